@@ -34,7 +34,8 @@ public:
     bool IsRunning(RoutineHandle handle) const;
 
     // Once per frame after the updates: resumes every routine whose wait is over. A routine
-    // already advanced in this frame (started during it) waits for the next one.
+    // already advanced in this frame (started during it) waits for the next one; frames are
+    // told apart by Time::FrameCount, so the clock must move between frames.
     void Tick();
     // Resumes the routines that yielded WaitForEndOfFrame before this call.
     void TickEndOfFrame();
