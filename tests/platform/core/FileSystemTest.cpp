@@ -1,11 +1,10 @@
 #include "platform/core/FileSystem.h"
 
 #include "platform/core/TemporaryFolder.h"
+#include "platform/core/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -14,20 +13,6 @@ using Brasswick::Engine::FileSystem;
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(FileSystemRead, ReadsWholeFilesWithinTheLimit)
 {

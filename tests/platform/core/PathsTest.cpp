@@ -1,11 +1,11 @@
 #include "platform/core/Paths.h"
 
 #include "platform/core/TemporaryFolder.h"
+#include "platform/core/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -97,7 +97,7 @@ TEST_F(PathsTest, DataFolderReportsWhatWentWrong)
     EXPECT_FALSE(data);
     EXPECT_NE(data.error.find("--data-dir"), std::string::npos) << data.error;
 
-    std::ofstream(folder / "file") << "not a folder";
+    WriteText(folder / "file", "not a folder");
     Paths::SetDataDirOverride(folder / "file" / "data");
     data = Paths::DataDir();
     EXPECT_FALSE(data);

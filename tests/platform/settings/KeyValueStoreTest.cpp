@@ -2,6 +2,7 @@
 
 #include "platform/core/LogCapture.h"
 #include "platform/core/TemporaryFolder.h"
+#include "platform/core/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,9 +10,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -21,20 +20,6 @@ using Brasswick::Engine::LogType;
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
