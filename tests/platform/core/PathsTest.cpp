@@ -1,7 +1,7 @@
 #include "platform/core/Paths.h"
 
-#include "platform/core/TemporaryFolder.h"
-#include "platform/core/TestFiles.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

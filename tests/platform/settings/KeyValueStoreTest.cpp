@@ -1,8 +1,8 @@
 #include "platform/settings/KeyValueStore.h"
 
-#include "platform/core/LogCapture.h"
-#include "platform/core/TemporaryFolder.h"
-#include "platform/core/TestFiles.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
