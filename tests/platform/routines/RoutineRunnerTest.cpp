@@ -11,8 +11,8 @@
 #include "platform/routines/WaitForSecondsRealtime.h"
 #include "platform/routines/WaitUntil.h"
 #include "platform/routines/WaitWhile.h"
-#include "platform/routines/Journal.h"
-#include "platform/routines/LiveCount.h"
+#include "support/Journal.h"
+#include "support/LiveCount.h"
 
 #include <gtest/gtest.h>
 

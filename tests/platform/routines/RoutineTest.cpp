@@ -4,8 +4,8 @@
 #include "platform/routines/WaitForNextFrame.h"
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/routines/WaitUntil.h"
-#include "platform/routines/Journal.h"
-#include "platform/routines/LiveCount.h"
+#include "support/Journal.h"
+#include "support/LiveCount.h"
 
 #include <gtest/gtest.h>
 
