@@ -200,8 +200,9 @@ GameObject* GameObject::FindChild(std::string_view path) const
     while (!path.empty()) {
         std::size_t slash = path.find('/');
         std::string_view segment = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        if (segment.empty()) {
+        bool more = slash != std::string_view::npos;
+        path = more ? path.substr(slash + 1) : std::string_view();
+        if (segment.empty() || (more && path.empty())) {
             return nullptr;
         }
         const GameObject* next = nullptr;
