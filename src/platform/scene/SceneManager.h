@@ -28,6 +28,7 @@ class SceneOperation;
 // OnEnable; progress 1, done). With activation held the load waits at 0.9; several loads
 // progress side by side. A failed load or unload completes with SceneOperation::Failed() and
 // an error naming the file and the problem, and loads nothing.
+// A Scene pointer stays valid until that scene is unloaded; keep names across frames.
 class SceneManager {
 public:
     static constexpr const char* kKeptSceneName = "DontDestroyOnLoad";

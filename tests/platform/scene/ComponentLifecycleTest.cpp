@@ -40,12 +40,7 @@ protected:
         Log::Reset();
         Probe::log.clear();
     }
-    Log_ TakeLog()
-    {
-        Log_ taken = std::move(Probe::log);
-        Probe::log.clear();
-        return taken;
-    }
+    static Log_ TakeLog() { return Probe::TakeLog(); }
 
     Application app{SceneTests::ContentDir()};
     Scene* scene = nullptr;

@@ -14,6 +14,13 @@ namespace SceneTests {
 class Probe : public Brasswick::Engine::Component {
 public:
     static inline std::vector<std::string> log;
+    // The log so far, leaving it empty.
+    static std::vector<std::string> TakeLog()
+    {
+        std::vector<std::string> taken = std::move(log);
+        log.clear();
+        return taken;
+    }
 
     std::string label = "probe";
     float speed = 0.0f;

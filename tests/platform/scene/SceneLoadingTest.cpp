@@ -13,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,7 @@ protected:
         Log::Reset();
         Probe::log.clear();
     }
-    Log_ TakeLog()
-    {
-        Log_ taken = std::move(Probe::log);
-        Probe::log.clear();
-        return taken;
-    }
+    static Log_ TakeLog() { return Probe::TakeLog(); }
     std::vector<std::string> Names()
     {
         std::vector<std::string> names;
@@ -348,6 +344,15 @@ TEST_F(SceneErrors, OversizedFilesAndBadTemplatePathsAreRefused)
     std::string error;
     EXPECT_EQ(local.Scenes().LoadScene("Huge", LoadSceneMode::Single, &error), nullptr);
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
+
+    // A link that leads out of the content folder is refused even with a plain name.
+    std::filesystem::path outside = root.string() + "-outside.json";
+    Write(outside, R"({"objects":[]})");
+    std::filesystem::create_symlink(outside, root / "scenes" / "Outside.json");
+    error.clear();
+    EXPECT_EQ(local.Scenes().LoadScene("Outside", LoadSceneMode::Single, &error), nullptr);
+    EXPECT_NE(error.find("outside its folder"), std::string::npos) << error;
+    std::filesystem::remove(outside);
 
     Scene* scene = local.Scenes().CreateScene("Main");
     Write(root / "templates" / "Bad.json", R"({"name":"B","components":[{"type":"Missing"}]})");
