@@ -1,0 +1,100 @@
+#include "platform/scene/Component.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+
+#include <exception>
+#include <string>
+
+namespace Brasswick::Engine {
+
+Component::Component() : lifetime(std::make_shared<Lifetime>()) {}
+
+Component::~Component()
+{
+    lifetime->End();
+}
+
+Transform* Component::transform() const
+{
+    return owner ? &owner->GetTransform() : nullptr;
+}
+
+void Component::SetEnabled(bool value)
+{
+    if (enabled == value) {
+        return;
+    }
+    enabled = value;
+    if (!owner || !owner->ActiveInHierarchy() || destroyPending) {
+        return;
+    }
+    if (enabled) {
+        DoEnable();
+    } else {
+        DoDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const
+{
+    return enabled && owner && owner->ActiveInHierarchy();
+}
+
+bool Component::IsDestroyPending() const
+{
+    return destroyPending || (owner && owner->IsDestroyPending());
+}
+
+void Component::LoadFields(const FieldReader&) {}
+
+void Component::Invoke(Callback callback, const char* what)
+{
+    try {
+        (this->*callback)();
+    } catch (const std::exception& error) {
+        std::string name = owner ? owner->Name() : std::string("?");
+        Log::Exception(std::string(what) + " on '" + name + "' threw: " + error.what());
+    } catch (...) {
+        std::string name = owner ? owner->Name() : std::string("?");
+        Log::Exception(std::string(what) + " on '" + name + "' threw an unknown exception");
+    }
+}
+
+void Component::DoAwake()
+{
+    if (awoken || dying) {
+        return;
+    }
+    awoken = true;
+    Invoke(&Component::Awake, "Awake");
+}
+
+void Component::DoEnable()
+{
+    if (enableCalled || !awoken) {
+        return;
+    }
+    enableCalled = true;
+    Invoke(&Component::OnEnable, "OnEnable");
+}
+
+void Component::DoDisable()
+{
+    if (!enableCalled) {
+        return;
+    }
+    enableCalled = false;
+    Invoke(&Component::OnDisable, "OnDisable");
+}
+
+void Component::DoStart()
+{
+    if (started) {
+        return;
+    }
+    started = true;
+    Invoke(&Component::Start, "Start");
+}
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,115 @@
+#include "platform/scene/FieldReader.h"
+
+#include "platform/scene/ContentError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace Brasswick::Engine {
+
+FieldReader::FieldReader(const nlohmann::json& fields, std::string context)
+    : fields(fields), context(std::move(context))
+{
+}
+
+const nlohmann::json* FieldReader::Find(std::string_view name) const
+{
+    if (!fields.is_object()) {
+        return nullptr;
+    }
+    auto it = fields.find(name);
+    return it == fields.end() ? nullptr : &*it;
+}
+
+void FieldReader::Fail(std::string_view name, std::string_view problem) const
+{
+    throw ContentError(context + ": field '" + std::string(name) + "': " + std::string(problem));
+}
+
+bool FieldReader::Has(std::string_view name) const
+{
+    return Find(name) != nullptr;
+}
+
+bool FieldReader::GetBool(std::string_view name, bool fallback) const
+{
+    const nlohmann::json* value = Find(name);
+    if (!value) {
+        return fallback;
+    }
+    if (!value->is_boolean()) {
+        Fail(name, "expected true or false");
+    }
+    return value->get<bool>();
+}
+
+int FieldReader::GetInt(std::string_view name, int fallback) const
+{
+    const nlohmann::json* value = Find(name);
+    if (!value) {
+        return fallback;
+    }
+    if (!value->is_number_integer()) {
+        Fail(name, "expected a whole number");
+    }
+    auto wide = value->get<long long>();
+    if (value->is_number_unsigned() && value->get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+        Fail(name, "out of range");
+    }
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+        Fail(name, "out of range");
+    }
+    return static_cast<int>(wide);
+}
+
+float FieldReader::GetFloat(std::string_view name, float fallback) const
+{
+    const nlohmann::json* value = Find(name);
+    if (!value) {
+        return fallback;
+    }
+    if (!value->is_number()) {
+        Fail(name, "expected a number");
+    }
+    double number = value->get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        Fail(name, "number out of range");
+    }
+    return static_cast<float>(number);
+}
+
+std::string FieldReader::GetString(std::string_view name, std::string fallback) const
+{
+    const nlohmann::json* value = Find(name);
+    if (!value) {
+        return fallback;
+    }
+    if (!value->is_string()) {
+        Fail(name, "expected a string");
+    }
+    return value->get<std::string>();
+}
+
+glm::vec3 FieldReader::GetVec3(std::string_view name, glm::vec3 fallback) const
+{
+    const nlohmann::json* value = Find(name);
+    if (!value) {
+        return fallback;
+    }
+    if (!value->is_array() || value->size() != 3) {
+        Fail(name, "expected [x, y, z]");
+    }
+    glm::vec3 result;
+    for (int i = 0; i < 3; ++i) {
+        const auto& item = (*value)[static_cast<std::size_t>(i)];
+        if (!item.is_number() || !std::isfinite(item.get<double>())) {
+            Fail(name, "expected [x, y, z] of finite numbers");
+        }
+        result[i] = item.get<float>();
+    }
+    return result;
+}
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <string>
+
+namespace Brasswick::Engine {
+
+class ComponentRegistry;
+class GameObject;
+class Scene;
+
+// Builds game objects from scene and template JSON into a (not yet live) scene. Throws
+// ContentError naming the file, the object path and the field on anything it cannot use;
+// components come only from the registry.
+//
+// Object:    {"name": "Root", "active": true, "tag": 0, "layer": 0,
+//             "transform": {"position": [0,0,0], "rotation": [0,0,0], "scale": [1,1,1]},
+//             "components": [{"type": "Name", "enabled": true, "fields": {...}}],
+//             "children": [ <object>, ... ]}
+//            Only "name" is required; rotation is Euler degrees (see Transform).
+// Scene:     {"objects": [ <object>, ... ]}
+// Template:  <object>
+class ObjectBuilder {
+public:
+    static constexpr int kMaxDepth = 64;
+    static constexpr std::size_t kMaxObjects = 100000;
+    static constexpr std::size_t kMaxComponentsPerObject = 256;
+
+    ObjectBuilder(const ComponentRegistry& registry, std::string source);
+
+    // Parses a whole file, bounding its nesting.
+    nlohmann::json Parse(const std::string& text) const;
+    void BuildScene(const nlohmann::json& document, Scene& scene);
+    GameObject* BuildTemplate(const nlohmann::json& document, Scene& scene);
+
+private:
+    GameObject* BuildObject(const nlohmann::json& node, Scene& scene, GameObject* parent,
+                            const std::string& parentPath, int depth);
+    void LoadTransform(const nlohmann::json& node, GameObject& object, const std::string& where);
+    void LoadComponents(const nlohmann::json& list, GameObject& object, const std::string& where);
+    [[noreturn]] void Fail(const std::string& where, const std::string& problem) const;
+
+    const ComponentRegistry& registry;
+    std::string source;
+    std::size_t objectCount = 0;
+};
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,483 @@
+#include "platform/scene/SceneManager.h"
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/ContentFile.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneOperation.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <exception>
+
+namespace Brasswick::Engine {
+
+namespace {
+
+constexpr float kReadProgress = 0.3f;
+constexpr float kBuiltProgress = 0.9f;
+// Destroys requested by OnDestroy handlers during the flush are run too, a bounded number of
+// rounds; the rest waits for the next frame.
+constexpr int kMaxDestroyRounds = 16;
+
+void Collect(const GameObject& object, std::vector<Component*>& out, bool includeInactive)
+{
+    if (!includeInactive && !object.ActiveInHierarchy()) {
+        return;
+    }
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        out.push_back(object.GetComponentAt(i));
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        Collect(*object.GetChild(i), out, includeInactive);
+    }
+}
+
+} // namespace
+
+struct SceneManager::PendingLoad {
+    std::shared_ptr<SceneOperation> operation;
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    int stage = 0;
+    std::string text;
+    std::unique_ptr<Scene> staged;
+};
+
+struct SceneManager::PendingUnload {
+    std::shared_ptr<SceneOperation> operation;
+    Scene* scene = nullptr;
+};
+
+struct SceneManager::DestroyRequest {
+    ObjectRef<GameObject> object;
+    ObjectRef<Component> component;
+};
+
+SceneManager::SceneManager(std::filesystem::path contentRoot, const ComponentRegistry& registry)
+    : contentRoot(std::move(contentRoot)), registry(registry),
+      keptScene(std::make_unique<Scene>(kKeptSceneName, this))
+{
+    keptScene->live = true;
+}
+
+SceneManager::~SceneManager()
+{
+    DestroyAll();
+    frameDepth = 0;
+    LeaveFrame();
+}
+
+std::filesystem::path SceneManager::ScenePath(std::string_view name) const
+{
+    return ContentFile::Resolve(contentRoot / "scenes", name, false);
+}
+
+std::unique_ptr<Scene> SceneManager::BuildScene(const std::string& name, const std::string& text) const
+{
+    std::string source = "scene '" + name + "' (" + (contentRoot / "scenes" / (name + ".json")).string() + ")";
+    auto staged = std::make_unique<Scene>(name, const_cast<SceneManager*>(this));
+    ObjectBuilder builder(registry, source);
+    try {
+        builder.BuildScene(builder.Parse(text), *staged);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ContentError(source + ": " + error.what());
+    }
+    return staged;
+}
+
+Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode, std::string* error)
+{
+    std::unique_ptr<Scene> staged;
+    try {
+        std::string text = ContentFile::Read(ScenePath(name));
+        staged = BuildScene(std::string(name), text);
+    } catch (const ContentError& failure) {
+        std::string message = std::string("LoadScene: ") + failure.what();
+        Log::Error(message);
+        if (error) {
+            *error = message;
+        }
+        return nullptr;
+    }
+    Scene* scene = staged.get();
+    Activate(std::move(staged), mode);
+    return scene;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode)
+{
+    auto load = std::make_unique<PendingLoad>();
+    load->operation = std::make_shared<SceneOperation>(std::string(name));
+    load->name = std::string(name);
+    load->mode = mode;
+    auto operation = load->operation;
+    loads.push_back(std::move(load));
+    return operation;
+}
+
+void SceneManager::StepLoad(PendingLoad& load)
+{
+    try {
+        if (load.stage == 0) {
+            load.text = ContentFile::Read(ScenePath(load.name));
+            load.stage = 1;
+            load.operation->SetProgress(kReadProgress);
+            return;
+        }
+        if (load.stage == 1) {
+            load.staged = BuildScene(load.name, load.text);
+            load.text.clear();
+            load.stage = 2;
+            load.operation->SetProgress(kBuiltProgress);
+            return;
+        }
+    } catch (const ContentError& failure) {
+        std::string message = std::string("LoadSceneAsync: ") + failure.what();
+        Log::Error(message);
+        load.staged.reset();
+        load.operation->Fail(message);
+        return;
+    }
+    if (load.operation->AllowSceneActivation()) {
+        Activate(std::move(load.staged), load.mode);
+        load.operation->Complete();
+    }
+}
+
+void SceneManager::Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode)
+{
+    if (mode == LoadSceneMode::Single) {
+        while (!scenes.empty()) {
+            UnloadNow(scenes.front().get());
+        }
+    }
+    Scene* raw = scene.get();
+    scenes.push_back(std::move(scene));
+    raw->live = true;
+    if (!activeScene || mode == LoadSceneMode::Single) {
+        activeScene = raw;
+    }
+    for (std::size_t i = 0; i < raw->roots.size(); ++i) {
+        raw->roots[i]->RefreshActive();
+    }
+}
+
+void SceneManager::UnloadNow(Scene* scene)
+{
+    auto it = std::find_if(scenes.begin(), scenes.end(),
+                           [scene](const std::unique_ptr<Scene>& entry) { return entry.get() == scene; });
+    if (it == scenes.end()) {
+        return;
+    }
+    EnterFrame();
+    std::unique_ptr<Scene> owned = std::move(*it);
+    scenes.erase(it);
+    for (auto& unload : unloads) {
+        if (unload->scene == scene) {
+            unload->scene = nullptr;
+        }
+    }
+    if (activeScene == scene) {
+        activeScene = scenes.empty() ? nullptr : scenes.front().get();
+    }
+    DestroyRoots(*scene);
+    buriedScenes.push_back(std::move(owned));
+    LeaveFrame();
+}
+
+void SceneManager::DestroyRoots(Scene& scene)
+{
+    EnterFrame();
+    // Not live any more: everything reads inactive (OnDisable), then each root is destroyed.
+    bool wasLive = scene.live;
+    scene.live = false;
+    for (std::size_t i = 0; i < scene.roots.size(); ++i) {
+        scene.roots[i]->RefreshActive();
+    }
+    while (!scene.roots.empty()) {
+        GameObject* front = scene.roots.front().get();
+        GameObject::DestroyImmediate(front);
+        if (!scene.roots.empty() && scene.roots.front().get() == front) {
+            // Already being torn down further up the stack; take it out here.
+            buriedObjects.push_back(std::move(scene.roots.front()));
+            scene.roots.erase(scene.roots.begin());
+        }
+    }
+    scene.live = wasLive;
+    LeaveFrame();
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name)
+{
+    auto operation = std::make_shared<SceneOperation>(std::string(name));
+    Scene* scene = nullptr;
+    for (const auto& entry : scenes) {
+        bool queued = std::any_of(unloads.begin(), unloads.end(),
+                                  [&](const std::unique_ptr<PendingUnload>& u) { return u->scene == entry.get(); });
+        if (entry->Name() == name && !queued) {
+            scene = entry.get();
+            break;
+        }
+    }
+    if (!scene) {
+        std::string message = "UnloadSceneAsync: scene '" + std::string(name) + "' is not loaded";
+        Log::Error(message);
+        operation->Fail(message);
+        return operation;
+    }
+    auto unload = std::make_unique<PendingUnload>();
+    unload->operation = operation;
+    unload->scene = scene;
+    unloads.push_back(std::move(unload));
+    return operation;
+}
+
+Scene* SceneManager::CreateScene(std::string name)
+{
+    auto scene = std::make_unique<Scene>(std::move(name), this);
+    Scene* raw = scene.get();
+    Activate(std::move(scene), LoadSceneMode::Additive);
+    return raw;
+}
+
+bool SceneManager::IsLoaded(std::string_view name) const
+{
+    return GetSceneByName(name) != nullptr;
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const
+{
+    for (const auto& scene : scenes) {
+        if (scene->Name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() const
+{
+    std::vector<Scene*> result;
+    result.reserve(scenes.size());
+    for (const auto& scene : scenes) {
+        result.push_back(scene.get());
+    }
+    return result;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene)
+{
+    for (const auto& entry : scenes) {
+        if (entry.get() == scene) {
+            activeScene = scene;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object)
+{
+    if (!object || !object->LifetimeToken()->IsAlive() || object->GetScene() == keptScene.get()) {
+        return;
+    }
+    if (object->Parent()) {
+        Log::Warning("DontDestroyOnLoad: '" + object->Name() + "' is not a root object; it stays where it is");
+        return;
+    }
+    std::unique_ptr<GameObject> self = object->Detach();
+    if (!self) {
+        return;
+    }
+    object->AttachTo(nullptr, keptScene.get(), std::move(self), keptScene->roots.size());
+    object->RefreshActive();
+}
+
+GameObject* SceneManager::Instantiate(std::string_view templatePath, GameObject* parent, std::string* error)
+{
+    auto fail = [&](const std::string& message) -> GameObject* {
+        Log::Error(message);
+        if (error) {
+            *error = message;
+        }
+        return nullptr;
+    };
+    if (parent && !parent->LifetimeToken()->IsAlive()) {
+        return fail("Instantiate '" + std::string(templatePath) + "': the parent is destroyed");
+    }
+    Scene* target = parent ? parent->GetScene() : activeScene;
+    if (!target) {
+        return fail("Instantiate '" + std::string(templatePath) + "': no active scene to put it in");
+    }
+    // Built in a staging scene that never wakes, so nothing runs before the whole tree exists.
+    Scene staging("template", nullptr);
+    GameObject* root = nullptr;
+    try {
+        std::filesystem::path file = ContentFile::Resolve(contentRoot / "templates", templatePath, true);
+        std::string source = "template '" + std::string(templatePath) + "' (" + file.string() + ")";
+        ObjectBuilder builder(registry, source);
+        try {
+            root = builder.BuildTemplate(builder.Parse(ContentFile::Read(file)), staging);
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& failure) {
+            throw ContentError(source + ": " + failure.what());
+        }
+    } catch (const ContentError& failure) {
+        return fail(std::string("Instantiate: ") + failure.what());
+    }
+    std::unique_ptr<GameObject> owned = root->Detach();
+    std::size_t end = parent ? parent->ChildCount() : target->RootCount();
+    root->AttachTo(parent, target, std::move(owned), end);
+    root->GetTransform().MarkDirty();
+    root->RefreshActive();
+    return root;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::ReleaseUnusedAssets()
+{
+    auto operation = std::make_shared<AsyncOperation>();
+    releases.push_back(operation);
+    return operation;
+}
+
+int SceneManager::AddReleaseHook(std::function<void()> hook)
+{
+    int id = nextHookId++;
+    releaseHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void SceneManager::RemoveReleaseHook(int id)
+{
+    std::erase_if(releaseHooks, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::CollectComponents(std::vector<Component*>& out, bool includeInactive) const
+{
+    for (const auto& scene : scenes) {
+        for (const auto& root : scene->roots) {
+            Collect(*root, out, includeInactive);
+        }
+    }
+    for (const auto& root : keptScene->roots) {
+        Collect(*root, out, includeInactive);
+    }
+}
+
+void SceneManager::ProcessPending()
+{
+    // Requests made by callbacks during this step wait for the next frame.
+    auto currentUnloads = std::move(unloads);
+    unloads.clear();
+    for (auto& unload : currentUnloads) {
+        if (unload->scene) {
+            UnloadNow(unload->scene);
+        }
+        unload->operation->Complete();
+    }
+
+    std::size_t loadCount = loads.size();
+    for (std::size_t i = 0; i < loadCount && i < loads.size(); ++i) {
+        StepLoad(*loads[i]);
+    }
+    std::erase_if(loads, [](const std::unique_ptr<PendingLoad>& load) { return load->operation->IsDone(); });
+
+    auto currentReleases = std::move(releases);
+    releases.clear();
+    if (!currentReleases.empty()) {
+        auto hooks = releaseHooks;
+        for (auto& [id, hook] : hooks) {
+            hook();
+        }
+        for (auto& operation : currentReleases) {
+            operation->Complete();
+        }
+    }
+}
+
+void SceneManager::QueueDestroy(GameObject* object)
+{
+    auto request = std::make_unique<DestroyRequest>();
+    request->object = object;
+    destroyQueue.push_back(std::move(request));
+}
+
+void SceneManager::QueueDestroy(Component* component)
+{
+    auto request = std::make_unique<DestroyRequest>();
+    request->component = component;
+    destroyQueue.push_back(std::move(request));
+}
+
+void SceneManager::FlushDestroys()
+{
+    for (int round = 0; round < kMaxDestroyRounds && !destroyQueue.empty(); ++round) {
+        auto batch = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& request : batch) {
+            if (GameObject* object = request->object.Get()) {
+                GameObject::DestroyImmediate(object);
+            } else if (Component* component = request->component.Get()) {
+                GameObject::DestroyImmediate(component);
+            }
+        }
+    }
+}
+
+void SceneManager::Bury(std::unique_ptr<GameObject> object)
+{
+    if (frameDepth > 0 && object) {
+        buriedObjects.push_back(std::move(object));
+    }
+}
+
+void SceneManager::Bury(std::unique_ptr<Component> component)
+{
+    if (frameDepth > 0 && component) {
+        buriedComponents.push_back(std::move(component));
+    }
+}
+
+void SceneManager::LeaveFrame()
+{
+    if (frameDepth > 0) {
+        --frameDepth;
+    }
+    if (frameDepth == 0) {
+        buriedComponents.clear();
+        buriedObjects.clear();
+        buriedScenes.clear();
+    }
+}
+
+void SceneManager::DestroyAll()
+{
+    auto pendingLoads = std::move(loads);
+    loads.clear();
+    for (auto& load : pendingLoads) {
+        load->operation->Fail("scene '" + load->name + "': the scene manager shut down before it loaded");
+    }
+    while (!scenes.empty()) {
+        UnloadNow(scenes.back().get());
+    }
+    auto pendingUnloads = std::move(unloads);
+    unloads.clear();
+    for (auto& unload : pendingUnloads) {
+        unload->operation->Complete();
+    }
+    DestroyRoots(*keptScene);
+    destroyQueue.clear();
+}
+
+} // namespace Brasswick::Engine

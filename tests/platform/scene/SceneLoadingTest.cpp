@@ -1,0 +1,370 @@
+#include "Probe.h"
+#include "SceneTestSupport.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneOperation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+using namespace Brasswick::Engine;
+using SceneTests::Probe;
+using Log_ = std::vector<std::string>;
+
+namespace {
+
+class SceneLoading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Log::SetStderrEnabled(false);
+        Log::AddListener([this](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Error || type == LogType::Exception) {
+                errors.push_back(message);
+            }
+        });
+        Probe::log.clear();
+        app.Components().Register<Probe>("Probe");
+    }
+    void TearDown() override
+    {
+        Log::Reset();
+        Probe::log.clear();
+    }
+    static Log_ TakeLog() { return Probe::TakeLog(); }
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (Scene* scene : app.Scenes().LoadedScenes()) {
+            names.push_back(scene->Name());
+        }
+        return names;
+    }
+
+    Application app{SceneTests::ContentDir()};
+    std::vector<std::string> errors;
+};
+
+TEST_F(SceneLoading, InitializeLoadsWithAnEmptyRegistry)
+{
+    Application bare(SceneTests::ContentDir());
+    Scene* scene = bare.Scenes().LoadScene("Initialize");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(bare.Scenes().GetActiveScene(), scene);
+    ASSERT_EQ(scene->RootCount(), 1u);
+    EXPECT_EQ(scene->GetRootGameObjects()[0]->Name(), "Boot");
+    bare.Tick();
+}
+
+TEST_F(SceneLoading, LoadAtOnceWakesInHierarchyOrder)
+{
+    Scene* scene = app.Scenes().LoadScene("TestHierarchy");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(TakeLog(), (Log_{"world:Awake", "world:OnEnable", "leader:Awake", "leader:OnEnable", "camera:Awake"}));
+    app.Tick();
+    EXPECT_EQ(TakeLog(), (Log_{"world:Start", "leader:Start", "world:Update", "leader:Update", "world:LateUpdate",
+                               "leader:LateUpdate"}));
+    GameObject* leader = scene->GetRootGameObjects()[0]->FindChild("Squad/Leader");
+    ASSERT_NE(leader, nullptr);
+    EXPECT_EQ(leader->Tag(), 2);
+    EXPECT_EQ(leader->Layer(), 8);
+    EXPECT_FLOAT_EQ(leader->GetComponent<Probe>()->speed, 1.5f);
+    EXPECT_FALSE(scene->GetRootGameObjects()[1]->GetComponent<Probe>()->Enabled());
+}
+
+// Frames counted from the call: read, build (0.9), then activation on the first frame that
+// finds it allowed.
+TEST_F(SceneLoading, BackgroundLoadHoldsAtNinetyUntilAllowed)
+{
+    struct Case {
+        int heldFrames;
+        int doneOnFrame;
+    };
+    const Case cases[] = {{0, 3}, {4, 7}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.heldFrames);
+        auto operation = app.Scenes().LoadSceneAsync("TestHierarchy", LoadSceneMode::Single);
+        operation->SetAllowSceneActivation(test.heldFrames == 0);
+        int completedOn = 0;
+        int frame = 0;
+        operation->OnCompleted([&](AsyncOperation&) { completedOn = frame; });
+        std::vector<float> progress;
+        for (frame = 1; frame <= test.doneOnFrame; ++frame) {
+            app.Tick();
+            progress.push_back(operation->Progress());
+            // As a component would, during the last held frame.
+            if (test.heldFrames > 0 && frame == 2 + test.heldFrames) {
+                operation->SetAllowSceneActivation(true);
+            }
+            if (frame < test.doneOnFrame) {
+                EXPECT_FALSE(operation->IsDone()) << "frame " << frame;
+                EXPECT_FALSE(app.Scenes().IsLoaded("TestHierarchy")) << "frame " << frame;
+                EXPECT_TRUE(TakeLog().empty()) << "nothing wakes before activation";
+            }
+        }
+        EXPECT_FLOAT_EQ(progress[0], 0.3f);
+        for (std::size_t i = 1; i + 1 < progress.size(); ++i) {
+            EXPECT_FLOAT_EQ(progress[i], 0.9f) << "frame " << i + 1;
+        }
+        EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_FALSE(operation->Failed());
+        EXPECT_EQ(completedOn, test.doneOnFrame);
+        EXPECT_TRUE(app.Scenes().IsLoaded("TestHierarchy"));
+        EXPECT_EQ(TakeLog(), (Log_{"world:Awake", "world:OnEnable", "leader:Awake", "leader:OnEnable", "camera:Awake",
+                                   "world:Start", "leader:Start", "world:Update", "leader:Update", "world:LateUpdate",
+                                   "leader:LateUpdate"}));
+        app.Scenes().UnloadSceneAsync("TestHierarchy");
+        app.Tick();
+        TakeLog();
+    }
+}
+
+TEST_F(SceneLoading, HeldLoadsProgressSideBySide)
+{
+    auto config = app.Scenes().LoadSceneAsync("TestHierarchy", LoadSceneMode::Additive);
+    config->SetAllowSceneActivation(false);
+    std::shared_ptr<SceneOperation> second;
+    for (int frame = 0; frame < 10 && !(second && second->Progress() >= 0.9f); ++frame) {
+        app.Tick();
+        if (!second && config->Progress() >= 0.9f) {
+            second = app.Scenes().LoadSceneAsync("TestSecond", LoadSceneMode::Additive);
+            second->SetAllowSceneActivation(false);
+        }
+    }
+    ASSERT_TRUE(second);
+    EXPECT_FLOAT_EQ(config->Progress(), 0.9f);
+    EXPECT_FLOAT_EQ(second->Progress(), 0.9f);
+    EXPECT_TRUE(app.Scenes().LoadedScenes().empty());
+    config->SetAllowSceneActivation(true);
+    second->SetAllowSceneActivation(true);
+    app.Tick();
+    EXPECT_TRUE(config->IsDone() && second->IsDone());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"TestHierarchy", "TestSecond"}));
+    EXPECT_EQ(app.Scenes().GetActiveScene()->Name(), "TestHierarchy");
+    EXPECT_TRUE(app.Scenes().SetActiveScene(app.Scenes().GetSceneByName("TestSecond")));
+    EXPECT_EQ(app.Scenes().GetActiveScene()->Name(), "TestSecond");
+}
+
+TEST_F(SceneLoading, UnloadDestroysItsObjectsOnTheNextFrame)
+{
+    app.Scenes().LoadScene("TestHierarchy", LoadSceneMode::Additive);
+    app.Scenes().LoadScene("TestSecond", LoadSceneMode::Additive);
+    ObjectRef<GameObject> world = app.Scenes().GetSceneByName("TestHierarchy")->GetRootGameObjects()[0];
+    app.Tick();
+    TakeLog();
+
+    auto operation = app.Scenes().UnloadSceneAsync("TestHierarchy");
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_TRUE(world);
+    app.Tick();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_FALSE(operation->Failed());
+    EXPECT_FALSE(world);
+    EXPECT_FALSE(app.Scenes().IsLoaded("TestHierarchy"));
+    EXPECT_EQ(app.Scenes().GetActiveScene()->Name(), "TestSecond");
+    EXPECT_EQ(TakeLog(), (Log_{"world:OnDisable", "leader:OnDisable", "world:OnDestroy", "leader:OnDestroy",
+                               "camera:OnDestroy", "second:Update", "second:LateUpdate"}));
+
+    auto again = app.Scenes().UnloadSceneAsync("TestHierarchy");
+    EXPECT_TRUE(again->IsDone());
+    EXPECT_TRUE(again->Failed());
+    EXPECT_NE(again->Error().find("'TestHierarchy' is not loaded"), std::string::npos);
+}
+
+TEST_F(SceneLoading, SingleLoadReplacesAllButKeptObjects)
+{
+    app.Scenes().LoadScene("TestHierarchy");
+    Scene* first = app.Scenes().GetActiveScene();
+    GameObject* keeper = first->CreateGameObject("LoadingScreen");
+    keeper->AddComponent<Probe>("keeper");
+    app.Scenes().DontDestroyOnLoad(keeper);
+    EXPECT_EQ(keeper->GetScene(), &app.Scenes().KeptScene());
+    app.Scenes().DontDestroyOnLoad(first->GetRootGameObjects()[0]->FindChild("Squad"));  // not a root: refused
+    app.Tick();
+    TakeLog();
+
+    auto operation = app.Scenes().LoadSceneAsync("TestSecond", LoadSceneMode::Single);
+    for (int i = 0; i < 3; ++i) {
+        app.Tick();
+    }
+    ASSERT_TRUE(operation->IsDone());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"TestSecond"}));
+    Log_ log = TakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "world:OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "keeper:OnDisable"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "keeper:Update"), 3) << "kept objects keep updating";
+    EXPECT_EQ(GameObject::FindObjectsOfType<Probe>().size(), 2u);  // second, keeper
+}
+
+TEST_F(SceneLoading, ReleaseUnusedAssetsRunsHooksNextFrame)
+{
+    int runs = 0;
+    int hook = app.Scenes().AddReleaseHook([&] { ++runs; });
+    auto operation = app.Scenes().ReleaseUnusedAssets();
+    EXPECT_FALSE(operation->IsDone());
+    app.Tick();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(runs, 1);
+    app.Scenes().RemoveReleaseHook(hook);
+    app.Scenes().ReleaseUnusedAssets();
+    app.Tick();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SceneLoading, TemplatesInstantiateUnderAParentOrTheActiveScene)
+{
+    Scene* scene = app.Scenes().LoadScene("TestHierarchy");
+    GameObject* squad = scene->GetRootGameObjects()[0]->FindChild("Squad");
+    TakeLog();
+    GameObject* drone = app.Scenes().Instantiate("Units/Drone", squad);
+    ASSERT_NE(drone, nullptr);
+    EXPECT_EQ(drone->Parent(), squad);
+    EXPECT_EQ(drone->SiblingIndex(), 2u);
+    EXPECT_NE(drone->FindChild("Rotor"), nullptr);
+    EXPECT_EQ(TakeLog(), (Log_{"drone:Awake", "drone:OnEnable", "rotor:Awake", "rotor:OnEnable"}));
+    // Local pose from the file, under a parent at (1, 2, 3).
+    glm::vec3 position = drone->GetTransform().Position();
+    EXPECT_FLOAT_EQ(position.x, 1.0f);
+    EXPECT_FLOAT_EQ(position.y, 3.0f);
+    EXPECT_FLOAT_EQ(position.z, 3.0f);
+
+    GameObject* loose = app.Scenes().Instantiate("Units/Drone");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->Parent(), nullptr);
+    EXPECT_EQ(loose->GetScene(), scene);
+
+    GameObject* hidden = scene->GetRootGameObjects()[0]->FindChild("Squad/Hidden");
+    TakeLog();
+    ASSERT_NE(app.Scenes().Instantiate("Units/Drone", hidden), nullptr);
+    EXPECT_TRUE(TakeLog().empty()) << "under an inactive parent nothing wakes";
+}
+
+// Bad content goes through both load paths and must fail cleanly, naming the problem.
+class SceneErrors : public SceneLoading {
+protected:
+    void SetUp() override
+    {
+        SceneLoading::SetUp();
+        root = std::filesystem::path(::testing::TempDir()) / ("scene-errors-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "templates");
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(root);
+        SceneLoading::TearDown();
+    }
+    void Write(const std::filesystem::path& file, const std::string& text)
+    {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(SceneErrors, BadScenesFailWithAClearError)
+{
+    std::string deep = R"({"name":"L0")";
+    for (int i = 1; i < 70; ++i) {
+        deep += R"(,"children":[{"name":"L)" + std::to_string(i) + "\"";
+    }
+    for (int i = 1; i < 70; ++i) {
+        deep += "}]";
+    }
+    deep += "}";
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no file
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Unknown", R"({"objects":[{"name":"X","components":[{"type":"Nope"}]}]})",
+         {"Unknown.json", "object 'X'", "unknown component type 'Nope'"}},
+        {"Broken", R"({"objects": [ {"name": )", {"Broken.json", "not valid JSON"}},
+        {"Absent", "", {"Absent.json", "missing"}},
+        {"WrongField", R"({"objects":[{"name":"X","children":[{"name":"Y","components":[{"type":"Probe","fields":{"speed":"fast"}}]}]}]})",
+         {"object 'X/Y'", "component 'Probe'", "field 'speed'", "expected a number"}},
+        {"ShortVector", R"({"objects":[{"name":"X","transform":{"position":[1,2]}}]})", {"field 'position'"}},
+        {"Typo", R"({"objects":[{"name":"X","childs":[]}]})", {"unknown key 'childs'"}},
+        {"NoName", R"({"objects":[{"active":true}]})", {"field 'name'"}},
+        {"NotAScene", R"([1,2,3])", {"\"objects\""}},
+        {"Deep", R"({"objects":[)" + deep + "]}", {"deeper than 64"}},
+        {"../scenes/Escape", "", {"not a valid content name"}},
+        {"/etc/passwd", "", {"not a valid content name"}},
+        {"Sub/Scene", "", {"not a valid content name"}},
+        {"..", "", {"not a valid content name"}},
+        {"", "", {"not a valid content name"}},
+        {"a\\b", "", {"not a valid content name"}},
+    };
+    Application local(root);
+    local.Components().Register<Probe>("Probe");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (!test.text.empty()) {
+            Write(root / "scenes" / (std::string(test.name) + ".json"), test.text);
+        }
+        std::string error;
+        EXPECT_EQ(local.Scenes().LoadScene(test.name, LoadSceneMode::Additive, &error), nullptr);
+        auto operation = local.Scenes().LoadSceneAsync(test.name, LoadSceneMode::Additive);
+        for (int i = 0; i < 4 && !operation->IsDone(); ++i) {
+            local.Tick();
+        }
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_TRUE(operation->Failed());
+        for (const std::string& part : test.expected) {
+            EXPECT_NE(error.find(part), std::string::npos) << error;
+            EXPECT_NE(operation->Error().find(part), std::string::npos) << operation->Error();
+        }
+        EXPECT_TRUE(local.Scenes().LoadedScenes().empty());
+    }
+    EXPECT_TRUE(Probe::log.empty()) << "a failed load wakes nothing";
+}
+
+TEST_F(SceneErrors, OversizedFilesAndBadTemplatePathsAreRefused)
+{
+    {
+        std::ofstream(root / "scenes" / "Huge.json");
+    }
+    std::filesystem::resize_file(root / "scenes" / "Huge.json", 17u * 1024u * 1024u);
+    Application local(root);
+    std::string error;
+    EXPECT_EQ(local.Scenes().LoadScene("Huge", LoadSceneMode::Single, &error), nullptr);
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+
+    // A link that leads out of the content folder is refused even with a plain name.
+    std::filesystem::path outside = root.string() + "-outside.json";
+    Write(outside, R"({"objects":[]})");
+    std::filesystem::create_symlink(outside, root / "scenes" / "Outside.json");
+    error.clear();
+    EXPECT_EQ(local.Scenes().LoadScene("Outside", LoadSceneMode::Single, &error), nullptr);
+    EXPECT_NE(error.find("outside its folder"), std::string::npos) << error;
+    std::filesystem::remove(outside);
+
+    Scene* scene = local.Scenes().CreateScene("Main");
+    Write(root / "templates" / "Bad.json", R"({"name":"B","components":[{"type":"Missing"}]})");
+    const char* paths[] = {"../scenes/Huge", "Units/../../x", "/abs", "Units//Drone", "Units/Absent", "Bad"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        error.clear();
+        EXPECT_EQ(local.Scenes().Instantiate(path, nullptr, &error), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_NE(error.find("unknown component type 'Missing'"), std::string::npos) << error;
+    EXPECT_EQ(scene->RootCount(), 0u) << "a failed template leaves nothing behind";
+}
+
+} // namespace
