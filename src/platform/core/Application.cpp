@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -11,7 +12,8 @@ namespace Brasswick::Engine {
 
 Application::Application(std::filesystem::path contentRoot, bool headless)
     : registry(std::make_unique<ComponentRegistry>()),
-      scenes(std::make_unique<SceneManager>(std::move(contentRoot), *registry)), headless(headless)
+      scenes(std::make_unique<SceneManager>(std::move(contentRoot), *registry)),
+      routines(std::make_unique<RoutineRunner>()), headless(headless)
 {
     if (current) {
         Log::Warning("Application: a second application replaces the current one");
@@ -24,6 +26,7 @@ Application::~Application()
 {
     Shutdown();
     scenes.reset();
+    routines.reset();
     if (current == this) {
         current = nullptr;
     }
@@ -84,7 +87,7 @@ void Application::RunStartAndUpdate()
 
 void Application::TickRoutines()
 {
-    // routines: runner.Tick() — the routine runner is wired in here.
+    routines->Tick();
 }
 
 void Application::RunLateUpdate()
@@ -99,7 +102,7 @@ void Application::RunLateUpdate()
 
 void Application::TickEndOfFrame()
 {
-    // routines: runner.TickEndOfFrame() — routines waiting for the end of the frame resume here.
+    routines->TickEndOfFrame();
 }
 
 void Application::Shutdown()

@@ -8,6 +8,7 @@ namespace Brasswick::Engine {
 
 class Component;
 class ComponentRegistry;
+class RoutineRunner;
 class SceneManager;
 
 // The frame loop. Owns the component registry and the scene manager. One frame (Tick):
@@ -36,6 +37,7 @@ public:
 
     ComponentRegistry& Components() { return *registry; }
     SceneManager& Scenes() { return *scenes; }
+    RoutineRunner& Routines() { return *routines; }
 
     void Tick();
     // OnApplicationQuit to every component, then every scene torn down. Also run by the
@@ -67,6 +69,7 @@ private:
 
     std::unique_ptr<ComponentRegistry> registry;
     std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<RoutineRunner> routines;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;

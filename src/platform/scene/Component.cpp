@@ -1,6 +1,9 @@
 #include "platform/scene/Component.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineRunner.h"
 #include "platform/scene/GameObject.h"
 
 #include <exception>
@@ -12,10 +15,40 @@ Component::Component() : lifetime(std::make_shared<Lifetime>()) {}
 
 Component::~Component()
 {
+    StopAllRoutines();
     lifetime->End();
 }
 
-Transform* Component::transform() const
+RoutineHandle Component::StartRoutine(Routine routine)
+{
+    Application* app = Application::Current();
+    if (!app) {
+        Log::Warning("StartRoutine: there is no application to run routines");
+        return {};
+    }
+    if (!owner || !owner->ActiveInHierarchy() || IsDestroyPending()) {
+        Log::Warning("StartRoutine: '" + (owner ? owner->Name() : std::string("?"))
+                     + "' is inactive or being destroyed; the routine is not started");
+        return {};
+    }
+    return app->Routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle)
+{
+    if (Application* app = Application::Current()) {
+        app->Routines().Stop(handle);
+    }
+}
+
+void Component::StopAllRoutines()
+{
+    if (Application* app = Application::Current()) {
+        app->Routines().StopAll(this);
+    }
+}
+
+Transform* Component::GetTransform() const
 {
     return owner ? &owner->GetTransform() : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/routines/RoutineHandle.h"
 #include "platform/scene/Lifetime.h"
 
 #include <memory>
@@ -7,6 +8,7 @@
 namespace Brasswick::Engine {
 
 class FieldReader;
+class Routine;
 class GameObject;
 class Transform;
 
@@ -34,6 +36,11 @@ class Transform;
 //  - OnApplicationQuit: to every live component when the application shuts down, before the
 //    scenes are torn down.
 // An exception thrown from a callback is logged and the frame goes on.
+//
+// Routines started on a component run on the application's routine runner (after the
+// Update pass, see Application) and die with it: they stop when the component is destroyed
+// and when its object stops being active in the hierarchy, as engines usually do. Clearing
+// the component's own enabled flag leaves them running.
 class Component {
 public:
     Component();
@@ -41,8 +48,8 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    GameObject* gameObject() const { return owner; }
-    Transform* transform() const;
+    GameObject* GetGameObject() const { return owner; }
+    Transform* GetTransform() const;
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
@@ -56,6 +63,12 @@ public:
     virtual void LoadFields(const FieldReader& fields);
 
     std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime; }
+
+    // Runs the routine at once up to its first wait, then once per frame. Refused (an
+    // invalid handle and a warning) when the object is inactive or there is no application.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
 protected:
     virtual void Awake() {}

@@ -76,6 +76,7 @@ void GameObject::RefreshActive()
     } else {
         for (std::size_t i = 0; i < components.size(); ++i) {
             components[i]->DoDisable();
+            components[i]->StopAllRoutines();
         }
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -279,6 +280,7 @@ void GameObject::CallOnDestroy()
         }
         component->dying = true;
         component->destroyPending = true;
+        component->StopAllRoutines();
         if (component->awoken) {
             component->awoken = false;
             component->Invoke(&Component::OnDestroy, "OnDestroy");
@@ -370,6 +372,7 @@ void GameObject::DestroyImmediate(Component* component)
     component->dying = true;
     component->destroyPending = true;
     component->DoDisable();
+    component->StopAllRoutines();
     if (ref && component->awoken) {
         component->awoken = false;
         component->Invoke(&Component::OnDestroy, "OnDestroy");

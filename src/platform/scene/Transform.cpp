@@ -33,7 +33,7 @@ Transform* Transform::Parent() const
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
-    owner->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
+    owner->SetParent(parent ? parent->GetGameObject() : nullptr, worldPositionStays);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& value)

@@ -23,7 +23,7 @@ class Transform {
 public:
     explicit Transform(GameObject& owner);
 
-    GameObject* gameObject() const { return owner; }
+    GameObject* GetGameObject() const { return owner; }
     Transform* Parent() const;
     // Same as GameObject::SetParent (parent may be null: a root of the object's scene).
     void SetParent(Transform* parent, bool worldPositionStays = true);

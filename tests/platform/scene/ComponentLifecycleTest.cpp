@@ -104,7 +104,7 @@ TEST_F(ComponentLifecycle, ComponentAddedDuringAFrameStartsInTheNext)
     TakeLog();
     first->onUpdate = [](Probe& self) {
         if (self.updates == 2) {
-            self.gameObject()->AddComponent<Probe>("late");
+            self.GetGameObject()->AddComponent<Probe>("late");
         }
     };
     app.Tick();
