@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Cindral::App {
+
+struct LaunchOptions;
+
+// Boots the platform for one run of the game: folders, random seed, the application and its
+// first scene, then the frame loop until the frame budget is spent or a quit is asked for.
+class GameLauncher {
+public:
+    static constexpr const char* FirstScene = "Initialize";
+
+    // Returns the process exit status: 0 on a normal end, 1 when the platform cannot boot.
+    int Run(const LaunchOptions& options);
+
+    // Asked from a signal handler: the loop ends after the current frame.
+    static void RequestStop();
+
+    // Why the run is headless, or empty when a window could be used.
+    static std::string HeadlessReason(const LaunchOptions& options);
+};
+
+} // namespace Cindral::App
