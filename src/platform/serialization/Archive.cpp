@@ -187,11 +187,17 @@ void Archive::Leave()
     state->frames.pop_back();
 }
 
+void Archive::CheckWriteDepth()
+{
+    // The container about to be written sits inside one container per open frame.
+    if (static_cast<int>(state->frames.size()) + 1 > state->limits.maxDepth) Fail("nesting deeper than the limit");
+}
+
 void Archive::BeginRecord()
 {
     json& node = *state->node;
     if (writing) {
-        if (static_cast<int>(state->frames.size()) + 1 > state->limits.maxDepth) Fail("nesting deeper than the limit");
+        CheckWriteDepth();
         node = json::object();
     } else if (!node.is_object()) {
         Fail(std::string("expected an object, found ") + KindName(node));
@@ -202,7 +208,7 @@ std::size_t Archive::BeginArray(std::size_t size)
 {
     json& node = *state->node;
     if (writing) {
-        if (static_cast<int>(state->frames.size()) + 1 > state->limits.maxDepth) Fail("nesting deeper than the limit");
+        CheckWriteDepth();
         node = json::array();
         node.get_ref<json::array_t&>().reserve(size);
         return size;
@@ -298,15 +304,36 @@ void Archive::Value(DateTime& value)
     }
 }
 
-void Archive::Value(glm::vec2& value) { FloatArray<2>(*this, state->node, &value.x, writing); }
-void Archive::Value(glm::vec3& value) { FloatArray<3>(*this, state->node, &value.x, writing); }
-void Archive::Value(glm::vec4& value) { FloatArray<4>(*this, state->node, &value.x, writing); }
-void Archive::Value(glm::ivec2& value) { IntArray<2>(*this, state->node, &value.x, writing); }
-void Archive::Value(glm::ivec3& value) { IntArray<3>(*this, state->node, &value.x, writing); }
+void Archive::Value(glm::vec2& value)
+{
+    if (writing) CheckWriteDepth();
+    FloatArray<2>(*this, state->node, &value.x, writing);
+}
+void Archive::Value(glm::vec3& value)
+{
+    if (writing) CheckWriteDepth();
+    FloatArray<3>(*this, state->node, &value.x, writing);
+}
+void Archive::Value(glm::vec4& value)
+{
+    if (writing) CheckWriteDepth();
+    FloatArray<4>(*this, state->node, &value.x, writing);
+}
+void Archive::Value(glm::ivec2& value)
+{
+    if (writing) CheckWriteDepth();
+    IntArray<2>(*this, state->node, &value.x, writing);
+}
+void Archive::Value(glm::ivec3& value)
+{
+    if (writing) CheckWriteDepth();
+    IntArray<3>(*this, state->node, &value.x, writing);
+}
 
 void Archive::Value(glm::quat& value)
 {
     // Written x, y, z, w whatever glm's storage order.
+    if (writing) CheckWriteDepth();
     float components[4] = {value.x, value.y, value.z, value.w};
     FloatArray<4>(*this, state->node, components, writing);
     if (!writing) value = glm::quat(components[3], components[0], components[1], components[2]);
@@ -314,6 +341,7 @@ void Archive::Value(glm::quat& value)
 
 void Archive::Value(Color& value)
 {
+    if (writing) CheckWriteDepth();
     float components[4] = {value.r, value.g, value.b, value.a};
     FloatArray<4>(*this, state->node, components, writing);
     if (!writing) value = Color{components[0], components[1], components[2], components[3]};

@@ -250,6 +250,7 @@ private:
     // Makes element i of the current array current (writing appends it).
     void EnterElement(std::size_t index);
     void Leave();
+    void CheckWriteDepth();
     // Writing: turns the current value into an empty object. Reading: checks it is one.
     void BeginRecord();
     // Writing: turns the current value into an array with room for `size`. Reading: checks it
