@@ -62,7 +62,7 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
         if (entry.is_symlink(ec)) {
             const fs::path target = fs::canonical(path, ec);
             if (ec || !IsInside(target, root)) {
-                report(fs::relative(path, root).string() + ": skipped, the link leads outside the content folder");
+                report(path.lexically_relative(root).string() + ": skipped, the link leads outside the content folder");
                 ec.clear();
                 continue;
             }
@@ -82,7 +82,7 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
     std::unordered_map<Guid, std::size_t> candidateByGuid;
     for (const fs::path& path : files) {
         Candidate c;
-        c.file = fs::relative(path, root).string();
+        c.file = path.lexically_relative(root).string();
         const std::uintmax_t size = fs::file_size(path, ec);
         if (ec) {
             report(c.file + ": cannot read: " + ec.message());
