@@ -56,6 +56,15 @@ SerializeResult Guarded(F&& run)
 
 Serializer::Serializer(const TypeRegistry& types, SerializerLimits limits) : types(&types), limits(limits) {}
 
+std::unique_ptr<Archive::State> Serializer::NewState(json& document) const
+{
+    auto state = std::make_unique<Archive::State>();
+    state->types = types;
+    state->limits = limits;
+    state->node = &document;
+    return state;
+}
+
 void Serializer::MarkInlineRoot(Archive& archive)
 {
     archive.state->inlineRoot = true;
@@ -79,10 +88,7 @@ SerializeResult Serializer::Write(const Body& body, SerializedData& out) const
 {
     SerializedData result;
     json document;
-    auto state = std::make_unique<Archive::State>();
-    state->types = types;
-    state->limits = limits;
-    state->node = &document;
+    auto state = NewState(document);
     state->referencesOut = &result.references;
     Archive archive(true, std::move(state));
     SerializeResult outcome = Guarded([&] {
@@ -99,10 +105,7 @@ SerializeResult Serializer::Read(std::string_view text, std::span<const std::sha
     json document;
     SerializeResult parsed = Parse(text, document);
     if (!parsed.ok) return SerializeResult::Failure("malformed JSON: " + parsed.error);
-    auto state = std::make_unique<Archive::State>();
-    state->types = types;
-    state->limits = limits;
-    state->node = &document;
+    auto state = NewState(document);
     state->referencesIn = references;
     Archive archive(false, std::move(state));
     return Guarded([&] { body(archive); });
@@ -113,19 +116,13 @@ SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) con
     std::vector<std::shared_ptr<ContentAsset>> references;
     json document;
     {
-        auto state = std::make_unique<Archive::State>();
-        state->types = types;
-        state->limits = limits;
-        state->node = &document;
+        auto state = NewState(document);
         state->referencesOut = &references;
         Archive archive(true, std::move(state));
         SerializeResult written = Guarded([&] { write(archive); });
         if (!written.ok) return written;
     }
-    auto state = std::make_unique<Archive::State>();
-    state->types = types;
-    state->limits = limits;
-    state->node = &document;
+    auto state = NewState(document);
     state->referencesIn = references;
     Archive archive(false, std::move(state));
     return Guarded([&] { read(archive); });
@@ -134,10 +131,7 @@ SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) con
 SerializeResult Serializer::ReadFields(json& object, Serializable& target, const AssetResolver& resolver,
                                        std::vector<std::string>& unresolved) const
 {
-    auto state = std::make_unique<Archive::State>();
-    state->types = types;
-    state->limits = limits;
-    state->node = &object;
+    auto state = NewState(object);
     state->assetForm = Archive::State::AssetForm::GuidText;
     state->resolver = resolver;
     state->unresolved = &unresolved;

@@ -86,6 +86,7 @@ private:
     }
     static void MarkInlineRoot(Archive& archive);
 
+    std::unique_ptr<Archive::State> NewState(nlohmann::json& document) const;
     SerializeResult Write(const Body& body, SerializedData& out) const;
     SerializeResult Read(std::string_view json, std::span<const std::shared_ptr<ContentAsset>> references,
                          const Body& body) const;

@@ -158,6 +158,7 @@ TEST(SerializerRoundTrip, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored
 {
     const TypeRegistry types = MakeRegistry();
     const Serializer serializer(types);
+    Stats stats;
     stats.speed = 9.0f;  // Deserialize starts from a fresh record: defaults come from the type
     ASSERT_TRUE(serializer.Deserialize(R"({"hp": 5, "mana": 3})", {}, stats));
     EXPECT_EQ(stats.hp, 5);
