@@ -359,11 +359,6 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
     s.inlineRoot = false;
     if (!root) {
         if (std::shared_ptr<ContentAsset> asset = std::dynamic_pointer_cast<ContentAsset>(object)) {
-            if (s.assetForm == State::AssetForm::GuidText) {
-                if (asset->guid.IsEmpty()) Fail("content asset " + Quote(asset->name) + " has no GUID");
-                node = asset->guid.ToString();
-                return;
-            }
             auto [it, added] = s.assetPositions.try_emplace(asset.get(), s.referencesOut->size());
             if (added) s.referencesOut->push_back(asset);
             node = json::object();

@@ -36,7 +36,7 @@ concept ArchiveRecord = requires(T& record, Archive& archive) { record.Serialize
 // the external reference list (or its GUID text in content files); vectors, quaternions and
 // colours are arrays (x, y, z, w / r, g, b, a); enums are integers; maps are arrays of
 // {"key": k, "value": v}; non-finite floats are the strings "NaN", "Infinity", "-Infinity".
-// A field missing on reading keeps the value the record already has.
+// A field missing on reading keeps the value the record already has; a null text reads as "".
 class Archive {
 public:
     struct State;

@@ -29,6 +29,8 @@ struct Archive::Frame {
 };
 
 struct Archive::State {
+    // Saves and copies name assets by position in the reference list; content files, which
+    // are only ever read, by GUID text.
     enum class AssetForm { Position, GuidText };
     using AssetResolver = std::function<std::shared_ptr<ContentAsset>(const Guid&)>;
 
