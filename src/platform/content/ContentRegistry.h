@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/content/ContentAsset.h"
+#include "platform/content/ContentLimits.h"
+#include "platform/content/ContentLoadResult.h"
+#include "platform/serialization/Serializer.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "platform/util/Guid.h"
+
+#include <concepts>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+// The content definitions of the application. Asset types are registered by name (a closed
+// set); Load reads every "*.json" file below "<content folder>/definitions/", one asset per
+// file:
+//     { "type": "SampleUnitDefinition", "guid": "...", "name": "...", <fields> }
+// An asset field that refers to another asset holds that asset's GUID text; references are
+// resolved once every file has been read, so files may refer to each other in any order.
+class ContentRegistry {
+public:
+    // Asset types are registered into `types`, which the application's serializer shares so
+    // saves and copies can name them too.
+    explicit ContentRegistry(TypeRegistry& types, ContentLimits limits = {}, SerializerLimits serializerLimits = {});
+
+    // Registers asset type T under `name`, which must equal T's TypeName(). False when the name
+    // does not match or is taken.
+    template <class T>
+        requires std::derived_from<T, ContentAsset>
+    bool RegisterType(std::string name)
+    {
+        if (T().TypeName() != name || !types->Register<T>(name)) return false;
+        assetTypes.insert(std::move(name));
+        return true;
+    }
+
+    // Loads every definition file. A file that fails (unreadable, too large, malformed, unknown
+    // type, bad or duplicate GUID, a field of the wrong kind) is reported and skipped; a
+    // reference to a GUID that no loaded asset has is reported and its field left null.
+    ContentLoadResult Load(const std::filesystem::path& contentFolder);
+
+    std::shared_ptr<ContentAsset> Find(const Guid& guid) const;
+    std::shared_ptr<ContentAsset> Find(std::string_view type, const Guid& guid) const;
+    // The first asset of that type and name in load order (files sorted by path).
+    std::shared_ptr<ContentAsset> FindByName(std::string_view type, std::string_view name) const;
+    const std::vector<std::shared_ptr<ContentAsset>>& AllOfType(std::string_view type) const;
+
+    template <class T>
+    std::shared_ptr<T> Find(const Guid& guid) const
+    {
+        return std::dynamic_pointer_cast<T>(Find(guid));
+    }
+    template <class T>
+    std::shared_ptr<T> FindByName(std::string_view assetName) const
+    {
+        const std::string* type = types->NameOf(typeid(T));
+        return type ? std::dynamic_pointer_cast<T>(FindByName(*type, assetName)) : nullptr;
+    }
+
+    const Serializer& GetSerializer() const { return serializer; }
+
+private:
+    TypeRegistry* types;
+    ContentLimits limits;
+    Serializer serializer;
+    std::set<std::string, std::less<>> assetTypes;
+    std::unordered_map<Guid, std::shared_ptr<ContentAsset>> byGuid;
+    std::map<std::string, std::vector<std::shared_ptr<ContentAsset>>, std::less<>> byType;
+};
+
+} // namespace Brasswick::Engine

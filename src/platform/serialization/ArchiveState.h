@@ -1,0 +1,71 @@
+#pragma once
+
+// Internal to the serializer: the working state of one Archive pass.
+
+#include "platform/serialization/Archive.h"
+#include "platform/serialization/SerializerLimits.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+class ContentAsset;
+class Guid;
+class TypeRegistry;
+
+struct Archive::Frame {
+    nlohmann::json* parent;
+    std::string_view name;
+    std::size_t index;  // npos for a member
+};
+
+struct Archive::State {
+    // Saves and copies name assets by position in the reference list; content files, which
+    // are only ever read, by GUID text.
+    enum class AssetForm { Position, GuidText };
+    using AssetResolver = std::function<std::shared_ptr<ContentAsset>(const Guid&)>;
+
+    const TypeRegistry* types = nullptr;
+    SerializerLimits limits;
+    AssetForm assetForm = AssetForm::Position;
+
+    nlohmann::json* node = nullptr;
+    std::vector<Frame> frames;
+
+    // Writing.
+    bool inlineRoot = false;  // the root object is written whole even when it is an asset
+    std::int64_t nextId = 1;
+    std::unordered_map<const Serializable*, std::int64_t> ids;
+    // Keeps every written object alive until the pass ends, so a freed temporary cannot be
+    // mistaken for a later object allocated at the same address.
+    std::vector<std::shared_ptr<Serializable>> written;
+    std::unordered_map<const ContentAsset*, std::size_t> assetPositions;
+    std::vector<std::shared_ptr<ContentAsset>>* referencesOut = nullptr;
+
+    // Reading.
+    std::unordered_map<std::int64_t, std::shared_ptr<Serializable>> objects;
+    std::span<const std::shared_ptr<ContentAsset>> referencesIn;
+    AssetResolver resolver;
+    // GUID references that could not be resolved (content files): kept as messages, the field
+    // stays null and reading goes on.
+    std::vector<std::string>* unresolved = nullptr;
+
+    std::string Path() const;
+};
+
+// Thrown inside a pass and turned into a SerializeResult at the Serializer's boundary.
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace Brasswick::Engine
