@@ -5,8 +5,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForEndOfFrame.h"
 #include "platform/routines/WaitForNextFrame.h"
-#include "platform/routines/WaitForSeconds.h"
-#include "platform/routines/WaitForSecondsRealtime.h"
+#include "platform/routines/TimedWait.h"
 
 #include <algorithm>
 #include <exception>
@@ -19,7 +18,7 @@ namespace {
 
 // The built-in clock waits are timed by the runner itself, per yield, so one instance may be
 // shared by several routines at once (cached waits) without them disturbing each other.
-enum class Clock : std::uint8_t { None, NextFrame, EndOfFrame, Scaled, Realtime };
+enum class Clock : std::uint8_t { None, NextFrame, EndOfFrame, Timed };
 
 struct Slot {
     std::shared_ptr<IRoutine> routine;
@@ -40,12 +39,9 @@ Slot MakeSlot(const YieldValue& value)
     } else if (dynamic_cast<WaitForNextFrame*>(wait)) {
         slot.clock = Clock::NextFrame;
         slot.until = static_cast<double>(Time::FrameCount() + 1);
-    } else if (const auto* seconds = dynamic_cast<WaitForSeconds*>(wait)) {
-        slot.clock = Clock::Scaled;
-        slot.until = Time::TimeSinceStartup() + seconds->Seconds();
-    } else if (const auto* realtime = dynamic_cast<WaitForSecondsRealtime*>(wait)) {
-        slot.clock = Clock::Realtime;
-        slot.until = Time::RealtimeSinceStartup() + realtime->Seconds();
+    } else if (const auto* timed = dynamic_cast<TimedWait*>(wait)) {
+        slot.clock = Clock::Timed;
+        slot.until = timed->Now() + timed->Seconds();
     }
     return slot;
 }
@@ -54,8 +50,7 @@ bool KeepWaiting(const Slot& slot)
 {
     switch (slot.clock) {
     case Clock::NextFrame: return static_cast<double>(Time::FrameCount()) < slot.until;
-    case Clock::Scaled: return Time::TimeSinceStartup() < slot.until;
-    case Clock::Realtime: return Time::RealtimeSinceStartup() < slot.until;
+    case Clock::Timed: return static_cast<const TimedWait*>(slot.wait)->Now() < slot.until;
     case Clock::EndOfFrame:
     case Clock::None: break;
     }

@@ -4,18 +4,9 @@
 
 namespace Brasswick::Engine {
 
-bool WaitForSeconds::KeepWaiting()
+double WaitForSeconds::Now() const
 {
-    const double now = Time::TimeSinceStartup();
-    if (!started) {
-        started = true;
-        start = now;
-    }
-    if (now < start + seconds) {
-        return true;
-    }
-    started = false;
-    return false;
+    return Time::TimeSinceStartup();
 }
 
 } // namespace Brasswick::Engine

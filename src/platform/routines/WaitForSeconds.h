@@ -1,25 +1,14 @@
 #pragma once
 
-#include "platform/routines/WaitObject.h"
+#include "platform/routines/TimedWait.h"
 
 namespace Brasswick::Engine {
 
-// Holds the routine for a number of seconds of scaled game time (it stands still while the time scale is 0),
-// counted from the first test. A duration of 0 or less (or not a number) does not wait.
-// After it has let a routine go the next test starts a new count, so one instance can be
-// yielded again and again; the routine runner keeps its own deadline per wait, so there an
-// instance may even be shared by routines waiting at the same time.
-class WaitForSeconds final : public WaitObject {
+// Waits on scaled game time: it stands still while the time scale is 0.
+class WaitForSeconds final : public TimedWait {
 public:
-    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
-
-    float Seconds() const { return seconds; }
-    bool KeepWaiting() override;
-
-private:
-    float seconds;
-    bool started = false;
-    double start = 0.0;
+    explicit WaitForSeconds(float seconds) : TimedWait(seconds) {}
+    double Now() const override;
 };
 
 } // namespace Brasswick::Engine

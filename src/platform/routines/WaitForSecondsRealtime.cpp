@@ -4,18 +4,9 @@
 
 namespace Brasswick::Engine {
 
-bool WaitForSecondsRealtime::KeepWaiting()
+double WaitForSecondsRealtime::Now() const
 {
-    const double now = Time::RealtimeSinceStartup();
-    if (!started) {
-        started = true;
-        start = now;
-    }
-    if (now < start + seconds) {
-        return true;
-    }
-    started = false;
-    return false;
+    return Time::RealtimeSinceStartup();
 }
 
 } // namespace Brasswick::Engine
