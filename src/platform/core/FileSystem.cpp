@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
-
 std::string SystemMessage(int error) { return std::strerror(error); }
 
 // Closes the descriptor on every path out of a function.
@@ -84,7 +82,7 @@ FileSystem::ReadResult FileSystem::ReadFile(const fs::path& path, std::size_t ma
     ReadResult result;
     const auto fail = [&](int error, const std::string& what) {
         result.code = std::error_code(error, std::generic_category());
-        result.error = what + " " + Quote(path) + (error != 0 ? ": " + SystemMessage(error) : std::string());
+        result.error = what + " " + FileSystem::Quote(path) + (error != 0 ? ": " + SystemMessage(error) : std::string());
         return result;
     };
 
@@ -141,13 +139,13 @@ FileSystem::Status FileSystem::WriteFileAtomic(const fs::path& path, std::string
 {
     Status status;
     if (!path.has_filename()) {
-        status.error = "cannot write " + Quote(path) + ": not a file path";
+        status.error = "cannot write " + FileSystem::Quote(path) + ": not a file path";
         return status;
     }
     const fs::path temporary = TemporaryPathFor(path);
     const auto fail = [&](int error, const std::string& what) {
         ::unlink(temporary.c_str());
-        status.error = what + " " + Quote(temporary) + " for " + Quote(path) + ": " + SystemMessage(error);
+        status.error = what + " " + Quote(temporary) + " for " + FileSystem::Quote(path) + ": " + SystemMessage(error);
         return status;
     };
 
@@ -157,7 +155,7 @@ FileSystem::Status FileSystem::WriteFileAtomic(const fs::path& path, std::string
         if (fd.Get() < 0) {
             const int error = errno;
             // Never created it, so never remove what might be someone else's file.
-            status.error = "cannot create " + Quote(temporary) + " for " + Quote(path) + ": " + SystemMessage(error);
+            status.error = "cannot create " + Quote(temporary) + " for " + FileSystem::Quote(path) + ": " + SystemMessage(error);
             return status;
         }
         if (const int error = WriteAll(fd.Get(), bytes); error != 0) {
@@ -182,7 +180,7 @@ FileSystem::Status FileSystem::WriteFileAtomic(const fs::path& path, std::string
         syncError = 0;  // the file system cannot sync folders; nothing more to do
     }
     if (syncError != 0) {
-        status.error = "wrote " + Quote(path) + " but cannot sync its folder: " + SystemMessage(syncError);
+        status.error = "wrote " + FileSystem::Quote(path) + " but cannot sync its folder: " + SystemMessage(syncError);
         return status;
     }
     status.ok = true;
@@ -231,6 +229,18 @@ FileSystem::PathResult FileSystem::ResolveInside(const fs::path& root, const fs:
     result.ok = true;
     result.path = joined;
     return result;
+}
+
+std::string FileSystem::Quote(const fs::path& path)
+{
+    // Built by appending: "'" + text + "'" trips a false -Wrestrict in optimised g++ 12 builds.
+    std::string quoted;
+    const std::string text = path.string();
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 std::string FileSystem::MakeSafeFileName(std::string_view text)

@@ -53,6 +53,8 @@ public:
     // Keeps ASCII letters, digits, '-', '_' and '.', turns every other byte into '_', and cuts
     // the name to MaxSafeFileNameLength. Never empty, "." or "..": those come back as "_", "_"
     // and "__".
+    // The path in single quotes, as error messages show it.
+    static std::string Quote(const std::filesystem::path& path);
     static std::string MakeSafeFileName(std::string_view text);
 
     // The temporary name WriteFileAtomic uses for `path`.

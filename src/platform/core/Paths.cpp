@@ -24,7 +24,6 @@ PathsState& State()
     return state;
 }
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // The variable's value, or empty when it is unset.
 fs::path Environment(const char* name)
@@ -114,7 +113,7 @@ FileSystem::PathResult Paths::DataDir()
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        return Failed("cannot create the data folder " + Quote(folder) + ": " + error.message());
+        return Failed("cannot create the data folder " + FileSystem::Quote(folder) + ": " + error.message());
     }
     state.dataDir = folder;
     return Found(folder);
@@ -129,7 +128,7 @@ FileSystem::PathResult Paths::ContentDir()
 
     const auto chosen = [&](const fs::path& folder, const char* from) {
         if (!IsFolder(folder)) {
-            return Failed("the content folder " + Quote(folder) + " given by " + from + " is not a folder");
+            return Failed("the content folder " + FileSystem::Quote(folder) + " given by " + from + " is not a folder");
         }
         state.contentDir = folder;
         return Found(folder);
@@ -157,7 +156,7 @@ FileSystem::PathResult Paths::ContentDir()
             state.contentDir = folder;
             return Found(folder);
         }
-        tried += (tried.empty() ? "" : ", ") + Quote(folder);
+        tried += (tried.empty() ? "" : ", ") + FileSystem::Quote(folder);
     }
     return Failed("no content folder found (tried " + (tried.empty() ? std::string("nothing") : tried) +
                   "); pass --content-dir or set CINDRAL_CONTENT_DIR");

@@ -32,13 +32,16 @@ constexpr const char* IntSection = "int";
 constexpr const char* FloatSection = "float";
 constexpr const char* StringSection = "string";
 
-std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // Keys in messages are cut short: a refused key may be very long.
 std::string ShownKey(std::string_view key)
 {
     constexpr std::size_t shown = 64;
-    return "'" + std::string(key.substr(0, shown)) + (key.size() > shown ? "...'" : "'");
+    std::string text;
+    text += '\'';
+    text += key.substr(0, shown);
+    text += key.size() > shown ? "...'" : "'";
+    return text;
 }
 
 bool IsValidUtf8(std::string_view text)
@@ -203,11 +206,11 @@ void MoveAside(const fs::path& path, const std::string& cause)
     std::error_code error;
     fs::rename(path, bad, error);
     if (error) {
-        Log::Warning("settings file " + Quote(path) + " cannot be used (" + cause + ") nor moved to " + Quote(bad) +
+        Log::Warning("settings file " + FileSystem::Quote(path) + " cannot be used (" + cause + ") nor moved to " + FileSystem::Quote(bad) +
                      " (" + error.message() + "); using defaults");
         return;
     }
-    Log::Warning("settings file " + Quote(path) + " cannot be used (" + cause + "); moved it to " + Quote(bad) +
+    Log::Warning("settings file " + FileSystem::Quote(path) + " cannot be used (" + cause + "); moved it to " + FileSystem::Quote(bad) +
                  " and using defaults");
 }
 
@@ -246,7 +249,7 @@ KeyValueStore::KeyValueStore(fs::path filePath) : data(std::make_unique<Data>())
     if (fs::exists(fs::symlink_status(temporary, error))) {
         // An interrupted save; the main file, if any, is still the last complete one.
         fs::remove(temporary, error);
-        Log::Warning("settings: removed " + Quote(temporary) + " left by an unfinished save" +
+        Log::Warning("settings: removed " + FileSystem::Quote(temporary) + " left by an unfinished save" +
                      (error ? " (failed: " + error.message() + ")" : std::string()));
     }
 
@@ -355,7 +358,7 @@ bool KeyValueStore::Save()
     std::string text = root.dump(2);
     text.push_back('\n');
     if (text.size() > MaxFileBytes) {
-        Log::Error("settings: not saving " + Quote(data->path) + ": " + std::to_string(text.size()) +
+        Log::Error("settings: not saving " + FileSystem::Quote(data->path) + ": " + std::to_string(text.size()) +
                    " bytes is over the limit of " + std::to_string(MaxFileBytes));
         return false;
     }

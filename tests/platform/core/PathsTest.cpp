@@ -106,7 +106,7 @@ TEST_F(PathsTest, DataFolderReportsWhatWentWrong)
     Paths::SetDataDirOverride(folder / "file");
     data = Paths::DataDir();
     EXPECT_FALSE(data);
-    EXPECT_NE(data.error.find("'" + (folder / "file").string() + "'"), std::string::npos) << data.error;
+    EXPECT_NE(data.error.find(FileSystem::Quote(folder / "file")), std::string::npos) << data.error;
 }
 
 TEST_F(PathsTest, ContentFolderSearchOrder)
