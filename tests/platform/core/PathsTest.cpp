@@ -12,6 +12,7 @@
 #include <vector>
 
 using Brasswick::Engine::Paths;
+using Brasswick::Engine::FileSystem;
 namespace fs = std::filesystem;
 
 namespace {
