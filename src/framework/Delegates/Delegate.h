@@ -4,7 +4,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace Brasswick::Delegates {
 
@@ -49,15 +51,22 @@ public:
         }
     }
 
-    // Any callable (a lambda); only its copies compare equal to it.
+    // Any other callable. A lambda without captures is kept as its function; any other
+    // callable compares equal only to copies of this delegate.
     template <class F>
-        requires(!std::is_convertible_v<F, R (*)(Args...)> && std::is_invocable_r_v<R, F&, Args...> &&
+        requires(!std::is_pointer_v<std::remove_cvref_t<F>> && std::is_invocable_r_v<R, F&, Args...> &&
                  !std::is_same_v<std::remove_cvref_t<F>, BasicDelegate>)
     BasicDelegate(F callable)
     {
-        kind = Kind::Callable;
-        held = std::make_shared<std::function<R(Args...)>>(std::move(callable));
-        invoke = [](const BasicDelegate& self, Args... args) -> R { return (*self.held)(std::forward<Args>(args)...); };
+        if constexpr (std::is_convertible_v<F, R (*)(Args...)>) {
+            *this = BasicDelegate(static_cast<R (*)(Args...)>(callable));
+        } else {
+            kind = Kind::Callable;
+            held = std::make_shared<std::function<R(Args...)>>(std::move(callable));
+            invoke = [](const BasicDelegate& self, Args... args) -> R {
+                return (*self.held)(std::forward<Args>(args)...);
+            };
+        }
     }
 
     explicit operator bool() const { return kind != Kind::Absent; }
