@@ -1,36 +1,21 @@
 #include "framework/Log/Log.h"
 
 #include "framework/Log/LogConfigDefault.h"
-#include "platform/framework_support/EngineLogger.h"
-
-#include <stdexcept>
-#include <string>
+#include "framework/Log/LogFacade.h"
 
 namespace Brasswick::Log {
 
 namespace {
-std::shared_ptr<ILogConfig>& Current()
-{
-    static std::shared_ptr<ILogConfig> config = std::make_shared<LogConfigDefault>();
-    return config;
-}
-} // namespace
-
-void Log::Initialize(std::shared_ptr<ILogConfig> config)
-{
-    if (!config) throw std::invalid_argument("[Log] There is no config");
-    Current() = std::move(config);
-    Current()->GetLogger().SetLogEnabled(Current()->ActiveLog());
+using Facade = LogFacade<ILogConfig, LogConfigDefault>;
 }
 
-ILogConfig& Log::Config() { return *Current(); }
+void Log::Initialize(std::shared_ptr<ILogConfig> config) { Facade::Initialize(std::move(config)); }
+
+ILogConfig& Log::Config() { return *Facade::Current(); }
 
 void Log::Write(Engine::LogType type, std::string_view tag, std::string_view message)
 {
-    ILogConfig& config = *Current();
-    if (tag == LogTag::DEFAULT || config.GetAvailableTags().count(std::string(tag)) > 0) {
-        config.GetLogger().Log(type, tag, message);
-    }
+    Facade::Write(LogTag::DEFAULT, type, tag, message);
 }
 
 } // namespace Brasswick::Log

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Log/ILogConfig.h"
 #include "framework/Log/LogTag.h"
 #include "platform/core/LogType.h"
 
@@ -7,8 +8,6 @@
 #include <string_view>
 
 namespace Brasswick::Log {
-
-class ILogConfig;
 
 // The framework's log facade. Its level calls write nothing; Write passes a message to the
 // configuration's logger only for the default tag or a tag of the configuration.

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "framework/Logs/ILogConfig.h"
 #include "platform/core/LogType.h"
 
 #include <memory>
 #include <string_view>
 
 namespace Brasswick::Logs {
-
-class ILogConfig;
 
 // The game systems' log facade; the twin of Log::Log with its own configuration and default
 // tag "Default".

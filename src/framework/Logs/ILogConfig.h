@@ -1,21 +1,10 @@
 #pragma once
 
-#include <set>
-#include <string>
-
-namespace Brasswick::Engine {
-class EngineLogger;
-}
+#include "framework/Log/LogConfigInterface.h"
 
 namespace Brasswick::Logs {
 
-// What a log facade asks of its configuration.
-class ILogConfig {
-public:
-    virtual ~ILogConfig() = default;
-    virtual Engine::EngineLogger& GetLogger() = 0;
-    virtual const std::set<std::string>& GetAvailableTags() const = 0;
-    virtual bool ActiveLog() const = 0;
-};
+class LogFamily;
+using ILogConfig = Log::LogConfigInterface<LogFamily>;
 
 } // namespace Brasswick::Logs

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "framework/Log/ILogConfig.h"
 #include "framework/Log/LogTag.h"
 
 #include <memory>
 #include <string_view>
-
-namespace Brasswick::Log {
-class ILogConfig;
-}
 
 namespace Brasswick::Config::Log {
 
