@@ -33,6 +33,10 @@ class UnlistedEvent : public GameEvent<UnlistedEvent, int> {
 public:
     std::string_view TypeName() const override { return "UnlistedEvent"; }
 };
+class NoticeEvent : public GameEvent<NoticeEvent, const std::string&> {
+public:
+    std::string_view TypeName() const override { return "NoticeEvent"; }
+};
 
 // A subscriber whose methods record the call under its name.
 struct Listener {
@@ -50,12 +54,13 @@ protected:
     std::shared_ptr<PingEvent> ping = std::make_shared<PingEvent>();
     std::shared_ptr<ScoreEvent> score = std::make_shared<ScoreEvent>();
     std::shared_ptr<FourEvent> four = std::make_shared<FourEvent>();
+    std::shared_ptr<NoticeEvent> notice = std::make_shared<NoticeEvent>();
     std::vector<std::string> record;
     Listener la{"A", &record}, lb{"B", &record}, lc{"C", &record};
 
     GameEventTest()
     {
-        registry->availableEvents = {ping, score, four, std::make_shared<GameContextSystem>()};
+        registry->availableEvents = {ping, score, four, notice, std::make_shared<GameContextSystem>()};
         GameEventSystem::SetInstance(registry.get());
         GameContextSystem::Load();
     }
@@ -89,6 +94,11 @@ TEST_F(GameEventTest, NewestSubscriptionIsCalledFirstWithThePayload)
     FourEvent::Listen(this, [&sum](int a, int b, int c, int d) { sum = a * 1000 + b * 100 + c * 10 + d; });
     FourEvent::Trigger(1, 2, 3, 4);
     EXPECT_EQ(sum, 1234);
+
+    std::string heard = "unset";
+    NoticeEvent::Listen(this, [&heard](const std::string& text) { heard = text; });
+    static_cast<IGameEvent&>(*notice).Trigger();
+    EXPECT_EQ(heard, "") << "a reference payload gets a default value";
 }
 
 TEST_F(GameEventTest, ContextGuardsFollowTheTopLayer)
@@ -236,6 +246,8 @@ TEST_F(GameEventTest, UnlistedEventTypeRaisesAnErrorNamingIt)
             EXPECT_THAT(error.what(), ::testing::HasSubstr("UnlistedEvent"));
         }
     }
+    UnlistedEvent::Unlisten(nullptr, {});
+    EXPECT_EQ(log.Count(Engine::LogType::Error, {"UnlistedEvent"}), 1) << "removal reports instead";
 }
 
 TEST_F(GameEventTest, ContextGuardFailsWithoutAContextSystem)

@@ -4,11 +4,13 @@
 #include "framework/GameSystems/Events/GameEventBase.h"
 #include "framework/GameSystems/Events/GameEventEntry.h"
 #include "framework/GameSystems/Events/GameEventSystem.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Brasswick::GameSystems::Events {
@@ -17,7 +19,8 @@ namespace Brasswick::GameSystems::Events {
 // A trigger calls the entries from the newest to the oldest, each only when its guards hold.
 // It walks a snapshot: entries added meanwhile wait for the next trigger, entries removed
 // meanwhile are skipped. A failure inside a guard or callback reaches the caller of Trigger.
-// Using an event type whose asset is not listed in the registry throws, naming the type.
+// Listening to or triggering an event type whose asset is not listed in the registry throws
+// std::logic_error naming the type.
 template <class T, class... Args>
 class GameEvent : public GameEventBase<T> {
     static_assert(sizeof...(Args) <= 4, "a game event carries at most four values");
@@ -50,9 +53,15 @@ public:
     }
 
     // Removes the newest entry of this listener with an equal callback; no match is fine.
+    // Unsubscribing runs in teardown paths, so an unlisted type is reported, not thrown.
     static void Unlisten(const void* listener, const Callback& callback)
     {
-        auto& events = Required().events;
+        T* event = Instance();
+        if (!event) {
+            Engine::Log::Error(MissingText());
+            return;
+        }
+        auto& events = event->events;
         for (auto it = events.rbegin(); it != events.rend(); ++it) {
             if ((*it)->listener == listener && (*it)->callback == callback) {
                 (*it)->removed = true;
@@ -73,7 +82,7 @@ public:
 private:
     void ListenWithoutCallback(const void* listener) override { Listen(listener, Callback()); }
     void UnlistenWithoutCallback(const void* listener) override { Unlisten(listener, Callback()); }
-    void TriggerWithDefaults() override { TriggerEntries(Args{}...); }
+    void TriggerWithDefaults() override { TriggerEntries(std::decay_t<Args>{}...); }
 
     static void TriggerEntries(Args... args)
     {
@@ -88,11 +97,13 @@ private:
     static T& Required()
     {
         T* event = Instance();
-        if (!event) {
-            throw std::logic_error("[GameEvent] " + std::string(T().TypeName()) +
-                                   " has no instance: it is not listed in availableEvents");
-        }
+        if (!event) throw std::logic_error(MissingText());
         return *event;
+    }
+
+    static std::string MissingText()
+    {
+        return "[GameEvent] " + std::string(T().TypeName()) + " has no instance: it is not listed in availableEvents";
     }
 };
 
