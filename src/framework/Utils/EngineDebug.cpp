@@ -29,8 +29,15 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 
 std::string Position(const glm::vec3& position)
 {
-    return "(" + NumberText::Of(position.x) + ", " + NumberText::Of(position.y) + ", " + NumberText::Of(position.z) +
-           ")";
+    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "(" + string at -O2.
+    std::string text = "(";
+    text += NumberText::Of(position.x);
+    text += ", ";
+    text += NumberText::Of(position.y);
+    text += ", ";
+    text += NumberText::Of(position.z);
+    text += ")";
+    return text;
 }
 
 } // namespace
