@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/util/DateTime.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Brasswick::Engine {
+
+// One argument of composite formatting ("{0}", "{1:D2}"): nothing, a flag, an integer, a
+// single- or double-precision real, a text or a date. Texts are inserted as they are.
+class FormatArgument {
+public:
+    struct Single {
+        float value;
+    };
+    using Value = std::variant<std::monostate, bool, std::int64_t, Single, double, std::string, DateTime>;
+
+    FormatArgument() = default;
+    FormatArgument(std::nullptr_t) {}
+    FormatArgument(bool value) : value(value) {}
+    FormatArgument(int value) : value(static_cast<std::int64_t>(value)) {}
+    FormatArgument(long value) : value(static_cast<std::int64_t>(value)) {}
+    FormatArgument(long long value) : value(static_cast<std::int64_t>(value)) {}
+    FormatArgument(unsigned value) : value(static_cast<std::int64_t>(value)) {}
+    FormatArgument(float value) : value(Single{value}) {}
+    FormatArgument(double value) : value(value) {}
+    FormatArgument(const char* text) : value(std::string(text ? text : "")) {}
+    FormatArgument(std::string_view text) : value(std::string(text)) {}
+    FormatArgument(std::string text) : value(std::move(text)) {}
+    FormatArgument(DateTime date) : value(date) {}
+
+    const Value& Get() const { return value; }
+    // The whole number this argument stands for, for plural choice: an integer, or a text
+    // holding only an optionally signed run of digits. False otherwise.
+    bool TryGetWholeNumber(std::int64_t& out) const;
+
+private:
+    Value value;
+};
+
+} // namespace Brasswick::Engine
