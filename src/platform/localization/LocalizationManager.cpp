@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <stdexcept>
 #include <vector>
 
@@ -24,7 +25,12 @@ namespace Brasswick::Engine {
 
 namespace {
 
-using Terms = std::map<std::string, std::string, std::less<>>;
+// Hashed with lookups by string_view, so a lookup neither copies the term nor walks a tree.
+struct TermHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using Terms = std::unordered_map<std::string, std::string, TermHash, std::equal_to<>>;
 
 constexpr std::array<LocalizationManager::Language, 7> kLanguages{{
     {"English", "en"},

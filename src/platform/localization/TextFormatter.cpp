@@ -201,8 +201,12 @@ bool TextFormatter::TryFormat(std::string_view format, std::span<const FormatArg
     const char separator = DecimalSeparator(languageCode);
     std::size_t at = 0;
     while (at < format.size()) {
-        const std::size_t brace = format.find_first_of("{}", at);
-        if (brace == std::string_view::npos) {
+        // A plain scan: find_first_of calls memchr on the set once per character.
+        std::size_t brace = at;
+        while (brace < format.size() && format[brace] != '{' && format[brace] != '}') {
+            ++brace;
+        }
+        if (brace == format.size()) {
             out.append(format.substr(at));
             break;
         }
