@@ -4,6 +4,7 @@
 #include "platform/core/Paths.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/PluralCategory.h"
+#include "support/LocaleVariables.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestFiles.h"
@@ -28,6 +29,8 @@ protected:
         Paths::Reset();
     }
 
+    // The first language is English whatever the machine's locale.
+    LocaleVariables locale{"C", nullptr, nullptr};
     LogCapture log;
 };
 

@@ -10,12 +10,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LocaleVariables.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,7 @@ protected:
         return object;
     }
 
+    LocaleVariables locale{"C", nullptr, nullptr};
     LogCapture log;
     LocalizationTests::TableParams colours{{{"G_COLOR_HEALTH", "00FF00FF"}}};
     Application app{CINDRAL_SOURCE_CONTENT_DIR};
@@ -100,6 +105,37 @@ TEST_F(LocalizedTextTest, RetranslatesAloneWhenItsTermChanges)
     first->GetComponent<LocalizedText>()->SetTerm("Menu/Settings");
     EXPECT_EQ(first->GetComponent<TestLabel>()->written.back(), "Settings");
     EXPECT_EQ(second->GetComponent<TestLabel>()->written.size(), 1u);
+}
+
+TEST(LocalizedTextSceneTest, TextsOfALoadedSceneFollowTheLanguage)
+{
+    LocaleVariables locale{"C", nullptr, nullptr};
+    LogCapture log;
+    LocalizationManager::Reset();
+    TemporaryFolder content;
+    std::filesystem::create_directories(content / "scenes");
+    WriteText(content / "scenes/Menu.json", R"({"objects": [
+        {"name": "Continue", "components": [{"type": "TestLabel"},
+                                            {"type": "LocalizedText", "fields": {"term": "Menu/Continue"}}]},
+        {"name": "Units", "components": [{"type": "TestLabel"},
+                                         {"type": "LocalizedText", "fields": {"term": "Tooltip/Heal",
+                                                                              "parameters": {"AMOUNT": "7"}}}]}
+    ]})");
+    Application app(content.Path());
+    app.Components().Register<TestLabel>("TestLabel");
+    app.Components().Register<LocalizedText>(LocalizedText::TypeName);
+    Scene* scene = app.Scenes().LoadScene("Menu");
+    ASSERT_NE(scene, nullptr);
+    const std::vector<GameObject*> roots = scene->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    auto* continueLabel = roots[0]->GetComponent<TestLabel>();
+    auto* unitsLabel = roots[1]->GetComponent<TestLabel>();
+    EXPECT_EQ(continueLabel->written.back(), "Continue");
+
+    ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("Russian"));
+    EXPECT_EQ(continueLabel->written.back(), "Продолжить");
+    EXPECT_EQ(unitsLabel->written.back(), "Восстанавливает <color=#{[G_COLOR_HEALTH]}>7</color> здоровья");
+    LocalizationManager::Reset();
 }
 
 TEST_F(LocalizedTextTest, BadFieldsAreContentErrors)

@@ -1,11 +1,10 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/system/SystemInfo.h"
+#include "support/LocaleVariables.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -13,42 +12,6 @@
 using namespace Brasswick::Engine;
 
 namespace {
-
-// Sets the locale variables for one test and puts the old values back.
-class LocaleVariables {
-public:
-    LocaleVariables()
-    {
-        for (int i = 0; i < 3; ++i) {
-            const char* value = std::getenv(kNames[i]);
-            saved[i] = value ? std::optional<std::string>(value) : std::nullopt;
-        }
-    }
-    ~LocaleVariables()
-    {
-        for (int i = 0; i < 3; ++i) {
-            Set(kNames[i], saved[i] ? saved[i]->c_str() : nullptr);
-        }
-    }
-    void Use(const char* all, const char* messages, const char* lang)
-    {
-        Set("LC_ALL", all);
-        Set("LC_MESSAGES", messages);
-        Set("LANG", lang);
-    }
-
-private:
-    static void Set(const char* name, const char* value)
-    {
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::optional<std::string> saved[3];
-};
 
 TEST(SystemInfoTest, LanguageFromLocaleNames)
 {
