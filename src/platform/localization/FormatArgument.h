@@ -25,6 +25,9 @@ public:
     FormatArgument(long value) : value(static_cast<std::int64_t>(value)) {}
     FormatArgument(long long value) : value(static_cast<std::int64_t>(value)) {}
     FormatArgument(unsigned value) : value(static_cast<std::int64_t>(value)) {}
+    // Counts (std::size_t) too; beyond the largest signed value they read as that value.
+    FormatArgument(unsigned long value) : value(Clamped(value)) {}
+    FormatArgument(unsigned long long value) : value(Clamped(value)) {}
     FormatArgument(float value) : value(Single{value}) {}
     FormatArgument(double value) : value(value) {}
     FormatArgument(const char* text) : value(std::string(text ? text : "")) {}
@@ -38,6 +41,12 @@ public:
     bool TryGetWholeNumber(std::int64_t& out) const;
 
 private:
+    template <typename Unsigned>
+    static std::int64_t Clamped(Unsigned value)
+    {
+        return value > static_cast<Unsigned>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(value);
+    }
+
     Value value;
 };
 

@@ -57,12 +57,17 @@ bool LocalStoreGameService::IsValidId(std::string_view achievementId)
 
 void LocalStoreGameService::Load()
 {
-    const FileSystem::ReadResult read = FileSystem::ReadFile(path, MaxFileBytes);
-    if (!read && read.code == std::errc::no_such_file_or_directory) {
+    std::error_code linkError;
+    const bool link = fs::is_symlink(path, linkError);
+    const FileSystem::ReadResult read =
+        link ? FileSystem::ReadResult() : FileSystem::ReadFile(path, MaxFileBytes);
+    if (!link && !read && read.code == std::errc::no_such_file_or_directory) {
         return;
     }
-    std::string cause;
-    if (read) {
+    std::string cause = "a symbolic link, never followed";
+    if (link) {
+        // Only the link itself is moved aside below.
+    } else if (read) {
         try {
             unlocked = ParseUnlocked(read.text);
             return;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ TEST(TextFormatterTest, FormatsPositionalItems)
         {"{0}", {-0.75f}, "de", "-0,75"},
         {"{0}", {0.1}, "en", "0.1"},
         {"{0}", {true}, "en", "True"},
+        {"{0:D3}", {std::size_t{42}}, "en", "042"},
         {"{0}", {nullptr}, "en", ""},
         {"{0,4}|{1,-3}|", {5, "ab"}, "en", "   5|ab |"},
         {"{{0}} {0}", {1}, "en", "{0} 1"},

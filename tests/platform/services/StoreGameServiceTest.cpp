@@ -131,4 +131,21 @@ TEST_F(StoreGameServiceTest, CorruptFileIsMovedAsideAndRebuilt)
     }
 }
 
+TEST_F(StoreGameServiceTest, SymbolicLinkIsNeitherReadNorWrittenThrough)
+{
+    TemporaryFolder elsewhere;
+    const std::string outside = R"({"unlocked": ["ACH_BASE_1"]})";
+    WriteText(elsewhere / "achievements.json", outside);
+    std::filesystem::create_symlink(elsewhere / "achievements.json", data / "achievements.json");
+
+    LocalStoreGameService service(data.Path(), true);
+    EXPECT_TRUE(service.UnlockedIds().empty());
+    service.Authenticate({});
+    EXPECT_TRUE(Unlock(service, "ACH_BASE_3"));
+    EXPECT_EQ(ReadText(elsewhere / "achievements.json"), outside);
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "achievements.json.bad"));
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "achievements.json"));
+    EXPECT_EQ(log.Count(LogType::Warning, {"symbolic link"}), 1);
+}
+
 } // namespace
