@@ -15,8 +15,8 @@ namespace Brasswick::Engine {
 
 namespace {
 
-// Firmware texts are short; anything longer is not a product name.
-constexpr std::size_t kMaxProductNameBytes = 256;
+// sysfs reports one page as the size of its small text files.
+constexpr std::size_t kMaxProductNameBytes = 4096;
 
 std::string Trimmed(std::string text)
 {
