@@ -7,13 +7,14 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tweens/TweenEngine.h"
 
 namespace Brasswick::Engine {
 
 Application::Application(std::filesystem::path contentRoot, bool headless)
     : registry(std::make_unique<ComponentRegistry>()),
       scenes(std::make_unique<SceneManager>(std::move(contentRoot), *registry)),
-      routines(std::make_unique<RoutineRunner>()), headless(headless)
+      routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()), headless(headless)
 {
     if (current) {
         Log::Warning("Application: a second application replaces the current one");
@@ -27,6 +28,7 @@ Application::~Application()
     Shutdown();
     scenes.reset();
     routines.reset();
+    tweens.reset();
     if (current == this) {
         current = nullptr;
     }
@@ -57,6 +59,7 @@ void Application::Tick()
 
     scenes->ProcessPending();
     RunStartAndUpdate();
+    tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     TickRoutines();
     RunLateUpdate();
     scenes->FlushDestroys();

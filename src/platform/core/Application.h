@@ -10,16 +10,18 @@ class Component;
 class ComponentRegistry;
 class RoutineRunner;
 class SceneManager;
+class TweenEngine;
 
 // The frame loop. Owns the component registry and the scene manager. One frame (Tick):
 //   1. Time::BeginFrame (headless: a fixed step of 1/30 s)
 //   2. pending scene work: unloads, background-load steps and activations, asset releases
 //   3. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
-//   4. routines
-//   5. LateUpdate, same order
-//   6. deferred destroys
-//   7. end-of-frame routines
+//   4. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
+//   5. routines
+//   6. LateUpdate, same order
+//   7. deferred destroys
+//   8. end-of-frame routines
 // Components added during a frame are not updated before the next one.
 //
 // The application under construction becomes Application::Current(), the one instance that
@@ -38,6 +40,7 @@ public:
     ComponentRegistry& Components() { return *registry; }
     SceneManager& Scenes() { return *scenes; }
     RoutineRunner& Routines() { return *routines; }
+    TweenEngine& Tweens() { return *tweens; }
 
     void Tick();
     // OnApplicationQuit to every component, then every scene torn down. Also run by the
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<ComponentRegistry> registry;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<RoutineRunner> routines;
+    std::unique_ptr<TweenEngine> tweens;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;
