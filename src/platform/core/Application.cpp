@@ -1,5 +1,6 @@
 #include "platform/core/Application.h"
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/routines/RoutineRunner.h"
@@ -14,7 +15,8 @@ namespace Brasswick::Engine {
 Application::Application(std::filesystem::path contentRoot, bool headless)
     : registry(std::make_unique<ComponentRegistry>()),
       scenes(std::make_unique<SceneManager>(std::move(contentRoot), *registry)),
-      routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()), headless(headless)
+      routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()),
+      animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())), headless(headless)
 {
     if (current) {
         Log::Warning("Application: a second application replaces the current one");
@@ -29,6 +31,7 @@ Application::~Application()
     scenes.reset();
     routines.reset();
     tweens.reset();
+    animation.reset();
     if (current == this) {
         current = nullptr;
     }
@@ -60,6 +63,7 @@ void Application::Tick()
     scenes->ProcessPending();
     RunStartAndUpdate();
     tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    animation->Update(Time::DeltaTime());
     TickRoutines();
     RunLateUpdate();
     scenes->FlushDestroys();

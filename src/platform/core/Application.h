@@ -6,6 +6,7 @@
 
 namespace Brasswick::Engine {
 
+class AnimationSystem;
 class Component;
 class ComponentRegistry;
 class RoutineRunner;
@@ -18,10 +19,11 @@ class TweenEngine;
 //   3. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
 //   4. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
-//   5. routines
-//   6. LateUpdate, same order
-//   7. deferred destroys
-//   8. end-of-frame routines
+//   5. timeline directors, then animators (AnimationSystem::Update, scaled frame time)
+//   6. routines
+//   7. LateUpdate, same order
+//   8. deferred destroys
+//   9. end-of-frame routines
 // Components added during a frame are not updated before the next one.
 //
 // The application under construction becomes Application::Current(), the one instance that
@@ -41,6 +43,7 @@ public:
     SceneManager& Scenes() { return *scenes; }
     RoutineRunner& Routines() { return *routines; }
     TweenEngine& Tweens() { return *tweens; }
+    AnimationSystem& Animation() { return *animation; }
 
     void Tick();
     // OnApplicationQuit to every component, then every scene torn down. Also run by the
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<RoutineRunner> routines;
     std::unique_ptr<TweenEngine> tweens;
+    std::unique_ptr<AnimationSystem> animation;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;
