@@ -1,5 +1,6 @@
 #include "platform/core/Application.h"
 
+#include "platform/animation/AnimationComponents.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     }
     current = this;
     Time::Reset();
+    AnimationComponents::Register(*registry);
 }
 
 Application::~Application()

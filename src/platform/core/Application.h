@@ -26,6 +26,8 @@ class TweenEngine;
 //   9. end-of-frame routines
 // Components added during a frame are not updated before the next one.
 //
+// Made with the animation-side components registered (AnimationComponents).
+//
 // The application under construction becomes Application::Current(), the one instance that
 // static helpers (GameObject::FindObjectsOfType) go through; destroying it clears Current().
 class Application {
