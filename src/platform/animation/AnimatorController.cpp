@@ -1,9 +1,10 @@
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/animation/ContentJson.h"
+
 #include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
 
 #include <nlohmann/json.hpp>
@@ -19,24 +20,20 @@ using Json = nlohmann::json;
 
 constexpr float kMaxSeconds = 3600.0f;
 constexpr std::size_t kMaxNameLength = 128;
-constexpr std::size_t kMaxListLength = 4096;
+
+std::string What(const std::string& file)
+{
+    return "animator controller '" + file + "'";
+}
 
 [[noreturn]] void Fail(const std::string& file, const std::string& field, const std::string& problem)
 {
-    throw ContentError("animator controller '" + file + "', " + field + ": " + problem);
+    ContentJson::Fail(What(file), field, problem);
 }
 
 const Json& List(const Json& object, const char* key, const std::string& file, const std::string& path)
 {
-    static const Json empty = Json::array();
-    const auto it = object.find(key);
-    if (it == object.end()) {
-        return empty;
-    }
-    if (!it->is_array() || it->size() > kMaxListLength) {
-        Fail(file, path + key, "must be a list of at most 4096 entries");
-    }
-    return *it;
+    return ContentJson::List(object, key, What(file), path);
 }
 
 std::string Text(const Json& object, const char* key, const std::string& file, const std::string& path,
@@ -221,15 +218,7 @@ void AnimatorController::ReadMachine(const void* raw, const std::string& path, i
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& file,
                                                               const StateBehaviourRegistry& registry)
 {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        Fail(file, "file", std::string("is not valid JSON: ") + error.what());
-    }
-    if (!json.is_object()) {
-        Fail(file, "file", "must hold one object");
-    }
+    const Json json = ContentJson::ParseObject(text, What(file));
     auto controller = std::make_shared<AnimatorController>();
     controller->name = file;
     const Json& params = List(json, "parameters", file, "");

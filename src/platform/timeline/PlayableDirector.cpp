@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace Brasswick::Engine {
 
@@ -131,24 +130,6 @@ void PlayableDirector::SetTime(double seconds)
     time = std::isfinite(seconds) ? std::clamp(seconds, 0.0, Duration()) : 0.0;
 }
 
-int PlayableDirector::AddDoneListener(DoneListener listener)
-{
-    doneListeners.emplace_back(nextListener, std::move(listener));
-    return nextListener++;
-}
-
-int PlayableDirector::AddSignalListener(SignalListener listener)
-{
-    signalListeners.emplace_back(nextListener, std::move(listener));
-    return nextListener++;
-}
-
-void PlayableDirector::RemoveListener(int id)
-{
-    std::erase_if(doneListeners, [id](const auto& entry) { return entry.first == id; });
-    std::erase_if(signalListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void PlayableDirector::Apply(double at)
 {
     GameObject* owner = GetGameObject();
@@ -188,15 +169,7 @@ void PlayableDirector::FireCrossed(double from, double to, bool inclusiveFrom)
         if (!crossed(signal.time)) {
             continue;
         }
-        // A copy: a listener may add or remove listeners.
-        const auto listeners = signalListeners;
-        for (const auto& [id, listener] : listeners) {
-            try {
-                listener(signal.name);
-            } catch (const std::exception& error) {
-                Log::Exception(std::string("PlayableDirector: a signal listener threw: ") + error.what());
-            }
-        }
+        signalListeners.Invoke("PlayableDirector: a signal", signal.name);
     }
 }
 
@@ -226,14 +199,7 @@ void PlayableDirector::Finish()
         state = State::Stopped;
         time = 0.0;
     }
-    const auto listeners = doneListeners;
-    for (const auto& [id, listener] : listeners) {
-        try {
-            listener(*this);
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("PlayableDirector: a done listener threw: ") + error.what());
-        }
-    }
+    doneListeners.Invoke("PlayableDirector: a done", *this);
 }
 
 } // namespace Brasswick::Engine

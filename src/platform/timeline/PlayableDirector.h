@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/ListenerList.h"
 #include "platform/scene/Component.h"
 
 #include <functional>
@@ -53,9 +54,10 @@ public:
 
     using DoneListener = std::function<void(PlayableDirector&)>;
     using SignalListener = std::function<void(const std::string&)>;
-    int AddDoneListener(DoneListener listener);
-    int AddSignalListener(SignalListener listener);
-    void RemoveListener(int id);
+    int AddDoneListener(DoneListener listener) { return doneListeners.Add(std::move(listener)); }
+    void RemoveDoneListener(int id) { doneListeners.Remove(id); }
+    int AddSignalListener(SignalListener listener) { return signalListeners.Add(std::move(listener)); }
+    void RemoveSignalListener(int id) { signalListeners.Remove(id); }
 
     // One frame; the AnimationSystem calls it.
     void Step(float deltaTime);
@@ -70,11 +72,10 @@ private:
 
     std::shared_ptr<const TimelineAsset> timeline;
     AnimationSystem* system = nullptr;
-    std::vector<std::pair<int, DoneListener>> doneListeners;
-    std::vector<std::pair<int, SignalListener>> signalListeners;
+    ListenerList<PlayableDirector&> doneListeners;
+    ListenerList<const std::string&> signalListeners;
     double time = 0.0;
     State state = State::Stopped;
-    int nextListener = 1;
     bool playOnAwake = false;
     bool done = false;
     bool fresh = false;

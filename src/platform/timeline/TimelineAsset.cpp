@@ -1,6 +1,6 @@
 #include "platform/timeline/TimelineAsset.h"
 
-#include "platform/scene/ContentError.h"
+#include "platform/animation/ContentJson.h"
 #include "platform/scene/ContentFile.h"
 
 #include <nlohmann/json.hpp>
@@ -15,24 +15,20 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr double kMaxDuration = 3600.0;
-constexpr std::size_t kMaxEntries = 4096;
+
+std::string What(const std::string& file)
+{
+    return "timeline '" + file + "'";
+}
 
 [[noreturn]] void Fail(const std::string& file, const std::string& field, const std::string& problem)
 {
-    throw ContentError("timeline '" + file + "', " + field + ": " + problem);
+    ContentJson::Fail(What(file), field, problem);
 }
 
 const Json& List(const Json& json, const char* key, const std::string& file)
 {
-    static const Json empty = Json::array();
-    const auto it = json.find(key);
-    if (it == json.end()) {
-        return empty;
-    }
-    if (!it->is_array() || it->size() > kMaxEntries) {
-        Fail(file, key, "must be a list of at most 4096 entries");
-    }
-    return *it;
+    return ContentJson::List(json, key, What(file), "");
 }
 
 double Seconds(const Json& entry, const char* key, double high, const std::string& file, const std::string& at)
@@ -85,19 +81,11 @@ std::string Label(const Json& entry, const char* key, const std::string& file, c
 
 std::shared_ptr<TimelineAsset> TimelineAsset::Parse(std::string_view text, const std::string& file)
 {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        Fail(file, "file", std::string("is not valid JSON: ") + error.what());
-    }
-    if (!json.is_object()) {
-        Fail(file, "file", "must hold one object");
-    }
+    const Json json = ContentJson::ParseObject(text, What(file));
     auto asset = std::make_shared<TimelineAsset>();
     asset->name = file;
     asset->duration = Seconds(json, "duration", kMaxDuration, file, "");
-    if (json.contains("wrap") && !json["wrap"].is_string()) {
+    if (json.contains("wrap") && !json.at("wrap").is_string()) {
         Fail(file, "wrap", "must be \"hold\" or \"none\"");
     }
     const std::string wrap = json.value("wrap", std::string("none"));

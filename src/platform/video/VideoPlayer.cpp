@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace Brasswick::Engine {
 
@@ -80,17 +79,6 @@ void VideoPlayer::Stop()
     time = 0.0;
 }
 
-int VideoPlayer::AddEndListener(EndListener listener)
-{
-    endListeners.emplace_back(nextListener, std::move(listener));
-    return nextListener++;
-}
-
-void VideoPlayer::RemoveEndListener(int id)
-{
-    std::erase_if(endListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 void VideoPlayer::Update()
 {
     if (preparing && Time::FrameCount() > prepareFrame) {
@@ -110,14 +98,7 @@ void VideoPlayer::Update()
 void VideoPlayer::End()
 {
     playing = false;
-    const auto listeners = endListeners;
-    for (const auto& [id, listener] : listeners) {
-        try {
-            listener(*this);
-        } catch (const std::exception& error) {
-            Log::Exception(std::string("VideoPlayer: an end listener threw: ") + error.what());
-        }
-    }
+    endListeners.Invoke("VideoPlayer: an end", *this);
 }
 
 } // namespace Brasswick::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/ListenerList.h"
 #include "platform/scene/Component.h"
 #include "platform/video/TitleCard.h"
 
@@ -40,8 +41,8 @@ public:
     void SetVolume(float value);
 
     using EndListener = std::function<void(VideoPlayer&)>;
-    int AddEndListener(EndListener listener);
-    void RemoveEndListener(int id);
+    int AddEndListener(EndListener listener) { return endListeners.Add(std::move(listener)); }
+    void RemoveEndListener(int id) { endListeners.Remove(id); }
 
 protected:
     void Update() override;
@@ -52,11 +53,10 @@ private:
 
     std::string clip;
     std::optional<TitleCard> card;
-    std::vector<std::pair<int, EndListener>> endListeners;
+    ListenerList<VideoPlayer&> endListeners;
     std::int64_t prepareFrame = -1;
     double time = 0.0;
     float volume = 1.0f;
-    int nextListener = 1;
     bool preparing = false;
     bool prepared = false;
     bool playing = false;
