@@ -57,7 +57,9 @@ std::string Path(const Json& entry, const char* key, const std::string& file, co
         const std::size_t slash = path.find('/', begin);
         const std::string segment = path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
         if (!ContentFile::IsPlainName(segment) || ++segments > ContentFile::kMaxPathSegments) {
-            Fail(file, at + key, "'" + path.substr(0, 64) + "' is not a path of plain object names");
+            std::string problem = "'";
+            problem.append(path, 0, 64).append("' is not a path of plain object names");
+            Fail(file, at + key, problem);
         }
         if (slash == std::string::npos) {
             break;
