@@ -104,25 +104,12 @@ protected:
     virtual void Evaluate(float eased, float linear, int loop) { (void)eased; (void)linear; (void)loop; }
     // The distance covered by one loop, for speed-based tweens (units or degrees).
     virtual float Distance() const { return 0.0f; }
-    // Restores the end state when a tween is killed with an invalid value.
+    // Sets the end state at once, for a tween whose values cannot be played.
     virtual void ApplyEnd() { Evaluate(1.0f, 1.0f, 0); }
-    // Moves the play head to `time` seconds (over all loops), applying and running callbacks.
-    void Seek(double time);
-    // Applies the pose at `time` without callbacks (a sequence replaying a loop).
-    void Render(double time);
     // Called once when the tween stops being active; `silent` when its target died.
     virtual void Ended(bool silent) { (void)silent; }
-    bool TargetAlive() const { return !lifetime || lifetime->IsAlive(); }
     void Fire(const Callback& callback, const char* what);
-    float DurationValue() const { return durationValue; }
-    int LoopCount() const { return loops; }
     LoopType GetLoopType() const { return loopType; }
-    float DelaySeconds() const { return delay; }
-    // Ends the tween normally: OnComplete, then OnKill.
-    void Finish();
-    // Reads start values and resolves the duration; false when the tween ended at once.
-    bool StartNow();
-    double TotalDuration() const;
     void SetDurationValue(float value) { durationValue = value; duration = value; }
     bool IsRelative() const { return relative; }
     Ease GetEase() const { return ease; }
@@ -133,6 +120,16 @@ private:
     friend class Sequence;
     friend class TweenEngine;
 
+    bool TargetAlive() const { return !lifetime || lifetime->IsAlive(); }
+    // Reads start values and resolves the duration; false when the tween ended at once.
+    bool StartNow();
+    double TotalDuration() const;
+    // Moves the play head to `time` seconds (over all loops), applying and running callbacks.
+    void Seek(double time);
+    // Applies the pose at `time` without callbacks (a sequence replaying a loop).
+    void Render(double time);
+    // Ends the tween normally: OnComplete, then OnKill.
+    void Finish();
     void DieSilently();
     void CompleteNow();
     // A sequence places its child at `localTime` seconds from the child's slot (delay included).

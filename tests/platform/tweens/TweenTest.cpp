@@ -431,3 +431,30 @@ TEST_F(TweenTest, CapacityGrowsWithAWarning)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweenTest, GenericTweensCoverEveryValueKind)
+{
+    Color color{0, 0, 0, 0};
+    glm::vec2 size(0.0f);
+    glm::quat turn(1, 0, 0, 0);
+    auto c = Tweens::To<Color>([&] { return color; }, [&](const Color& v) { color = v; }, Color{1, 0.5f, 0, 1}, 0.3f);
+    auto s = Tweens::To<glm::vec2>([&] { return size; }, [&](const glm::vec2& v) { size = v; }, glm::vec2(4, 2), 0.3f);
+    // 350 degrees about y is the same as -10: the shortest way goes back 10 degrees.
+    auto q = Tweens::To<glm::quat>([&] { return turn; }, [&](const glm::quat& v) { turn = v; },
+                                   Transform::EulerToQuat({0, 350, 0}), 0.3f);
+    for (Tween* t : {static_cast<Tween*>(c.get()), static_cast<Tween*>(s.get()), static_cast<Tween*>(q.get())}) {
+        t->SetEase(Ease::Linear);
+    }
+    Frames(3);
+    EXPECT_NEAR(color.g, 0.5f / 3.0f, 1e-4f);
+    EXPECT_NEAR(color.a, 1.0f / 3.0f, 1e-4f);
+    EXPECT_NEAR(size.x, 4.0f / 3.0f, 1e-4f);
+    EXPECT_NEAR(Transform::QuatToEuler(turn).y, 360.0f - 10.0f / 3.0f, 0.01f);
+    Frames(6);
+    EXPECT_EQ(color, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(size, glm::vec2(4, 2));
+}
+
+} // namespace
