@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include "platform/animation/AnimationComponents.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/routines/RoutineRunner.h"
@@ -7,19 +9,22 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tweens/TweenEngine.h"
 
 namespace Brasswick::Engine {
 
 Application::Application(std::filesystem::path contentRoot, bool headless)
     : registry(std::make_unique<ComponentRegistry>()),
       scenes(std::make_unique<SceneManager>(std::move(contentRoot), *registry)),
-      routines(std::make_unique<RoutineRunner>()), headless(headless)
+      routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()),
+      animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())), headless(headless)
 {
     if (current) {
         Log::Warning("Application: a second application replaces the current one");
     }
     current = this;
     Time::Reset();
+    AnimationComponents::Register(*registry);
 }
 
 Application::~Application()
@@ -27,6 +32,8 @@ Application::~Application()
     Shutdown();
     scenes.reset();
     routines.reset();
+    tweens.reset();
+    animation.reset();
     if (current == this) {
         current = nullptr;
     }
@@ -57,6 +64,8 @@ void Application::Tick()
 
     scenes->ProcessPending();
     RunStartAndUpdate();
+    tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    animation->Update(Time::DeltaTime());
     TickRoutines();
     RunLateUpdate();
     scenes->FlushDestroys();

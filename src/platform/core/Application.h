@@ -6,21 +6,27 @@
 
 namespace Brasswick::Engine {
 
+class AnimationSystem;
 class Component;
 class ComponentRegistry;
 class RoutineRunner;
 class SceneManager;
+class TweenEngine;
 
 // The frame loop. Owns the component registry and the scene manager. One frame (Tick):
 //   1. Time::BeginFrame (headless: a fixed step of 1/30 s)
 //   2. pending scene work: unloads, background-load steps and activations, asset releases
 //   3. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
-//   4. routines
-//   5. LateUpdate, same order
-//   6. deferred destroys
-//   7. end-of-frame routines
+//   4. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
+//   5. timeline directors, then animators (AnimationSystem::Update, scaled frame time)
+//   6. routines
+//   7. LateUpdate, same order
+//   8. deferred destroys
+//   9. end-of-frame routines
 // Components added during a frame are not updated before the next one.
+//
+// Made with the animation-side components registered (AnimationComponents).
 //
 // The application under construction becomes Application::Current(), the one instance that
 // static helpers (GameObject::FindObjectsOfType) go through; destroying it clears Current().
@@ -38,6 +44,8 @@ public:
     ComponentRegistry& Components() { return *registry; }
     SceneManager& Scenes() { return *scenes; }
     RoutineRunner& Routines() { return *routines; }
+    TweenEngine& Tweens() { return *tweens; }
+    AnimationSystem& Animation() { return *animation; }
 
     void Tick();
     // OnApplicationQuit to every component, then every scene torn down. Also run by the
@@ -70,6 +78,8 @@ private:
     std::unique_ptr<ComponentRegistry> registry;
     std::unique_ptr<SceneManager> scenes;
     std::unique_ptr<RoutineRunner> routines;
+    std::unique_ptr<TweenEngine> tweens;
+    std::unique_ptr<AnimationSystem> animation;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;
