@@ -167,7 +167,8 @@ std::shared_ptr<Material> RenderContent::LoadMaterial(std::string_view name)
             for (const auto& [property, value] : doc["properties"].items()) {
                 const std::string field = "properties." + property;
                 if (!value.is_object() || value.size() != 1) Fail(file, field, "must be one of {\"float\": ...}, {\"int\": ...}, {\"color\": [...]}, {\"vector\": [...]}, {\"texture\": name}");
-                const auto& [kind, v] = *value.items().begin();
+                const std::string kind = value.begin().key();
+                const json& v = value.begin().value();
                 if (kind == "float") {
                     material->SetFloat(property, Number(value, "float", 0.0f, file));
                 } else if (kind == "int") {
