@@ -28,7 +28,7 @@ struct DrawList {
     };
     struct Triangle {
         Vertex v[3];
-        float depth = 0.0f;       // mean distance in front of the camera
+        float depth = 0.0f;       // mean distance of its corners in front of the camera
         std::uint32_t item = 0;   // index into the view's items
         Blend blend = Blend::None;
     };

@@ -20,7 +20,9 @@ class ShaderTable;
 // outside its frustum are skipped; triangles are projected (vertical field of view, bottom-
 // left origin), clipped at the near plane, back faces dropped unless two-sided, flat-shaded
 // (Lambert from the main light plus ambient, times material and vertex colour) and sorted
-// by render queue, then back to front, equal depths keeping their submission order.
+// by render queue, then back to front by each triangle's mean depth, equal depths keeping their
+// submission order. Painter's order with no depth buffer: a floor crossing under what stands
+// on it is drawn first through its material's queue (1000, "background"), not by depth.
 class FramePipeline {
 public:
     // Per view; more are dropped with one warning per frame.

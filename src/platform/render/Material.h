@@ -23,7 +23,8 @@ public:
     const std::string& Shader() const { return shader; }
     void SetShader(std::string value) { shader = std::move(value); }
     bool IsFallback() const { return fallback; }
-    // Drawn after lower queues; transparent shaders default to 3000, others to 2000.
+    // Drawn after lower queues; -1 takes the default: 3000 for transparent and additive
+    // drawing, 2000 for the rest. Floors use 1000 so that they draw before what stands on them.
     int renderQueue = -1;
 
     bool HasProperty(std::string_view property) const { return properties.Has(property); }

@@ -78,7 +78,14 @@ std::shared_ptr<Mesh> MeshPrimitives::Quad(const glm::vec2& size)
 std::shared_ptr<Mesh> MeshPrimitives::Plane(const glm::vec2& size)
 {
     Builder b;
-    b.Quad({0, 0, 0}, {size.x * 0.5f, 0, 0}, {0, 0, size.y * 0.5f}, {0, 1, 0});
+    constexpr int kCells = 10;
+    const glm::vec3 half(size.x * 0.5f / kCells, 0, size.y * 0.5f / kCells);
+    for (int x = 0; x < kCells; ++x) {
+        for (int z = 0; z < kCells; ++z) {
+            const glm::vec3 center(-size.x * 0.5f + (x * 2 + 1) * half.x, 0, -size.y * 0.5f + (z * 2 + 1) * half.z);
+            b.Quad(center, {half.x, 0, 0}, {0, 0, half.z}, {0, 1, 0});
+        }
+    }
     return b.Finish("Plane");
 }
 

@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<Mesh> Box(const glm::vec3& size);
     // Faces -Z (towards a camera behind it looking along +Z), in the XY plane.
     static std::shared_ptr<Mesh> Quad(const glm::vec2& size);
-    // Faces +Y, in the XZ plane.
+    // Faces +Y, in the XZ plane, in 10 x 10 cells.
     static std::shared_ptr<Mesh> Plane(const glm::vec2& size);
     // Upright along Y, with caps.
     static std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments);

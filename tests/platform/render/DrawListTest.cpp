@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
 
 #include <cmath>
 
@@ -106,7 +107,10 @@ TEST_F(DrawListTest, ClipsAtTheNearPlaneAndCullsBackFacesUnlessTwoSided)
     camera->nearClipPlane = 0.5f;
     // A ground plane reaching under and behind the camera: clipped, never projected from behind.
     GameObject* ground = scene->CreateGameObject("Ground");
-    ground->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Plane({40, 40}));
+    auto slab = std::make_shared<Mesh>();
+    slab->SetVertices({{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}});
+    slab->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    ground->AddComponent<MeshFilter>()->SetSharedMesh(slab);
     ground->AddComponent<MeshRenderer>()->SetSharedMaterial(Unlit({0, 1, 0, 1}));
     // A quad facing away from the camera: gone one-sided, drawn two-sided.
     GameObject* sign = scene->CreateGameObject("Sign");
