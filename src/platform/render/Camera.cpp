@@ -126,6 +126,7 @@ void Camera::CopyFrom(const Camera& other)
     replacementShader = other.replacementShader;
     replacementTag = other.replacementTag;
     keepStencil = other.keepStencil;
+    antialiasingMode = other.antialiasingMode;
 }
 
 void Camera::LoadFields(const FieldReader& fields)

@@ -47,6 +47,8 @@ public:
     std::string replacementTag;
     bool keepStencil = false;
     std::vector<std::string> commandLists;
+    // Image anti-aliasing of its post-processing layer: 0 none, 3 temporal.
+    int antialiasingMode = 0;
     // A copy of the camera's picture through this material after it renders.
     std::shared_ptr<Material> postRenderCopy;
 

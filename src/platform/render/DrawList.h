@@ -55,8 +55,18 @@ struct DrawList {
         bool keepStencil = false;
         std::vector<std::string> commandLists;
         std::string postRenderCopy;
+        int antialiasingMode = 0;
         std::vector<Item> items;
         std::vector<Triangle> triangles;
+    };
+    struct LightRecord {
+        std::string objectPath;
+        bool directional = true;
+        float intensity = 1.0f;
+        Color color;
+        float flareBrightness = 1.0f;
+        float shadowDistance = 0.0f;
+        bool main = false;
     };
     struct Pass {
         std::string name;
@@ -70,6 +80,8 @@ struct DrawList {
     int height = 0;
     std::vector<View> views;
     std::vector<Pass> passes;
+    // Every enabled light; only the main one shades.
+    std::vector<LightRecord> lights;
     std::map<std::string, ShaderGlobals::Value, std::less<>> globals;
     // Post-processing as the volumes leave it (recorded only).
     std::map<std::string, float, std::less<>> postProcessing;

@@ -110,6 +110,7 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
     view.depthNormals = camera.depthNormals;
     view.replacementShader = camera.replacementShader;
     view.keepStencil = camera.keepStencil;
+    view.antialiasingMode = camera.antialiasingMode;
     view.commandLists = camera.commandLists;
     view.postRenderCopy = camera.postRenderCopy ? camera.postRenderCopy->name : std::string();
     const auto planes = camera.FrustumPlanes();

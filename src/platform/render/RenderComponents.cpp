@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace Brasswick::Engine {
@@ -22,6 +23,7 @@ void RenderComponents::Register(ComponentRegistry& registry)
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<TrailRenderer>("TrailRenderer");
     registry.Register<Decal>("Decal");
     registry.Register<PostProcessVolume>("PostProcessVolume");
 }

@@ -280,6 +280,11 @@ std::shared_ptr<Texture> RenderContent::LoadTexture(std::string_view name)
     return texture;
 }
 
+void RenderContent::ReleaseTexture(std::string_view name)
+{
+    if (const auto it = textures.find(name); it != textures.end()) textures.erase(it);
+}
+
 std::shared_ptr<Texture> RenderContent::ReadPng(const std::filesystem::path& file, std::string name)
 {
     std::error_code code;

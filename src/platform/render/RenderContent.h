@@ -47,6 +47,8 @@ public:
     std::shared_ptr<Mesh> LoadModel(std::string_view name);
     ParticleSettings LoadParticles(std::string_view name);
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
+    // Forgets the cached texture; holders keep theirs until they let go.
+    void ReleaseTexture(std::string_view name);
     // A texture from any PNG path (a cursor, a picture package); null with an error on failure.
     static std::shared_ptr<Texture> ReadPng(const std::filesystem::path& file, std::string name);
 

@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/scene/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PostProcessVolume.h"
@@ -11,6 +13,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/SoftwarePainter.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/window/Cursor.h"
 
 #include <algorithm>
@@ -120,8 +123,34 @@ void RenderSystem::RecordExtras()
             frame.postProcessing["depthOfField.focalLength"] = p.depthOfField.focalLength;
         }
     }
+    frame.lights.clear();
+    const Light* mainLight = Light::Main();
+    for (const Light* light : Light::AllLights()) {
+        DrawList::LightRecord record;
+        record.objectPath = light->GetGameObject()->Name();
+        record.directional = light->type == Light::Type::Directional;
+        record.intensity = light->intensity;
+        record.color = light->color;
+        record.flareBrightness = light->flareBrightness;
+        record.shadowDistance = light->shadowDistance;
+        record.main = light == mainLight;
+        frame.lights.push_back(std::move(record));
+    }
     frame.cursorVisible = Cursor::Visible();
     frame.cursorTexture = Cursor::TextureName();
+}
+
+std::shared_ptr<PictureBundle::Load> RenderSystem::LoadPictureBundleAsync(std::string_view bundle)
+{
+    auto load = std::make_shared<PictureBundle::Load>();
+    if (!ContentFile::IsPlainName(bundle)) {
+        Log::Error("Picture package '" + std::string(bundle) + "' is not a plain name");
+        load->Complete();
+        return load;
+    }
+    load->bundle = std::make_shared<PictureBundle>(content->Root() / "pictures" / std::string(bundle));
+    bundleLoads.push_back(load);
+    return load;
 }
 
 const DrawList& RenderSystem::EndFrame()
@@ -160,6 +189,18 @@ const DrawList& RenderSystem::EndFrame()
         }
     }
     pendingShots.clear();
+    // Taken first: a completion callback may start another load.
+    const auto loads = std::move(bundleLoads);
+    bundleLoads.clear();
+    for (const auto& load : loads) {
+        std::string error;
+        if (!load->bundle->Open(error)) {
+            Log::Error(error);
+            load->bundle.reset();
+        }
+        load->SetProgress(1.0f);
+        load->Complete();
+    }
     return frame;
 }
 

@@ -2,18 +2,21 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePipeline.h"
+#include "platform/render/PictureBundle.h"
 
 #include <glm/mat4x4.hpp>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brasswick::Engine {
 
 class Material;
 class Mesh;
+class PictureBundle;
 class RenderContent;
 class Texture;
 
@@ -51,6 +54,9 @@ public:
     // Screenshots written so far (full paths), oldest first.
     const std::vector<std::filesystem::path>& WrittenScreenshots() const { return written; }
 
+    // Starts loading "<content>/pictures/<bundle>/" (a plain name); done at this frame's end.
+    std::shared_ptr<PictureBundle::Load> LoadPictureBundleAsync(std::string_view bundle);
+
     // Builds the frame's draw list and writes the screenshots asked for.
     const DrawList& EndFrame();
 
@@ -78,6 +84,7 @@ private:
     std::vector<Instanced> instanced;
     std::vector<std::filesystem::path> pendingShots;
     std::vector<std::filesystem::path> written;
+    std::vector<std::shared_ptr<PictureBundle::Load>> bundleLoads;
 };
 
 } // namespace Brasswick::Engine
