@@ -7,12 +7,6 @@
 
 namespace Brasswick::Engine {
 
-namespace {
-
-const std::uint32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
-} // namespace
-
 void Decal::SetColor(int slot, const Color& value)
 {
     if (slot != 0) {
@@ -50,18 +44,11 @@ Bounds Decal::WorldBounds() const
 void Decal::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
 {
     // Lifted a little so the ground under it does not hide it at equal depth.
-    quad = {{-0.5f, 0.01f, -0.5f}, {-0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, -0.5f}};
     const Color32 tint = Color32::From(color);
-    tints = {tint, tint, tint, tint};
-    RenderPiece piece;
-    piece.kind = DrawList::Kind::Decal;
-    piece.vertices = quad;
-    piece.colors = tints;
-    piece.indices = kQuadIndices;
+    quad.Clear();
+    quad.Add({-0.5f, 0.01f, -0.5f}, {-0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, -0.5f}, tint, tint);
+    RenderPiece piece = quad.Piece(DrawList::Kind::Decal, MaterialFor(0), "Decal");
     piece.localToWorld = GetTransform()->LocalToWorldMatrix();
-    piece.material = MaterialFor(0);
-    piece.meshName = "Decal";
-    piece.twoSided = true;
     out.push_back(std::move(piece));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/QuadBuffer.h"
 #include "platform/render/Renderer.h"
 #include "platform/util/Color.h"
 
@@ -35,8 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::vector<glm::vec3> quad;
-    std::vector<Color32> tints;
+    QuadBuffer quad;
     int applied = 0;
     bool counted = false;
 

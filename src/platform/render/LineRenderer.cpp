@@ -64,9 +64,7 @@ Bounds LineRenderer::WorldBounds() const
 
 void LineRenderer::CollectPieces(const Camera& camera, std::vector<RenderPiece>& out)
 {
-    quadVertices.clear();
-    quadColors.clear();
-    quadIndices.clear();
+    quads.Clear();
     const std::size_t count = points.size();
     if (count < 2) return;
     const glm::mat4& matrix = GetTransform()->LocalToWorldMatrix();
@@ -94,21 +92,10 @@ void LineRenderer::CollectPieces(const Camera& camera, std::vector<RenderPiece>&
         const float tb = b == 0 ? 1.0f : static_cast<float>(b) / static_cast<float>(count - 1);
         const float wa = (startWidth + (endWidth - startWidth) * ta) * 0.5f;
         const float wb = (startWidth + (endWidth - startWidth) * tb) * 0.5f;
-        const auto base = static_cast<std::uint32_t>(quadVertices.size());
-        quadVertices.insert(quadVertices.end(),
-                            {world[a] - side * wa, world[a] + side * wa, world[b] + side * wb, world[b] - side * wb});
-        const Color32 ca = Color32::From(ColorAt(a, count)), cb = Color32::From(ColorAt(b, count));
-        quadColors.insert(quadColors.end(), {ca, ca, cb, cb});
-        quadIndices.insert(quadIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        quads.Add(world[a] - side * wa, world[a] + side * wa, world[b] + side * wb, world[b] - side * wb,
+                  Color32::From(ColorAt(a, count)), Color32::From(ColorAt(b, count)));
     }
-    RenderPiece piece;
-    piece.kind = DrawList::Kind::Line;
-    piece.vertices = quadVertices;
-    piece.colors = quadColors;
-    piece.indices = quadIndices;
-    piece.material = MaterialFor(0);
-    piece.meshName = "Line";
-    piece.twoSided = true;
+    RenderPiece piece = quads.Piece(DrawList::Kind::Line, MaterialFor(0), "Line");
     piece.screenSpace = screenSpace;
     out.push_back(std::move(piece));
 }

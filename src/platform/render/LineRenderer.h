@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/QuadBuffer.h"
 #include "platform/render/Renderer.h"
 #include "platform/util/Color.h"
 
@@ -45,9 +46,7 @@ private:
     Color ColorAt(std::size_t index, std::size_t count) const;
 
     std::vector<glm::vec3> points;
-    std::vector<glm::vec3> quadVertices;
-    std::vector<Color32> quadColors;
-    std::vector<std::uint32_t> quadIndices;
+    QuadBuffer quads;
 };
 
 } // namespace Brasswick::Engine

@@ -147,9 +147,7 @@ Bounds ParticleSystem::WorldBounds() const
 
 void ParticleSystem::CollectPieces(const Camera& camera, std::vector<RenderPiece>& out)
 {
-    quadVertices.clear();
-    quadColors.clear();
-    quadIndices.clear();
+    quads.Clear();
     if (particles.empty()) return;
     const glm::vec3 right = camera.GetTransform()->TransformDirection({1, 0, 0});
     const glm::vec3 up = camera.GetTransform()->TransformDirection({0, 1, 0});
@@ -159,21 +157,10 @@ void ParticleSystem::CollectPieces(const Camera& camera, std::vector<RenderPiece
         Color c = p.startColor;
         c.a *= life;
         const Color32 c32 = Color32::From(c);
-        const auto base = static_cast<std::uint32_t>(quadVertices.size());
-        quadVertices.insert(quadVertices.end(), {p.position - right * h - up * h, p.position + right * h - up * h,
-                                                 p.position + right * h + up * h, p.position - right * h + up * h});
-        quadColors.insert(quadColors.end(), {c32, c32, c32, c32});
-        quadIndices.insert(quadIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        quads.Add(p.position - right * h - up * h, p.position + right * h - up * h, p.position + right * h + up * h,
+                  p.position - right * h + up * h, c32, c32);
     }
-    RenderPiece piece;
-    piece.kind = DrawList::Kind::Particles;
-    piece.vertices = quadVertices;
-    piece.colors = quadColors;
-    piece.indices = quadIndices;
-    piece.material = MaterialFor(0);
-    piece.meshName = "Particles";
-    piece.twoSided = true;
-    out.push_back(std::move(piece));
+    out.push_back(quads.Piece(DrawList::Kind::Particles, MaterialFor(0), "Particles"));
 }
 
 void ParticleSystem::LoadFields(const FieldReader& fields)

@@ -3,6 +3,7 @@
 #include "platform/core/RandomGenerator.h"
 #include "platform/render/Particle.h"
 #include "platform/render/ParticleSettings.h"
+#include "platform/render/QuadBuffer.h"
 #include "platform/render/Renderer.h"
 
 #include <memory>
@@ -67,9 +68,7 @@ private:
     Transform* attractor = nullptr;
     std::shared_ptr<const Lifetime> attractorLife;
     float attractorStrength = 0.0f;
-    std::vector<glm::vec3> quadVertices;
-    std::vector<Color32> quadColors;
-    std::vector<std::uint32_t> quadIndices;
+    QuadBuffer quads;
 
     static inline RandomGenerator presentationRandom{0x9E3779B9u};
 };

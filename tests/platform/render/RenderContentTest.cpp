@@ -116,6 +116,29 @@ TEST_F(RenderContentTest, BrokenParticlesAndTexturesFallBackVisibly)
     EXPECT_EQ(log.Count(LogType::Error, {"Broken.png", "cannot be read"}), 1);
 }
 
+TEST_F(RenderContentTest, ABrokenShaderTableKeepsItsGoodEntries)
+{
+    WriteText(Content() / "shaders" / "shaders.json", R"({ "shaders": {
+        "Good/One": { "mode": "additive", "fade": "_fade" },
+        "Bad/Mode": { "mode": "glowing" },
+        "Bad/Color": { "color": 5 } } })");
+    RenderContent assets(Content());
+    EXPECT_EQ(assets.Shaders().Find("Good/One").mode, ShaderDraw::Mode::Additive);
+    EXPECT_EQ(assets.Shaders().Find("Good/One").fadeProperty, "_fade");
+    EXPECT_FALSE(assets.Shaders().Contains("Bad/Mode"));
+    EXPECT_FALSE(assets.Shaders().Contains("Bad/Color"));
+    EXPECT_EQ(log.Count(LogType::Error, {"shaders.json", "Bad/Mode", "'mode'", "glowing"}), 1);
+    EXPECT_EQ(log.Count(LogType::Error, {"shaders.json", "Bad/Color", "'color'"}), 1);
+    // A shader the table lacks draws opaque, with one warning however often it is asked.
+    assets.Shaders().Find("Bad/Mode");
+    assets.Shaders().Find("Bad/Mode");
+    EXPECT_EQ(log.Count(LogType::Warning, {"Bad/Mode", "not in the shader table"}), 1);
+
+    WriteText(Content() / "shaders" / "shaders.json", "[ 1, 2");
+    RenderContent corrupt(Content());
+    EXPECT_EQ(log.Count(LogType::Error, {"shaders.json"}), 3);
+}
+
 TEST_F(RenderContentTest, TheShippedContentLoadsCleanly)
 {
     app.reset();  // one application at a time

@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include "platform/render/Decal.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PictureBundle.h"
 #include "platform/render/PostProcessVolume.h"
@@ -86,6 +88,47 @@ TEST_F(RenderSystemTest, RecordsPostProcessingAndLights)
     EXPECT_EQ(Frame().postProcessing.at("depthOfField.aperture"), 12.0f);
     volume->DestroyInstance();
     EXPECT_EQ(Frame().postProcessing.count("depthOfField"), 0u);
+}
+
+TEST_F(RenderSystemTest, DecalsLieFlatInTheirColourUpToTheLimit)
+{
+    MakeCamera("Eye", {0, 10, 0}, {0, 0, 0.001f});
+    GameObject* object = scene->CreateGameObject("Cone");
+    object->GetTransform().SetLocalScale({2, 1, 2});
+    Decal* decal = object->AddComponent<Decal>();
+    decal->SetColor(0, {0, 1, 0, 1});
+    decal->SetColor(1, {1, 0, 0, 1});  // only slot 0 exists
+    const DrawList& frame = Frame();
+    const DrawList::Item* item = frame.FindItem("Test/Cone");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, DrawList::Kind::Decal);
+    EXPECT_EQ(item->triangles, 2);
+    EXPECT_EQ(frame.views[0].triangles[0].v[0].color, (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(log.Count(LogType::Warning, {"slot 1"}), 1);
+
+    for (int i = 1; i < Decal::kMaxInstances + 5; ++i) {
+        scene->CreateGameObject("Extra")->AddComponent<Decal>();
+    }
+    EXPECT_EQ(log.Count(LogType::Warning, {"more than 500 decals"}), 1);
+    int drawn = 0;
+    for (const auto& entry : Frame().views[0].items) drawn += entry.kind == DrawList::Kind::Decal ? 1 : 0;
+    EXPECT_EQ(drawn, Decal::kMaxInstances);
+}
+
+TEST_F(RenderSystemTest, ScreenSpaceLinesUsePixelsOverThePicture)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    MakeBox("Box", {0, 0, 0}, Unlit({1, 1, 1, 1}));
+    LineRenderer* line = scene->CreateGameObject("Hud")->AddComponent<LineRenderer>();
+    line->screenSpace = true;
+    line->startWidth = line->endWidth = 4.0f;
+    line->SetPositions({{10, 10, 0}, {190, 10, 0}});
+    const DrawList& frame = Frame();
+    const DrawList::View& view = frame.views[0];
+    const DrawList::Item* item = frame.FindItem("Test/Hud");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->screenBounds, glm::vec4(10, 8, 190, 12));
+    EXPECT_EQ(view.items[view.triangles.back().item].objectPath, "Test/Hud");  // drawn last
 }
 
 TEST_F(RenderSystemTest, TrailsFollowTheirObjectAndClear)
