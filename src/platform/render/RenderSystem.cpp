@@ -69,12 +69,20 @@ bool RenderSystem::ResolveDataFile(const std::string& fileName, std::filesystem:
     return true;
 }
 
-bool RenderSystem::CaptureScreenshot(const std::string& fileName)
+bool RenderSystem::CaptureScreenshot(const std::string& fileName, int superSize)
 {
     std::filesystem::path file;
     if (!ResolveDataFile(fileName, file)) return false;
-    pendingShots.push_back(std::move(file));
+    pendingShots.push_back({std::move(file), std::clamp(superSize, 1, 4)});
     return true;
+}
+
+std::shared_ptr<Texture> RenderSystem::ReadScreen() const
+{
+    std::string error;
+    auto picture = SoftwarePainter::PaintFrame(frame, 1, error);
+    if (!picture) Log::Error("Reading the screen: " + error);
+    return picture;
 }
 
 bool RenderSystem::SaveTexturePng(const Texture& texture, const std::string& fileName)
@@ -180,12 +188,12 @@ const DrawList& RenderSystem::EndFrame()
             cameras[i]->targetTexture->MarkDrawn();
         }
     }
-    for (const auto& file : pendingShots) {
+    for (const Shot& shot : pendingShots) {
         std::string error;
-        if (SoftwarePainter::WritePng(frame, file, error)) {
-            written.push_back(file);
+        if (SoftwarePainter::WritePng(frame, shot.file, error, shot.superSize)) {
+            written.push_back(shot.file);
         } else {
-            Log::Error("Screenshot " + FileSystem::Quote(file) + " not written: " + error);
+            Log::Error("Screenshot " + FileSystem::Quote(shot.file) + " not written: " + error);
         }
     }
     pendingShots.clear();

@@ -44,11 +44,15 @@ public:
     int AddFullScreenPass(std::string name, std::shared_ptr<Material> material);
     void RemoveFullScreenPass(int id);
 
-    // A PNG of the screen written at the end of this frame, as "<data folder>/<fileName>".
-    // False with an error for a name that is not a plain ".png" file name inside it.
-    bool CaptureScreenshot(const std::string& fileName);
+    // A PNG of the screen written at the end of this frame, as "<data folder>/<fileName>", at
+    // `superSize` (1 to 4) times the screen size. False with an error for a name that is not a
+    // plain ".png" file name inside it.
+    bool CaptureScreenshot(const std::string& fileName, int superSize = 1);
     // Same, to a path the player gave on the command line.
-    void CaptureScreenshotTo(std::filesystem::path path) { pendingShots.push_back(std::move(path)); }
+    void CaptureScreenshotTo(std::filesystem::path path) { pendingShots.push_back({std::move(path), 1}); }
+    // The last frame's picture at screen size (rows from the top), for code that encodes it
+    // itself (SoftwarePainter::EncodePng); null with an error when it cannot be painted.
+    std::shared_ptr<Texture> ReadScreen() const;
     // A texture (a render target's last picture) as a PNG in the data folder, now.
     bool SaveTexturePng(const Texture& texture, const std::string& fileName);
     // Screenshots written so far (full paths), oldest first.
@@ -82,7 +86,11 @@ private:
     std::vector<Pass> passes;
     int nextPass = 1;
     std::vector<Instanced> instanced;
-    std::vector<std::filesystem::path> pendingShots;
+    struct Shot {
+        std::filesystem::path file;
+        int superSize;
+    };
+    std::vector<Shot> pendingShots;
     std::vector<std::filesystem::path> written;
     std::vector<std::shared_ptr<PictureBundle::Load>> bundleLoads;
 };

@@ -3,6 +3,7 @@
 #include "platform/render/DrawList.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 struct SDL_Renderer;
@@ -18,10 +19,14 @@ class Texture;
 // so headless pictures are the same pixels the window shows.
 class SoftwarePainter {
 public:
-    // Views that target a texture are skipped.
-    static void Paint(SDL_Renderer* renderer, const DrawList& frame, int height);
-    // The whole frame as a PNG of frame.width x frame.height (at most 8192 a side).
-    static bool WritePng(const DrawList& frame, const std::filesystem::path& file, std::string& error);
+    // Views that target a texture are skipped; `scale` multiplies every position (super-size).
+    static void Paint(SDL_Renderer* renderer, const DrawList& frame, int height, float scale = 1.0f);
+    // The whole frame as a picture of `scale` times its size (at most 8192 a side), or null.
+    static std::shared_ptr<Texture> PaintFrame(const DrawList& frame, int scale, std::string& error);
+    // The whole frame as a PNG file.
+    static bool WritePng(const DrawList& frame, const std::filesystem::path& file, std::string& error, int scale = 1);
+    // A picture's PNG encoding.
+    static bool EncodePng(const Texture& texture, std::string& bytes, std::string& error);
     // One view into a texture of its own size (the camera's render target).
     static bool PaintView(const DrawList::View& view, Texture& target);
     // A texture as a PNG.

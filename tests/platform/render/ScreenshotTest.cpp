@@ -1,6 +1,7 @@
 #include "RenderTestSupport.h"
 
 #include "platform/render/RenderTexture.h"
+#include "platform/render/SoftwarePainter.h"
 #include "platform/render/Texture.h"
 
 namespace RenderTests {
@@ -41,6 +42,33 @@ TEST_F(ScreenshotTest, HeadlessScreenshotsHoldTheDrawnPixels)
     EXPECT_EQ(PixelAt(*picture, 100, 100 - row), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt(*picture, 2, 2), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST_F(ScreenshotTest, SuperSizedShotsAndScreenReadsMatchTheScreen)
+{
+    Camera* camera = MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    camera->backgroundColor = {0, 0, 1, 1};
+    MakeBox("Box", {0, 0, 0}, Unlit({1, 0, 0, 1}));
+    ASSERT_TRUE(app->Render().CaptureScreenshot("double.png", 2));
+    Frame();
+    const auto twice = RenderContent::ReadPng(folder.Path() / "data" / "double.png", "double");
+    ASSERT_NE(twice, nullptr);
+    EXPECT_EQ(twice->Width(), 400);
+    EXPECT_EQ(twice->Height(), 200);
+    EXPECT_EQ(PixelAt(*twice, 200, 100), (Color32{255, 0, 0, 255}));
+
+    const auto screen = app->Render().ReadScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Width(), 200);
+    EXPECT_EQ(PixelAt(*screen, 100, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*screen, 1, 1), (Color32{0, 0, 255, 255}));
+    std::string bytes, error;
+    ASSERT_TRUE(SoftwarePainter::EncodePng(*screen, bytes, error)) << error;
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    WriteText(folder.Path() / "encoded.png", bytes);
+    const auto decoded = RenderContent::ReadPng(folder.Path() / "encoded.png", "encoded");
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->Pixels(), screen->Pixels());
 }
 
 TEST_F(ScreenshotTest, CameraTargetsHoldTheirViewAndTheScreenDoesNot)
