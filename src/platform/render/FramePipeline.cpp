@@ -278,6 +278,8 @@ void FramePipeline::Push(const DrawList::Vertex (&v)[3], float depth, DrawList::
     const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
     const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
     const glm::vec4& vp = state.viewport;
+    // Also drops broken geometry (a non-finite transform): NaN fails every comparison.
+    if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY))) return;
     if (maxX < vp.x || minX > vp.x + vp.z || maxY < vp.y || minY > vp.y + vp.w) return;
     if (view.triangles.size() >= kMaxTrianglesPerView) {
         if (!overflowWarned) Log::Warning("Renderer: a view has more than a million triangles; the rest are dropped");

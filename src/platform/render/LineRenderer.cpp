@@ -21,6 +21,15 @@ void LineRenderer::SetPositionCount(int count)
     points.resize(static_cast<std::size_t>(std::clamp(count, 0, kMaxPoints)));
 }
 
+void LineRenderer::SetPositions(std::vector<glm::vec3> value)
+{
+    if (value.size() > static_cast<std::size_t>(kMaxPoints)) {
+        Log::Error("LineRenderer: " + std::to_string(value.size()) + " points; the first 65536 are kept");
+        value.resize(static_cast<std::size_t>(kMaxPoints));
+    }
+    points = std::move(value);
+}
+
 void LineRenderer::SetPosition(int index, const glm::vec3& point)
 {
     if (index < 0 || index >= PositionCount()) {

@@ -33,7 +33,8 @@ public:
     void SetPositionCount(int count);
     void SetPosition(int index, const glm::vec3& point);
     glm::vec3 GetPosition(int index) const;
-    void SetPositions(std::vector<glm::vec3> value) { points = std::move(value); }
+    // At most kMaxPoints are kept.
+    void SetPositions(std::vector<glm::vec3> value);
     const std::vector<glm::vec3>& Positions() const { return points; }
 
     Bounds WorldBounds() const override;

@@ -109,7 +109,8 @@ void ParticleSystem::Simulate(float seconds)
     for (; nextBurst < settings.bursts.size() && settings.bursts[nextBurst].time <= time; ++nextBurst) {
         Emit(settings.bursts[nextBurst].count);
     }
-    emitDebt += settings.rate * seconds;
+    // Bounded: a long frame cannot emit more than the system holds.
+    emitDebt = std::min(emitDebt + settings.rate * seconds, static_cast<float>(settings.maxParticles));
     const int whole = static_cast<int>(emitDebt);
     emitDebt -= static_cast<float>(whole);
     Emit(whole);

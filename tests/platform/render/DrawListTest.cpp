@@ -136,6 +136,19 @@ TEST_F(DrawListTest, ClipsAtTheNearPlaneAndCullsBackFacesUnlessTwoSided)
     EXPECT_EQ(Frame().FindItem("Test/Sign")->triangles, 2);
 }
 
+TEST_F(DrawListTest, BrokenTransformsDrawNothingRatherThanGarbage)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    MeshRenderer* box = MakeBox("Box", {0, 0, 0}, Unlit({1, 1, 1, 1}));
+    box->GetTransform()->SetLocalScale({std::nanf(""), 1, 1});
+    MakeBox("Fine", {2, 0, 0}, Unlit({1, 1, 1, 1}));
+    const DrawList& frame = Frame();
+    for (const auto& triangle : frame.views[0].triangles) {
+        EXPECT_EQ(frame.views[0].items[triangle.item].objectPath, "Test/Fine");
+    }
+    EXPECT_NE(frame.FindItem("Test/Fine"), nullptr);
+}
+
 TEST_F(DrawListTest, ShadesWithTheMainLightAndRecordsWhatItDoesNotDraw)
 {
     Camera* camera = MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
