@@ -6,9 +6,16 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
+#include "platform/core/FileSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/QualitySettings.h"
+#include "platform/window/SdlWindowBackend.h"
+#include "platform/window/Window.h"
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 #include <cstdlib>
 
 namespace Cindral::App {
@@ -34,7 +41,7 @@ std::string GameLauncher::HeadlessReason(const LaunchOptions& options)
     if ((!display || !*display) && (!wayland || !*wayland)) {
         return "no display found";
     }
-    return "this build has no window backend yet";
+    return {};
 }
 
 int GameLauncher::Run(const LaunchOptions& options)
@@ -58,21 +65,49 @@ int GameLauncher::Run(const LaunchOptions& options)
         Random::InitState(*options.seed);
     }
 
-    Log::Info("Running headless: " + HeadlessReason(options));
-    Application app(contentDir.path, true);
+    std::string why = HeadlessReason(options);
+    std::unique_ptr<SdlWindowBackend> window;
+    if (why.empty()) {
+        window = SdlWindowBackend::Open("Cindral", kWindowWidth, kWindowHeight, false, why);
+    }
+    if (window) {
+        Log::Info("Running in a window: " + window->Describe());
+    } else {
+        Log::Info("Running headless: " + why);
+    }
+    Application app(contentDir.path, window == nullptr);
+    if (window) {
+        app.GetWindow().SetBackend(std::move(window));
+        app.SetTargetFrameRate(kFrameRate);
+        QualitySettings::SetVSyncCount(0);
+    }
     std::string error;
     if (!app.Scenes().LoadScene(FirstScene, LoadSceneMode::Single, &error)) {
         Log::Error("Cannot load the first scene: " + error);
         return 1;
     }
+    if (std::filesystem::exists(contentDir.path / "scenes" / (std::string(DemoScene) + ".json"))
+        && !app.Scenes().LoadScene(DemoScene, LoadSceneMode::Additive, &error)) {
+        Log::Error("Cannot load the demo scene: " + error);
+    }
 
+    std::optional<std::int64_t> frames = options.frames;
+    if (!options.screenshot.empty() && !frames) frames = kScreenshotFrames;
     std::int64_t frame = 0;
-    while (!app.IsQuitRequested() && !stopRequested && (!options.frames || frame < *options.frames)) {
+    while (!app.IsQuitRequested() && !stopRequested && (!frames || frame < *frames)) {
+        if (!options.screenshot.empty() && frame + 1 == *frames) {
+            app.Render().CaptureScreenshotTo(options.screenshot);
+        }
         app.Tick();
         ++frame;
     }
+    const bool shot = options.screenshot.empty() || !app.Render().WrittenScreenshots().empty();
+    if (!options.screenshot.empty()) {
+        if (shot) Log::Info("Screenshot written to " + FileSystem::Quote(options.screenshot));
+        else Log::Error("No screenshot written to " + FileSystem::Quote(options.screenshot));
+    }
     app.Shutdown();
-    return 0;
+    return shot ? 0 : 1;
 }
 
 } // namespace Cindral::App

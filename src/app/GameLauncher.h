@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Cindral::App {
@@ -11,6 +12,13 @@ struct LaunchOptions;
 class GameLauncher {
 public:
     static constexpr const char* FirstScene = "Initialize";
+    // Added after the first scene while the game has no scene of its own that draws.
+    static constexpr const char* DemoScene = "Demo";
+    static constexpr int kWindowWidth = 1280;
+    static constexpr int kWindowHeight = 720;
+    static constexpr int kFrameRate = 30;
+    // Frames run before a --screenshot when --frames is not given.
+    static constexpr std::int64_t kScreenshotFrames = 30;
 
     // Returns the process exit status: 0 on a normal end, 1 when the platform cannot boot.
     int Run(const LaunchOptions& options);
@@ -18,7 +26,7 @@ public:
     // Asked from a signal handler: the loop ends after the current frame.
     static void RequestStop();
 
-    // Why the run is headless, or empty when a window could be used.
+    // Why the run is headless, or empty when a window can be tried.
     static std::string HeadlessReason(const LaunchOptions& options);
 };
 

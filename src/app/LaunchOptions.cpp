@@ -28,6 +28,8 @@ const char* LaunchUsage()
            "  --data-dir DIR      folder for saves, settings and logs\n"
            "  --content-dir DIR   content folder\n"
            "  --seed N            seed of the shared random generator\n"
+           "  --screenshot PATH   write the last frame as a PNG and exit (after --frames N,\n"
+           "                      30 frames when not given)\n"
            "  --help              print this text and exit\n";
 }
 
@@ -72,6 +74,14 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args)
             options.seed = seed;
         } else if (arg == "--data-dir") {
             if (!value(options.dataDir)) {
+                return result;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) {
+                return result;
+            }
+            if (options.screenshot.empty()) {
+                result.error = "--screenshot takes a file path";
                 return result;
             }
         } else if (arg == "--content-dir") {

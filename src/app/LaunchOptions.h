@@ -15,6 +15,8 @@ struct LaunchOptions {
     std::optional<std::uint32_t> seed;
     std::string dataDir;
     std::string contentDir;
+    // Where to write the last frame as a PNG before exiting; empty for none.
+    std::string screenshot;
 };
 
 struct LaunchParse {

@@ -58,3 +58,19 @@ TEST_F(Launcher, FailsClearlyWithoutContentOrFirstScene)
     EXPECT_EQ(GameLauncher().Run(Options(data.Path() / "empty")), 1);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Cannot load the first scene", "Initialize"}), 1);
 }
+
+TEST_F(Launcher, WritesTheLastFrameAsAScreenshotAndExits)
+{
+    LaunchOptions options = Options(SourceContent());
+    options.frames.reset();  // a screenshot alone runs a fixed number of frames
+    options.screenshot = (data.Path() / "last.png").string();
+    EXPECT_EQ(GameLauncher().Run(options), 0);
+    EXPECT_GT(std::filesystem::file_size(data.Path() / "last.png"), 1000u);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {}), 0);
+
+    options.frames = 0;  // no frame, no picture: a failed run
+    options.screenshot = (data.Path() / "none.png").string();
+    EXPECT_EQ(GameLauncher().Run(options), 1);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "none.png"));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"No screenshot"}), 1);
+}

@@ -4,21 +4,40 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tweens/TweenEngine.h"
+#include "platform/window/Window.h"
+
+#include <chrono>
+#include <exception>
+#include <thread>
 
 namespace Brasswick::Engine {
 
+namespace {
+
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
 Application::Application(std::filesystem::path contentRoot, bool headless)
     : registry(std::make_unique<ComponentRegistry>()),
-      scenes(std::make_unique<SceneManager>(std::move(contentRoot), *registry)),
+      scenes(std::make_unique<SceneManager>(contentRoot, *registry)),
       routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()),
-      animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())), headless(headless)
+      animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())),
+      window(std::make_unique<Window>()), render(std::make_unique<RenderSystem>(std::move(contentRoot))),
+      headless(headless)
 {
+    RenderComponents::Register(*registry);
     if (current) {
         Log::Warning("Application: a second application replaces the current one");
     }
@@ -34,6 +53,8 @@ Application::~Application()
     routines.reset();
     tweens.reset();
     animation.reset();
+    render.reset();
+    window.reset();
     if (current == this) {
         current = nullptr;
     }
@@ -57,22 +78,63 @@ void Application::Tick()
     ticking = true;
     scenes->EnterFrame();
 
-    // The windowed backend will measure and pace real frames; until it lands every run
-    // advances by the fixed headless step.
-    realtime += kHeadlessStep;
-    Time::BeginFrame(kHeadlessStep, realtime);
+    float step = kHeadlessStep;
+    if (headless) {
+        realtime += kHeadlessStep;
+    } else {
+        const double now = SteadySeconds();
+        if (lastFrameStart >= 0.0) step = static_cast<float>(std::min(now - lastFrameStart, 1.0 / 3.0));
+        lastFrameStart = now;
+        realtime += step;
+    }
+    Time::BeginFrame(step, realtime);
 
-    scenes->ProcessPending();
-    RunStartAndUpdate();
-    tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    animation->Update(Time::DeltaTime());
-    TickRoutines();
-    RunLateUpdate();
-    scenes->FlushDestroys();
+    PumpEvents();
+    // Unfocused without "run in background", a window keeps drawing but the game waits.
+    if (headless || runInBackground || window->HasFocus()) {
+        scenes->ProcessPending();
+        RunStartAndUpdate();
+        tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        animation->Update(Time::DeltaTime());
+        TickRoutines();
+        RunLateUpdate();
+        scenes->FlushDestroys();
+    }
+    window->Present(render->EndFrame(), render->Content(), screenNeverSleeps);
     TickEndOfFrame();
+    PaceFrame();
 
     scenes->LeaveFrame();
     ticking = false;
+}
+
+void Application::PumpEvents()
+{
+    const WindowEvents& events = window->PumpEvents();
+    if (events.quit) RequestQuit();
+    if (events.focusChanges.empty()) return;
+    std::vector<Component*> all;
+    scenes->CollectComponents(all, false);
+    for (bool focused : events.focusChanges) {
+        for (Component* component : all) {
+            if (!component->lifetime->IsAlive() || !component->IsActiveAndEnabled()) continue;
+            try {
+                component->OnApplicationFocus(focused);
+            } catch (const std::exception& error) {
+                Log::Exception(std::string("OnApplicationFocus: ") + error.what());
+            } catch (...) {
+                Log::Exception("OnApplicationFocus: an unknown exception");
+            }
+        }
+    }
+}
+
+void Application::PaceFrame()
+{
+    if (headless || targetFrameRate <= 0 || lastFrameStart < 0.0) return;
+    const double due = lastFrameStart + 1.0 / targetFrameRate;
+    const double wait = due - SteadySeconds();
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void Application::RunStartAndUpdate()

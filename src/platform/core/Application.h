@@ -9,22 +9,31 @@ namespace Brasswick::Engine {
 class AnimationSystem;
 class Component;
 class ComponentRegistry;
+class RenderSystem;
 class RoutineRunner;
 class SceneManager;
 class TweenEngine;
+class Window;
 
-// The frame loop. Owns the component registry and the scene manager. One frame (Tick):
-//   1. Time::BeginFrame (headless: a fixed step of 1/30 s)
-//   2. pending scene work: unloads, background-load steps and activations, asset releases
-//   3. Start of every active-and-enabled component not yet started, then Update of every
+// The frame loop. Owns the component registry, the scene manager, the window and the
+// renderer. One frame (Tick):
+//   1. Time::BeginFrame (headless: a fixed step of 1/30 s; windowed: the real time since the
+//      last frame, at most 1/3 s)
+//   2. the window's event pump: quit asks the loop to end, focus changes reach components
+//      (OnApplicationFocus), resizes reach Screen; other events wait in the input queue
+//   3. pending scene work: unloads, background-load steps and activations, asset releases
+//   4. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
-//   4. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
-//   5. timeline directors, then animators (AnimationSystem::Update, scaled frame time)
-//   6. routines
-//   7. LateUpdate, same order
-//   8. deferred destroys
-//   9. end-of-frame routines
-// Components added during a frame are not updated before the next one.
+//   5. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
+//   6. timeline directors, then animators (AnimationSystem::Update, scaled frame time)
+//   7. routines
+//   8. LateUpdate, same order
+//   9. deferred destroys
+//  10. rendering: the frame's draw list is built, screenshots written, the window shows it
+//  11. end-of-frame routines
+//  12. windowed only: a wait until the target frame rate's next frame is due
+// Components added during a frame are not updated before the next one. A windowed game that
+// lost focus without "run in background" still pumps and draws, but skips steps 3 to 9.
 //
 // Made with the animation-side components registered (AnimationComponents).
 //
@@ -46,6 +55,8 @@ public:
     RoutineRunner& Routines() { return *routines; }
     TweenEngine& Tweens() { return *tweens; }
     AnimationSystem& Animation() { return *animation; }
+    RenderSystem& Render() { return *render; }
+    Window& GetWindow() { return *window; }
 
     void Tick();
     // OnApplicationQuit to every component, then every scene torn down. Also run by the
@@ -71,6 +82,8 @@ private:
     void TickRoutines();
     void RunLateUpdate();
     void TickEndOfFrame();
+    void PumpEvents();
+    void PaceFrame();
     bool Updatable(const Component& component) const;
 
     static inline Application* current = nullptr;
@@ -80,9 +93,13 @@ private:
     std::unique_ptr<RoutineRunner> routines;
     std::unique_ptr<TweenEngine> tweens;
     std::unique_ptr<AnimationSystem> animation;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<RenderSystem> render;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;
+    // Windowed: the steady clock's reading at the start of the last frame, in seconds.
+    double lastFrameStart = -1.0;
     int targetFrameRate = -1;
     bool headless;
     bool quitRequested = false;

@@ -33,6 +33,8 @@ class Transform;
 //  - OnDestroy: when it is destroyed (after OnDisable if it was enabled), only if it had
 //    awoken. Destroy() defers this to the frame's destroy point; from Destroy() on, the
 //    component gets no more Update or LateUpdate calls.
+//  - OnApplicationFocus: to every active-and-enabled component when the window gains (true)
+//    or loses (false) focus, in the frame's event pump before the Start pass.
 //  - OnApplicationQuit: to every live component when the application shuts down, before the
 //    scenes are torn down.
 // An exception thrown from a callback is logged and the frame goes on.
@@ -79,6 +81,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
 private:
     friend class GameObject;

@@ -1,0 +1,63 @@
+#include "platform/render/Decal.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/RenderFields.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+
+namespace Brasswick::Engine {
+
+void Decal::SetColor(int slot, const Color& value)
+{
+    if (slot != 0) {
+        Log::Warning("Decal: only colour slot 0 is drawn; slot " + std::to_string(slot) + " ignored");
+        return;
+    }
+    color = value;
+}
+
+void Decal::OnEnable()
+{
+    if (liveCount >= kMaxInstances) {
+        if (!warned) Log::Warning("Decal: more than 500 decals; the extra ones are not drawn");
+        warned = true;
+        return;
+    }
+    ++liveCount;
+    counted = true;
+    Renderer::OnEnable();
+}
+
+void Decal::OnDisable()
+{
+    if (!counted) return;
+    --liveCount;
+    counted = false;
+    Renderer::OnDisable();
+}
+
+Bounds Decal::WorldBounds() const
+{
+    return Bounds{glm::vec3(0.0f), glm::vec3(0.5f)}.Transformed(GetTransform()->LocalToWorldMatrix());
+}
+
+void Decal::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
+{
+    // Lifted a little so the ground under it does not hide it at equal depth.
+    const Color32 tint = Color32::From(color);
+    quad.Clear();
+    quad.Add({-0.5f, 0.01f, -0.5f}, {-0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, -0.5f}, tint, tint);
+    RenderPiece piece = quad.Piece(DrawList::Kind::Decal, MaterialFor(0), "Decal");
+    piece.localToWorld = GetTransform()->LocalToWorldMatrix();
+    out.push_back(std::move(piece));
+}
+
+void Decal::LoadFields(const FieldReader& fields)
+{
+    Renderer::LoadFields(fields);
+    color = RenderFields::ReadColor(fields, "color", color);
+    coneAngle = fields.GetFloat("coneAngle", coneAngle);
+    projectionType = fields.GetString("projection", projectionType);
+}
+
+} // namespace Brasswick::Engine

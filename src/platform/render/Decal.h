@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/render/QuadBuffer.h"
+#include "platform/render/Renderer.h"
+#include "platform/util/Color.h"
+
+#include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+// A projected decal: the object's box (unit cube through its transform) projected on the
+// ground, drawn flat as the box's horizontal middle section, in the material with `color`
+// (slot 0) over the material's colour. Cone angle and projection type are recorded.
+// At most kMaxInstances decals draw at once; the rest are skipped with one warning.
+// Content fields: color, coneAngle, projection (a type name).
+class Decal : public Renderer {
+public:
+    static constexpr int kMaxInstances = 500;
+
+    Color color{1, 1, 1, 1};
+    float coneAngle = 90.0f;
+    std::string projectionType = "Unlit";
+
+    void SetColor(int slot, const Color& value);
+    // Takes the current values into the drawn material now rather than at the frame's end.
+    void ApplyNow() { ++applied; }
+    int AppliedCount() const { return applied; }
+
+    Bounds WorldBounds() const override;
+    void CollectPieces(const Camera& camera, std::vector<RenderPiece>& out) override;
+    void LoadFields(const FieldReader& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    QuadBuffer quad;
+    int applied = 0;
+    bool counted = false;
+
+    static inline int liveCount = 0;
+    static inline bool warned = false;
+};
+
+} // namespace Brasswick::Engine

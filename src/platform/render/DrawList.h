@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/render/Color32.h"
+#include "platform/render/ShaderGlobals.h"
+#include "platform/util/Color.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+// One frame as the renderer saw it: per camera the objects drawn and their triangles in
+// screen pixels (origin bottom-left, y up), sorted back to front; then the full-screen
+// passes, the global shader values and what the SDL2 backend records without drawing. Both
+// backends build the same list; the SDL2 one then draws it.
+struct DrawList {
+    enum class Kind { Mesh, Line, Decal, Particles };
+    enum class Blend { None, Alpha, Add };
+
+    struct Vertex {
+        glm::vec2 position{0.0f};
+        Color32 color;
+    };
+    struct Triangle {
+        Vertex v[3];
+        float depth = 0.0f;       // mean distance of its corners in front of the camera
+        std::uint32_t item = 0;   // index into the view's items
+        Blend blend = Blend::None;
+    };
+    struct Item {
+        Kind kind = Kind::Mesh;
+        std::string objectPath;  // "Scene/Root/Child"
+        std::string mesh;
+        std::string material;
+        std::string shader;
+        Color color;             // the material colour after blocks and fade
+        int triangles = 0;       // triangles that reached the screen
+        glm::vec4 screenBounds{0.0f};  // min x, min y, max x, max y in pixels
+    };
+    struct View {
+        std::string cameraPath;
+        float depth = 0.0f;
+        bool clear = true;
+        Color clearColor;
+        glm::ivec4 viewport{0};  // x, y, width, height in pixels, from the bottom-left
+        bool toTexture = false;
+        // Recorded only.
+        bool depthNormals = false;
+        std::string replacementShader;
+        bool keepStencil = false;
+        std::vector<std::string> commandLists;
+        std::string postRenderCopy;
+        int antialiasingMode = 0;
+        std::vector<Item> items;
+        std::vector<Triangle> triangles;
+    };
+    struct LightRecord {
+        std::string objectPath;
+        bool directional = true;
+        float intensity = 1.0f;
+        Color color;
+        float flareBrightness = 1.0f;
+        float shadowDistance = 0.0f;
+        bool main = false;
+    };
+    struct Pass {
+        std::string name;
+        std::string material;  // empty for a plain copy
+        Color tint;            // drawn as an overlay of this colour...
+        float fade = 0.0f;     // ...at this opacity
+    };
+
+    std::int64_t frame = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<View> views;
+    std::vector<Pass> passes;
+    // Every enabled light; only the main one shades.
+    std::vector<LightRecord> lights;
+    std::map<std::string, ShaderGlobals::Value, std::less<>> globals;
+    // Post-processing as the volumes leave it (recorded only).
+    std::map<std::string, float, std::less<>> postProcessing;
+    bool cursorVisible = true;
+    std::string cursorTexture;
+
+    // The first item drawn from that object path in any view, or null.
+    const Item* FindItem(const std::string& objectPath) const;
+};
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,320 @@
+#include "platform/render/FramePipeline.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ShaderTable.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/window/Screen.h"
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace Brasswick::Engine {
+
+namespace {
+
+// Larger depths give smaller keys, so an ascending sort draws far triangles first.
+std::uint32_t BackToFrontKey(float depth)
+{
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(depth);
+    const std::uint32_t ordered = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return ~ordered;
+}
+
+bool InFrustum(const Bounds& bounds, const std::array<Plane, 6>& planes)
+{
+    for (const Plane& plane : planes) {
+        const glm::vec3 n = plane.normal;
+        const float reach = std::abs(n.x) * bounds.extents.x + std::abs(n.y) * bounds.extents.y
+                            + std::abs(n.z) * bounds.extents.z;
+        if (plane.SignedDistance(bounds.center) < -reach) return false;
+    }
+    return true;
+}
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+} // namespace
+
+std::string FramePipeline::ObjectPath(const Renderer& renderer)
+{
+    std::string path;
+    for (const GameObject* at = renderer.GetGameObject(); at; at = at->Parent()) {
+        path = path.empty() ? at->Name() : at->Name() + "/" + path;
+    }
+    const GameObject* object = renderer.GetGameObject();
+    if (object && object->GetScene()) path = object->GetScene()->Name() + "/" + path;
+    return path;
+}
+
+void FramePipeline::Prepare(const Camera& camera)
+{
+    preparedFor = &camera;
+    state.worldToCamera = camera.WorldToCameraMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix();
+    state.p00 = projection[0][0];
+    state.p11 = projection[1][1];
+    state.nearPlane = std::max(camera.nearClipPlane, 1e-4f);
+    state.farPlane = camera.farClipPlane;
+    const float targetW = static_cast<float>(camera.targetTexture ? camera.targetTexture->Width() : Screen::Width());
+    const float targetH = static_cast<float>(camera.targetTexture ? camera.targetTexture->Height() : Screen::Height());
+    state.viewport = {camera.rect.x * targetW, camera.rect.y * targetH, camera.rect.z * targetW, camera.rect.w * targetH};
+    const Light* light = Light::Main();
+    state.hasLight = light != nullptr;
+    if (light) {
+        state.lightDirection = -glm::normalize(glm::vec3(state.worldToCamera * glm::vec4(light->Direction(), 0.0f)));
+        const float i = light->intensity;
+        state.lightColor = {light->color.r * i, light->color.g * i, light->color.b * i, 1.0f};
+    }
+}
+
+void FramePipeline::Build(DrawList& out, const std::vector<ExtraDraw>& extras)
+{
+    out.frame = Time::FrameCount();
+    out.width = Screen::Width();
+    out.height = Screen::Height();
+    out.views.clear();
+    overflowWarned = false;
+    cameras = Camera::AllCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A copy: visibility listeners may enable or disable renderers.
+    const std::vector<Renderer*> renderers = Renderer::ActiveRenderers();
+    std::vector<char> seen(renderers.size(), 0);
+    for (const Camera* camera : cameras) {
+        out.views.emplace_back();
+        BuildView(*camera, renderers, out.views.back(), &seen, extras);
+    }
+    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetVisible(seen[i] != 0);
+}
+
+void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>& renderers, DrawList::View& view,
+                              std::vector<char>* seen, const std::vector<ExtraDraw>& extras)
+{
+    Prepare(camera);
+    view.cameraPath = camera.GetGameObject()->Name();
+    view.depth = camera.depth;
+    view.clear = camera.clearColor;
+    view.clearColor = camera.backgroundColor;
+    view.viewport = glm::ivec4(glm::round(state.viewport));
+    view.toTexture = camera.targetTexture != nullptr;
+    view.depthNormals = camera.depthNormals;
+    view.replacementShader = camera.replacementShader;
+    view.keepStencil = camera.keepStencil;
+    view.antialiasingMode = camera.antialiasingMode;
+    view.commandLists = camera.commandLists;
+    view.postRenderCopy = camera.postRenderCopy ? camera.postRenderCopy->name : std::string();
+    const auto planes = camera.FrustumPlanes();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* renderer = renderers[i];
+        const int layer = renderer->GetGameObject()->Layer();
+        if (layer < 0 || layer > 31 || !(static_cast<std::uint32_t>(camera.cullingMask) & (1u << layer))) continue;
+        if (!InFrustum(renderer->WorldBounds(), planes)) continue;
+        if (seen) (*seen)[i] = 1;
+        scratchPieces.clear();
+        renderer->CollectPieces(camera, scratchPieces);
+        const std::string path = ObjectPath(*renderer);
+        for (const RenderPiece& piece : scratchPieces) AddPiece(camera, piece, renderer, path, view);
+    }
+    for (const ExtraDraw& extra : extras) {
+        if (extra.layer < 0 || extra.layer > 31 || !(static_cast<std::uint32_t>(camera.cullingMask) & (1u << extra.layer))) {
+            continue;
+        }
+        AddPiece(camera, extra.piece, nullptr, extra.name, view);
+    }
+    SortView(view);
+}
+
+void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer,
+                             std::string objectPath, DrawList::View& view)
+{
+    if (preparedFor != &camera) Prepare(camera);
+    const Material* material = piece.material;
+    // Without a material: meshes draw opaque white, lines and effects in their vertex colours.
+    static const ShaderDraw kPlain{};
+    static const ShaderDraw kVertexColours{ShaderDraw::Mode::Transparent, "_Color", ""};
+    const ShaderDraw& draw = material ? shaders->Find(material->Shader())
+                                      : piece.kind == DrawList::Kind::Mesh ? kPlain : kVertexColours;
+    const MaterialProperties* block = renderer ? &renderer->PropertyBlock() : nullptr;
+    Color color{1, 1, 1, 1};
+    if (block && block->Has(draw.colorProperty)) color = block->GetColor(draw.colorProperty);
+    else if (material && material->HasProperty(draw.colorProperty)) color = material->GetColor(draw.colorProperty);
+    float fade = 1.0f;
+    if (!draw.fadeProperty.empty()) {
+        if (block && block->Has(draw.fadeProperty)) fade = block->GetFloat(draw.fadeProperty);
+        else if (material && material->HasProperty(draw.fadeProperty)) fade = material->GetFloat(draw.fadeProperty);
+    }
+    color.a *= std::clamp(fade, 0.0f, 1.0f);
+    DrawList::Blend blend = DrawList::Blend::None;
+    if (draw.mode == ShaderDraw::Mode::Additive) blend = DrawList::Blend::Add;
+    else if (draw.mode == ShaderDraw::Mode::Transparent || color.a < 1.0f) blend = DrawList::Blend::Alpha;
+    int queue = material && material->renderQueue >= 0 ? material->renderQueue
+                                                        : (blend == DrawList::Blend::None ? 2000 : 3000);
+    const auto queue16 = static_cast<std::uint16_t>(std::clamp(queue, 0, 4095));
+    const bool lit = draw.Lit() && piece.kind == DrawList::Kind::Mesh;
+
+    const auto itemIndex = static_cast<std::uint32_t>(view.items.size());
+    DrawList::Item& item = view.items.emplace_back();
+    item.kind = piece.kind;
+    item.objectPath = std::move(objectPath);
+    item.mesh = piece.meshName;
+    item.material = material ? material->name : std::string();
+    item.shader = material ? material->Shader() : std::string();
+    item.color = color;
+    item.screenBounds = {1e30f, 1e30f, -1e30f, -1e30f};
+    const std::size_t before = view.triangles.size();
+
+    const std::size_t n = piece.vertices.size();
+    const bool colored = piece.colors.size() == n;
+    const Color32 flat = Color32::From(color);
+
+    if (piece.screenSpace) {
+        for (std::size_t t = 0; t + 2 < piece.indices.size(); t += 3) {
+            DrawList::Vertex v[3];
+            for (int k = 0; k < 3; ++k) {
+                const std::uint32_t idx = piece.indices[t + static_cast<std::size_t>(k)];
+                if (idx >= n) return;
+                v[k].position = {piece.vertices[idx].x, piece.vertices[idx].y};
+                v[k].color = colored ? Color32::From(Multiply(color, piece.colors[idx].ToColor())) : flat;
+            }
+            Push(v, 0.0f, view, itemIndex, blend, queue16);
+        }
+    } else {
+        const glm::mat4 toView = state.worldToCamera * piece.localToWorld;
+        const float flip = glm::determinant(glm::mat3(piece.localToWorld)) < 0.0f ? -1.0f : 1.0f;
+        scratchView.resize(n);
+        for (std::size_t i = 0; i < n; ++i) scratchView[i] = glm::vec3(toView * glm::vec4(piece.vertices[i], 1.0f));
+        for (std::size_t t = 0; t + 2 < piece.indices.size(); t += 3) {
+            const std::uint32_t ia = piece.indices[t], ib = piece.indices[t + 1], ic = piece.indices[t + 2];
+            if (ia >= n || ib >= n || ic >= n) break;
+            const glm::vec3 p[3] = {scratchView[ia], scratchView[ib], scratchView[ic]};
+            if (p[0].z < state.nearPlane && p[1].z < state.nearPlane && p[2].z < state.nearPlane) continue;
+            if (p[0].z > state.farPlane && p[1].z > state.farPlane && p[2].z > state.farPlane) continue;
+            glm::vec3 normal = glm::cross(p[1] - p[0], p[2] - p[0]) * flip;
+            const float facing = -glm::dot(normal, p[0]);
+            if (!piece.twoSided && facing <= 0.0f) continue;
+            Color shade = color;
+            if (lit) {
+                float lambert = 0.0f;
+                const float length = glm::length(normal);
+                if (length > 0.0f) {
+                    if (facing < 0.0f) normal = -normal;  // two-sided: light the side we see
+                    lambert = std::max(0.0f, glm::dot(normal / length, state.lightDirection));
+                }
+                const Color light = state.hasLight ? Color{ambient.r + lambert * state.lightColor.r,
+                                                           ambient.g + lambert * state.lightColor.g,
+                                                           ambient.b + lambert * state.lightColor.b, 1.0f}
+                                                   : Color{1, 1, 1, 1};
+                shade = {color.r * light.r, color.g * light.g, color.b * light.b, color.a};
+            }
+            Color32 c[3];
+            const std::uint32_t ids[3] = {ia, ib, ic};
+            for (int k = 0; k < 3; ++k) {
+                c[k] = colored ? Color32::From(Multiply(shade, piece.colors[ids[k]].ToColor())) : Color32::From(shade);
+            }
+            Emit(p, c, view, itemIndex, blend, queue16);
+        }
+    }
+    item.triangles = static_cast<int>(view.triangles.size() - before);
+    if (item.triangles == 0) item.screenBounds = glm::vec4(0.0f);
+}
+
+void FramePipeline::Emit(const glm::vec3 (&p)[3], const Color32 (&c)[3], DrawList::View& view, std::uint32_t item,
+                         DrawList::Blend blend, std::uint16_t queue)
+{
+    const float depth = (p[0].z + p[1].z + p[2].z) * (1.0f / 3.0f);
+    auto project = [&](const glm::vec3& q, const Color32& color) {
+        const float invZ = 1.0f / q.z;
+        DrawList::Vertex v;
+        v.position = {state.viewport.x + (q.x * state.p00 * invZ * 0.5f + 0.5f) * state.viewport.z,
+                      state.viewport.y + (q.y * state.p11 * invZ * 0.5f + 0.5f) * state.viewport.w};
+        v.color = color;
+        return v;
+    };
+    const float near = state.nearPlane;
+    if (p[0].z >= near && p[1].z >= near && p[2].z >= near) {
+        const DrawList::Vertex v[3] = {project(p[0], c[0]), project(p[1], c[1]), project(p[2], c[2])};
+        Push(v, depth, view, item, blend, queue);
+        return;
+    }
+    // Clip against the near plane: the polygon keeps 3 or 4 corners.
+    glm::vec3 poly[4];
+    Color32 polyColor[4];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        const bool inI = p[i].z >= near, inJ = p[j].z >= near;
+        if (inI) {
+            poly[count] = p[i];
+            polyColor[count++] = c[i];
+        }
+        if (inI != inJ) {
+            const float s = (near - p[i].z) / (p[j].z - p[i].z);
+            poly[count] = p[i] + (p[j] - p[i]) * s;
+            polyColor[count++] = s < 0.5f ? c[i] : c[j];
+        }
+    }
+    for (int k = 1; k + 1 < count; ++k) {
+        const DrawList::Vertex v[3] = {project(poly[0], polyColor[0]), project(poly[k], polyColor[k]),
+                                       project(poly[k + 1], polyColor[k + 1])};
+        Push(v, depth, view, item, blend, queue);
+    }
+}
+
+void FramePipeline::Push(const DrawList::Vertex (&v)[3], float depth, DrawList::View& view, std::uint32_t item,
+                         DrawList::Blend blend, std::uint16_t queue)
+{
+    const float minX = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float maxX = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
+    const float minY = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+    const float maxY = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+    const glm::vec4& vp = state.viewport;
+    // Also drops broken geometry (a non-finite transform): NaN fails every comparison.
+    if (!(std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY))) return;
+    if (maxX < vp.x || minX > vp.x + vp.z || maxY < vp.y || minY > vp.y + vp.w) return;
+    if (view.triangles.size() >= kMaxTrianglesPerView) {
+        if (!overflowWarned) Log::Warning("Renderer: a view has more than a million triangles; the rest are dropped");
+        overflowWarned = true;
+        return;
+    }
+    DrawList::Item& owner = view.items[item];
+    owner.screenBounds = {std::min(owner.screenBounds.x, minX), std::min(owner.screenBounds.y, minY),
+                          std::max(owner.screenBounds.z, maxX), std::max(owner.screenBounds.w, maxY)};
+    DrawList::Triangle& triangle = view.triangles.emplace_back();
+    triangle.v[0] = v[0];
+    triangle.v[1] = v[1];
+    triangle.v[2] = v[2];
+    triangle.depth = depth;
+    triangle.item = item;
+    triangle.blend = blend;
+    if (queues.size() < view.triangles.size()) queues.resize(view.triangles.size());
+    queues[view.triangles.size() - 1] = queue;
+}
+
+void FramePipeline::SortView(DrawList::View& view)
+{
+    const std::size_t count = view.triangles.size();
+    keys.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Queue, then depth, then submission index: unique keys make the plain sort stable.
+        keys[i] = (static_cast<std::uint64_t>(queues[i]) << 52)
+                  | (static_cast<std::uint64_t>(BackToFrontKey(view.triangles[i].depth)) << 20)
+                  | static_cast<std::uint64_t>(i);
+    }
+    std::sort(keys.begin(), keys.end());
+    sorted.resize(count);
+    for (std::size_t i = 0; i < count; ++i) sorted[i] = view.triangles[keys[i] & 0xFFFFFu];
+    view.triangles.swap(sorted);
+    queues.clear();
+}
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderPiece.h"
+#include "platform/util/Color.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+class Camera;
+class Renderer;
+class ShaderTable;
+
+// Builds a frame's draw list from the enabled cameras and renderers, the same for both
+// backends: per camera in depth order, renderers on layers outside its culling mask or
+// outside its frustum are skipped; triangles are projected (vertical field of view, bottom-
+// left origin), clipped at the near plane, back faces dropped unless two-sided, flat-shaded
+// (Lambert from the main light plus ambient, times material and vertex colour) and sorted
+// by render queue, then back to front by each triangle's mean depth, equal depths keeping their
+// submission order. Painter's order with no depth buffer: a floor crossing under what stands
+// on it is drawn first through its material's queue (1000, "background"), not by depth.
+class FramePipeline {
+public:
+    // Per view; more are dropped with one warning per frame.
+    static constexpr std::size_t kMaxTrianglesPerView = 1u << 20;
+
+    Color ambient{0.35f, 0.35f, 0.38f, 1.0f};
+
+    explicit FramePipeline(const ShaderTable& shaders) : shaders(&shaders) {}
+
+    // A draw not tied to a renderer (instanced meshes), seen by cameras whose mask has its layer.
+    struct ExtraDraw {
+        RenderPiece piece;
+        int layer = 0;
+        std::string name;
+    };
+
+    // Clears `out` and fills its views (not passes or records); marks renderers visible.
+    void Build(DrawList& out, const std::vector<ExtraDraw>& extras = {});
+    // The cameras of the last Build, in view order.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+    // One camera's view of the given renderers; exposed for extra draws and the benchmark.
+    void BuildView(const Camera& camera, const std::vector<Renderer*>& renderers, DrawList::View& view,
+                   std::vector<char>* seen, const std::vector<ExtraDraw>& extras = {});
+    // Adds one piece's triangles to `view` (unsorted); `renderer` may be null for extra draws.
+    void AddPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer, std::string objectPath,
+                  DrawList::View& view);
+    // Sorts the view's triangles (queue, then back to front, stable).
+    void SortView(DrawList::View& view);
+
+    static std::string ObjectPath(const Renderer& renderer);
+
+private:
+    struct CameraState {
+        glm::mat4 worldToCamera{1.0f};
+        float p00 = 1.0f, p11 = 1.0f;
+        float nearPlane = 0.3f, farPlane = 1000.0f;
+        glm::vec4 viewport{0.0f};
+        glm::vec3 lightDirection{0.0f};  // towards the light, in camera space
+        Color lightColor{0, 0, 0, 0};
+        bool hasLight = false;
+    };
+    void Prepare(const Camera& camera);
+    void Emit(const glm::vec3 (&p)[3], const Color32 (&c)[3], DrawList::View& view, std::uint32_t item,
+              DrawList::Blend blend, std::uint16_t queue);
+    void Push(const DrawList::Vertex (&v)[3], float depth, DrawList::View& view, std::uint32_t item,
+              DrawList::Blend blend, std::uint16_t queue);
+
+    const ShaderTable* shaders;
+    std::vector<Camera*> cameras;
+    const Camera* preparedFor = nullptr;
+    CameraState state;
+    std::vector<glm::vec3> scratchView;
+    std::vector<RenderPiece> scratchPieces;
+    std::vector<std::uint16_t> queues;
+    std::vector<std::uint64_t> keys;
+    std::vector<DrawList::Triangle> sorted;
+    bool overflowWarned = false;
+};
+
+} // namespace Brasswick::Engine

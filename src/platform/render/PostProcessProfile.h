@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Brasswick::Engine {
+
+// The image effects a volume asks for. None is drawn by the software pipeline; each frame's
+// draw list records them, weighted by the volumes.
+struct PostProcessProfile {
+    struct DepthOfField {
+        bool enabled = false;
+        float aperture = 5.6f;
+        float focalLength = 50.0f;
+        float focusDistance = 10.0f;
+    };
+
+    bool ambientOcclusion = false;
+    bool bloom = false;
+    bool motionBlur = false;
+    bool screenSpaceReflections = false;
+    bool chromaticAberration = false;
+    float chromaticAberrationIntensity = 0.0f;
+    DepthOfField depthOfField;
+};
+
+} // namespace Brasswick::Engine

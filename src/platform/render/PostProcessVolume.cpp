@@ -1,0 +1,36 @@
+#include "platform/render/PostProcessVolume.h"
+
+#include "platform/scene/FieldReader.h"
+
+#include <algorithm>
+
+namespace Brasswick::Engine {
+
+PostProcessProfile& PostProcessVolume::Profile()
+{
+    if (!instance) instance = std::make_unique<PostProcessProfile>(*sharedProfile);
+    return *instance;
+}
+
+void PostProcessVolume::OnEnable() { activeVolumes.push_back(this); }
+
+void PostProcessVolume::OnDisable() { std::erase(activeVolumes, this); }
+
+void PostProcessVolume::LoadFields(const FieldReader& fields)
+{
+    weight = std::clamp(fields.GetFloat("weight", weight), 0.0f, 1.0f);
+    isGlobal = fields.GetBool("global", isGlobal);
+    priority = fields.GetFloat("priority", priority);
+    auto profile = std::make_shared<PostProcessProfile>();
+    profile->ambientOcclusion = fields.GetBool("ambientOcclusion", false);
+    profile->bloom = fields.GetBool("bloom", false);
+    profile->motionBlur = fields.GetBool("motionBlur", false);
+    profile->screenSpaceReflections = fields.GetBool("screenSpaceReflections", false);
+    profile->chromaticAberration = fields.GetBool("chromaticAberration", false);
+    profile->depthOfField.enabled = fields.GetBool("depthOfField", false);
+    profile->depthOfField.aperture = fields.GetFloat("aperture", profile->depthOfField.aperture);
+    profile->depthOfField.focalLength = fields.GetFloat("focalLength", profile->depthOfField.focalLength);
+    sharedProfile = std::move(profile);
+}
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/PostProcessProfile.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+// A post-processing volume: a shared profile (or this volume's own copy once asked for) at a
+// weight. Global volumes apply everywhere; the others are recorded the same way.
+// Content fields: weight, global, priority, and the profile's flags: ambientOcclusion, bloom,
+// motionBlur, screenSpaceReflections, chromaticAberration, depthOfField, aperture, focalLength.
+class PostProcessVolume : public Component {
+public:
+    float weight = 1.0f;
+    bool isGlobal = true;
+    float priority = 0.0f;
+    std::shared_ptr<PostProcessProfile> sharedProfile = std::make_shared<PostProcessProfile>();
+
+    // This volume's own copy of the shared profile, made on first call.
+    PostProcessProfile& Profile();
+    bool HasInstance() const { return instance != nullptr; }
+    // Drops the own copy; the volume reads the shared profile again.
+    void DestroyInstance() { instance.reset(); }
+    const PostProcessProfile& Current() const { return instance ? *instance : *sharedProfile; }
+
+    static const std::vector<PostProcessVolume*>& ActiveVolumes() { return activeVolumes; }
+    void LoadFields(const FieldReader& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<PostProcessProfile> instance;
+    static inline std::vector<PostProcessVolume*> activeVolumes;
+};
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/render/Color32.h"
+#include "platform/render/DrawList.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace Brasswick::Engine {
+
+class Material;
+
+// One batch of triangles a renderer hands the frame pipeline: vertices in its local space
+// (or, for screen-space lines, pixels with z = 0), optional colours per vertex, an index list
+// and the material that draws them. The spans stay valid until the frame is built.
+struct RenderPiece {
+    DrawList::Kind kind = DrawList::Kind::Mesh;
+    std::span<const glm::vec3> vertices;
+    std::span<const Color32> colors;
+    std::span<const std::uint32_t> indices;
+    glm::mat4 localToWorld{1.0f};
+    const Material* material = nullptr;
+    std::string meshName;
+    bool twoSided = false;
+    bool screenSpace = false;
+};
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/render/ShaderDraw.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace Brasswick::Engine {
+
+// The per-shader draw table, "<content>/shaders/shaders.json":
+//     { "shaders": { "Cindral/Lit": { "mode": "opaque", "color": "_Color", "fade": "_Fade" } } }
+// mode: opaque, transparent, additive or unlit; color defaults to "_Color"; fade is optional.
+// A shader missing from the table draws opaque with "_Color", with one warning per name.
+class ShaderTable {
+public:
+    // A bad file or entry is an error naming it; the good entries stay. No file: no entries.
+    void Load(const std::filesystem::path& contentRoot);
+    void Set(std::string shader, ShaderDraw draw) { entries[std::move(shader)] = std::move(draw); }
+    bool Contains(std::string_view shader) const;
+    const ShaderDraw& Find(std::string_view shader) const;
+
+private:
+    std::map<std::string, ShaderDraw, std::less<>> entries;
+    mutable std::set<std::string, std::less<>> warned;
+};
+
+} // namespace Brasswick::Engine

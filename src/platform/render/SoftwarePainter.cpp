@@ -1,0 +1,174 @@
+#include "platform/render/SoftwarePainter.h"
+
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+namespace {
+
+SDL_BlendMode ToSdl(DrawList::Blend blend)
+{
+    switch (blend) {
+    case DrawList::Blend::Alpha: return SDL_BLENDMODE_BLEND;
+    case DrawList::Blend::Add: return SDL_BLENDMODE_ADD;
+    case DrawList::Blend::None: break;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+std::uint8_t Byte(float value) { return Color32::ToByte(value); }
+
+void PaintOneView(SDL_Renderer* renderer, const DrawList::View& view, int height, float scale)
+{
+    // Our rows count from the bottom, SDL's from the top.
+    const auto flip = [height](float y) { return static_cast<float>(height) - y; };
+    const glm::vec4 vp = glm::vec4(view.viewport) * scale;
+    const SDL_Rect rect{static_cast<int>(vp.x), height - static_cast<int>(vp.y + vp.w), static_cast<int>(vp.z),
+                        static_cast<int>(vp.w)};
+    if (view.clear) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, Byte(view.clearColor.r), Byte(view.clearColor.g), Byte(view.clearColor.b), 255);
+        SDL_RenderFillRect(renderer, &rect);
+    }
+    SDL_RenderSetClipRect(renderer, &rect);
+    std::vector<SDL_Vertex> batch;
+    batch.reserve(view.triangles.size() * 3);
+    DrawList::Blend current = DrawList::Blend::None;
+    const auto flush = [&] {
+        if (batch.empty()) return;
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(current));
+        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        batch.clear();
+    };
+    for (const DrawList::Triangle& triangle : view.triangles) {
+        if (triangle.blend != current) {
+            flush();
+            current = triangle.blend;
+        }
+        for (const DrawList::Vertex& v : triangle.v) {
+            SDL_Vertex out{};
+            out.position = {v.position.x * scale, flip(v.position.y * scale)};
+            out.color = {v.color.r, v.color.g, v.color.b, triangle.blend == DrawList::Blend::None ? std::uint8_t(255) : v.color.a};
+            batch.push_back(out);
+        }
+    }
+    flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Surface* SurfaceOf(const Texture& texture)
+{
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(),
+                                              texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+} // namespace
+
+void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int height, float scale)
+{
+    for (const DrawList::View& view : frame.views) {
+        if (!view.toTexture) PaintOneView(renderer, view, height, scale);
+    }
+    for (const DrawList::Pass& pass : frame.passes) {
+        if (pass.material.empty() || pass.fade <= 0.0f) continue;  // a plain copy changes nothing
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Byte(pass.tint.r), Byte(pass.tint.g), Byte(pass.tint.b), Byte(pass.fade));
+        SDL_RenderFillRect(renderer, nullptr);
+    }
+}
+
+std::shared_ptr<Texture> SoftwarePainter::PaintFrame(const DrawList& frame, int scale, std::string& error)
+{
+    scale = std::clamp(scale, 1, 4);
+    const int width = frame.width * scale, height = frame.height * scale;
+    if (!Texture::ValidSize(width, height)) {
+        error = "picture size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+        return nullptr;
+    }
+    auto picture = std::make_shared<Texture>("Screen", width, height);
+    SDL_Surface* surface = SurfaceOf(*picture);
+    if (!surface) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        error = SDL_GetError();
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    Paint(renderer, frame, height, static_cast<float>(scale));
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return picture;
+}
+
+bool SoftwarePainter::WritePng(const DrawList& frame, const std::filesystem::path& file, std::string& error, int scale)
+{
+    const auto picture = PaintFrame(frame, scale, error);
+    return picture && WriteTexturePng(*picture, file, error);
+}
+
+bool SoftwarePainter::EncodePng(const Texture& texture, std::string& bytes, std::string& error)
+{
+    // Stored blocks at worst: the raw rows plus a small overhead per block and chunk.
+    const std::size_t raw = (static_cast<std::size_t>(texture.Width()) * 4 + 1) * texture.Height();
+    std::string buffer(raw + raw / 100 + 65536, '\0');
+    SDL_Surface* surface = SurfaceOf(texture);
+    SDL_RWops* out = surface ? SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size())) : nullptr;
+    if (!surface || !out) {
+        error = SDL_GetError();
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    const bool ok = IMG_SavePNG_RW(surface, out, 0) == 0;
+    const Sint64 size = SDL_RWtell(out);
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    if (!ok || size <= 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    buffer.resize(static_cast<std::size_t>(size));
+    bytes = std::move(buffer);
+    return true;
+}
+
+bool SoftwarePainter::PaintView(const DrawList::View& view, Texture& target)
+{
+    SDL_Surface* surface = SurfaceOf(target);
+    if (!surface) return false;
+    bool ok = false;
+    if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+        PaintOneView(renderer, view, target.Height(), 1.0f);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyRenderer(renderer);
+        ok = true;
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool SoftwarePainter::WriteTexturePng(const Texture& texture, const std::filesystem::path& file, std::string& error)
+{
+    SDL_Surface* surface = SurfaceOf(texture);
+    if (!surface) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) error = IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+} // namespace Brasswick::Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Brasswick::Engine {
+
+// Display quality the settings screen chooses. The vertical-sync count reaches the window
+// (0 off, anything else on); level and samples are stored for the effects that read them.
+class QualitySettings {
+public:
+    static int VSyncCount() { return vSyncCount; }
+    static void SetVSyncCount(int value);
+    static int QualityLevel() { return qualityLevel; }
+    static void SetQualityLevel(int value) { qualityLevel = value < 0 ? 0 : value; }
+    static int AntiAliasing() { return antiAliasing; }
+    // 0, 2, 4 or 8 samples; other values take the next lower one.
+    static void SetAntiAliasing(int samples);
+
+    using Applier = void (*)(int vSyncCount);
+    static void SetApplier(Applier value) { applier = value; }
+    static void Reset();
+
+private:
+    static inline int vSyncCount = 0;
+    static inline int qualityLevel = 0;
+    static inline int antiAliasing = 0;
+    static inline Applier applier = nullptr;
+};
+
+} // namespace Brasswick::Engine

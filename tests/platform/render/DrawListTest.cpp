@@ -1,0 +1,232 @@
+#include "RenderTestSupport.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+
+#include <cmath>
+
+namespace RenderTests {
+
+namespace {
+
+class DrawListTest : public RenderFixture {};
+
+} // namespace
+
+TEST_F(DrawListTest, SkipsLayersOutsideTheMaskAndSortsBackToFront)
+{
+    Camera* camera = MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    camera->cullingMask = ~(1 << 8);
+    // Three boxes on one line of sight: the far one submitted first, the hidden one in between.
+    MakeBox("Far", {0, 0, 5}, Unlit({0, 0, 1, 1}));
+    MeshRenderer* hidden = MakeBox("Hidden", {0, 0, 2}, Unlit({0, 1, 0, 1}), 8);
+    MakeBox("Near", {0, 0, 0}, Unlit({1, 0, 0, 1}));
+
+    const DrawList& frame = Frame();
+    ASSERT_EQ(frame.views.size(), 1u);
+    const DrawList::View& view = frame.views[0];
+    EXPECT_EQ(frame.FindItem("Test/Hidden"), nullptr);
+    EXPECT_FALSE(hidden->IsVisible());
+    ASSERT_NE(frame.FindItem("Test/Far"), nullptr);
+    ASSERT_NE(frame.FindItem("Test/Near"), nullptr);
+    // Only the faces towards the camera: one face of each box, two triangles.
+    EXPECT_EQ(frame.FindItem("Test/Far")->triangles, 2);
+    EXPECT_EQ(frame.FindItem("Test/Near")->triangles, 2);
+
+    ASSERT_EQ(view.triangles.size(), 4u);
+    for (std::size_t i = 1; i < view.triangles.size(); ++i) {
+        EXPECT_GE(view.triangles[i - 1].depth, view.triangles[i].depth) << i;
+    }
+    EXPECT_EQ(view.items[view.triangles.front().item].objectPath, "Test/Far");
+    EXPECT_EQ(view.items[view.triangles.back().item].objectPath, "Test/Near");
+    EXPECT_EQ(view.triangles.back().v[0].color, (Color32{255, 0, 0, 255}));
+
+    // Letting layer 8 in puts the hidden box between the two.
+    camera->cullingMask = ~0;
+    const DrawList& again = Frame();
+    EXPECT_TRUE(hidden->IsVisible());
+    std::vector<std::string> order;
+    for (const auto& triangle : again.views[0].triangles) {
+        const std::string& path = again.views[0].items[triangle.item].objectPath;
+        if (order.empty() || order.back() != path) order.push_back(path);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Test/Far", "Test/Hidden", "Test/Near"}));
+}
+
+TEST_F(DrawListTest, EqualDepthsKeepTheirOrderAndTransparentQueuesDrawLast)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    auto glass = Material::Create("Test/Glass");
+    glass->SetColor("_Color", {1, 1, 1, 0.5f});
+    // The transparent box is the far one, yet it draws after both opaque ones.
+    MakeBox("Glass", {0, 0, 6}, glass);
+    MakeBox("First", {-1, 0, 0}, Unlit({1, 0, 0, 1}));
+    MakeBox("Second", {1, 0, 0}, Unlit({0, 1, 0, 1}));
+
+    const DrawList::View& view = Frame().views.at(0);
+    ASSERT_GE(view.triangles.size(), 6u);
+    const std::size_t n = view.triangles.size();
+    EXPECT_EQ(view.items[view.triangles[n - 1].item].objectPath, "Test/Glass");
+    EXPECT_EQ(view.items[view.triangles[n - 2].item].objectPath, "Test/Glass");
+    // The two opaque boxes mirror each other, so their faces tie in depth: First's come first.
+    int ties = 0;
+    for (std::size_t i = 1; i + 2 < n; ++i) {
+        if (view.triangles[i - 1].depth == view.triangles[i].depth
+            && view.triangles[i - 1].item != view.triangles[i].item) {
+            ++ties;
+            EXPECT_EQ(view.items[view.triangles[i - 1].item].objectPath, "Test/First") << i;
+            EXPECT_EQ(view.items[view.triangles[i].item].objectPath, "Test/Second") << i;
+        }
+    }
+    EXPECT_GT(ties, 0);
+    EXPECT_EQ(view.triangles.back().blend, DrawList::Blend::Alpha);
+}
+
+TEST_F(DrawListTest, FrustumCullingDrivesVisibilityEvents)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    MeshRenderer* box = MakeBox("Box", {0, 0, 0}, Unlit({1, 1, 1, 1}));
+    std::vector<bool> events;
+    const int id = box->AddVisibilityListener([&](bool visible) { events.push_back(visible); });
+
+    Frame();
+    box->GetTransform()->SetPosition({0, 0, -20});  // behind the camera
+    const DrawList& behind = Frame();
+    EXPECT_EQ(behind.FindItem("Test/Box"), nullptr);
+    box->GetTransform()->SetPosition({0, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(events, (std::vector<bool>{true, false, true}));
+    box->RemoveVisibilityListener(id);
+}
+
+TEST_F(DrawListTest, ClipsAtTheNearPlaneAndCullsBackFacesUnlessTwoSided)
+{
+    Camera* camera = MakeCamera("Eye", {0, 1, -1}, {0, 1, 5});
+    camera->nearClipPlane = 0.5f;
+    // A ground plane reaching under and behind the camera: clipped, never projected from behind.
+    GameObject* ground = scene->CreateGameObject("Ground");
+    auto slab = std::make_shared<Mesh>();
+    slab->SetVertices({{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}});
+    slab->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    ground->AddComponent<MeshFilter>()->SetSharedMesh(slab);
+    ground->AddComponent<MeshRenderer>()->SetSharedMaterial(Unlit({0, 1, 0, 1}));
+    // A quad facing away from the camera: gone one-sided, drawn two-sided.
+    GameObject* sign = scene->CreateGameObject("Sign");
+    sign->GetTransform().SetPosition({0, 1, 5});
+    sign->GetTransform().SetEulerAngles({0, 180, 0});
+    sign->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Quad({1, 1}));
+    MeshRenderer* signRenderer = sign->AddComponent<MeshRenderer>();
+
+    const DrawList& frame = Frame();
+    const DrawList::Item* groundItem = frame.FindItem("Test/Ground");
+    ASSERT_NE(groundItem, nullptr);
+    EXPECT_GT(groundItem->triangles, 2);  // one or both triangles split by the near plane
+    for (const auto& triangle : frame.views[0].triangles) {
+        for (const auto& v : triangle.v) {
+            EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+            // The ground lies below the eye: every point of it on the lower half of the screen.
+            EXPECT_LE(v.position.y, 50.0f + 1e-3f);
+        }
+    }
+    EXPECT_EQ(frame.FindItem("Test/Sign")->triangles, 0);
+
+    signRenderer->twoSided = true;
+    EXPECT_EQ(Frame().FindItem("Test/Sign")->triangles, 2);
+}
+
+TEST_F(DrawListTest, BrokenTransformsDrawNothingRatherThanGarbage)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    MeshRenderer* box = MakeBox("Box", {0, 0, 0}, Unlit({1, 1, 1, 1}));
+    box->GetTransform()->SetLocalScale({std::nanf(""), 1, 1});
+    MakeBox("Fine", {2, 0, 0}, Unlit({1, 1, 1, 1}));
+    const DrawList& frame = Frame();
+    for (const auto& triangle : frame.views[0].triangles) {
+        EXPECT_EQ(frame.views[0].items[triangle.item].objectPath, "Test/Fine");
+    }
+    EXPECT_NE(frame.FindItem("Test/Fine"), nullptr);
+}
+
+TEST_F(DrawListTest, ShadesWithTheMainLightAndRecordsWhatItDoesNotDraw)
+{
+    Camera* camera = MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    camera->depthNormals = true;
+    camera->replacementShader = "Hidden/Outline";
+    GameObject* sun = scene->CreateGameObject("Sun");
+    Light* light = sun->AddComponent<Light>();
+    light->intensity = 1.0f;
+    auto lit = Material::Create("Test/Lit");
+    lit->SetColor("_Color", {1, 1, 1, 1});
+    MakeBox("Box", {0, 0, 0}, lit);
+    ShaderGlobals::SetGlobalFloat("GLOBAL_WALL_FADE", 0.25f);
+
+    // The light shines along +Z, straight onto the face the camera sees.
+    sun->GetTransform().LookAt({0, 0, 1});
+    const Color32 full = Frame().views[0].triangles.at(0).v[0].color;
+    // Turned away, only the ambient term is left.
+    sun->GetTransform().LookAt({0, 0, -1});
+    const DrawList& frame = Frame();
+    const Color32 ambient = frame.views[0].triangles.at(0).v[0].color;
+    EXPECT_EQ(full.r, 255);
+    EXPECT_LT(ambient.r, 110);
+    EXPECT_GT(ambient.r, 60);
+
+    EXPECT_TRUE(frame.views[0].depthNormals);
+    EXPECT_EQ(frame.views[0].replacementShader, "Hidden/Outline");
+    ASSERT_EQ(frame.globals.count("GLOBAL_WALL_FADE"), 1u);
+    EXPECT_EQ(std::get<float>(frame.globals.at("GLOBAL_WALL_FADE")), 0.25f);
+}
+
+TEST_F(DrawListTest, PropertyBlocksAndFadesChangeOneRendererOnly)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    auto shared = Material::Create("Test/Lit");
+    shared->SetColor("_Color", {1, 1, 1, 1});
+    shared->SetFloat("_Fade", 1.0f);
+    MeshRenderer* a = MakeBox("A", {-1.5f, 0, 0}, shared);
+    MeshRenderer* b = MakeBox("B", {1.5f, 0, 0}, shared);
+
+    MaterialProperties block;
+    block.Set("_Color", Color{1, 0, 0, 1});
+    a->SetPropertyBlock(block);
+    b->GetMaterial()->SetFloat("_Fade", 0.5f);  // b's own copy; a keeps the shared one
+
+    const DrawList& frame = Frame();
+    EXPECT_EQ(frame.FindItem("Test/A")->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(frame.FindItem("Test/B")->color, (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(shared->GetFloat("_Fade"), 1.0f);
+    EXPECT_NE(b->SharedMaterial(), shared);
+    EXPECT_EQ(a->SharedMaterial(), shared);
+}
+
+TEST_F(DrawListTest, LinesAreCameraFacingQuadsWithColoursAlongThem)
+{
+    MakeCamera("Eye", {0, 10, 0}, {0, 0, 0.001f});
+    GameObject* object = scene->CreateGameObject("Route");
+    LineRenderer* line = object->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
+    line->startColor = {1, 0, 0, 1};
+    line->endColor = {0, 0, 1, 1};
+    line->startWidth = line->endWidth = 0.5f;
+
+    const DrawList& frame = Frame();
+    const DrawList::Item* item = frame.FindItem("Test/Route");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, DrawList::Kind::Line);
+    EXPECT_EQ(item->triangles, 4);
+    // Screen x grows with world x here; the left end is red, the right end blue.
+    Color32 left{}, right{};
+    float minX = 1e9f, maxX = -1e9f;
+    for (const auto& triangle : frame.views[0].triangles) {
+        for (const auto& v : triangle.v) {
+            if (v.position.x < minX) minX = v.position.x, left = v.color;
+            if (v.position.x > maxX) maxX = v.position.x, right = v.color;
+        }
+    }
+    EXPECT_EQ(left, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(right, (Color32{0, 0, 255, 255}));
+}
+
+} // namespace RenderTests
