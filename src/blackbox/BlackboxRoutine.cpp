@@ -29,9 +29,11 @@ std::string QualifiedRoutineName(const IRoutine& routine)
     const auto* coroutine = dynamic_cast<const Routine*>(&routine);
     std::string name = coroutine && coroutine->FunctionName() ? std::string(coroutine->FunctionName())
                                                               : BlackboxText::QualifiedName(typeid(routine));
-    constexpr std::string_view anonymous = "(anonymous namespace)::";
-    for (std::size_t at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous)) {
-        name.erase(at, anonymous.size());
+    // Anonymous namespaces, as the demangler and the compiler spell them.
+    for (std::string_view anonymous : {std::string_view("(anonymous namespace)::"), std::string_view("{anonymous}::")}) {
+        for (std::size_t at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous)) {
+            name.erase(at, anonymous.size());
+        }
     }
     const std::size_t parameters = name.find('(');
     if (parameters != std::string::npos) {

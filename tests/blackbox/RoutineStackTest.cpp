@@ -1,6 +1,7 @@
 #include "BlackboxTestSupport.h"
 
 #include "blackbox/BlackboxRoutine.h"
+#include "blackbox/RoutineExecuteLast.h"
 #include "blackbox/StepWaitFrame.h"
 #include "blackbox/Timeline.h"
 #include "blackbox/TimelineLayer.h"
@@ -156,6 +157,35 @@ Routine ClearsItsOwnStack(Journal& journal)
     co_yield nullptr;
     journal.Note(label + ".resumed");
 }
+
+Routine Named()
+{
+    co_return;
+}
+
+// A routine whose last yield is the value the trace is asked to record.
+class Yielded : public IRoutine {
+public:
+    explicit Yielded(YieldValue value) : value(std::move(value)) {}
+    bool MoveNext() override { return false; }
+    const YieldValue& Current() const override { return value; }
+
+private:
+    YieldValue value;
+};
+
+std::shared_ptr<IRoutine> NamedRoutine(const std::string& name)
+{
+    auto routine = std::make_shared<Routine>(Named());
+    routine->SetName(name);
+    return routine;
+}
+
+class TaskTraced : public Tasks::Task {
+public:
+    using Task::Execute;
+    Routine Execute() override { co_return; }
+};
 
 } // namespace
 
@@ -327,6 +357,53 @@ TEST(RoutineStack, EmptyingTheStackFromTheRunningRoutineKeepsItsFrameAlive)
     empty.Update();
     empty.Destroy();
     EXPECT_TRUE(empty.GetRoutines().empty());
+}
+
+TEST(RoutineTrace, TheRingListsTheNewestFirstThenTheOlderOnesBelowTheLine)
+{
+    BlackboxRoutine stack;
+    EXPECT_EQ(stack.Debug(), "Begin log stacktrace\n----\nEnd log stacktrace");
+    for (int entry = 1; entry <= 3; ++entry) {
+        Yielded holder(YieldValue(NamedRoutine("e" + std::to_string(entry))));
+        stack.AddStackTrace(&holder);
+    }
+    EXPECT_EQ(stack.Debug(), "Begin log stacktrace\ne3 BlackboxTests.Named\ne2 BlackboxTests.Named\n"
+                             "e1 BlackboxTests.Named\n----\nEnd log stacktrace");
+
+    BlackboxRoutine full;
+    for (int entry = 0; entry < 201; ++entry) {
+        Yielded holder(YieldValue(NamedRoutine(std::to_string(entry))));
+        full.AddStackTrace(&holder);
+    }
+    // Entry 200 went to slot 0; slot 1 still holds entry 1.
+    std::string expected = "Begin log stacktrace\n200 BlackboxTests.Named\n----\n";
+    for (int entry = 199; entry >= 1; --entry) {
+        expected += std::to_string(entry) + " BlackboxTests.Named\n";
+    }
+    expected += "End log stacktrace";
+    EXPECT_EQ(full.Debug(), expected);
+}
+
+TEST(RoutineTrace, TheDriverAndThePlumbingOfTheManagerAndTaskAreNotRecorded)
+{
+    BlackboxRoutine stack;
+    auto task = std::make_shared<TaskTraced>();
+    Yielded nothing{YieldValue()};
+    Yielded driver(YieldValue(std::shared_ptr<IRoutine>(
+        std::make_shared<Cindral::Dungeon::Blackbox::RoutineExecuteLast>(stack))));
+    Yielded dispatch(YieldValue(std::shared_ptr<IRoutine>(std::make_shared<Routine>(BlackboxManager::Execute(task)))));
+    Yielded child(YieldValue(std::shared_ptr<IRoutine>(std::make_shared<Routine>(task->Task::Execute(task)))));
+    for (const IRoutine* skipped : std::initializer_list<const IRoutine*>{nullptr, &nothing, &driver, &dispatch, &child}) {
+        stack.AddStackTrace(skipped);
+    }
+    EXPECT_EQ(stack.Debug(), "Begin log stacktrace\n----\nEnd log stacktrace");
+
+    auto own = std::make_shared<Routine>(task->Execute());
+    own->SetName("own");
+    Yielded kept{YieldValue(std::shared_ptr<IRoutine>(own))};
+    stack.AddStackTrace(&kept);
+    EXPECT_EQ(stack.Debug(), "Begin log stacktrace\nown TaskTraced.Execute\n----\nEnd log stacktrace");
+    EXPECT_STREQ(BlackboxManager::CLEAN_TASK_LABEL, "StartCleanTask");
 }
 
 TEST(RoutineStack, ANullRoutineIsIgnoredWithAWarning)
