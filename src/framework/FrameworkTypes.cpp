@@ -1,0 +1,37 @@
+#include "framework/FrameworkTypes.h"
+
+#include "framework/GameSystems/Contexts/GameContextNone.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/GameContextSystemSetupper.h"
+#include "framework/GameSystems/Contexts/GameContextTemporary.h"
+#include "framework/GameSystems/Events/GameEventSystem.h"
+#include "framework/Log/Console.h"
+#include "framework/Utils/CursorManager.h"
+#include "framework/Utils/DistinctAllCharacters.h"
+#include "framework/Utils/LevelEditorContainer.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace Brasswick {
+
+bool FrameworkTypes::RegisterAssets(Engine::ContentRegistry& registry)
+{
+    using namespace GameSystems;
+    bool ok = registry.RegisterType<Contexts::GameContextSystem>("GameContextSystem");
+    ok = registry.RegisterType<Contexts::GameContextNone>("GameContextNone") && ok;
+    ok = registry.RegisterType<Contexts::GameContextTemporary>("GameContextTemporary") && ok;
+    ok = registry.RegisterType<Events::GameEventSystem>("GameEventSystem") && ok;
+    return ok;
+}
+
+bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
+{
+    bool ok = registry.Register<GameSystems::Contexts::GameContextSystemSetupper>("GameContextSystemSetupper");
+    ok = registry.Register<Log::Console>("Console") && ok;
+    ok = registry.Register<Utils::CursorManager>("CursorManager") && ok;
+    ok = registry.Register<Utils::DistinctAllCharacters>("DistinctAllCharacters") && ok;
+    ok = registry.Register<Utils::LevelEditorContainer>("LevelEditorContainer") && ok;
+    return ok;
+}
+
+} // namespace Brasswick
