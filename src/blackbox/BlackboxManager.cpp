@@ -1,5 +1,6 @@
 #include "blackbox/BlackboxManager.h"
 
+#include "blackbox/BlackboxManagerDebug.h"
 #include "blackbox/BlackboxRoutine.h"
 #include "blackbox/ITask.h"
 #include "blackbox/ITaskActive.h"
@@ -11,12 +12,34 @@
 #include "blackbox/ITaskSubSingle.h"
 #include "blackbox/ITaskUpdatable.h"
 #include "blackbox/Timeline.h"
+#include "boot/AssetBundleHelper.h"
+#include "boot/SceneConfig.h"
+#include "entities/INodeExtension.h"
+#include "framework/Config/Log/Log.h"
+#include "framework/Config/Log/LogConfig.h"
+#include "framework/Utils/CustomWaitForNextFrame.h"
+#include "framework/input/InputManager.h"
+#include "framework/rendering/Engine3D.h"
+#include "framework/rendering/ScreenSpaceLineRenderer.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/SoundLibrary.h"
+#include "helpers/Search.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskExploInitialize.h"
+#include "ui/input/ControllerManager.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputEvents.h"
+#include "ui/input/InputProviderComputer.h"
 #include "platform/core/Time.h"
 #include "platform/routines/IRoutine.h"
 #include "tasks/battle/TaskCameraControl.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <typeinfo>
 
 namespace Cindral::Dungeon::Blackbox {
@@ -363,9 +386,23 @@ void BlackboxManager::ClearDispatchState()
 void BlackboxManager::Awake()
 {
     mb = this;
+    try {
+        Brasswick::Config::Log::Log::Initialize(std::make_shared<Brasswick::Config::Log::LogConfig>());
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    try {
+        Brasswick::Input::InputManager::Initialize(this, std::make_shared<UI::InputConfigCindral>(),
+                                                   std::make_shared<UI::InputProviderComputer>());
+    } catch (const std::exception& error) {
+        // The mission runs without input rather than not at all.
+        Log::Error(error.what());
+    }
     timeline = std::make_unique<Timelines::Timeline>();
     timeline->Initialize();
+    BlackboxManagerDebug::AddCommands();
     routine = std::make_unique<BlackboxRoutine>();
+    Entities::INodeExtension::Cache();
 }
 
 void BlackboxManager::Start()
@@ -375,7 +412,22 @@ void BlackboxManager::Start()
 
 Routine BlackboxManager::StartSequence()
 {
-    co_return;
+    const std::string scenes[] = {"Config", Boot::SceneConfig::CONFIG_UI_SCENE_NAME, "BattleConfig",
+                                  Boot::SceneConfig::DUNGEON_UI_SCENE_NAME};
+    for (const std::string& scene : scenes) {
+        co_yield Boot::AssetBundleHelper::LoadSceneAsyncIfNotLoaded(scene);
+        Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+        if (!app || !app->Scenes().IsLoaded(scene)) {
+            // Launching the exploration without its configuration would fail later and worse.
+            Log::Error("[BlackboxManager] the scene \"" + scene + "\" could not be loaded; the exploration is not started");
+            co_return;
+        }
+    }
+    co_yield Brasswick::Utils::CustomWaitForNextFrame();
+    if (const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D) {
+        Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(view->LineCamera);
+    }
+    StartBlackboxRoutine(Execute(std::make_shared<Exploration::Tasks::TaskExploInitialize>()));
 }
 
 void BlackboxManager::Update()
@@ -403,14 +455,29 @@ void BlackboxManager::Update()
 
 void BlackboxManager::OnDestroy()
 {
+    if (const Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
+        sounds->M_Amb_EnterLumivell.Stop(0.5f);
+        sounds->lumivellSnapshot.Stop(0.5f);
+        sounds->sfxChangeAwakeningLevel.Stop(0.5f);
+    }
+    Brasswick::Sound::FmodConfig::StopMusic(1.0f);
+    if (const Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
+        sounds->StopAmbiance(1.0f);
+        sounds->StopMusicPreparationFight();
+    }
+    BlackboxManagerDebug::RemoveCommands();
+    UI::ControllerManager::ClearControllerTypeChangeEvent();
+    Brasswick::Input::InputManager::Destroy();
     if (timeline) {
         timeline->Destroy();
     }
     if (routine) {
         routine->Destroy();
     }
+    UI::InputEvents::Clean();
     currentTask = nullptr;
     ClearDispatchState();
+    Cindral::Config::Search::Clear();
     // Without a Deactivate: the camera rig belongs to a scene that is going, and so does the
     // input wiring the task would undo.
     cameraTask = nullptr;

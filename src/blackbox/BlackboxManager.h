@@ -2,6 +2,7 @@
 
 #include "blackbox/ITaskSub.h"
 #include "blackbox/TaskConfig.h"
+#include "framework/input/IInputTickable.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -38,11 +39,11 @@ class BlackboxRoutine;
 // operations are all static (one manager while a mission scene is loaded). It owns the
 // timeline and the routine stack, dispatches tasks as main task, sub-task by kind or instant
 // task, and steps everything once per frame: timeline, OnUpdate, routine stack, updatables.
-class BlackboxManager : public Brasswick::Engine::Component {
+class BlackboxManager : public Brasswick::Engine::Component, public Brasswick::Input::IInputTickable {
 public:
     using SubTaskList = std::vector<std::shared_ptr<Tasks::ITaskSub>>;
     using SubTaskMap = std::map<Tasks::TaskConfig::SUBTASK_TYPE, SubTaskList>;
-    using UpdateListener = std::function<void(float)>;
+    using UpdateListener = Brasswick::Input::IInputTickable::UpdateListener;
 
     static constexpr const char* CLEAN_TASK_LABEL = "StartCleanTask";
 
@@ -111,6 +112,9 @@ public:
     // OnUpdate: raised each frame with the delta, after the timeline and before the stack.
     static int AddUpdateListener(UpdateListener listener);
     static void RemoveUpdateListener(int id);
+    // The input manager's ticking source.
+    int AddOnUpdate(UpdateListener listener) override { return AddUpdateListener(std::move(listener)); }
+    void RemoveOnUpdate(int id) override { RemoveUpdateListener(id); }
 
 protected:
     void Awake() override;

@@ -1,9 +1,11 @@
 #include "blackbox/Timeline.h"
 
+#include "blackbox/BlackboxManager.h"
 #include "blackbox/IStep.h"
 #include "blackbox/IStepFactory.h"
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
+#include "framework/Log/Console.h"
 #include "platform/core/Log.h"
 
 #include <utility>
@@ -21,6 +23,12 @@ void Timeline::Initialize()
     for (TimelineConfig::LAYER layer : TimelineConfig::LAYERS) {
         GetLayer(layer);
     }
+    // Lists the mission's timeline, whichever instance registered last: the command outlives
+    // no timeline it points at.
+    Brasswick::Log::Console::AddCommand("Steps", [] {
+        Timeline* timeline = BlackboxManager::GetTimeline();
+        return timeline ? timeline->LogSteps() : std::string();
+    });
 }
 
 TimelineLayer& Timeline::GetLayer(TimelineConfig::LAYER layer)

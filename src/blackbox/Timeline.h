@@ -24,7 +24,7 @@ public:
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
 
-    // Creates every named lane in declaration order.
+    // Creates every named lane in declaration order, then registers the console's "Steps".
     void Initialize();
     // Created (with its three sub-lanes) and added at the end when missing.
     TimelineLayer& GetLayer(TimelineConfig::LAYER layer);

@@ -166,8 +166,9 @@ TEST(Actions, TheErrorFlashPlaysOnTheDefaultLaneOnlyWithAnInterfaceLibrary)
 
 TEST(Actions, NullTasksEffectsActionsAndStepsAreIgnoredWithAWarning)
 {
-    LogCapture log;
     ManagerFixture fixture;
+    // After the manager: its log configuration switches the engine log; the capture resets it.
+    LogCapture log;
     RunInstant(std::make_shared<TaskNulls>());
     EXPECT_EQ(log.Count(LogType::Warning, {"null"}), 5);
     EXPECT_EQ(log.Count(LogType::Exception), 0);

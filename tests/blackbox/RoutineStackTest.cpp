@@ -318,8 +318,9 @@ TEST(RoutineStack, StartCleanTaskFromAnEndingRoutineRemovesTheTopOfTheNewStack)
 
 TEST(RoutineStack, AnErrorIsLoggedOnceWithTheTraceAndTheParentResumesNextFrame)
 {
-    LogCapture log;
     ManagerFixture fixture;
+    // After the manager: its log configuration switches the engine log; the capture resets it.
+    LogCapture log;
     Journal journal;
     BlackboxManager::StartBlackboxRoutine(ParentOfThrower(journal));
     EXPECT_EQ(journal.Joined(), "parent@0 thrower@0");
@@ -408,8 +409,9 @@ TEST(RoutineTrace, TheDriverAndThePlumbingOfTheManagerAndTaskAreNotRecorded)
 
 TEST(RoutineStack, ANullRoutineIsIgnoredWithAWarning)
 {
-    LogCapture log;
     ManagerFixture fixture;
+    // After the manager: its log configuration switches the engine log; the capture resets it.
+    LogCapture log;
     BlackboxManager::StartBlackboxRoutine(std::shared_ptr<IRoutine>());
     EXPECT_EQ(log.Count(LogType::Warning, {"null routine"}), 1);
     EXPECT_TRUE(BlackboxManager::GetRoutine()->GetRoutines().empty());
