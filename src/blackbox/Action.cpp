@@ -1,9 +1,7 @@
 #include "blackbox/Action.h"
 
-#include "blackbox/BlackboxManager.h"
 #include "blackbox/GameEffect.h"
 #include "blackbox/IStep.h"
-#include "blackbox/Timeline.h"
 #include "platform/core/Log.h"
 
 #include <typeinfo>
@@ -45,13 +43,7 @@ void Action::Apply(const std::shared_ptr<GameEffects::GameEffect>& gameEffect)
 void Action::AppendStep(std::shared_ptr<Steps::IStep> step, std::optional<LAYER> layer,
                         std::optional<SUB_LAYER> subLayer)
 {
-    Timelines::Timeline* timeline = BlackboxManager::GetTimeline();
-    if (!timeline) {
-        Log::Warning("[Action] no timeline: the step was not appended");
-        return;
-    }
-    timeline->Append(std::move(step), layer.value_or(GetParam<LAYER>(BlackboxConfig::PARAMS::STEP_LAYER)),
-                     subLayer.value_or(GetParam<SUB_LAYER>(BlackboxConfig::PARAMS::STEP_SUB_LAYER)));
+    BlackboxParams::AppendStep(customParams, std::move(step), layer, subLayer);
 }
 
 } // namespace Cindral::Dungeon::Blackbox::Actions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/BlackboxConfig.h"
+#include "blackbox/BlackboxParams.h"
 #include "blackbox/BlackboxText.h"
 #include "blackbox/TimelineConfig.h"
 
@@ -57,12 +58,7 @@ protected:
     template <class T>
     T GetParam(BlackboxConfig::PARAMS name) const
     {
-        const auto found = customParams.find(name);
-        if (found == customParams.end()) {
-            return T{};
-        }
-        const T* value = std::any_cast<T>(&found->second);
-        return value ? *value : T{};
+        return BlackboxParams::Get<T>(customParams, name);
     }
 
 private:

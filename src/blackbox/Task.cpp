@@ -6,7 +6,6 @@
 #include "blackbox/IActionFactory.h"
 #include "blackbox/IStep.h"
 #include "blackbox/ITaskFactory.h"
-#include "blackbox/Timeline.h"
 #include "platform/core/Log.h"
 #include "platform/routines/IRoutine.h"
 #include "timelines/StepUIPostFXShow.h"
@@ -113,13 +112,7 @@ std::shared_ptr<Actions::Action> Task::RunAction(std::shared_ptr<Actions::Action
 void Task::AppendStep(std::shared_ptr<Steps::IStep> step, std::optional<LAYER> layer,
                       std::optional<SUB_LAYER> subLayer)
 {
-    Timelines::Timeline* timeline = BlackboxManager::GetTimeline();
-    if (!timeline) {
-        Log::Warning("[Task] no timeline: the step was not appended");
-        return;
-    }
-    timeline->Append(std::move(step), layer.value_or(GetParam<LAYER>(BlackboxConfig::PARAMS::STEP_LAYER)),
-                     subLayer.value_or(GetParam<SUB_LAYER>(BlackboxConfig::PARAMS::STEP_SUB_LAYER)));
+    BlackboxParams::AppendStep(customParams, std::move(step), layer, subLayer);
 }
 
 void Task::AddStepError()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/BlackboxConfig.h"
+#include "blackbox/BlackboxParams.h"
 #include "blackbox/BlackboxText.h"
 #include "blackbox/ITask.h"
 #include "blackbox/TimelineConfig.h"
@@ -87,12 +88,7 @@ public:
     template <class T>
     T GetParam(BlackboxConfig::PARAMS name) const
     {
-        const auto found = customParams.find(name);
-        if (found == customParams.end()) {
-            return T{};
-        }
-        const T* value = std::any_cast<T>(&found->second);
-        return value ? *value : T{};
+        return BlackboxParams::Get<T>(customParams, name);
     }
 
 protected:
