@@ -232,6 +232,29 @@ TEST(Dispatch, AStoppedParentStillResumesAfterTheSuccessorItDispatched)
     EXPECT_EQ(BlackboxManager::GetCurrentTask()->ToString(), "NoteTask \ncreator:next");
 }
 
+TEST(Dispatch, ATaskThatRestartsTheMissionOutlivesItsOwnRoutine)
+{
+    // Nothing but its own routine holds it once the stack is emptied; its members are used
+    // after the call, which the sanitizers would catch on a freed task.
+    class Restarter : public InstantTask {
+    public:
+        using InstantTask::InstantTask;
+        using Task::Execute;
+        Routine Execute() override
+        {
+            BlackboxManager::StartCleanTask(Make<NoteTask>(*journal, "next"));
+            journal->Note(name + ".after");
+            co_return;
+        }
+    };
+    ManagerFixture fixture;
+    Journal journal;
+    Dispatch(Make<Restarter>(journal, "R"));
+    EXPECT_EQ(journal.Joined(), "R.activate@0 next.activate@0 next.execute@0 R.after@0");
+    fixture.Tick();
+    EXPECT_TRUE(BlackboxManager::GetRoutine()->GetRoutines().empty());
+}
+
 TEST(Dispatch, EachFrameRunsTimelineThenOnUpdateThenTheStackThenTheUpdatables)
 {
     class Updatable : public SubMultiple<UI>, public Tasks::ITaskUpdatable {

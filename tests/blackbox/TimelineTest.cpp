@@ -307,6 +307,20 @@ TEST(StepRules, WaitingStepsEndWhenWhatTheyWaitForIsDone)
     EXPECT_EQ(FramesUntilDone(timeline, *self, 10), 0);
 }
 
+TEST(StepRules, WaitingStepsNameWhatTheyWaitFor)
+{
+    ManagerFixture fixture;
+    auto awaited = std::make_shared<StepWaitFrame>();
+    BlackboxManager::GetTimeline()->Append(awaited, LAYER::PLATFORM_1, SUB_LAYER::SUB_LAYER_1);
+    const StepWaitLayer lane(LAYER::PLATFORM_1, SUB_LAYER::SUB_LAYER_1);
+    const StepWaitLastStepLayer last(LAYER::PLATFORM_1, SUB_LAYER::SUB_LAYER_1);
+    const StepWaitStep step(awaited);
+    auto head = [](const Step& s) { return s.Step::ToString(); };
+    EXPECT_EQ(lane.ToString(), head(lane) + " wait for PLATFORM_1 sub SUB_LAYER_1");
+    EXPECT_EQ(last.ToString(), head(last) + " wait for PLATFORM_1 sub SUB_LAYER_1 step : " + awaited->ToString());
+    EXPECT_EQ(step.ToString(), head(step) + " wait for " + awaited->ToString());
+}
+
 TEST(StepRules, CallbackStepsCallAtStartOrEveryFrameUntilTheirWaitPasses)
 {
     Timeline timeline;
