@@ -7,7 +7,8 @@
 namespace Brasswick::Engine {
 
 Routine::Routine(Routine&& other) noexcept
-    : handle(std::exchange(other.handle, nullptr))
+    : owner(std::move(other.owner))
+    , handle(std::exchange(other.handle, nullptr))
     , functionName(std::exchange(other.functionName, nullptr))
     , name(std::move(other.name))
 {
@@ -17,6 +18,7 @@ Routine& Routine::operator=(Routine&& other) noexcept
 {
     if (this != &other) {
         Destroy();
+        owner = std::move(other.owner);
         handle = std::exchange(other.handle, nullptr);
         functionName = std::exchange(other.functionName, nullptr);
         name = std::move(other.name);

@@ -40,12 +40,20 @@ public:
     // The given name, else the coroutine's function name.
     std::string DebugText() const override;
     void SetName(std::string debugName) { name = std::move(debugName); }
+    // The coroutine's function as the compiler names it (return type included); null for an
+    // empty routine.
+    const char* FunctionName() const { return functionName; }
+    // Keeps an object alive as long as this routine: a member coroutine's object (a task)
+    // must outlive its body even when everything else drops it while the body runs.
+    void SetOwner(std::shared_ptr<const void> keepAlive) { owner = std::move(keepAlive); }
 
 private:
     using Handle = std::coroutine_handle<promise_type>;
     Routine(Handle handle, const char* functionName) : handle(handle), functionName(functionName) {}
     void Destroy();
 
+    // Declared first so it is released after the frame (the destructor frees the frame).
+    std::shared_ptr<const void> owner;
     Handle handle;
     const char* functionName = nullptr;
     std::string name;

@@ -210,6 +210,22 @@ TEST(Routine, DebugTextIsTheFunctionNameUnlessNamed)
     routine.SetName("Intro");
     EXPECT_EQ(routine.DebugText(), "Intro");
     EXPECT_EQ(Routine().DebugText(), "Routine");
+    // The function name stays reachable under a given name.
+    EXPECT_STREQ(routine.FunctionName(), "Brasswick::Engine::Routine Brasswick::Engine::{anonymous}::Named()");
+}
+
+TEST(Routine, AnOwnerLivesAsLongAsTheRoutineThatHoldsIt)
+{
+    auto owner = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = owner;
+    Routine routine = Named();
+    routine.SetOwner(std::move(owner));
+    Routine moved = std::move(routine);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_FALSE(moved.MoveNext());
+    EXPECT_FALSE(watch.expired());
+    moved = Routine();
+    EXPECT_TRUE(watch.expired());
 }
 
 // A routine stack written only against MoveNext, Current and KeepWaiting, as the task engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Cindral::Boot {
+
+class GameConfig {
+public:
+    // The game version, referenced save objects and device facts; filled in by the boot work.
+    static std::string ReportDefaultInfo() { return {}; }
+};
+
+} // namespace Cindral::Boot

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "blackbox/ITaskSubSingle.h"
+#include "blackbox/Task.h"
+
+namespace Brasswick::Camera {
+class CameraContainer;
+}
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// Lets the player move the camera rig while active. The input handling comes with the battle
+// flow; here it keeps its rig and its switches.
+class TaskCameraControl : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskSubSingle {
+public:
+    explicit TaskCameraControl(Brasswick::Camera::CameraContainer* camera) : camera(camera) {}
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+    Blackbox::Tasks::TaskConfig::SUBTASK_TYPE GetSubTaskType() const override
+    {
+        return Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::CAMERA;
+    }
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void SetActiveMove(bool value) { activeMove = value; }
+
+    Brasswick::Camera::CameraContainer* GetCamera() const { return camera; }
+    bool IsActive() const { return active; }
+    bool IsActiveMove() const { return activeMove; }
+
+private:
+    Brasswick::Camera::CameraContainer* camera;
+    bool active = false;
+    bool activeMove = true;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks

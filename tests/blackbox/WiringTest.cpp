@@ -1,0 +1,191 @@
+#include "BlackboxTestSupport.h"
+
+#include "blackbox/BlackboxRoutine.h"
+#include "blackbox/Timeline.h"
+#include "entities/INodeExtension.h"
+#include "framework/Log/Console.h"
+#include "framework/input/InputConfig.h"
+#include "framework/input/InputManager.h"
+#include "framework/input/InputProvider.h"
+#include "framework/rendering/Engine3D.h"
+#include "framework/rendering/ScreenSpaceLineRenderer.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/SoundLibrary.h"
+#include "helpers/Search.h"
+#include "platform/blackbox_support/AudioEventLog.h"
+#include "support/LogCapture.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskExploInitialize.h"
+#include "ui/input/ControllerManager.h"
+#include "ui/input/InputEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace BlackboxTests {
+
+using Brasswick::Engine::LogType;
+using Brasswick::Engine::BlackboxSupport::AudioEventLog;
+using Brasswick::Input::InputManager;
+using Brasswick::Log::Console;
+using Cindral::Dungeon::Exploration::Tasks::TaskExploInitialize;
+
+namespace {
+
+const std::vector<std::string> kCommands{
+    "ReportSave",    "InputManager",      "Blackbox",    "Steps",        "INodeBuffable Factory",
+    "INodeDestroyable Factory", "INodeSkillable Factory", "Node Factory", "Blackbox Routines",
+    "DefaultInfo",   "SaveDataBase",      "Hierarchy",   "GameContext"};
+
+bool HasCommand(const std::string& name)
+{
+    return std::any_of(Console::commands.begin(), Console::commands.end(),
+                       [&](const auto& entry) { return entry.first == name; });
+}
+
+std::string RunCommand(const std::string& name)
+{
+    for (const auto& [registered, command] : Console::commands) {
+        if (registered == name) {
+            return command();
+        }
+    }
+    return "<none>";
+}
+
+bool Explores()
+{
+    return dynamic_cast<TaskExploInitialize*>(BlackboxManager::GetCurrentTask().get()) != nullptr;
+}
+
+} // namespace
+
+TEST(Wiring, CreationSetsUpInputTimelineStackAndTheConsoleCommands)
+{
+    const int caches = Cindral::Dungeon::Entities::INodeExtension::cacheCount;
+    ManagerFixture fixture;
+    EXPECT_TRUE(InputManager::IsInitialized());
+    EXPECT_EQ(InputManager::SlotCount(), 4u);
+    EXPECT_EQ(BlackboxManager::GetTimeline()->GetLayers().size(), 41u);
+    EXPECT_NE(BlackboxManager::GetRoutine(), nullptr);
+    EXPECT_EQ(BlackboxManager::GetMb(), fixture.manager);
+    EXPECT_EQ(Cindral::Dungeon::Entities::INodeExtension::cacheCount, caches + 1);
+    for (const std::string& name : kCommands) {
+        EXPECT_TRUE(HasCommand(name)) << name;
+    }
+    EXPECT_EQ(RunCommand("Steps"), BlackboxManager::GetTimeline()->LogSteps());
+    EXPECT_EQ(RunCommand("Blackbox"),
+              "Current task: \nList of current active sub tasks: \nList of current deactive sub tasks: \n");
+    EXPECT_EQ(RunCommand("Blackbox Routines"), "Begin log stacktrace\n----\nEnd log stacktrace");
+    EXPECT_EQ(RunCommand("Node Factory"), "SearchNodeFactory.GetAll()\n");
+}
+
+TEST(Wiring, StartLoadsTheConfigurationScenesThenLaunchesTheExploration)
+{
+    ManagerFixture fixture;
+    Brasswick::Rendering::Engine3D* view = fixture.object->AddComponent<Brasswick::Rendering::Engine3D>();
+    view->LineCamera = view;
+    Cindral::Dungeon::Exploration::DungeonManager::engine3D = view;
+    // One of them is loaded already: it is not loaded again.
+    fixture.app->Scenes().LoadScene("BattleConfig", Brasswick::Engine::LoadSceneMode::Additive);
+
+    int allLoadedAt = 0;
+    int launchedAt = 0;
+    for (int frame = 1; frame <= 50 && launchedAt == 0; ++frame) {
+        fixture.Tick();
+        const bool allLoaded = std::all_of(StartScenes().begin(), StartScenes().end(),
+                                           [&](const std::string& name) { return fixture.app->Scenes().IsLoaded(name); });
+        if (allLoaded && allLoadedAt == 0) {
+            allLoadedAt = frame;
+        }
+        if (Explores()) {
+            launchedAt = frame;
+        }
+    }
+    // Launched after every scene is there, one frame later.
+    EXPECT_GT(allLoadedAt, 0);
+    EXPECT_EQ(launchedAt, allLoadedAt + 1);
+    ASSERT_TRUE(Explores());
+    for (const std::string& name : StartScenes()) {
+        EXPECT_TRUE(fixture.app->Scenes().IsLoaded(name)) << name;
+    }
+    const auto loaded = fixture.app->Scenes().LoadedScenes();
+    EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(),
+                            [](const Brasswick::Engine::Scene* scene) { return scene->Name() == "BattleConfig"; }),
+              1);
+    EXPECT_EQ(Brasswick::Rendering::ScreenSpaceLineRenderer::GetLineCamera(), view);
+    Cindral::Dungeon::Exploration::DungeonManager::engine3D = nullptr;
+    Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(nullptr);
+}
+
+TEST(Wiring, AStartSceneThatCannotLoadIsNamedAndTheExplorationIsNotLaunched)
+{
+    ManagerFixture fixture(false);
+    WriteScene(fixture.content.Path(), "Config");
+    LogCapture log;
+    fixture.Tick(30);
+    EXPECT_FALSE(Explores());
+    EXPECT_EQ(log.Count(LogType::Error, {"\"ConfigUITablet\"", "the exploration is not started"}), 1);
+    EXPECT_TRUE(fixture.app->Scenes().IsLoaded("Config"));
+    EXPECT_FALSE(fixture.app->Scenes().IsLoaded("BattleConfig"));
+}
+
+TEST(Wiring, DestructionStopsTheSoundsAndUndoesEveryPieceOfWiring)
+{
+    const int cleans = Cindral::Dungeon::UI::InputEvents::cleanCount;
+    const int clears = Cindral::Config::Search::clearCount;
+    {
+        ManagerFixture fixture;
+        fixture.scene->CreateGameObject("Sounds")->AddComponent<Brasswick::Sound::SoundLibrary>();
+        Brasswick::Sound::FmodConfig::SetMusic("event:/Music/Explo");
+        Cindral::Dungeon::UI::ControllerManager::AddControllerTypeChangeEvent([](auto) {});
+        AudioEventLog::Clear();
+        // The manager goes first, while the sound registry still lives.
+        Brasswick::Engine::GameObject::DestroyImmediate(fixture.object);
+        std::vector<std::string> stops;
+        for (const AudioEventLog::Entry& entry : AudioEventLog::Entries()) {
+            stops.push_back(entry.what + " " + entry.path + " " + std::to_string(entry.fade).substr(0, 3));
+        }
+        EXPECT_EQ(stops, (std::vector<std::string>{
+                             "stop event:/Amb/M_Amb_EnterLumivell 0.5", "stop snapshot:/Lumivell 0.5",
+                             "stop event:/SFX/ChangeAwakeningLevel 0.5", "stop event:/Music/Explo 1.0",
+                             "stop event:/Amb/Ambiance 1.0", "stop event:/Music/PreparationFight1 3.0",
+                             "stop event:/Music/PreparationFight2 3.0"}));
+        AudioEventLog::Clear();
+    }
+    for (const std::string& name : kCommands) {
+        EXPECT_FALSE(HasCommand(name)) << name;
+    }
+    EXPECT_EQ(Cindral::Dungeon::UI::ControllerManager::ControllerTypeChangeHandlerCount(), 0u);
+    EXPECT_FALSE(InputManager::IsInitialized());
+    EXPECT_EQ(Cindral::Dungeon::UI::InputEvents::cleanCount, cleans + 1);
+    EXPECT_EQ(Cindral::Config::Search::clearCount, clears + 1);
+}
+
+TEST(Wiring, TheInputManagerRefusesAMissingConfigurationOrProvider)
+{
+    struct Case {
+        bool config;
+        bool provider;
+        const char* error;
+    };
+    const Case cases[] = {
+        {false, true, "[InputManager] There is no config"},
+        {true, false, "[InputManager] There is no priovider"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        try {
+            InputManager::Initialize(nullptr, c.config ? std::make_shared<Brasswick::Input::InputConfig>() : nullptr,
+                                     c.provider ? std::make_shared<Brasswick::Input::InputProvider>() : nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        EXPECT_FALSE(InputManager::IsInitialized());
+    }
+}
+
+} // namespace BlackboxTests
