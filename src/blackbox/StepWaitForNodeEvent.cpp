@@ -2,12 +2,12 @@
 
 #include "entities/Node.h"
 #include "framework/rendering/NodeRenderer3D.h"
-#include "platform/blackbox_support/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
 
-using Brasswick::Engine::BlackboxSupport::Animator;
+using Brasswick::Engine::Animator;
 using Entities::Node;
 using Entities::NodeConfig;
 

@@ -4,13 +4,13 @@
 #include "blackbox/Timeline.h"
 #include "entities/Node.h"
 #include "framework/rendering/NodeRenderer3D.h"
-#include "platform/blackbox_support/Animator.h"
+#include "platform/animation/Animator.h"
 
 #include <gtest/gtest.h>
 
 namespace BlackboxTests {
 
-using Brasswick::Engine::BlackboxSupport::Animator;
+using Brasswick::Engine::Animator;
 using Cindral::Dungeon::Blackbox::Steps::StepWaitForNodeEvent;
 using Cindral::Dungeon::Blackbox::Timelines::Timeline;
 using Cindral::Dungeon::Entities::Node;
