@@ -6,20 +6,52 @@
 #include "platform/pathfinding/Path.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 
 namespace Brasswick::Engine {
 
 namespace {
 
+constexpr std::size_t kFirstRingSize = 32;
+constexpr std::array<std::uint64_t, 8> kStepCost{10, 10, 10, 10, 14, 14, 14, 14};
+static_assert(kStepCost[0] == GraphSearch::kStraightCost && kStepCost[4] == GraphSearch::kDiagonalCost);
+
+// Connections join walkable nodes only, so without a rule of its own a search needs no
+// walkability test, and entering costs the node's penalty.
+template <bool WithRule>
 bool CanEnter(const Path& path, const GridGraphNode& node)
 {
-    return path.traversalProvider ? path.traversalProvider->CanTraverse(path, node) : node.Walkable();
+    if constexpr (WithRule) {
+        return path.traversalProvider->CanTraverse(path, node);
+    } else {
+        (void)path;
+        (void)node;
+        return true;
+    }
 }
 
+template <bool WithRule>
 std::uint64_t EnterCost(const Path& path, const GridGraphNode& node)
 {
-    return path.traversalProvider ? path.traversalProvider->GetTraversalCost(path, node) : node.Penalty();
+    std::uint64_t cost = 0;
+    if constexpr (WithRule) {
+        cost = path.traversalProvider->GetTraversalCost(path, node);
+    } else {
+        (void)path;
+        cost = node.Penalty();
+    }
+    return std::min<std::uint64_t>(cost, GraphSearch::kMaxEnterCost);
+}
+
+std::array<std::int32_t, 8> Offsets(const GridGraph& graph)
+{
+    std::array<std::int32_t, 8> offsets{};
+    for (int direction = 0; direction < 8; ++direction) {
+        offsets[direction] = GridGraph::kDirectionX[direction] + GridGraph::kDirectionZ[direction] * graph.Width();
+    }
+    return offsets;
 }
 
 std::uint64_t Estimate(const GridGraphNode& from, const GridGraphNode& to)
@@ -33,85 +65,160 @@ std::uint64_t Estimate(const GridGraphNode& from, const GridGraphNode& to)
 
 } // namespace
 
-void GraphSearch::Prepare(std::size_t nodeCount)
+GraphSearch::Queue GraphSearch::Prepare(std::size_t nodeCount)
 {
     if (g.size() < nodeCount) {
         g.resize(nodeCount);
         parent.resize(nodeCount);
         seen.resize(nodeCount, 0);
-        closed.resize(nodeCount, 0);
+        keys.resize(nodeCount);
+        nextInBucket.resize(nodeCount);
+        previousInBucket.resize(nodeCount);
     }
     if (++generation == 0) {
         std::fill(seen.begin(), seen.end(), 0);
-        std::fill(closed.begin(), closed.end(), 0);
         generation = 1;
     }
-    heap.clear();
-    serial = 0;
+    if (heads.empty()) {
+        heads.resize(kFirstRingSize);
+    }
+    std::fill(heads.begin(), heads.end(), -1);
+    Queue queue;
+    queue.heads = heads.data();
+    queue.mask = heads.size() - 1;
+    queue.keys = keys.data();
+    queue.next = nextInBucket.data();
+    queue.previous = previousInBucket.data();
+    return queue;
 }
 
-void GraphSearch::Push(std::uint64_t f, std::uint64_t h, std::int32_t node)
+void GraphSearch::Grow(Queue& queue, std::uint64_t span)
 {
-    heap.push_back({f, h, serial++, node});
-    std::push_heap(heap.begin(), heap.end(), Later{});
+    std::vector<std::int32_t> waiting;
+    waiting.reserve(queue.queued);
+    for (std::int32_t head : heads) {
+        for (std::int32_t at = head; at >= 0; at = queue.next[at]) {
+            waiting.push_back(at);
+        }
+    }
+    heads.assign(std::bit_ceil(span + 1), -1);
+    queue.heads = heads.data();
+    queue.mask = heads.size() - 1;
+    queue.queued = 0;
+    for (auto it = waiting.rbegin(); it != waiting.rend(); ++it) {
+        Link(queue, *it, queue.keys[*it]);
+    }
 }
 
-GraphSearch::Entry GraphSearch::Pop()
+void GraphSearch::Link(Queue& queue, std::int32_t node, std::uint64_t key)
 {
-    std::pop_heap(heap.begin(), heap.end(), Later{});
-    Entry entry = heap.back();
-    heap.pop_back();
-    return entry;
+    // Keys never fall below the cursor (see the class comment); the clamp only guards the
+    // queue's order should a caller break that.
+    key = std::max(key, queue.cursor);
+    if (key - queue.cursor > queue.mask) {
+        Grow(queue, key - queue.cursor);
+    }
+    queue.keys[node] = key;
+    std::int32_t& head = queue.heads[key & queue.mask];
+    queue.next[node] = head;
+    queue.previous[node] = -1;
+    if (head >= 0) {
+        queue.previous[head] = node;
+    }
+    head = node;
+    ++queue.queued;
+}
+
+void GraphSearch::Unlink(Queue& queue, std::int32_t node)
+{
+    const std::int32_t next = queue.next[node];
+    const std::int32_t previous = queue.previous[node];
+    if (previous >= 0) {
+        queue.next[previous] = next;
+    } else {
+        queue.heads[queue.keys[node] & queue.mask] = next;
+    }
+    if (next >= 0) {
+        queue.previous[next] = previous;
+    }
+    --queue.queued;
+}
+
+std::int32_t GraphSearch::PopFront(Queue& queue)
+{
+    while (queue.heads[queue.cursor & queue.mask] < 0) {
+        ++queue.cursor;
+    }
+    std::int32_t& head = queue.heads[queue.cursor & queue.mask];
+    const std::int32_t node = head;
+    head = queue.next[node];
+    if (head >= 0) {
+        queue.previous[head] = -1;
+    }
+    --queue.queued;
+    return node;
+}
+
+template <bool WithRule>
+bool GraphSearch::Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& end, const Path& path)
+{
+    GridGraphNode* all = graph.Nodes().data();
+    Queue queue = Prepare(graph.Nodes().size());
+    const std::array<std::int32_t, 8> offsets = Offsets(graph);
+    std::uint64_t* cost = g.data();
+    std::int32_t* from = parent.data();
+    std::uint32_t* known = seen.data();
+    const std::int32_t startIndex = start.Index();
+    const std::int32_t endIndex = end.Index();
+    cost[startIndex] = 0;
+    from[startIndex] = -1;
+    known[startIndex] = generation;
+    Link(queue, startIndex, Estimate(start, end));
+    while (queue.queued > 0) {
+        const std::int32_t at = PopFront(queue);
+        if (at == endIndex) {
+            return true;
+        }
+        const GridGraphNode& node = all[at];
+        const std::uint64_t base = cost[at];
+        // Connections in direction order; a connection always leads inside the graph.
+        for (unsigned bits = node.ConnectionBits(); bits != 0; bits &= bits - 1) {
+            const int direction = std::countr_zero(bits);
+            const std::int32_t nextIndex = at + offsets[direction];
+            const std::uint64_t step = base + kStepCost[direction];
+            const bool reached = known[nextIndex] == generation;
+            // A taken node already has its best cost: the estimate never lets it improve.
+            if (reached && cost[nextIndex] <= step) {
+                continue;
+            }
+            GridGraphNode& next = all[nextIndex];
+            if (!CanEnter<WithRule>(path, next)) {
+                continue;
+            }
+            const std::uint64_t nextCost = step + EnterCost<WithRule>(path, next);
+            if (!reached || nextCost < cost[nextIndex]) {
+                if (reached) {
+                    Unlink(queue, nextIndex);
+                }
+                known[nextIndex] = generation;
+                cost[nextIndex] = nextCost;
+                from[nextIndex] = at;
+                Link(queue, nextIndex, nextCost + Estimate(next, end));
+            }
+        }
+    }
+    return false;
 }
 
 bool GraphSearch::FindPath(GridGraph& graph, GridGraphNode& start, GridGraphNode& end, const Path& path,
                            std::vector<GridGraphNode*>& nodes, std::uint64_t& cost)
 {
-    std::vector<GridGraphNode>& all = graph.Nodes();
-    Prepare(all.size());
-    const std::int32_t startIndex = start.Index();
-    g[startIndex] = 0;
-    parent[startIndex] = -1;
-    seen[startIndex] = generation;
-    Push(Estimate(start, end), Estimate(start, end), startIndex);
-    bool found = false;
-    while (!heap.empty()) {
-        const Entry entry = Pop();
-        if (closed[entry.node] == generation) {
-            continue;
-        }
-        closed[entry.node] = generation;
-        GridGraphNode& node = all[entry.node];
-        if (&node == &end) {
-            found = true;
-            break;
-        }
-        const std::uint64_t base = g[entry.node];
-        for (int direction = 0; direction < 8; ++direction) {
-            if (!node.HasConnection(direction)) {
-                continue;
-            }
-            GridGraphNode& next = *graph.GetNode(node.X() + GridGraph::kDirectionX[direction],
-                                                 node.Z() + GridGraph::kDirectionZ[direction]);
-            const std::int32_t nextIndex = next.Index();
-            if (closed[nextIndex] == generation || !CanEnter(path, next)) {
-                continue;
-            }
-            const std::uint64_t step = direction < 4 ? kStraightCost : kDiagonalCost;
-            const std::uint64_t nextG = base + step + EnterCost(path, next);
-            if (seen[nextIndex] != generation || nextG < g[nextIndex]) {
-                seen[nextIndex] = generation;
-                g[nextIndex] = nextG;
-                parent[nextIndex] = entry.node;
-                const std::uint64_t h = Estimate(next, end);
-                Push(nextG + h, h, nextIndex);
-            }
-        }
-    }
     nodes.clear();
+    const bool found = path.traversalProvider ? Search<true>(graph, start, end, path) : Search<false>(graph, start, end, path);
     if (!found) {
         return false;
     }
+    std::vector<GridGraphNode>& all = graph.Nodes();
     cost = g[end.Index()];
     for (std::int32_t at = end.Index(); at >= 0; at = parent[at]) {
         nodes.push_back(&all[at]);
@@ -120,45 +227,63 @@ bool GraphSearch::FindPath(GridGraph& graph, GridGraphNode& start, GridGraphNode
     return true;
 }
 
-void GraphSearch::Flood(GridGraph& graph, GridGraphNode& start, FloodPath& flood, std::vector<std::uint64_t>& costs,
-                        std::vector<std::int32_t>& parents, std::vector<GridGraphNode*>& reached)
+template <bool WithRule>
+void GraphSearch::Spread(GridGraph& graph, GridGraphNode& start, FloodPath& flood, std::uint64_t* costs,
+                         std::int32_t* parents, GridGraphNode** reached, std::size_t& reachedCount)
 {
-    std::vector<GridGraphNode>& all = graph.Nodes();
-    Prepare(all.size());
-    costs.assign(all.size(), FloodPath::kUnreached);
-    parents.assign(all.size(), -1);
-    reached.clear();
+    GridGraphNode* all = graph.Nodes().data();
+    Queue queue = Prepare(graph.Nodes().size());
+    const std::array<std::int32_t, 8> offsets = Offsets(graph);
     const std::uint64_t limit = flood.maxCost.value_or(FloodPath::kUnreached - 1);
     costs[start.Index()] = 0;
-    Push(0, 0, start.Index());
-    while (!heap.empty()) {
-        const Entry entry = Pop();
-        if (closed[entry.node] == generation) {
-            continue;
-        }
-        closed[entry.node] = generation;
-        GridGraphNode& node = all[entry.node];
-        reached.push_back(&node);
-        const std::uint64_t base = costs[entry.node];
-        for (int direction = 0; direction < 8; ++direction) {
-            if (!node.HasConnection(direction)) {
+    Link(queue, start.Index(), 0);
+    std::size_t count = 0;
+    while (queue.queued > 0) {
+        const std::int32_t at = PopFront(queue);
+        const std::uint64_t base = costs[at];
+        GridGraphNode& node = all[at];
+        reached[count++] = &node;
+        for (unsigned bits = node.ConnectionBits(); bits != 0; bits &= bits - 1) {
+            const int direction = std::countr_zero(bits);
+            const std::int32_t nextIndex = at + offsets[direction];
+            const std::uint64_t step = base + kStepCost[direction];
+            const std::uint64_t current = costs[nextIndex];
+            if (current <= step) {
+                continue;  // taken, or already as cheap as this step could make it
+            }
+            GridGraphNode& next = all[nextIndex];
+            if (!CanEnter<WithRule>(flood, next)) {
                 continue;
             }
-            GridGraphNode& next = *graph.GetNode(node.X() + GridGraph::kDirectionX[direction],
-                                                 node.Z() + GridGraph::kDirectionZ[direction]);
-            const std::int32_t nextIndex = next.Index();
-            if (closed[nextIndex] == generation || !CanEnter(flood, next)) {
-                continue;
-            }
-            const std::uint64_t step = direction < 4 ? kStraightCost : kDiagonalCost;
-            const std::uint64_t nextCost = base + step + EnterCost(flood, next);
-            if (nextCost <= limit && nextCost < costs[nextIndex]) {
+            const std::uint64_t nextCost = step + EnterCost<WithRule>(flood, next);
+            if (nextCost <= limit && nextCost < current) {
+                // Taken nodes cost at most `base`, so a reached one is still waiting.
+                if (current != FloodPath::kUnreached) {
+                    Unlink(queue, nextIndex);
+                }
                 costs[nextIndex] = nextCost;
-                parents[nextIndex] = entry.node;
-                Push(nextCost, 0, nextIndex);
+                parents[nextIndex] = at;
+                Link(queue, nextIndex, nextCost);
             }
         }
     }
+    reachedCount = count;
+}
+
+void GraphSearch::Flood(GridGraph& graph, GridGraphNode& start, FloodPath& flood, std::vector<std::uint64_t>& costs,
+                        std::vector<std::int32_t>& parents, std::vector<GridGraphNode*>& reached)
+{
+    const std::size_t count = graph.Nodes().size();
+    costs.assign(count, FloodPath::kUnreached);
+    parents.assign(count, -1);
+    reached.resize(count);
+    std::size_t reachedCount = 0;
+    if (flood.traversalProvider) {
+        Spread<true>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
+    } else {
+        Spread<false>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
+    }
+    reached.resize(reachedCount);
 }
 
 } // namespace Brasswick::Engine
