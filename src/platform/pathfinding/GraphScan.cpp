@@ -26,8 +26,7 @@ bool GraphScan::MoveNext()
             --budget;
         }
         if (cellIndex >= nodes.size()) {
-            graph.RecalculateAllConnections();
-            graph.ApplyErosion();
+            graph.FinishScan();
             ++graphIndex;
             cellIndex = 0;
         }

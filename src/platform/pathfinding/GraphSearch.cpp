@@ -32,17 +32,18 @@ bool CanEnter(const Path& path, const GridGraphNode& node)
     }
 }
 
-template <bool WithRule>
+template <bool WithRule, bool Priced>
 std::uint64_t EnterCost(const Path& path, const GridGraphNode& node)
 {
-    std::uint64_t cost = 0;
+    (void)path;
+    (void)node;
     if constexpr (WithRule) {
-        cost = path.traversalProvider->GetTraversalCost(path, node);
+        return std::min<std::uint64_t>(path.traversalProvider->GetTraversalCost(path, node), GraphSearch::kMaxEnterCost);
+    } else if constexpr (Priced) {
+        return std::min<std::uint64_t>(node.Penalty(), GraphSearch::kMaxEnterCost);
     } else {
-        (void)path;
-        cost = node.Penalty();
+        return 0;
     }
-    return std::min<std::uint64_t>(cost, GraphSearch::kMaxEnterCost);
 }
 
 std::array<std::int32_t, 8> Offsets(const GridGraph& graph)
@@ -70,14 +71,9 @@ GraphSearch::Queue GraphSearch::Prepare(std::size_t nodeCount)
     if (g.size() < nodeCount) {
         g.resize(nodeCount);
         parent.resize(nodeCount);
-        seen.resize(nodeCount, 0);
         keys.resize(nodeCount);
         nextInBucket.resize(nodeCount);
         previousInBucket.resize(nodeCount);
-    }
-    if (++generation == 0) {
-        std::fill(seen.begin(), seen.end(), 0);
-        generation = 1;
     }
     if (heads.empty()) {
         heads.resize(kFirstRingSize);
@@ -159,20 +155,20 @@ std::int32_t GraphSearch::PopFront(Queue& queue)
     return node;
 }
 
-template <bool WithRule>
+template <bool WithRule, bool Priced>
 bool GraphSearch::Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& end, const Path& path)
 {
     GridGraphNode* all = graph.Nodes().data();
     Queue queue = Prepare(graph.Nodes().size());
     const std::array<std::int32_t, 8> offsets = Offsets(graph);
+    // Unreached nodes cost the most there is, so one comparison tells whether a step helps.
+    std::fill(g.begin(), g.begin() + static_cast<std::ptrdiff_t>(graph.Nodes().size()), FloodPath::kUnreached);
     std::uint64_t* cost = g.data();
     std::int32_t* from = parent.data();
-    std::uint32_t* known = seen.data();
     const std::int32_t startIndex = start.Index();
     const std::int32_t endIndex = end.Index();
     cost[startIndex] = 0;
     from[startIndex] = -1;
-    known[startIndex] = generation;
     Link(queue, startIndex, Estimate(start, end));
     while (queue.queued > 0) {
         const std::int32_t at = PopFront(queue);
@@ -186,21 +182,20 @@ bool GraphSearch::Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& 
             const int direction = std::countr_zero(bits);
             const std::int32_t nextIndex = at + offsets[direction];
             const std::uint64_t step = base + kStepCost[direction];
-            const bool reached = known[nextIndex] == generation;
+            const std::uint64_t current = cost[nextIndex];
             // A taken node already has its best cost: the estimate never lets it improve.
-            if (reached && cost[nextIndex] <= step) {
+            if (current <= step) {
                 continue;
             }
             GridGraphNode& next = all[nextIndex];
             if (!CanEnter<WithRule>(path, next)) {
                 continue;
             }
-            const std::uint64_t nextCost = step + EnterCost<WithRule>(path, next);
-            if (!reached || nextCost < cost[nextIndex]) {
-                if (reached) {
+            const std::uint64_t nextCost = step + EnterCost<WithRule, Priced>(path, next);
+            if (nextCost < current) {
+                if (current != FloodPath::kUnreached) {
                     Unlink(queue, nextIndex);
                 }
-                known[nextIndex] = generation;
                 cost[nextIndex] = nextCost;
                 from[nextIndex] = at;
                 Link(queue, nextIndex, nextCost + Estimate(next, end));
@@ -214,20 +209,31 @@ bool GraphSearch::FindPath(GridGraph& graph, GridGraphNode& start, GridGraphNode
                            std::vector<GridGraphNode*>& nodes, std::uint64_t& cost)
 {
     nodes.clear();
-    const bool found = path.traversalProvider ? Search<true>(graph, start, end, path) : Search<false>(graph, start, end, path);
+    bool found = false;
+    if (path.traversalProvider) {
+        found = Search<true, true>(graph, start, end, path);
+    } else if (graph.HasPenalties()) {
+        found = Search<false, true>(graph, start, end, path);
+    } else {
+        found = Search<false, false>(graph, start, end, path);
+    }
     if (!found) {
         return false;
     }
     std::vector<GridGraphNode>& all = graph.Nodes();
     cost = g[end.Index()];
+    std::size_t length = 0;
     for (std::int32_t at = end.Index(); at >= 0; at = parent[at]) {
-        nodes.push_back(&all[at]);
+        ++length;
     }
-    std::reverse(nodes.begin(), nodes.end());
+    nodes.resize(length);
+    for (std::int32_t at = end.Index(); at >= 0; at = parent[at]) {
+        nodes[--length] = &all[at];
+    }
     return true;
 }
 
-template <bool WithRule>
+template <bool WithRule, bool Priced>
 void GraphSearch::Spread(GridGraph& graph, GridGraphNode& start, FloodPath& flood, std::uint64_t* costs,
                          std::int32_t* parents, GridGraphNode** reached, std::size_t& reachedCount)
 {
@@ -255,7 +261,7 @@ void GraphSearch::Spread(GridGraph& graph, GridGraphNode& start, FloodPath& floo
             if (!CanEnter<WithRule>(flood, next)) {
                 continue;
             }
-            const std::uint64_t nextCost = step + EnterCost<WithRule>(flood, next);
+            const std::uint64_t nextCost = step + EnterCost<WithRule, Priced>(flood, next);
             if (nextCost <= limit && nextCost < current) {
                 // Taken nodes cost at most `base`, so a reached one is still waiting.
                 if (current != FloodPath::kUnreached) {
@@ -279,9 +285,11 @@ void GraphSearch::Flood(GridGraph& graph, GridGraphNode& start, FloodPath& flood
     reached.resize(count);
     std::size_t reachedCount = 0;
     if (flood.traversalProvider) {
-        Spread<true>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
+        Spread<true, true>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
+    } else if (graph.HasPenalties()) {
+        Spread<false, true>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
     } else {
-        Spread<false>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
+        Spread<false, false>(graph, start, flood, costs.data(), parents.data(), reached.data(), reachedCount);
     }
     reached.resize(reachedCount);
 }

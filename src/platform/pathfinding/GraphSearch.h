@@ -52,16 +52,15 @@ private:
     inline void Link(Queue& queue, std::int32_t node, std::uint64_t key);
     static inline void Unlink(Queue& queue, std::int32_t node);
     static inline std::int32_t PopFront(Queue& queue);
-    template <bool WithRule>
+    // WithRule: the path has a traversal provider; Priced: its graph has penalties.
+    template <bool WithRule, bool Priced>
     bool Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& end, const Path& path);
-    template <bool WithRule>
+    template <bool WithRule, bool Priced>
     void Spread(GridGraph& graph, GridGraphNode& start, FloodPath& flood, std::uint64_t* costs,
                 std::int32_t* parents, GridGraphNode** reached, std::size_t& reachedCount);
 
     std::vector<std::uint64_t> g;
     std::vector<std::int32_t> parent;
-    std::vector<std::uint32_t> seen;
-    std::uint32_t generation = 0;
     // Bucket k lists the waiting nodes whose key is k modulo the ring's size (-1: none).
     std::vector<std::int32_t> heads;
     std::vector<std::uint64_t> keys;

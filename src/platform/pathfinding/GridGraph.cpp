@@ -48,6 +48,7 @@ std::string GridGraph::Validate(const GridGraphSettings& settings)
 
 GridGraph::GridGraph(GridGraphSettings settingsIn) : settings(std::move(settingsIn))
 {
+    hasPenalties = settings.initialPenalty != 0;
     const float size = settings.nodeSize;
     corner = settings.center - glm::vec3(settings.width * size * 0.5f, 0.0f, settings.depth * size * 0.5f);
     nodes.resize(static_cast<std::size_t>(settings.width) * settings.depth);
@@ -147,8 +148,14 @@ void GridGraph::Scan(const IGraphScanSource* source)
         node.penalty = settings.initialPenalty;
         ScanNode(node, source);
     }
+    FinishScan();
+}
+
+void GridGraph::FinishScan()
+{
     RecalculateAllConnections();
     ApplyErosion();
+    hasPenalties = std::any_of(nodes.begin(), nodes.end(), [](const GridGraphNode& node) { return node.penalty != 0; });
 }
 
 bool GridGraph::Connectable(const GridGraphNode& from, int direction) const
@@ -261,13 +268,13 @@ void GridGraph::ApplyUpdate(const GraphUpdateObject& update, const IGraphScanSou
     for (GridGraphNode* node : affected) {
         if (update.updatePhysics) {
             if (update.resetPenaltyOnPhysics) {
-                node->penalty = settings.initialPenalty;
+                node->SetPenalty(settings.initialPenalty);
             }
             ScanNode(*node, source);
         }
         if (update.addPenalty != 0) {
             const std::int64_t penalty = static_cast<std::int64_t>(node->penalty) + update.addPenalty;
-            node->penalty = static_cast<std::uint32_t>(std::clamp<std::int64_t>(penalty, 0, std::numeric_limits<std::uint32_t>::max()));
+            node->SetPenalty(static_cast<std::uint32_t>(std::clamp<std::int64_t>(penalty, 0, std::numeric_limits<std::uint32_t>::max())));
         }
         if (update.modifyWalkability) {
             node->walkable = update.setWalkability;

@@ -43,6 +43,9 @@ public:
     // Centre and extent (width x depth in world units, no height).
     GraphBounds Bounds() const;
 
+    // False only while every cell's penalty is 0 (searches then skip reading them).
+    bool HasPenalties() const { return hasPenalties; }
+
     // Slot in the path finder and its mask (1 << index); -1 and 0 once removed.
     int Index() const { return index; }
     std::uint32_t Mask() const { return index >= 0 ? 1u << index : 0u; }
@@ -64,6 +67,8 @@ public:
     void Scan(const IGraphScanSource* source);
     // Height, slope and collision of one cell; connections are left as they were.
     void ScanNode(GridGraphNode& node, const IGraphScanSource* source);
+    // Connections and erosion of every cell, once all of them are scanned.
+    void FinishScan();
     void RecalculateAllConnections();
     void RecalculateConnections(GridGraphNode& node);
     // The node's own connections and those of its eight neighbours.
@@ -80,6 +85,7 @@ public:
 
 private:
     friend class Pathfinder;
+    friend class GridGraphNode;
 
     bool Connectable(const GridGraphNode& from, int direction) const;
     void ErodeOnce(std::vector<GridGraphNode*>& scope);
@@ -88,6 +94,7 @@ private:
     std::vector<GridGraphNode> nodes;
     glm::vec3 corner{0.0f};
     int index = -1;
+    bool hasPenalties = false;
 };
 
 } // namespace Brasswick::Engine

@@ -9,6 +9,14 @@ int GridGraphNode::GraphIndex() const
     return graph ? graph->Index() : -1;
 }
 
+void GridGraphNode::SetPenalty(std::uint32_t value)
+{
+    penalty = value;
+    if (value != 0 && graph) {
+        graph->hasPenalties = true;
+    }
+}
+
 std::vector<GridGraphNode*> GridGraphNode::GetConnections() const
 {
     std::vector<GridGraphNode*> found;

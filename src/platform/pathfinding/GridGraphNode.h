@@ -23,7 +23,7 @@ public:
     bool Walkable() const { return walkable; }
     glm::vec3 Position() const { return position; }
     std::uint32_t Penalty() const { return penalty; }
-    void SetPenalty(std::uint32_t value) { penalty = value; }
+    void SetPenalty(std::uint32_t value);
 
     bool HasConnection(int direction) const { return (connections >> direction) & 1u; }
     std::uint8_t ConnectionBits() const { return connections; }
