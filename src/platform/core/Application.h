@@ -17,7 +17,8 @@ class SceneManager;
 //   3. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
 //   4. routines
-//   5. LateUpdate, same order
+//   5. LateUpdate, same order (behaviour trees tick here: after the task manager's Update
+//      and the frame's routines, see BehaviourTree)
 //   6. deferred destroys
 //   7. end-of-frame routines
 // Components added during a frame are not updated before the next one.

@@ -306,11 +306,15 @@ LinecastResult GridGraph::Linecast(const glm::vec3& from, const glm::vec3& to, c
         result.error = "line cast with a point that is not a finite number";
         return result;
     }
+    // The cell under the start point; a hint node of this graph stands in for a start point
+    // that lies off the graph, and the line then starts at the hint's centre.
     const GridGraphNode* current = nullptr;
-    if (hint && hint->graph == this) {
-        current = hint;
-    } else if (Contains(from)) {
+    glm::vec3 origin = from;
+    if (Contains(from)) {
         current = &const_cast<GridGraph*>(this)->ClampedNodeAt(from);
+    } else if (hint && hint->graph == this) {
+        current = hint;
+        origin = hint->position;
     } else {
         result.blocked = true;
         result.error = "line cast start point is outside every node of graph '" + settings.name + "'";
@@ -320,17 +324,17 @@ LinecastResult GridGraph::Linecast(const glm::vec3& from, const glm::vec3& to, c
     result.trace.push_back(mutableCurrent);
     if (!current->walkable) {
         result.blocked = true;
-        result.hitPoint = from;
+        result.hitPoint = origin;
         result.hitNode = mutableCurrent;
         return result;
     }
 
     // Cell-by-cell walk of the segment in cell space (cells are unit squares there).
     const float size = settings.nodeSize;
-    const float u0 = (from.x - corner.x) / size;
-    const float v0 = (from.z - corner.z) / size;
-    const float du = (to.x - from.x) / size;
-    const float dv = (to.z - from.z) / size;
+    const float u0 = (origin.x - corner.x) / size;
+    const float v0 = (origin.z - corner.z) / size;
+    const float du = (to.x - origin.x) / size;
+    const float dv = (to.z - origin.z) / size;
     const int stepX = du > 0.0f ? 1 : (du < 0.0f ? -1 : 0);
     const int stepZ = dv > 0.0f ? 1 : (dv < 0.0f ? -1 : 0);
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -372,7 +376,7 @@ LinecastResult GridGraph::Linecast(const glm::vec3& from, const glm::vec3& to, c
         }
         if (!current->HasConnection(direction)) {
             result.blocked = true;
-            result.hitPoint = from + (to - from) * tNext;
+            result.hitPoint = origin + (to - origin) * tNext;
             result.hitNode = const_cast<GridGraphNode*>(current);
             return result;
         }

@@ -79,8 +79,9 @@ public:
     // cell under the box's centre (so a zero-size box at a point picks that point's cell).
     void ApplyUpdate(const GraphUpdateObject& update, const IGraphScanSource* source);
 
-    // Walks the cells the segment crosses, moving only along connections; `hint` (a node of
-    // this graph) is taken as the start node.
+    // Walks the cells the segment crosses, moving only along connections. A start point off
+    // the graph starts from `hint` (a node of this graph) when there is one, else it is an
+    // error result.
     LinecastResult Linecast(const glm::vec3& from, const glm::vec3& to, const GridGraphNode* hint = nullptr) const;
 
 private:

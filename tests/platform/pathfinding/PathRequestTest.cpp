@@ -345,4 +345,8 @@ TEST_F(PathRequestTest, LinecastStopsAtWallsAndReportsBadStart)
     EXPECT_TRUE(off.blocked);
     EXPECT_FALSE(off.error.empty());
     EXPECT_TRUE(off.trace.empty());
+    // With a hint node the line starts from the hint instead.
+    const LinecastResult hinted = graph->Linecast({-1.0f, 0.0f, 5.0f}, WalledGrid::Cell(3, 5), graph->GetNode(0, 5));
+    EXPECT_FALSE(hinted.blocked);
+    EXPECT_EQ(hinted.trace.size(), 4u);
 }
