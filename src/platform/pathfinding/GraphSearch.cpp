@@ -55,6 +55,19 @@ std::array<std::int32_t, 8> Offsets(const GridGraph& graph)
     return offsets;
 }
 
+// On open ground (all eight connections), the neighbours a step from `at` could make cheaper,
+// found without a branch per neighbour: on a grid that test is a coin toss the processor
+// cannot guess, and this is where a search spends most of its time.
+unsigned CheaperNeighbours(const std::uint64_t* costs, std::int32_t at, std::uint64_t base,
+                           const std::array<std::int32_t, 8>& offsets)
+{
+    unsigned cheaper = 0;
+    for (int direction = 0; direction < 8; ++direction) {
+        cheaper |= static_cast<unsigned>(costs[at + offsets[direction]] > base + kStepCost[direction]) << direction;
+    }
+    return cheaper;
+}
+
 std::uint64_t Estimate(const GridGraphNode& from, const GridGraphNode& to)
 {
     const std::uint64_t dx = static_cast<std::uint64_t>(std::abs(from.X() - to.X()));
@@ -178,7 +191,11 @@ bool GraphSearch::Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& 
         const GridGraphNode& node = all[at];
         const std::uint64_t base = cost[at];
         // Connections in direction order; a connection always leads inside the graph.
-        for (unsigned bits = node.ConnectionBits(); bits != 0; bits &= bits - 1) {
+        unsigned candidates = node.ConnectionBits();
+        if (candidates == 0xFFu) {
+            candidates = CheaperNeighbours(cost, at, base, offsets);
+        }
+        for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
             const int direction = std::countr_zero(bits);
             const std::int32_t nextIndex = at + offsets[direction];
             const std::uint64_t step = base + kStepCost[direction];
@@ -249,7 +266,11 @@ void GraphSearch::Spread(GridGraph& graph, GridGraphNode& start, FloodPath& floo
         const std::uint64_t base = costs[at];
         GridGraphNode& node = all[at];
         reached[count++] = &node;
-        for (unsigned bits = node.ConnectionBits(); bits != 0; bits &= bits - 1) {
+        unsigned candidates = node.ConnectionBits();
+        if (candidates == 0xFFu) {
+            candidates = CheaperNeighbours(costs, at, base, offsets);
+        }
+        for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
             const int direction = std::countr_zero(bits);
             const std::int32_t nextIndex = at + offsets[direction];
             const std::uint64_t step = base + kStepCost[direction];
