@@ -27,7 +27,8 @@ class Window;
 //   5. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
 //   6. timeline directors, then animators (AnimationSystem::Update, scaled frame time)
 //   7. routines
-//   8. LateUpdate, same order
+//   8. LateUpdate, same order (behaviour trees tick here: after the task manager's Update
+//      and the frame's routines, see BehaviourTree)
 //   9. deferred destroys
 //  10. rendering: the frame's draw list is built, screenshots written, the window shows it
 //  11. end-of-frame routines
