@@ -9,14 +9,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Brasswick::Engine {
 
+class Texture;
+
 // One frame as the renderer saw it: per camera the objects drawn and their triangles in
 // screen pixels (origin bottom-left, y up), sorted back to front; then the full-screen
-// passes, the global shader values and what the SDL2 backend records without drawing. Both
+// passes, the title cards of playing videos, the global shader values and what the SDL2 backend records without drawing. Both
 // backends build the same list; the SDL2 one then draws it.
 struct DrawList {
     enum class Kind { Mesh, Line, Decal, Particles };
@@ -75,11 +78,28 @@ struct DrawList {
         float fade = 0.0f;     // ...at this opacity
     };
 
+    // A playing VideoPlayer's title card, drawn over the whole screen after the passes: its
+    // colour as a panel, its image (fitted, centred) and its text (centred, below the image).
+    struct TitleCardRecord {
+        std::string objectPath;
+        std::string clip;
+        std::string term;
+        std::string text;   // shown as written: the term's translation, else the term itself
+        std::string image;  // content path, empty for none
+        Color color;
+        // In pixels from the bottom-left (min x, min y, max x, max y); zero when not drawn.
+        glm::vec4 imageBounds{0.0f};
+        glm::vec4 textBounds{0.0f};
+        std::shared_ptr<const Texture> picture;      // null: no image, or it cannot be read
+        std::shared_ptr<const Texture> textPicture;  // null: no text, or no font
+    };
+
     std::int64_t frame = 0;
     int width = 0;
     int height = 0;
     std::vector<View> views;
     std::vector<Pass> passes;
+    std::vector<TitleCardRecord> titleCards;
     // Every enabled light; only the main one shades.
     std::vector<LightRecord> lights;
     std::map<std::string, ShaderGlobals::Value, std::less<>> globals;

@@ -46,13 +46,14 @@ Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 } // namespace
 
-std::string FramePipeline::ObjectPath(const Renderer& renderer)
+std::string FramePipeline::ObjectPath(const Renderer& renderer) { return ObjectPath(renderer.GetGameObject()); }
+
+std::string FramePipeline::ObjectPath(const GameObject* object)
 {
     std::string path;
-    for (const GameObject* at = renderer.GetGameObject(); at; at = at->Parent()) {
+    for (const GameObject* at = object; at; at = at->Parent()) {
         path = path.empty() ? at->Name() : at->Name() + "/" + path;
     }
-    const GameObject* object = renderer.GetGameObject();
     if (object && object->GetScene()) path = object->GetScene()->Name() + "/" + path;
     return path;
 }

@@ -12,6 +12,7 @@
 namespace Brasswick::Engine {
 
 class Camera;
+class GameObject;
 class Renderer;
 class ShaderTable;
 
@@ -52,7 +53,9 @@ public:
     // Sorts the view's triangles (queue, then back to front, stable).
     void SortView(DrawList::View& view);
 
+    // "Scene/Root/Child".
     static std::string ObjectPath(const Renderer& renderer);
+    static std::string ObjectPath(const GameObject* object);
 
 private:
     struct CameraState {

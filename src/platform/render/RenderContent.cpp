@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshPrimitives.h"
+#include "platform/render/SoftwarePainter.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/ContentFile.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Brasswick::Engine {
 
@@ -298,19 +298,10 @@ std::shared_ptr<Texture> RenderContent::ReadPng(const std::filesystem::path& fil
         Log::Error("Picture '" + file.string() + "' cannot be read: " + std::string(IMG_GetError()));
         return nullptr;
     }
-    std::shared_ptr<Texture> texture;
-    if (!Texture::ValidSize(loaded->w, loaded->h)) {
-        Log::Error("Picture '" + file.string() + "' is larger than " + std::to_string(Texture::kMaxSide) + " a side");
-    } else if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
-        texture = std::make_shared<Texture>(std::move(name), rgba->w, rgba->h);
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(texture->Pixels().data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                        static_cast<std::size_t>(rgba->w) * 4);
-        }
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
+    std::shared_ptr<Texture> texture = SoftwarePainter::CopySurface(loaded, std::move(name));
+    if (!texture) {
+        Log::Error("Picture '" + file.string() + "' is larger than " + std::to_string(Texture::kMaxSide)
+                   + " a side or cannot be converted");
     }
     SDL_FreeSurface(loaded);
     return texture;

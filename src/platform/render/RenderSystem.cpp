@@ -13,6 +13,10 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/SoftwarePainter.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/render/Texture.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/video/VideoPlayer.h"
 #include "platform/scene/ContentFile.h"
 #include "platform/window/Cursor.h"
 
@@ -21,7 +25,8 @@
 namespace Brasswick::Engine {
 
 RenderSystem::RenderSystem(std::filesystem::path contentRoot)
-    : content(std::make_unique<RenderContent>(std::move(contentRoot))), pipeline(content->Shaders())
+    : content(std::make_unique<RenderContent>(std::move(contentRoot))), pipeline(content->Shaders()),
+      text(std::make_unique<TextRasterizer>())
 {
 }
 
@@ -148,6 +153,85 @@ void RenderSystem::RecordExtras()
     frame.cursorTexture = Cursor::TextureName();
 }
 
+std::shared_ptr<const Texture> RenderSystem::CardImage(const std::string& image)
+{
+    if (const auto found = cardImages.find(image); found != cardImages.end()) return found->second;
+    if (cardImages.size() >= 64) cardImages.clear();
+    std::shared_ptr<const Texture> picture;
+    const auto inside = FileSystem::ResolveInside(content->Root(), image);
+    if (inside) {
+        picture = RenderContent::ReadPng(inside.path, image);
+    } else {
+        Log::Error("Title card image " + FileSystem::Quote(image) + ": " + inside.error);
+    }
+    cardImages.emplace(image, picture);
+    return picture;
+}
+
+void RenderSystem::RecordTitleCards()
+{
+    frame.titleCards.clear();
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> texts;
+    const float width = static_cast<float>(frame.width), height = static_cast<float>(frame.height);
+    for (const VideoPlayer* player : VideoPlayer::EnabledPlayers()) {
+        const TitleCard* card = player->OutputCard();
+        if (!player->IsPlaying() || !player->IsPrepared() || !card) continue;
+        DrawList::TitleCardRecord record;
+        record.objectPath = FramePipeline::ObjectPath(player->GetGameObject());
+        record.clip = card->clip;
+        record.term = card->term;
+        record.image = card->image;
+        record.color = card->color;
+        if (!card->term.empty()) {
+            // The translation as written: a card's text is never filled in or formatted.
+            record.text = LocalizationManager::GetTranslation(card->term, true, 0, true, false).value_or(card->term);
+        }
+        if (!card->image.empty()) record.picture = CardImage(card->image);
+
+        // Light text on dark cards, dark on light ones.
+        const float luma = 0.2126f * card->color.r + 0.7152f * card->color.g + 0.0722f * card->color.b;
+        const Color32 ink = luma < 0.5f ? Color32{240, 240, 240, 255} : Color32{20, 20, 24, 255};
+        const int size = std::clamp(frame.height / 12, 8, 128);
+        const int wrap = std::max(1, static_cast<int>(width * 0.9f));
+        if (!record.text.empty()) {
+            const std::string key = std::to_string(size) + "/" + std::to_string(wrap) + "/" + std::to_string(ink.r)
+                                    + "/" + record.text;
+            if (const auto found = cardTexts.find(key); found != cardTexts.end()) {
+                record.textPicture = found->second;
+            } else {
+                record.textPicture = text->Render(record.text, size, ink, wrap);
+            }
+            texts.emplace(key, record.textPicture);
+        }
+
+        // Image above text, both centred: the text shrinks to fit if it must, the image
+        // grows or shrinks to fill what is left of the middle 80 %.
+        glm::vec2 imageSize{0.0f}, textSize{0.0f};
+        const float gap = record.picture && record.textPicture ? size * 0.5f : 0.0f;
+        if (record.textPicture) {
+            const Texture& t = *record.textPicture;
+            const float k = std::min({1.0f, width * 0.9f / t.Width(), height * 0.3f / t.Height()});
+            textSize = {t.Width() * k, t.Height() * k};
+        }
+        if (record.picture) {
+            const float share = record.textPicture ? height * 0.8f - textSize.y - gap : height * 0.8f;
+            const Texture& t = *record.picture;
+            const float k = std::min(width * 0.8f / t.Width(), std::max(share, 1.0f) / t.Height());
+            imageSize = {t.Width() * k, t.Height() * k};
+        }
+        float top = (height + imageSize.y + gap + textSize.y) * 0.5f;
+        if (record.picture) {
+            record.imageBounds = {(width - imageSize.x) * 0.5f, top - imageSize.y, (width + imageSize.x) * 0.5f, top};
+            top -= imageSize.y + gap;
+        }
+        if (record.textPicture) {
+            record.textBounds = {(width - textSize.x) * 0.5f, top - textSize.y, (width + textSize.x) * 0.5f, top};
+        }
+        frame.titleCards.push_back(std::move(record));
+    }
+    cardTexts = std::move(texts);
+}
+
 std::shared_ptr<PictureBundle::Load> RenderSystem::LoadPictureBundleAsync(std::string_view bundle)
 {
     auto load = std::make_shared<PictureBundle::Load>();
@@ -181,6 +265,7 @@ const DrawList& RenderSystem::EndFrame()
     pipeline.Build(frame, extras);
     instanced.clear();
     RecordExtras();
+    RecordTitleCards();
     const auto& cameras = pipeline.Cameras();
     for (std::size_t i = 0; i < frame.views.size() && i < cameras.size(); ++i) {
         if (cameras[i]->targetTexture) {

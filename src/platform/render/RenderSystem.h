@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,12 +19,14 @@ class Material;
 class Mesh;
 class PictureBundle;
 class RenderContent;
+class TextRasterizer;
 class Texture;
 
 // The application's renderer: its content, the frame pipeline and the last frame's draw list.
 // At the end of every frame the application calls EndFrame: the draw list is built (the same
 // in both backends), cameras with a target texture are painted into it, screenshots asked for
 // during the frame are written, and the window backend draws the list (or, headless, keeps it).
+// Playing videos' title cards go in the list too (DrawList::TitleCardRecord).
 class RenderSystem {
 public:
     explicit RenderSystem(std::filesystem::path contentRoot);
@@ -34,6 +37,8 @@ public:
     RenderContent& Content() { return *content; }
     FramePipeline& Pipeline() { return pipeline; }
     const DrawList& LastFrame() const { return frame; }
+    // The renderer's text drawing (DejaVu Sans), shared by everything that draws text.
+    TextRasterizer& Text() { return *text; }
 
     // Draws `mesh` once per matrix this frame, in every camera whose mask has `layer`.
     void DrawMeshInstanced(std::shared_ptr<const Mesh> mesh, int subMesh, std::shared_ptr<const Material> material,
@@ -78,6 +83,8 @@ private:
         int layer;
     };
     void RecordExtras();
+    void RecordTitleCards();
+    std::shared_ptr<const Texture> CardImage(const std::string& image);
     static bool ResolveDataFile(const std::string& fileName, std::filesystem::path& out);
 
     std::unique_ptr<RenderContent> content;
@@ -93,6 +100,11 @@ private:
     std::vector<Shot> pendingShots;
     std::vector<std::filesystem::path> written;
     std::vector<std::shared_ptr<PictureBundle::Load>> bundleLoads;
+    std::unique_ptr<TextRasterizer> text;
+    // Title-card pictures by content path (null: unreadable, logged once) and card texts
+    // drawn last frame, so a card showing for seconds is read and rasterised once.
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cardImages;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cardTexts;
 };
 
 } // namespace Brasswick::Engine

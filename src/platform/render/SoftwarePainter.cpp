@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -68,6 +69,31 @@ SDL_Surface* SurfaceOf(const Texture& texture)
                                               texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
+// `picture` over `bounds` (pixels from the bottom-left, before `scale`), alpha-blended.
+void PaintPicture(SDL_Renderer* renderer, const Texture& picture, const glm::vec4& bounds, int height, float scale)
+{
+    SDL_Surface* surface = SurfaceOf(picture);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const SDL_FRect to{bounds.x * scale, static_cast<float>(height) - bounds.w * scale, (bounds.z - bounds.x) * scale,
+                           (bounds.w - bounds.y) * scale};
+        SDL_RenderCopyF(renderer, texture, nullptr, &to);
+        SDL_DestroyTexture(texture);
+    }
+    if (surface) SDL_FreeSurface(surface);
+}
+
+void PaintTitleCard(SDL_Renderer* renderer, const DrawList::TitleCardRecord& card, int height, float scale)
+{
+    const Color& c = card.color;
+    SDL_SetRenderDrawBlendMode(renderer, c.a < 1.0f ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderFillRect(renderer, nullptr);
+    if (card.picture) PaintPicture(renderer, *card.picture, card.imageBounds, height, scale);
+    if (card.textPicture) PaintPicture(renderer, *card.textPicture, card.textBounds, height, scale);
+}
+
 } // namespace
 
 void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int height, float scale)
@@ -81,6 +107,7 @@ void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int h
         SDL_SetRenderDrawColor(renderer, Byte(pass.tint.r), Byte(pass.tint.g), Byte(pass.tint.b), Byte(pass.fade));
         SDL_RenderFillRect(renderer, nullptr);
     }
+    for (const DrawList::TitleCardRecord& card : frame.titleCards) PaintTitleCard(renderer, card, height, scale);
 }
 
 std::shared_ptr<Texture> SoftwarePainter::PaintFrame(const DrawList& frame, int scale, std::string& error)
@@ -169,6 +196,23 @@ bool SoftwarePainter::WriteTexturePng(const Texture& texture, const std::filesys
     if (!ok) error = IMG_GetError();
     SDL_FreeSurface(surface);
     return ok;
+}
+
+std::shared_ptr<Texture> SoftwarePainter::CopySurface(SDL_Surface* surface, std::string name)
+{
+    if (!surface || !Texture::ValidSize(surface->w, surface->h)) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(name), rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(texture->Pixels().data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
 }
 
 } // namespace Brasswick::Engine

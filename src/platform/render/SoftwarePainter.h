@@ -7,13 +7,15 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Brasswick::Engine {
 
 class Texture;
 
 // Draws a frame's draw list with SDL's renderer: each view's clear, its sorted triangles in
-// batches of one blend (SDL_RenderGeometry), then the full-screen passes as tinted overlays.
+// batches of one blend (SDL_RenderGeometry), then the full-screen passes as tinted overlays,
+// then the title cards (panel, image, text).
 // The one place where our bottom-left screen origin becomes SDL's top-left one. Used by the
 // window and, on a software renderer over a plain surface, by screenshots and render targets,
 // so headless pictures are the same pixels the window shows.
@@ -31,6 +33,9 @@ public:
     static bool PaintView(const DrawList::View& view, Texture& target);
     // A texture as a PNG.
     static bool WriteTexturePng(const Texture& texture, const std::filesystem::path& file, std::string& error);
+    // An SDL surface of any format as an RGBA texture; null when it is over 8192 a side or
+    // cannot be converted. The surface stays the caller's.
+    static std::shared_ptr<Texture> CopySurface(SDL_Surface* surface, std::string name);
 };
 
 } // namespace Brasswick::Engine

@@ -16,6 +16,16 @@ void VideoPlayer::LoadFields(const FieldReader& fields)
 {
     SetClip(fields.GetString("clip", clip));
     SetVolume(fields.GetFloat("volume", volume));
+    playOnAwake = fields.GetBool("playOnAwake", playOnAwake);
+}
+
+void VideoPlayer::OnEnable() { enabledPlayers.push_back(this); }
+
+void VideoPlayer::OnDisable() { std::erase(enabledPlayers, this); }
+
+void VideoPlayer::Start()
+{
+    if (playOnAwake) Play();
 }
 
 void VideoPlayer::SetClip(std::string name)

@@ -15,7 +15,8 @@
 namespace Brasswick::Engine {
 
 // The video stand-in: a clip name plays its title card (TitleCardTable) for the card's
-// duration. Scene fields: "clip" and "volume" (1; recorded only, nothing is heard).
+// duration. Scene fields: "clip", "playOnAwake" (false: plays from its first frame when true)
+// and "volume" (1; recorded only, nothing is heard).
 //
 // Prepare reads the card and is ready in a later frame (IsPrepared; a routine waits with
 // WaitUntil). Play starts the card, preparing first if needed: time runs (unscaled, so
@@ -23,6 +24,7 @@ namespace Brasswick::Engine {
 // stops and the end listeners run once. Stop is the skip: it halts at once, no end listeners.
 // An unmapped clip warns and ends at once in Play (end listeners included).
 // OutputCard is what the raw image showing the video draws: the card from preparation on.
+// The renderer draws the card of every enabled player that is playing and prepared.
 class VideoPlayer : public Component {
 public:
     void LoadFields(const FieldReader& fields) override;
@@ -38,13 +40,20 @@ public:
     // Null before preparation and for an unmapped clip.
     const TitleCard* OutputCard() const { return card ? &*card : nullptr; }
     float Volume() const { return volume; }
+    bool playOnAwake = false;
     void SetVolume(float value);
 
     using EndListener = std::function<void(VideoPlayer&)>;
     int AddEndListener(EndListener listener) { return endListeners.Add(std::move(listener)); }
     void RemoveEndListener(int id) { endListeners.Remove(id); }
 
+    // Enabled players, in the order they were enabled.
+    static const std::vector<VideoPlayer*>& EnabledPlayers() { return enabledPlayers; }
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -60,6 +69,8 @@ private:
     bool preparing = false;
     bool prepared = false;
     bool playing = false;
+
+    static inline std::vector<VideoPlayer*> enabledPlayers;
 };
 
 } // namespace Brasswick::Engine

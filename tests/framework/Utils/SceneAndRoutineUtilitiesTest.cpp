@@ -1,19 +1,25 @@
 #include "platform/scene/SceneTestSupport.h"
 #include "support/LogCapture.h"
 
+#include "framework/Utils/AnimatorExtensions.h"
 #include "framework/Utils/CoroutineUtils.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "framework/Utils/CustomWaitForSeconds.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EngineDebug.h"
+#include "framework/Utils/GameObjectUtils.h"
 #include "framework/Utils/TransformExtensions.h"
 #include "framework/Utils/UI_Utils.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/framework_support/HeadlessInputQueries.h"
 #include "platform/framework_support/RecordingCursorControl.h"
 #include "platform/framework_support/RecordingImmediateGui.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +28,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Brasswick::Utils {
@@ -38,6 +45,57 @@ protected:
     Engine::GameObject* host = scene->CreateGameObject("Host");
     Probe* probe = host->AddComponent<Probe>();
 };
+
+TEST_F(UtilitiesSceneTest, SetRendererActiveSwitchesTheRendererOfTheComponentsObject)
+{
+    auto* renderer = host->AddComponent<Engine::MeshRenderer>();
+    Engine::GameObject* other = scene->CreateGameObject("Other");
+    auto* otherRenderer = other->AddComponent<Engine::MeshRenderer>();
+    Probe* otherProbe = other->AddComponent<Probe>();
+    Probe* bare = scene->CreateGameObject("Bare")->AddComponent<Probe>();
+    const auto drawn = [](const Engine::Renderer* r) {
+        const auto& all = Engine::Renderer::ActiveRenderers();
+        return std::find(all.begin(), all.end(), r) != all.end();
+    };
+
+    GameObjectUtils::SetRendererActive(false, probe);
+    EXPECT_FALSE(renderer->Enabled());
+    EXPECT_FALSE(drawn(renderer));
+    EXPECT_TRUE(otherRenderer->Enabled());
+    GameObjectUtils::SetRendererActive(true, probe);
+    EXPECT_TRUE(drawn(renderer));
+
+    // Null entries and objects without a renderer are passed over.
+    GameObjectUtils::SetRendererActive(false, nullptr);
+    GameObjectUtils::SetRendererActive(false, bare);
+    const std::vector<Engine::Component*> list{probe, nullptr, bare, otherProbe};
+    GameObjectUtils::SetRendererActive(false, list);
+    EXPECT_FALSE(renderer->Enabled());
+    EXPECT_FALSE(otherRenderer->Enabled());
+    EXPECT_TRUE(probe->Enabled()) << "only the renderer is switched";
+    GameObjectUtils::SetRendererActive(true, {});
+    EXPECT_FALSE(renderer->Enabled());
+}
+
+TEST_F(UtilitiesSceneTest, HasParameterMatchesTheControllersNamesExactly)
+{
+    auto* animator = host->AddComponent<Engine::Animator>();
+    EXPECT_FALSE(AnimatorExtensions::HasParameter(animator, "Speed")) << "the empty controller has none";
+    animator->SetController(Engine::AnimatorController::Parse(
+        R"({"parameters": [{"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
+                           {"name": "Variant", "type": "int"}],
+            "states": [{"name": "Idle", "duration": 1}]})",
+        "Test", Engine::StateBehaviourRegistry()));
+    const struct {
+        const char* name;
+        bool has;
+    } cases[] = {{"Speed", true}, {"Attack", true}, {"Variant", true}, {"speed", false},
+                 {"Speed ", false}, {"", false}, {"Missing", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnimatorExtensions::HasParameter(animator, c.name), c.has) << c.name;
+    }
+    EXPECT_FALSE(AnimatorExtensions::HasParameter(nullptr, "Speed"));
+}
 
 TEST_F(UtilitiesSceneTest, InvokeFunctionCountsFrames)
 {

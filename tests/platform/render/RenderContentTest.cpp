@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include "platform/localization/LocalizationManager.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture.h"
@@ -158,6 +159,15 @@ TEST_F(RenderContentTest, TheShippedContentLoadsCleanly)
         ASSERT_NE(item, nullptr) << path;
         EXPECT_GT(item->triangles, 0) << path;
     }
+    // The title card plays from the first frame and is drawn once prepared.
+    shipped.Tick();
+    ASSERT_EQ(shipped.Render().LastFrame().titleCards.size(), 1u);
+    const DrawList::TitleCardRecord& card = shipped.Render().LastFrame().titleCards[0];
+    EXPECT_EQ(card.objectPath, "Demo/Title Card");
+    EXPECT_EQ(card.term, "Demo/Title");
+    EXPECT_NE(card.text, card.term) << "the term has a translation";
+    EXPECT_NE(card.textPicture, nullptr);
+    LocalizationManager::Reset();
     EXPECT_EQ(log.Count(LogType::Error), 0);
     EXPECT_EQ(log.Count(LogType::Warning), 0);
 }

@@ -83,6 +83,16 @@ TEST_F(VideoPlayerTest, ASkippedCardStopsAtOnceWithoutItsEndAndUnmappedClipsEndA
     EXPECT_EQ(log.Count(LogType::Warning, {"NoSuchClip", "ends at once"}), 1);
 }
 
+TEST_F(VideoPlayerTest, PlayOnAwakePlaysFromTheFirstFrame)
+{
+    auto* awake = app.Scenes().GetSceneByName("Boot")->CreateGameObject("Awake")->AddComponent<VideoPlayer>();
+    awake->SetClip("TestCard");
+    awake->playOnAwake = true;
+    Frames(1);
+    EXPECT_TRUE(awake->IsPlaying());
+    EXPECT_FALSE(player->IsPlaying()) << "the fixture's player was not asked to play";
+}
+
 TEST(TitleCardTableTest, BrokenEntriesAreLeftOutAndNamed)
 {
     LogCapture log;
