@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/NamedRegistry.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,7 +31,7 @@ public:
     std::unique_ptr<StateMachineBehaviour> Create(std::string_view typeName) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> factories;
+    NamedRegistry<Factory> factories{"StateBehaviourRegistry"};
 };
 
 } // namespace Brasswick::Engine

@@ -2,8 +2,6 @@
 
 #include "platform/behaviour/BehaviourSelector.h"
 #include "platform/behaviour/BehaviourSequence.h"
-#include "platform/core/Log.h"
-#include "platform/scene/ComponentRegistry.h"
 
 namespace Brasswick::Engine {
 
@@ -15,27 +13,18 @@ BehaviourNodeRegistry::BehaviourNodeRegistry()
 
 bool BehaviourNodeRegistry::Register(std::string typeName, Factory factory)
 {
-    if (!ComponentRegistry::IsValidTypeName(typeName) || !factory) {
-        Log::Error("BehaviourNodeRegistry: malformed node type name '" + typeName + "'");
-        return false;
-    }
-    if (factories.count(typeName)) {
-        Log::Error("BehaviourNodeRegistry: node type '" + typeName + "' is already registered");
-        return false;
-    }
-    factories.emplace(std::move(typeName), std::move(factory));
-    return true;
+    return factories.Add(std::move(typeName), std::move(factory));
 }
 
 bool BehaviourNodeRegistry::Contains(std::string_view typeName) const
 {
-    return factories.find(typeName) != factories.end();
+    return factories.Contains(typeName);
 }
 
 std::unique_ptr<BehaviourNode> BehaviourNodeRegistry::Create(std::string_view typeName) const
 {
-    const auto found = factories.find(typeName);
-    return found == factories.end() ? nullptr : found->second();
+    const Factory* factory = factories.Find(typeName);
+    return factory ? (*factory)() : nullptr;
 }
 
 } // namespace Brasswick::Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/NamedRegistry.h"
+
 #include <concepts>
 #include <functional>
 #include <map>
@@ -33,7 +35,7 @@ public:
     std::unique_ptr<BehaviourNode> Create(std::string_view typeName) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> factories;
+    NamedRegistry<Factory> factories{"BehaviourNodeRegistry"};
 };
 
 } // namespace Brasswick::Engine

@@ -1,7 +1,5 @@
 #include "platform/behaviour/SharedVariableKinds.h"
 
-#include "platform/core/Log.h"
-#include "platform/scene/ComponentRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,38 +30,29 @@ SharedVariableKinds::SharedVariableKinds()
 
 bool SharedVariableKinds::Register(std::string kind, Factory factory)
 {
-    if (!ComponentRegistry::IsValidTypeName(kind) || !factory) {
-        Log::Error("SharedVariableKinds: malformed kind name '" + kind + "'");
-        return false;
-    }
-    if (factories.count(kind)) {
-        Log::Error("SharedVariableKinds: kind '" + kind + "' is already registered");
-        return false;
-    }
-    factories.emplace(std::move(kind), std::move(factory));
-    return true;
+    return factories.Add(std::move(kind), std::move(factory));
 }
 
 bool SharedVariableKinds::Contains(std::string_view kind) const
 {
-    return factories.find(kind) != factories.end();
+    return factories.Contains(kind);
 }
 
 std::unique_ptr<SharedVariable> SharedVariableKinds::Create(std::string_view kind, std::string name,
                                                             const nlohmann::json* value, std::string& error) const
 {
-    const auto found = factories.find(kind);
-    if (found == factories.end()) {
+    const Factory* factory = factories.Find(kind);
+    if (!factory) {
         error = "unknown variable kind '" + std::string(kind) + "'";
         return nullptr;
     }
-    std::unique_ptr<SharedVariable> variable = found->second(value, error);
+    std::unique_ptr<SharedVariable> variable = (*factory)(value, error);
     if (!variable) {
         if (error.empty()) error = "kind '" + std::string(kind) + "' made no variable";
         return nullptr;
     }
     variable->name = std::move(name);
-    variable->kind = found->first;
+    variable->kind = std::string(kind);
     return variable;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/NamedRegistry.h"
+
 #include "platform/behaviour/SharedValue.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -46,7 +48,7 @@ public:
                                            std::string& error) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> factories;
+    NamedRegistry<Factory> factories{"SharedVariableKinds"};
 };
 
 } // namespace Brasswick::Engine

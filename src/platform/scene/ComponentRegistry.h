@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/NamedRegistry.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +36,7 @@ public:
     static bool IsValidTypeName(std::string_view typeName);
 
 private:
-    std::map<std::string, Factory, std::less<>> factories;
+    NamedRegistry<Factory> factories{"ComponentRegistry"};
 };
 
 } // namespace Brasswick::Engine
