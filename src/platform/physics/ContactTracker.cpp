@@ -1,11 +1,10 @@
 #include "platform/physics/ContactTracker.h"
 
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/HandlerDispatch.h"
 #include "platform/physics/IContactHandler.h"
+#include "platform/physics/OrientedBoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PlaneCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -20,9 +19,8 @@ namespace {
 
 const Obb* BoxOf(const Collider& collider)
 {
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return &box->WorldBox();
-    if (auto* plane = dynamic_cast<const PlaneCollider*>(&collider)) return &plane->WorldBox();
-    return nullptr;
+    auto* box = dynamic_cast<const OrientedBoxCollider*>(&collider);
+    return box ? &box->WorldBox() : nullptr;
 }
 
 bool BoundsOverlap(const Bounds& a, const Bounds& b)

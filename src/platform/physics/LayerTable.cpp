@@ -10,6 +10,7 @@ namespace Brasswick::Engine {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxReported = 256;
 
 } // namespace
 
@@ -64,7 +65,10 @@ int LayerTable::NameToLayer(std::string_view name) const
             if (names[i] == name) return i;
         }
     }
-    Log::Warning("Physics layers: no layer named \"" + std::string(name) + "\"");
+    // The remembered names are capped; past the cap every miss is reported.
+    if (reported.size() >= kMaxReported || reported.insert(std::string(name)).second) {
+        Log::Warning("Physics layers: no layer named \"" + std::string(name) + "\"");
+    }
     return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ public:
     // The table from a parsed "layers" text; `source` names it in messages.
     bool Parse(std::string_view text, const std::string& source);
 
-    // -1, with a warning naming the layer, when no layer has that name.
+    // -1 when no layer has that name, with a warning naming it (once per name: game code asks
+    // for layers every frame).
     int NameToLayer(std::string_view name) const;
     // "" for an unnamed or out-of-range index.
     const std::string& LayerToName(int layer) const;
@@ -33,6 +35,7 @@ public:
 
 private:
     std::array<std::string, kLayerCount> names;
+    mutable std::set<std::string, std::less<>> reported;
 };
 
 } // namespace Brasswick::Engine

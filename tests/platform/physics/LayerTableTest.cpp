@@ -36,8 +36,8 @@ TEST_F(LayerTableTest, ContentNamesEveryLayerTheGameAsksFor)
 TEST_F(LayerTableTest, MissingLayerIsMinusOneWithAMessageAndAnEmptyMask)
 {
     EXPECT_EQ(Physics::NameToLayer("Lava"), -1);
-    EXPECT_EQ(log.Count(LogType::Warning, {"Lava"}), 1);
     EXPECT_EQ(Physics::GetMask({"Lava"}), 0);
+    EXPECT_EQ(log.Count(LogType::Warning, {"no layer named \"Lava\""}), 1);  // once per name
     EXPECT_EQ(Physics::GetMask({"Lava", "Ground"}), 1 << Physics::NameToLayer("Ground"));
     EXPECT_EQ(Physics::NameToLayer(""), -1);
     EXPECT_EQ(Physics::LayerToName(-1), "");
