@@ -93,6 +93,17 @@ void BM_RaycastDownGrid(benchmark::State& state)
 }
 BENCHMARK(BM_RaycastDownGrid);
 
+// A line attack's sweep: a ball of radius 0.2 along a sight line, every hit.
+void BM_SphereCastAllGrid(benchmark::State& state)
+{
+    Field& field = TheField();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Physics::SphereCastAll(field.rays[i++ % field.rays.size()], 0.2f, 30.0f));
+    }
+}
+BENCHMARK(BM_SphereCastAllGrid);
+
 // The baseline: the same sight lines tested against every box.
 void BM_RaycastEveryBox(benchmark::State& state)
 {

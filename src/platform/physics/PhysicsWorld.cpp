@@ -39,11 +39,38 @@ bool Prepare(const Ray& ray, float maxDistance, glm::vec3& direction)
     return true;
 }
 
+// Where the ray is inside a box: false when it never is within [0, maxDistance].
+bool ClipToBox(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& low, const glm::vec3& high,
+               float maxDistance, float& enter, float& exit)
+{
+    enter = 0.0f;
+    exit = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(direction[i]) < 1e-12f) {
+            if (origin[i] < low[i] || origin[i] > high[i]) return false;
+            continue;
+        }
+        float t1 = (low[i] - origin[i]) / direction[i];
+        float t2 = (high[i] - origin[i]) / direction[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+    }
+    return enter <= exit;
+}
+
 bool SweepShape(const Collider& collider, const glm::vec3& origin, const glm::vec3& direction, float radius,
                 float maxDistance, RaycastHit& hit)
 {
+    // The ball can only touch the shape while its centre is inside the shape's bounds grown
+    // by the radius; that also bounds the steps of a sweep that misses.
+    const Bounds bounds = collider.GetBounds();
+    float t, exit;
+    if (!ClipToBox(origin, direction, bounds.Min() - glm::vec3(radius), bounds.Max() + glm::vec3(radius), maxDistance,
+                   t, exit)) {
+        return false;
+    }
     const float tolerance = kSweepTolerance * std::max(1.0f, radius);
-    float t = 0.0f;
     for (int step = 0; step < kSweepSteps; ++step) {
         const glm::vec3 at = origin + direction * t;
         const glm::vec3 nearest = collider.ClosestPointShape(at);
@@ -57,7 +84,7 @@ bool SweepShape(const Collider& collider, const glm::vec3& origin, const glm::ve
             return true;
         }
         t += gap - radius;
-        if (t > maxDistance) return false;
+        if (t > exit) return false;
     }
     return false;
 }

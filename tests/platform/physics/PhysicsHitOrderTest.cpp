@@ -1,5 +1,6 @@
 #include "PhysicsTestSupport.h"
 
+#include "platform/physics/Obb.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <glm/geometric.hpp>
@@ -13,7 +14,28 @@ namespace PhysicsTests {
 
 namespace {
 
-class PhysicsHitOrderTest : public PhysicsFixture {};
+class PhysicsHitOrderTest : public PhysicsFixture {
+protected:
+    // Boxes and balls scattered over 60 x 60, some turned, a few long ones spanning many grid
+    // columns.
+    std::vector<Collider*> Scatter(std::mt19937& random)
+    {
+        std::uniform_real_distribution<float> place(-30.0f, 30.0f), size(0.2f, 3.0f), unit(-1.0f, 1.0f);
+        std::vector<Collider*> colliders;
+        for (int i = 0; i < 300; ++i) {
+            const glm::vec3 at{place(random), unit(random) * 2.0f, place(random)};
+            if (i % 3 == 0) {
+                colliders.push_back(Sphere("S" + std::to_string(i), at, size(random) * 0.5f));
+            } else {
+                BoxCollider* box = Box("B" + std::to_string(i), at, {size(random), size(random), size(random)});
+                box->GetTransform()->SetEulerAngles({0, unit(random) * 180.0f, 0});
+                if (i % 50 == 1) box->SetSize({40, 0.5f, 1});
+                colliders.push_back(box);
+            }
+        }
+        return colliders;
+    }
+};
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits)
 {
@@ -72,22 +94,10 @@ TEST_F(PhysicsHitOrderTest, HitsByDistanceThenCreationAndBuffersKeepTheNearest)
 
 TEST_F(PhysicsHitOrderTest, GridAnswersLikeTestingEveryCollider)
 {
-    // Boxes and balls scattered over 60 x 60 (some turned and large, spanning many columns),
-    // rays in every direction; the grid's answers must equal a brute-force test of each shape.
+    // Rays in every direction; the grid's answers must equal a brute-force test of each shape.
     std::mt19937 random(1234);
-    std::uniform_real_distribution<float> place(-30.0f, 30.0f), size(0.2f, 3.0f), unit(-1.0f, 1.0f);
-    std::vector<Collider*> colliders;
-    for (int i = 0; i < 300; ++i) {
-        const glm::vec3 at{place(random), unit(random) * 2.0f, place(random)};
-        if (i % 3 == 0) {
-            colliders.push_back(Sphere("S" + std::to_string(i), at, size(random) * 0.5f));
-        } else {
-            BoxCollider* box = Box("B" + std::to_string(i), at, {size(random), size(random), size(random)});
-            box->GetTransform()->SetEulerAngles({0, unit(random) * 180.0f, 0});
-            if (i % 50 == 1) box->SetSize({40, 0.5f, 1});
-            colliders.push_back(box);
-        }
-    }
+    const std::vector<Collider*> colliders = Scatter(random);
+    std::uniform_real_distribution<float> place(-30.0f, 30.0f), unit(-1.0f, 1.0f);
     for (int i = 0; i < 400; ++i) {
         const glm::vec3 origin{place(random) * 1.5f, unit(random) * 3.0f, place(random) * 1.5f};
         glm::vec3 direction{unit(random), unit(random) * 0.1f, unit(random)};
@@ -118,6 +128,42 @@ TEST_F(PhysicsHitOrderTest, GridAnswersLikeTestingEveryCollider)
         if (!expected.empty()) {
             EXPECT_EQ(first.collider->CreationIndex(), expected[0].second) << "ray " << i;
         }
+    }
+}
+
+TEST_F(PhysicsHitOrderTest, RegionQueriesAnswerLikeTestingEveryCollider)
+{
+    std::mt19937 random(99);
+    const std::vector<Collider*> colliders = Scatter(random);
+    std::uniform_real_distribution<float> place(-35.0f, 35.0f), unit(-1.0f, 1.0f), radius(0.1f, 4.0f);
+    for (int i = 0; i < 150; ++i) {
+        const glm::vec3 center{place(random), unit(random) * 2.0f, place(random)};
+        const float r = radius(random);
+
+        std::vector<Collider*> inside;
+        for (Collider* collider : colliders) {
+            if (glm::length(collider->ClosestPoint(center) - center) <= r) inside.push_back(collider);
+        }
+        EXPECT_EQ(Physics::OverlapSphere(center, r), inside) << "sphere " << i;
+
+        Obb box;
+        box.center = center;
+        box.half = glm::vec3(r, 0.5f, r * 0.5f);
+        bool touched = false;
+        for (Collider* collider : colliders) touched = touched || collider->OverlapsBoxShape(box);
+        EXPECT_EQ(Physics::CheckBox(center, box.half), touched) << "box " << i;
+
+        // A bounded sweep gathers candidates from the grid; an unbounded one tests every
+        // collider. Within the bound they must agree.
+        const Ray ray{center, glm::normalize(glm::vec3(unit(random), 0.0f, unit(random)))};
+        std::vector<std::uint64_t> bounded, unbounded;
+        for (const RaycastHit& hit : Physics::SphereCastAll(ray, r * 0.25f, 20.0f)) {
+            bounded.push_back(hit.collider->CreationIndex());
+        }
+        for (const RaycastHit& hit : Physics::SphereCastAll(ray, r * 0.25f)) {
+            if (hit.distance <= 20.0f) unbounded.push_back(hit.collider->CreationIndex());
+        }
+        EXPECT_EQ(bounded, unbounded) << "sweep " << i;
     }
 }
 
