@@ -277,11 +277,23 @@ bool PhysicsWorld::CheckBox(const glm::vec3& center, const glm::vec3& halfExtent
 
 void PhysicsWorld::Step(float deltaTime)
 {
-    // Bodies registered during the step start next frame.
-    const std::vector<Rigidbody*> moving = bodies;
-    for (Rigidbody* body : moving) {
-        if (body->world == this) body->Integrate(*this, deltaTime);
+    // Every body's move is worked out from where all of them stand, then applied parents
+    // first: a world position set on a parent would otherwise carry its child bodies along.
+    struct Move {
+        Rigidbody* body;
+        int depth;
+        glm::vec3 to;
+    };
+    std::vector<Move> moves;
+    for (Rigidbody* body : bodies) {
+        glm::vec3 to;
+        if (!body->IsActiveAndEnabled() || !body->Advance(*this, deltaTime, to)) continue;
+        int depth = 0;
+        for (const GameObject* at = body->GetGameObject()->Parent(); at; at = at->Parent()) ++depth;
+        moves.push_back({body, depth, to});
     }
+    std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.depth < b.depth; });
+    for (const Move& move : moves) move.body->GetGameObject()->GetTransform().SetPosition(move.to);
     contacts->Update(*this, bodies);
     pointer->Update(*this);
 }

@@ -87,12 +87,11 @@ void Rigidbody::OnDisable()
     if (world) world->Remove(this);
 }
 
-void Rigidbody::Integrate(PhysicsWorld& physics, float deltaTime)
+bool Rigidbody::Advance(PhysicsWorld& physics, float deltaTime, glm::vec3& next)
 {
-    if (kinematic || sleeping || !(deltaTime > 0.0f)) return;
+    if (kinematic || sleeping || !(deltaTime > 0.0f)) return false;
     if (useGravity) velocity += physics.gravity * deltaTime;
-    Transform& transform = GetGameObject()->GetTransform();
-    const glm::vec3 position = transform.Position();
+    const glm::vec3 position = GetGameObject()->GetTransform().Position();
     const glm::vec3 move = velocity * deltaTime;
 
     // How far the body reaches below its position.
@@ -106,19 +105,19 @@ void Rigidbody::Integrate(PhysicsWorld& physics, float deltaTime)
         for (const RaycastHit& hit : physics.RaycastAll(down, reach, PhysicsWorld::kDefaultRaycastLayers)) {
             const Rigidbody* other = hit.GetRigidbody();
             if (hit.collider->IsTrigger() || other == this || (other && !other->kinematic)) continue;
-            transform.SetPosition({position.x + move.x, hit.point.y + below, position.z + move.z});
+            next = {position.x + move.x, hit.point.y + below, position.z + move.z};
             velocity = glm::vec3(0.0f);
             sleeping = true;
-            return;
+            return true;
         }
     }
-    glm::vec3 next = position + move;
+    next = position + move;
     if (next.y < kFloor) {
         next.y = kFloor;
         velocity = glm::vec3(0.0f);
         sleeping = true;
     }
-    transform.SetPosition(next);
+    return true;
 }
 
 } // namespace Brasswick::Engine

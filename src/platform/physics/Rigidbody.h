@@ -13,7 +13,8 @@ class PhysicsWorld;
 // no rotation, joints, friction or stacking. The body falls onto colliders that are not
 // triggers and not part of another moving body, on the default ray-cast layers; it lands when
 // the bottom of its own colliders' bounds (or its position, without colliders) reaches them,
-// then stops and sleeps until the next impulse. Sideways motion passes through walls.
+// then stops and sleeps until the next impulse. Sideways motion passes through walls. Bodies
+// under other bodies (the bones of a ragdoll) each move by their own velocity.
 // Content fields: mass (default 1), isKinematic, useGravity (default true).
 class Rigidbody : public Component {
 public:
@@ -50,7 +51,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    void Integrate(PhysicsWorld& world, float deltaTime);
+    // The world position this body moves to in this step, from where every body stood at the
+    // start of it; false when it does not move.
+    bool Advance(PhysicsWorld& world, float deltaTime, glm::vec3& next);
 
     PhysicsWorld* world = nullptr;
     glm::vec3 velocity{0.0f};

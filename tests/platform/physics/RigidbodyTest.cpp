@@ -104,6 +104,25 @@ TEST_F(RigidbodyTest, FallsUnderGravityUntilItRestsOnTheGround)
     EXPECT_EQ(ball->GetTransform()->Position(), held);
 }
 
+TEST_F(RigidbodyTest, BonesOfARagdollFallByTheirOwnVelocity)
+{
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, "Ground");
+    Rigidbody* hips = Place("Hips", {0, 5, 0})->AddComponent<Rigidbody>();
+    hips->GetGameObject()->AddComponent<SphereCollider>();
+    GameObject* arm = hips->GetGameObject()->CreateChild("Arm");
+    arm->GetTransform().SetLocalPosition({1, 0, 0});
+    arm->AddComponent<SphereCollider>();
+    Rigidbody* armBody = arm->AddComponent<Rigidbody>();
+    for (int i = 0; i < 60 && !(hips->IsSleeping() && armBody->IsSleeping()); ++i) {
+        app->Tick();
+        // Carried by the hips as well as falling itself, the arm would pull ahead.
+        EXPECT_FLOAT_EQ(arm->GetTransform().Position().y, hips->GetTransform()->Position().y) << i;
+    }
+    EXPECT_TRUE(hips->IsSleeping() && armBody->IsSleeping());
+    EXPECT_FLOAT_EQ(arm->GetTransform().Position().y, 0.5f);
+    EXPECT_FLOAT_EQ(arm->GetTransform().Position().x, 1.0f);
+}
+
 TEST_F(RigidbodyTest, HitLeadsToItsBodyThroughParents)
 {
     Rigidbody* body = Place("Unit", {0, 0, 5})->AddComponent<Rigidbody>();
