@@ -4,6 +4,7 @@
 #include "platform/physics/ColliderPointer.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Obb.h"
+#include "platform/physics/RayClip.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/GameObject.h"
@@ -39,35 +40,14 @@ bool Prepare(const Ray& ray, float maxDistance, glm::vec3& direction)
     return true;
 }
 
-// Where the ray is inside a box: false when it never is within [0, maxDistance].
-bool ClipToBox(const glm::vec3& origin, const glm::vec3& direction, const glm::vec3& low, const glm::vec3& high,
-               float maxDistance, float& enter, float& exit)
-{
-    enter = 0.0f;
-    exit = maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(direction[i]) < 1e-12f) {
-            if (origin[i] < low[i] || origin[i] > high[i]) return false;
-            continue;
-        }
-        float t1 = (low[i] - origin[i]) / direction[i];
-        float t2 = (high[i] - origin[i]) / direction[i];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        exit = std::min(exit, t2);
-    }
-    return enter <= exit;
-}
-
 bool SweepShape(const Collider& collider, const glm::vec3& origin, const glm::vec3& direction, float radius,
                 float maxDistance, RaycastHit& hit)
 {
     // The ball can only touch the shape while its centre is inside the shape's bounds grown
     // by the radius; that also bounds the steps of a sweep that misses.
     const Bounds bounds = collider.GetBounds();
-    float t, exit;
-    if (!ClipToBox(origin, direction, bounds.Min() - glm::vec3(radius), bounds.Max() + glm::vec3(radius), maxDistance,
-                   t, exit)) {
+    float t = 0.0f, exit = maxDistance;
+    if (!ClipRayToBox(origin, direction, bounds.Min() - glm::vec3(radius), bounds.Max() + glm::vec3(radius), t, exit)) {
         return false;
     }
     const float tolerance = kSweepTolerance * std::max(1.0f, radius);

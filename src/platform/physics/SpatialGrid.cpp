@@ -1,7 +1,10 @@
 #include "platform/physics/SpatialGrid.h"
 
+#include "platform/physics/RayClip.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Brasswick::Engine {
 
@@ -108,22 +111,11 @@ void SpatialGrid::Remove(int id)
 bool SpatialGrid::Clip(const glm::vec3& origin, const glm::vec3& direction, float& start, float& end) const
 {
     if (maxX < minX) return false;
-    const float low[2] = {static_cast<float>(minX) * cellSize, static_cast<float>(minZ) * cellSize};
-    const float high[2] = {static_cast<float>(maxX + 1) * cellSize, static_cast<float>(maxZ + 1) * cellSize};
-    const float o[2] = {origin.x, origin.z};
-    const float d[2] = {direction.x, direction.z};
-    for (int i = 0; i < 2; ++i) {
-        if (d[i] == 0.0f) {
-            if (o[i] < low[i] || o[i] > high[i]) return false;
-            continue;
-        }
-        float t1 = (low[i] - o[i]) / d[i];
-        float t2 = (high[i] - o[i]) / d[i];
-        if (t1 > t2) std::swap(t1, t2);
-        start = std::max(start, t1);
-        end = std::min(end, t2);
-    }
-    return start <= end;
+    // Columns are open above and below.
+    const float inf = std::numeric_limits<float>::infinity();
+    const glm::vec3 low{static_cast<float>(minX) * cellSize, -inf, static_cast<float>(minZ) * cellSize};
+    const glm::vec3 high{static_cast<float>(maxX + 1) * cellSize, inf, static_cast<float>(maxZ + 1) * cellSize};
+    return ClipRayToBox(origin, direction, low, high, start, end);
 }
 
 } // namespace Brasswick::Engine
