@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +104,23 @@ void BM_SphereCastAllGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SphereCastAllGrid);
+
+// The first query after anything moved re-reads every collider's transform (5,000 here):
+// the cost a frame pays once when units or animations moved.
+void BM_RaycastAfterAMove(benchmark::State& state)
+{
+    Field& field = TheField();
+    std::size_t i = 0;
+    Transform* moving = field.boxes[0]->GetTransform();
+    const glm::vec3 home = moving->Position();
+    for (auto _ : state) {
+        moving->SetPosition(home + glm::vec3(0.0f, 0.0f, (i % 2) ? 0.01f : 0.0f));
+        RaycastHit hit;
+        benchmark::DoNotOptimize(Physics::Raycast(field.rays[i++ % field.rays.size()], hit, 30.0f));
+    }
+    moving->SetPosition(home);
+}
+BENCHMARK(BM_RaycastAfterAMove)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same sight lines tested against every box.
 void BM_RaycastEveryBox(benchmark::State& state)

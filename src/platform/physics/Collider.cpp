@@ -41,12 +41,13 @@ void Collider::LoadFields(const FieldReader& fields)
 bool Collider::Refresh() const
 {
     if (!GetGameObject()) return false;
-    const glm::mat4& matrix = GetGameObject()->GetTransform().LocalToWorldMatrix();
-    if (!shapeDirty && matrix == builtMatrix) return false;
-    builtMatrix = matrix;
+    const Transform& transform = GetGameObject()->GetTransform();
+    if (!shapeDirty && transform.Version() == builtVersion) return false;
+    builtVersion = transform.Version();
     shapeDirty = false;
+    gridDirty = true;
     // The cached shape is a derived view of the transform, not observable state.
-    bounds = const_cast<Collider*>(this)->BuildShape(matrix);
+    bounds = const_cast<Collider*>(this)->BuildShape(transform.LocalToWorldMatrix());
     return true;
 }
 

@@ -56,9 +56,11 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    mutable glm::mat4 builtMatrix{0.0f};
+    mutable std::uint64_t builtVersion = 0;
     mutable Bounds bounds;
     mutable bool shapeDirty = true;
+    // Rebuilt since the world last put it in the grid.
+    mutable bool gridDirty = true;
     PhysicsWorld* world = nullptr;
     int slot = -1;
     std::uint64_t creationIndex;

@@ -104,11 +104,14 @@ void PhysicsWorld::Sync()
 {
     if (!shapesChanged && syncedChanges == Transform::ChangeCount()) return;
     for (std::size_t id = 0; id < entries.size(); ++id) {
-        // Others (GetBounds) may have refreshed the shape already, so the grid compares columns.
+        // Others (GetBounds) may have refreshed the shape already; gridDirty remembers it.
         Collider* collider = entries[id].collider;
         if (!collider) continue;
         collider->Refresh();
-        grid.Update(static_cast<int>(id), collider->bounds);
+        if (collider->gridDirty) {
+            collider->gridDirty = false;
+            grid.Update(static_cast<int>(id), collider->bounds);
+        }
     }
     syncedChanges = Transform::ChangeCount();
     shapesChanged = false;
@@ -294,6 +297,7 @@ void PhysicsWorld::Add(Collider* collider)
     collider->slot = id;
     collider->shapeDirty = true;
     collider->Refresh();
+    collider->gridDirty = false;
     grid.Insert(id, collider->bounds);
     ++colliderCount;
 }

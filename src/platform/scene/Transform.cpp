@@ -189,7 +189,7 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation)
 
 void Transform::MarkDirty()
 {
-    ++changeCount;
+    version = ++changeCount;
     if (dirty) {
         return;
     }

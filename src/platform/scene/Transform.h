@@ -63,6 +63,9 @@ public:
 
     // Grows whenever any transform moves; lets caches (the physics grid) skip unchanged frames.
     static std::uint64_t ChangeCount() { return changeCount; }
+    // The ChangeCount of this transform's (or an ancestor's) latest move seen while it was
+    // clean: a cache built at version v is stale when Version() != v.
+    std::uint64_t Version() const { return version; }
 
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
@@ -78,6 +81,7 @@ private:
     glm::vec3 localScale{1.0f};
     mutable glm::mat4 localToWorld{1.0f};
     mutable bool dirty = true;
+    std::uint64_t version = 0;
 
     static inline std::uint64_t changeCount = 0;
 };
