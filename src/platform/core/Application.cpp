@@ -4,6 +4,8 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/routines/RoutineRunner.h"
@@ -34,8 +36,8 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
       scenes(std::make_unique<SceneManager>(contentRoot, *registry)),
       routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()),
       animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())),
-      window(std::make_unique<Window>()), render(std::make_unique<RenderSystem>(std::move(contentRoot))),
-      headless(headless)
+      window(std::make_unique<Window>()), render(std::make_unique<RenderSystem>(contentRoot)),
+      physics(std::make_unique<PhysicsWorld>(contentRoot)), headless(headless)
 {
     RenderComponents::Register(*registry);
     if (current) {
@@ -44,6 +46,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     current = this;
     Time::Reset();
     AnimationComponents::Register(*registry);
+    PhysicsComponents::Register(*registry);
 }
 
 Application::~Application()
@@ -55,6 +58,7 @@ Application::~Application()
     animation.reset();
     render.reset();
     window.reset();
+    physics.reset();
     if (current == this) {
         current = nullptr;
     }
@@ -93,6 +97,7 @@ void Application::Tick()
     // Unfocused without "run in background", a window keeps drawing but the game waits.
     if (headless || runInBackground || window->HasFocus()) {
         scenes->ProcessPending();
+        physics->Step(Time::DeltaTime());
         RunStartAndUpdate();
         tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
         animation->Update(Time::DeltaTime());

@@ -9,6 +9,7 @@ namespace Brasswick::Engine {
 class AnimationSystem;
 class Component;
 class ComponentRegistry;
+class PhysicsWorld;
 class RenderSystem;
 class RoutineRunner;
 class SceneManager;
@@ -22,6 +23,8 @@ class Window;
 //   2. the window's event pump: quit asks the loop to end, focus changes reach components
 //      (OnApplicationFocus), resizes reach Screen; other events wait in the input queue
 //   3. pending scene work: unloads, background-load steps and activations, asset releases
+//  3b. physics (PhysicsWorld::Step, scaled frame time): rigid bodies move, new contacts are
+//      reported, then mouse events on the collider under the pointer
 //   4. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
 //   5. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)
@@ -36,7 +39,8 @@ class Window;
 // Components added during a frame are not updated before the next one. A windowed game that
 // lost focus without "run in background" still pumps and draws, but skips steps 3 to 9.
 //
-// Made with the animation-side components registered (AnimationComponents).
+// Made with the animation-side and physics components registered (AnimationComponents,
+// PhysicsComponents).
 //
 // The application under construction becomes Application::Current(), the one instance that
 // static helpers (GameObject::FindObjectsOfType) go through; destroying it clears Current().
@@ -57,6 +61,7 @@ public:
     TweenEngine& Tweens() { return *tweens; }
     AnimationSystem& Animation() { return *animation; }
     RenderSystem& Render() { return *render; }
+    PhysicsWorld& Physics() { return *physics; }
     Window& GetWindow() { return *window; }
 
     void Tick();
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<Window> window;
     std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<PhysicsWorld> physics;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;

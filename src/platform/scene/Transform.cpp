@@ -189,6 +189,7 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation)
 
 void Transform::MarkDirty()
 {
+    version = ++changeCount;
     if (dirty) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 
 namespace Brasswick::Engine {
@@ -60,6 +61,12 @@ public:
 
     std::shared_ptr<const Lifetime> LifetimeToken() const;
 
+    // Grows whenever any transform moves; lets caches (the physics grid) skip unchanged frames.
+    static std::uint64_t ChangeCount() { return changeCount; }
+    // The ChangeCount of this transform's (or an ancestor's) latest move seen while it was
+    // clean: a cache built at version v is stale when Version() != v.
+    std::uint64_t Version() const { return version; }
+
     static glm::quat EulerToQuat(const glm::vec3& degrees);
     static glm::vec3 QuatToEuler(const glm::quat& rotation);
 
@@ -74,6 +81,9 @@ private:
     glm::vec3 localScale{1.0f};
     mutable glm::mat4 localToWorld{1.0f};
     mutable bool dirty = true;
+    std::uint64_t version = 0;
+
+    static inline std::uint64_t changeCount = 0;
 };
 
 } // namespace Brasswick::Engine
