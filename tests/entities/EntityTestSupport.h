@@ -34,6 +34,7 @@ protected:
         registry = std::make_unique<Brasswick::Engine::ContentRegistry>(types);
         ASSERT_TRUE(Cindral::Dungeon::Entities::EntityContent::Register(*registry));
         loadResult = registry->Load(contentRoot);
+        log.entries.clear();  // the rest of the content set has types not registered here
         scene = app->Scenes().CreateScene("Mission");
         app->Scenes().SetActiveScene(scene);
     }
