@@ -89,7 +89,8 @@ public:
     void SetSkillMove(std::shared_ptr<Data::Skill> skill) { skillMove = std::move(skill); }
     const std::shared_ptr<Data::Skill>& GetSkillMove() const { return skillMove; }
 
-    // Lazy; each pass reads the lists as they are then.
+    // Lazy; each pass reads the lists as they are then. A sequence is valid while the
+    // definition lives.
     LiveSequence<std::shared_ptr<Data::Equipment>> GetRefEquipments() const;
     LiveSequence<std::shared_ptr<Data::IEquipment>> GetEquipments() const;
     LiveSequence<std::shared_ptr<Data::Skill>> GetRefSkills() const;
