@@ -29,6 +29,10 @@ public:
     // A deep copy made through the serializer: same type, same GUID and values; objects it owns
     // are copied, assets it refers to are shared. Null on failure, with the cause in `error`.
     virtual std::shared_ptr<ContentAsset> Clone(const Serializer& serializer, std::string* error = nullptr);
+
+    // True for assets that are unusable with a dangling reference (a definition whose skill or
+    // equipment is missing): the registry then drops the asset instead of leaving the field null.
+    virtual bool RequiresResolvedReferences() const { return false; }
 };
 
 } // namespace Brasswick::Engine

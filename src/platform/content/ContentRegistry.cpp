@@ -143,10 +143,12 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
 
     // Pass 2: read the fields, references resolving against the new assets and those loaded
     // before. Whether a file's fields read cleanly does not depend on the others, so when some
-    // fail, one more pass over the rest (on fresh objects) keeps references away from them.
+    // fail, another pass over the rest (on fresh objects) keeps references away from them.
     std::vector<bool> dropped(candidates.size(), false);
     std::vector<std::string> unresolved;
-    for (int pass = 0; pass < 2; ++pass) {
+    // Each pass that drops an asset re-reads the rest, so nothing keeps a reference to a dropped
+    // one; every pass but the last drops at least one, so this ends.
+    for (std::size_t pass = 0; pass <= candidates.size(); ++pass) {
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             if (!dropped[i]) candidates[i].asset = std::dynamic_pointer_cast<ContentAsset>(types->Create(candidates[i].type));
         }
@@ -165,6 +167,13 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
             const SerializeResult read = serializer.ReadFields(c.document, *c.asset, resolver, missing);
             if (!read.ok) {
                 report(c.file + ": " + read.error);
+                dropped[i] = true;
+                anyFailed = true;
+                continue;
+            }
+            if (!missing.empty() && c.asset->RequiresResolvedReferences()) {
+                for (const std::string& message : missing) report(c.file + ": " + message);
+                report(c.file + ": not loaded, it refers to assets that are missing");
                 dropped[i] = true;
                 anyFailed = true;
                 continue;

@@ -44,7 +44,8 @@ public:
 
     // Loads every definition file. A file that fails (unreadable, too large, malformed, unknown
     // type, bad or duplicate GUID, a field of the wrong kind) is reported and skipped; a
-    // reference to a GUID that no loaded asset has is reported and its field left null.
+    // reference to a GUID that no loaded asset has is reported and its field left null, or the
+    // asset skipped when it RequiresResolvedReferences.
     ContentLoadResult Load(const std::filesystem::path& contentFolder);
 
     std::shared_ptr<ContentAsset> Find(const Guid& guid) const;

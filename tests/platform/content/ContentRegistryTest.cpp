@@ -148,6 +148,32 @@ TEST_F(ContentRegistryTest, AnAssetWithABrokenFieldIsDroppedAndReferencesToItAre
     EXPECT_EQ(orphan->faction, nullptr);
 }
 
+TEST_F(ContentRegistryTest, AStrictAssetWithADanglingReferenceIsDroppedAndSoIsWhatNeedsIt)
+{
+    ASSERT_TRUE(registry.RegisterType<SampleSquadDefinition>("SampleSquadDefinition"));
+    WriteUnit("units/good.json", recruitGuid, "Good", "null");
+    auto squad = [&](const char* file, const char* guid, const char* leader, const char* reserve) {
+        Write(file, std::string(R"({"type": "SampleSquadDefinition", "guid": ")") + guid + R"(", "name": ")" + file +
+                        R"(", "leader": )" + leader + R"(, "reserve": )" + reserve + "}");
+    };
+    squad("fine.json", "44444444-4444-4444-8444-444444444441", "\"d2c4a7e1-3b5f-4c8d-a9e0-7f1b2c3d4e51\"", "null");
+    squad("dangling.json", "44444444-4444-4444-8444-444444444442", "\"11111111-2222-4333-8444-555555555555\"", "null");
+    // Read before its reserve is dropped: the next pass finds it dangling too.
+    squad("a-needs-dangling.json", "44444444-4444-4444-8444-444444444443", "null", "\"44444444-4444-4444-8444-444444444442\"");
+
+    const ContentLoadResult result = registry.Load(folder);
+
+    EXPECT_EQ(result.loaded, 2u);
+    EXPECT_TRUE(AnyErrorContains(result, "dangling.json: leader: no content asset with GUID 11111111"));
+    EXPECT_TRUE(AnyErrorContains(result, "dangling.json: not loaded"));
+    EXPECT_TRUE(AnyErrorContains(result, "a-needs-dangling.json: reserve: no content asset with GUID 44444444"));
+    EXPECT_EQ(registry.Find(G("44444444-4444-4444-8444-444444444442")), nullptr);
+    EXPECT_EQ(registry.Find(G("44444444-4444-4444-8444-444444444443")), nullptr);
+    auto fine = registry.Find<SampleSquadDefinition>(G("44444444-4444-4444-8444-444444444441"));
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->leader, registry.Find<SampleUnitDefinition>(G(recruitGuid)));
+}
+
 TEST_F(ContentRegistryTest, OversizedFilesAndLinksLeadingOutsideAreSkipped)
 {
     ContentLimits limits;

@@ -43,4 +43,19 @@ public:
     }
 };
 
+// A kind that is unusable with a dangling reference.
+class SampleSquadDefinition : public ContentAsset {
+public:
+    std::shared_ptr<SampleUnitDefinition> leader;
+    std::shared_ptr<SampleSquadDefinition> reserve;
+    std::string_view TypeName() const override { return "SampleSquadDefinition"; }
+    bool RequiresResolvedReferences() const override { return true; }
+    void Serialize(Archive& ar) override
+    {
+        ContentAsset::Serialize(ar);
+        ar.Field("leader", leader);
+        ar.Field("reserve", reserve);
+    }
+};
+
 } // namespace SampleDefinitions

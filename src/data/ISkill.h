@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+namespace Cindral::Dungeon::Data {
+
+class IEquipment;
+class ISkillable;
+class Skill;
+
+// A unit's run-time skill. The rest of its contract comes with the skill work.
+class ISkill {
+public:
+    virtual ~ISkill() = default;
+    // Attaches it to its item (or none) and owner at unit initialisation.
+    virtual void Initialize(IEquipment* equipment, ISkillable* owner) = 0;
+    virtual IEquipment* GetEquipment() const = 0;
+    // The asset it was made from.
+    virtual std::shared_ptr<Skill> GetSkill() const = 0;
+};
+
+} // namespace Cindral::Dungeon::Data

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/ISkill.h"
+
+namespace Cindral::Dungeon::Data {
+
+// The run-time skill made from a skill asset, with no owner until the unit initialises it.
+// `cache` false gives the skill private copies of the asset's behaviours (which come with the
+// skill work), true shares them per asset.
+class SkillInstance : public ISkill {
+public:
+    SkillInstance(std::shared_ptr<Skill> skill, bool cache) : skill(std::move(skill)), cache(cache) {}
+
+    void Initialize(IEquipment* item, ISkillable* skillOwner) override
+    {
+        equipment = item;
+        owner = skillOwner;
+    }
+    IEquipment* GetEquipment() const override { return equipment; }
+    std::shared_ptr<Skill> GetSkill() const override { return skill; }
+    ISkillable* GetOwner() const { return owner; }
+    bool IsCached() const { return cache; }
+
+private:
+    std::shared_ptr<Skill> skill;
+    bool cache = false;
+    IEquipment* equipment = nullptr;
+    ISkillable* owner = nullptr;
+};
+
+} // namespace Cindral::Dungeon::Data

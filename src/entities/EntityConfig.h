@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/content/ContentAsset.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The entity configuration held by the entity library. Its three buff templates
+// (buffRaggantMovement, buffRaggantBleedingTarget, buffUpdateSepulchanSpearBerserk) come with
+// the buff classes.
+class EntityConfig : public Brasswick::Engine::ContentAsset {
+public:
+    std::string_view TypeName() const override { return "EntityConfig"; }
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,64 @@
+#include "entities/EntityContent.h"
+
+#include "data/Equipment.h"
+#include "data/Skill.h"
+#include "entities/EntityConfig.h"
+#include "entities/EntityDataGroup.h"
+#include "entities/GridTile.h"
+#include "entities/Node.h"
+#include "entities/NodeMites.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilWarrior.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "framework/rendering/NodeRenderer3DModel.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "saves/SavedEntity.h"
+#include "saves/UniqueId.h"
+
+namespace Cindral::Dungeon::Entities {
+
+bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
+{
+    bool ok = true;
+    ok = content.RegisterType<Data::Skill>("Skill") && ok;
+    ok = content.RegisterType<Data::Equipment>("Equipment") && ok;
+    ok = content.RegisterType<EntityConfig>("EntityConfig") && ok;
+    ok = content.RegisterType<VexilWarriorDataBase>("VexilWarriorDataBase") && ok;
+    ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;
+    Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
+    Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
+    registry = &content;
+    return ok;
+}
+
+void EntityContent::Unregister(const Brasswick::Engine::ContentRegistry& content)
+{
+    if (registry == &content) registry = nullptr;
+}
+
+bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
+{
+    bool ok = true;
+    ok = components.Register<Node>("Node") && ok;
+    ok = components.Register<NodeVexilWarrior>("NodeVexilWarrior") && ok;
+    ok = components.Register<NodeMites>("NodeMites") && ok;
+    ok = components.Register<GridTile>("GridTile") && ok;
+    ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
+    ok = components.Register<Saves::UniqueId>("UniqueId") && ok;
+    ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
+    ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
+    return ok;
+}
+
+std::shared_ptr<EntityDataBase> EntityContent::Copy(EntityDataBase& definition, std::string* error)
+{
+    if (!registry) {
+        if (error) *error = "no content registry to copy definitions through";
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<EntityDataBase>(definition.Clone(registry->GetSerializer(), error));
+}
+
+} // namespace Cindral::Dungeon::Entities

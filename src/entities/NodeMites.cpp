@@ -1,0 +1,46 @@
+#include "entities/NodeMites.h"
+
+#include "entities/NodeMitesData.h"
+#include "entities/VexilMite.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace Cindral::Dungeon::Entities {
+
+NodeMites::NodeMites()
+{
+    data = std::make_shared<NodeMitesData>();
+}
+
+void NodeMites::Setup(VexilMite* entity)
+{
+    auto record = std::dynamic_pointer_cast<NodeMitesData>(data);
+    if (!record) throw std::logic_error("NodeMites: no swarm data record to set up");
+    record->entity = entity;
+    if (entity) entity->Setup();
+}
+
+int NodeMites::GetMitesCount() const
+{
+    auto record = std::dynamic_pointer_cast<NodeMitesData>(data);
+    return record ? record->currentNumber : 0;
+}
+
+void NodeMites::WarnMissingSwarmDefinition()
+{
+    if (warnedMissingDefinition) return;
+    warnedMissingDefinition = true;
+    const std::string name = GetGameObject() ? GetGameObject()->Name() : std::string("(no object)");
+    Brasswick::Engine::Log::Warning("NodeMites '" + name +
+                                    "': no swarm data, entity or definition copy; the health maximum falls back to "
+                                    "the attribute");
+}
+
+bool NodeMites::AcceptsData(const Saves::ISavedInjectable& record) const
+{
+    return dynamic_cast<const NodeMitesData*>(&record) != nullptr;
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "entities/EntityControllable.h"
+#include "entities/IEntityMite.h"
+#include "entities/NodeMites.h"
+#include "entities/VexilMiteDataBase.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The content entity of the swarm.
+class VexilMite : public EntityControllable<VexilMiteDataBase, NodeMites>, public virtual IEntityMite {
+public:
+    // Authored member count.
+    int number = 4;
+
+    // The copy's unitName; throws std::logic_error before setup or spawn.
+    std::string GetName() const override;
+    // Hands the entity to its node's data setup; throws std::logic_error when the spawned
+    // template had no NodeMites.
+    void SetupData() override;
+    // Asks the node to rebuild its searches.
+    void RefreshData() override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace Cindral::Dungeon::Grids {
+
+class GridNode;
+
+// The battle grid over one room: size x by size z cells of 1 unit, cell (0, 0) at `origin`.
+// The path-finding graph behind it comes with the grid work.
+class Grid {
+public:
+    // Sizes below 0 count as 0.
+    Grid(int sizeX, int sizeZ, glm::vec3 origin = glm::vec3(0.0f));
+    ~Grid();
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
+
+    int Width() const { return width; }
+    int Depth() const { return depth; }
+    const std::vector<std::unique_ptr<GridNode>>& GetNodes() const { return nodes; }
+
+    // GetNode(x, 0, z).
+    GridNode* GetNode(int x, int z) const;
+    // Null when a coordinate is negative, y is 1 or more, or x or z is past the grid's edge.
+    GridNode* GetNode(int x, int y, int z) const;
+    // The cell at the position (indices rounded to the nearest int on x and z); outside the
+    // grid the cell nearest on the ground plane, the first one on ties. Null only when the grid
+    // has no cells.
+    GridNode* GetNode(const glm::vec3& position) const;
+
+private:
+    int width = 0;
+    int depth = 0;
+    glm::vec3 origin{0.0f};
+    std::vector<std::unique_ptr<GridNode>> nodes;  // x-major: index x * depth + z
+};
+
+} // namespace Cindral::Dungeon::Grids

@@ -1,0 +1,55 @@
+#include "saves/SavedEntity.h"
+
+#include "entities/EntityDataBase.h"
+#include "entities/IEntity.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Saves {
+
+SavedEntity::SavedEntity(std::shared_ptr<Dungeon::Entities::IEntity> value) : entity(std::move(value))
+{
+    if (!entity) return;
+    if (const auto found = names.find(typeid(*entity)); found != names.end()) type = found->second;
+    dataBase = entity->RefData();
+}
+
+bool SavedEntity::Register(std::string name, std::type_index typeIndex, Factory factory)
+{
+    if (name.empty() || factories.count(name) != 0 || names.count(typeIndex) != 0) return false;
+    names.emplace(typeIndex, name);
+    factories.emplace(std::move(name), std::move(factory));
+    return true;
+}
+
+std::shared_ptr<Dungeon::Entities::IEntity> SavedEntity::CreateEntity(std::string_view name)
+{
+    const auto found = factories.find(name);
+    return found == factories.end() ? nullptr : found->second();
+}
+
+void SavedEntity::Serialize(Brasswick::Engine::Archive& archive)
+{
+    if (archive.IsWriting()) {
+        if (!entity) archive.Fail("no entity to save");
+        const auto found = names.find(typeid(*entity));
+        if (found == names.end()) archive.Fail("the entity's class is not a registered entity class");
+        type = found->second;
+        dataBase = entity->RefData();
+    }
+    archive.Field("type", type);
+    archive.Field("dataBase", dataBase);
+    if (archive.IsWriting()) return;
+
+    // Text from a file is quoted, bounded, in messages.
+    const std::string shown = "'" + type.substr(0, 64) + "'";
+    std::shared_ptr<Dungeon::Entities::IEntity> created = CreateEntity(type);
+    if (!created) archive.Fail("type: " + shown + " is not an entity class");
+    if (!dataBase) archive.Fail("dataBase: the " + shown + " has no definition");
+    created->RefData(dataBase);
+    if (!created->RefData()) {
+        archive.Fail("dataBase: " + dataBase->Describe() + " is not a definition of a " + shown);
+    }
+    entity = std::move(created);
+}
+
+} // namespace Cindral::Saves

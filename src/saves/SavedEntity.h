@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Brasswick::Engine {
+class Archive;
+}
+namespace Cindral::Dungeon::Entities {
+class EntityDataBase;
+class IEntity;
+}
+
+namespace Cindral::Saves {
+
+// The save record of a content entity: its concrete class and its reference definition (an
+// asset reference), nothing else. Loading makes a new entity of that class with that
+// definition. Classes come only from the closed set of registered entity classes, and the
+// definition must be there and of the entity's definition class, or the load fails.
+class SavedEntity {
+public:
+    SavedEntity() = default;
+    explicit SavedEntity(std::shared_ptr<Dungeon::Entities::IEntity> entity);
+
+    std::shared_ptr<Dungeon::Entities::IEntity> entity;
+    // The registered name of the entity's class.
+    std::string type;
+    std::shared_ptr<Dungeon::Entities::EntityDataBase> dataBase;
+
+    template <class T>
+    static bool RegisterEntityClass(std::string name)
+    {
+        return Register(std::move(name), typeid(T), [] { return std::shared_ptr<Dungeon::Entities::IEntity>(std::make_shared<T>()); });
+    }
+    // Null when the name is not a registered entity class.
+    static std::shared_ptr<Dungeon::Entities::IEntity> CreateEntity(std::string_view name);
+
+    // Fails writing an entity of an unregistered class, and reading an unknown class, a missing
+    // definition or one of another kind.
+    void Serialize(Brasswick::Engine::Archive& archive);
+
+private:
+    using Factory = std::function<std::shared_ptr<Dungeon::Entities::IEntity>()>;
+    static bool Register(std::string name, std::type_index type, Factory factory);
+
+    static inline std::map<std::string, Factory, std::less<>> factories;
+    static inline std::unordered_map<std::type_index, std::string> names;
+};
+
+} // namespace Cindral::Saves

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "entities/EntityContent.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneTestSupport.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace EntityTests {
+
+// An application over the source tree's content, the entity types registered and the
+// definitions loaded through the content registry, and a live scene to spawn into.
+class ContentFixture : public ::testing::Test {
+protected:
+    explicit ContentFixture(std::filesystem::path root = SceneTests::ContentDir()) : contentRoot(std::move(root)) {}
+
+    void SetUp() override
+    {
+        Brasswick::Engine::Time::Reset();
+        app = std::make_unique<Brasswick::Engine::Application>(contentRoot);
+        ASSERT_TRUE(Cindral::Dungeon::Entities::EntityContent::RegisterComponents(app->Components()));
+        registry = std::make_unique<Brasswick::Engine::ContentRegistry>(types);
+        ASSERT_TRUE(Cindral::Dungeon::Entities::EntityContent::Register(*registry));
+        loadResult = registry->Load(contentRoot);
+        log.entries.clear();  // the rest of the content set has types not registered here
+        scene = app->Scenes().CreateScene("Mission");
+        app->Scenes().SetActiveScene(scene);
+    }
+
+    void TearDown() override
+    {
+        Cindral::Dungeon::Entities::EntityContent::Unregister(*registry);
+        app.reset();
+    }
+
+    // Errors of the entity files only: the rest of the content set has types not registered here.
+    std::vector<std::string> EntityErrors() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& error : loadResult.errors) {
+            if (error.find("entities") != std::string::npos) found.push_back(error);
+        }
+        return found;
+    }
+
+    template <class T>
+    std::shared_ptr<T> Definition(const std::string& name) const
+    {
+        auto found = registry->FindByName<T>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    LogCapture log;
+    std::filesystem::path contentRoot;
+    Brasswick::Engine::TypeRegistry types;
+    std::unique_ptr<Brasswick::Engine::Application> app;
+    std::unique_ptr<Brasswick::Engine::ContentRegistry> registry;
+    Brasswick::Engine::ContentLoadResult loadResult;
+    Brasswick::Engine::Scene* scene = nullptr;
+};
+
+} // namespace EntityTests
