@@ -1,10 +1,12 @@
 #include "platform/pathfinding/Pathfinder.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/pathfinding/FloodPath.h"
 #include "platform/pathfinding/GraphScan.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/IGraphScanSource.h"
+#include "platform/pathfinding/PhysicsScanSource.h"
 #include "platform/pathfinding/Path.h"
 
 #include <glm/geometric.hpp>
@@ -45,6 +47,13 @@ void Pathfinder::Awake()
 {
     if (!active) {
         active = this;
+    }
+    // In a running game the graphs are scanned from the scene's colliders unless a source was
+    // given before the component woke.
+    if (!scanSource) {
+        if (Application* app = Application::Current()) {
+            scanSource = std::make_shared<PhysicsScanSource>(app->Physics());
+        }
     }
 }
 

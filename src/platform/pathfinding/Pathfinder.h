@@ -50,6 +50,7 @@ public:
     GridGraph* FindGraph(std::string_view name) const;
 
     // Not owned alone; null scans flat ground at each graph's centre height with no obstacles.
+    // A Pathfinder that wakes in a scene with none set takes the application's physics.
     void SetScanSource(std::shared_ptr<const IGraphScanSource> source) { scanSource = std::move(source); }
     const IGraphScanSource* ScanSource() const { return scanSource.get(); }
     void Scan();

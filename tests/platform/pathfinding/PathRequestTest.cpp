@@ -264,6 +264,7 @@ TEST_F(PathRequestTest, BoxUpdateAppliesAtFlushAndAtTheNextFrame)
     Scene* scene = app.Scenes().CreateScene("Paths");
     auto* live = scene->CreateGameObject("Pathfinding")->AddComponent<Pathfinder>();
     EXPECT_EQ(Pathfinder::Active(), live);
+    live->SetScanSource(source);  // the room's walls come from the height map, not colliders
     auto first = live->AddGridGraph(WalledGrid::Settings("A"));
     auto second = live->AddGridGraph(WalledGrid::Settings("B"));
     live->Scan();
