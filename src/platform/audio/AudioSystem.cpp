@@ -35,6 +35,9 @@ struct AudioSystem::Instance {
 
 namespace {
 
+// Frame times add up with rounding; an end due this frame should not slip to the next.
+constexpr float kTimeSlack = 1e-4f;
+
 constexpr std::uint64_t MakeId(std::uint32_t slot, std::uint32_t generation)
 {
     return (static_cast<std::uint64_t>(generation) << 32) | (slot + 1u);
@@ -356,14 +359,14 @@ void AudioSystem::Update(float deltaTime)
         case PlaybackState::PLAYING:
         case PlaybackState::SUSTAINING:
             instance.elapsed += deltaTime;
-            if (!(instance.description && instance.description->loop) && instance.elapsed >= instance.length) {
+            if (!(instance.description && instance.description->loop) && instance.elapsed + kTimeSlack >= instance.length) {
                 instance.state = PlaybackState::STOPPED;
                 CloseVoice(instance);
             }
             break;
         case PlaybackState::STOPPING:
             instance.stopElapsed += deltaTime;
-            if (instance.stopElapsed >= instance.description->releaseTime) {
+            if (instance.stopElapsed + kTimeSlack >= instance.description->releaseTime) {
                 instance.state = PlaybackState::STOPPED;
                 CloseVoice(instance);
             }
