@@ -31,6 +31,7 @@ struct AudioSystem::Instance {
     float stopElapsed = 0.0f;
     bool voiceOpen = false;
     float mixed = 0.0f;
+    int bus = 0;  // index into buses
 };
 
 namespace {
@@ -183,26 +184,32 @@ EventInstance AudioSystem::Create(std::string_view path, const AudioEventDescrip
     instance.path = std::string(path);
     if (description) {
         for (const auto& parameter : description->parameters) instance.parameters.push_back(parameter.defaultValue);
+        instance.bus = std::max(0, BusIndex(description->bus));
     }
     ++liveCount;
     return EventInstance(MakeId(slot, generation));
 }
 
-EventInstance AudioSystem::CreateInstance(std::string_view path)
+EventInstance AudioSystem::CreateUnrecorded(std::string_view path)
 {
     if (path.empty() || path.size() > AudioEventTable::kMaxPathBytes) return {};
     const AudioEventDescription* description = table.Find(path);
-    if (!description && unmapped.count(path) == 0 && unmapped.size() < AudioEventTable::kMaxEvents) {
+    if (!description && unmapped.size() < AudioEventTable::kMaxEvents && unmapped.count(path) == 0) {
         unmapped.emplace(path);
     }
-    EventInstance handle = Create(path, description);
+    return Create(path, description);
+}
+
+EventInstance AudioSystem::CreateInstance(std::string_view path)
+{
+    EventInstance handle = CreateUnrecorded(path);
     if (Instance* instance = Find(handle.Id())) Record(AudioCall::Kind::Create, instance);
     return handle;
 }
 
 void AudioSystem::PlayOneShot(std::string_view path, glm::vec3 position)
 {
-    EventInstance handle = CreateInstance(path);
+    EventInstance handle = CreateUnrecorded(path);
     Instance* instance = Find(handle.Id());
     if (!instance) return;
     instance->position = position;
@@ -213,7 +220,7 @@ void AudioSystem::PlayOneShot(std::string_view path, glm::vec3 position)
 
 void AudioSystem::PlayOneShotAttached(std::string_view path, GameObject* object)
 {
-    EventInstance handle = CreateInstance(path);
+    EventInstance handle = CreateUnrecorded(path);
     Instance* instance = Find(handle.Id());
     if (!instance) return;
     if (object) {
@@ -332,8 +339,7 @@ float AudioSystem::InstanceGain(const Instance& instance) const
     for (std::size_t i = 0; i < description->parameters.size(); ++i) {
         if (description->parameters[i].drives == AudioParameterDescription::Drives::Volume) gain *= instance.parameters[i];
     }
-    const int bus = BusIndex(description->bus);
-    gain *= bus >= 0 ? buses[bus].gain : buses[0].gain;
+    gain *= buses[static_cast<std::size_t>(instance.bus)].gain;
     if (description->is3D) {
         const float distance = glm::length(instance.position - listenerPosition);
         const float span = description->maxDistance - description->minDistance;

@@ -105,6 +105,8 @@ private:
     Instance* Find(std::uint64_t id);
     const Instance* Find(std::uint64_t id) const;
     EventInstance Create(std::string_view path, const AudioEventDescription* description);
+    // One-shots are recorded once, as one-shots.
+    EventInstance CreateUnrecorded(std::string_view path);
     void Record(AudioCall::Kind kind, const Instance* instance, std::string_view path = {}) const;
     void StartInstance(Instance& instance);
     void StopInstance(Instance& instance, StopMode mode);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -36,12 +36,12 @@ public:
     // Starts, one-shots and file plays made in `frame` or later, oldest first.
     std::vector<AudioCall> PlayedSince(std::int64_t frame) const;
     // Voices sounding now, by instance id.
-    const std::map<std::uint64_t, Voice>& Playing() const { return voices; }
+    const std::unordered_map<std::uint64_t, Voice>& Playing() const { return voices; }
     void Clear() { calls.clear(); }
 
 private:
     std::deque<AudioCall> calls;
-    std::map<std::uint64_t, Voice> voices;
+    std::unordered_map<std::uint64_t, Voice> voices;
 };
 
 } // namespace Brasswick::Engine
