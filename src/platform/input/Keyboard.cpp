@@ -51,11 +51,18 @@ void Keyboard::Release(KeyCode key)
 
 void Keyboard::AddText(const std::string& typed)
 {
-    // Control characters never reach fields; the rest is bounded per frame.
-    for (const char c : typed) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) continue;
-        if (text.size() >= kMaxTextBytes) break;
-        text.push_back(c);
+    // Control characters never reach fields; the rest is bounded per frame, whole characters only.
+    std::size_t i = 0;
+    while (i < typed.size()) {
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+        if (lead < 0x20 || lead == 0x7f) {
+            ++i;
+            continue;
+        }
+        if (text.size() + length > kMaxTextBytes || i + length > typed.size()) break;
+        text.append(typed, i, length);
+        i += length;
     }
 }
 

@@ -97,6 +97,13 @@ TEST(KeyboardCaptureTest, DownHeldUpAndTextPerFrame)
     // Codes outside the table are ignored, not stored.
     EXPECT_FALSE(keyboard.GetKey(static_cast<KeyCode>(-5)));
     EXPECT_FALSE(keyboard.GetKey(static_cast<KeyCode>(100000)));
+    // Text is bounded per frame and never cut inside a character.
+    std::string flood = "x";  // an odd start: the last whole character ends one byte short
+    for (std::size_t i = 0; i < Keyboard::kMaxTextBytes; ++i) flood += "\xc3\xa9";  // é
+    run.Script().Queue(run.NextFrame(), DeviceEvent::TextInput(flood));
+    run.Tick();
+    EXPECT_EQ(keyboard.Text().size(), Keyboard::kMaxTextBytes - 1);
+    EXPECT_EQ(keyboard.Text().substr(keyboard.Text().size() - 2), "\xc3\xa9");
 }
 
 } // namespace
