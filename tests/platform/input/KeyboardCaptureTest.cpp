@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,35 @@ TEST(KeyboardCaptureTest, DownHeldUpAndTextPerFrame)
     run.Tick();
     EXPECT_EQ(keyboard.Text().size(), Keyboard::kMaxTextBytes - 1);
     EXPECT_EQ(keyboard.Text().substr(keyboard.Text().size() - 2), "\xc3\xa9");
+}
+
+} // namespace
+
+namespace {
+
+TEST(KeyboardLayoutTest, AzertyFollowsTheSystemLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* lang;
+        bool azerty;
+    };
+    const Case cases[] = {{"fr_FR.UTF-8", "en_US.UTF-8", true}, {"", "fr_CA.UTF-8", true}, {"en_GB", "fr_FR", false},
+                          {"", "de_DE.UTF-8", false}, {"", "", false}};
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    for (const Case& c : cases) {
+        setenv("LANGUAGE", c.language, 1);
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(Keyboard::SystemLanguageIsFrench(), c.azerty) << c.language << " / " << c.lang;
+        EXPECT_EQ(Keyboard().IsAzerty(), c.azerty);
+    }
+    for (const char* name : names) unsetenv(name);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
 
 } // namespace
