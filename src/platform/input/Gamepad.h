@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/GamepadAxis.h"
 #include "platform/input/GamepadButton.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "platform/input/SdlInputTranslator.h"
 
 #include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadAxis.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCodeTable.h"
 #include "platform/window/InputEvent.h"
