@@ -219,6 +219,21 @@ std::vector<std::string> AudioEventTable::LoadText(std::string_view text, std::s
     return problems;
 }
 
+std::vector<std::string> AudioEventTable::MissingFiles(const std::filesystem::path& contentRoot) const
+{
+    std::vector<std::string> missing;
+    for (const auto& [path, event] : events) {
+        for (const std::string& file : event.files) {
+            const auto resolved = FileSystem::ResolveInside(contentRoot, file);
+            std::error_code error;
+            if (!resolved.ok || !std::filesystem::is_regular_file(resolved.path, error)) {
+                missing.push_back("Audio: sound file '" + file + "' of '" + path + "' is missing; it plays silent");
+            }
+        }
+    }
+    return missing;
+}
+
 const AudioEventDescription* AudioEventTable::Find(std::string_view path) const
 {
     const auto it = events.find(path);

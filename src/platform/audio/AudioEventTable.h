@@ -28,6 +28,8 @@ public:
     std::vector<std::string> LoadText(std::string_view json, std::string_view source);
 
     const AudioEventDescription* Find(std::string_view path) const;
+    // A message per sound file that is not a regular file inside `contentRoot`.
+    std::vector<std::string> MissingFiles(const std::filesystem::path& contentRoot) const;
     // Every bus path, parents before their children, "Bus:/" first.
     const std::vector<std::string>& Buses() const { return buses; }
     std::size_t Size() const { return events.size(); }

@@ -72,6 +72,8 @@ void AudioSystem::LoadTable()
         Log::Info("Audio: no event table at " + file.string() + "; every event plays silent");
     } else {
         for (const std::string& problem : table.LoadFile(file)) Log::Error(problem);
+        // Checked here so that headless runs, which never read the files, still name them.
+        for (const std::string& problem : table.MissingFiles(contentRoot)) Log::Error(problem);
     }
     RebuildBuses();
 }

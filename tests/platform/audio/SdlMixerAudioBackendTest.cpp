@@ -88,7 +88,9 @@ TEST(SdlMixerAudioBackendTest, CorruptOrMissingFilesAreLoggedOnceAndPlaySilent)
         app.Tick();
     }
     EXPECT_EQ(log.Count(LogType::Error, {"broken.wav"}), 1);
-    EXPECT_EQ(log.Count(LogType::Error, {"missing.wav"}), 1);
+    // Named once at load (headless runs see it too) and once by the device.
+    EXPECT_EQ(log.Count(LogType::Error, {"missing.wav", "event:/Missing"}), 1);
+    EXPECT_EQ(log.Count(LogType::Error, {"missing.wav"}), 2);
 }
 
 } // namespace
