@@ -2,10 +2,14 @@
 
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/framework_support/IInputQueries.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/routines/RoutineRunner.h"
@@ -37,9 +41,18 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
       routines(std::make_unique<RoutineRunner>()), tweens(std::make_unique<TweenEngine>()),
       animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())),
       window(std::make_unique<Window>()), render(std::make_unique<RenderSystem>(contentRoot)),
-      physics(std::make_unique<PhysicsWorld>(contentRoot)), headless(headless)
+      physics(std::make_unique<PhysicsWorld>(contentRoot)), input(std::make_unique<InputSystem>()),
+      audio(std::make_unique<AudioSystem>(scenes->ContentRoot())), headless(headless)
 {
     RenderComponents::Register(*registry);
+    registry->Register<AudioSource>("AudioSource");
+    input->LoadMapping(scenes->ContentRoot());
+    audio->LoadTable();
+    if (!headless) {
+        audio->OpenDevice();
+        input->StartControllers();
+        IInputQueries::SetCurrent(&input->Queries());
+    }
     if (current) {
         Log::Warning("Application: a second application replaces the current one");
     }
@@ -57,6 +70,8 @@ Application::~Application()
     tweens.reset();
     animation.reset();
     render.reset();
+    audio.reset();
+    input.reset();
     window.reset();
     physics.reset();
     if (current == this) {
@@ -94,6 +109,7 @@ void Application::Tick()
     Time::BeginFrame(step, realtime);
 
     PumpEvents();
+    input->BeginFrame(window->InputQueue(), Time::FrameCount());
     // Unfocused without "run in background", a window keeps drawing but the game waits.
     if (headless || runInBackground || window->HasFocus()) {
         scenes->ProcessPending();
@@ -105,6 +121,7 @@ void Application::Tick()
         RunLateUpdate();
         scenes->FlushDestroys();
     }
+    audio->Update(Time::UnscaledDeltaTime());
     window->Present(render->EndFrame(), render->Content(), screenNeverSleeps);
     TickEndOfFrame();
     PaceFrame();

@@ -7,9 +7,11 @@
 namespace Brasswick::Engine {
 
 class AnimationSystem;
+class AudioSystem;
 class Component;
 class ComponentRegistry;
 class PhysicsWorld;
+class InputSystem;
 class RenderSystem;
 class RoutineRunner;
 class SceneManager;
@@ -21,7 +23,9 @@ class Window;
 //   1. Time::BeginFrame (headless: a fixed step of 1/30 s; windowed: the real time since the
 //      last frame, at most 1/3 s)
 //   2. the window's event pump: quit asks the loop to end, focus changes reach components
-//      (OnApplicationFocus), resizes reach Screen; other events wait in the input queue
+//      (OnApplicationFocus), resizes reach Screen; the input devices then take the other
+//      events and the scripted input due this frame (InputSystem::BeginFrame), so every
+//      Update of the frame reads the same key, mouse, touch and pad state
 //   3. pending scene work: unloads, background-load steps and activations, asset releases
 //  3b. physics (PhysicsWorld::Step, scaled frame time): rigid bodies move, new contacts are
 //      reported, then mouse events on the collider under the pointer
@@ -33,14 +37,20 @@ class Window;
 //   8. LateUpdate, same order (behaviour trees tick here: after the task manager's Update
 //      and the frame's routines, see BehaviourTree)
 //   9. deferred destroys
-//  10. rendering: the frame's draw list is built, screenshots written, the window shows it
-//  11. end-of-frame routines
-//  12. windowed only: a wait until the target frame rate's next frame is due
+//  10. audio (AudioSystem::Update, unscaled frame time): attached one-shots follow their
+//      objects, the listener placed during the updates applies, event states advance and
+//      every voice is mixed
+//  11. rendering: the frame's draw list is built, screenshots written, the window shows it
+//  12. end-of-frame routines
+//  13. windowed only: a wait until the target frame rate's next frame is due
 // Components added during a frame are not updated before the next one. A windowed game that
-// lost focus without "run in background" still pumps and draws, but skips steps 3 to 9.
+// lost focus without "run in background" still pumps, takes input, mixes sound and draws,
+// but skips steps 3 to 9.
 //
-// Made with the animation-side and physics components registered (AnimationComponents,
-// PhysicsComponents).
+// Made with the animation-side and physics components and AudioSource registered, the
+// content's action map ("input/actions.json") and audio event table ("audio/events.json")
+// loaded. Windowed, it opens the audio device (recording instead when there is none), starts
+// the game controllers and answers the framework's input queries from the real devices.
 //
 // The application under construction becomes Application::Current(), the one instance that
 // static helpers (GameObject::FindObjectsOfType) go through; destroying it clears Current().
@@ -63,6 +73,8 @@ public:
     RenderSystem& Render() { return *render; }
     PhysicsWorld& Physics() { return *physics; }
     Window& GetWindow() { return *window; }
+    InputSystem& Input() { return *input; }
+    AudioSystem& Audio() { return *audio; }
 
     void Tick();
     // OnApplicationQuit to every component, then every scene torn down. Also run by the
@@ -102,6 +114,8 @@ private:
     std::unique_ptr<Window> window;
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<InputSystem> input;
+    std::unique_ptr<AudioSystem> audio;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;
     double realtime = 0.0;

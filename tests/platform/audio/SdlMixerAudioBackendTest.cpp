@@ -1,0 +1,96 @@
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/audio/SdlMixerAudioBackend.h"
+#include "platform/core/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace Brasswick::Engine;
+
+namespace {
+
+// SDL's "dummy" audio driver mixes into nothing, so the real backend runs without a sound card.
+class ScopedAudioDriver {
+public:
+    explicit ScopedAudioDriver(const char* name)
+    {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous = old;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~ScopedAudioDriver()
+    {
+        if (previous.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    }
+
+private:
+    std::string previous;
+};
+
+TEST(SdlMixerAudioBackendTest, PlaysTheContentsFilesAndKeepsStateLikeTheRecorder)
+{
+    ScopedAudioDriver driver("dummy");
+    LogCapture log;
+    Application app(SceneTests::ContentDir());
+    app.Audio().OpenDevice();
+    ASSERT_EQ(app.Audio().Backend().Describe().rfind("SDL2_mixer", 0), 0u) << app.Audio().Backend().Describe();
+
+    EventInstance music = app.Audio().CreateInstance("event:/Music/M_Music_Explo");
+    music.Start();
+    // More voices than the first channels: the mixer grows.
+    for (int i = 0; i < 40; ++i) app.Audio().PlayOneShot("event:/UI/M_UI_EnemySelection", glm::vec3(0.0f));
+    app.Tick();
+    EXPECT_EQ(music.GetPlaybackState(), PlaybackState::PLAYING);
+    EXPECT_FLOAT_EQ(app.Audio().MixedVolume(music), 1.0f);
+    for (int i = 0; i < 3; ++i) app.Tick();
+    EXPECT_EQ(app.Audio().LiveInstances(), 1u);
+    music.Stop(StopMode::AllowFadeout);
+    for (int i = 0; i < 46; ++i) app.Tick();
+    EXPECT_EQ(music.GetPlaybackState(), PlaybackState::STOPPED);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+TEST(SdlMixerAudioBackendTest, WithoutADeviceItRecordsAndSaysWhy)
+{
+    ScopedAudioDriver driver("no-such-driver");
+    LogCapture log;
+    Application app(SceneTests::ContentDir());
+    app.Audio().OpenDevice();
+    EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(&app.Audio().Backend()), nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning, {"no audio device"}), 1);
+}
+
+TEST(SdlMixerAudioBackendTest, CorruptOrMissingFilesAreLoggedOnceAndPlaySilent)
+{
+    ScopedAudioDriver driver("dummy");
+    TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "audio");
+    std::ofstream(content.Path() / "audio" / "broken.wav") << "not a wave file";
+    std::ofstream(content.Path() / "audio" / "events.json") << R"({"events": [
+        {"path": "event:/Broken", "files": ["audio/broken.wav"]},
+        {"path": "event:/Missing", "files": ["audio/missing.wav"]}]})";
+    LogCapture log;
+    Application app(content.Path());
+    app.Audio().OpenDevice();
+    for (int i = 0; i < 3; ++i) {
+        app.Audio().PlayOneShot("event:/Broken", glm::vec3(0.0f));
+        app.Audio().PlayOneShot("event:/Missing", glm::vec3(0.0f));
+        app.Tick();
+    }
+    EXPECT_EQ(log.Count(LogType::Error, {"broken.wav"}), 1);
+    // Named once at load (headless runs see it too) and once by the device.
+    EXPECT_EQ(log.Count(LogType::Error, {"missing.wav", "event:/Missing"}), 1);
+    EXPECT_EQ(log.Count(LogType::Error, {"missing.wav"}), 2);
+}
+
+} // namespace
