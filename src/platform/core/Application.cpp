@@ -6,10 +6,12 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/ColliderPointer.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/framework_support/IInputQueries.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/MousePointerSource.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/routines/RoutineRunner.h"
@@ -42,7 +44,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
       animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())),
       window(std::make_unique<Window>()), render(std::make_unique<RenderSystem>(contentRoot)),
       physics(std::make_unique<PhysicsWorld>(contentRoot)), input(std::make_unique<InputSystem>()),
-      audio(std::make_unique<AudioSystem>(scenes->ContentRoot())), headless(headless)
+      mousePointer(std::make_unique<MousePointerSource>(input->GetMouse())), audio(std::make_unique<AudioSystem>(scenes->ContentRoot())), headless(headless)
 {
     RenderComponents::Register(*registry);
     registry->Register<AudioSource>("AudioSource");
@@ -60,6 +62,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     Time::Reset();
     AnimationComponents::Register(*registry);
     PhysicsComponents::Register(*registry);
+    physics->Pointer().SetSource(mousePointer.get());
 }
 
 Application::~Application()
@@ -71,6 +74,8 @@ Application::~Application()
     animation.reset();
     render.reset();
     audio.reset();
+    physics->Pointer().SetSource(nullptr);
+    mousePointer.reset();
     input.reset();
     window.reset();
     physics.reset();

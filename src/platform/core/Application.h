@@ -12,6 +12,7 @@ class Component;
 class ComponentRegistry;
 class PhysicsWorld;
 class InputSystem;
+class MousePointerSource;
 class RenderSystem;
 class RoutineRunner;
 class SceneManager;
@@ -115,6 +116,8 @@ private:
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<InputSystem> input;
+    // The mouse as the pointer of the colliders' mouse events.
+    std::unique_ptr<MousePointerSource> mousePointer;
     std::unique_ptr<AudioSystem> audio;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;

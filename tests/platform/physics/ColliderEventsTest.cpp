@@ -4,6 +4,8 @@
 #include "platform/physics/Contact.h"
 #include "platform/physics/IContactHandler.h"
 #include "platform/physics/IMouseHandler.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics/ScriptedPointer.h"
 #include "platform/render/Camera.h"
 #include "platform/window/Screen.h"
@@ -166,6 +168,28 @@ TEST_F(ColliderEventsTest, ContactBeginsOnceWhenAMovingColliderTouches)
     GameObject::DestroyImmediate(ball->GetGameObject());
     Box("Static", {0, 0, 0}, {2, 2, 2});
     EXPECT_EQ(Frame(), Events{});
+}
+
+} // namespace PhysicsTests
+
+namespace PhysicsTests {
+
+// With no pointer set by hand, the colliders answer the mouse: a scripted click through the
+// input devices reaches the box under it.
+TEST_F(PhysicsFixture, TheMouseIsThePointerOfColliders)
+{
+    Screen::SetResolution(200, 100, false);
+    Camera* camera = Place("Eye", {0, 0, -10})->AddComponent<Camera>();
+    camera->isMain = true;
+    std::vector<std::string> journal;
+    auto* listener = Box("Crate", {0, 0, 0}, glm::vec3(2.0f))->GetGameObject()->AddComponent<Listener>();
+    listener->journal = &journal;
+
+    app->Tick();  // frame 1
+    app->Input().Script().Click(2, 0, {100, 50});
+    app->Tick();
+    app->Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Crate enter", "Crate down", "Crate up", "Crate click"}));
 }
 
 } // namespace PhysicsTests
