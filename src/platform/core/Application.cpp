@@ -12,6 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tweens/TweenEngine.h"
+#include "platform/ui/UIComponents.h"
+#include "platform/ui/UISystem.h"
 #include "platform/window/Window.h"
 
 #include <chrono>
@@ -44,6 +46,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     current = this;
     Time::Reset();
     AnimationComponents::Register(*registry);
+    UIComponents::Register(*registry);
 }
 
 Application::~Application()

@@ -1,0 +1,39 @@
+#include "platform/ui/UISystem.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/Screen.h"
+
+#include <vector>
+
+namespace Brasswick::Engine {
+
+void UISystem::Layout(int screenWidth, int screenHeight)
+{
+    // A canvas's layout may enable or disable others; walk a copy.
+    const std::vector<Canvas*> canvases = Canvas::All();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->IsRootCanvas()) continue;
+        GameObject* object = canvas->GetGameObject();
+        if (auto* scaler = object->GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
+            canvas->SetScaleFactor(scaler->ScaleFor(screenWidth, screenHeight));
+        }
+        canvas->PlaceOnScreen(screenWidth, screenHeight);
+        if (auto* rect = object->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+}
+
+void UISystem::Update()
+{
+    Layout(Screen::Width(), Screen::Height());
+}
+
+void UISystem::Draw(DrawList&)
+{
+    Layout(Screen::Width(), Screen::Height());
+}
+
+} // namespace Brasswick::Engine

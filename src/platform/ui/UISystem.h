@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Brasswick::Engine {
+
+struct DrawList;
+
+// The UI's frame work, run by the application: the layout pass over every root canvas
+// (scale factor from its scaler, screen placement, then top-down layout), event routing
+// through the current event system, and drawing the canvases into the frame's draw list.
+class UISystem {
+public:
+    // Lays out every enabled root canvas for a screen of that size.
+    static void Layout(int screenWidth, int screenHeight);
+    // Layout at the current screen size, then one pass of the current event system.
+    static void Update();
+    // Layout again (updates may have moved things), then the canvases' draw records and
+    // geometry, in sort order, after the 3D views; then the immediate-mode pass.
+    static void Draw(DrawList& frame);
+};
+
+} // namespace Brasswick::Engine
