@@ -47,6 +47,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     Time::Reset();
     AnimationComponents::Register(*registry);
     UIComponents::Register(*registry);
+    UISystem::SetContentRoot(scenes->ContentRoot().string());
 }
 
 Application::~Application()

@@ -5,11 +5,19 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UISpriteAtlas.h"
 #include "platform/window/Screen.h"
 
 #include <vector>
 
 namespace Brasswick::Engine {
+
+void UISystem::SetContentRoot(const std::string& root)
+{
+    UIFont::SetContentRoot(root);
+    UISpriteAtlas::SetContentRoot(root);
+}
 
 void UISystem::Layout(int screenWidth, int screenHeight)
 {

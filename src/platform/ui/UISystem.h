@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Brasswick::Engine {
 
 struct DrawList;
@@ -9,6 +11,8 @@ struct DrawList;
 // through the current event system, and drawing the canvases into the frame's draw list.
 class UISystem {
 public:
+    // Where UI sprites ("<root>/ui/sprites.json") and fonts ("<root>/ui/fonts/") come from.
+    static void SetContentRoot(const std::string& root);
     // Lays out every enabled root canvas for a screen of that size.
     static void Layout(int screenWidth, int screenHeight);
     // Layout at the current screen size, then one pass of the current event system.
