@@ -97,6 +97,7 @@ void Application::Tick()
     // Unfocused without "run in background", a window keeps drawing but the game waits.
     if (headless || runInBackground || window->HasFocus()) {
         scenes->ProcessPending();
+        UISystem::Update();
         RunStartAndUpdate();
         tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
         animation->Update(Time::DeltaTime());

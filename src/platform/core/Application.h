@@ -21,7 +21,8 @@ class Window;
 //      last frame, at most 1/3 s)
 //   2. the window's event pump: quit asks the loop to end, focus changes reach components
 //      (OnApplicationFocus), resizes reach Screen; other events wait in the input queue
-//   3. pending scene work: unloads, background-load steps and activations, asset releases
+//   3. pending scene work: unloads, background-load steps and activations, asset releases;
+//      then the UI: layout of every canvas, and event routing (UISystem::Update)
 //   4. Start of every active-and-enabled component not yet started, then Update of every
 //      started one, in scene load order (the kept scene last), hierarchy order depth first
 //   5. tweens (TweenEngine::Update: creation order, scaled or unscaled frame time)

@@ -27,6 +27,10 @@ public:
     const std::string& MaterialName() const { return material; }
     void SetMaterialName(std::string value) { material = std::move(value); }
 
+    // A factor on the colour that selectables set for their state (white by default).
+    const Color& Tint() const { return tint; }
+    void SetTint(const Color& value) { tint = value; }
+
     RectTransform* Rect() const;
     // The nearest canvas up the hierarchy (null outside any).
     Canvas* GetCanvas() const;
@@ -44,6 +48,7 @@ protected:
     void Awake() override;
 
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     std::string material;
     bool raycastTarget = true;
 };

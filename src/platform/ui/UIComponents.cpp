@@ -1,7 +1,15 @@
 #include "platform/ui/UIComponents.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CallableRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -28,6 +36,14 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Image>("Image");
     registry.Register<RawImage>("RawImage");
     registry.Register<Label>("Label");
+    registry.Register<GraphicRaycaster>("GraphicRaycaster");
+    registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<EventSystem>("EventSystem");
+    registry.Register<Button>("Button");
+    registry.Register<Toggle>("Toggle");
+    registry.Register<ToggleGroup>("ToggleGroup");
+    registry.Register<Slider>("Slider");
+    CallableRegistry::RegisterBuiltIns();
 }
 
 } // namespace Brasswick::Engine

@@ -3,6 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UIGraphicOrder.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFont.h"
@@ -37,11 +39,14 @@ void UISystem::Layout(int screenWidth, int screenHeight)
 void UISystem::Update()
 {
     Layout(Screen::Width(), Screen::Height());
+    UIGraphicOrder::Build();
+    if (EventSystem* events = EventSystem::Current()) events->Process();
 }
 
 void UISystem::Draw(DrawList&)
 {
     Layout(Screen::Width(), Screen::Height());
+    UIGraphicOrder::Build();
 }
 
 } // namespace Brasswick::Engine
