@@ -48,6 +48,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     AnimationComponents::Register(*registry);
     UIComponents::Register(*registry);
     UISystem::SetContentRoot(scenes->ContentRoot().string());
+    render->SetOverlayBuilder(&UISystem::Draw);
 }
 
 Application::~Application()

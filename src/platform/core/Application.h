@@ -30,7 +30,8 @@ class Window;
 //   7. routines
 //   8. LateUpdate, same order
 //   9. deferred destroys
-//  10. rendering: the frame's draw list is built, screenshots written, the window shows it
+//  10. rendering: the frame's draw list is built (3D views, full-screen passes, then the UI:
+//      layout again, canvases in sort order), screenshots written, the window shows it
 //  11. end-of-frame routines
 //  12. windowed only: a wait until the target frame rate's next frame is due
 // Components added during a frame are not updated before the next one. A windowed game that

@@ -181,6 +181,8 @@ const DrawList& RenderSystem::EndFrame()
     pipeline.Build(frame, extras);
     instanced.clear();
     RecordExtras();
+    frame.ui.clear();
+    if (overlay) overlay(frame);
     const auto& cameras = pipeline.Cameras();
     for (std::size_t i = 0; i < frame.views.size() && i < cameras.size(); ++i) {
         if (cameras[i]->targetTexture) {
