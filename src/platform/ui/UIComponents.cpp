@@ -7,6 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -43,6 +44,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Toggle>("Toggle");
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
+    registry.Register<ScrollRect>("ScrollRect");
     CallableRegistry::RegisterBuiltIns();
 }
 
