@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -45,6 +46,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
     registry.Register<ScrollRect>("ScrollRect");
+    registry.Register<InputField>("InputField");
     CallableRegistry::RegisterBuiltIns();
 }
 
