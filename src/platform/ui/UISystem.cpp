@@ -2,7 +2,9 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIImmediateGui.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIMesh.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/UISpriteAtlas.h"
 #include "platform/window/Screen.h"
 
+#include <exception>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -103,6 +106,33 @@ void UISystem::Draw(DrawList& frame)
         }
         frame.ui.push_back(std::move(item));
     }
+    if (guiPasses.empty()) return;
+    static UIImmediateGui gui;
+    EventSystem* events = EventSystem::Current();
+    IImmediateGui* previous = &IImmediateGui::Current();
+    IImmediateGui::SetCurrent(&gui);
+    gui.Begin(frame, events ? &events->Input() : nullptr);
+    const auto passes = guiPasses;
+    for (const GuiPass& pass : passes) {
+        try {
+            pass.run();
+        } catch (const std::exception& error) {
+            Log::Exception(std::string("GUI pass: ") + error.what());
+        }
+    }
+    gui.End();
+    IImmediateGui::SetCurrent(previous);
+}
+
+int UISystem::AddGuiPass(std::function<void()> pass)
+{
+    guiPasses.push_back({nextGuiPass, std::move(pass)});
+    return nextGuiPass++;
+}
+
+void UISystem::RemoveGuiPass(int id)
+{
+    std::erase_if(guiPasses, [id](const GuiPass& p) { return p.id == id; });
 }
 
 } // namespace Brasswick::Engine

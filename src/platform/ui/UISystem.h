@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Brasswick::Engine {
 
@@ -20,6 +22,19 @@ public:
     // Layout again (updates may have moved things), then the canvases' draw records and
     // geometry, in sort order, after the 3D views; then the immediate-mode pass.
     static void Draw(DrawList& frame);
+
+    // A function run in every frame's immediate-mode pass, with IImmediateGui::Current() the
+    // UI's immediate GUI (the console's OnGUI goes here). Returns an id for removal.
+    static int AddGuiPass(std::function<void()> pass);
+    static void RemoveGuiPass(int id);
+
+private:
+    struct GuiPass {
+        int id;
+        std::function<void()> run;
+    };
+    static inline std::vector<GuiPass> guiPasses;
+    static inline int nextGuiPass = 1;
 };
 
 } // namespace Brasswick::Engine
