@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CallableRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DemoDragItem.h"
+#include "platform/ui/DemoDropSlot.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
@@ -47,6 +49,8 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Slider>("Slider");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<InputField>("InputField");
+    registry.Register<DemoDragItem>("DemoDragItem");
+    registry.Register<DemoDropSlot>("DemoDropSlot");
     CallableRegistry::RegisterBuiltIns();
 }
 

@@ -114,6 +114,33 @@ TEST_F(DemoSceneTest, ButtonsScrollAndSliderAnswerScriptedInput)
     EXPECT_EQ(label->Characters()[0].sprite, "coin");
 }
 
+TEST_F(DemoSceneTest, CoinDropsIntoTheVaultButNotTheBin)
+{
+    ScriptedUIInput& input = events->Scripted();
+    GameObject* coin = Find("UIRoot/Cargo/Pocket/Coin");
+    ASSERT_NE(coin, nullptr);
+    const auto dragTo = [&](const std::string& target) {
+        const glm::vec2 from = coin->GetComponent<RectTransform>()->ScreenRect().Center();
+        const glm::vec2 to = CentreOf(target);
+        input.MovePointer(from);
+        input.Press(0);
+        Frames(1);
+        for (int step = 1; step <= 4; ++step) {
+            input.MovePointer(from + (to - from) * (step / 4.0f));
+            Frames(1);
+        }
+        input.Release(0);
+        Frames(1);
+    };
+    const glm::vec2 home = coin->GetComponent<RectTransform>()->ScreenRect().Center();
+    dragTo("UIRoot/Cargo/Bin");
+    EXPECT_EQ(coin->Parent()->Name(), "Pocket") << "another channel sends it back";
+    EXPECT_EQ(coin->GetComponent<RectTransform>()->ScreenRect().Center(), home);
+    dragTo("UIRoot/Cargo/Vault");
+    EXPECT_EQ(coin->Parent()->Name(), "Vault");
+    EXPECT_EQ(coin->GetComponent<RectTransform>()->ScreenRect().Center(), CentreOf("UIRoot/Cargo/Vault"));
+}
+
 TEST_F(DemoSceneTest, UnknownWidgetOrMethodInASceneIsALoadErrorNamingIt)
 {
     const auto content = folder.Path() / "content";
