@@ -53,7 +53,16 @@ RectTransform* RectTransform::ParentRect() const
 {
     GameObject* object = GetGameObject();
     GameObject* parent = object ? object->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent == cachedParentObject) {
+        if (RectTransform* cached = cachedParent.Get()) return cached;
+    }
+    RectTransform* found = parent->GetComponent<RectTransform>();
+    if (found) {
+        cachedParentObject = parent;
+        cachedParent = found;
+    }
+    return found;
 }
 
 glm::vec2 RectTransform::ParentSize() const
@@ -124,9 +133,13 @@ std::array<glm::vec3, 4> RectTransform::WorldCorners() const
 
 UIRect RectTransform::ScreenRect() const
 {
-    const auto corners = WorldCorners();
     const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>(true) : nullptr;
-    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    return ScreenRect(canvas ? canvas->EventCamera() : nullptr);
+}
+
+UIRect RectTransform::ScreenRect(const Camera* camera) const
+{
+    const auto corners = WorldCorners();
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (const glm::vec3& corner : corners) {
         glm::vec2 p(corner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/ui/UIRect.h"
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 namespace Brasswick::Engine {
 
 class Camera;
+class GameObject;
 
 // The 2D placement of a UI object inside its parent's rectangle. The rectangle's size is the
 // parent size times (anchorMax - anchorMin) plus sizeDelta; the pivot sits at anchoredPosition
@@ -48,6 +50,8 @@ public:
     // The world corners' bounding box on the screen: for screen-space canvases directly, for
     // world-space ones through the canvas camera.
     UIRect ScreenRect() const;
+    // Same, through a known canvas camera (null: screen space), for callers that know it.
+    UIRect ScreenRect(const Camera* camera) const;
 
     // The parent's RectTransform, or null at a root.
     RectTransform* ParentRect() const;
@@ -82,6 +86,9 @@ private:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
     glm::vec2 lastSize{-1.0f};
+    // The parent's RectTransform, found once per parent (layout asks for it very often).
+    mutable const GameObject* cachedParentObject = nullptr;
+    mutable ObjectRef<RectTransform> cachedParent;
     struct Listener {
         int id;
         std::function<void()> call;

@@ -53,7 +53,7 @@ void Visit(Walk& walk, GameObject* object, Canvas* canvas, bool clipped, UIRect 
         entry.graphic = graphic;
         entry.canvas = canvas;
         entry.sortingCanvas = walk.sorting;
-        entry.screenRect = rect->ScreenRect();
+        entry.screenRect = rect->ScreenRect(canvas->EventCamera());
         entry.clipped = clipped;
         entry.clip = clip;
         entry.alpha = effect.alpha;
