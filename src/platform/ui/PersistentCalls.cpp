@@ -3,8 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/CallableRegistry.h"
+#include "platform/ui/UIObjectPath.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,17 +17,7 @@ constexpr std::size_t kMaxPath = 512;
 GameObject* Resolve(GameObject* owner, const std::string& path)
 {
     if (!owner) return nullptr;
-    if (path.empty()) return owner;
-    const std::size_t slash = path.find('/');
-    const std::string root = path.substr(0, slash);
-    Scene* scene = owner->GetScene();
-    if (!scene) return nullptr;
-    for (GameObject* candidate : scene->GetRootGameObjects()) {
-        if (candidate->Name() != root) continue;
-        if (slash == std::string::npos) return candidate;
-        if (GameObject* found = candidate->FindChild(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
+    return path.empty() ? owner : UIObjectPath::Find(*owner, path);
 }
 
 const char* KindName(std::size_t kind)

@@ -2,7 +2,6 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/AxisEventData.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFields.h"
+#include "platform/ui/UIObjectPath.h"
 
 #include <glm/geometric.hpp>
 
@@ -178,14 +178,8 @@ void Selectable::OnDisable()
 
 Selectable* Selectable::ResolvePath(const std::string& path) const
 {
-    if (path.empty() || !GetGameObject()->GetScene()) return nullptr;
-    const std::size_t slash = path.find('/');
-    for (GameObject* root : GetGameObject()->GetScene()->GetRootGameObjects()) {
-        if (root->Name() != path.substr(0, slash)) continue;
-        GameObject* found = slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
-        if (found) return found->GetComponent<Selectable>();
-    }
-    return nullptr;
+    GameObject* found = UIObjectPath::Find(*GetGameObject(), path);
+    return found ? found->GetComponent<Selectable>() : nullptr;
 }
 
 void Selectable::Start()

@@ -2,9 +2,9 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIObjectPath.h"
 
 namespace Brasswick::Engine {
 
@@ -48,16 +48,9 @@ void Toggle::OnSubmit(BaseEventData&)
 void Toggle::Start()
 {
     Selectable::Start();
-    if (!group && !groupPath.empty() && GetGameObject()->GetScene()) {
-        const std::size_t slash = groupPath.find('/');
-        for (GameObject* root : GetGameObject()->GetScene()->GetRootGameObjects()) {
-            if (root->Name() != groupPath.substr(0, slash)) continue;
-            GameObject* found = slash == std::string::npos ? root : root->FindChild(groupPath.substr(slash + 1));
-            if (found && found->GetComponent<ToggleGroup>()) {
-                SetGroup(found->GetComponent<ToggleGroup>());
-                break;
-            }
-        }
+    if (!group && !groupPath.empty()) {
+        GameObject* found = UIObjectPath::Find(*GetGameObject(), groupPath);
+        if (auto* owner = found ? found->GetComponent<ToggleGroup>() : nullptr) SetGroup(owner);
     }
 }
 
