@@ -137,4 +137,27 @@ TEST_F(LabelTest, PushedCharacterColoursReachTheMeshUntilTheTextChanges)
     EXPECT_EQ(label->Characters()[1].colors[0].g, 255);
 }
 
+TEST_F(LabelTest, SpriteAndFontFilesResolveOnlyInsideTheContentFolder)
+{
+    const auto ui = folder.Path() / "content" / "ui";
+    WriteText(folder.Path() / "outside.png", "not a picture");
+    WriteText(ui / "sprites.json", R"({ "sprites": {
+        "up": { "texture": "../outside.png" },
+        "absolute": { "texture": "/etc/passwd.png" },
+        "notpng": { "texture": "sprites.json" },
+        "badrect": { "texture": "icons.png", "rect": [60, 0, 40, 20] } } })");
+    UISpriteAtlas::Clear();
+    LogCapture log;
+    for (const char* name : {"up", "absolute", "notpng", "badrect"}) {
+        EXPECT_EQ(UISpriteAtlas::Find(name), UISpriteAtlas::Blank()) << name;
+        EXPECT_GE(log.Count(LogType::Error, {name}), 1) << name;
+    }
+    for (const char* font : {"../../etc/fonts", "/usr/share/fonts/truetype/dejavu/DejaVuSans", "Missing"}) {
+        label->SetFontName(font);
+        label->SetText("ok");
+        EXPECT_EQ(label->CharacterCount(), 2) << font;
+        EXPECT_GE(log.Count(LogType::Error, {font}), 1) << "named in the message: " << font;
+    }
+}
+
 } // namespace UITests
