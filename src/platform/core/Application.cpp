@@ -20,6 +20,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tweens/TweenEngine.h"
+#include "platform/ui/UIComponents.h"
+#include "platform/ui/UISystem.h"
 #include "platform/window/Window.h"
 
 #include <chrono>
@@ -63,6 +65,9 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     AnimationComponents::Register(*registry);
     PhysicsComponents::Register(*registry);
     physics->Pointer().SetSource(mousePointer.get());
+    UIComponents::Register(*registry);
+    UISystem::SetContentRoot(scenes->ContentRoot().string());
+    render->SetOverlayBuilder(&UISystem::Draw);
 }
 
 Application::~Application()
@@ -118,6 +123,7 @@ void Application::Tick()
     // Unfocused without "run in background", a window keeps drawing but the game waits.
     if (headless || runInBackground || window->HasFocus()) {
         scenes->ProcessPending();
+        UISystem::Update();
         physics->Step(Time::DeltaTime());
         RunStartAndUpdate();
         tweens->Update(Time::DeltaTime(), Time::UnscaledDeltaTime());

@@ -27,7 +27,8 @@ class Window;
 //      (OnApplicationFocus), resizes reach Screen; the input devices then take the other
 //      events and the scripted input due this frame (InputSystem::BeginFrame), so every
 //      Update of the frame reads the same key, mouse, touch and pad state
-//   3. pending scene work: unloads, background-load steps and activations, asset releases
+//   3. pending scene work: unloads, background-load steps and activations, asset releases;
+//      then the UI: layout of every canvas, and event routing (UISystem::Update)
 //  3b. physics (PhysicsWorld::Step, scaled frame time): rigid bodies move, new contacts are
 //      reported, then mouse events on the collider under the pointer
 //   4. Start of every active-and-enabled component not yet started, then Update of every
@@ -41,7 +42,9 @@ class Window;
 //  10. audio (AudioSystem::Update, unscaled frame time): attached one-shots follow their
 //      objects, the listener placed during the updates applies, event states advance and
 //      every voice is mixed
-//  11. rendering: the frame's draw list is built, screenshots written, the window shows it
+//  11. rendering: the frame's draw list is built (3D views, full-screen passes, title cards,
+//      then the UI: layout again, canvases in sort order), screenshots written, the window
+//      shows it
 //  12. end-of-frame routines
 //  13. windowed only: a wait until the target frame rate's next frame is due
 // Components added during a frame are not updated before the next one. A windowed game that

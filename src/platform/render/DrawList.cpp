@@ -12,4 +12,12 @@ const DrawList::Item* DrawList::FindItem(const std::string& objectPath) const
     return nullptr;
 }
 
+const DrawList::UiItem* DrawList::FindUi(const std::string& objectPath) const
+{
+    for (const UiItem& item : ui) {
+        if (item.objectPath == objectPath) return &item;
+    }
+    return nullptr;
+}
+
 } // namespace Brasswick::Engine

@@ -94,6 +94,29 @@ struct DrawList {
         std::shared_ptr<const Texture> textPicture;  // null: no text, or no font
     };
 
+    // The UI, drawn over the views and passes: canvases in sort order, then the immediate-mode
+    // pass. Screen pixels, origin bottom-left; uv from the texture's top-left.
+    struct UiVertex {
+        glm::vec2 position{0.0f};
+        glm::vec2 uv{0.0f};
+        Color32 color;
+    };
+    struct UiBatch {
+        std::shared_ptr<const Texture> texture;  // null: plain colour
+        std::vector<UiVertex> vertices;          // three per triangle
+    };
+    struct UiItem {
+        std::string objectPath;   // "Scene/Canvas/Panel/Button"
+        std::string kind;         // "Image", "RawImage", "Label", "Gui..."
+        glm::vec4 screenRect{0.0f};  // x, y, width, height
+        Color color;              // colour with the canvas groups' alpha
+        std::string picture;      // sprite or texture name
+        std::string text;
+        bool clipped = false;
+        glm::vec4 clip{0.0f};     // x, y, width, height
+        std::vector<UiBatch> batches;
+    };
+
     std::int64_t frame = 0;
     int width = 0;
     int height = 0;
@@ -105,11 +128,14 @@ struct DrawList {
     std::map<std::string, ShaderGlobals::Value, std::less<>> globals;
     // Post-processing as the volumes leave it (recorded only).
     std::map<std::string, float, std::less<>> postProcessing;
+    std::vector<UiItem> ui;
     bool cursorVisible = true;
     std::string cursorTexture;
 
     // The first item drawn from that object path in any view, or null.
     const Item* FindItem(const std::string& objectPath) const;
+    // The first UI item drawn from that object path, or null.
+    const UiItem* FindUi(const std::string& objectPath) const;
 };
 
 } // namespace Brasswick::Engine

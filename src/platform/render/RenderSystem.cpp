@@ -266,6 +266,8 @@ const DrawList& RenderSystem::EndFrame()
     instanced.clear();
     RecordExtras();
     RecordTitleCards();
+    frame.ui.clear();
+    if (overlay) overlay(frame);
     const auto& cameras = pipeline.Cameras();
     for (std::size_t i = 0; i < frame.views.size() && i < cameras.size(); ++i) {
         if (cameras[i]->targetTexture) {

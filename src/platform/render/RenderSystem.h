@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,7 +67,12 @@ public:
     // Starts loading "<content>/pictures/<bundle>/" (a plain name); done at this frame's end.
     std::shared_ptr<PictureBundle::Load> LoadPictureBundleAsync(std::string_view bundle);
 
-    // Builds the frame's draw list and writes the screenshots asked for.
+    // Fills the frame's UI part at the end of every frame (the application sets the UI's).
+    using OverlayBuilder = std::function<void(DrawList&)>;
+    void SetOverlayBuilder(OverlayBuilder builder) { overlay = std::move(builder); }
+
+    // Builds the frame's draw list (the 3D views, the passes, then the UI overlay) and writes
+    // the screenshots asked for.
     const DrawList& EndFrame();
 
 private:
@@ -91,6 +97,7 @@ private:
     FramePipeline pipeline;
     DrawList frame;
     std::vector<Pass> passes;
+    OverlayBuilder overlay;
     int nextPass = 1;
     std::vector<Instanced> instanced;
     struct Shot {

@@ -6,7 +6,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -94,6 +96,52 @@ void PaintTitleCard(SDL_Renderer* renderer, const DrawList::TitleCardRecord& car
     if (card.textPicture) PaintPicture(renderer, *card.textPicture, card.textBounds, height, scale);
 }
 
+void PaintUi(SDL_Renderer* renderer, const std::vector<DrawList::UiItem>& items, int height, float scale)
+{
+    // Textures go up once per paint; the UI uses few (atlases, sprites, pictures).
+    std::map<const Texture*, SDL_Texture*> uploaded;
+    const auto upload = [&](const Texture* texture) -> SDL_Texture* {
+        if (!texture) return nullptr;
+        if (const auto it = uploaded.find(texture); it != uploaded.end()) return it->second;
+        SDL_Texture* made = nullptr;
+        if (SDL_Surface* surface = SurfaceOf(*texture)) {
+            made = SDL_CreateTextureFromSurface(renderer, surface);
+            SDL_FreeSurface(surface);
+            if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        }
+        uploaded[texture] = made;
+        return made;
+    };
+    std::vector<SDL_Vertex> batch;
+    for (const DrawList::UiItem& item : items) {
+        if (item.clipped) {
+            const glm::vec4 c = item.clip * scale;
+            const SDL_Rect clip{static_cast<int>(std::floor(c.x)), height - static_cast<int>(std::ceil(c.y + c.w)),
+                                static_cast<int>(std::ceil(c.z)), static_cast<int>(std::ceil(c.w))};
+            SDL_RenderSetClipRect(renderer, &clip);
+        }
+        for (const DrawList::UiBatch& part : item.batches) {
+            if (part.vertices.empty()) continue;
+            SDL_Texture* texture = upload(part.texture.get());
+            if (part.texture && !texture) continue;
+            batch.clear();
+            for (const DrawList::UiVertex& v : part.vertices) {
+                SDL_Vertex out{};
+                out.position = {v.position.x * scale, static_cast<float>(height) - v.position.y * scale};
+                out.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+                out.tex_coord = {v.uv.x, v.uv.y};
+                batch.push_back(out);
+            }
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        }
+        if (item.clipped) SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    for (auto& [texture, made] : uploaded) {
+        if (made) SDL_DestroyTexture(made);
+    }
+}
+
 } // namespace
 
 void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int height, float scale)
@@ -108,6 +156,7 @@ void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int h
         SDL_RenderFillRect(renderer, nullptr);
     }
     for (const DrawList::TitleCardRecord& card : frame.titleCards) PaintTitleCard(renderer, card, height, scale);
+    PaintUi(renderer, frame.ui, height, scale);
 }
 
 std::shared_ptr<Texture> SoftwarePainter::PaintFrame(const DrawList& frame, int scale, std::string& error)

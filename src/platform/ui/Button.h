@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/CallbackList.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/ISubmitHandler.h"
+#include "platform/ui/Selectable.h"
+
+namespace Brasswick::Engine {
+
+// Runs its click listeners on a left click or a submit while interactable. Content gives
+// the authored calls as "onClick".
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+public:
+    Button() : onClick(this) {}
+    CallbackList<>& OnClick() { return onClick; }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+    void LoadFields(const FieldReader& fields) override;
+
+private:
+    CallbackList<> onClick;
+};
+
+} // namespace Brasswick::Engine

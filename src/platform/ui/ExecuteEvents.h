@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+// Sends a UI event to scene objects. Execute calls the handler of every active-and-enabled
+// component on the object that implements the handler interface (in component order);
+// ExecuteHierarchy sends it to the nearest object up the hierarchy that has one. A handler
+// that throws is logged and the others still run.
+class ExecuteEvents {
+public:
+    template <class Handler, class Data>
+    static bool Execute(GameObject* target, Data& data, void (Handler::*method)(Data&))
+    {
+        if (!target || target->IsDestroyPending()) return false;
+        std::vector<Handler*> handlers;
+        Collect(target, handlers);
+        for (Handler* handler : handlers) {
+            try {
+                (handler->*method)(data);
+            } catch (const std::exception& error) {
+                Report(error.what());
+            } catch (...) {
+                Report("an unknown exception");
+            }
+        }
+        return !handlers.empty();
+    }
+
+    template <class Handler>
+    static bool CanHandle(const GameObject* target)
+    {
+        if (!target || !target->ActiveInHierarchy()) return false;
+        for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
+            Component* component = target->GetComponentAt(i);
+            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) return true;
+        }
+        return false;
+    }
+
+    // The nearest object from `root` up that handles it, or null.
+    template <class Handler>
+    static GameObject* GetEventHandler(GameObject* root)
+    {
+        for (GameObject* at = root; at; at = at->Parent()) {
+            if (CanHandle<Handler>(at)) return at;
+        }
+        return nullptr;
+    }
+
+    // Returns the object that handled it, or null.
+    template <class Handler, class Data>
+    static GameObject* ExecuteHierarchy(GameObject* root, Data& data, void (Handler::*method)(Data&))
+    {
+        GameObject* target = GetEventHandler<Handler>(root);
+        if (target) Execute(target, data, method);
+        return target;
+    }
+
+private:
+    template <class Handler>
+    static void Collect(GameObject* target, std::vector<Handler*>& out)
+    {
+        for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
+            Component* component = target->GetComponentAt(i);
+            if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
+            if (auto* handler = dynamic_cast<Handler*>(component)) out.push_back(handler);
+        }
+    }
+    static void Report(const std::string& what);
+};
+
+} // namespace Brasswick::Engine

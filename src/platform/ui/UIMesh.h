@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/Color32.h"
+#include "platform/ui/UIRect.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace Brasswick::Engine {
+
+class Texture;
+
+// The triangles a graphic draws, in its object's local space, grouped by texture (null: plain
+// colour). Texture coordinates run from the texture's top-left.
+class UIMesh {
+public:
+    struct Vertex {
+        glm::vec2 position{0.0f};
+        glm::vec2 uv{0.0f};
+        Color32 color;
+    };
+    struct Part {
+        std::shared_ptr<const Texture> texture;
+        std::vector<Vertex> vertices;  // three per triangle
+    };
+
+    std::vector<Part>& Parts() { return parts; }
+    const std::vector<Part>& Parts() const { return parts; }
+    Part& PartFor(const std::shared_ptr<const Texture>& texture);
+    // uv = u0, v0 (top), u1, v1 (bottom); colours lower-left, upper-left, upper-right, lower-right.
+    void AddQuad(const std::shared_ptr<const Texture>& texture, const UIRect& rect, const glm::vec4& uv,
+                 const Color32 (&colors)[4]);
+    void AddQuad(const std::shared_ptr<const Texture>& texture, const UIRect& rect, const glm::vec4& uv, Color32 color);
+    void AddTriangle(const std::shared_ptr<const Texture>& texture, const Vertex& a, const Vertex& b, const Vertex& c);
+    std::size_t TriangleCount() const;
+
+private:
+    std::vector<Part> parts;
+};
+
+} // namespace Brasswick::Engine
