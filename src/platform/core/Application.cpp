@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/framework_support/IInputQueries.h"
+#include "platform/input/DeviceUIInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/MousePointerSource.h"
 #include "platform/render/RenderComponents.h"
@@ -46,7 +47,8 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
       animation(std::make_unique<AnimationSystem>(scenes->ContentRoot())),
       window(std::make_unique<Window>()), render(std::make_unique<RenderSystem>(contentRoot)),
       physics(std::make_unique<PhysicsWorld>(contentRoot)), input(std::make_unique<InputSystem>()),
-      mousePointer(std::make_unique<MousePointerSource>(input->GetMouse())), audio(std::make_unique<AudioSystem>(scenes->ContentRoot())), headless(headless)
+      mousePointer(std::make_unique<MousePointerSource>(input->GetMouse())),
+      uiInput(std::make_unique<DeviceUIInput>(*input)), audio(std::make_unique<AudioSystem>(scenes->ContentRoot())), headless(headless)
 {
     RenderComponents::Register(*registry);
     registry->Register<AudioSource>("AudioSource");
@@ -81,12 +83,18 @@ Application::~Application()
     audio.reset();
     physics->Pointer().SetSource(nullptr);
     mousePointer.reset();
+    uiInput.reset();
     input.reset();
     window.reset();
     physics.reset();
     if (current == this) {
         current = nullptr;
     }
+}
+
+IUIInputSource& Application::UIInput()
+{
+    return *uiInput;
 }
 
 bool Application::Updatable(const Component& component) const

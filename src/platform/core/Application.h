@@ -11,6 +11,8 @@ class AudioSystem;
 class Component;
 class ComponentRegistry;
 class PhysicsWorld;
+class DeviceUIInput;
+class IUIInputSource;
 class InputSystem;
 class MousePointerSource;
 class RenderSystem;
@@ -78,6 +80,9 @@ public:
     PhysicsWorld& Physics() { return *physics; }
     Window& GetWindow() { return *window; }
     InputSystem& Input() { return *input; }
+    // The devices as the UI's event systems read them; windowed runs install it in every
+    // event system that has no source of its own.
+    IUIInputSource& UIInput();
     AudioSystem& Audio() { return *audio; }
 
     void Tick();
@@ -121,6 +126,7 @@ private:
     std::unique_ptr<InputSystem> input;
     // The mouse as the pointer of the colliders' mouse events.
     std::unique_ptr<MousePointerSource> mousePointer;
+    std::unique_ptr<DeviceUIInput> uiInput;
     std::unique_ptr<AudioSystem> audio;
     // The frame's component list, kept to reuse its memory.
     std::vector<Component*> frameComponents;

@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -54,7 +55,16 @@ EventSystem::~EventSystem() { std::erase(enabledSystems, this); }
 
 EventSystem* EventSystem::Current() { return enabledSystems.empty() ? nullptr : enabledSystems.front(); }
 
-void EventSystem::OnEnable() { enabledSystems.push_back(this); }
+void EventSystem::OnEnable()
+{
+    enabledSystems.push_back(this);
+    // A windowed game answers the player's devices; headless runs keep the scripted source.
+    if (!external) {
+        if (Application* app = Application::Current(); app && !app->IsHeadless()) {
+            external = &app->UIInput();
+        }
+    }
+}
 
 void EventSystem::OnDisable() { std::erase(enabledSystems, this); }
 
