@@ -86,9 +86,12 @@ int GameLauncher::Run(const LaunchOptions& options)
         Log::Error("Cannot load the first scene: " + error);
         return 1;
     }
-    if (std::filesystem::exists(contentDir.path / "scenes" / (std::string(DemoScene) + ".json"))
-        && !app.Scenes().LoadScene(DemoScene, LoadSceneMode::Additive, &error)) {
-        Log::Error("Cannot load the demo scene: " + error);
+    // The platform demos stand in for the game's own screens until its start-up lands.
+    for (const char* demo : DemoScenes) {
+        if (std::filesystem::exists(contentDir.path / "scenes" / (std::string(demo) + ".json"))
+            && !app.Scenes().LoadScene(demo, LoadSceneMode::Additive, &error)) {
+            Log::Error("Cannot load the demo scene: " + error);
+        }
     }
 
     std::optional<std::int64_t> frames = options.frames;

@@ -13,7 +13,7 @@ class GameLauncher {
 public:
     static constexpr const char* FirstScene = "Initialize";
     // Added after the first scene while the game has no scene of its own that draws.
-    static constexpr const char* DemoScene = "Demo";
+    static constexpr const char* DemoScenes[] = {"Demo", "DemoUI"};
     static constexpr int kWindowWidth = 1280;
     static constexpr int kWindowHeight = 720;
     static constexpr int kFrameRate = 30;

@@ -41,7 +41,9 @@ void SavedEntity::Serialize(Brasswick::Engine::Archive& archive)
     if (archive.IsWriting()) return;
 
     // Text from a file is quoted, bounded, in messages.
-    const std::string shown = "'" + type.substr(0, 64) + "'";
+    std::string shown = "'";
+    shown += type.substr(0, 64);
+    shown += '\'';
     std::shared_ptr<Dungeon::Entities::IEntity> created = CreateEntity(type);
     if (!created) archive.Fail("type: " + shown + " is not an entity class");
     if (!dataBase) archive.Fail("dataBase: the " + shown + " has no definition");
