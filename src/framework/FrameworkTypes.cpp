@@ -8,6 +8,7 @@
 #include "framework/Log/Console.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
+#include "framework/Utils/EventSystemDebug.h"
 #include "framework/Utils/LevelEditorContainer.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -30,6 +31,7 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Log::Console>("Console") && ok;
     ok = registry.Register<Utils::CursorManager>("CursorManager") && ok;
     ok = registry.Register<Utils::DistinctAllCharacters>("DistinctAllCharacters") && ok;
+    ok = registry.Register<Utils::EventSystemDebug>("EventSystemDebug") && ok;
     ok = registry.Register<Utils::LevelEditorContainer>("LevelEditorContainer") && ok;
     return ok;
 }

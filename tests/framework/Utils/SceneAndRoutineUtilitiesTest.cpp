@@ -8,6 +8,7 @@
 #include "framework/Utils/CustomWaitForSeconds.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EngineDebug.h"
+#include "framework/Utils/EventSystemDebug.h"
 #include "framework/Utils/GameObjectUtils.h"
 #include "framework/Utils/TransformExtensions.h"
 #include "framework/Utils/UI_Utils.h"
@@ -24,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,6 +47,23 @@ protected:
     Engine::GameObject* host = scene->CreateGameObject("Host");
     Probe* probe = host->AddComponent<Probe>();
 };
+
+TEST_F(UtilitiesSceneTest, EventSystemDebugFindsTheEventSystemOnItsObjectAndItsSelection)
+{
+    auto* debug = host->AddComponent<EventSystemDebug>();
+    EXPECT_EQ(debug->EventSystem(), nullptr);
+    EXPECT_EQ(debug->SelectedGameObject(), nullptr);
+
+    auto* events = host->AddComponent<Engine::EventSystem>();
+    Engine::GameObject* button = scene->CreateGameObject("Button");
+    events->SetSelectedGameObject(button);
+    EXPECT_EQ(debug->EventSystem(), events);
+    EXPECT_EQ(debug->SelectedGameObject(), button);
+
+    // The cache lets go of a destroyed event system rather than pointing at it.
+    Engine::GameObject::DestroyImmediate(events);
+    EXPECT_EQ(debug->EventSystem(), nullptr);
+}
 
 TEST_F(UtilitiesSceneTest, SetRendererActiveSwitchesTheRendererOfTheComponentsObject)
 {
