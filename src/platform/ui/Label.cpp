@@ -9,6 +9,7 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIMesh.h"
 #include "platform/ui/UISpriteAtlas.h"
+#include "platform/util/Utf8.h"
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
@@ -28,24 +29,10 @@ std::string Bounded(std::string_view value)
     return std::string(value.substr(0, cut));
 }
 
-std::string Utf8(char32_t c)
+std::string Utf8Of(char32_t c)
 {
     std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    Utf8::Append(c, out);
     return out;
 }
 
@@ -116,7 +103,7 @@ void Label::Generate() const
     if (upperCase) {
         for (RichText::Element& e : elements) {
             if (e.codepoint < U'a') continue;
-            const std::string upper = TextCase::ToUpper(Utf8(e.codepoint), "en");
+            const std::string upper = TextCase::ToUpper(Utf8Of(e.codepoint), "en");
             std::size_t at = 0;
             e.codepoint = RichText::NextCodepoint(upper, at);
         }
