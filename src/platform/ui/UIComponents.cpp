@@ -10,6 +10,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -47,6 +48,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Toggle>("Toggle");
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
+    registry.Register<Scrollbar>("Scrollbar");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<InputField>("InputField");
     registry.Register<DemoDragItem>("DemoDragItem");
