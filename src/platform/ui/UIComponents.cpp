@@ -25,6 +25,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/WorldText.h"
 
 namespace Brasswick::Engine {
 
@@ -41,6 +42,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Image>("Image");
     registry.Register<RawImage>("RawImage");
     registry.Register<Label>("Label");
+    registry.Register<WorldText>("WorldText");
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<EventSystem>("EventSystem");
