@@ -22,7 +22,7 @@ class Texture;
 // passes, the title cards of playing videos, the global shader values and what the SDL2 backend records without drawing. Both
 // backends build the same list; the SDL2 one then draws it.
 struct DrawList {
-    enum class Kind { Mesh, Line, Decal, Particles };
+    enum class Kind { Mesh, Line, Decal, Particles, Text };
     enum class Blend { None, Alpha, Add };
 
     struct Vertex {
@@ -43,6 +43,7 @@ struct DrawList {
         std::string shader;
         Color color;             // the material colour after blocks and fade
         int triangles = 0;       // triangles that reached the screen
+        std::string text;        // what a text in the world shows
         glm::vec4 screenBounds{0.0f};  // min x, min y, max x, max y in pixels
     };
     struct View {

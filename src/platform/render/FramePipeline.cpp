@@ -168,6 +168,7 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
     item.kind = piece.kind;
     item.objectPath = std::move(objectPath);
     item.mesh = piece.meshName;
+    item.text = piece.text;
     item.material = material ? material->name : std::string();
     item.shader = material ? material->Shader() : std::string();
     item.color = color;

@@ -25,6 +25,7 @@ struct RenderPiece {
     glm::mat4 localToWorld{1.0f};
     const Material* material = nullptr;
     std::string meshName;
+    std::string text;  // a text in the world: what it shows, for the record
     bool twoSided = false;
     bool screenSpace = false;
 };

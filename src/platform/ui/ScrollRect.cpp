@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,7 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 value)
         offset[axis] = wantedMin - box.Min()[axis];
     }
     c->SetAnchoredPosition(c->AnchoredPosition() + offset);
+    UpdateScrollbars();
     onValueChanged.Invoke(NormalizedPosition().y);
 }
 
@@ -81,6 +83,7 @@ void ScrollRect::MoveContent(glm::vec2 offset)
     if (offset == glm::vec2(0.0f)) return;
     c->SetAnchoredPosition(c->AnchoredPosition() + offset);
     Clamp();
+    UpdateScrollbars();
     onValueChanged.Invoke(NormalizedPosition().y);
 }
 
@@ -103,6 +106,42 @@ void ScrollRect::Clamp()
         }
     }
     if (fix != glm::vec2(0.0f)) c->SetAnchoredPosition(c->AnchoredPosition() + fix);
+}
+
+void ScrollRect::SetScrollbar(int axis, Scrollbar* value)
+{
+    if (Scrollbar* old = scrollbars[axis].Get()) old->OnValueChanged().RemoveListener(scrollbarListeners[axis]);
+    scrollbars[axis] = value;
+    scrollbarListeners[axis] = 0;
+    if (!value) return;
+    scrollbarListeners[axis] = value->OnValueChanged().AddListener([this, axis](float v) {
+        glm::vec2 position = NormalizedPosition();
+        position[axis] = v;
+        SetNormalizedPosition(position);
+    });
+    UpdateScrollbars();
+}
+
+void ScrollRect::UpdateScrollbars()
+{
+    RectTransform* c = content.Get();
+    RectTransform* v = Viewport();
+    if (!c || !v) return;
+    const glm::vec2 position = NormalizedPosition();
+    const UIRect box = ContentBox(*c), view = v->Rect();
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = scrollbars[axis].Get();
+        if (!bar) continue;
+        const float length = box.Size()[axis];
+        bar->SetSize(length > 0.0f ? view.Size()[axis] / length : 1.0f);
+        bar->SetValueWithoutNotify(position[axis]);
+    }
+}
+
+void ScrollRect::OnDestroy()
+{
+    // The scrollbars may outlive this view: their listeners must not call into it.
+    for (int axis = 0; axis < 2; ++axis) SetScrollbar(axis, nullptr);
 }
 
 void ScrollRect::StopMovement()
@@ -151,12 +190,21 @@ void ScrollRect::Start()
     if (!viewport && !viewportPath.empty()) {
         if (GameObject* found = GetGameObject()->FindChild(viewportPath)) viewport = found->GetComponent<RectTransform>();
     }
+    for (int axis = 0; axis < 2; ++axis) {
+        if (scrollbars[axis] || scrollbarPaths[axis].empty()) continue;
+        if (GameObject* found = GetGameObject()->FindChild(scrollbarPaths[axis])) {
+            SetScrollbar(axis, found->GetComponent<Scrollbar>());
+        }
+    }
+    UpdateScrollbars();
 }
 
 void ScrollRect::LoadFields(const FieldReader& fields)
 {
     contentPath = fields.GetString("content", contentPath);
     viewportPath = fields.GetString("viewport", viewportPath);
+    scrollbarPaths[0] = fields.GetString("horizontalScrollbar", scrollbarPaths[0]);
+    scrollbarPaths[1] = fields.GetString("verticalScrollbar", scrollbarPaths[1]);
     horizontal = fields.GetBool("horizontal", horizontal);
     vertical = fields.GetBool("vertical", vertical);
     sensitivity = fields.GetFloat("scrollSensitivity", sensitivity);

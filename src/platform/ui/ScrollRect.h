@@ -16,10 +16,13 @@
 namespace Brasswick::Engine {
 
 class RectTransform;
+class Scrollbar;
 
 // Moves its content (a direct child of the viewport) inside the viewport by dragging and by
 // the wheel, clamped so the content never leaves a gap (no inertia). Put a RectMask2D on the
 // viewport to clip. Normalised position: 0 left / bottom, 1 right / top of the scroll range.
+// Its scrollbars show that position and the visible share of the content, and moving one
+// scrolls the view.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -51,6 +54,10 @@ public:
     // Ends a drag in progress: later drag moves of that press are ignored.
     void StopMovement();
     CallbackList<float>& OnValueChanged() { return onValueChanged; }
+    Scrollbar* HorizontalScrollbar() const { return scrollbars[0].Get(); }
+    void SetHorizontalScrollbar(Scrollbar* value) { SetScrollbar(0, value); }
+    Scrollbar* VerticalScrollbar() const { return scrollbars[1].Get(); }
+    void SetVerticalScrollbar(Scrollbar* value) { SetScrollbar(1, value); }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
@@ -61,17 +68,25 @@ public:
 
 protected:
     void Start() override;
+    // Content may have been resized by layout this frame.
+    void LateUpdate() override { UpdateScrollbars(); }
+    void OnDestroy() override;
 
 private:
     // Moves the content by a canvas-unit offset, clamped.
     void MoveContent(glm::vec2 offset);
     void Clamp();
     float Scale() const;
+    void SetScrollbar(int axis, Scrollbar* value);
+    void UpdateScrollbars();
 
     ObjectRef<RectTransform> content;
     ObjectRef<RectTransform> viewport;
     std::string contentPath;
     std::string viewportPath;
+    ObjectRef<Scrollbar> scrollbars[2];
+    int scrollbarListeners[2] = {0, 0};
+    std::string scrollbarPaths[2];
     bool horizontal = false;
     bool vertical = true;
     bool dragging = false;

@@ -3,6 +3,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/AxisEventData.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -14,6 +15,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Brasswick::Engine {
 
@@ -209,6 +211,25 @@ void Selectable::LoadFields(const FieldReader& fields)
     explicitPaths[3] = fields.GetString("selectOnRight", explicitPaths[3]);
     static const char* names[5] = {"normalColor", "highlightedColor", "pressedColor", "selectedColor", "disabledColor"};
     for (int i = 0; i < 5; ++i) colors[i] = UIFields::ReadColor(fields, names[i], colors[i]);
+}
+
+bool Selectable::PointerLocal(const RectTransform& rect, const PointerEventData& eventData, glm::vec2& local) const
+{
+    const Canvas* canvas = rect.GetGameObject()->GetComponentInParent<Canvas>(true);
+    return rect.ScreenPointToLocalPoint(eventData.position, canvas ? canvas->EventCamera() : nullptr, local);
+}
+
+bool Selectable::PointerFraction(const RectTransform& rect, const PointerEventData& eventData, int axis, float span,
+                                 float grab, float& out) const
+{
+    glm::vec2 local;
+    if (!PointerLocal(rect, eventData, local)) return false;
+    const UIRect box = rect.Rect();
+    const float length = box.Size()[axis];
+    const float room = length * (1.0f - span);
+    if (room <= 0.0f) return false;
+    out = (local[axis] - grab - box.Min()[axis] - length * span * 0.5f) / room;
+    return std::isfinite(out);
 }
 
 } // namespace Brasswick::Engine

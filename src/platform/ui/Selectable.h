@@ -21,6 +21,7 @@
 namespace Brasswick::Engine {
 
 class Graphic;
+class RectTransform;
 
 // Base of the widgets the player operates: interactable (also through canvas groups above
 // it), the selection on pointer down, navigation to neighbours, and a colour tint of its
@@ -77,6 +78,14 @@ protected:
     void Update() override;
     // Tints the target graphic for the current state.
     void ApplyState();
+    // The pointer in `rect`'s local space, through its canvas's event camera (false: it
+    // misses the rect's plane).
+    bool PointerLocal(const RectTransform& rect, const PointerEventData& eventData, glm::vec2& local) const;
+    // Where a handle taking `span` (0..1) of `rect` along `axis` sits when its centre is at
+    // the pointer less `grab`: 0 at the low end, 1 at the high end, not clamped. Sliders use a
+    // zero span and grab; false when the pointer misses or no room is left to move in.
+    bool PointerFraction(const RectTransform& rect, const PointerEventData& eventData, int axis, float span,
+                         float grab, float& out) const;
 
 private:
     Selectable* Automatic(glm::vec2 direction);

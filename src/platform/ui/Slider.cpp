@@ -3,7 +3,6 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/AxisEventData.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
@@ -82,13 +81,8 @@ void Slider::UpdateVisuals()
 void Slider::FromPointer(const PointerEventData& eventData)
 {
     const auto* rect = GetGameObject()->GetComponent<RectTransform>();
-    if (!rect) return;
-    const Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>(true);
-    glm::vec2 local;
-    if (!rect->ScreenPointToLocalPoint(eventData.position, canvas ? canvas->EventCamera() : nullptr, local)) return;
-    const UIRect box = rect->Rect();
-    if (box.width <= 0.0f) return;
-    SetNormalizedValue((local.x - box.x) / box.width);
+    float t = 0.0f;
+    if (rect && PointerFraction(*rect, eventData, 0, 0.0f, 0.0f, t)) SetNormalizedValue(t);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData)

@@ -10,6 +10,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/WorldText.h"
 
 namespace Brasswick::Engine {
 
@@ -40,6 +42,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Image>("Image");
     registry.Register<RawImage>("RawImage");
     registry.Register<Label>("Label");
+    registry.Register<WorldText>("WorldText");
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<EventSystem>("EventSystem");
@@ -47,6 +50,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Toggle>("Toggle");
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider>("Slider");
+    registry.Register<Scrollbar>("Scrollbar");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<InputField>("InputField");
     registry.Register<DemoDragItem>("DemoDragItem");
