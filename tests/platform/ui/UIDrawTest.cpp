@@ -4,11 +4,19 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwarePainter.h"
 #include "platform/render/Texture.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RaycastResult.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/UIMesh.h"
+
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 
 namespace UITests {
 
@@ -122,6 +130,48 @@ TEST_F(UIDrawTest, FillsAreClippedGeometry)
     UIMesh empty;
     bar->PopulateMesh(empty, 1.0f);
     EXPECT_EQ(empty.TriangleCount(), 0u);
+}
+
+} // namespace UITests
+
+namespace UITests {
+
+// A world-space canvas draws and takes the pointer through its camera: a 2 × 1 panel ten
+// units in front of a 60° camera covers 2 and 1 times 300 / (20 tan 30°) pixels.
+TEST_F(UIDrawTest, WorldSpaceCanvasDrawsAndHitsThroughItsCamera)
+{
+    GameObject* eye = scene->CreateGameObject("Eye");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->fieldOfView = 60.0f;
+
+    Canvas* canvas = MakeCanvas("Board");
+    canvas->SetRenderMode(Canvas::RenderMode::WorldSpace);
+    canvas->GetGameObject()->AddComponent<GraphicRaycaster>();
+    auto* board = canvas->GetGameObject()->GetComponent<RectTransform>();
+    board->SetSizeDelta({200, 100});
+    canvas->GetGameObject()->GetTransform().SetLocalScale(glm::vec3(0.01f));
+    RectTransform* panel = Widget("Panel", canvas->GetGameObject(), {200, 100});
+    panel->GetGameObject()->AddComponent<Image>()->SetColor({0, 1, 0, 1});
+    auto* events = scene->CreateGameObject("Events")->AddComponent<EventSystem>();
+
+    const DrawList& frame = Frame();
+    const DrawList::UiItem* drawn = frame.FindUi("UI/Board/Panel");
+    ASSERT_NE(drawn, nullptr);
+    const float unit = 300.0f / (20.0f * std::tan(glm::radians(30.0f)));
+    EXPECT_NEAR(drawn->screenRect.x, 200.0f - unit, 0.5f);
+    EXPECT_NEAR(drawn->screenRect.y, 150.0f - unit * 0.5f, 0.5f);
+    EXPECT_NEAR(drawn->screenRect.z, 2.0f * unit, 0.5f);
+    EXPECT_NEAR(drawn->screenRect.w, unit, 0.5f);
+
+    std::vector<RaycastResult> hits;
+    events->RaycastAll({200, 150}, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, panel->GetGameObject());
+    hits.clear();
+    events->RaycastAll({200 + 1.5f * unit, 150}, hits);
+    EXPECT_TRUE(hits.empty()) << "beside the board";
 }
 
 } // namespace UITests
