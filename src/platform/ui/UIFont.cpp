@@ -2,6 +2,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/render/TextRasterizer.h"
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
@@ -15,7 +16,15 @@ namespace Brasswick::Engine {
 
 namespace {
 
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The system font where the renderer finds it (the first of its known places that exists).
+std::string SystemFontFile()
+{
+    std::error_code ec;
+    for (const auto& file : TextRasterizer::DefaultFontFiles()) {
+        if (std::filesystem::is_regular_file(file, ec)) return file.string();
+    }
+    return TextRasterizer::DefaultFontFiles().front().string();
+}
 
 bool TtfReady()
 {
@@ -46,7 +55,7 @@ void UIFont::ClearCache() { cache.clear(); }
 std::shared_ptr<UIFont> UIFont::Get(std::string_view name, int size)
 {
     size = std::clamp(size, kMinSize, kMaxSize);
-    std::string file = kDejaVu;
+    std::string file = SystemFontFile();
     std::string key = "DejaVuSans";
     if (name != "DejaVuSans" && !name.empty()) {
         std::string found;
