@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/framework_support/IImmediateGui.h"
+#include "platform/ui/UISystem.h"
 
 #include <algorithm>
 #include <exception>
@@ -145,6 +146,17 @@ std::string Console::WindowText()
 void Console::Update()
 {
     if (Engine::IInputQueries::Current().GetKeyDown(toggleKey)) show = !show;
+}
+
+void Console::OnEnable()
+{
+    guiPass = Engine::UISystem::AddGuiPass([this] { OnGUI(); });
+}
+
+void Console::OnDisable()
+{
+    Engine::UISystem::RemoveGuiPass(guiPass);
+    guiPass = 0;
 }
 
 void Console::OnGUI()

@@ -81,10 +81,14 @@ public:
 
 protected:
     void Update() override;
+    // While enabled, OnGUI runs in every frame's immediate-mode pass after the UI.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void DrawWindow(int id);
     int listenerId = 0;
+    int guiPass = 0;
     bool capturing = false;
 };
 

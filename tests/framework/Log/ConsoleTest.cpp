@@ -9,6 +9,8 @@
 #include "platform/core/Paths.h"
 #include "platform/framework_support/HeadlessInputQueries.h"
 #include "platform/framework_support/RecordingImmediateGui.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -188,4 +190,31 @@ TEST_F(ConsoleTest, DumpThatCannotBeWrittenIsReportedAndSkipped)
 }
 
 } // namespace
+} // namespace Brasswick::Log
+
+namespace Brasswick::Log {
+
+// In a running game the console draws its window through the UI's immediate-mode pass while
+// it is enabled and shown.
+TEST_F(ConsoleTest, DrawsItsWindowInTheFramesGuiPassWhileEnabled)
+{
+    Engine::Application app(data.Path() / "content");
+    Engine::Scene* scene = app.Scenes().CreateScene("Console");
+    auto* console = scene->CreateGameObject("Console")->AddComponent<Console>();
+    const auto titled = [&app] {
+        for (const auto& item : app.Render().LastFrame().ui) {
+            if (item.kind == "GuiTitle" && item.text == "Console") return true;
+        }
+        return false;
+    };
+    app.Tick();
+    EXPECT_FALSE(titled()) << "hidden until toggled";
+    console->show = true;
+    app.Tick();
+    EXPECT_TRUE(titled());
+    console->SetEnabled(false);
+    app.Tick();
+    EXPECT_FALSE(titled());
+}
+
 } // namespace Brasswick::Log
