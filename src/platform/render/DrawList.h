@@ -28,6 +28,7 @@ struct DrawList {
     struct Vertex {
         glm::vec2 position{0.0f};
         Color32 color;
+        glm::vec2 uv{0.0f};  // from the item's texture's top-left; unused without one
     };
     struct Triangle {
         Vertex v[3];
@@ -45,6 +46,7 @@ struct DrawList {
         int triangles = 0;       // triangles that reached the screen
         std::string text;        // what a text in the world shows
         glm::vec4 screenBounds{0.0f};  // min x, min y, max x, max y in pixels
+        std::shared_ptr<const Texture> texture;  // null: its triangles draw in plain colour
     };
     struct View {
         std::string cameraPath;

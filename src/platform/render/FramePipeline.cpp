@@ -158,6 +158,8 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
     DrawList::Blend blend = DrawList::Blend::None;
     if (draw.mode == ShaderDraw::Mode::Additive) blend = DrawList::Blend::Add;
     else if (draw.mode == ShaderDraw::Mode::Transparent || color.a < 1.0f) blend = DrawList::Blend::Alpha;
+    // A texture on world triangles cuts shapes out of them (glyphs): its alpha must count.
+    if (piece.texture && blend == DrawList::Blend::None) blend = DrawList::Blend::Alpha;
     int queue = material && material->renderQueue >= 0 ? material->renderQueue
                                                         : (blend == DrawList::Blend::None ? 2000 : 3000);
     const auto queue16 = static_cast<std::uint16_t>(std::clamp(queue, 0, 4095));
@@ -173,10 +175,12 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
     item.shader = material ? material->Shader() : std::string();
     item.color = color;
     item.screenBounds = {1e30f, 1e30f, -1e30f, -1e30f};
+    item.texture = piece.texture;
     const std::size_t before = view.triangles.size();
 
     const std::size_t n = piece.vertices.size();
     const bool colored = piece.colors.size() == n;
+    const bool mapped = piece.uvs.size() == n;
     const Color32 flat = Color32::From(color);
 
     if (piece.screenSpace) {
@@ -187,6 +191,7 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
                 if (idx >= n) return;
                 v[k].position = {piece.vertices[idx].x, piece.vertices[idx].y};
                 v[k].color = colored ? Color32::From(Multiply(color, piece.colors[idx].ToColor())) : flat;
+                if (mapped) v[k].uv = piece.uvs[idx];
             }
             Push(v, 0.0f, view, itemIndex, blend, queue16);
         }
@@ -223,51 +228,62 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
             for (int k = 0; k < 3; ++k) {
                 c[k] = colored ? Color32::From(Multiply(shade, piece.colors[ids[k]].ToColor())) : Color32::From(shade);
             }
-            Emit(p, c, view, itemIndex, blend, queue16);
+            glm::vec2 uv[3];
+            if (mapped) {
+                for (int k = 0; k < 3; ++k) uv[k] = piece.uvs[ids[k]];
+            }
+            Emit(p, c, uv, view, itemIndex, blend, queue16);
         }
     }
     item.triangles = static_cast<int>(view.triangles.size() - before);
     if (item.triangles == 0) item.screenBounds = glm::vec4(0.0f);
 }
 
-void FramePipeline::Emit(const glm::vec3 (&p)[3], const Color32 (&c)[3], DrawList::View& view, std::uint32_t item,
-                         DrawList::Blend blend, std::uint16_t queue)
+void FramePipeline::Emit(const glm::vec3 (&p)[3], const Color32 (&c)[3], const glm::vec2 (&uv)[3],
+                         DrawList::View& view, std::uint32_t item, DrawList::Blend blend, std::uint16_t queue)
 {
     const float depth = (p[0].z + p[1].z + p[2].z) * (1.0f / 3.0f);
-    auto project = [&](const glm::vec3& q, const Color32& color) {
+    auto project = [&](const glm::vec3& q, const Color32& color, const glm::vec2& at) {
         const float invZ = 1.0f / q.z;
         DrawList::Vertex v;
         v.position = {state.viewport.x + (q.x * state.p00 * invZ * 0.5f + 0.5f) * state.viewport.z,
                       state.viewport.y + (q.y * state.p11 * invZ * 0.5f + 0.5f) * state.viewport.w};
         v.color = color;
+        v.uv = at;
         return v;
     };
     const float near = state.nearPlane;
     if (p[0].z >= near && p[1].z >= near && p[2].z >= near) {
-        const DrawList::Vertex v[3] = {project(p[0], c[0]), project(p[1], c[1]), project(p[2], c[2])};
+        const DrawList::Vertex v[3] = {project(p[0], c[0], uv[0]), project(p[1], c[1], uv[1]),
+                                       project(p[2], c[2], uv[2])};
         Push(v, depth, view, item, blend, queue);
         return;
     }
-    // Clip against the near plane: the polygon keeps 3 or 4 corners.
+    // Clip against the near plane: the polygon keeps 3 or 4 corners. The uv follows the
+    // position exactly, so a cut glyph keeps its picture where it was.
     glm::vec3 poly[4];
     Color32 polyColor[4];
+    glm::vec2 polyUv[4];
     int count = 0;
     for (int i = 0; i < 3; ++i) {
         const int j = (i + 1) % 3;
         const bool inI = p[i].z >= near, inJ = p[j].z >= near;
         if (inI) {
             poly[count] = p[i];
+            polyUv[count] = uv[i];
             polyColor[count++] = c[i];
         }
         if (inI != inJ) {
             const float s = (near - p[i].z) / (p[j].z - p[i].z);
             poly[count] = p[i] + (p[j] - p[i]) * s;
+            polyUv[count] = uv[i] + (uv[j] - uv[i]) * s;
             polyColor[count++] = s < 0.5f ? c[i] : c[j];
         }
     }
     for (int k = 1; k + 1 < count; ++k) {
-        const DrawList::Vertex v[3] = {project(poly[0], polyColor[0]), project(poly[k], polyColor[k]),
-                                       project(poly[k + 1], polyColor[k + 1])};
+        const DrawList::Vertex v[3] = {project(poly[0], polyColor[0], polyUv[0]),
+                                       project(poly[k], polyColor[k], polyUv[k]),
+                                       project(poly[k + 1], polyColor[k + 1], polyUv[k + 1])};
         Push(v, depth, view, item, blend, queue);
     }
 }

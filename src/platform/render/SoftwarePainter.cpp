@@ -27,7 +27,43 @@ SDL_BlendMode ToSdl(DrawList::Blend blend)
 
 std::uint8_t Byte(float value) { return Color32::ToByte(value); }
 
-void PaintOneView(SDL_Renderer* renderer, const DrawList::View& view, int height, float scale)
+SDL_Surface* SurfaceOf(const Texture& texture)
+{
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(),
+                                              texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+// Textures go up once per paint; a frame uses few (atlases, sprites, pictures).
+struct PaintUploads {
+    SDL_Renderer* renderer;
+    std::map<const Texture*, SDL_Texture*> uploaded;
+
+    explicit PaintUploads(SDL_Renderer* to) : renderer(to) {}
+    PaintUploads(const PaintUploads&) = delete;
+    PaintUploads& operator=(const PaintUploads&) = delete;
+    ~PaintUploads()
+    {
+        for (auto& [texture, made] : uploaded) {
+            if (made) SDL_DestroyTexture(made);
+        }
+    }
+    // Null for no texture, or one SDL cannot take.
+    SDL_Texture* Get(const Texture* texture)
+    {
+        if (!texture) return nullptr;
+        if (const auto it = uploaded.find(texture); it != uploaded.end()) return it->second;
+        SDL_Texture* made = nullptr;
+        if (SDL_Surface* surface = SurfaceOf(*texture)) {
+            made = SDL_CreateTextureFromSurface(renderer, surface);
+            SDL_FreeSurface(surface);
+            if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        }
+        uploaded[texture] = made;
+        return made;
+    }
+};
+
+void PaintOneView(SDL_Renderer* renderer, PaintUploads& uploads, const DrawList::View& view, int height, float scale)
 {
     // Our rows count from the bottom, SDL's from the top.
     const auto flip = [height](float y) { return static_cast<float>(height) - y; };
@@ -43,32 +79,35 @@ void PaintOneView(SDL_Renderer* renderer, const DrawList::View& view, int height
     std::vector<SDL_Vertex> batch;
     batch.reserve(view.triangles.size() * 3);
     DrawList::Blend current = DrawList::Blend::None;
+    const Texture* currentTexture = nullptr;
     const auto flush = [&] {
         if (batch.empty()) return;
+        SDL_Texture* texture = uploads.Get(currentTexture);
+        // A textured draw blends by the texture's mode, a plain one by the renderer's.
+        if (texture) SDL_SetTextureBlendMode(texture, ToSdl(current));
         SDL_SetRenderDrawBlendMode(renderer, ToSdl(current));
-        SDL_RenderGeometry(renderer, nullptr, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
         batch.clear();
     };
     for (const DrawList::Triangle& triangle : view.triangles) {
-        if (triangle.blend != current) {
+        const Texture* texture = triangle.item < view.items.size() ? view.items[triangle.item].texture.get() : nullptr;
+        // A texture SDL cannot take draws nothing rather than solid boxes.
+        if (texture && !uploads.Get(texture)) continue;
+        if (triangle.blend != current || texture != currentTexture) {
             flush();
             current = triangle.blend;
+            currentTexture = texture;
         }
         for (const DrawList::Vertex& v : triangle.v) {
             SDL_Vertex out{};
             out.position = {v.position.x * scale, flip(v.position.y * scale)};
             out.color = {v.color.r, v.color.g, v.color.b, triangle.blend == DrawList::Blend::None ? std::uint8_t(255) : v.color.a};
+            out.tex_coord = {v.uv.x, v.uv.y};
             batch.push_back(out);
         }
     }
     flush();
     SDL_RenderSetClipRect(renderer, nullptr);
-}
-
-SDL_Surface* SurfaceOf(const Texture& texture)
-{
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.Pixels().data()), texture.Width(),
-                                              texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 // `picture` over `bounds` (pixels from the bottom-left, before `scale`), alpha-blended.
@@ -96,22 +135,9 @@ void PaintTitleCard(SDL_Renderer* renderer, const DrawList::TitleCardRecord& car
     if (card.textPicture) PaintPicture(renderer, *card.textPicture, card.textBounds, height, scale);
 }
 
-void PaintUi(SDL_Renderer* renderer, const std::vector<DrawList::UiItem>& items, int height, float scale)
+void PaintUi(SDL_Renderer* renderer, PaintUploads& uploads, const std::vector<DrawList::UiItem>& items, int height,
+             float scale)
 {
-    // Textures go up once per paint; the UI uses few (atlases, sprites, pictures).
-    std::map<const Texture*, SDL_Texture*> uploaded;
-    const auto upload = [&](const Texture* texture) -> SDL_Texture* {
-        if (!texture) return nullptr;
-        if (const auto it = uploaded.find(texture); it != uploaded.end()) return it->second;
-        SDL_Texture* made = nullptr;
-        if (SDL_Surface* surface = SurfaceOf(*texture)) {
-            made = SDL_CreateTextureFromSurface(renderer, surface);
-            SDL_FreeSurface(surface);
-            if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-        }
-        uploaded[texture] = made;
-        return made;
-    };
     std::vector<SDL_Vertex> batch;
     for (const DrawList::UiItem& item : items) {
         if (item.clipped) {
@@ -122,7 +148,7 @@ void PaintUi(SDL_Renderer* renderer, const std::vector<DrawList::UiItem>& items,
         }
         for (const DrawList::UiBatch& part : item.batches) {
             if (part.vertices.empty()) continue;
-            SDL_Texture* texture = upload(part.texture.get());
+            SDL_Texture* texture = uploads.Get(part.texture.get());
             if (part.texture && !texture) continue;
             batch.clear();
             for (const DrawList::UiVertex& v : part.vertices) {
@@ -132,13 +158,12 @@ void PaintUi(SDL_Renderer* renderer, const std::vector<DrawList::UiItem>& items,
                 out.tex_coord = {v.uv.x, v.uv.y};
                 batch.push_back(out);
             }
+            // The world views may have left another mode on a shared texture.
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
         }
         if (item.clipped) SDL_RenderSetClipRect(renderer, nullptr);
-    }
-    for (auto& [texture, made] : uploaded) {
-        if (made) SDL_DestroyTexture(made);
     }
 }
 
@@ -146,8 +171,9 @@ void PaintUi(SDL_Renderer* renderer, const std::vector<DrawList::UiItem>& items,
 
 void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int height, float scale)
 {
+    PaintUploads uploads(renderer);
     for (const DrawList::View& view : frame.views) {
-        if (!view.toTexture) PaintOneView(renderer, view, height, scale);
+        if (!view.toTexture) PaintOneView(renderer, uploads, view, height, scale);
     }
     for (const DrawList::Pass& pass : frame.passes) {
         if (pass.material.empty() || pass.fade <= 0.0f) continue;  // a plain copy changes nothing
@@ -156,7 +182,7 @@ void SoftwarePainter::Paint(SDL_Renderer* renderer, const DrawList& frame, int h
         SDL_RenderFillRect(renderer, nullptr);
     }
     for (const DrawList::TitleCardRecord& card : frame.titleCards) PaintTitleCard(renderer, card, height, scale);
-    PaintUi(renderer, frame.ui, height, scale);
+    PaintUi(renderer, uploads, frame.ui, height, scale);
 }
 
 std::shared_ptr<Texture> SoftwarePainter::PaintFrame(const DrawList& frame, int scale, std::string& error)
@@ -225,8 +251,11 @@ bool SoftwarePainter::PaintView(const DrawList::View& view, Texture& target)
     if (!surface) return false;
     bool ok = false;
     if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
-        PaintOneView(renderer, view, target.Height(), 1.0f);
-        SDL_RenderFlush(renderer);
+        {
+            PaintUploads uploads(renderer);
+            PaintOneView(renderer, uploads, view, target.Height(), 1.0f);
+            SDL_RenderFlush(renderer);
+        }
         SDL_DestroyRenderer(renderer);
         ok = true;
     }

@@ -14,7 +14,7 @@ namespace Brasswick::Engine {
 class Texture;
 
 // Draws a frame's draw list with SDL's renderer: each view's clear, its sorted triangles in
-// batches of one blend (SDL_RenderGeometry), then the full-screen passes as tinted overlays,
+// batches of one blend and texture (SDL_RenderGeometry), then the full-screen passes as tinted overlays,
 // then the title cards (panel, image, text).
 // The one place where our bottom-left screen origin becomes SDL's top-left one. Used by the
 // window and, on a software renderer over a plain surface, by screenshots and render targets,

@@ -48,6 +48,7 @@ void WorldText::Generate() const
     dirty = false;
     laidOutSize = size;
     const auto font = UIFont::Get("DejaVuSans", kLayoutFontSize);
+    atlas = font->Atlas();
     // White here: the colour is applied when drawn, so changing it needs no new layout.
     const auto elements = RichText::Parse(text, false, Color{1, 1, 1, 1});
     characters = TextGenerator::Generate(elements, *font, {}, alignment, false).characters;
@@ -86,15 +87,20 @@ void WorldText::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
 {
     Generate();
     quads.Clear();
+    uvs.clear();
     const Color32 shade = Color32::From(color);
     for (const TextCharacter& c : characters) {
         if (!c.visible) continue;
         const UIRect& r = c.rect;
+        // Lower-left, upper-left, upper-right, lower-right; the atlas's v runs downwards.
         quads.Add({r.x, r.y, 0.0f}, {r.x, r.y + r.height, 0.0f}, {r.x + r.width, r.y + r.height, 0.0f},
                   {r.x + r.width, r.y, 0.0f}, shade, shade);
+        uvs.insert(uvs.end(), {{c.uv.x, c.uv.w}, {c.uv.x, c.uv.y}, {c.uv.z, c.uv.y}, {c.uv.z, c.uv.w}});
     }
     if (quads.Empty()) return;
     RenderPiece piece = quads.Piece(DrawList::Kind::Text, MaterialFor(0), "Text");
+    piece.uvs = uvs;
+    piece.texture = atlas;
     piece.localToWorld = GetTransform()->LocalToWorldMatrix();
     piece.text = text;
     out.push_back(std::move(piece));

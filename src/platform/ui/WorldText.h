@@ -6,17 +6,23 @@
 #include "platform/ui/TextCharacter.h"
 #include "platform/util/Color.h"
 
+#include <glm/vec2.hpp>
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Brasswick::Engine {
 
+class Texture;
+
 // A line (or lines, at "\n") of plain text standing in the world on its transform's x-y
 // plane, read the right way round looking along the transform's forward. Laid out like a
 // label (same font, no wrapping) around the transform's origin by the alignment: upper-left
-// puts the text's upper-left corner on the origin. Each visible glyph draws as one quad in
-// the colour, with the text recorded in the frame's draw list.
+// puts the text's upper-left corner on the origin. Each visible glyph draws as one quad of
+// the font's glyph picture in the colour, alpha-blended, with the text recorded in the
+// frame's draw list.
 // Content fields: text, color, size, alignment.
 class WorldText : public Renderer {
 public:
@@ -53,7 +59,9 @@ private:
     mutable bool dirty = true;
     mutable float laidOutSize = 0.0f;
     mutable std::vector<TextCharacter> characters;
+    mutable std::shared_ptr<const Texture> atlas;  // the layout font's glyph pictures
     QuadBuffer quads;
+    std::vector<glm::vec2> uvs;  // per quad corner, beside the quads
 };
 
 } // namespace Brasswick::Engine

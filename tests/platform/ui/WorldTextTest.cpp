@@ -4,6 +4,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SoftwarePainter.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/ui/WorldText.h"
 
@@ -80,6 +82,79 @@ TEST_F(WorldTextTest, GlyphQuadsReadAlongTheForwardInTheirColour)
 
     text->SetText(" ");
     EXPECT_EQ(Frame().FindItem("UI/Name"), nullptr) << "nothing visible, nothing drawn";
+}
+
+TEST_F(WorldTextTest, PaintsInkOnlyInsideTheGlyphShapes)
+{
+    text->SetText("O");
+    text->SetSize(4.0f);
+    text->SetColor({1, 0, 0, 1});
+    const DrawList& frame = Frame();
+    const DrawList::Item* item = frame.FindItem("UI/Name");
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->texture, nullptr) << "the glyph atlas goes with the item";
+    for (const auto& triangle : frame.views[0].triangles) EXPECT_EQ(triangle.blend, DrawList::Blend::Alpha);
+
+    std::string error;
+    const auto picture = SoftwarePainter::PaintFrame(frame, 1, error);
+    ASSERT_TRUE(picture) << error;
+    const auto pixel = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(frame.height - 1 - y) * frame.width + x) * 4;
+        return glm::ivec3(picture->Pixels()[at], picture->Pixels()[at + 1], picture->Pixels()[at + 2]);
+    };
+    const Color& clear = frame.views[0].clearColor;
+    const glm::ivec3 background(Color32::ToByte(clear.r), Color32::ToByte(clear.g), Color32::ToByte(clear.b));
+    const glm::vec4 box = item->screenBounds;
+    ASSERT_GT(box.z - box.x, 20.0f);
+    int ink = 0, bare = 0;
+    for (int y = static_cast<int>(box.y) + 1; y < static_cast<int>(box.w); ++y) {
+        for (int x = static_cast<int>(box.x) + 1; x < static_cast<int>(box.z); ++x) {
+            const glm::ivec3 p = pixel(x, y);
+            if (p == glm::ivec3(255, 0, 0)) ++ink;
+            else if (p == background) ++bare;
+        }
+    }
+    EXPECT_GT(ink, 50) << "the ring takes the text colour";
+    EXPECT_GT(bare, 50) << "the hole and the corners keep the background";
+    const glm::ivec2 middle((box.x + box.z) * 0.5f, (box.y + box.w) * 0.5f);
+    EXPECT_EQ(pixel(middle.x, middle.y), background) << "the hole of the O";
+}
+
+TEST_F(WorldTextTest, NearPlaneCutKeepsEachPointsGlyphUv)
+{
+    // Turned away and standing on the camera's near plane, the glyph is cut through.
+    text->SetText("I");
+    text->SetSize(2.0f);
+    text->GetTransform()->SetEulerAngles({0.0f, 60.0f, 0.0f});
+    text->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f + 0.3f});
+    const DrawList& frame = Frame();
+    ASSERT_NE(frame.FindItem("UI/Name"), nullptr);
+    const TextCharacter* glyph = nullptr;
+    for (const TextCharacter& c : text->Characters()) {
+        if (c.visible) glyph = &c;
+    }
+    ASSERT_NE(glyph, nullptr);
+    const Camera* camera = Camera::Main();
+    const glm::mat4 toLocal = glm::inverse(text->GetTransform()->LocalToWorldMatrix());
+    int cut = 0;
+    for (const auto& triangle : frame.views[0].triangles) {
+        for (const auto& v : triangle.v) {
+            // Where this screen point's ray meets the glyph's plane, and the uv there.
+            const Ray ray = camera->ScreenPointToRay({v.position.x, v.position.y, 0.0f});
+            const glm::vec3 from(toLocal * glm::vec4(ray.origin, 1.0f));
+            const glm::vec3 along(toLocal * glm::vec4(ray.direction, 0.0f));
+            ASSERT_GT(std::abs(along.z), 1e-6f);
+            const glm::vec3 local = from + along * (-from.z / along.z);
+            const UIRect& r = glyph->rect;
+            const glm::vec4& uv = glyph->uv;
+            const float u = uv.x + (local.x - r.x) / r.width * (uv.z - uv.x);
+            const float w = uv.w + (local.y - r.y) / r.height * (uv.y - uv.w);
+            EXPECT_NEAR(v.uv.x, u, 2e-3f);
+            EXPECT_NEAR(v.uv.y, w, 2e-3f);
+            if (std::abs(v.uv.x - uv.x) > 1e-3f && std::abs(v.uv.x - uv.z) > 1e-3f) ++cut;
+        }
+    }
+    EXPECT_GT(cut, 0) << "corners made by the cut lie inside the glyph's picture";
 }
 
 TEST_F(WorldTextTest, AlignmentPlacesTheTextAroundTheOriginAndSizeScalesIt)
