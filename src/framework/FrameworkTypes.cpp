@@ -10,6 +10,7 @@
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
 #include "framework/Utils/LevelEditorContainer.h"
+#include "framework/Utils/TimeManager.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -33,6 +34,7 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Utils::DistinctAllCharacters>("DistinctAllCharacters") && ok;
     ok = registry.Register<Utils::EventSystemDebug>("EventSystemDebug") && ok;
     ok = registry.Register<Utils::LevelEditorContainer>("LevelEditorContainer") && ok;
+    ok = registry.Register<Utils::TimeManager>("TimeManager") && ok;
     return ok;
 }
 
