@@ -455,13 +455,13 @@ void BlackboxManager::Update()
 
 void BlackboxManager::OnDestroy()
 {
-    if (const Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
+    if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
         sounds->M_Amb_EnterLumivell.Stop(0.5f);
         sounds->lumivellSnapshot.Stop(0.5f);
         sounds->sfxChangeAwakeningLevel.Stop(0.5f);
     }
     Brasswick::Sound::FmodConfig::StopMusic(1.0f);
-    if (const Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
+    if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
         sounds->StopAmbiance(1.0f);
         sounds->StopMusicPreparationFight();
     }

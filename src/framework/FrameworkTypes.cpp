@@ -6,6 +6,10 @@
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
 #include "framework/GameSystems/Events/GameEventSystem.h"
 #include "framework/Log/Console.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodRandomSoundObject.h"
+#include "framework/sound/FmodSingleSoundObject.h"
+#include "framework/sound/UIButtonSound.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
@@ -23,6 +27,9 @@ bool FrameworkTypes::RegisterAssets(Engine::ContentRegistry& registry)
     ok = registry.RegisterType<Contexts::GameContextNone>("GameContextNone") && ok;
     ok = registry.RegisterType<Contexts::GameContextTemporary>("GameContextTemporary") && ok;
     ok = registry.RegisterType<Events::GameEventSystem>("GameEventSystem") && ok;
+    // Sound: descriptions of sounds to play once.
+    ok = registry.RegisterType<Sound::FmodSingleSoundObject>("FmodSingleSoundObject") && ok;
+    ok = registry.RegisterType<Sound::FmodRandomSoundObject>("FmodRandomSoundObject") && ok;
     return ok;
 }
 
@@ -35,6 +42,9 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Utils::EventSystemDebug>("EventSystemDebug") && ok;
     ok = registry.Register<Utils::LevelEditorContainer>("LevelEditorContainer") && ok;
     ok = registry.Register<Utils::TimeManager>("TimeManager") && ok;
+    // Sound: the music channels and the button sounds.
+    ok = registry.Register<Sound::FmodConfig>("FmodConfig") && ok;
+    ok = registry.Register<Sound::UIButtonSound>("UIButtonSound") && ok;
     return ok;
 }
 

@@ -25,6 +25,11 @@ void Guarded(std::string_view eventPath, Play play)
         message += ": ";
         message += error.what();
         Engine::Log::Warning(message);
+    } catch (...) {
+        std::string message = "[FmodExtensions] ";
+        message += eventPath;
+        message += ": unknown error";
+        Engine::Log::Warning(message);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "timelines/StepUIPostFXShow.h"
 
-#include "platform/blackbox_support/AudioEventLog.h"
 #include "platform/blackbox_support/ScreenEffectLog.h"
+#include "scene/FmodExtensions.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-using Brasswick::Engine::BlackboxSupport::AudioEventLog;
 using Brasswick::Engine::BlackboxSupport::ScreenEffectLog;
 
 StepUIPostFXShow::StepUIPostFXShow(std::string material, float duration, bool impossibleSfx)
@@ -19,7 +18,8 @@ StepUIPostFXShow::StepUIPostFXShow(std::string material, float duration, bool im
 void StepUIPostFXShow::Start()
 {
     if (impossibleSfx) {
-        AudioEventLog::Play(IMPOSSIBLE_SFX);
+        // A step has no scene object of its own; the sound plays unattached anyway.
+        Cindral::Scene::FmodExtensions::SafePlayOneShot(nullptr, IMPOSSIBLE_SFX);
     }
     ScreenEffectLog::Show(material, duration);
 }

@@ -7,7 +7,9 @@
 #include "blackbox/StepCallback.h"
 #include "blackbox/Timeline.h"
 #include "blackbox/TimelineLayer.h"
-#include "platform/blackbox_support/AudioEventLog.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/blackbox_support/ScreenEffectLog.h"
 #include "support/LogCapture.h"
 #include "timelines/StepUIPostFXShow.h"
@@ -18,7 +20,6 @@
 namespace BlackboxTests {
 
 using Brasswick::Engine::LogType;
-using Brasswick::Engine::BlackboxSupport::AudioEventLog;
 using Brasswick::Engine::BlackboxSupport::ScreenEffectLog;
 using Cindral::Dungeon::Blackbox::BlackboxConfig;
 using Cindral::Dungeon::Blackbox::Actions::Action;
@@ -142,7 +143,8 @@ TEST(Actions, TheErrorFlashPlaysOnTheDefaultLaneOnlyWithAnInterfaceLibrary)
         EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
     }
     ManagerFixture fixture;
-    AudioEventLog::Clear();
+    auto& recorder = dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(fixture.app->Audio().Backend());
+    recorder.Clear();
     ScreenEffectLog::Clear();
     fixture.scene->CreateGameObject("UI")->AddComponent<Cindral::Dungeon::UI::UIDungeonLibrary>();
     auto task = std::make_shared<TaskError>();
@@ -156,11 +158,12 @@ TEST(Actions, TheErrorFlashPlaysOnTheDefaultLaneOnlyWithAnInterfaceLibrary)
     EXPECT_EQ(flash->GetDuration(), 0.5f);
     fixture.Tick();
     EXPECT_TRUE(flash->IsCompleted());
-    ASSERT_EQ(AudioEventLog::Entries().size(), 1u);
-    EXPECT_EQ(AudioEventLog::Entries()[0].path, "event:/UI/M_UI_bouton_impossible_Fight");
+    const auto played = recorder.PlayedSince(0);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].kind, Brasswick::Engine::AudioCall::Kind::OneShot);
+    EXPECT_EQ(played[0].path, "event:/UI/M_UI_bouton_impossible_Fight");
     ASSERT_EQ(ScreenEffectLog::Entries().size(), 1u);
     EXPECT_EQ(ScreenEffectLog::Entries()[0].material, "matPostFXForbidden");
-    AudioEventLog::Clear();
     ScreenEffectLog::Clear();
 }
 

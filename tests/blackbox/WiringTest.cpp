@@ -10,9 +10,14 @@
 #include "framework/rendering/Engine3D.h"
 #include "framework/rendering/ScreenSpaceLineRenderer.h"
 #include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodEventInstance.h"
 #include "framework/sound/SoundLibrary.h"
 #include "helpers/Search.h"
-#include "platform/blackbox_support/AudioEventLog.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneTestSupport.h"
 #include "support/LogCapture.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskExploInitialize.h"
@@ -22,12 +27,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace BlackboxTests {
 
 using Brasswick::Engine::LogType;
-using Brasswick::Engine::BlackboxSupport::AudioEventLog;
 using Brasswick::Input::InputManager;
 using Brasswick::Log::Console;
 using Cindral::Dungeon::Exploration::Tasks::TaskExploInitialize;
@@ -138,22 +144,35 @@ TEST(Wiring, DestructionStopsTheSoundsAndUndoesEveryPieceOfWiring)
     const int clears = Cindral::Config::Search::clearCount;
     {
         ManagerFixture fixture;
+        // The shipped sound catalogue, so the registry's wrappers have events to stop.
+        std::filesystem::copy(SceneTests::ContentDir() / "audio", fixture.content.Path() / "audio",
+                              std::filesystem::copy_options::recursive);
+        fixture.app->Audio().LoadTable();
         fixture.scene->CreateGameObject("Sounds")->AddComponent<Brasswick::Sound::SoundLibrary>();
-        Brasswick::Sound::FmodConfig::SetMusic("event:/Music/Explo");
+        fixture.scene->CreateGameObject("Music")->AddComponent<Brasswick::Sound::FmodConfig>();
+        Brasswick::Sound::FmodEventInstance music("event:/Music/M_Music_Explo");
+        fixture.Tick();  // the configuration starts
+        Brasswick::Sound::FmodConfig::StartMusic(music, 0.0f);
         Cindral::Dungeon::UI::ControllerManager::AddControllerTypeChangeEvent([](auto) {});
-        AudioEventLog::Clear();
+        auto& recorder = dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(fixture.app->Audio().Backend());
+        recorder.Clear();
+        const double destroyedAt = Brasswick::Engine::Time::UnscaledTime();
         // The manager goes first, while the sound registry still lives.
         Brasswick::Engine::GameObject::DestroyImmediate(fixture.object);
+        fixture.Tick(100);
+        // Each fade ends in a stop that lets the event fade out; when it lands gives the fade.
         std::vector<std::string> stops;
-        for (const AudioEventLog::Entry& entry : AudioEventLog::Entries()) {
-            stops.push_back(entry.what + " " + entry.path + " " + std::to_string(entry.fade).substr(0, 3));
+        for (const Brasswick::Engine::AudioCall& call : recorder.Calls()) {
+            if (call.kind != Brasswick::Engine::AudioCall::Kind::StopFadeOut) continue;
+            char fade[16];
+            std::snprintf(fade, sizeof fade, "%.1f", call.time - destroyedAt);
+            stops.push_back(call.path + " " + fade);
         }
         EXPECT_EQ(stops, (std::vector<std::string>{
-                             "stop event:/Amb/M_Amb_EnterLumivell 0.5", "stop snapshot:/Lumivell 0.5",
-                             "stop event:/SFX/ChangeAwakeningLevel 0.5", "stop event:/Music/Explo 1.0",
-                             "stop event:/Amb/Ambiance 1.0", "stop event:/Music/PreparationFight1 3.0",
-                             "stop event:/Music/PreparationFight2 3.0"}));
-        AudioEventLog::Clear();
+                             "event:/Amb/M_Amb_EnterLumivell 0.5", "snapshot:/Lumivell 0.5",
+                             "event:/SFX/ChangeAwakeningLevel 0.5", "event:/Music/M_Music_Explo 1.0",
+                             "event:/Amb/Ambiance 1.0", "event:/Music/PreparationFight1 3.0",
+                             "event:/Music/PreparationFight2 3.0"}));
     }
     for (const std::string& name : kCommands) {
         EXPECT_FALSE(HasCommand(name)) << name;

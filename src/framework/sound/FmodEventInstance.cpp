@@ -1,14 +1,138 @@
 #include "framework/sound/FmodEventInstance.h"
 
-#include "platform/blackbox_support/AudioEventLog.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodUpdateSubscription.h"
+#include "framework/sound/IFmodAttachable.h"
+#include "platform/audio/AudioEventTable.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/tweens/Tween.h"
+#include "platform/tweens/Tweens.h"
 
 namespace Brasswick::Sound {
 
-void FmodEventInstance::Stop(float fadeDuration) const
+namespace {
+
+// Why an event cannot be made, or empty when it can.
+std::string Unplayable(const Engine::AudioSystem* audio, const std::string& path)
 {
-    if (!path.empty()) {
-        Engine::BlackboxSupport::AudioEventLog::Stop(path, fadeDuration);
+    std::string shown = path.substr(0, Engine::AudioEventTable::kMaxPathBytes);
+    if (!audio) return "no audio system; '" + shown + "' stays silent";
+    if (audio->Table().Size() == 0) {
+        return "no sound catalogue loaded (audio/events.json missing or unreadable); '" + shown + "' stays silent";
+    }
+    if (path.size() > Engine::AudioEventTable::kMaxPathBytes || !audio->Table().Find(path)) {
+        return "unknown sound event '" + shown + "'; it stays silent";
+    }
+    return {};
+}
+
+} // namespace
+
+FmodEventInstance::FmodEventInstance(std::string eventPath, IFmodAttachable* owner) : eventPath(std::move(eventPath))
+{
+    Engine::AudioSystem* audio = Engine::AudioSystem::Current();
+    const std::string problem = Unplayable(audio, this->eventPath);
+    Engine::EventInstance made = problem.empty() ? audio->CreateInstance(this->eventPath) : Engine::EventInstance();
+    if (!made.IsValid()) {
+        // The audio system already said why when it refused a known path (too many alive).
+        if (!problem.empty()) Engine::Log::Warning("[FmodEventInstance] " + problem);
+        return;
+    }
+    eventInstance = made;
+    if (owner) {
+        fmodAttachable = owner->OnUpdate.Subscribe([this, owner](float) { SetPosition(owner->GetPosition()); });
+    }
+    volume = made.GetVolume();
+    twnVolume = Engine::Tweens::Empty();
+}
+
+FmodEventInstance::~FmodEventInstance()
+{
+    FmodConfig::Forget(*this);
+    fmodAttachable.reset();
+    if (twnVolume) twnVolume->Kill();
+    if (eventInstance) {
+        eventInstance->Release();
+        eventInstance.reset();
     }
 }
+
+void FmodEventInstance::ApplyVolume()
+{
+    if (eventInstance) eventInstance->SetVolume(volume);
+}
+
+void FmodEventInstance::TweenVolume(float end, float duration, std::function<void()> onComplete)
+{
+    twnVolume = Engine::Tweens::To<float>(
+        [this] { return volume; },
+        [this](const float& tweened) {
+            volume = tweened;
+            ApplyVolume();
+        },
+        end, duration);
+    if (onComplete) twnVolume->OnComplete(std::move(onComplete));
+}
+
+void FmodEventInstance::Start(float fadeDuration)
+{
+    if (!eventInstance) return;
+    twnVolume->Kill();
+    eventInstance->Start();
+    if (fadeDuration <= 0.0f) {
+        volume = 1.0f;
+        ApplyVolume();
+        return;
+    }
+    volume = 0.0f;
+    ApplyVolume();
+    TweenVolume(1.0f, fadeDuration, nullptr);
+}
+
+void FmodEventInstance::Stop(float fadeDuration)
+{
+    if (!eventInstance) return;
+    twnVolume->Kill();
+    if (fadeDuration <= 0.0f) {
+        eventInstance->Stop(Engine::StopMode::Immediate);
+        return;
+    }
+    TweenVolume(0.0f, fadeDuration, [this] { eventInstance->Stop(Engine::StopMode::AllowFadeout); });
+}
+
+void FmodEventInstance::SetParameter(std::string_view name, float value, float duration)
+{
+    if (!eventInstance) return;
+    if (duration <= 0.0f) {
+        eventInstance->SetParameter(name, value);
+        return;
+    }
+    GetParameter(std::string(name)).SetValue(value, duration);
+}
+
+FmodParameterInstance& FmodEventInstance::GetParameter(const std::string& name)
+{
+    const auto found = parameters.find(name);
+    if (found != parameters.end()) return found->second;
+    // A wrapper without an event hands out parameters that are not set, so they do nothing.
+    return parameters.try_emplace(name, eventInstance.value_or(Engine::EventInstance()), name).first->second;
+}
+
+void FmodEventInstance::SetPosition(glm::vec3 position)
+{
+    if (eventInstance) eventInstance->Set3DPosition(position);
+}
+
+bool FmodEventInstance::IsPlaying() const { return GetPlaybackState() == Engine::PlaybackState::PLAYING; }
+
+bool FmodEventInstance::IsStarting() const { return GetPlaybackState() == Engine::PlaybackState::STARTING; }
+
+Engine::PlaybackState FmodEventInstance::GetPlaybackState() const
+{
+    return eventInstance ? eventInstance->GetPlaybackState() : Engine::PlaybackState::STOPPED;
+}
+
+bool FmodEventInstance::IsFollowing() const { return fmodAttachable && fmodAttachable->IsActive(); }
 
 } // namespace Brasswick::Sound

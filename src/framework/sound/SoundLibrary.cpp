@@ -9,7 +9,7 @@ SoundLibrary::~SoundLibrary()
     }
 }
 
-void SoundLibrary::StopMusicPreparationFight() const
+void SoundLibrary::StopMusicPreparationFight()
 {
     musicPreparationFight1.Stop(3.0f);
     musicPreparationFight2.Stop(3.0f);

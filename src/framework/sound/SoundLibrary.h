@@ -5,7 +5,8 @@
 
 namespace Brasswick::Sound {
 
-// The mission's sound registry; one instance, set while its object lives.
+// The mission's sound registry; one instance, set while its object lives. Its wrappers are
+// made with the component, so an audio system must exist by then.
 class SoundLibrary : public Engine::Component {
 public:
     ~SoundLibrary() override;
@@ -19,9 +20,9 @@ public:
     FmodEventInstance musicPreparationFight1{"event:/Music/PreparationFight1"};
     FmodEventInstance musicPreparationFight2{"event:/Music/PreparationFight2"};
 
-    void StopAmbiance(float fadeOut) const { ambiance.Stop(fadeOut); }
+    void StopAmbiance(float fadeOut) { ambiance.Stop(fadeOut); }
     // Both pre-battle tracks, with a 3 s fade.
-    void StopMusicPreparationFight() const;
+    void StopMusicPreparationFight();
 
 protected:
     void Awake() override { instance = this; }

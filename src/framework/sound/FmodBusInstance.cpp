@@ -1,0 +1,54 @@
+#include "framework/sound/FmodBusInstance.h"
+
+#include "platform/audio/AudioEventTable.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/tweens/Tween.h"
+#include "platform/tweens/Tweens.h"
+
+#include <cmath>
+
+namespace Brasswick::Sound {
+
+FmodBusInstance::FmodBusInstance(std::string path) : eventPath(std::move(path))
+{
+    Engine::AudioSystem* audio = Engine::AudioSystem::Current();
+    Engine::AudioBus bus = audio ? audio->GetBus(eventPath) : Engine::AudioBus();
+    if (!bus.IsValid()) {
+        std::string message = "[FmodBusInstance] unknown bus '";
+        message += eventPath.substr(0, Engine::AudioEventTable::kMaxPathBytes);
+        message += audio ? "'; its volume stays as it is" : "' (no audio system)";
+        Engine::Log::Warning(message);
+        return;
+    }
+    busInstance = bus;
+    volume = bus.GetVolume();
+    twnVolume = Engine::Tweens::Empty();
+}
+
+FmodBusInstance::~FmodBusInstance()
+{
+    if (twnVolume) twnVolume->Kill();
+}
+
+void FmodBusInstance::Apply() { busInstance->SetVolume(volume); }
+
+void FmodBusInstance::SetVolume(float value, float duration)
+{
+    if (!busInstance || !std::isfinite(value)) return;
+    twnVolume->Kill();
+    if (duration <= 0.0f) {
+        volume = value;
+        Apply();
+        return;
+    }
+    twnVolume = Engine::Tweens::To<float>(
+        [this] { return volume; },
+        [this](const float& tweened) {
+            volume = tweened;
+            Apply();
+        },
+        value, duration);
+}
+
+} // namespace Brasswick::Sound
