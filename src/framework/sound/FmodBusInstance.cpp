@@ -1,5 +1,6 @@
 #include "framework/sound/FmodBusInstance.h"
 
+#include "framework/sound/FmodFloatTween.h"
 #include "platform/audio/AudioEventTable.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
@@ -42,13 +43,7 @@ void FmodBusInstance::SetVolume(float value, float duration)
         Apply();
         return;
     }
-    twnVolume = Engine::Tweens::To<float>(
-        [this] { return volume; },
-        [this](const float& tweened) {
-            volume = tweened;
-            Apply();
-        },
-        value, duration);
+    twnVolume = FmodFloatTween::To(volume, [this] { Apply(); }, value, duration);
 }
 
 } // namespace Brasswick::Sound

@@ -1,6 +1,7 @@
 #include "framework/sound/FmodEventInstance.h"
 
 #include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodFloatTween.h"
 #include "framework/sound/FmodUpdateSubscription.h"
 #include "framework/sound/IFmodAttachable.h"
 #include "platform/audio/AudioEventTable.h"
@@ -65,13 +66,7 @@ void FmodEventInstance::ApplyVolume()
 
 void FmodEventInstance::TweenVolume(float end, float duration, std::function<void()> onComplete)
 {
-    twnVolume = Engine::Tweens::To<float>(
-        [this] { return volume; },
-        [this](const float& tweened) {
-            volume = tweened;
-            ApplyVolume();
-        },
-        end, duration);
+    twnVolume = FmodFloatTween::To(volume, [this] { ApplyVolume(); }, end, duration);
     if (onComplete) twnVolume->OnComplete(std::move(onComplete));
 }
 

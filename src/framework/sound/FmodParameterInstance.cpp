@@ -1,5 +1,7 @@
 #include "framework/sound/FmodParameterInstance.h"
 
+#include "framework/sound/FmodFloatTween.h"
+#include "platform/tweens/Tween.h"
 #include "platform/tweens/Tweens.h"
 
 #include <cmath>
@@ -29,13 +31,7 @@ void FmodParameterInstance::SetValue(float value, float duration)
         return;
     }
     twnValue->Kill();
-    twnValue = Engine::Tweens::To<float>(
-        [this] { return parameterValue; },
-        [this](const float& tweened) {
-            parameterValue = tweened;
-            Apply();
-        },
-        value, duration);
+    twnValue = FmodFloatTween::To(parameterValue, [this] { Apply(); }, value, duration);
 }
 
 void FmodParameterInstance::Apply() { parameterInstance.eventInstance.SetParameter(parameterInstance.name, parameterValue); }
