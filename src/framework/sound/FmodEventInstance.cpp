@@ -17,15 +17,19 @@ namespace {
 // Why an event cannot be made, or empty when it can.
 std::string Unplayable(const Engine::AudioSystem* audio, const std::string& path)
 {
-    std::string shown = path.substr(0, Engine::AudioEventTable::kMaxPathBytes);
-    if (!audio) return "no audio system; '" + shown + "' stays silent";
-    if (audio->Table().Size() == 0) {
-        return "no sound catalogue loaded (audio/events.json missing or unreadable); '" + shown + "' stays silent";
+    std::string why;
+    if (!audio) {
+        why = "no audio system; '";
+    } else if (audio->Table().Size() == 0) {
+        why = "no sound catalogue loaded (audio/events.json missing or unreadable); '";
+    } else if (path.size() > Engine::AudioEventTable::kMaxPathBytes || !audio->Table().Find(path)) {
+        why = "unknown sound event '";
+    } else {
+        return {};
     }
-    if (path.size() > Engine::AudioEventTable::kMaxPathBytes || !audio->Table().Find(path)) {
-        return "unknown sound event '" + shown + "'; it stays silent";
-    }
-    return {};
+    why += path.substr(0, Engine::AudioEventTable::kMaxPathBytes);
+    why += "'; it stays silent";
+    return why;
 }
 
 } // namespace

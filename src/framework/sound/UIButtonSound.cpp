@@ -13,7 +13,12 @@ Engine::Button* UIButtonSound::GetButton()
     if (!buttonLooked) {
         buttonLooked = true;
         button = GetGameObject()->GetComponent<Engine::Button>();
-        if (!button) Engine::Log::Warning("[UIButtonSound] no button on '" + GetGameObject()->Name() + "'; it plays nothing");
+        if (!button) {
+            std::string message = "[UIButtonSound] no button on '";
+            message += GetGameObject()->Name();
+            message += "'; it plays nothing";
+            Engine::Log::Warning(message);
+        }
     }
     return button.Get();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScriptedUIInput.h"
 #include "platform/window/Screen.h"
@@ -130,6 +131,21 @@ TEST_F(UIButtonSoundTest, EmptyPathsAndTheGlobalSwitchPlayNothing)
     }).empty());
     FmodExtensions::disable = false;
     EXPECT_EQ(Played([&] { sound->PlayOneShot("event:/UI/M_UI_Click"); }), std::vector<std::string>{"event:/UI/M_UI_Click"});
+}
+
+TEST_F(UIButtonSoundTest, WithoutAButtonItStaysQuietAndWarnsOnce)
+{
+    auto* lone = scene->CreateGameObject("Lone")->AddComponent<UIButtonSound>();
+    lone->clickEvent = "event:/UI/M_UI_Click";
+    lone->enterEvent = "event:/UI/M_UI_Click";
+    log.entries.clear();
+    Engine::PointerEventData data;
+    EXPECT_TRUE(Played([&] {
+        lone->OnPointerEnter(data);
+        lone->OnPointerClick(data);
+        lone->OnPointerExit(data);
+    }).empty());
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"'Lone'"}), 1);
 }
 
 } // namespace
