@@ -86,9 +86,10 @@ TEST_F(RendererUtilitiesTest, SwitcherPutsOneMaterialOnTheModelAndRestoresTheCac
 
     std::weak_ptr<Material> copy = body->Materials()[0];
     switcher.Cache();  // now the cache holds the renderer's own copy
+    GameObject::DestroyImmediate(cape);  // a dead renderer is skipped from here on
+    switcher.SetMaterial(ghost);
     switcher.OnDestroy();
     EXPECT_TRUE(body->SharedMaterials().empty());
-    EXPECT_TRUE(capeRenderer->SharedMaterials().empty());
     EXPECT_TRUE(copy.expired()) << "the copies are freed";
 }
 
