@@ -64,7 +64,8 @@ public:
     void TriggerSoundEvent(Engine::ContentAsset* object);
     // Plays an animation event object; other objects are ignored.
     void TriggerAnimationEvent(Engine::ContentAsset* object);
-    // A clip's event, by its function name. A clip's sound event names its event path.
+    // A clip's event, by its function name. A clip's events carry text only: a sound event
+    // names its event path, and an animation event's object can only come from code.
     void OnAnimationEvent(std::string_view function, std::string_view argument) override;
 
     // Controller off, bodies free; nothing without bodies.
