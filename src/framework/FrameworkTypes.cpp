@@ -15,6 +15,12 @@
 #include "framework/Utils/EventSystemDebug.h"
 #include "framework/Utils/LevelEditorContainer.h"
 #include "framework/Utils/TimeManager.h"
+#include "framework/rendering/FadeObject.h"
+#include "framework/rendering/FadeObjectContainer.h"
+#include "framework/rendering/MayaParentConstraint.h"
+#include "framework/rendering/MeshCombiner.h"
+#include "framework/rendering/NodeRenderer3DCollider.h"
+#include "framework/rendering/NodeRendererMaterialLibrary.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -45,6 +51,15 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     // Sound: the music channels and the button sounds.
     ok = registry.Register<Sound::FmodConfig>("FmodConfig") && ok;
     ok = registry.Register<Sound::UIButtonSound>("UIButtonSound") && ok;
+
+    // Node renderer parts, fading scenery and renderer utilities (NodeRenderer3D and
+    // NodeRenderer3DModel are registered with the entities).
+    ok = registry.Register<Rendering::NodeRenderer3DCollider>("NodeRenderer3DCollider") && ok;
+    ok = registry.Register<Rendering::NodeRendererMaterialLibrary>("NodeRendererMaterialLibrary") && ok;
+    ok = registry.Register<Rendering::FadeObject>("FadeObject") && ok;
+    ok = registry.Register<Rendering::FadeObjectContainer>("FadeObjectContainer") && ok;
+    ok = registry.Register<Rendering::MeshCombiner>("MeshCombiner") && ok;
+    ok = registry.Register<Rendering::MayaParentConstraint>("MayaParentConstraint") && ok;
     return ok;
 }
 
