@@ -13,8 +13,8 @@ void AlbedoPropertyGroup::GenerateIDs()
 
 void AlbedoPropertyGroup::Apply(Material& material) const
 {
-    material.SetTexture(_MainTex, texture);
-    material.SetColor(_Color, color);
+    material.SetTexture(_MainTex, GetTexture());
+    material.SetColor(_Color, GetColor());
 }
 
 } // namespace Brasswick::Engine

@@ -13,8 +13,9 @@ void EmissivePropertyGroup::GenerateIDs()
 
 void EmissivePropertyGroup::Apply(Material& material) const
 {
-    material.SetTexture(_EmissionMap, texture);
-    material.SetColor(_EmissionColor, {color.r * intensity, color.g * intensity, color.b * intensity, color.a});
+    const Color& c = GetColor();
+    material.SetTexture(_EmissionMap, GetTexture());
+    material.SetColor(_EmissionColor, {c.r * intensity, c.g * intensity, c.b * intensity, c.a});
 }
 
 } // namespace Brasswick::Engine
