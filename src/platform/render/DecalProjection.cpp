@@ -49,6 +49,8 @@ void DecalProjection::GenerateIDs() { _TilingOffset = "_TilingOffset"; }
 const DecalProjection::MaterialList& DecalProjection::SingleMaterial(MaterialList& list, const char* shader)
 {
     if (list.size() == 1 && list[0]) return list;
+    // A projection made by hand and never enabled has no groups or identifiers yet.
+    if (_TilingOffset.empty()) Enable();
     list.clear();
     if (!Shader::Exists(shader)) {
         if (!shaderMissingLogged) Log::Error(std::string("Decal projection: shader '") + shader + "' not found; nothing is drawn");
