@@ -6,22 +6,37 @@
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
 #include "framework/GameSystems/Events/GameEventSystem.h"
 #include "framework/Log/Console.h"
-#include "framework/sound/FmodConfig.h"
-#include "framework/sound/FmodRandomSoundObject.h"
-#include "framework/sound/FmodSingleSoundObject.h"
-#include "framework/sound/UIButtonSound.h"
-#include "framework/Utils/CursorManager.h"
-#include "framework/Utils/DistinctAllCharacters.h"
-#include "framework/Utils/EventSystemDebug.h"
-#include "framework/Utils/LevelEditorContainer.h"
-#include "framework/Utils/TimeManager.h"
+#include "framework/rendering/decals/UnlitCone.h"
+#include "framework/rendering/decals/UnlitConeObject.h"
+#include "framework/rendering/decals/UnlitEmissivePattern.h"
 #include "framework/rendering/FadeObject.h"
 #include "framework/rendering/FadeObjectContainer.h"
 #include "framework/rendering/MayaParentConstraint.h"
 #include "framework/rendering/MeshCombiner.h"
 #include "framework/rendering/NodeRenderer3DCollider.h"
 #include "framework/rendering/NodeRendererMaterialLibrary.h"
+#include "framework/rendering/occluders/OccludedObject.h"
+#include "framework/rendering/occluders/Occluder.h"
+#include "framework/rendering/occluders/OccluderEffect.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodRandomSoundObject.h"
+#include "framework/sound/FmodSingleSoundObject.h"
+#include "framework/sound/UIButtonSound.h"
+#include "framework/switchers/PlatformComponentFilter.h"
+#include "framework/switchers/PlatformGameObjectFilter.h"
+#include "framework/switchers/SwitcherAmplifyBloomEffect.h"
+#include "framework/switchers/SwitcherGBufferUtils.h"
+#include "framework/switchers/SwitcherHBAOIntegrated.h"
+#include "framework/switchers/SwitcherPostProcessLayer.h"
+#include "framework/switchers/SwitcherPostProcessVolume.h"
+#include "framework/switchers/SwitcherScreenSpaceReflections.h"
+#include "framework/Utils/CursorManager.h"
+#include "framework/Utils/DistinctAllCharacters.h"
+#include "framework/Utils/EventSystemDebug.h"
+#include "framework/Utils/LevelEditorContainer.h"
+#include "framework/Utils/TimeManager.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/render/DecalProjection.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace Brasswick {
@@ -60,6 +75,24 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Rendering::FadeObjectContainer>("FadeObjectContainer") && ok;
     ok = registry.Register<Rendering::MeshCombiner>("MeshCombiner") && ok;
     ok = registry.Register<Rendering::MayaParentConstraint>("MayaParentConstraint") && ok;
+
+    // Occluders, decals and the graphics switchers by platform.
+    ok = registry.Register<Rendering::Occluder>("Occluder") && ok;
+    ok = registry.Register<Rendering::OccludedObject>("OccludedObject") && ok;
+    ok = registry.Register<Rendering::OccluderEffect>("OccluderEffect") && ok;
+    ok = registry.Register<Rendering::UnlitConeObject>("UnlitConeObject") && ok;
+    Engine::DecalProjection::Register("UnlitCone", [] { return std::make_shared<Rendering::UnlitCone>(); });
+    Engine::DecalProjection::Register("UnlitEmissivePattern",
+                                      [] { return std::make_shared<Rendering::UnlitEmissivePattern>(); });
+    ok = registry.Register<Switchers::SwitcherAmplifyBloomEffect>("SwitcherAmplifyBloomEffect") && ok;
+    ok = registry.Register<Switchers::SwitcherGBufferUtils>("SwitcherGBufferUtils") && ok;
+    ok = registry.Register<Switchers::SwitcherHBAOIntegrated>("SwitcherHBAOIntegrated") && ok;
+    ok = registry.Register<Switchers::SwitcherPostProcessLayer>("SwitcherPostProcessLayer") && ok;
+    ok = registry.Register<Switchers::SwitcherPostProcessVolume>("SwitcherPostProcessVolume") && ok;
+    ok = registry.Register<Switchers::SwitcherScreenSpaceReflections>("SwitcherScreenSpaceReflections") && ok;
+    ok = registry.Register<Switchers::PlatformObjectFilter>("PlatformObjectFilter") && ok;
+    ok = registry.Register<Switchers::PlatformComponentFilter>("PlatformComponentFilter") && ok;
+    ok = registry.Register<Switchers::PlatformGameObjectFilter>("PlatformGameObjectFilter") && ok;
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/render/CommandBuffer.h"
 #include "platform/render/RenderFields.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/FieldReader.h"
@@ -127,6 +128,49 @@ void Camera::CopyFrom(const Camera& other)
     replacementTag = other.replacementTag;
     keepStencil = other.keepStencil;
     antialiasingMode = other.antialiasingMode;
+    allowMsaa = other.allowMsaa;
+    forwardRendering = other.forwardRendering;
+}
+
+void Camera::AddCommandBuffer(CameraEvent when, std::shared_ptr<CommandBuffer> buffer)
+{
+    if (buffer) commandBuffers.push_back({when, std::move(buffer)});
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent when, const std::shared_ptr<CommandBuffer>& buffer)
+{
+    std::erase_if(commandBuffers, [&](const AttachedCommandBuffer& a) { return a.when == when && a.buffer == buffer; });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent when)
+{
+    std::erase_if(commandBuffers, [when](const AttachedCommandBuffer& a) { return a.when == when; });
+}
+
+int Camera::AddPreRenderListener(RenderListener listener)
+{
+    preRender.emplace_back(nextListener, std::move(listener));
+    return nextListener++;
+}
+
+int Camera::AddPostRenderListener(RenderListener listener)
+{
+    postRender.emplace_back(nextListener, std::move(listener));
+    return nextListener++;
+}
+
+void Camera::RemoveRenderListener(int id)
+{
+    const auto same = [id](const auto& entry) { return entry.first == id; };
+    std::erase_if(preRender, same);
+    std::erase_if(postRender, same);
+}
+
+void Camera::Notify(const std::vector<std::pair<int, RenderListener>>& listeners)
+{
+    // A copy: a listener may remove itself.
+    const auto current = listeners;
+    for (const auto& [id, listener] : current) listener();
 }
 
 void Camera::LoadFields(const FieldReader& fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/CameraEvent.h"
 #include "platform/render/Plane.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/Component.h"
@@ -10,12 +11,14 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Brasswick::Engine {
 
+class CommandBuffer;
 class Material;
 class RenderTexture;
 
@@ -51,6 +54,27 @@ public:
     int antialiasingMode = 0;
     // A copy of the camera's picture through this material after it renders.
     std::shared_ptr<Material> postRenderCopy;
+    // Recorded only, like the fields above.
+    bool allowMsaa = true;
+    bool forwardRendering = false;
+
+    // Command buffers run at their point of this camera's rendering, in the order added.
+    struct AttachedCommandBuffer {
+        CameraEvent when;
+        std::shared_ptr<CommandBuffer> buffer;
+    };
+    void AddCommandBuffer(CameraEvent when, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent when, const std::shared_ptr<CommandBuffer>& buffer);
+    void RemoveCommandBuffers(CameraEvent when);
+    const std::vector<AttachedCommandBuffer>& CommandBuffers() const { return commandBuffers; }
+
+    // Called by the frame pipeline just before this camera's view is built and just after.
+    using RenderListener = std::function<void()>;
+    int AddPreRenderListener(RenderListener listener);
+    int AddPostRenderListener(RenderListener listener);
+    void RemoveRenderListener(int id);
+    void NotifyPreRender() { Notify(preRender); }
+    void NotifyPostRender() { Notify(postRender); }
 
     // The first enabled camera marked main, or null.
     static Camera* Main();
@@ -85,6 +109,12 @@ protected:
 private:
     float TargetWidth() const;
     float TargetHeight() const;
+    static void Notify(const std::vector<std::pair<int, RenderListener>>& listeners);
+
+    std::vector<AttachedCommandBuffer> commandBuffers;
+    std::vector<std::pair<int, RenderListener>> preRender;
+    std::vector<std::pair<int, RenderListener>> postRender;
+    int nextListener = 1;
 
     static inline std::vector<Camera*> enabledCameras;
 };

@@ -1,6 +1,8 @@
 #include "platform/render/Decal.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/DecalProjection.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderFields.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -26,6 +28,30 @@ void Decal::OnEnable()
     ++liveCount;
     counted = true;
     Renderer::OnEnable();
+    if (projection) UpdateProperties();
+}
+
+void Decal::UpdateProperties()
+{
+    if (projection) projection->UpdateProperties(properties);
+    RefreshProperties();
+}
+
+void Decal::RefreshProperties()
+{
+    MaterialProperties block;
+    for (const DecalProperty& p : properties) {
+        if (!p.enabled || p.id.empty()) continue;
+        switch (p.kind) {
+        case DecalProperty::Kind::Color: block.Set(p.id, p.color); break;
+        case DecalProperty::Kind::HdrColor:
+            block.Set(p.id, Color{p.color.r * p.value, p.color.g * p.value, p.color.b * p.value, p.color.a});
+            break;
+        case DecalProperty::Kind::Float: block.Set(p.id, p.value); break;
+        case DecalProperty::Kind::Vector: block.Set(p.id, p.vector); break;
+        }
+    }
+    SetPropertyBlock(block);
 }
 
 void Decal::OnDisable()
@@ -47,7 +73,17 @@ void Decal::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
     const Color32 tint = Color32::From(color);
     quad.Clear();
     quad.Add({-0.5f, 0.01f, -0.5f}, {-0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, 0.5f}, {0.5f, 0.01f, -0.5f}, tint, tint);
-    RenderPiece piece = quad.Piece(DrawList::Kind::Decal, MaterialFor(0), "Decal");
+    const Material* material = MaterialFor(0);
+    if (projection) {
+        if (projection->IsMarked()) {
+            projection->UpdateMaterials();
+            projection->ClearMark();
+        }
+        const auto& forward = projection->ForwardMaterials();
+        if (forward.empty() || !forward[0]) return;
+        material = forward[0].get();
+    }
+    RenderPiece piece = quad.Piece(DrawList::Kind::Decal, material, "Decal");
     piece.localToWorld = GetTransform()->LocalToWorldMatrix();
     out.push_back(std::move(piece));
 }
@@ -58,6 +94,7 @@ void Decal::LoadFields(const FieldReader& fields)
     color = RenderFields::ReadColor(fields, "color", color);
     coneAngle = fields.GetFloat("coneAngle", coneAngle);
     projectionType = fields.GetString("projection", projectionType);
+    if (fields.Has("projection")) projection = DecalProjection::Shared(projectionType);
 }
 
 } // namespace Brasswick::Engine

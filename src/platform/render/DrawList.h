@@ -62,6 +62,20 @@ struct DrawList {
         std::vector<std::string> commandLists;
         std::string postRenderCopy;
         int antialiasingMode = 0;
+        int targetSamples = 1;  // multisampling of its target texture (1 without one)
+        bool allowMsaa = true;
+        bool forwardRendering = false;
+        // Enabled image-effect components on the camera's object (ImageEffect::EffectName).
+        std::vector<std::string> imageEffects;
+        // Every command of its command buffers, in run order; their draws are among `items`.
+        struct Command {
+            std::string list;
+            std::string type;  // "SetRenderTarget", "ClearRenderTarget" or "DrawRenderer"
+            std::string objectPath;
+            std::string material;
+            int subMesh = 0;
+        };
+        std::vector<Command> commands;
         std::vector<Item> items;
         std::vector<Triangle> triangles;
     };

@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CommandBuffer.h"
+#include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
@@ -91,9 +93,11 @@ void FramePipeline::Build(DrawList& out, const std::vector<ExtraDraw>& extras)
     // A copy: visibility listeners may enable or disable renderers.
     const std::vector<Renderer*> renderers = Renderer::ActiveRenderers();
     std::vector<char> seen(renderers.size(), 0);
-    for (const Camera* camera : cameras) {
+    for (Camera* camera : cameras) {
+        camera->NotifyPreRender();
         out.views.emplace_back();
         BuildView(*camera, renderers, out.views.back(), &seen, extras);
+        camera->NotifyPostRender();
     }
     for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetVisible(seen[i] != 0);
 }
@@ -114,6 +118,12 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
     view.antialiasingMode = camera.antialiasingMode;
     view.commandLists = camera.commandLists;
     view.postRenderCopy = camera.postRenderCopy ? camera.postRenderCopy->name : std::string();
+    view.targetSamples = camera.targetTexture ? camera.targetTexture->antiAliasing : 1;
+    view.allowMsaa = camera.allowMsaa;
+    view.forwardRendering = camera.forwardRendering;
+    for (const ImageEffect* effect : ImageEffect::EnabledEffects()) {
+        if (effect->GetGameObject() == camera.GetGameObject()) view.imageEffects.emplace_back(effect->EffectName());
+    }
     const auto planes = camera.FrustumPlanes();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
@@ -132,7 +142,36 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
         }
         AddPiece(camera, extra.piece, nullptr, extra.name, view);
     }
+    AddCommandBuffers(camera, view);
     SortView(view);
+}
+
+void FramePipeline::AddCommandBuffers(const Camera& camera, DrawList::View& view)
+{
+    using Type = CommandBuffer::Command::Type;
+    for (const Camera::AttachedCommandBuffer& attached : camera.CommandBuffers()) {
+        const CommandBuffer& buffer = *attached.buffer;
+        view.commandLists.push_back(buffer.name);
+        for (const CommandBuffer::Command& command : buffer.Commands()) {
+            DrawList::View::Command& record = view.commands.emplace_back();
+            record.list = buffer.name;
+            record.type = command.type == Type::SetRenderTarget     ? "SetRenderTarget"
+                          : command.type == Type::ClearRenderTarget ? "ClearRenderTarget"
+                                                                    : "DrawRenderer";
+            record.material = command.material ? command.material->name : std::string();
+            record.subMesh = command.subMesh;
+            Renderer* renderer = command.renderer.Get();
+            if (command.type != Type::DrawRenderer || !renderer) continue;
+            record.objectPath = ObjectPath(*renderer);
+            // The renderer's piece of that sub-mesh, in the command's material.
+            scratchPieces.clear();
+            renderer->CollectPieces(camera, scratchPieces);
+            if (command.subMesh < 0 || static_cast<std::size_t>(command.subMesh) >= scratchPieces.size()) continue;
+            RenderPiece piece = scratchPieces[static_cast<std::size_t>(command.subMesh)];
+            piece.material = command.material.get();
+            AddPiece(camera, piece, renderer, record.objectPath, view);
+        }
+    }
 }
 
 void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer,

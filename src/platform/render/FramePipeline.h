@@ -68,6 +68,8 @@ private:
         bool hasLight = false;
     };
     void Prepare(const Camera& camera);
+    // Draws and records the camera's command buffers into its view.
+    void AddCommandBuffers(const Camera& camera, DrawList::View& view);
     void Emit(const glm::vec3 (&p)[3], const Color32 (&c)[3], const glm::vec2 (&uv)[3], DrawList::View& view,
               std::uint32_t item, DrawList::Blend blend, std::uint16_t queue);
     void Push(const DrawList::Vertex (&v)[3], float depth, DrawList::View& view, std::uint32_t item,

@@ -8,8 +8,17 @@ namespace Brasswick::Engine {
 
 PostProcessProfile& PostProcessVolume::Profile()
 {
-    if (!instance) instance = std::make_unique<PostProcessProfile>(*sharedProfile);
+    if (!instance) {
+        instance = sharedProfile ? std::make_unique<PostProcessProfile>(*sharedProfile)
+                                 : std::make_unique<PostProcessProfile>();
+    }
     return *instance;
+}
+
+const PostProcessProfile& PostProcessVolume::Current() const
+{
+    static const PostProcessProfile kNone;
+    return instance ? *instance : sharedProfile ? *sharedProfile : kNone;
 }
 
 void PostProcessVolume::OnEnable() { activeVolumes.push_back(this); }

@@ -24,7 +24,8 @@ public:
     bool HasInstance() const { return instance != nullptr; }
     // Drops the own copy; the volume reads the shared profile again.
     void DestroyInstance() { instance.reset(); }
-    const PostProcessProfile& Current() const { return instance ? *instance : *sharedProfile; }
+    // With neither an own copy nor a shared profile it reads as a profile with every effect off.
+    const PostProcessProfile& Current() const;
 
     static const std::vector<PostProcessVolume*>& ActiveVolumes() { return activeVolumes; }
     void LoadFields(const FieldReader& fields) override;
