@@ -195,6 +195,9 @@ TEST_F(InputFrameTest, DestroyingTheManagerFromAnInputHandlerEndsTheFrameSafely)
     }));
     InputManager::SetContext<SpyContextExplore>(0);
     InputManager::SetContext<SpyContextCamera>(1);
+    // The manager holds the only references, as in a mission.
+    config.reset();
+    provider.reset();
     Journal().clear();
     tickable.Frame();
     EXPECT_FALSE(InputManager::IsInitialized());
