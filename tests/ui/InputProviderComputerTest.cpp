@@ -194,6 +194,20 @@ TEST_F(InputProviderComputerTest, WithTheGamepadThePadSpeaksWithoutTheFlagAndThe
         << "touch reads the pointer, not the pad";
 }
 
+TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePointer)
+{
+    ControllerManager::SetOverrideControllerType(Type::TOUCH);
+    Frame({DeviceEvent::MouseMoveTo({500.0f, 500.0f})});
+    EXPECT_EQ(Frame({DeviceEvent::Touch(Kind::TouchDown, 3, {30.0f, 40.0f})}),
+              (std::vector<std::string>{"63", "64", "36", "37", "34=3000%", "35=4000%", "49=0%", "65"}));
+    EXPECT_EQ(Frame({DeviceEvent::Touch(Kind::TouchMove, 3, {31.0f, 40.0f})}),
+              (std::vector<std::string>{"63", "64", "37", "34=3100%", "35=4000%", "49=0%", "65"}));
+    EXPECT_EQ(Frame({DeviceEvent::Touch(Kind::TouchUp, 3, {31.0f, 40.0f})}),
+              (std::vector<std::string>{"63", "64", "38", "34=3100%", "35=4000%", "49=0%", "65"}));
+    EXPECT_EQ(Frame({}), (std::vector<std::string>{"63", "64", "34=50000%", "35=50000%", "49=0%", "65"}))
+        << "no finger: the mouse again";
+}
+
 TEST(InputProviderComputerKeys, KeyBoundCodesReadTheDefaultKeysUntilBindingsAreWired)
 {
     using Action = InputProviderComputer::GameAction;

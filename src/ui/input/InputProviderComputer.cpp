@@ -10,6 +10,8 @@
 #include "platform/ui/RaycastResult.h"
 #include "ui/input/ControllerManager.h"
 
+#include <glm/vec2.hpp>
+
 #include <array>
 #include <cstddef>
 
@@ -198,6 +200,38 @@ void ProvideGamepad(const Brasswick::Engine::InputMapping& player)
     }
 }
 
+// The pointer of the frame: the first finger when the screen is touched (the window does not
+// move the mouse for fingers), else the mouse. The left button is the finger.
+struct Pointer {
+    glm::vec2 position{0.0f};
+    bool down[3]{};
+    bool held[3]{};
+    bool up[3]{};
+};
+
+Pointer ReadPointer(const Brasswick::Engine::InputSystem& input, bool touch)
+{
+    const Brasswick::Engine::Mouse& mouse = input.GetMouse();
+    const Brasswick::Engine::Touchscreen& screen = input.GetTouchscreen();
+    Pointer pointer;
+    pointer.position = mouse.Position();
+    for (int button = 0; button < 3; ++button) {
+        pointer.down[button] = mouse.GetButtonDown(button);
+        pointer.held[button] = mouse.GetButton(button);
+        pointer.up[button] = mouse.GetButtonUp(button);
+    }
+    if (touch && screen.TouchCount() > 0 && !screen.MouseOverride()) {
+        using Phase = Brasswick::Engine::Touch::Phase;
+        const Brasswick::Engine::Touch finger = screen.GetTouch(0);
+        const bool ended = finger.phase == Phase::Ended || finger.phase == Phase::Canceled;
+        pointer.position = finger.position;
+        pointer.down[0] = finger.phase == Phase::Began;
+        pointer.held[0] = !ended;
+        pointer.up[0] = ended;
+    }
+    return pointer;
+}
+
 } // namespace
 
 InputProviderComputer::InputProviderComputer() = default;
@@ -227,8 +261,9 @@ bool InputProviderComputer::HasOverUiObject()
     if (!events || !input) {
         return false;
     }
+    const bool touch = ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::TOUCH;
     raycastResults.clear();
-    events->RaycastAll(input->GetMouse().Position(), raycastResults);
+    events->RaycastAll(ReadPointer(*input, touch).position, raycastResults);
     if (raycastResults.empty()) {
         return false;
     }
@@ -250,25 +285,25 @@ void InputProviderComputer::ProvideInput()
         const ControllerManager::CONTROLLER_TYPE device = ControllerManager::GetControllerType();
         const bool pointer = device == ControllerManager::CONTROLLER_TYPE::MOUSE ||
                              device == ControllerManager::CONTROLLER_TYPE::TOUCH;
-        const Brasswick::Engine::Mouse& mouse = input->GetMouse();
+        const Pointer state = ReadPointer(*input, device == ControllerManager::CONTROLLER_TYPE::TOUCH);
         if (pointer) {
             for (int button = 0; button < 3; ++button) {
-                if (mouse.GetButtonDown(button)) {
+                if (state.down[button]) {
                     Raise(kMouseButtons[button][0], overUi);
                 }
-                if (mouse.GetButton(button)) {
+                if (state.held[button]) {
                     Raise(kMouseButtons[button][1], overUi);
                 }
-                if (mouse.GetButtonUp(button)) {
+                if (state.up[button]) {
                     Raise(kMouseButtons[button][2], overUi);
                 }
             }
         }
         ProvideKeyboard(input->GetKeyboard(), overUi);
         if (pointer) {
-            TriggerInputRange(RAW::MOUSE_POSITION_X, mouse.Position().x, overUi);
-            TriggerInputRange(RAW::MOUSE_POSITION_Y, mouse.Position().y, overUi);
-            TriggerInputRange(RAW::SCROLL, mouse.ScrollWheel(), false);
+            TriggerInputRange(RAW::MOUSE_POSITION_X, state.position.x, overUi);
+            TriggerInputRange(RAW::MOUSE_POSITION_Y, state.position.y, overUi);
+            TriggerInputRange(RAW::SCROLL, input->GetMouse().ScrollWheel(), false);
         }
         if (device == ControllerManager::CONTROLLER_TYPE::GAMEPAD) {
             if (const Brasswick::Engine::InputMapping* player = ControllerManager::Player()) {
