@@ -22,6 +22,8 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskExploInitialize.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputProviderComputer.h"
 #include "ui/input/InputEvents.h"
 
 #include <gtest/gtest.h>
@@ -197,8 +199,8 @@ TEST(Wiring, TheInputManagerRefusesAMissingConfigurationOrProvider)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         try {
-            InputManager::Initialize(nullptr, c.config ? std::make_shared<Brasswick::Input::InputConfig>() : nullptr,
-                                     c.provider ? std::make_shared<Brasswick::Input::InputProvider>() : nullptr);
+            InputManager::Initialize(nullptr, c.config ? std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>() : nullptr,
+                                     c.provider ? std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>() : nullptr);
             ADD_FAILURE() << "no error";
         } catch (const std::invalid_argument& error) {
             EXPECT_STREQ(error.what(), c.error);

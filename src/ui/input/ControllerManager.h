@@ -1,23 +1,79 @@
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "framework/Delegates/Event.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace Brasswick::Engine {
+class InputMapping;
+}
 
 namespace Cindral::Dungeon::UI {
 
-// The active input device and its change event.
+// The input device the player uses (mouse, gamepad or touch), with a forced type that wins
+// over the detected one, and the event raised when it is set. The gamepad model is not
+// detected: GetGamepadType is always NONE.
 class ControllerManager {
 public:
     enum class CONTROLLER_TYPE { MOUSE = 0, GAMEPAD = 1, TOUCH = 2 };
-    using ChangeHandler = std::function<void(CONTROLLER_TYPE)>;
+    enum class GAMEPAD_TYPE { NONE = 0, XBOX = 1, PS4 = 2, SWITCH = 3, UNKNOWN = 4 };
+    enum class ACTION { NONE = 0, SUBMIT = 1, CANCEL = 2 };
+    // Action ids of the input map (content/input/actions.json); NONE shares 0 with the left
+    // stick's horizontal axis, and no action has id 10.
+    enum class CONTROLLER_MAPPING {
+        NONE = 0,
+        LEFT_STICK_HORIZONTAL = 0,
+        LEFT_STICK_VERTICAL = 1,
+        ACTION_BOTTOM_ROW_1 = 2,
+        ACTION_BOTTOM_ROW_2 = 3,
+        ACTION_TOP_ROW_1 = 4,
+        ACTION_TOP_ROW_2 = 5,
+        LEFT_SHOULDER_1 = 6,
+        RIGHT_SHOULDER_1 = 7,
+        LEFT_SHOULDER_2 = 8,
+        RIGHT_SHOULDER_2 = 9,
+        RIGHT_STICK_VERTICAL = 11,
+        RIGHT_STICK_HORIZONTAL = 12,
+        CENTER_1 = 13,
+        CENTER_2 = 14,
+        LEFT_STICK_BUTTON = 15,
+        RIGHT_STICK_BUTTON = 16,
+        DPAD_UP = 17,
+        DPAD_DOWN = 18,
+        DPAD_LEFT = 19,
+        DPAD_RIGHT = 20,
+    };
+    using ChangeHandler = Brasswick::Delegates::Delegate<CONTROLLER_TYPE>;
 
-    static void AddControllerTypeChangeEvent(ChangeHandler handler) { handlers.push_back(std::move(handler)); }
-    static std::size_t ControllerTypeChangeHandlerCount() { return handlers.size(); }
+    // The forced type when one is set, else the detected one (MOUSE until detected).
+    static CONTROLLER_TYPE GetControllerType() { return overridedType.value_or(type); }
+    // Forces the type and sets it. GAMEPAD turns the UI's mouse input off and hides the
+    // cursor; MOUSE turns it on and shows the cursor; TOUCH shows the cursor.
+    static void SetOverrideControllerType(CONTROLLER_TYPE value);
+    // Stores the detected type, points the UI's submit and cancel at their action ids and
+    // raises OnControllerTypeChange, changed or not.
+    static void SetControllerType(CONTROLLER_TYPE value);
+    static GAMEPAD_TYPE GetGamepadType() { return GAMEPAD_TYPE::NONE; }
+
+    // The input map once the content has loaded one, else null. Not cached: each application
+    // run has an input system of its own.
+    static const Brasswick::Engine::InputMapping* Player();
+    static int GetActionId(CONTROLLER_MAPPING mapping) { return static_cast<int>(mapping); }
+    // No model is detected, so every action maps to NONE: id 0.
+    static int GetActionId(ACTION) { return GetActionId(CONTROLLER_MAPPING::NONE); }
+
+    // OnControllerTypeChange.
+    static void AddControllerTypeChangeEvent(ChangeHandler handler) { OnControllerTypeChange.Add(std::move(handler)); }
+    static void RemoveControllerTypeChangeEvent(const ChangeHandler& handler) { OnControllerTypeChange.Remove(handler); }
+    static std::size_t ControllerTypeChangeHandlerCount() { return OnControllerTypeChange.Count(); }
     // Removes every handler of the device change.
-    static void ClearControllerTypeChangeEvent() { handlers.clear(); }
+    static void ClearControllerTypeChangeEvent() { OnControllerTypeChange.Clear(); }
 
 private:
-    static inline std::vector<ChangeHandler> handlers;
+    static inline CONTROLLER_TYPE type = CONTROLLER_TYPE::MOUSE;
+    static inline std::optional<CONTROLLER_TYPE> overridedType;
+    static inline Brasswick::Delegates::Event<CONTROLLER_TYPE> OnControllerTypeChange;
 };
 
 } // namespace Cindral::Dungeon::UI

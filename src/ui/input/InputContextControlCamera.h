@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/input/InputContext.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The camera's input: pan, rotate and zoom. Its interpreters come with the mission's screens.
+class InputContextControlCamera final : public Brasswick::Input::InputContext {
+protected:
+    void SetupInterpreters() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

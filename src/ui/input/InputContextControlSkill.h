@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/input/InputContext.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The mission's input during aiming a skill.
+// Its interpreters come with the mission's screens.
+class InputContextControlSkill final : public Brasswick::Input::InputContext {
+protected:
+    void SetupInterpreters() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

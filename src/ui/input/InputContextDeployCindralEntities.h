@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/input/InputContext.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The mission's input during the battle deployment.
+// Its interpreters come with the mission's screens.
+class InputContextDeployCindralEntities final : public Brasswick::Input::InputContext {
+protected:
+    void SetupInterpreters() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

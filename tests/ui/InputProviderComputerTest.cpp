@@ -1,0 +1,234 @@
+#include "platform/scene/SceneTestSupport.h"
+
+#include "framework/input/InputEnum.h"
+#include "framework/input/InputProvider.h"
+#include "platform/core/Application.h"
+#include "platform/core/Paths.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/Screen.h"
+#include "support/TemporaryFolder.h"
+#include "ui/input/ControllerManager.h"
+#include "ui/input/InputProviderComputer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Cindral::Dungeon::UI {
+namespace {
+
+using Brasswick::Engine::DeviceEvent;
+using Brasswick::Engine::KeyCode;
+using Brasswick::Input::InputProvider;
+using RAW = Brasswick::Input::InputEnum::RAW;
+using Kind = DeviceEvent::Kind;
+using Type = ControllerManager::CONTROLLER_TYPE;
+
+// The provider over the real devices of a headless application, scripted a frame at a time;
+// every code it raises is written down as "<code>" or "<code>=<value>", then "/ui" when the
+// over-UI flag came with it.
+class InputProviderComputerTest : public ::testing::Test {
+protected:
+    InputProviderComputerTest()
+    {
+        Brasswick::Engine::Screen::Reset();
+        Brasswick::Engine::Paths::SetDataDirOverride(folder.Path() / "data");
+        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
+        Brasswick::Engine::Screen::SetResolution(1280, 720, false);
+        Brasswick::Engine::Screen::Resized(1280, 720);
+        scene = app->Scenes().CreateScene("Input");
+        ControllerManager::SetOverrideControllerType(Type::MOUSE);
+        InputProvider::OnInputAction.Listen(InputProvider::ActionHandler([this](RAW raw, bool overUi) {
+            heard.push_back(std::to_string(static_cast<int>(raw)) + (overUi ? "/ui" : ""));
+        }));
+        InputProvider::OnInputRange.Listen(InputProvider::RangeHandler([this](RAW raw, float value, bool overUi) {
+            std::string value100 = std::to_string(static_cast<int>(value * 100.0f));
+            heard.push_back(std::to_string(static_cast<int>(raw)) + "=" + value100 + "%" + (overUi ? "/ui" : ""));
+        }));
+        provider.Init();
+    }
+    ~InputProviderComputerTest() override
+    {
+        InputProvider::OnInputAction.Clean();
+        InputProvider::OnInputRange.Clean();
+        ControllerManager::SetOverrideControllerType(Type::MOUSE);
+        app.reset();
+        Brasswick::Engine::Paths::SetDataDirOverride({});
+        Brasswick::Engine::Screen::Reset();
+    }
+
+    // Applies the events in the next frame, then lets the provider raise that frame's codes.
+    std::vector<std::string> Frame(const std::vector<DeviceEvent>& events)
+    {
+        for (const DeviceEvent& event : events) {
+            app->Input().Script().Queue(Brasswick::Engine::Time::FrameCount() + 1, event);
+        }
+        app->Tick();
+        heard.clear();
+        provider.ProvideInput();
+        return heard;
+    }
+
+    // A 1280x720 overlay canvas and its event system, with a 100 px square at the origin on
+    // the named layer.
+    std::vector<Brasswick::Engine::GameObject*> AddUiSquare(const std::string& layer)
+    {
+        GameObject* canvasObject = scene->CreateGameObject("Canvas");
+        canvasObject->AddComponent<Brasswick::Engine::RectTransform>()->SetSizeDelta({1280.0f, 720.0f});
+        canvasObject->AddComponent<Brasswick::Engine::Canvas>();
+        canvasObject->AddComponent<Brasswick::Engine::GraphicRaycaster>();
+        GameObject* eventSystem = scene->CreateGameObject("EventSystem");
+        eventSystem->AddComponent<Brasswick::Engine::EventSystem>();
+        GameObject* square = canvasObject->CreateChild("Square");
+        auto* rect = square->AddComponent<Brasswick::Engine::RectTransform>();
+        rect->SetSizeDelta({100.0f, 100.0f});
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({0.0f, 0.0f});
+        rect->SetPivot({0.0f, 0.0f});
+        square->AddComponent<Brasswick::Engine::Image>();
+        square->SetLayer(app->Physics().Layers().NameToLayer(layer));
+        return {canvasObject, eventSystem};
+    }
+
+    using GameObject = Brasswick::Engine::GameObject;
+
+    TemporaryFolder folder;
+    std::unique_ptr<Brasswick::Engine::Application> app;
+    Brasswick::Engine::Scene* scene = nullptr;
+    InputProviderComputer provider;
+    std::vector<std::string> heard;
+};
+
+TEST_F(InputProviderComputerTest, MouseAndKeyboardCodesComeInTheirOrderBetweenTheFrames)
+{
+    const DeviceEvent press[] = {
+        DeviceEvent::MouseMoveTo({640.0f, 360.0f}), DeviceEvent::MouseButton(0, true, {640.0f, 360.0f}),
+        DeviceEvent::MouseButton(2, true, {640.0f, 360.0f}), DeviceEvent::Key(KeyCode::LeftShift, true),
+        DeviceEvent::Key(KeyCode::Alpha1, true), DeviceEvent::Key(KeyCode::KeypadPlus, true),
+        DeviceEvent::Key(KeyCode::Escape, true), DeviceEvent::Key(KeyCode::Backspace, true),
+        DeviceEvent::Key(KeyCode::Tab, true), DeviceEvent::Key(KeyCode::Space, true),
+        DeviceEvent::Key(KeyCode::E, true), DeviceEvent::Key(KeyCode::A, true), DeviceEvent::Key(KeyCode::W, true),
+        DeviceEvent::Wheel(1.0f),
+    };
+    // Alpha1 is both the first event option and the melee attack: both codes, in table order.
+    EXPECT_EQ(Frame({std::begin(press), std::end(press)}),
+              (std::vector<std::string>{"63", "64", "36", "37", "42", "43", "45", "48", "50", "52", "59", "60", "54",
+                                        "62", "76", "67", "56", "57", "34=64000%", "35=36000%", "49=10%", "65"}));
+    EXPECT_EQ(Frame({}), (std::vector<std::string>{"63", "64", "37", "43", "45", "48", "62", "57", "34=64000%",
+                                                   "35=36000%", "49=0%", "65"}))
+        << "held only";
+    const DeviceEvent release[] = {
+        DeviceEvent::MouseButton(0, false, {640.0f, 360.0f}), DeviceEvent::MouseButton(2, false, {640.0f, 360.0f}),
+        DeviceEvent::Key(KeyCode::LeftShift, false), DeviceEvent::Key(KeyCode::Escape, false),
+        DeviceEvent::Key(KeyCode::Space, false), DeviceEvent::Key(KeyCode::W, false),
+        DeviceEvent::Key(KeyCode::A, false), DeviceEvent::Key(KeyCode::KeypadPlus, false),
+    };
+    EXPECT_EQ(Frame({std::begin(release), std::end(release)}),
+              (std::vector<std::string>{"63", "64", "38", "44", "53", "55", "58", "34=64000%", "35=36000%", "49=0%", "65"}));
+}
+
+TEST_F(InputProviderComputerTest, OverTheUiEveryCodeButTheWheelCarriesTheFlag)
+{
+    struct Case {
+        const char* name;
+        const char* layer;
+        bool overUi;
+    };
+    const Case cases[] = {{"a square of the UI layer", "UI", true}, {"a square of another layer", "Default", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<GameObject*> ui = AddUiSquare(c.layer);
+        const std::string flag = c.overUi ? "/ui" : "";
+        EXPECT_EQ(Frame({DeviceEvent::MouseMoveTo({50.0f, 50.0f}), DeviceEvent::MouseButton(1, true, {50.0f, 50.0f}),
+                         DeviceEvent::Key(KeyCode::D, true)}),
+                  (std::vector<std::string>{"63" + flag, "64" + flag, "39" + flag, "40" + flag, "47" + flag,
+                                            "34=5000%" + flag, "35=5000%" + flag, "49=0%", "65" + flag}));
+        Frame({DeviceEvent::MouseButton(1, false, {50.0f, 50.0f}), DeviceEvent::Key(KeyCode::D, false)});
+        for (GameObject* object : ui) GameObject::DestroyImmediate(object);
+    }
+    EXPECT_EQ(Frame({}), (std::vector<std::string>{"63", "64", "34=5000%", "35=5000%", "49=0%", "65"}))
+        << "no event system: never over the UI";
+}
+
+TEST_F(InputProviderComputerTest, WithTheGamepadThePadSpeaksWithoutTheFlagAndTheMouseIsSilent)
+{
+    AddUiSquare("UI");
+    ControllerManager::SetOverrideControllerType(Type::GAMEPAD);
+    const int pad = 1;
+    const auto button = [&](Brasswick::Engine::GamepadButton b, bool down) {
+        return DeviceEvent::Pad(down ? Kind::PadButtonDown : Kind::PadButtonUp, pad, static_cast<int>(b));
+    };
+    EXPECT_EQ(Frame({DeviceEvent::Pad(Kind::PadAdded, pad), DeviceEvent::MouseMoveTo({50.0f, 50.0f}),
+                     DeviceEvent::MouseButton(0, true, {50.0f, 50.0f}),
+                     DeviceEvent::Pad(Kind::PadAxis, pad, static_cast<int>(Brasswick::Engine::GamepadAxis::LeftX), 1.0f),
+                     button(Brasswick::Engine::GamepadButton::South, true),
+                     button(Brasswick::Engine::GamepadButton::RightTrigger, true),
+                     button(Brasswick::Engine::GamepadButton::DpadLeft, true),
+                     DeviceEvent::Key(KeyCode::Tab, true)}),
+              (std::vector<std::string>{"63/ui", "64/ui", "59/ui", "0=100%", "1=0%", "2", "3=0%", "4=0%", "5", "12",
+                                        "26", "32", "65/ui"}));
+    EXPECT_EQ(Frame({button(Brasswick::Engine::GamepadButton::South, false),
+                     button(Brasswick::Engine::GamepadButton::RightTrigger, false),
+                     button(Brasswick::Engine::GamepadButton::DpadLeft, false)}),
+              (std::vector<std::string>{"63/ui", "64/ui", "0=100%", "1=0%", "2", "3=0%", "4=0%", "5", "13", "27",
+                                        "65/ui"}));
+    ControllerManager::SetOverrideControllerType(Type::TOUCH);
+    EXPECT_EQ(Frame({DeviceEvent::MouseButton(0, false, {50.0f, 50.0f})}),
+              (std::vector<std::string>{"63/ui", "64/ui", "38/ui", "34=5000%/ui", "35=5000%/ui", "49=0%", "65/ui"}))
+        << "touch reads the pointer, not the pad";
+}
+
+TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePointer)
+{
+    ControllerManager::SetOverrideControllerType(Type::TOUCH);
+    Frame({DeviceEvent::MouseMoveTo({500.0f, 500.0f})});
+    EXPECT_EQ(Frame({DeviceEvent::Touch(Kind::TouchDown, 3, {30.0f, 40.0f})}),
+              (std::vector<std::string>{"63", "64", "36", "37", "34=3000%", "35=4000%", "49=0%", "65"}));
+    EXPECT_EQ(Frame({DeviceEvent::Touch(Kind::TouchMove, 3, {31.0f, 40.0f})}),
+              (std::vector<std::string>{"63", "64", "37", "34=3100%", "35=4000%", "49=0%", "65"}));
+    EXPECT_EQ(Frame({DeviceEvent::Touch(Kind::TouchUp, 3, {31.0f, 40.0f})}),
+              (std::vector<std::string>{"63", "64", "38", "34=3100%", "35=4000%", "49=0%", "65"}));
+    EXPECT_EQ(Frame({}), (std::vector<std::string>{"63", "64", "34=50000%", "35=50000%", "49=0%", "65"}))
+        << "no finger: the mouse again";
+}
+
+TEST(InputProviderComputerKeys, KeyBoundCodesReadTheDefaultKeysUntilBindingsAreWired)
+{
+    using Action = InputProviderComputer::GameAction;
+    struct Case {
+        Action action;
+        int key;
+    };
+    const Case cases[] = {
+        {Action::PanCameraUp, 119},       {Action::PanCameraDown, 115},     {Action::PanCameraLeft, 97},
+        {Action::PanCameraRight, 100},    {Action::RotateCameraLeft, 113},  {Action::RotateCameraRight, 101},
+        {Action::ActionAttackMelee, 49},  {Action::ActionAttackRange1, 50}, {Action::ActionAttackRange2, 51},
+        {Action::ActionOrbdrone, 52},     {Action::ActionBackpack1, 53},    {Action::ActionBackpack2, 54},
+        {Action::ActionTendrach1, 55},    {Action::ActionTendrach2, 56},    {Action::ActionSkill1, 57},
+        {Action::ActionSkill2, 48},       {Action::ActionEventOption1, 49}, {Action::ActionEventOption2, 50},
+        {Action::ActionEventOption3, 51}, {Action::ActionDelayEndTurn, 8},  {Action::ActionLumivell, 32},
+        {Action::Count, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int>(InputProviderComputer::KeyFor(c.action)), c.key) << static_cast<int>(c.action);
+    }
+}
+
+} // namespace
+} // namespace Cindral::Dungeon::UI
