@@ -1,0 +1,41 @@
+#include "framework/rendering/CameraFacingBillboard.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
+
+#include <glm/geometric.hpp>
+
+namespace Brasswick::Rendering {
+
+namespace {
+constexpr float kScaleDistance = 800.0f;
+}
+
+void CameraFacingBillboard::Awake() { baseScale = GetTransform()->LocalScale(); }
+
+void CameraFacingBillboard::Update()
+{
+    const Engine::Camera* camera = refCamera.Get();
+    if (!camera) return;
+    Engine::Transform& transform = *GetTransform();
+    const glm::quat rotation = camera->GetTransform()->Rotation();
+    transform.LookAt(transform.Position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f), rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+void CameraFacingBillboard::Scale(glm::vec3 centerTarget)
+{
+    const Engine::Camera* camera = refCamera.Get();
+    if (!camera) return;
+    Engine::Transform& transform = *GetTransform();
+    const glm::vec3 s1 = camera->WorldToScreenPoint(centerTarget);
+    const glm::vec3 foot = transform.Position() - glm::vec3(0.0f, transform.LocalPosition().y, 0.0f);
+    const glm::vec3 s2 = camera->WorldToScreenPoint(foot);
+    if (s2.y - s1.y < 0.0f) {
+        transform.SetLocalScale(baseScale);
+        return;
+    }
+    const float distance = glm::distance(glm::vec3(0.0f, s1.y, s1.z), glm::vec3(0.0f, s2.y, s2.z));
+    transform.SetLocalScale(baseScale * (1.0f + distance / kScaleDistance));
+}
+
+} // namespace Brasswick::Rendering
