@@ -18,6 +18,17 @@ void CameraShake::LoadFields(const Engine::FieldReader& fields)
     maxPosition = fields.GetFloat("maxPosition", maxPosition);
     shakeRotaion = fields.GetBool("shakeRotaion", shakeRotaion);
     maxRotation = fields.GetFloat("maxRotation", maxRotation);
+    // Read as the scene holds them; being made replaces the seeds and speeds (see Awake).
+    seedPositionX = fields.GetFloat("seedPositionX", seedPositionX);
+    seedPositionY = fields.GetFloat("seedPositionY", seedPositionY);
+    seedPositionZ = fields.GetFloat("seedPositionZ", seedPositionZ);
+    seedRotationX = fields.GetFloat("seedRotationX", seedRotationX);
+    seedRotationY = fields.GetFloat("seedRotationY", seedRotationY);
+    seedRotationZ = fields.GetFloat("seedRotationZ", seedRotationZ);
+    trauma = std::clamp(fields.GetFloat("trauma", trauma), 0.0f, 1.0f);
+    blockedTrauma = std::clamp(fields.GetFloat("blockedTrauma", blockedTrauma), 0.0f, 1.0f);
+    timeSpeed = fields.GetFloat("timeSpeed", timeSpeed);
+    perlinScale = fields.GetFloat("perlinScale", perlinScale);
 }
 
 void CameraShake::Awake()

@@ -6,7 +6,8 @@ namespace Brasswick::Camera {
 
 // Shakes its object by a trauma value: the amplitude grows with trauma squared and the trauma
 // decays every frame, never below the blocked trauma that paired ShakeBlock calls hold.
-// Content fields: the flags and amplitudes (the seeds and speeds are fixed when it is made).
+// Content fields: every field by its name; the seeds, timeSpeed and perlinScale are replaced by
+// fixed values when it is made.
 class CameraShake : public Engine::Component {
 public:
     bool shakePosition = false;
