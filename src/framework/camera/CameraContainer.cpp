@@ -415,35 +415,31 @@ void CameraContainer::KillTween(const std::shared_ptr<Engine::Tween>& tween)
     if (tween) tween->Kill();
 }
 
-std::shared_ptr<Engine::Tween> CameraContainer::RotateXTo(float angle, float duration)
+std::shared_ptr<Engine::Tween> CameraContainer::RotateAxisTo(int axis, float angle, float duration, Engine::Ease ease,
+                                                             bool killRelative)
 {
     if (!pivot) return nullptr;
     glm::vec3 euler = pivot->EulerAngles();
-    euler.x = angle;
+    euler[axis] = angle;
     if (duration <= 0.0f) {
         pivot->SetEulerAngles(euler);
         return nullptr;
     }
     KillTween(twnRotateCameraEulerAngle);
+    if (killRelative) KillTween(twnRotateByCameraEulerAngle);
     twnRotateCameraEulerAngle = Engine::Tweens::Rotate(*pivot, euler, duration);
-    twnRotateCameraEulerAngle->SetEase(Engine::Ease::InSine);
+    twnRotateCameraEulerAngle->SetEase(ease);
     return twnRotateCameraEulerAngle;
+}
+
+std::shared_ptr<Engine::Tween> CameraContainer::RotateXTo(float angle, float duration)
+{
+    return RotateAxisTo(0, angle, duration, Engine::Ease::InSine, false);
 }
 
 std::shared_ptr<Engine::Tween> CameraContainer::RotateYTo(float angle, float duration)
 {
-    if (!pivot) return nullptr;
-    glm::vec3 euler = pivot->EulerAngles();
-    euler.y = angle;
-    if (duration <= 0.0f) {
-        pivot->SetEulerAngles(euler);
-        return nullptr;
-    }
-    KillTween(twnRotateCameraEulerAngle);
-    KillTween(twnRotateByCameraEulerAngle);
-    twnRotateCameraEulerAngle = Engine::Tweens::Rotate(*pivot, euler, duration);
-    twnRotateCameraEulerAngle->SetEase(Engine::Ease::Linear);
-    return twnRotateCameraEulerAngle;
+    return RotateAxisTo(1, angle, duration, Engine::Ease::Linear, true);
 }
 
 std::shared_ptr<Engine::Tween> CameraContainer::RotateYBy(float angle, float speed)

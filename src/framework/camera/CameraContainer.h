@@ -4,6 +4,7 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/tweens/Ease.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -146,6 +147,9 @@ protected:
 private:
     void ResolvePaths();
     void ApplyState();
+    // Pitch (axis 0) or yaw (axis 1) of the pivot's world rotation, the other angles kept.
+    std::shared_ptr<Engine::Tween> RotateAxisTo(int axis, float angle, float duration, Engine::Ease ease,
+                                                bool killRelative);
     void TweenFieldOfView(float value, std::function<void()> onComplete);
     void UpdateListener();
     void UpdateDepthOfField();
