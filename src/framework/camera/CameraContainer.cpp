@@ -48,15 +48,16 @@ constexpr float kFramingRangeMin = -120.0f;
 constexpr float kFramingRangeMax = -15.0f;
 constexpr float kFramingZoomDuration = 1.0f;
 
-// (value - from) / (to - from) within 0..1. An empty range (or a value that is not a number)
-// gives 0, so nothing downstream ever sees a NaN.
-float Fraction(float value, float from, float to)
+// (value - from) / (to - from). An empty range (or a value that is not a number) gives 0, so
+// nothing downstream ever sees a NaN.
+float Ratio(float value, float from, float to)
 {
     if (from == to) return 0.0f;
     const float t = (value - from) / (to - from);
-    if (!std::isfinite(t)) return 0.0f;
-    return std::clamp(t, 0.0f, 1.0f);
+    return std::isfinite(t) ? t : 0.0f;
 }
+
+float Fraction(float value, float from, float to) { return std::clamp(Ratio(value, from, to), 0.0f, 1.0f); }
 
 // std::clamp asks for lo <= hi; content may give a reversed range, which then pins to lo.
 float ClampTo(float value, float lo, float hi) { return std::max(lo, std::min(value, hi)); }
@@ -262,7 +263,7 @@ float CameraContainer::CenterTo(glm::vec3 position, float speed, float tolerance
     glm::vec3 goal = position;
     if (distance <= tolerance) {
         if (!forceCenter) return 0.0f;
-    } else if (!forceCenter) {
+    } else if (!forceCenter && distance > 0.0f) {
         goal = position + (from - position) / distance * tolerance;
     }
     auto move = Engine::Tweens::Move(transform, goal, speed);
@@ -298,8 +299,9 @@ float CameraContainer::CenterToViewPointsStart(std::span<const glm::vec3> positi
     const glm::vec3 back = -CameraForward();
     const glm::vec3 viewPoint = centre + back * ((diagonal + kFramingDiagonalMargin) * 0.5f / aspect / halfHeight);
     const Engine::Transform* frame = pivot ? pivot.Get() : GetTransform();
-    const float zoom = std::clamp(frame->InverseTransformPoint(viewPoint).z - kFramingMargin, kFramingZoomMin,
-                                  kFramingZoomMax);
+    const float fitted = frame->InverseTransformPoint(viewPoint).z - kFramingMargin;
+    // A field of view of 0 cannot frame anything: the farthest framing zoom stands in.
+    const float zoom = std::isfinite(fitted) ? std::clamp(fitted, kFramingZoomMin, kFramingZoomMax) : kFramingZoomMin;
     zoomMin = kFramingRangeMin;
     zoomMax = kFramingRangeMax;
     const float duration = CenterTo(centre, speed, 0.0f, false);
@@ -344,6 +346,10 @@ void CameraContainer::Translate(glm::vec3 offset)
 
 void CameraContainer::ZoomTo(float zoomValue, float duration)
 {
+    if (!std::isfinite(zoomValue)) {
+        Engine::Log::Warning("CameraContainer: a zoom that is not a number is ignored");
+        return;
+    }
     targetZoomDuration = duration;
     targetZoom = mod == MOD::FREE ? zoomValue : ClampTo(zoomValue, zoomMin, zoomMax);
 }
@@ -366,7 +372,7 @@ float CameraContainer::GetCurrentZoom() const
 
 float CameraContainer::GetZoomRatio() const
 {
-    return std::max(0.1f, 1.0f - Fraction(targetZoom, zoomMin, zoomMax));
+    return std::max(0.1f, 1.0f - Ratio(targetZoom, zoomMin, zoomMax));
 }
 
 void CameraContainer::UpdateZoom()
@@ -590,7 +596,7 @@ void CameraContainer::UpdateFollow()
         Engine::Transform& transform = *GetTransform();
         const glm::vec3 position = transform.Position();
         const float distance = glm::distance(position, target);
-        if (distance <= followTargetTolerance) return;
+        if (distance <= followTargetTolerance || distance <= 0.0f) return;
         const glm::vec3 goal = position + (target - position) / distance * (distance - followTargetTolerance);
         glm::vec3 velocity{0.0f};
         const glm::vec3 next =

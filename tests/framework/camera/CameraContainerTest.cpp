@@ -10,6 +10,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tweens/Tween.h"
 #include "scene/LightFollowMainCamera.h"
+#include "support/LogCapture.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -307,6 +308,32 @@ TEST_F(CameraContainerTest, AnEmptyZoomRangeGivesFractionZeroAndNoNaN)
     EXPECT_FLOAT_EQ(light->intensity, 0.5f);
     EXPECT_FLOAT_EQ(rig->GetZoomRatio(), 1.0f);
     rig->SetBounds(nullptr);
+}
+
+TEST_F(CameraContainerTest, BrokenValuesNeverBecomeNaN)
+{
+    EXPECT_FLOAT_EQ(rig->GetZoomRatio(), 1.0f / 3.0f);
+    rig->SetState(MOD::FREE);
+    rig->ZoomTo(-70.0f, 0.0f);
+    EXPECT_FLOAT_EQ(rig->GetZoomRatio(), 2.0f) << "not clamped above: only floored at 0.1";
+    LogCapture log;
+    rig->ZoomTo(std::nanf(""), 0.0f);
+    EXPECT_FLOAT_EQ(rig->targetZoom, -70.0f) << "ignored";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"not a number"}), 1);
+    rig->SetState(MOD::RESTRICTED);
+
+    int calls = 0;
+    EXPECT_FLOAT_EQ(rig->CenterTo({0, 0, 0}, 5.0f, -1.0f, false, [&calls] { ++calls; }), 0.0f);
+    rig->Follow([] { return glm::vec3(0.0f); }, -1.0f);
+    camera->fieldOfView = 0.0f;
+    const std::vector<glm::vec3> points{{1, 0, 1}};
+    rig->CenterToViewPointsStart(points, 10.0f);
+    EXPECT_FLOAT_EQ(rig->targetZoom, -70.0f);
+    Ticks(5);
+    const glm::vec3 position = RigPosition();
+    EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
+    EXPECT_TRUE(std::isfinite(rig->GetCurrentZoom()));
+    EXPECT_TRUE(std::isfinite(Engine::ShaderGlobals::GetGlobalFloat("CAMERA_ZOOM")));
 }
 
 TEST_F(CameraContainerTest, TheListenerSitsSeventyPercentTowardsThePivot)
