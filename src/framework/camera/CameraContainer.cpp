@@ -278,11 +278,11 @@ float CameraContainer::CenterToViewPointsStart(std::span<const glm::vec3> positi
     KillTween(twnPositionCamera);
     StopFollow();
     const Engine::Camera* camera = mainCamera.Get();
-    const float fieldOfView = camera ? camera->fieldOfView : 60.0f;
+    const float fieldOfView = camera ? camera->fieldOfView : kNormalFieldOfView;
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float aspect = Engine::Screen::Height() > 0
-                             ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
-                             : 1.0f;
+    const auto width = static_cast<float>(Engine::Screen::Width());
+    const auto height = static_cast<float>(Engine::Screen::Height());
+    const float aspect = height > 0.0f && width > 0.0f ? width / height : 1.0f;
     const glm::vec3 centre = Utils::IEnumerableVector3Extensions::FindCentroid(positions);
     // The box starts at the world origin, so it always holds it.
     glm::vec3 lo{0.0f};

@@ -19,7 +19,8 @@ void CameraFacingBillboard::Update()
     if (!camera) return;
     Engine::Transform& transform = *GetTransform();
     const glm::quat rotation = camera->GetTransform()->Rotation();
-    transform.LookAt(transform.Position() + rotation * glm::vec3(0.0f, 0.0f, 1.0f), rotation * glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    transform.LookAt(transform.Position() + forward, rotation * glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
 void CameraFacingBillboard::Scale(glm::vec3 centerTarget)
