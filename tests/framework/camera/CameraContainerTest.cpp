@@ -431,6 +431,22 @@ TEST_F(CameraContainerTest, FollowingMovesOnlyXAndZBeyondTheTolerance)
     EXPECT_FLOAT_EQ(rig->followTargetTolerance, 0.0f);
 }
 
+TEST_F(CameraContainerTest, OneFramePlacesTheListenerFirstThenFollowsThenClamps)
+{
+    Ticks(1);
+    const glm::vec3 listenerBefore = app.Audio().ListenerPosition();
+    BoxBounds bounds;
+    bounds.box.SetMinMax({-5, -1, -5}, {5, 1, 5});
+    rig->SetBounds(&bounds);
+    rig->Follow([] { return glm::vec3(1000, 0, 0); }, 0.0f);
+    Ticks(1);
+    ExpectNear(app.Audio().ListenerPosition(), listenerBefore, 1e-5f, "placed before the rig moved");
+    EXPECT_FLOAT_EQ(RigPosition().x, 5.0f) << "followed past the bounds, then clamped in the same frame";
+    Ticks(1);
+    EXPECT_NEAR(app.Audio().ListenerPosition().x, listenerBefore.x + 5.0f, 1e-4f);
+    rig->SetBounds(nullptr);
+}
+
 TEST_F(CameraContainerTest, TheRigKeepsToTheGroundUnderTheView)
 {
     std::vector<glm::vec3> raised;
