@@ -1,6 +1,10 @@
 #include "framework/rendering/CameraFacingBillboard.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -11,7 +15,29 @@ namespace {
 constexpr float kScaleDistance = 800.0f;
 }
 
+void CameraFacingBillboard::LoadFields(const Engine::FieldReader& fields)
+{
+    refCameraPath = fields.GetString("refCamera", refCameraPath);
+}
+
 void CameraFacingBillboard::Awake() { baseScale = GetTransform()->LocalScale(); }
+
+void CameraFacingBillboard::Start()
+{
+    // Looked up once the whole scene is there; the first segment names a root of this scene.
+    if (refCamera || refCameraPath.empty() || !GetGameObject()->GetScene()) return;
+    const std::size_t slash = refCameraPath.find('/');
+    const std::string rootName = refCameraPath.substr(0, slash);
+    for (Engine::GameObject* root : GetGameObject()->GetScene()->GetRootGameObjects()) {
+        if (root->Name() != rootName) continue;
+        Engine::GameObject* object = slash == std::string::npos ? root : root->FindChild(refCameraPath.substr(slash + 1));
+        if (object) refCamera = object->GetComponent<Engine::Camera>();
+        if (refCamera) return;
+    }
+    std::string message = "CameraFacingBillboard: no camera at '";
+    message.append(refCameraPath).append("'");
+    Engine::Log::Warning(message);
+}
 
 void CameraFacingBillboard::Update()
 {

@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <string>
+
 namespace Brasswick::Engine {
 class Camera;
 }
@@ -12,6 +14,7 @@ class Camera;
 namespace Brasswick::Rendering {
 
 // Faces the same way as its camera every frame, and can grow with its on-screen height.
+// Content field: refCamera, the path of the camera's object in this scene ("Root/Child").
 class CameraFacingBillboard : public Engine::Component {
 public:
     glm::vec3 baseScale{1.0f};
@@ -21,9 +24,15 @@ public:
     // the object's foot; back to baseScale when the foot is below the target on screen.
     void Scale(glm::vec3 centerTarget);
 
+    void LoadFields(const Engine::FieldReader& fields) override;
+
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
+
+private:
+    std::string refCameraPath;
 };
 
 } // namespace Brasswick::Rendering

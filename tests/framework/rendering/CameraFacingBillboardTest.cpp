@@ -1,5 +1,6 @@
 #include "platform/scene/SceneTestSupport.h"
 
+#include "framework/FrameworkTypes.h"
 #include "framework/rendering/CameraFacingBillboard.h"
 #include "platform/core/Application.h"
 #include "platform/render/Camera.h"
@@ -68,6 +69,20 @@ TEST_F(CameraFacingBillboardTest, ScaleGrowsWithTheScreenDistanceAndReturnsWhenA
     billboard->refCamera = nullptr;
     billboard->Scale(below);
     EXPECT_EQ(Own().LocalScale(), glm::vec3(2, 2, 2)) << "no camera, no scaling";
+}
+
+TEST_F(CameraFacingBillboardTest, ContentNamesItsCameraByPathInTheScene)
+{
+    ASSERT_TRUE(FrameworkTypes::RegisterComponents(app.Components()));
+    app.Scenes().SetActiveScene(scene);
+    Engine::GameObject* label = app.Scenes().Instantiate("Camera/BillboardLabel");
+    ASSERT_NE(label, nullptr);
+    auto* fromContent = label->GetComponent<CameraFacingBillboard>();
+    EXPECT_EQ(fromContent->baseScale, glm::vec3(2, 2, 2));
+    app.Tick();
+    EXPECT_EQ(fromContent->refCamera.Get(), camera);
+    const glm::vec3 forward = label->GetTransform().TransformDirection({0, 0, 1});
+    EXPECT_NEAR(glm::dot(forward, camera->GetTransform()->TransformDirection({0, 0, 1})), 1.0f, 1e-5f);
 }
 
 } // namespace
