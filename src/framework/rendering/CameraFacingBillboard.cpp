@@ -30,7 +30,8 @@ void CameraFacingBillboard::Start()
     const std::string rootName = refCameraPath.substr(0, slash);
     for (Engine::GameObject* root : GetGameObject()->GetScene()->GetRootGameObjects()) {
         if (root->Name() != rootName) continue;
-        Engine::GameObject* object = slash == std::string::npos ? root : root->FindChild(refCameraPath.substr(slash + 1));
+        Engine::GameObject* object =
+            slash == std::string::npos ? root : root->FindChild(refCameraPath.substr(slash + 1));
         if (object) refCamera = object->GetComponent<Engine::Camera>();
         if (refCamera) return;
     }
