@@ -26,6 +26,7 @@
 #include "helpers/Search.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskExploInitialize.h"
@@ -425,7 +426,7 @@ Routine BlackboxManager::StartSequence()
     }
     co_yield Brasswick::Utils::CustomWaitForNextFrame();
     if (const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D) {
-        Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(view->LineCamera);
+        Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(view->LineCamera());
     }
     StartBlackboxRoutine(Execute(std::make_shared<Exploration::Tasks::TaskExploInitialize>()));
 }

@@ -1,16 +1,22 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/camera/CameraContainer.h"
+#include "framework/camera/CameraShake.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/GameSystems/Contexts/GameContextSystemSetupper.h"
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
 #include "framework/GameSystems/Events/GameEventSystem.h"
 #include "framework/Log/Console.h"
+#include "framework/rendering/CameraFacingBillboard.h"
 #include "framework/rendering/decals/UnlitCone.h"
 #include "framework/rendering/decals/UnlitConeObject.h"
 #include "framework/rendering/decals/UnlitEmissivePattern.h"
+#include "framework/rendering/Engine3D.h"
 #include "framework/rendering/FadeObject.h"
 #include "framework/rendering/FadeObjectContainer.h"
+#include "framework/rendering/Floor.h"
+#include "framework/rendering/LineRendererSendScaleToShader.h"
 #include "framework/rendering/MayaParentConstraint.h"
 #include "framework/rendering/MeshCombiner.h"
 #include "framework/rendering/NodeRenderer3DCollider.h"
@@ -18,6 +24,10 @@
 #include "framework/rendering/occluders/OccludedObject.h"
 #include "framework/rendering/occluders/Occluder.h"
 #include "framework/rendering/occluders/OccluderEffect.h"
+#include "framework/rendering/RenderDepth.h"
+#include "framework/rendering/ReplacementShader.h"
+#include "framework/rendering/TestBuffer.h"
+#include "framework/rendering/UINormalizeUvInUv3.h"
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodRandomSoundObject.h"
 #include "framework/sound/FmodSingleSoundObject.h"
@@ -38,6 +48,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/render/DecalProjection.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "scene/LightFollowMainCamera.h"
 
 namespace Brasswick {
 
@@ -93,6 +104,19 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Switchers::PlatformObjectFilter>("PlatformObjectFilter") && ok;
     ok = registry.Register<Switchers::PlatformComponentFilter>("PlatformComponentFilter") && ok;
     ok = registry.Register<Switchers::PlatformGameObjectFilter>("PlatformGameObjectFilter") && ok;
+
+    // The 3D view: camera rig, scene root and rendering components (and the rig's lights).
+    ok = registry.Register<Camera::CameraContainer>("CameraContainer") && ok;
+    ok = registry.Register<Camera::CameraShake>("CameraShake") && ok;
+    ok = registry.Register<Rendering::Engine3D>("Engine3D") && ok;
+    ok = registry.Register<Rendering::Floor>("Floor") && ok;
+    ok = registry.Register<Rendering::CameraFacingBillboard>("CameraFacingBillboard") && ok;
+    ok = registry.Register<Rendering::LineRendererSendScaleToShader>("LineRendererSendScaleToShader") && ok;
+    ok = registry.Register<Rendering::ReplacementShader>("ReplacementShader") && ok;
+    ok = registry.Register<Rendering::RenderDepth>("RenderDepth") && ok;
+    ok = registry.Register<Rendering::UINormalizeUvInUv3>("UINormalizeUvInUv3") && ok;
+    ok = registry.Register<Rendering::TestBuffer>("TestBuffer") && ok;
+    ok = registry.Register<Cindral::Scene::LightFollowMainCamera>("LightFollowMainCamera") && ok;
     return ok;
 }
 

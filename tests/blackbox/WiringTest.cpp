@@ -4,6 +4,7 @@
 #include "blackbox/Timeline.h"
 #include "entities/INodeExtension.h"
 #include "framework/Log/Console.h"
+#include "framework/camera/CameraContainer.h"
 #include "framework/input/InputConfig.h"
 #include "framework/input/InputManager.h"
 #include "framework/input/InputProvider.h"
@@ -17,6 +18,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "support/LogCapture.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -94,7 +96,10 @@ TEST(Wiring, StartLoadsTheConfigurationScenesThenLaunchesTheExploration)
 {
     ManagerFixture fixture;
     Brasswick::Rendering::Engine3D* view = fixture.object->AddComponent<Brasswick::Rendering::Engine3D>();
-    view->LineCamera = view;
+    auto* rig = fixture.object->AddComponent<Brasswick::Camera::CameraContainer>();
+    auto* lineCamera = fixture.object->AddComponent<Brasswick::Engine::Camera>();
+    rig->lineCamera = lineCamera;
+    view->containerCamera = rig;
     Cindral::Dungeon::Exploration::DungeonManager::engine3D = view;
     // One of them is loaded already: it is not loaded again.
     fixture.app->Scenes().LoadScene("BattleConfig", Brasswick::Engine::LoadSceneMode::Additive);
@@ -123,7 +128,7 @@ TEST(Wiring, StartLoadsTheConfigurationScenesThenLaunchesTheExploration)
     EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(),
                             [](const Brasswick::Engine::Scene* scene) { return scene->Name() == "BattleConfig"; }),
               1);
-    EXPECT_EQ(Brasswick::Rendering::ScreenSpaceLineRenderer::GetLineCamera(), view);
+    EXPECT_EQ(Brasswick::Rendering::ScreenSpaceLineRenderer::GetLineCamera(), lineCamera);
     Cindral::Dungeon::Exploration::DungeonManager::engine3D = nullptr;
     Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(nullptr);
 }

@@ -117,6 +117,7 @@ struct DrawList {
         glm::vec2 position{0.0f};
         glm::vec2 uv{0.0f};
         Color32 color;
+        glm::vec2 uv3{0.0f};  // recorded only
     };
     struct UiBatch {
         std::shared_ptr<const Texture> texture;  // null: plain colour

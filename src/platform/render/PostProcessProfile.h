@@ -18,6 +18,8 @@ struct PostProcessProfile {
     bool screenSpaceReflections = false;
     bool chromaticAberration = false;
     float chromaticAberrationIntensity = 0.0f;
+    // Whether the profile carries a depth-of-field effect at all (its settings may still be off).
+    bool hasDepthOfField = false;
     DepthOfField depthOfField;
 };
 

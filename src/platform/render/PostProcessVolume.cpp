@@ -36,6 +36,7 @@ void PostProcessVolume::LoadFields(const FieldReader& fields)
     profile->motionBlur = fields.GetBool("motionBlur", false);
     profile->screenSpaceReflections = fields.GetBool("screenSpaceReflections", false);
     profile->chromaticAberration = fields.GetBool("chromaticAberration", false);
+    profile->hasDepthOfField = fields.Has("depthOfField");
     profile->depthOfField.enabled = fields.GetBool("depthOfField", false);
     profile->depthOfField.aperture = fields.GetFloat("aperture", profile->depthOfField.aperture);
     profile->depthOfField.focalLength = fields.GetFloat("focalLength", profile->depthOfField.focalLength);

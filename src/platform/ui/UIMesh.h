@@ -21,6 +21,8 @@ public:
         glm::vec2 position{0.0f};
         glm::vec2 uv{0.0f};
         Color32 color;
+        // The third texture-coordinate set, for mesh modifiers and the shaders that read it.
+        glm::vec2 uv3{0.0f};
     };
     struct Part {
         std::shared_ptr<const Texture> texture;

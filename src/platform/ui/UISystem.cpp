@@ -7,6 +7,7 @@
 #include "platform/ui/UIImmediateGui.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/IMeshModifier.h"
 #include "platform/ui/UIMesh.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -67,6 +68,16 @@ Color32 Tinted(Color32 c, const Color& tint)
     return {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(c.a, tint.a)};
 }
 
+// The enabled mesh modifiers beside the graphic, in component order.
+void ApplyMeshModifiers(const GameObject& object, UIMesh& mesh)
+{
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.GetComponentAt(i);
+        auto* modifier = dynamic_cast<IMeshModifier*>(component);
+        if (modifier && component->Enabled()) modifier->ModifyMesh(mesh);
+    }
+}
+
 } // namespace
 
 void UISystem::Draw(DrawList& frame)
@@ -90,6 +101,7 @@ void UISystem::Draw(DrawList& frame)
         item.clip = {entry.clip.x, entry.clip.y, entry.clip.width, entry.clip.height};
         mesh.Parts().clear();
         graphic.PopulateMesh(mesh, entry.alpha);
+        ApplyMeshModifiers(*object, mesh);
         const glm::mat4& toWorld = object->GetTransform().LocalToWorldMatrix();
         const Camera* camera = entry.canvas ? entry.canvas->EventCamera() : nullptr;
         const bool white = tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f;
@@ -100,7 +112,7 @@ void UISystem::Draw(DrawList& frame)
             for (const UIMesh::Vertex& v : part.vertices) {
                 const glm::vec3 world = glm::vec3(toWorld * glm::vec4(v.position, 0.0f, 1.0f));
                 const glm::vec2 screen = camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
-                batch.vertices.push_back({screen, v.uv, white ? v.color : Tinted(v.color, tint)});
+                batch.vertices.push_back({screen, v.uv, white ? v.color : Tinted(v.color, tint), v.uv3});
             }
             item.batches.push_back(std::move(batch));
         }
