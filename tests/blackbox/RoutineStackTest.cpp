@@ -365,7 +365,7 @@ TEST(RoutineTrace, TheRingListsTheNewestFirstThenTheOlderOnesBelowTheLine)
     BlackboxRoutine stack;
     EXPECT_EQ(stack.Debug(), "Begin log stacktrace\n----\nEnd log stacktrace");
     for (int entry = 1; entry <= 3; ++entry) {
-        Yielded holder(YieldValue(NamedRoutine("e" + std::to_string(entry))));
+        Yielded holder(YieldValue(NamedRoutine(std::string("e").append(std::to_string(entry)))));
         stack.AddStackTrace(&holder);
     }
     EXPECT_EQ(stack.Debug(), "Begin log stacktrace\ne3 BlackboxTests.Named\ne2 BlackboxTests.Named\n"

@@ -85,7 +85,7 @@ TEST_F(ConsoleTest, KeepsTheNewestFortyNine)
 {
     Console console;
     console.EnableLog();
-    for (int i = 0; i < 60; ++i) Engine::Log::Info("m" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) Engine::Log::Info(std::string("m").append(std::to_string(i)));
     ASSERT_EQ(Console::logs.size(), 49u);
     EXPECT_EQ(Console::logs.front().message, "m11");
     EXPECT_EQ(Console::logs.back().message, "m59");
@@ -120,7 +120,7 @@ TEST_F(ConsoleTest, WindowShowsTheNewestTenAndClears)
     Engine::Scene* scene = app.Scenes().CreateScene("Console");
     auto* console = scene->CreateGameObject("Console")->AddComponent<Console>();
     for (int i = 0; i < 12; ++i) {
-        console->HandleLog("m" + std::to_string(i), "trace" + std::to_string(i),
+        console->HandleLog(std::string("m").append(std::to_string(i)), std::string("trace").append(std::to_string(i)),
                            i == 11 ? LogType::Exception : LogType::Log);
     }
     console->OnGUI();

@@ -25,9 +25,9 @@ protected:
         for (int i = 0; i < 300; ++i) {
             const glm::vec3 at{place(random), unit(random) * 2.0f, place(random)};
             if (i % 3 == 0) {
-                colliders.push_back(Sphere("S" + std::to_string(i), at, size(random) * 0.5f));
+                colliders.push_back(Sphere(std::string("S").append(std::to_string(i)), at, size(random) * 0.5f));
             } else {
-                BoxCollider* box = Box("B" + std::to_string(i), at, {size(random), size(random), size(random)});
+                BoxCollider* box = Box(std::string("B").append(std::to_string(i)), at, {size(random), size(random), size(random)});
                 box->GetTransform()->SetEulerAngles({0, unit(random) * 180.0f, 0});
                 if (i % 50 == 1) box->SetSize({40, 0.5f, 1});
                 colliders.push_back(box);
