@@ -166,6 +166,22 @@ TEST_F(InputProviderComputerTest, OverTheUiEveryCodeButTheWheelCarriesTheFlag)
         << "no event system: never over the UI";
 }
 
+TEST_F(InputProviderComputerTest, TheOverUiFlagIsWorkedOutOnceAFrame)
+{
+    const std::vector<GameObject*> ui = AddUiSquare("UI");
+    GameObject* square = ui[0]->FindChild("Square");
+    ASSERT_NE(square, nullptr);
+    // A handler that takes the square off the UI layer mid-frame: the frame keeps its flag.
+    InputProvider::OnInputAction.Listen(InputProvider::ActionHandler([&](RAW raw, bool) {
+        if (raw == RAW::UPDATE) square->SetLayer(app->Physics().Layers().NameToLayer("Default"));
+    }));
+    EXPECT_EQ(Frame({DeviceEvent::MouseMoveTo({50.0f, 50.0f}), DeviceEvent::MouseButton(0, true, {50.0f, 50.0f})}),
+              (std::vector<std::string>{"63/ui", "64/ui", "36/ui", "37/ui", "34=5000%/ui", "35=5000%/ui", "49=0%",
+                                        "65/ui"}));
+    EXPECT_EQ(Frame({}), (std::vector<std::string>{"63", "64", "37", "34=5000%", "35=5000%", "49=0%", "65"}))
+        << "the next frame sees the square gone from the UI";
+}
+
 TEST_F(InputProviderComputerTest, WithTheGamepadThePadSpeaksWithoutTheFlagAndTheMouseIsSilent)
 {
     AddUiSquare("UI");

@@ -38,6 +38,13 @@ void InputManager::Initialize(IInputTickable* source, std::shared_ptr<InputConfi
     if (!newProvider) {
         throw std::invalid_argument("[InputManager] There is no priovider");
     }
+    // Checked before anything changes, so a configuration without them fails cleanly rather
+    // than leaving a running manager with half-filled slots.
+    for (const InputClass& needed : {InputClass::Of<InputContextNone>(), newConfig->ContextAllType()}) {
+        if (!newConfig->GetContext(needed)) {
+            ThrowUnknownContext(needed);
+        }
+    }
     if (isEnabled) {
         Release();
     }

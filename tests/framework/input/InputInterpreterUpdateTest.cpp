@@ -59,8 +59,10 @@ TEST_F(InputInterpreterUpdateTest, AnIntervalRunsWhenTheFloatSumReachesIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        fired = 0;
         update->AddInterval(Fired(), 1.0f);
         EXPECT_EQ(FramesRun(8, c.delta), c.frames);
+        EXPECT_EQ(fired, static_cast<int>(c.frames.size())) << "never twice in one frame";
         update->RemoveInterval(Fired());
     }
 }
@@ -70,6 +72,7 @@ TEST_F(InputInterpreterUpdateTest, AFrameOfSeveralIntervalsRunsOnceAndCarriesThe
     InputInterpreterUpdateInterval* record = update->AddInterval(Fired(), 1.0f);
     EXPECT_EQ(record->elapsedTime, 1.0f) << "it starts due";
     EXPECT_EQ(FramesRun(1, 2.3f), std::vector<int>{1});
+    EXPECT_EQ(fired, 1) << "once, not once per interval the frame holds";
     EXPECT_NEAR(record->elapsedTime, 0.3f, 1e-5f);
     EXPECT_EQ(record->intervalTime, 1.0f);
 }
@@ -78,6 +81,7 @@ TEST_F(InputInterpreterUpdateTest, AHugeFrameAgainstATinyIntervalStillEnds)
 {
     InputInterpreterUpdateInterval* record = update->AddInterval(Fired(), 0.001f);
     EXPECT_EQ(FramesRun(1, 1.0e6f), std::vector<int>{1});
+    EXPECT_EQ(fired, 1);
     EXPECT_GT(record->elapsedTime, 0.0f);
     EXPECT_LE(record->elapsedTime, 0.001f);
 }

@@ -57,20 +57,47 @@ protected:
     Listener updated{"OnUpdateContext"};
 };
 
+// A configuration that forgot the empty context the first three slots need.
+class NoEmptyContextConfig final : public InputConfig {
+public:
+    NoEmptyContextConfig() { Setup(); }
+
+protected:
+    void SetupContexts() override { AddContext<SpyContextCamera>(); }
+    InputClass SetupContextAll() override
+    {
+        AddContext<InputContextAll>();
+        return InputClass::Of<InputContextAll>();
+    }
+};
+
 TEST_F(InputManagerTest, InitializeWithoutConfigOrProviderFailsAndChangesNothing)
 {
+    enum class Config { None, Test, NoEmptyContext };
     struct Case {
         const char* name;
-        bool config;
+        Config config;
         bool provider;
         bool running;
         const char* error;
     };
     const Case cases[] = {
-        {"no config", false, true, false, "[InputManager] There is no config"},
-        {"no provider", true, false, false, "[InputManager] There is no priovider"},
-        {"no config, manager running", false, true, true, "[InputManager] There is no config"},
-        {"no provider, manager running", true, false, true, "[InputManager] There is no priovider"},
+        {"no config", Config::None, true, false, "[InputManager] There is no config"},
+        {"no provider", Config::Test, false, false, "[InputManager] There is no priovider"},
+        {"no config, manager running", Config::None, true, true, "[InputManager] There is no config"},
+        {"no provider, manager running", Config::Test, false, true, "[InputManager] There is no priovider"},
+        {"no empty context", Config::NoEmptyContext, true, false,
+         "[InputManager] The context + InputContextNone cannot be found"},
+        {"no empty context, manager running", Config::NoEmptyContext, true, true,
+         "[InputManager] The context + InputContextNone cannot be found"},
+    };
+    const auto make = [](Config kind) -> std::shared_ptr<InputConfig> {
+        switch (kind) {
+        case Config::None: return nullptr;
+        case Config::Test: return std::make_shared<TestInputConfig>();
+        case Config::NoEmptyContext: return std::make_shared<NoEmptyContextConfig>();
+        }
+        return nullptr;
     };
     InputManager::AddOnInitialize(initialized.Handler());
     for (const Case& c : cases) {
@@ -86,7 +113,7 @@ TEST_F(InputManagerTest, InitializeWithoutConfigOrProviderFailsAndChangesNothing
         initialized.calls = 0;
         Journal().clear();
         EXPECT_EQ(ErrorOf([&] {
-                      InputManager::Initialize(&tickable, c.config ? std::make_shared<TestInputConfig>() : nullptr,
+                      InputManager::Initialize(&tickable, make(c.config),
                                                c.provider ? std::make_shared<ScriptedProvider>() : nullptr);
                   }),
                   c.error);
@@ -117,6 +144,7 @@ TEST_F(InputManagerTest, InitializeRaisesOnInitializeThenInitsTheProviderThenFil
     EXPECT_TRUE(InputManager::HasContext<InputContextNone>());
     EXPECT_TRUE(InputManager::HasContext<InputContextAll>());
     EXPECT_FALSE(InputManager::HasContext<SpyContextCamera>());
+    EXPECT_FALSE(InputManager::HasContext<InputContext>()) << "by exact class, not by base";
     EXPECT_EQ(tickable.ListenerCount(), 1u);
     InputManager::RemoveOnUpdateContext(noteSlots);
 }
@@ -137,6 +165,10 @@ TEST_F(InputManagerTest, SetContextDoesNothingWhileTheManagerIsNotRunning)
         Journal().clear();
         InputManager::SetContext<SpyContextCamera>(0);
         InputManager::SetAllContexts({config->GetContext<SpyContextCamera>()});
+        // Without a configuration the manager's Get fails and CleanEvents does nothing.
+        EXPECT_EQ(ErrorOf([] { InputManager::Get<SpyContextCamera>(); }), "[InputManager] There is no config");
+        InputManager::CleanEvents<SpyContextCamera>();
+        InputManager::CleanAllEvents();
         EXPECT_FALSE(InputManager::HasContext<SpyContextCamera>());
         EXPECT_THAT(InputManager::GetAllContexts(), IsEmpty());
         EXPECT_THAT(Journal(), IsEmpty()) << "no OnUpdateContext, nothing enabled";
