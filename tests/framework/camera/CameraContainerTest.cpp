@@ -402,6 +402,13 @@ TEST_F(CameraContainerTest, DepthOfFieldIsOnExactlyAtTheCinematicZoom)
     EXPECT_FALSE(depthOfField.enabled) << "the toggler is off";
 
     rig->zoomCinematicToggler = true;
+    volume->Profile().hasDepthOfField = false;
+    volume->Profile().depthOfField.aperture = 40.0f;
+    Ticks(1);
+    EXPECT_FALSE(depthOfField.enabled) << "a profile without the effect is left alone";
+    EXPECT_FLOAT_EQ(depthOfField.aperture, 40.0f);
+    volume->Profile().hasDepthOfField = true;
+
     rig->globalPostProcessVolume = nullptr;
     Ticks(1);
     EXPECT_FALSE(depthOfField.enabled) << "no volume, nothing done";
