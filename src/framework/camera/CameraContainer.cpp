@@ -16,6 +16,7 @@
 #include "platform/render/ShaderGlobals.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/SmoothDamp.h"
 #include "platform/tweens/Tween.h"
@@ -223,6 +224,9 @@ void CameraContainer::TweenFieldOfView(float value, std::function<void()> onComp
 void CameraContainer::SetBounds(IBoundable* bounds)
 {
     floorBounds = bounds;
+    trackedFloorBounds = bounds;
+    const auto* component = dynamic_cast<const Engine::Component*>(bounds);
+    floorBoundsLifetime = component ? component->LifetimeToken() : nullptr;
     cameraFollowLights.clear();
     for (auto* follower : Engine::GameObject::FindObjectsOfType<Cindral::Scene::LightFollowMainCamera>()) {
         if (!follower->IsActiveAndEnabled()) continue;
@@ -232,10 +236,19 @@ void CameraContainer::SetBounds(IBoundable* bounds)
     }
 }
 
+IBoundable* CameraContainer::LiveFloorBounds() const
+{
+    if (floorBounds && floorBounds == trackedFloorBounds && floorBoundsLifetime && !floorBoundsLifetime->IsAlive()) {
+        return nullptr;
+    }
+    return floorBounds;
+}
+
 glm::vec3 CameraContainer::ApplyFloorBounds(glm::vec3 position) const
 {
-    if (mod == MOD::FREE || !floorBounds) return position;
-    const Engine::Bounds box = floorBounds->Get();
+    const IBoundable* bounds = LiveFloorBounds();
+    if (mod == MOD::FREE || !bounds) return position;
+    const Engine::Bounds box = bounds->Get();
     const glm::vec3 lo = box.Min();
     const glm::vec3 hi = box.Max();
     position.x = ClampTo(position.x, lo.x, hi.x);

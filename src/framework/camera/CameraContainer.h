@@ -20,6 +20,7 @@
 namespace Brasswick::Engine {
 class Camera;
 class GameObject;
+class Lifetime;
 class Light;
 class PostProcessVolume;
 class Transform;
@@ -65,7 +66,8 @@ public:
     Engine::ObjectRef<Engine::GameObject> fmodListenerTarget;
     float focalLength = 0.0f;
     Engine::ObjectRef<Engine::PostProcessVolume> globalPostProcessVolume;
-    // Not owned: whoever sets it clears it (SetBounds(nullptr)) before it goes.
+    // Not owned: whoever sets it clears it (SetBounds(nullptr)) before it goes. Bounds that are
+    // a scene component are also dropped once that component is destroyed.
     IBoundable* floorBounds = nullptr;
     Engine::ObjectRef<Engine::Transform> pivot;
     float zoomMin = -40.0f;
@@ -146,6 +148,8 @@ protected:
 
 private:
     void ResolvePaths();
+    // floorBounds, or null when it is a component that has been destroyed since SetBounds.
+    IBoundable* LiveFloorBounds() const;
     void ApplyState();
     // Pitch (axis 0) or yaw (axis 1) of the pivot's world rotation, the other angles kept.
     std::shared_ptr<Engine::Tween> RotateAxisTo(int axis, float angle, float duration, Engine::Ease ease,
@@ -172,6 +176,8 @@ private:
         std::string globalPostProcessVolume;
     };
     Paths paths;
+    const IBoundable* trackedFloorBounds = nullptr;
+    std::shared_ptr<const Engine::Lifetime> floorBoundsLifetime;
 };
 
 } // namespace Brasswick::Camera

@@ -1,5 +1,6 @@
 #include "framework/rendering/NodeRenderer3DType.h"
 
+#include "framework/rendering/NodeRenderer3D.h"
 #include "platform/scene/Transform.h"
 
 namespace Brasswick::Rendering {

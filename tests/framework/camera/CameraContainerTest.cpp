@@ -31,6 +31,13 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance, const cha
 
 class CameraContainerTest : public CameraRigFixture {};
 
+// Room bounds as the scenes give them: a component on the room.
+class RoomBounds : public Engine::Component, public IBoundable {
+public:
+    Engine::Bounds box;
+    Engine::Bounds Get() const override { return box; }
+};
+
 TEST_F(CameraContainerTest, CreationReadsTheSceneAndWritesTheGlobals)
 {
     EXPECT_EQ(rig->mod, MOD::RESTRICTED);
@@ -128,6 +135,17 @@ TEST_F(CameraContainerTest, CenterToStaysInTheBoundsExceptInFreeMode)
     rig->SetBounds(nullptr);
     rig->Translate({0, 0, -30});
     ExpectNear(RigPosition(), {5, 3, -35}, 1e-5f, "no bounds");
+
+    // A room destroyed while its bounds are set is not read again.
+    Engine::GameObject* room = scene->CreateGameObject("Room");
+    auto* roomBounds = room->AddComponent<RoomBounds>();
+    roomBounds->box.SetMinMax({-5, -1, -5}, {5, 1, 5});
+    rig->SetBounds(roomBounds);
+    ExpectNear(rig->ApplyFloorBounds(), {5, 3, -5}, 1e-5f, "the room's box");
+    Engine::GameObject::DestroyImmediate(room);
+    Ticks(1);
+    ExpectNear(rig->ApplyFloorBounds(), RigPosition(), 1e-6f, "no bounds once the room is gone");
+    rig->SetBounds(nullptr);
 }
 
 TEST_F(CameraContainerTest, ZoomToClampsOutsideFreeModeAndStepsOverThreeHundredths)
@@ -384,6 +402,13 @@ TEST_F(CameraContainerTest, DepthOfFieldIsOnExactlyAtTheCinematicZoom)
     EXPECT_FALSE(depthOfField.enabled) << "the toggler is off";
 
     rig->zoomCinematicToggler = true;
+    volume->Profile().hasDepthOfField = false;
+    volume->Profile().depthOfField.aperture = 40.0f;
+    Ticks(1);
+    EXPECT_FALSE(depthOfField.enabled) << "a profile without the effect is left alone";
+    EXPECT_FLOAT_EQ(depthOfField.aperture, 40.0f);
+    volume->Profile().hasDepthOfField = true;
+
     rig->globalPostProcessVolume = nullptr;
     Ticks(1);
     EXPECT_FALSE(depthOfField.enabled) << "no volume, nothing done";

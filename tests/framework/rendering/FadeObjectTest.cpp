@@ -193,6 +193,12 @@ TEST_F(FadeNeighbourTest, ChainsOfNeighboursAcrossThePiece)
          [this] { Piece("WallC")->blockAttachedSearch = true; }, "WallC", {}},
         {"the ray passes over lone pieces", [this] { Piece("WallB")->aloneObject = true; }, "WallA",
          {"WallW"}},
+        {"a longer ray skips the nearer lone piece for the next one that qualifies",
+         [this] {
+             Piece("WallB")->aloneObject = true;
+             Piece("WallA")->searchLength = 5.0f;
+         },
+         "WallA", {"WallW", "WallC", "WallD"}},
         {"a lone piece does not search", [this] { Piece("WallB")->aloneObject = true; }, "WallB", {}},
         {"the overlap comes first and takes lone pieces too",
          [this] { Piece("Arch")->GetGameObject()->SetActive(true); }, "WallA",

@@ -121,6 +121,9 @@ TEST_F(NodeRenderer3DTest, PartsAreFoundByExactTypeOrThroughTheirInterfaces)
     GameObject::DestroyImmediate(hull);
     EXPECT_TRUE(renderer->Gets<NodeRenderer3DCollider>().empty()) << "a destroyed part is not handed out";
     EXPECT_EQ(renderer->Gets<INodeRenderer3D>(), std::vector<INodeRenderer3D*>{turret});
+
+    GameObject::DestroyImmediate(renderer);
+    EXPECT_EQ(turret->GetNodeRenderer(), nullptr) << "a part outliving its renderer does not keep a stale pointer";
 }
 
 TEST_F(NodeRenderer3DTest, AttachmentPointsByNameAndCategory)
