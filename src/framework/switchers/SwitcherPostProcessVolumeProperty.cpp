@@ -21,14 +21,7 @@ void SwitcherPostProcessVolumeProperty::LoadFields(const Engine::FieldReader& fi
     }
     if (!json.is_object()) fields.Fail("postProcess", "must be null or an object of effect flags");
     const Engine::FieldReader profile(json, "switcher profile 'postProcess'");
-    auto made = std::make_shared<Engine::PostProcessProfile>();
-    made->ambientOcclusion = profile.GetBool("ambientOcclusion", false);
-    made->bloom = profile.GetBool("bloom", false);
-    made->motionBlur = profile.GetBool("motionBlur", false);
-    made->screenSpaceReflections = profile.GetBool("screenSpaceReflections", false);
-    made->chromaticAberration = profile.GetBool("chromaticAberration", false);
-    made->depthOfField.enabled = profile.GetBool("depthOfField", false);
-    postProcess = std::move(made);
+    postProcess = Engine::PostProcessVolume::ReadProfile(profile);
 }
 
 } // namespace Brasswick::Switchers

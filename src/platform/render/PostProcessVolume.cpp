@@ -30,6 +30,11 @@ void PostProcessVolume::LoadFields(const FieldReader& fields)
     weight = std::clamp(fields.GetFloat("weight", weight), 0.0f, 1.0f);
     isGlobal = fields.GetBool("global", isGlobal);
     priority = fields.GetFloat("priority", priority);
+    sharedProfile = ReadProfile(fields);
+}
+
+std::shared_ptr<PostProcessProfile> PostProcessVolume::ReadProfile(const FieldReader& fields)
+{
     auto profile = std::make_shared<PostProcessProfile>();
     profile->ambientOcclusion = fields.GetBool("ambientOcclusion", false);
     profile->bloom = fields.GetBool("bloom", false);
@@ -40,7 +45,7 @@ void PostProcessVolume::LoadFields(const FieldReader& fields)
     profile->depthOfField.enabled = fields.GetBool("depthOfField", false);
     profile->depthOfField.aperture = fields.GetFloat("aperture", profile->depthOfField.aperture);
     profile->depthOfField.focalLength = fields.GetFloat("focalLength", profile->depthOfField.focalLength);
-    sharedProfile = std::move(profile);
+    return profile;
 }
 
 } // namespace Brasswick::Engine

@@ -29,6 +29,9 @@ public:
 
     static const std::vector<PostProcessVolume*>& ActiveVolumes() { return activeVolumes; }
     void LoadFields(const FieldReader& fields) override;
+    // A profile from its content fields (effect flags and depth-of-field settings); volumes and
+    // whatever else authors a profile read it the same way.
+    static std::shared_ptr<PostProcessProfile> ReadProfile(const FieldReader& fields);
 
 protected:
     void OnEnable() override;
