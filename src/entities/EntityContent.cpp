@@ -2,13 +2,18 @@
 
 #include "data/Equipment.h"
 #include "data/Skill.h"
+#include "entities/CindralLibrary.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
 #include "entities/GridTile.h"
 #include "entities/Node.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeVexilWarrior.h"
+#include "entities/Player.h"
+#include "entities/RagdollConfig.h"
+#include "entities/StoryLibrary.h"
 #include "entities/VexilMite.h"
+#include "entities/VexilUnitOrderConfig.h"
 #include "entities/VexilWarrior.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
@@ -27,6 +32,9 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<EntityConfig>("EntityConfig") && ok;
     ok = content.RegisterType<VexilWarriorDataBase>("VexilWarriorDataBase") && ok;
     ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;
+    ok = content.RegisterType<Player>("Player") && ok;
+    ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
+    ok = content.RegisterType<RagdollConfig>("RagdollConfig") && ok;
     Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
     Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
     registry = &content;
@@ -47,6 +55,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<GridTile>("GridTile") && ok;
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
     ok = components.Register<Saves::UniqueId>("UniqueId") && ok;
+    ok = components.Register<StoryLibrary>("StoryLibrary") && ok;
+    ok = components.Register<CindralLibrary>("CindralLibrary") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
     return ok;

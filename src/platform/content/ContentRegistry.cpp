@@ -36,6 +36,11 @@ ContentRegistry::ContentRegistry(TypeRegistry& types, ContentLimits limits, Seri
 {
 }
 
+ContentRegistry::~ContentRegistry()
+{
+    if (current == this) current = nullptr;
+}
+
 ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
 {
     ContentLoadResult result;

@@ -30,6 +30,15 @@ public:
     // Asset types are registered into `types`, which the application's serializer shares so
     // saves and copies can name them too.
     explicit ContentRegistry(TypeRegistry& types, ContentLimits limits = {}, SerializerLimits serializerLimits = {});
+    // A registry that is current stops being so.
+    ~ContentRegistry();
+    ContentRegistry(const ContentRegistry&) = delete;
+    ContentRegistry& operator=(const ContentRegistry&) = delete;
+
+    // The content that scene and template fields name assets from (FieldReader::GetAsset):
+    // set by whoever loaded the game's content; null before that.
+    static ContentRegistry* Current() { return current; }
+    static void SetCurrent(ContentRegistry* registry) { current = registry; }
 
     // Registers asset type T under `name`, which must equal T's TypeName(). False when the name
     // does not match or is taken.
@@ -69,6 +78,8 @@ public:
     const Serializer& GetSerializer() const { return serializer; }
 
 private:
+    static inline ContentRegistry* current = nullptr;
+
     TypeRegistry* types;
     ContentLimits limits;
     Serializer serializer;

@@ -1,5 +1,8 @@
 #include "platform/scene/FieldReader.h"
 
+#include "platform/content/ContentAsset.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
 
 #include <nlohmann/json.hpp>
@@ -110,6 +113,61 @@ glm::vec3 FieldReader::GetVec3(std::string_view name, glm::vec3 fallback) const
         result[i] = item.get<float>();
     }
     return result;
+}
+
+std::vector<std::string> FieldReader::GetStringList(std::string_view name) const
+{
+    std::vector<std::string> result;
+    const nlohmann::json* value = Find(name);
+    if (!value) return result;
+    if (!value->is_array()) Fail(name, "expected a list of strings");
+    for (const auto& item : *value) {
+        if (!item.is_string()) Fail(name, "expected a list of strings");
+        result.push_back(item.get<std::string>());
+    }
+    return result;
+}
+
+std::shared_ptr<ContentAsset> FieldReader::ResolveAsset(const nlohmann::json& value, std::string_view name) const
+{
+    if (value.is_null()) return nullptr;
+    Guid guid;
+    if (!value.is_string() || !Guid::TryParse(value.get<std::string>(), guid)) {
+        Fail(name, "expected the GUID text of a content asset");
+    }
+    const ContentRegistry* content = ContentRegistry::Current();
+    if (!content) {
+        Log::Error(context + ": field '" + std::string(name) + "': no content is loaded to find asset "
+                   + value.get<std::string>() + " in");
+        return nullptr;
+    }
+    auto asset = content->Find(guid);
+    if (!asset) {
+        Log::Error(context + ": field '" + std::string(name) + "': no content asset has GUID "
+                   + value.get<std::string>());
+    }
+    return asset;
+}
+
+std::shared_ptr<ContentAsset> FieldReader::GetAsset(std::string_view name) const
+{
+    const nlohmann::json* value = Find(name);
+    return value ? ResolveAsset(*value, name) : nullptr;
+}
+
+std::vector<std::shared_ptr<ContentAsset>> FieldReader::GetAssetList(std::string_view name) const
+{
+    std::vector<std::shared_ptr<ContentAsset>> result;
+    const nlohmann::json* value = Find(name);
+    if (!value) return result;
+    if (!value->is_array()) Fail(name, "expected a list of asset GUIDs");
+    for (const auto& item : *value) result.push_back(ResolveAsset(item, name));
+    return result;
+}
+
+void FieldReader::FailWrongAsset(std::string_view name, const ContentAsset& asset) const
+{
+    Fail(name, "asset '" + asset.name + "' is a " + std::string(asset.TypeName()) + ", which does not fit here");
 }
 
 } // namespace Brasswick::Engine

@@ -4,10 +4,14 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Brasswick::Engine {
+
+class ContentAsset;
 
 // Typed, checked access to the "fields" object of a component in a scene or template file.
 // A missing field gives the fallback; a field of the wrong type throws ContentError naming
@@ -23,12 +27,52 @@ public:
     std::string GetString(std::string_view name, std::string fallback) const;
     // A [x, y, z] array of numbers.
     glm::vec3 GetVec3(std::string_view name, glm::vec3 fallback) const;
+    // A list of strings (template paths, material names).
+    std::vector<std::string> GetStringList(std::string_view name) const;
+
+    // A content asset named by its GUID text, found in ContentRegistry::Current(). Null for a
+    // missing field or null; an unknown GUID, or no current registry, is logged as an error
+    // and reads as null. A malformed GUID, or an asset of another type than T, throws.
+    std::shared_ptr<ContentAsset> GetAsset(std::string_view name) const;
+    std::vector<std::shared_ptr<ContentAsset>> GetAssetList(std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> GetAsset(std::string_view name) const
+    {
+        return Cast<T>(name, GetAsset(name));
+    }
+    // Null entries (unknown GUIDs, nulls) are kept, so positions match the file.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetAssetList(std::string_view name) const
+    {
+        std::vector<std::shared_ptr<T>> result;
+        for (auto& asset : GetAssetList(name)) result.push_back(Cast<T>(name, std::move(asset)));
+        return result;
+    }
+    // One GUID text (or null) found anywhere in the fields, for components that walk nested
+    // data themselves; `name` is the field reported on failure.
+    std::shared_ptr<ContentAsset> ResolveAsset(const nlohmann::json& value, std::string_view name) const;
+    template <class T>
+    std::shared_ptr<T> ResolveAsset(const nlohmann::json& value, std::string_view name) const
+    {
+        return Cast<T>(name, ResolveAsset(value, name));
+    }
+
     // The whole fields object, for a component with nested data it checks itself.
     const nlohmann::json& Json() const { return fields; }
 
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
 
 private:
+    template <class T>
+    std::shared_ptr<T> Cast(std::string_view name, std::shared_ptr<ContentAsset> asset) const
+    {
+        if (!asset) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(asset);
+        if (!typed) FailWrongAsset(name, *asset);
+        return typed;
+    }
+    [[noreturn]] void FailWrongAsset(std::string_view name, const ContentAsset& asset) const;
+
     const nlohmann::json* Find(std::string_view name) const;
 
     const nlohmann::json& fields;

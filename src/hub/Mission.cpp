@@ -1,0 +1,33 @@
+#include "hub/Mission.h"
+
+#include "hub/MissionRequirement.h"
+#include "platform/serialization/Archive.h"
+#include "tasks/exploration/RoomData.h"
+#include "ui/Character.h"
+
+#include <string>
+
+namespace Cindral::Hub {
+
+Mission::Mission() = default;
+Mission::~Mission() = default;
+
+void Mission::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("missionName", missionName);
+    archive.Field("missionGiver", missionGiver);
+    archive.Field("tileset", tileset);
+    archive.Field("isSectorBoss", isSectorBoss);
+    archive.Field("vexilAwakeningRequirement", vexilAwakeningRequirement);
+    archive.Field("requiredMissions", requiredMissions);
+    archive.Field("additionalRequirements", additionalRequirements);
+    archive.Field("isDlcSchismar", isDlcSchismar);
+    archive.Field("dlcSchismarRoomData", dlcSchismarRoomData);
+    archive.Field("cinematicPrefab", cinematicPrefab);
+    if (archive.IsReading() && !Dungeon::Exploration::Room::IsValid(tileset)) {
+        archive.Fail("mission '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));
+    }
+}
+
+} // namespace Cindral::Hub

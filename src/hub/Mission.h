@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/content/ContentAsset.h"
+#include "tasks/exploration/Room.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cindral::UI {
+class Character;
+}
+namespace Cindral::Dungeon::Exploration {
+class RoomData;
+}
+
+namespace Cindral::Hub {
+
+class MissionRequirement;
+
+// A mission definition, compared by identity. Asset fields hold GUID texts in content files.
+class Mission : public Brasswick::Engine::ContentAsset {
+public:
+    Mission();
+    ~Mission() override;
+
+    std::string missionName;  // localisation term of its name
+    std::shared_ptr<UI::Character> missionGiver;
+    Dungeon::Exploration::Room::TILESET tileset = Dungeon::Exploration::Room::TILESET::TEST;
+    bool isSectorBoss = false;
+    // The minimum overall awakening countdown for the mission.
+    float vexilAwakeningRequirement = 0.0f;
+    std::vector<std::shared_ptr<Mission>> requiredMissions;
+    // May hold empty entries.
+    std::vector<std::shared_ptr<MissionRequirement>> additionalRequirements;
+    // A mission of the second content pack's campaign, which has no generated map.
+    bool isDlcSchismar = false;
+    std::shared_ptr<Dungeon::Exploration::RoomData> dlcSchismarRoomData;
+    std::string cinematicPrefab;  // template path, empty for none
+
+    std::string_view TypeName() const override { return "Mission"; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    bool IsMissionDlcSchismar() const { return isDlcSchismar; }
+};
+
+} // namespace Cindral::Hub

@@ -1,0 +1,30 @@
+#include "tasks/exploration/ExplorationContent.h"
+
+#include "platform/content/ContentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "tasks/exploration/ColumnShape.h"
+#include "tasks/exploration/RandomSpawnConfig.h"
+#include "tasks/exploration/RoadTile.h"
+#include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomShape.h"
+#include "tasks/exploration/RoomTile.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
+{
+    bool ok = registry.RegisterType<RoomData>("RoomData");
+    ok = registry.RegisterType<RandomSpawnConfig>("RandomSpawnConfig") && ok;
+    return ok;
+}
+
+bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
+{
+    bool ok = components.Register<RoomTile>("RoomTile");
+    ok = components.Register<RoadTile>("RoadTile") && ok;
+    ok = components.Register<RoomShape>("RoomShape") && ok;
+    ok = components.Register<ColumnShape>("ColumnShape") && ok;
+    return ok;
+}
+
+} // namespace Cindral::Dungeon::Exploration

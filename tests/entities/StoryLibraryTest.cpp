@@ -1,0 +1,77 @@
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+
+#include "entities/StoryLibrary.h"
+#include "hub/Mission.h"
+#include "platform/core/Application.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/SceneManager.h"
+#include "tasks/exploration/RoomData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace Cindral::Dungeon::Entities {
+namespace {
+
+using Brasswick::Engine::FieldReader;
+using Brasswick::Engine::LogType;
+
+TEST(StoryLibraryTest, SceneFieldsNameTheShippedRoomsAndMissions)
+{
+    GameContent content;
+    Brasswick::Engine::Application app{SceneTests::ContentDir()};
+    ASSERT_TRUE(GameContent::RegisterComponents(app.Components()));
+    EXPECT_EQ(StoryLibrary::Instance(), nullptr);
+    ASSERT_NE(app.Scenes().LoadScene("TestStoryLibrary"), nullptr);
+    app.Tick();
+    StoryLibrary* story = StoryLibrary::Instance();
+    ASSERT_NE(story, nullptr);
+    // Compared by identity: the very assets of the content.
+    EXPECT_EQ(story->bossMorkhalFight, content.Named<Exploration::RoomData>("Morkhal_Boss"));
+    EXPECT_EQ(story->bossKyrathi, content.Named<Exploration::RoomData>("Kyrathi_Boss"));
+    EXPECT_EQ(story->dlcSchismarX5, content.Named<Hub::Mission>("Mission_Schismar_X5"));
+    ASSERT_NE(story->dlcSchismarX1, nullptr);
+    EXPECT_TRUE(story->dlcSchismarX1->IsMissionDlcSchismar());
+    EXPECT_EQ(story->dlcSchismarX1->dlcSchismarRoomData, content.Named<Exploration::RoomData>("Schismar_Arena_01"));
+    app.Shutdown();
+    EXPECT_EQ(StoryLibrary::Instance(), nullptr);
+}
+
+TEST(StoryLibraryTest, AssetFieldsThatCannotBeUsed)
+{
+    LogCapture log;
+    GameContent content;
+    const std::string mission = content.Named<Hub::Mission>("Mission_Sethnar_01")->guid.ToString();
+    const std::string room = content.Named<Exploration::RoomData>("Sethnar_Boss")->guid.ToString();
+    StoryLibrary story;
+
+    // Missing and null fields are null, quietly; an unknown GUID is null with an error.
+    const auto fields = nlohmann::json{{"bossSethnarFight", room},
+                                       {"bossMorkhalFight", nullptr},
+                                       {"bossTirzhelFight", "00000000-0000-4000-8000-0000000000ff"}};
+    story.LoadFields(FieldReader(fields, "test"));
+    EXPECT_EQ(story.bossSethnarFight, content.Named<Exploration::RoomData>("Sethnar_Boss"));
+    EXPECT_EQ(story.bossMorkhalFight, nullptr);
+    EXPECT_EQ(story.bossTirzhelFight, nullptr);
+    EXPECT_EQ(story.dlcSchismarX1, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, {"bossTirzhelFight", "00000000-0000-4000-8000-0000000000ff"}), 1);
+
+    // An asset of the wrong kind, or text that is no GUID, fails the component.
+    EXPECT_THROW(story.LoadFields(FieldReader(nlohmann::json{{"bossQuthranFight", mission}}, "test")),
+                 Brasswick::Engine::ContentError);
+    EXPECT_THROW(story.LoadFields(FieldReader(nlohmann::json{{"dlcSchismarX2", "Mission_Schismar_X2"}}, "test")),
+                 Brasswick::Engine::ContentError);
+
+    // Without loaded content every asset field reads as null, with an error.
+    Brasswick::Engine::ContentRegistry::SetCurrent(nullptr);
+    log.entries.clear();
+    story.LoadFields(FieldReader(nlohmann::json{{"bossSethnarFight", room}}, "test"));
+    EXPECT_EQ(story.bossSethnarFight, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, {"no content"}), 1);
+}
+
+} // namespace
+} // namespace Cindral::Dungeon::Entities
