@@ -24,7 +24,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,10 +83,10 @@ protected:
     }
     // Every fading stop that landed since `since`, as "path seconds" (a fade ends in a stop
     // that lets the event fade out, so when it lands gives the fade).
-    std::vector<std::string> FadedStops(double since) const
+    std::vector<std::string> FadedStops(double since)
     {
         std::vector<std::string> stops;
-        for (const AudioCall& call : const_cast<SoundLibraryTest*>(this)->Recorder().Calls()) {
+        for (const AudioCall& call : Recorder().Calls()) {
             if (call.kind != AudioCall::Kind::StopFadeOut || call.time < since) continue;
             char fade[16];
             std::snprintf(fade, sizeof fade, "%.1f", call.time - since);
@@ -105,6 +107,7 @@ protected:
 
 TEST_F(SoundLibraryTest, WakeMakesEveryWrapperWithItsExactPath)
 {
+    EXPECT_EQ(SoundLibrary::Instance(), nullptr) << "none before its scene";
     SoundLibrary& library = Wake();
     const std::pair<Wrapper, const char*> cases[] = {
         {&SoundLibrary::ambMorkhal, "event:/Ambiance/M_Amb_Morkhal"},
