@@ -31,6 +31,7 @@
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodRandomSoundObject.h"
 #include "framework/sound/FmodSingleSoundObject.h"
+#include "framework/sound/SoundLibrary.h"
 #include "framework/sound/UIButtonSound.h"
 #include "framework/switchers/PlatformComponentFilter.h"
 #include "framework/switchers/PlatformGameObjectFilter.h"
@@ -117,6 +118,9 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Rendering::UINormalizeUvInUv3>("UINormalizeUvInUv3") && ok;
     ok = registry.Register<Rendering::TestBuffer>("TestBuffer") && ok;
     ok = registry.Register<Cindral::Scene::LightFollowMainCamera>("LightFollowMainCamera") && ok;
+
+    // The mission's music and ambience registry.
+    ok = registry.Register<Sound::SoundLibrary>("SoundLibrary") && ok;
     return ok;
 }
 

@@ -176,10 +176,11 @@ TEST(Wiring, DestructionStopsTheSoundsAndUndoesEveryPieceOfWiring)
             stops.push_back(call.path + " " + fade);
         }
         EXPECT_EQ(stops, (std::vector<std::string>{
-                             "event:/Amb/M_Amb_EnterLumivell 0.5", "snapshot:/Lumivell 0.5",
-                             "event:/SFX/ChangeAwakeningLevel 0.5", "event:/Music/M_Music_Explo 1.0",
-                             "event:/Amb/Ambiance 1.0", "event:/Music/PreparationFight1 3.0",
-                             "event:/Music/PreparationFight2 3.0"}));
+                             "event:/Ambiance/M_Amb_EnterLumivell 0.5", "snapshot:/Lumivell 0.5",
+                             "event:/Ambiance/M_Amb_RoomMechanism 0.5", "event:/Music/M_Music_Explo 1.0",
+                             "event:/Ambiance/M_Amb_ORRIVAX_Ascenceur_Loop 1.0",
+                             "event:/Music/M_Music_Preparation_Fight 3.0",
+                             "event:/Music/M_Music_Preparation_Fight 3.0"}));
     }
     for (const std::string& name : kCommands) {
         EXPECT_FALSE(HasCommand(name)) << name;

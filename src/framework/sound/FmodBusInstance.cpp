@@ -11,20 +11,29 @@
 
 namespace Brasswick::Sound {
 
-FmodBusInstance::FmodBusInstance(std::string path) : eventPath(std::move(path))
+FmodBusInstance::FmodBusInstance(std::string path)
 {
+    if (Create(std::move(path))) return;
+    std::string message = "[FmodBusInstance] unknown bus '";
+    message += eventPath.substr(0, Engine::AudioEventTable::kMaxPathBytes);
+    message += Engine::AudioSystem::Current() ? "'; its volume stays as it is" : "' (no audio system)";
+    Engine::Log::Warning(message);
+}
+
+bool FmodBusInstance::Create(std::string path)
+{
+    if (twnVolume) twnVolume->Kill();
+    twnVolume.reset();
+    busInstance.reset();
+    volume = 0.0f;
+    eventPath = std::move(path);
     Engine::AudioSystem* audio = Engine::AudioSystem::Current();
     Engine::AudioBus bus = audio ? audio->GetBus(eventPath) : Engine::AudioBus();
-    if (!bus.IsValid()) {
-        std::string message = "[FmodBusInstance] unknown bus '";
-        message += eventPath.substr(0, Engine::AudioEventTable::kMaxPathBytes);
-        message += audio ? "'; its volume stays as it is" : "' (no audio system)";
-        Engine::Log::Warning(message);
-        return;
-    }
+    if (!bus.IsValid()) return false;
     busInstance = bus;
     volume = bus.GetVolume();
     twnVolume = Engine::Tweens::Empty();
+    return true;
 }
 
 FmodBusInstance::~FmodBusInstance()

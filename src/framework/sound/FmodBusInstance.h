@@ -17,6 +17,8 @@ namespace Brasswick::Sound {
 class FmodBusInstance {
 public:
     explicit FmodBusInstance(std::string eventPath);
+    // An empty wrapper with no bus yet, for holders that look it up later: see Create.
+    FmodBusInstance() = default;
     // Kills the running volume tween: it points at this object.
     ~FmodBusInstance();
     FmodBusInstance(const FmodBusInstance&) = delete;
@@ -26,6 +28,9 @@ public:
     // goes from its last value to `value` over it. Non-finite values are ignored.
     void SetVolume(float value, float duration);
     const std::string& GetEventPath() const { return eventPath; }
+    // Looks the bus up as the constructor does (letting go of the one held before), but
+    // quietly: false when there is none, so a holder can name its failures in one warning.
+    bool Create(std::string eventPath);
 
     bool IsValid() const { return busInstance.has_value(); }
     float Volume() const { return volume; }

@@ -34,33 +34,54 @@ std::string Unplayable(const Engine::AudioSystem* audio, const std::string& path
 
 } // namespace
 
-FmodEventInstance::FmodEventInstance(std::string eventPath, IFmodAttachable* owner) : eventPath(std::move(eventPath))
+FmodEventInstance::FmodEventInstance(std::string eventPath, IFmodAttachable* owner)
 {
+    const std::string problem = Open(std::move(eventPath), owner);
+    if (!problem.empty()) Engine::Log::Warning("[FmodEventInstance] " + problem);
+}
+
+FmodEventInstance::FmodEventInstance() = default;
+
+FmodEventInstance::~FmodEventInstance() { Close(); }
+
+bool FmodEventInstance::Create(std::string path, IFmodAttachable* owner)
+{
+    Open(std::move(path), owner);
+    return IsValid();
+}
+
+std::string FmodEventInstance::Open(std::string path, IFmodAttachable* owner)
+{
+    Close();
+    eventPath = std::move(path);
     Engine::AudioSystem* audio = Engine::AudioSystem::Current();
-    const std::string problem = Unplayable(audio, this->eventPath);
-    Engine::EventInstance made = problem.empty() ? audio->CreateInstance(this->eventPath) : Engine::EventInstance();
-    if (!made.IsValid()) {
-        // The audio system already said why when it refused a known path (too many alive).
-        if (!problem.empty()) Engine::Log::Warning("[FmodEventInstance] " + problem);
-        return;
-    }
+    std::string problem = Unplayable(audio, eventPath);
+    Engine::EventInstance made = problem.empty() ? audio->CreateInstance(eventPath) : Engine::EventInstance();
+    // When the audio system refused a known path (too many alive) it already said why.
+    if (!made.IsValid()) return problem;
     eventInstance = made;
     if (owner) {
         fmodAttachable = owner->OnUpdate.Subscribe([this, owner](float) { SetPosition(owner->GetPosition()); });
     }
     volume = made.GetVolume();
     twnVolume = Engine::Tweens::Empty();
+    return {};
 }
 
-FmodEventInstance::~FmodEventInstance()
+void FmodEventInstance::Close()
 {
     FmodConfig::Forget(*this);
     fmodAttachable.reset();
     if (twnVolume) twnVolume->Kill();
+    twnVolume.reset();
+    parameters.clear();
     if (eventInstance) {
+        if (stopPending) eventInstance->Stop(Engine::StopMode::AllowFadeout);
         eventInstance->Release();
         eventInstance.reset();
     }
+    stopPending = false;
+    volume = 0.0f;
 }
 
 void FmodEventInstance::ApplyVolume()
@@ -78,6 +99,7 @@ void FmodEventInstance::Start(float fadeDuration)
 {
     if (!eventInstance) return;
     twnVolume->Kill();
+    stopPending = false;
     eventInstance->Start();
     if (fadeDuration <= 0.0f) {
         volume = 1.0f;
@@ -93,11 +115,16 @@ void FmodEventInstance::Stop(float fadeDuration)
 {
     if (!eventInstance) return;
     twnVolume->Kill();
+    stopPending = false;
     if (fadeDuration <= 0.0f) {
         eventInstance->Stop(Engine::StopMode::Immediate);
         return;
     }
-    TweenVolume(0.0f, fadeDuration, [this] { eventInstance->Stop(Engine::StopMode::AllowFadeout); });
+    stopPending = true;
+    TweenVolume(0.0f, fadeDuration, [this] {
+        stopPending = false;
+        eventInstance->Stop(Engine::StopMode::AllowFadeout);
+    });
 }
 
 void FmodEventInstance::SetParameter(std::string_view name, float value, float duration)

@@ -31,6 +31,11 @@ class IFmodAttachable;
 class FmodEventInstance {
 public:
     explicit FmodEventInstance(std::string eventPath, IFmodAttachable* fmodAttachable = nullptr);
+    // An empty wrapper with no event yet (every call does nothing), for holders that make
+    // their sounds later, once an audio system exists: see Create.
+    FmodEventInstance();
+    // Destroyed during a fading Stop, the event still stops, with the audio's own fade-out:
+    // the fade dies with the wrapper and a released loop would otherwise play on for good.
     ~FmodEventInstance();
     FmodEventInstance(const FmodEventInstance&) = delete;
     FmodEventInstance& operator=(const FmodEventInstance&) = delete;
@@ -53,6 +58,11 @@ public:
     Engine::PlaybackState GetPlaybackState() const;
     const std::string& GetEventPath() const { return eventPath; }
 
+    // Makes the event of `eventPath` as the constructor does (letting go of any event held
+    // before), but quietly: false when it cannot be made, so a holder that makes many can
+    // name the failures in one warning.
+    bool Create(std::string eventPath, IFmodAttachable* fmodAttachable = nullptr);
+
     // False for a wrapper whose event could not be made.
     bool IsValid() const { return eventInstance.has_value(); }
     // True while it follows an owner that still lives.
@@ -61,6 +71,9 @@ public:
     float Volume() const { return volume; }
 
 private:
+    // Why the event could not be made, or empty (also when the audio system said why).
+    std::string Open(std::string path, IFmodAttachable* owner);
+    void Close();
     void ApplyVolume();
     void TweenVolume(float end, float duration, std::function<void()> onComplete);
 
@@ -70,6 +83,8 @@ private:
     float volume = 0.0f;
     std::shared_ptr<Engine::Tween> twnVolume;
     std::unique_ptr<FmodUpdateSubscription> fmodAttachable;
+    // Set while a fading Stop has not yet stopped the event.
+    bool stopPending = false;
 };
 
 } // namespace Brasswick::Sound

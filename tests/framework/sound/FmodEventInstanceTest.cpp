@@ -260,8 +260,44 @@ TEST_F(FmodEventInstanceTest, DestroyingAWrapperReleasesItsEventAndKillsItsFades
         EXPECT_EQ(app.Audio().LiveInstances(), 1u);
     }
     EXPECT_EQ(CountCalls(AudioCall::Kind::Release, kFight), 1);
+    // The fading stop dies with the wrapper, so it lands at once, with the event's own
+    // fade-out: a released loop must not play on for good.
+    EXPECT_EQ(CountCalls(AudioCall::Kind::StopFadeOut, kFight), 1);
     Frames(40);  // the tweens must not touch the dead wrapper
-    EXPECT_EQ(CountCalls(AudioCall::Kind::StopFadeOut, kFight), 0);
+    EXPECT_EQ(CountCalls(AudioCall::Kind::StopFadeOut, kFight), 1);
+    EXPECT_EQ(app.Audio().LiveInstances(), 0u);
+
+    // Destroyed after its stop has landed, or never stopped, nothing more is stopped.
+    {
+        FmodEventInstance sound(kFight);
+        sound.Start(0.0f);
+        sound.Stop(0.5f);
+        Frames(20);
+    }
+    EXPECT_EQ(CountCalls(AudioCall::Kind::StopFadeOut, kFight), 2);
+}
+
+TEST_F(FmodEventInstanceTest, CreateMakesTheEventLaterQuietlyAndLetsGoOfTheOneHeld)
+{
+    FmodEventInstance sound;
+    EXPECT_FALSE(sound.IsValid());
+    sound.Start(0.0f);
+    EXPECT_TRUE(Recorder().Calls().empty());
+
+    EXPECT_FALSE(sound.Create("event:/Music/NoSuchTrack"));
+    EXPECT_EQ(sound.GetEventPath(), "event:/Music/NoSuchTrack");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0) << "the holder reports";
+
+    ASSERT_TRUE(sound.Create(kMusic));
+    sound.Start(0.0f);
+    EXPECT_TRUE(sound.IsStarting() || sound.IsPlaying());
+    sound.SetParameter("Intensity", 1.0f, 1.0f);
+    ASSERT_TRUE(sound.Create(kFight));
+    EXPECT_EQ(CountCalls(AudioCall::Kind::Release, kMusic), 1);
+    EXPECT_EQ(sound.GetEventPath(), kFight);
+    EXPECT_EQ(sound.GetParameter("Intensity").Value(), 0.0f) << "parameters of the old event are gone";
+    Frames(40);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
 }
 
 } // namespace
