@@ -68,6 +68,7 @@ void BuffLibrary::Initialize()
     // Which asset took each class, to name both on a clash.
     std::unordered_map<std::type_index, const Buff*> owners;
     for (const auto& [buff, data] : buffGraphicData) {
+        if (!buff) continue;
         const std::type_index kind(typeid(*buff));
         const auto [owner, added] = owners.emplace(kind, buff.get());
         if (!added) {

@@ -51,7 +51,7 @@ public:
     {
         return defaultRandomSpawnConfig;
     }
-    // An editor step in the original tools; nothing to do in the game.
+    // Gathers the room assets while authoring; nothing to do in the game.
     void GatherRoomsAssets() {}
 
 protected:
