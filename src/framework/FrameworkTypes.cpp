@@ -7,6 +7,10 @@
 #include "framework/GameSystems/Contexts/GameContextSystemSetupper.h"
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
 #include "framework/GameSystems/Events/GameEventSystem.h"
+#include "framework/Libraries/BuffLibrary.h"
+#include "framework/Libraries/ConfigLibrary.h"
+#include "framework/Libraries/DungeonLibrary.h"
+#include "framework/Libraries/GameLibrarySystem.h"
 #include "framework/Log/Console.h"
 #include "framework/rendering/CameraFacingBillboard.h"
 #include "framework/rendering/decals/UnlitCone.h"
@@ -63,6 +67,8 @@ bool FrameworkTypes::RegisterAssets(Engine::ContentRegistry& registry)
     // Sound: descriptions of sounds to play once.
     ok = registry.RegisterType<Sound::FmodSingleSoundObject>("FmodSingleSoundObject") && ok;
     ok = registry.RegisterType<Sound::FmodRandomSoundObject>("FmodRandomSoundObject") && ok;
+    // Registries: the global list of game libraries.
+    ok = registry.RegisterType<Libraries::GameLibrarySystem>("GameLibrarySystem") && ok;
     return ok;
 }
 
@@ -78,6 +84,11 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     // Sound: the music channels and the button sounds.
     ok = registry.Register<Sound::FmodConfig>("FmodConfig") && ok;
     ok = registry.Register<Sound::UIButtonSound>("UIButtonSound") && ok;
+
+    // Registries with logic: the configuration scene's starter, buff visuals and dungeon rooms.
+    ok = registry.Register<Libraries::ConfigLibrary>("ConfigLibrary") && ok;
+    ok = registry.Register<Libraries::BuffLibrary>("BuffLibrary") && ok;
+    ok = registry.Register<Libraries::DungeonLibrary>("DungeonLibrary") && ok;
 
     // Node renderer parts, fading scenery and renderer utilities (NodeRenderer3D and
     // NodeRenderer3DModel are registered with the entities).

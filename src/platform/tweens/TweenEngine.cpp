@@ -21,6 +21,11 @@ TweenEngine::~TweenEngine()
     }
 }
 
+void TweenEngine::Init(bool safeMode_)
+{
+    safeMode = safeMode_;
+}
+
 void TweenEngine::SetCapacity(std::size_t tweenCount, std::size_t sequenceCount_)
 {
     tweenCapacity = std::max<std::size_t>(tweenCount, 1);
@@ -95,6 +100,9 @@ void TweenEngine::Compact()
     auto keep = std::remove_if(tweens.begin(), tweens.end(), [this](const std::shared_ptr<Tween>& tween) {
         if (tween->IsActive() && !tween->parent) {
             return false;
+        }
+        if (!safeMode && !tween->completed && !tween->TargetAlive()) {
+            Log::Warning("TweenEngine: a tween's target was destroyed; the tween is dropped");
         }
         Unindex(*tween);
         tween->engine = nullptr;

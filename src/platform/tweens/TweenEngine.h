@@ -19,6 +19,9 @@ class Tween;
 // frame. Capacity starts at 200 tweens and 200 sequences and grows, with a warning, when
 // a frame needs more.
 //
+// In safe mode (the default) a tween whose target was destroyed is dropped quietly; outside
+// it each such drop is reported as a warning, to find tweens left running on dead objects.
+//
 // The engine has its own random stream for shakes, so presentation never draws from the
 // game's seeded generator.
 class TweenEngine {
@@ -29,6 +32,10 @@ public:
     ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
+
+    // The start-up switch of safe mode; nothing else changes.
+    void Init(bool safeMode);
+    bool SafeMode() const { return safeMode; }
 
     void SetCapacity(std::size_t tweens, std::size_t sequences);
     std::size_t TweenCapacity() const { return tweenCapacity; }
@@ -65,6 +72,7 @@ private:
     std::size_t sequenceCapacity = kDefaultCapacity;
     std::size_t sequenceCount = 0;
     bool updating = false;
+    bool safeMode = true;
 };
 
 } // namespace Brasswick::Engine

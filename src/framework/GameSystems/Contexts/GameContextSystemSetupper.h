@@ -14,6 +14,9 @@ class GameContextSystemSetupper : public Engine::Component {
 public:
     std::shared_ptr<GameContextSystem> system;
 
+    // "system": the GUID of the system asset.
+    void LoadFields(const Engine::FieldReader& fields) override;
+
 protected:
     void Awake() override;
 };
