@@ -6,10 +6,10 @@
 #include "blackbox/IActionFactory.h"
 #include "blackbox/IStep.h"
 #include "blackbox/ITaskFactory.h"
+#include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/routines/IRoutine.h"
 #include "timelines/StepUIPostFXShow.h"
-#include "ui/UIDungeonLibrary.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -117,7 +117,7 @@ void Task::AppendStep(std::shared_ptr<Steps::IStep> step, std::optional<LAYER> l
 
 void Task::AddStepError()
 {
-    const UI::UIDungeonLibrary* library = UI::UIDungeonLibrary::Instance();
+    const Brasswick::Libraries::UIDungeonLibrary* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
     if (!library) {
         // No interface library loaded: no flash to show.
         return;

@@ -10,7 +10,16 @@
 #include "framework/Libraries/BuffLibrary.h"
 #include "framework/Libraries/ConfigLibrary.h"
 #include "framework/Libraries/DungeonLibrary.h"
+#include "framework/Libraries/EntityLibrary.h"
+#include "framework/Libraries/ExplorationLibrary.h"
 #include "framework/Libraries/GameLibrarySystem.h"
+#include "framework/Libraries/HUDLibrary.h"
+#include "framework/Libraries/MapLibrary.h"
+#include "framework/Libraries/PostProcessLibrary.h"
+#include "framework/Libraries/RoomLibrary.h"
+#include "framework/Libraries/ShapeLibrary.h"
+#include "framework/Libraries/UIDungeonLibrary.h"
+#include "framework/Libraries/VFXLibrary.h"
 #include "framework/Log/Console.h"
 #include "framework/rendering/CameraFacingBillboard.h"
 #include "framework/rendering/decals/UnlitCone.h"
@@ -132,6 +141,17 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
 
     // The mission's music and ambience registry.
     ok = registry.Register<Sound::SoundLibrary>("SoundLibrary") && ok;
+
+    // Reference registries: templates, materials, sprites and assets that scenes set up.
+    ok = registry.Register<Libraries::EntityLibrary>("EntityLibrary") && ok;
+    ok = registry.Register<Libraries::ExplorationLibrary>("ExplorationLibrary") && ok;
+    ok = registry.Register<Libraries::HUDLibrary>("HUDLibrary") && ok;
+    ok = registry.Register<Libraries::MapLibrary>("MapLibrary") && ok;
+    ok = registry.Register<Libraries::PostProcessLibrary>("PostProcessLibrary") && ok;
+    ok = registry.Register<Libraries::RoomLibrary>("RoomLibrary") && ok;
+    ok = registry.Register<Libraries::ShapeLibrary>("ShapeLibrary") && ok;
+    ok = registry.Register<Libraries::UIDungeonLibrary>("UIDungeonLibrary") && ok;
+    ok = registry.Register<Libraries::VFXLibrary>("VFXLibrary") && ok;
     return ok;
 }
 

@@ -7,13 +7,13 @@
 #include "blackbox/StepCallback.h"
 #include "blackbox/Timeline.h"
 #include "blackbox/TimelineLayer.h"
+#include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/blackbox_support/ScreenEffectLog.h"
 #include "support/LogCapture.h"
 #include "timelines/StepUIPostFXShow.h"
-#include "ui/UIDungeonLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,8 @@ TEST(Actions, TheErrorFlashPlaysOnTheDefaultLaneOnlyWithAnInterfaceLibrary)
     auto& recorder = dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(fixture.app->Audio().Backend());
     recorder.Clear();
     ScreenEffectLog::Clear();
-    fixture.scene->CreateGameObject("UI")->AddComponent<Cindral::Dungeon::UI::UIDungeonLibrary>();
+    fixture.scene->CreateGameObject("UI")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>()->matPostFXForbidden =
+        "matPostFXForbidden";
     auto task = std::make_shared<TaskError>();
     task->SetStepLayer(LAYER::CHARACTER_1).SetStepSubLayer(SUB_LAYER::SUB_LAYER_1);
     RunInstant(task);

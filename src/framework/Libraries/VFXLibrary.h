@@ -1,0 +1,168 @@
+#pragma once
+
+#include "framework/Libraries/LibraryField.h"
+#include "framework/Libraries/ReferenceLibrary.h"
+
+#include <span>
+#include <string>
+
+namespace Brasswick::Libraries {
+
+// The visual effects: one template path per effect (a VFX or one of its containers). The
+// field names are the designers' own, misspellings included, since scenes name them.
+class VFXLibrary : public ReferenceLibrary<VFXLibrary> {
+public:
+    std::string brutePistolAttack;
+    std::string glimmartBlastPistolAttack;
+    std::string glimmartVipristleAttack;
+    std::string glimmartBlasterBarrelAttack;
+    std::string glimmartBlasterAttack;
+    std::string heavyGlimmartBlasterBarrelAttack;
+    std::string heavyGlimmartBlasterAttack;
+    std::string zephelPistolAttack;
+    std::string zephelPistolLigthning;
+    std::string zephelPistolLigthningFloor;
+    std::string zephelRifleAttack;
+    std::string zephelRifleLigthning;
+    std::string zephelRifleLigthningFloor;
+    std::string heavyZephelRifleAttack;
+    std::string heavyZephelRifleLigthning;
+    std::string heavyZephelRifleLigthningFloor;
+    std::string scathrilRayAttack;
+    std::string scathrilRayHitExplosion;
+    std::string scorvaneBlasterAttack;
+    std::string scorvaneBlasterOthrinAttack;
+    std::string scorvaneBlasterOthrinLightningAttack;
+    std::string scorvaneBlasterOthrinLigthningFloor;
+    std::string plasmaCaliverAttack;
+    std::string plasmaCaliverHit;
+    std::string plasmaCulverinAttack;
+    std::string plasmaCulverinHit;
+    std::string glarePistolAttack;
+    std::string glarePistolOthrinAttack;
+    std::string talvicFlammerAttack;
+    std::string talvicFlammerHit;
+    std::string brazimorCombustorAttack;
+    std::string brazimorCombustorUlmarothAttack;
+    std::string brazimorCombustorUlmaroth360Attack;
+    std::string brazimorCombustorHit;
+    std::string torsionCannonAttack;
+    std::string torsionCannonAttackBrulgoth;
+    std::string torsionCannonHit;
+    std::string heavyGravCannonAttack;
+    std::string heavyGravCannonHit;
+    std::string pyrelanceAttack;
+    std::string pyrelanceHit;
+    std::string pyrelanceKyrathiAttack;
+    std::string pyrelanceKyrathiHit;
+    std::string quelliteRifleAttack;
+    std::string isotrelCarbineAttack;
+    std::string shockGoadAttack;
+    std::string surgeSwordAttack;
+    std::string zephelScourgeAttack;
+    std::string flechetteBlasterAttack;
+    std::string nerrowShredderAttack;
+    std::string nerrowShredderDeathlessAttack;
+    std::string nerrowShredderOverloadAttack;
+    std::string zorrikCarbineAttack;
+    std::string zorrikCarbineLightningAttack;
+    std::string zorrikCarbineLigthningFloor;
+    std::string raggantsImpact;
+    std::string quickMetal;
+    std::string lordHealAll;
+    std::string jetpackJumpStart;
+    std::string jetpackAOE;
+    std::string jetpackTrail;
+    std::string thalvernRangeAttack;
+    std::string umbrathRangeAttack;
+    std::string quthranRangeAttack;
+    std::string moteCasterRangeAttack;
+    std::string neuralUnmakerAttack;
+    std::string cuttingBeam;
+    std::string umbrathHeal;
+    std::string umbrathBuff;
+    std::string ravagerNerrowCannonAttack;
+    std::string ravagerNerrowCannonLoading;
+    std::string ravagerHeavyNerrowCannonAttack;
+    std::string ravagerHeavyNerrowCannonLoading;
+    std::string velkhorAreaEffectMelee;
+    std::string morkhalAreaEffectMelee;
+    std::string orrivaxFireballStaticArea;
+    std::string orrivaxFireballMoveableExplode;
+    std::string fireballAttack;
+    std::string fireballHit;
+    std::string ulvadonAreaEffectMelee;
+    std::string areaVoid;
+    std::string lumivellTrigger;
+    std::string prayerUsed;
+    std::string bloodDamage;
+    std::string burnOverheat;
+    std::string cognitionUse;
+    std::string cognitionExtraction;
+    std::string cognitionExtractionAlone;
+    std::string cognitionRefill;
+    std::string electricDamage;
+    std::string fireDamage;
+    std::string acidDamage;
+    std::string genericBuffAdded;
+    std::string genericDebuffAdded;
+    std::string heal;
+    std::string healKyrathi;
+    std::string blinkShifting;
+    std::string repairSparks;
+    std::string impactLvl1;
+    std::string impactLvl2;
+    std::string impactLvl3;
+    std::string impactOthrinLvl1;
+    std::string impactOthrinLvl2;
+    std::string impactOthrinLvl3;
+    std::string impactDeformation;
+    std::string impactVexilMelee;
+    std::string impactVexilCrawlith;
+    std::string impactTendrachOthrin;
+    std::string crawlithSpawnMite;
+    std::string sepulchanRageStart;
+    std::string impactUlmaroth;
+    std::string orbdroneScanObject;
+    std::string spawnUnits;
+    std::string tauntArea;
+    std::string tauntAreaLoop;
+    std::string attackLine;
+    std::string attackLineWithoutDirection;
+    std::string attackDirection;
+    std::string defensiveLine;
+    std::string platformPath;
+    std::string prismShieldHit;
+    std::string highlightGridNodeBlue;
+    std::string highlightGridNodeRed;
+    std::string highlightGridNodeTutoBlue;
+    std::string highlightGridNodeTutoRed;
+    std::string highlightGridNodeTutoOrange;
+    std::string highlightGridNodeScanGreen;
+    std::string vexilDeathReviveState;
+    std::string vexilArea;
+    std::string vexilGeneratorIdle;
+    std::string vexilGeneratorLightning;
+    std::string vexilAshbaradPillarLightning;
+    std::string vexilPropDestroyed;
+    std::string orrivaxFireballDestroyed;
+    std::string arrowDirection;
+    std::string forbiddenGridNode;
+    std::string highlightGridNodeOpportunity;
+    std::string highlightDestroyObjective;
+    std::string highlightGridNodeCollect;
+    std::string impactTirzhel;
+    std::string impactVelkhor;
+    std::string morkhalGlitches;
+    std::string impactSepulchan;
+    std::string quthranCognitionSteal;
+    std::string velkhorTeleportBegin;
+    std::string velkhorTeleportEnd;
+    std::string orrivaxFireballSpawn;
+    std::string orrivaxFireWave;
+
+    // Every slot with its scene field name, in field order.
+    static std::span<const LibraryField<VFXLibrary>> Fields();
+};
+
+} // namespace Brasswick::Libraries
