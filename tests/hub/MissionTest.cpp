@@ -47,7 +47,7 @@ TEST(MissionTest, ShippedMissionsHoldTheirFieldsAndReferencesByIdentity)
     EXPECT_FALSE(morkhal->isSectorBoss);
 }
 
-TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadAndAnUnknownTilesetDoesNot)
+TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadButUnknownTilesetsAndEndlessRequirementsDoNot)
 {
     TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "definitions");
@@ -61,6 +61,8 @@ TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadAndAnUnknownTilesetDoesNot)
         {"EmptyEntries", R"("tileset": 4, "additionalRequirements": [null, null])", true},
         {"BadTileset", R"("tileset": 8)", false},
         {"WideTileset", R"("tileset": 4294967298)", false},
+        {"NaNRequirement", R"("tileset": 1, "vexilAwakeningRequirement": "NaN")", false},
+        {"EndlessRequirement", R"("tileset": 1, "vexilAwakeningRequirement": "Infinity")", false},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -85,7 +87,7 @@ TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadAndAnUnknownTilesetDoesNot)
         EXPECT_EQ(named, !c.loads);
         EXPECT_EQ(mission != nullptr, c.loads);
     }
-    EXPECT_EQ(result.errors.size(), 2u);
+    EXPECT_EQ(result.errors.size(), 4u);
     const auto sparse = registry.FindByName<Mission>("Sparse");
     ASSERT_NE(sparse, nullptr);
     EXPECT_TRUE(sparse->requiredMissions.empty());
