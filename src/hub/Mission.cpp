@@ -5,6 +5,7 @@
 #include "tasks/exploration/RoomData.h"
 #include "ui/Character.h"
 
+#include <cmath>
 #include <string>
 
 namespace Cindral::Hub {
@@ -25,8 +26,13 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("isDlcSchismar", isDlcSchismar);
     archive.Field("dlcSchismarRoomData", dlcSchismarRoomData);
     archive.Field("cinematicPrefab", cinematicPrefab);
-    if (archive.IsReading() && !Dungeon::Exploration::Room::IsValid(tileset)) {
+    if (!archive.IsReading()) return;
+    if (!Dungeon::Exploration::Room::IsValid(tileset)) {
         archive.Fail("mission '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));
+    }
+    // A NaN or infinite requirement would make the mission always or never available.
+    if (!std::isfinite(vexilAwakeningRequirement)) {
+        archive.Fail("mission '" + name + "': vexilAwakeningRequirement must be a finite number");
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "entities/StoryLibrary.h"
 #include "hub/Mission.h"
+#include "platform/content/ContentAsset.h"
 #include "platform/core/Application.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
@@ -12,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace Cindral::Dungeon::Entities {
 namespace {
@@ -29,10 +32,34 @@ TEST(StoryLibraryTest, SceneFieldsNameTheShippedRoomsAndMissions)
     app.Tick();
     StoryLibrary* story = StoryLibrary::Instance();
     ASSERT_NE(story, nullptr);
-    // Compared by identity: the very assets of the content.
-    EXPECT_EQ(story->bossMorkhalFight, content.Named<Exploration::RoomData>("Morkhal_Boss"));
-    EXPECT_EQ(story->bossKyrathi, content.Named<Exploration::RoomData>("Kyrathi_Boss"));
-    EXPECT_EQ(story->dlcSchismarX5, content.Named<Hub::Mission>("Mission_Schismar_X5"));
+    // Compared by identity: every field holds the very asset of the content it names, so a
+    // field read under another name, or two fields swapped, shows here.
+    const struct {
+        const char* field;
+        std::shared_ptr<Brasswick::Engine::ContentAsset> held;
+        const char* type;
+        const char* asset;
+    } cases[] = {
+        {"tutorialLastFight", story->tutorialLastFight, "RoomData", "Tutorial_LastFight"},
+        {"bossSethnarFight", story->bossSethnarFight, "RoomData", "Sethnar_Boss"},
+        {"bossMorkhalFight", story->bossMorkhalFight, "RoomData", "Morkhal_Boss"},
+        {"bossTirzhelFight", story->bossTirzhelFight, "RoomData", "Tirzhel_Boss"},
+        {"bossQuthranFight", story->bossQuthranFight, "RoomData", "Quthran_Boss"},
+        {"bossAshbaradFight", story->bossAshbaradFight, "RoomData", "Ashbarad_Boss"},
+        {"bossVelkhorFight", story->bossVelkhorFight, "RoomData", "Velkhor_Boss"},
+        {"bossOrrivaxFight", story->bossOrrivaxFight, "RoomData", "Orrivax_Boss"},
+        {"bossKyrathi", story->bossKyrathi, "RoomData", "Kyrathi_Boss"},
+        {"dlcSchismarX1", story->dlcSchismarX1, "Mission", "Mission_Schismar_X1"},
+        {"dlcSchismarX2", story->dlcSchismarX2, "Mission", "Mission_Schismar_X2"},
+        {"dlcSchismarX3", story->dlcSchismarX3, "Mission", "Mission_Schismar_X3"},
+        {"dlcSchismarX4", story->dlcSchismarX4, "Mission", "Mission_Schismar_X4"},
+        {"dlcSchismarX5", story->dlcSchismarX5, "Mission", "Mission_Schismar_X5"},
+    };
+    for (const auto& c : cases) {
+        const auto expected = content.registry.FindByName(c.type, c.asset);
+        ASSERT_NE(expected, nullptr) << c.asset;
+        EXPECT_EQ(c.held, expected) << c.field;
+    }
     ASSERT_NE(story->dlcSchismarX1, nullptr);
     EXPECT_TRUE(story->dlcSchismarX1->IsMissionDlcSchismar());
     EXPECT_EQ(story->dlcSchismarX1->dlcSchismarRoomData, content.Named<Exploration::RoomData>("Schismar_Arena_01"));

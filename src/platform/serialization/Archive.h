@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -90,7 +91,10 @@ public:
     {
         long long number = static_cast<long long>(value);
         Value(number);
-        if (!writing) value = static_cast<E>(number);
+        if (writing) return;
+        // A number too wide for the enum would wrap onto another (valid-looking) value.
+        if (!FitsIn<std::underlying_type_t<E>>(number)) Fail("integer out of range");
+        value = static_cast<E>(number);
     }
 
     // A record held by value.
@@ -197,6 +201,18 @@ public:
     }
 
 private:
+    template <class U>
+    static bool FitsIn(long long number)
+    {
+        if constexpr (std::is_signed_v<U>) {
+            return number >= static_cast<long long>(std::numeric_limits<U>::min()) &&
+                   number <= static_cast<long long>(std::numeric_limits<U>::max());
+        } else {
+            return number >= 0 &&
+                   static_cast<unsigned long long>(number) <= static_cast<unsigned long long>(std::numeric_limits<U>::max());
+        }
+    }
+
     friend class Serializer;
 
     struct Frame;

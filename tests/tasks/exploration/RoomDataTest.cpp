@@ -66,6 +66,10 @@ TEST(RoomDataTest, UnknownTilesetTypeOrTemplateIsALoadErrorNamingTheRoom)
         {"BadType", R"("tileset": 1, "roomType": 4, "templates": [])"},
         {"BadTemplateHigh", R"("tileset": 1, "roomType": 0, "templates": [{"template": 10}])"},
         {"BadTemplateLow", R"("tileset": 1, "roomType": 0, "templates": [{"template": -1}])"},
+        // Too wide for the enums: these must not wrap onto SETHNAR, LORD or TEMPLATE_4.
+        {"WideTileset", R"("tileset": 4294967297, "roomType": 0, "templates": [])"},
+        {"WideType", R"("tileset": 1, "roomType": 4294967298, "templates": [])"},
+        {"WideTemplate", R"("tileset": 1, "roomType": 0, "templates": [{"template": -4294967293}])"},
         {"Good", R"("tileset": 1, "roomType": 0, "templates": [{"template": 9}])"},
     };
     int index = 0;
@@ -80,11 +84,12 @@ TEST(RoomDataTest, UnknownTilesetTypeOrTemplateIsALoadErrorNamingTheRoom)
     Brasswick::Engine::ContentRegistry registry(types);
     ASSERT_TRUE(GameContent::RegisterAssets(registry));
     const auto result = registry.Load(folder.Path());
-    for (const char* bad : {"BadTileset", "BadType", "BadTemplateHigh", "BadTemplateLow"}) {
+    for (const char* bad : {"BadTileset", "BadType", "BadTemplateHigh", "BadTemplateLow", "WideTileset",
+                            "WideType", "WideTemplate"}) {
         EXPECT_TRUE(NamesFile(result.errors, bad)) << bad;
         EXPECT_EQ(registry.FindByName<RoomData>(bad), nullptr) << bad;
     }
-    EXPECT_EQ(result.errors.size(), 4u);
+    EXPECT_EQ(result.errors.size(), 7u);
     auto good = registry.FindByName<RoomData>("Good");
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->GetAvailableTemplates(0), std::vector<TEMPLATE>{TEMPLATE::TEMPLATE_10});
