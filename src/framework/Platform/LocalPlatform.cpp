@@ -1,7 +1,6 @@
 #include "framework/Platform/LocalPlatform.h"
 
 #include "framework/Platform/PlatformAchievement.h"
-#include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/IStoreGameService.h"
 #include "platform/services/StoreGameService.h"
@@ -67,13 +66,8 @@ void LocalPlatform::UnlockAchievement(const PlatformAchievement& achievement)
     if (!store.IsAuthenticated()) {
         return;
     }
-    if (achievement.googlePlayId.empty()) {
-        std::string message = "LocalPlatform: achievement '";
-        message += achievement.steamId;
-        message += "' has no id on this service; not unlocked";
-        Engine::Log::Warning(message);
-        return;
-    }
+    // Sent as it is, also the placeholder's empty id: the store logs and ignores an id it
+    // cannot keep.
     store.ReportProgress(achievement.googlePlayId, 100.0, {});
 }
 

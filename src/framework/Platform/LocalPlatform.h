@@ -35,7 +35,8 @@ public:
     void ResetAllAchievements() override {}
     void ResetAchievement(const PlatformAchievement&) override {}
     // Reports 100 % for the entry's googlePlayId, ignoring the answer; dropped while the
-    // constraint holds or nobody is signed in. An empty id is logged and ignored.
+    // constraint holds or nobody is signed in. An empty id (the placeholder's) is sent too,
+    // and the store logs and ignores it.
     void UnlockAchievement(const PlatformAchievement& achievement) override;
     void RefreshAchievement(const PlatformAchievement&) override {}
     // Analytics and performance reporting together.

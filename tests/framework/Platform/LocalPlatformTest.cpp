@@ -132,6 +132,7 @@ TEST_F(LocalPlatformTest, UnlockFollowsTheCampaignRuleAndSkipsThePlaceholder)
         {"no campaign", std::nullopt, AchievementConfig::ACH_BASE_1(), {"ACH_BASE_1"}, 0},
         {"campaign allows", false, AchievementConfig::ACH_BASE_21(), {"ACH_BASE_21"}, 0},
         {"campaign disables", true, AchievementConfig::ACH_BASE_1(), {}, 0},
+        // Its empty id reaches the store, which logs and ignores it.
         {"placeholder has no id", std::nullopt, AchievementConfig::ACH_BASE_14(), {}, 1},
     };
     for (const Case& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(LocalPlatformTest, UnlockFollowsTheCampaignRuleAndSkipsThePlaceholder)
         EXPECT_EQ(Engine::StoreGameService::Started()->UnlockedIds(), c.unlocked);
         // What a later run finds in the data folder.
         EXPECT_EQ(Engine::LocalStoreGameService(folder.Path(), true).UnlockedIds(), c.unlocked);
-        EXPECT_EQ(capture.Count(LogType::Warning, {"ACH_BASE_14", "not unlocked"}), c.warnings);
+        EXPECT_EQ(capture.Count(LogType::Warning, {"not an achievement id: ''"}), c.warnings);
     }
 }
 
@@ -170,7 +171,9 @@ TEST_F(LocalPlatformTest, UnlocksBeforeSignInAreDropped)
 
     store.Answer(true);
     local->UnlockAchievement(AchievementConfig::ACH_BASE_3());
-    EXPECT_THAT(store.reports, ElementsAre(std::make_pair(std::string("ACH_BASE_3"), 100.0)));
+    local->UnlockAchievement(AchievementConfig::ACH_BASE_14());
+    EXPECT_THAT(store.reports, ElementsAre(std::make_pair(std::string("ACH_BASE_3"), 100.0),
+                                           std::make_pair(std::string(), 100.0)));
 }
 
 TEST_F(LocalPlatformTest, AchievementsWindowSignsInWhenNeeded)

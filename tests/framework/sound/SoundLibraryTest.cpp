@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -417,25 +418,50 @@ TEST_F(SoundLibraryTest, DestructionStopsItsSoundsInOrderAndLeavesNoneBehind)
     SoundLibrary& woken = Wake();
     ASSERT_NE(FmodConfig::Instance(), nullptr);
 
-    // The order, watched on a registry whose wrappers outlive the step: fades of one length
-    // end in the order they began.
+    // The order, watched on a registry whose wrappers outlive the step. Each fade applies its
+    // first volume in the order the fades began; fades of one length end in that order too.
     auto* watched = app.Scenes().GetActiveScene()->CreateGameObject("Watched")->AddComponent<WatchedSoundLibrary>();
     app.Tick();
     FmodEventInstance battle("event:/Music/M_Music_Fight");
     FmodConfig::StartBattleMusic(battle, 0.0f);
-    double since = Engine::Time::UnscaledTime();
+    const double since = Engine::Time::UnscaledTime();
+    const std::size_t callsBefore = Recorder().Calls().size();
     watched->RunOnDestroy();
     Seconds(2.5f);
-    std::vector<std::string> expected{"event:/Ambiance/M_Amb_RoomMechanism 1.0",
-                                      "event:/Music/M_Music_Fight_Boss_01et03 1.0",
-                                      "event:/Music/M_Music_Fight_Boss_02et04et06 1.0",
-                                      "event:/Ambiance/M_Amb_EnterLumivell 1.0", "snapshot:/Lumivell 1.0"};
-    for (const std::string& path : SoundLibrary::fightMusics) expected.push_back(path + " 1.0");
-    expected.insert(expected.end(), {"event:/Music/M_Music_Preparation_Fight 1.0",
-                                     "event:/Music/M_Music_Preparation_Fight 1.0", "event:/Music/M_Music_Fight 1.0",
-                                     "event:/Music/M_Music_Explo 2.0", "event:/Music/M_Music_Explo_2 2.0",
-                                     "event:/Music/M_Music_Explo_3 2.0", "event:/Music/M_Music_Explo_4 2.0"});
-    EXPECT_EQ(FadedStops(since), expected);
+
+    // The steps in order, each stop with its fade.
+    std::vector<std::pair<std::string, const char*>> steps{
+        {"event:/Ambiance/M_Amb_RoomMechanism", "1.0"},       {"event:/Music/M_Music_Fight_Boss_01et03", "1.0"},
+        {"event:/Music/M_Music_Fight_Boss_02et04et06", "1.0"}, {"event:/Ambiance/M_Amb_EnterLumivell", "1.0"},
+        {"snapshot:/Lumivell", "1.0"}};
+    for (const std::string& path : SoundLibrary::fightMusics) steps.emplace_back(path, "1.0");
+    steps.insert(steps.end(), {{"event:/Music/M_Music_Explo", "2.0"},
+                               {"event:/Music/M_Music_Explo_2", "2.0"},
+                               {"event:/Music/M_Music_Explo_3", "2.0"},
+                               {"event:/Music/M_Music_Explo_4", "2.0"},
+                               {"event:/Music/M_Music_Preparation_Fight", "1.0"},
+                               {"event:/Music/M_Music_Preparation_Fight", "1.0"},
+                               {"event:/Music/M_Music_Fight", "1.0"}});
+    std::vector<std::string> begun;
+    std::vector<std::uint64_t> seen;
+    const auto& calls = Recorder().Calls();
+    for (std::size_t i = callsBefore; i < calls.size(); ++i) {
+        const AudioCall& call = calls[i];
+        if (call.kind != AudioCall::Kind::Volume ||
+            std::find(seen.begin(), seen.end(), call.instance) != seen.end()) {
+            continue;
+        }
+        seen.push_back(call.instance);
+        begun.push_back(call.path);
+    }
+    std::vector<std::string> order;
+    for (const auto& [path, fade] : steps) order.push_back(path);
+    EXPECT_EQ(begun, order);
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& a, const auto& b) { return std::string(a.second) < b.second; });
+    std::vector<std::string> landed;
+    for (const auto& [path, fade] : steps) landed.push_back(path + " " + fade);
+    EXPECT_EQ(FadedStops(since), landed);
     EXPECT_FALSE(FmodConfig::HasBattleMusic());
     EXPECT_FALSE(Sounding(battle));
     Engine::GameObject::DestroyImmediate(watched->GetGameObject());
