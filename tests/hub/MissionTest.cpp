@@ -1,6 +1,5 @@
+#include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
-#include "support/TemporaryFolder.h"
-#include "support/TestFiles.h"
 
 #include "hub/Mission.h"
 #include "tasks/exploration/RoomData.h"
@@ -49,8 +48,7 @@ TEST(MissionTest, ShippedMissionsHoldTheirFieldsAndReferencesByIdentity)
 
 TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadButUnknownTilesetsAndEndlessRequirementsDoNot)
 {
-    TemporaryFolder folder;
-    std::filesystem::create_directories(folder.Path() / "definitions");
+    DefinitionFolder folder;
     const struct {
         const char* name;
         const char* fields;
@@ -64,27 +62,13 @@ TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadButUnknownTilesetsAndEndles
         {"NaNRequirement", R"("tileset": 1, "vexilAwakeningRequirement": "NaN")", false},
         {"EndlessRequirement", R"("tileset": 1, "vexilAwakeningRequirement": "Infinity")", false},
     };
-    int index = 0;
-    for (const auto& c : cases) {
-        std::string text = R"({"type": "Mission", "guid": "00000000-0000-4000-8000-00000000000)";
-        text += std::to_string(++index);
-        text += R"(", "name": ")";
-        text += c.name;
-        text += R"(", )";
-        text += c.fields;
-        text += "}";
-        WriteText(folder.Path() / "definitions" / (std::string(c.name) + ".json"), text);
-    }
-    Brasswick::Engine::TypeRegistry types;
-    Brasswick::Engine::ContentRegistry registry(types);
-    ASSERT_TRUE(GameContent::RegisterAssets(registry));
-    const auto result = registry.Load(folder.Path());
+    for (const auto& c : cases) folder.Write("Mission", c.name, c.fields);
+    const auto& result = folder.Load();
+    auto& registry = folder.registry;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto mission = registry.FindByName<Mission>(c.name);
-        bool named = false;
-        for (const std::string& error : result.errors) named = named || error.find(c.name) != std::string::npos;
-        EXPECT_EQ(named, !c.loads);
+        EXPECT_EQ(folder.ErrorNames(c.name), !c.loads);
         EXPECT_EQ(mission != nullptr, c.loads);
     }
     EXPECT_EQ(result.errors.size(), 4u);
@@ -97,7 +81,6 @@ TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadButUnknownTilesetsAndEndles
     ASSERT_NE(empties, nullptr);
     ASSERT_EQ(empties->additionalRequirements.size(), 2u);
     EXPECT_EQ(empties->additionalRequirements[0], nullptr);
-    Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
+#include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
-#include "support/TemporaryFolder.h"
-#include "support/TestFiles.h"
 
 #include "tasks/exploration/RoomData.h"
 
@@ -55,8 +54,7 @@ TEST(RoomDataTest, ShippedRoomsLoadAndOfferTheirPlayableTemplates)
 
 TEST(RoomDataTest, UnknownTilesetTypeOrTemplateIsALoadErrorNamingTheRoom)
 {
-    TemporaryFolder folder;
-    std::filesystem::create_directories(folder.Path() / "definitions");
+    DefinitionFolder folder;
     struct Case {
         const char* name;
         const char* fields;
@@ -72,28 +70,18 @@ TEST(RoomDataTest, UnknownTilesetTypeOrTemplateIsALoadErrorNamingTheRoom)
         {"WideTemplate", R"("tileset": 1, "roomType": 0, "templates": [{"template": -4294967293}])"},
         {"Good", R"("tileset": 1, "roomType": 0, "templates": [{"template": 9}])"},
     };
-    int index = 0;
-    for (const Case& c : cases) {
-        char guid[37];
-        std::snprintf(guid, sizeof guid, "00000000-0000-4000-8000-%012d", ++index);
-        WriteText(folder.Path() / "definitions" / (std::string(c.name) + ".json"),
-                  std::string(R"({"type": "RoomData", "guid": ")") + guid + R"(", "name": ")" + c.name + R"(", )"
-                      + c.fields + "}");
-    }
-    Brasswick::Engine::TypeRegistry types;
-    Brasswick::Engine::ContentRegistry registry(types);
-    ASSERT_TRUE(GameContent::RegisterAssets(registry));
-    const auto result = registry.Load(folder.Path());
+    for (const Case& c : cases) folder.Write("RoomData", c.name, c.fields);
+    const auto& result = folder.Load();
+    auto& registry = folder.registry;
     for (const char* bad : {"BadTileset", "BadType", "BadTemplateHigh", "BadTemplateLow", "WideTileset",
                             "WideType", "WideTemplate"}) {
-        EXPECT_TRUE(NamesFile(result.errors, bad)) << bad;
+        EXPECT_TRUE(folder.ErrorNames(bad)) << bad;
         EXPECT_EQ(registry.FindByName<RoomData>(bad), nullptr) << bad;
     }
     EXPECT_EQ(result.errors.size(), 7u);
     auto good = registry.FindByName<RoomData>("Good");
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->GetAvailableTemplates(0), std::vector<TEMPLATE>{TEMPLATE::TEMPLATE_10});
-    Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
 }
 
 } // namespace
