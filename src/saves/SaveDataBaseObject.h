@@ -1,13 +1,71 @@
 #pragma once
 
+#include "platform/scene/Component.h"
+
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+class ContentAsset;
+}
 
 namespace Cindral::Saves {
 
-class SaveDataBaseObject {
+// The asset database of the saves: every content asset a save may refer to, under a GUID text
+// that stays stable between versions. Side files of asset references are written and read
+// through it. One instance, in the configuration scene.
+class SaveDataBaseObject : public Brasswick::Engine::Component {
 public:
-    // The save database's content; there is no database until the save work lands.
-    static std::string GetLogDataBase() { return "SaveDataBaseObject Instance null\n"; }
+    class RefObject {
+    public:
+        std::string path;
+        std::string type;
+        std::string guid;
+        std::shared_ptr<Brasswick::Engine::ContentAsset> refObj;
+    };
+
+    SaveDataBaseObject();
+    ~SaveDataBaseObject() override;
+
+    static SaveDataBaseObject* Instance() { return instance; }
+
+    // Authored: asset folders kept for the editor's tools (unused at run time) and the entries.
+    std::vector<std::string> scriptableObjectsPath;
+    std::vector<std::shared_ptr<RefObject>> refObjects;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    // Null, with an error logged, for an unknown GUID.
+    std::shared_ptr<Brasswick::Engine::ContentAsset> Get(const std::string& guid) const;
+    // A reference without a GUID, with an error logged, for an asset that is not registered.
+    std::shared_ptr<RefObject> GetRef(const std::shared_ptr<Brasswick::Engine::ContentAsset>& asset) const;
+    // Every registered asset that is a T, in GUID order.
+    template <class T>
+    std::vector<std::shared_ptr<T>> Gets() const
+    {
+        std::vector<std::shared_ptr<T>> result;
+        for (const auto& [guid, asset] : assetDataBase) {
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) result.push_back(std::move(typed));
+        }
+        return result;
+    }
+    int GetRefObjectsCount() const { return static_cast<int>(refObjects.size()); }
+    // Rebuilds both maps from refObjects (done when the component is created and loaded).
+    void BuildDataBase();
+
+    // The "SaveDataBase" dump.
+    static std::string GetLogDataBase();
+    // Editor hooks; nothing to do at run time.
+    void Refresh(bool /*preview*/) {}
+    void LogDataBase() {}
+
+private:
+    static inline SaveDataBaseObject* instance = nullptr;
+
+    std::map<std::string, std::shared_ptr<Brasswick::Engine::ContentAsset>> assetDataBase;
+    std::map<const Brasswick::Engine::ContentAsset*, std::shared_ptr<RefObject>> assetDataBaseReversed;
 };
 
 } // namespace Cindral::Saves

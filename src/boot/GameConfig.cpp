@@ -1,0 +1,10 @@
+#include "boot/GameConfig.h"
+
+namespace Cindral::Boot {
+
+std::string GameConfig::ReportDefaultInfo()
+{
+    return {};
+}
+
+} // namespace Cindral::Boot
