@@ -1,19 +1,12 @@
-#include "support/GameContent.h"
-#include "support/LogCapture.h"
+#include "saves/SaveDataBaseFixture.h"
 
 #include "data/Equipment.h"
 #include "data/Skill.h"
-#include "platform/core/Application.h"
-#include "platform/scene/SceneManager.h"
-#include "saves/SaveDataBaseObject.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 #include <vector>
 
-namespace Cindral::Saves {
+namespace Cindral::Saves::Tests {
 namespace {
 
 using Brasswick::Engine::ContentAsset;
@@ -21,8 +14,6 @@ using Brasswick::Engine::LogType;
 using Dungeon::Data::Equipment;
 using Dungeon::Data::Skill;
 
-constexpr const char* kSweep = "7a41d9c3-2e5b-4c70-8f16-3b9e1d5a7c22";
-constexpr const char* kGlaive = "5e0c2b71-4a3d-4f6e-9b18-0c7d2e4f6a11";
 constexpr const char* kGlaiveCopy = "9d2f6c1e-0b7a-4e3d-8c5f-1a2b3c4d5e6f";
 
 std::vector<std::string> Names(const auto& assets)
@@ -32,29 +23,7 @@ std::vector<std::string> Names(const auto& assets)
     return names;
 }
 
-// An asset's hash code as the dump prints it.
-template <class T>
-std::string Hash(const std::shared_ptr<T>& asset)
-{
-    return std::to_string(std::hash<const void*>{}(asset.get()));
-}
-
-class SaveDataBaseObjectTest : public ::testing::Test {
-protected:
-    SaveDataBaseObjectTest() { EXPECT_TRUE(GameContent::RegisterComponents(app.Components())); }
-    ~SaveDataBaseObjectTest() override { app.Shutdown(); }
-
-    SaveDataBaseObject* Load(const char* scene)
-    {
-        EXPECT_NE(app.Scenes().LoadScene(scene), nullptr);
-        app.Tick();
-        return SaveDataBaseObject::Instance();
-    }
-
-    LogCapture log;
-    GameContent content;
-    Brasswick::Engine::Application app{SceneTests::ContentDir()};
-};
+using SaveDataBaseObjectTest = SaveDataBaseFixture;
 
 TEST_F(SaveDataBaseObjectTest, GetsYieldsEachTypeInTheListsOrder)
 {
@@ -143,4 +112,4 @@ TEST_F(SaveDataBaseObjectTest, LogDataBaseTextExactly)
 }
 
 } // namespace
-} // namespace Cindral::Saves
+} // namespace Cindral::Saves::Tests

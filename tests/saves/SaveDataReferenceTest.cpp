@@ -1,23 +1,16 @@
-#include "support/GameContent.h"
-#include "support/LogCapture.h"
+#include "saves/SaveDataBaseFixture.h"
 
 #include "data/Equipment.h"
 #include "data/Skill.h"
-#include "platform/core/Application.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/serialization/Serializer.h"
-#include "saves/SaveDataBaseObject.h"
 #include "saves/SaveDataReference.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace Cindral::Saves {
+namespace Cindral::Saves::Tests {
 namespace {
 
 using Brasswick::Engine::ContentAsset;
@@ -25,9 +18,6 @@ using Brasswick::Engine::LogType;
 using Brasswick::Engine::SerializedData;
 using Dungeon::Data::Equipment;
 using Dungeon::Data::Skill;
-
-constexpr const char* kSweep = "7a41d9c3-2e5b-4c70-8f16-3b9e1d5a7c22";
-constexpr const char* kGlaive = "5e0c2b71-4a3d-4f6e-9b18-0c7d2e4f6a11";
 
 // A record of a data file that refers to content: one asset twice, so the reference list
 // has fewer positions than fields.
@@ -45,16 +35,9 @@ struct Loadout {
     }
 };
 
-class SaveDataReferenceTest : public ::testing::Test {
+class SaveDataReferenceTest : public SaveDataBaseFixture {
 protected:
-    SaveDataReferenceTest()
-    {
-        EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
-        EXPECT_NE(app.Scenes().LoadScene("TestSaveDataBase"), nullptr);
-        app.Tick();
-        db = SaveDataBaseObject::Instance();
-    }
-    ~SaveDataReferenceTest() override { app.Shutdown(); }
+    SaveDataReferenceTest() { db = Load("TestSaveDataBase"); }
 
     // Writes the record and its side file as the save store does.
     void Write(Loadout& record)
@@ -83,9 +66,6 @@ protected:
         db->BuildDataBase();
     }
 
-    LogCapture log;
-    GameContent content;
-    Brasswick::Engine::Application app{SceneTests::ContentDir()};
     SaveDataBaseObject* db = nullptr;
     const Brasswick::Engine::Serializer serializer{content.types};
     SerializedData data;
@@ -154,8 +134,7 @@ TEST_F(SaveDataReferenceTest, UnregisteredAssetIsLoggedOnWritingAndReadsBackNull
     EXPECT_EQ(entries[0].guid, "");
     EXPECT_EQ(entries[0].path, "");
     EXPECT_EQ(log.Count(LogType::Error, {"Cindral.Saves.SaveDataBaseObject needs a guid for the object Mite Mandibles "
-                                         "(Equipment) "
-                                         + std::to_string(std::hash<const void*>{}(mandibles.get()))}),
+                                         "(Equipment) " + Hash(mandibles)}),
               1);
 
     Loadout back = Read();
@@ -186,4 +165,4 @@ TEST_F(SaveDataReferenceTest, WithoutTheDatabaseReferencesAreLostLoudly)
 }
 
 } // namespace
-} // namespace Cindral::Saves
+} // namespace Cindral::Saves::Tests
