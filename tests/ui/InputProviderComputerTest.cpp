@@ -1,5 +1,7 @@
 #include "platform/scene/SceneTestSupport.h"
 
+#include "boot/GameConfigKeyBinding.h"
+
 #include "framework/input/InputEnum.h"
 #include "framework/input/InputProvider.h"
 #include "platform/core/Application.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -224,8 +227,12 @@ TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePo
         << "no finger: the mouse again";
 }
 
-TEST(InputProviderComputerKeys, KeyBoundCodesReadTheDefaultKeysUntilBindingsAreWired)
+TEST(InputProviderComputerKeys, KeyBoundCodesReadThePlayersBindings)
 {
+    TemporaryFolder settings;
+    Brasswick::Engine::PlayerPrefs::ResetForTests();
+    Brasswick::Engine::PlayerPrefs::SetFolderForTests(settings.Path());
+    Cindral::Boot::GameConfigKeyBinding::ClearCacheForTests();
     using Action = InputProviderComputer::GameAction;
     struct Case {
         Action action;
@@ -244,6 +251,11 @@ TEST(InputProviderComputerKeys, KeyBoundCodesReadTheDefaultKeysUntilBindingsAreW
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(InputProviderComputer::KeyFor(c.action)), c.key) << static_cast<int>(c.action);
     }
+    Cindral::Boot::GameConfigKeyBinding::SetKeyCode(Action::PanCameraUp, KeyCode::UpArrow, false);
+    EXPECT_EQ(InputProviderComputer::KeyFor(Action::PanCameraUp), KeyCode::UpArrow);
+
+    Cindral::Boot::GameConfigKeyBinding::ClearCacheForTests();
+    Brasswick::Engine::PlayerPrefs::ResetForTests();
 }
 
 } // namespace
