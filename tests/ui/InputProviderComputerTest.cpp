@@ -17,6 +17,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/settings/KeyValueStore.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -229,9 +230,8 @@ TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePo
 
 TEST(InputProviderComputerKeys, KeyBoundCodesReadThePlayersBindings)
 {
-    TemporaryFolder settings;
-    Brasswick::Engine::PlayerPrefs::ResetForTests();
-    Brasswick::Engine::PlayerPrefs::SetFolderForTests(settings.Path());
+    // The program's settings store is a temporary one (SettingsFolderSetup.cpp).
+    Brasswick::Engine::PlayerPrefs::Store().DeleteAll();
     Cindral::Boot::GameConfigKeyBinding::ClearCacheForTests();
     using Action = InputProviderComputer::GameAction;
     struct Case {
@@ -254,8 +254,7 @@ TEST(InputProviderComputerKeys, KeyBoundCodesReadThePlayersBindings)
     Cindral::Boot::GameConfigKeyBinding::SetKeyCode(Action::PanCameraUp, KeyCode::UpArrow, false);
     EXPECT_EQ(InputProviderComputer::KeyFor(Action::PanCameraUp), KeyCode::UpArrow);
 
-    Cindral::Boot::GameConfigKeyBinding::ClearCacheForTests();
-    Brasswick::Engine::PlayerPrefs::ResetForTests();
+    Cindral::Boot::GameConfigKeyBinding::SetToDefault();
 }
 
 } // namespace
