@@ -29,6 +29,14 @@ public:
     std::vector<std::shared_ptr<Hub::TroopBlueprint>> newGameTroopBlueprint;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    // The four lists under their field names followed by `suffix`, without unknown entries (the
+    // reader logs them), so a new campaign never starts with an empty entry.
+    static void LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,
+                                 std::vector<std::shared_ptr<ForgewrightDataBase>>& forgewrights,
+                                 std::vector<std::shared_ptr<Hub::Blueprint>>& blueprints,
+                                 std::vector<std::shared_ptr<Hub::ShipSkill>>& shipSkills,
+                                 std::vector<std::shared_ptr<Hub::TroopBlueprint>>& troopBlueprints);
 };
 
 } // namespace Cindral::Dungeon::Entities

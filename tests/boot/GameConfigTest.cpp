@@ -175,6 +175,22 @@ TEST_F(NewGameContentTest, MissionConfigListsTheCampaignMissionsInOrder)
                                         "Mission_Schismar_X4", "Mission_Schismar_X5"}));
 }
 
+TEST_F(GameConfigTest, UnknownOrEmptyListEntriesAreLeftOutWithAnError)
+{
+    GameContent content;
+    ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+    ASSERT_NE(app->Scenes().LoadScene("TestNewGameLibrariesUnknownEntry"), nullptr);
+    app->Tick();
+    const auto forgewrights = GameConfig::GetDefaultForgewrights();
+    ASSERT_EQ(forgewrights.size(), 1u);
+    EXPECT_EQ(forgewrights[0]->name, "Forgewright_Maelis");
+    ASSERT_EQ(GameConfig::GetDefaultBlueprints().size(), 1u);
+    EXPECT_EQ(GameConfig::GetDefaultBlueprints()[0]->name, "Blueprint_ArcRifle");
+    // Lists missing from the scene are empty.
+    EXPECT_TRUE(GameConfig::GetDefaultShipSkills().empty());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"00000000-0000-4000-8000-00000000dead"}), 1);
+}
+
 TEST_F(GameConfigTest, WithoutRegistriesTheLookupsAreEmpty)
 {
     ASSERT_EQ(Dungeon::Entities::CindralLibrary::Instance(), nullptr);
