@@ -7,10 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Brasswick::Engine {
 namespace {
+
+using Brasswick::Engine::LogType;
+
+std::optional<std::string> Get(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
@@ -49,6 +60,27 @@ TEST_F(PlayerPrefsTest, TestFolderWinsOverTheDataFolderAndEverySaveIsCounted)
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "tests" / "settings.json"));
     EXPECT_EQ(PlayerPrefs::SaveCount(), 2u);
+}
+
+TEST_F(PlayerPrefsTest, WithoutADataFolderSettingsLastTheRunAndNothingIsWritten)
+{
+    const struct Variable {
+        const char* name;
+        std::optional<std::string> value;
+    } saved[] = {{"HOME", Get("HOME")}, {"XDG_DATA_HOME", Get("XDG_DATA_HOME")}};
+    for (const Variable& variable : saved) ::unsetenv(variable.name);
+    Paths::Reset();
+
+    PlayerPrefs::Store().SetInt("Settings_Quality", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::Store().GetInt("Settings_Quality"), 2);
+    EXPECT_EQ(log.Count(LogType::Error, {"settings will not be kept"}), 1);
+
+    for (const Variable& variable : saved) {
+        if (variable.value) ::setenv(variable.name, variable.value->c_str(), 1);
+    }
+    Paths::Reset();
 }
 
 TEST_F(PlayerPrefsTest, KindChecksTellIntsFromFloatsAndMissingKeys)
