@@ -1,5 +1,8 @@
 #pragma once
 
+#include "hub/CANTICLE.h"
+#include "hub/CANTICLE_LEVEL.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +41,10 @@ public:
     // Device types: mouse 0, gamepad 1, touch 2.
     static inline int OVERRIDED_CONTROLLER_TYPE = 2;
     static inline bool OVERRIDE_FIRST_LOADED_SCENE = false;
+    // The canticles every new campaign owns, by kind and level.
+    static inline std::map<Hub::CANTICLE, Hub::CANTICLE_LEVEL> DEFAULT_CANTICLES = {
+        {Hub::CANTICLE::YSSALUNE, Hub::CANTICLE_LEVEL::LVL_1},
+    };
     static inline bool UNLOCK_ALL_SECTORS = false;
     static inline bool USE_FORGEWRIGHT_TEST_DATA = false;
     static inline bool USE_BLUEPRINT_TEST_DATA = false;

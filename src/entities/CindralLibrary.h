@@ -2,10 +2,41 @@
 
 #include "framework/GameSystems/AssetLibrary.h"
 
+#include <memory>
+#include <vector>
+
+namespace Cindral::Hub {
+class Blueprint;
+class ShipSkill;
+class TroopBlueprint;
+}
+
 namespace Cindral::Dungeon::Entities {
 
-// The game's content registry (canticles, gameplay configuration, sectors). Here: the shell
-// that publishes itself; its fields come with the content they hold.
-class CindralLibrary : public Brasswick::GameSystems::AssetLibrary<CindralLibrary> {};
+class ForgewrightDataBase;
+
+// The game's content registry. Here: the content a new campaign starts with (its other fields
+// come with the content they hold). Lists of asset GUIDs; an unknown GUID is logged and left
+// out.
+class CindralLibrary : public Brasswick::GameSystems::AssetLibrary<CindralLibrary> {
+public:
+    CindralLibrary();
+    ~CindralLibrary() override;
+
+    std::vector<std::shared_ptr<ForgewrightDataBase>> newGameForgewrights;
+    std::vector<std::shared_ptr<Hub::Blueprint>> newGameBlueprints;
+    std::vector<std::shared_ptr<Hub::ShipSkill>> newGameShipSkill;
+    std::vector<std::shared_ptr<Hub::TroopBlueprint>> newGameTroopBlueprint;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    // The four lists under their field names followed by `suffix`, without unknown entries (the
+    // reader logs them), so a new campaign never starts with an empty entry.
+    static void LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,
+                                 std::vector<std::shared_ptr<ForgewrightDataBase>>& forgewrights,
+                                 std::vector<std::shared_ptr<Hub::Blueprint>>& blueprints,
+                                 std::vector<std::shared_ptr<Hub::ShipSkill>>& shipSkills,
+                                 std::vector<std::shared_ptr<Hub::TroopBlueprint>>& troopBlueprints);
+};
 
 } // namespace Cindral::Dungeon::Entities

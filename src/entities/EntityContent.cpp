@@ -3,8 +3,10 @@
 #include "data/Equipment.h"
 #include "data/Skill.h"
 #include "entities/CindralLibrary.h"
+#include "entities/CindralLibraryTest.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
+#include "entities/ForgewrightDataBase.h"
 #include "entities/GridTile.h"
 #include "entities/Node.h"
 #include "entities/NodeMites.h"
@@ -31,6 +33,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<EntityConfig>("EntityConfig") && ok;
     ok = content.RegisterType<VexilWarriorDataBase>("VexilWarriorDataBase") && ok;
     ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;
+    ok = content.RegisterType<ForgewrightDataBase>("ForgewrightDataBase") && ok;
     ok = content.RegisterType<Player>("Player") && ok;
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
     ok = content.RegisterType<RagdollConfig>("RagdollConfig") && ok;
@@ -55,6 +58,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;
     ok = components.Register<CindralLibrary>("CindralLibrary") && ok;
+    ok = components.Register<CindralLibraryTest>("CindralLibraryTest") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
     return ok;

@@ -1,7 +1,13 @@
 #include "hub/HubContent.h"
 
+#include "hub/Blueprint.h"
 #include "hub/Mission.h"
+#include "hub/MissionConfig.h"
+#include "hub/MissionLibrary.h"
+#include "hub/ShipSkill.h"
+#include "hub/TroopBlueprint.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
 
 namespace Cindral::Hub {
@@ -10,7 +16,16 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
     bool ok = registry.RegisterType<Mission>("Mission");
     ok = registry.RegisterType<UI::Character>("Character") && ok;
+    ok = registry.RegisterType<Blueprint>("Blueprint") && ok;
+    ok = registry.RegisterType<ShipSkill>("ShipSkill") && ok;
+    ok = registry.RegisterType<TroopBlueprint>("TroopBlueprint") && ok;
+    ok = registry.RegisterType<MissionConfig>("MissionConfig") && ok;
     return ok;
+}
+
+bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
+{
+    return components.Register<MissionLibrary>("MissionLibrary");
 }
 
 } // namespace Cindral::Hub

@@ -39,6 +39,7 @@ public:
         bool ok = Brasswick::FrameworkTypes::RegisterComponents(components);
         ok = Cindral::Dungeon::Entities::EntityContent::RegisterComponents(components) && ok;
         ok = Cindral::Dungeon::Exploration::ExplorationContent::RegisterComponents(components) && ok;
+        ok = Cindral::Hub::HubContent::RegisterComponents(components) && ok;
         ok = Cindral::Saves::SavesContent::RegisterComponents(components) && ok;
         return ok;
     }

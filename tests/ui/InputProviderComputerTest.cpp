@@ -1,5 +1,7 @@
 #include "platform/scene/SceneTestSupport.h"
 
+#include "boot/GameConfigKeyBinding.h"
+
 #include "framework/input/InputEnum.h"
 #include "framework/input/InputProvider.h"
 #include "platform/core/Application.h"
@@ -15,6 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/settings/KeyValueStore.h"
+#include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -224,8 +228,11 @@ TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePo
         << "no finger: the mouse again";
 }
 
-TEST(InputProviderComputerKeys, KeyBoundCodesReadTheDefaultKeysUntilBindingsAreWired)
+TEST(InputProviderComputerKeys, KeyBoundCodesReadThePlayersBindings)
 {
+    // The program's settings store is a temporary one (SettingsFolderSetup.cpp).
+    Brasswick::Engine::PlayerPrefs::Store().DeleteAll();
+    Cindral::Boot::GameConfigKeyBinding::ClearCacheForTests();
     using Action = InputProviderComputer::GameAction;
     struct Case {
         Action action;
@@ -244,6 +251,10 @@ TEST(InputProviderComputerKeys, KeyBoundCodesReadTheDefaultKeysUntilBindingsAreW
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(InputProviderComputer::KeyFor(c.action)), c.key) << static_cast<int>(c.action);
     }
+    Cindral::Boot::GameConfigKeyBinding::SetKeyCode(Action::PanCameraUp, KeyCode::UpArrow, false);
+    EXPECT_EQ(InputProviderComputer::KeyFor(Action::PanCameraUp), KeyCode::UpArrow);
+
+    Cindral::Boot::GameConfigKeyBinding::SetToDefault();
 }
 
 } // namespace

@@ -37,6 +37,8 @@ public:
     virtual void EndHorizontal() = 0;
     // True in the pass in which the button was pressed.
     virtual bool Button(const GuiContent& content) = 0;
+    // A check box with its label; returns the value after this pass's press.
+    virtual bool Toggle(bool value, const GuiContent& content) = 0;
     virtual void SetColor(const Color& color) = 0;
     virtual void SetContentColor(const Color& color) = 0;
     // The texture stretched over the box, tinted by the current colour.

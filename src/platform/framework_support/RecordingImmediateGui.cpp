@@ -50,6 +50,12 @@ bool RecordingImmediateGui::Button(const GuiContent& content)
     return pressed.erase(content.text) > 0;
 }
 
+bool RecordingImmediateGui::Toggle(bool value, const GuiContent& content)
+{
+    Record({"Toggle", content.text, value ? "on" : "off", {}, {}});
+    return flipped.erase(content.text) > 0 ? !value : value;
+}
+
 void RecordingImmediateGui::SetColor(const Color& color) { Record({"SetColor", "", "", {}, color}); }
 
 void RecordingImmediateGui::SetContentColor(const Color& color)

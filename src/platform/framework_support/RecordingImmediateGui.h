@@ -10,7 +10,8 @@
 namespace Brasswick::Engine {
 
 // The headless immediate-mode GUI: draws nothing, records every call in order, and presses
-// the buttons whose text is in `pressed` (once each). Keeps the newest kMaxCalls calls, so a
+// the buttons whose text is in `pressed` (once each) and flips the toggles whose text is in
+// `flipped` (once each). Keeps the newest kMaxCalls calls, so a
 // headless game run drawing every frame stays bounded.
 class RecordingImmediateGui : public IImmediateGui {
 public:
@@ -27,6 +28,7 @@ public:
     float screenWidth = 1280.0f;
     float screenHeight = 720.0f;
     std::set<std::string> pressed;
+    std::set<std::string> flipped;
     std::vector<Call> calls;
 
     float ScreenWidth() const override { return screenWidth; }
@@ -40,6 +42,8 @@ public:
     void BeginHorizontal() override;
     void EndHorizontal() override;
     bool Button(const GuiContent& content) override;
+    // Recorded with "on" or "off" (the value it was given) as extra.
+    bool Toggle(bool value, const GuiContent& content) override;
     void SetColor(const Color& color) override;
     void SetContentColor(const Color& color) override;
     void DrawTexture(const GuiRect& rect, const GuiTexture& texture) override;

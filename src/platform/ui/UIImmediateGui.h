@@ -43,8 +43,7 @@ public:
     void SetColor(const Color& color) override { tint = color; }
     void SetContentColor(const Color& color) override { contentTint = color; }
     void DrawTexture(const GuiRect& rect, const GuiTexture& texture) override;
-    // A check box with its label; returns the value after this pass's press.
-    bool Toggle(bool value, const GuiContent& content);
+    bool Toggle(bool value, const GuiContent& content) override;
 
 private:
     struct Flow {

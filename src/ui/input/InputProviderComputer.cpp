@@ -23,14 +23,6 @@ using CONTROLLER_MAPPING = ControllerManager::CONTROLLER_MAPPING;
 
 namespace {
 
-// The default key of each game action, by action value.
-constexpr std::array<KeyCode, static_cast<std::size_t>(InputProviderComputer::GameAction::Count)> kDefaultKeys{
-    KeyCode::W,      KeyCode::S,      KeyCode::A,      KeyCode::D,      KeyCode::Q,      KeyCode::E,
-    KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::Alpha6,
-    KeyCode::Alpha7, KeyCode::Alpha8, KeyCode::Alpha9, KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2,
-    KeyCode::Alpha3, KeyCode::Backspace, KeyCode::Space,
-};
-
 enum class Edge { Down, Held, Up };
 
 struct KeyBound {
@@ -240,8 +232,7 @@ InputProviderComputer::~InputProviderComputer() = default;
 
 KeyCode InputProviderComputer::KeyFor(GameAction action)
 {
-    const auto index = static_cast<std::size_t>(action);
-    return index < kDefaultKeys.size() ? kDefaultKeys[index] : KeyCode::None;
+    return Boot::GameConfigKeyBinding::Get(action);
 }
 
 void InputProviderComputer::Init()

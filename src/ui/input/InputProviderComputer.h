@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/GameConfigKeyBinding.h"
 #include "framework/input/InputProvider.h"
 
 #include <vector>
@@ -18,37 +19,13 @@ namespace Cindral::Dungeon::UI {
 // wheel and the gamepad's.
 class InputProviderComputer : public Brasswick::Input::InputProvider {
 public:
-    // The rebindable game actions, numbered as the player's key bindings store them.
-    enum class GameAction {
-        PanCameraUp = 0,
-        PanCameraDown = 1,
-        PanCameraLeft = 2,
-        PanCameraRight = 3,
-        RotateCameraLeft = 4,
-        RotateCameraRight = 5,
-        ActionAttackMelee = 6,
-        ActionAttackRange1 = 7,
-        ActionAttackRange2 = 8,
-        ActionOrbdrone = 9,
-        ActionBackpack1 = 10,
-        ActionBackpack2 = 11,
-        ActionTendrach1 = 12,
-        ActionTendrach2 = 13,
-        ActionSkill1 = 14,
-        ActionSkill2 = 15,
-        ActionEventOption1 = 16,
-        ActionEventOption2 = 17,
-        ActionEventOption3 = 18,
-        ActionDelayEndTurn = 19,
-        ActionLumivell = 20,
-        Count = 21,
-    };
+    // The rebindable game actions, as the player's key bindings number them.
+    using GameAction = Boot::GameConfigKeyBinding::GameAction;
 
     InputProviderComputer();
     ~InputProviderComputer() override;
 
-    // The key of a game action. Every key-bound code is read through here; it answers the
-    // default keys until the player's saved bindings are wired in.
+    // The key of a game action: the player's binding. Every key-bound code is read through here.
     static Brasswick::Engine::KeyCode KeyFor(GameAction action);
 
     void Init() override;

@@ -1,0 +1,48 @@
+#include "entities/CindralLibrary.h"
+
+#include "entities/ForgewrightDataBase.h"
+#include "framework/Utils/ListExtensions.h"
+#include "hub/Blueprint.h"
+#include "hub/ShipSkill.h"
+#include "hub/TroopBlueprint.h"
+#include "platform/scene/FieldReader.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+
+namespace {
+
+template <class T>
+void LoadList(const Brasswick::Engine::FieldReader& fields, const char* field, const char* suffix,
+              std::vector<std::shared_ptr<T>>& list)
+{
+    std::string name = field;
+    name += suffix;
+    list = fields.GetAssetList<T>(name);
+    Brasswick::Utils::ListExtensions::RemoveNull(list);
+}
+
+} // namespace
+
+CindralLibrary::CindralLibrary() = default;
+CindralLibrary::~CindralLibrary() = default;
+
+void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    LoadNewGameLists(fields, "", newGameForgewrights, newGameBlueprints, newGameShipSkill, newGameTroopBlueprint);
+}
+
+void CindralLibrary::LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,
+                                      std::vector<std::shared_ptr<ForgewrightDataBase>>& forgewrights,
+                                      std::vector<std::shared_ptr<Hub::Blueprint>>& blueprints,
+                                      std::vector<std::shared_ptr<Hub::ShipSkill>>& shipSkills,
+                                      std::vector<std::shared_ptr<Hub::TroopBlueprint>>& troopBlueprints)
+{
+    LoadList(fields, "newGameForgewrights", suffix, forgewrights);
+    LoadList(fields, "newGameBlueprints", suffix, blueprints);
+    LoadList(fields, "newGameShipSkill", suffix, shipSkills);
+    LoadList(fields, "newGameTroopBlueprint", suffix, troopBlueprints);
+}
+
+} // namespace Cindral::Dungeon::Entities
