@@ -1,0 +1,34 @@
+#include "saves/SaveDataBattle.h"
+
+#include "platform/serialization/Archive.h"
+#include "saves/SaveDataBattleState.h"
+
+namespace Cindral::Saves {
+
+SaveDataBattle::SaveDataBattle() = default;
+SaveDataBattle::~SaveDataBattle() = default;
+
+std::shared_ptr<SaveDataBattle> SaveDataBattle::GetDefault()
+{
+    auto record = std::make_shared<SaveDataBattle>();
+    record->SetDefaultValues();
+    return record;
+}
+
+void SaveDataBattle::SetDefaultValues()
+{
+    state = std::make_shared<SaveDataBattleState>();
+    state->SetDefaultValues();
+}
+
+void SaveDataBattle::DataLoaded()
+{
+    if (state) state->DataLoaded();
+}
+
+void SaveDataBattle::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("state", state);
+}
+
+} // namespace Cindral::Saves

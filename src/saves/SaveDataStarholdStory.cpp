@@ -1,0 +1,24 @@
+#include "saves/SaveDataStarholdStory.h"
+
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Saves {
+
+std::shared_ptr<SaveDataStarholdStory> SaveDataStarholdStory::GetDefault()
+{
+    auto record = std::make_shared<SaveDataStarholdStory>();
+    record->SetDefaultValues();
+    return record;
+}
+
+void SaveDataStarholdStory::SetDefaultValues()
+{
+    overallVexilCountdown = 0;
+}
+
+void SaveDataStarholdStory::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("overallVexilCountdown", overallVexilCountdown);
+}
+
+} // namespace Cindral::Saves

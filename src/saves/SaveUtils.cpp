@@ -1,0 +1,50 @@
+#include "saves/SaveUtils.h"
+
+#include "boot/GameConfig.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+
+#include <filesystem>
+
+namespace Cindral::Saves {
+
+const std::string SaveUtils::DirectorySeparator(1, std::filesystem::path::preferred_separator);
+
+std::string SaveUtils::GetRootSavePath()
+{
+    auto dataDir = Brasswick::Engine::Paths::DataDir();
+    std::string root;
+    if (dataDir) {
+        root = dataDir.path.string();
+    } else {
+        // Never fall back to the file system's root: stay in the working folder.
+        Brasswick::Engine::Log::Error("No data folder for the saves: " + dataDir.error);
+        root = ".";
+    }
+    root += DirectorySeparator;
+    root += Boot::GameConfig::SAVE_FOLDER;
+    return root;
+}
+
+std::string SaveUtils::GetProfilePath(int index)
+{
+    std::string path = GetRootSavePath();
+    path += DirectorySeparator;
+    path += index == SAVE_REPORT_INDEX ? std::string(SAVE_REPORT_NAME) : std::to_string(index);
+    return path;
+}
+
+std::string SaveUtils::GetTempProfilePath()
+{
+    std::string path = GetRootSavePath();
+    path += DirectorySeparator;
+    path += "Temp";
+    return path;
+}
+
+bool SaveUtils::IsIndexAutosave(int index)
+{
+    return index >= AUTOSAVE_REPORT_INDEX && index < AUTOSAVE_REPORT_INDEX + AUTOSAVE_NUMBER;
+}
+
+} // namespace Cindral::Saves
