@@ -56,7 +56,7 @@ std::shared_ptr<BenchStarhold> MakeRecord()
 {
     auto record = std::make_shared<BenchStarhold>();
     record->SetDefaultValues();
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         auto entry = std::make_shared<BenchEntry>();
         entry->name = "Entry number " + std::to_string(i);
         entry->level = i % 40;

@@ -10,15 +10,12 @@ SaveDataBattle::~SaveDataBattle() = default;
 
 std::shared_ptr<SaveDataBattle> SaveDataBattle::GetDefault()
 {
-    auto record = std::make_shared<SaveDataBattle>();
-    record->SetDefaultValues();
-    return record;
+    return MakeDefault<SaveDataBattle>();
 }
 
 void SaveDataBattle::SetDefaultValues()
 {
-    state = std::make_shared<SaveDataBattleState>();
-    state->SetDefaultValues();
+    state = MakeDefault<SaveDataBattleState>();
 }
 
 void SaveDataBattle::DataLoaded()

@@ -10,15 +10,12 @@ SaveDataDungeon::~SaveDataDungeon() = default;
 
 std::shared_ptr<SaveDataDungeon> SaveDataDungeon::GetDefault()
 {
-    auto record = std::make_shared<SaveDataDungeon>();
-    record->SetDefaultValues();
-    return record;
+    return MakeDefault<SaveDataDungeon>();
 }
 
 void SaveDataDungeon::SetDefaultValues()
 {
-    state = std::make_shared<SaveDataDungeonState>();
-    state->SetDefaultValues();
+    state = MakeDefault<SaveDataDungeonState>();
 }
 
 void SaveDataDungeon::DataLoaded()

@@ -12,9 +12,7 @@ SaveDataStarhold::~SaveDataStarhold() = default;
 
 std::shared_ptr<SaveDataStarhold> SaveDataStarhold::GetDefault()
 {
-    auto record = std::make_shared<SaveDataStarhold>();
-    record->SetDefaultValues();
-    return record;
+    return MakeDefault<SaveDataStarhold>();
 }
 
 SaveDataStarholdSettings& SaveDataStarhold::Settings()

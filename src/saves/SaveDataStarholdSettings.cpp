@@ -17,9 +17,7 @@ T ReadOrStore(std::optional<T>& option, T fallback)
 
 std::shared_ptr<SaveDataStarholdSettings> SaveDataStarholdSettings::GetDefault()
 {
-    auto record = std::make_shared<SaveDataStarholdSettings>();
-    record->SetDefaultValues();
-    return record;
+    return MakeDefault<SaveDataStarholdSettings>();
 }
 
 void SaveDataStarholdSettings::SetDefaultValues()

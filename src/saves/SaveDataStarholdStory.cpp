@@ -6,9 +6,7 @@ namespace Cindral::Saves {
 
 std::shared_ptr<SaveDataStarholdStory> SaveDataStarholdStory::GetDefault()
 {
-    auto record = std::make_shared<SaveDataStarholdStory>();
-    record->SetDefaultValues();
-    return record;
+    return MakeDefault<SaveDataStarholdStory>();
 }
 
 void SaveDataStarholdStory::SetDefaultValues()

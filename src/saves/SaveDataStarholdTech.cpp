@@ -6,9 +6,7 @@ namespace Cindral::Saves {
 
 std::shared_ptr<SaveDataStarholdTech> SaveDataStarholdTech::GetDefault()
 {
-    auto record = std::make_shared<SaveDataStarholdTech>();
-    record->SetDefaultValues();
-    return record;
+    return MakeDefault<SaveDataStarholdTech>();
 }
 
 void SaveDataStarholdTech::SetDefaultValues()

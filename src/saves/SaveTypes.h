@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/serialization/TypeRegistry.h"
+
 #include <string>
+#include <utility>
 
 namespace Brasswick::Engine {
 class Serializer;
-class TypeRegistry;
 }
 
 namespace Cindral::Saves {
@@ -20,7 +22,10 @@ public:
     // For records defined outside the game's save code (benchmarks, later records registered
     // at start-up). False when the name or the class is taken.
     template <class T>
-    static bool Register(std::string name);
+    static bool Register(std::string name)
+    {
+        return MutableTypes().Register<T>(std::move(name));
+    }
 
 private:
     static Brasswick::Engine::TypeRegistry& MutableTypes();
@@ -28,10 +33,3 @@ private:
 
 } // namespace Cindral::Saves
 
-#include "platform/serialization/TypeRegistry.h"
-
-template <class T>
-bool Cindral::Saves::SaveTypes::Register(std::string name)
-{
-    return MutableTypes().Register<T>(std::move(name));
-}

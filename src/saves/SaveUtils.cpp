@@ -13,14 +13,10 @@ const std::string SaveUtils::DirectorySeparator(1, std::filesystem::path::prefer
 std::string SaveUtils::GetRootSavePath()
 {
     auto dataDir = Brasswick::Engine::Paths::DataDir();
-    std::string root;
-    if (dataDir) {
-        root = dataDir.path.string();
-    } else {
-        // Never fall back to the file system's root: stay in the working folder.
-        Brasswick::Engine::Log::Error("No data folder for the saves: " + dataDir.error);
-        root = ".";
-    }
+    // Never fall back to the file system's root: stay in the working folder.
+    if (!dataDir) Brasswick::Engine::Log::Error("No data folder for the saves: " + dataDir.error);
+    std::filesystem::path base = dataDir ? dataDir.path : std::filesystem::path(".");
+    std::string root = base.string();
     root += DirectorySeparator;
     root += Boot::GameConfig::SAVE_FOLDER;
     return root;
