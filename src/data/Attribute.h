@@ -47,6 +47,9 @@ public:
 protected:
     // A fresh object of the same class, for Clone.
     virtual std::shared_ptr<Attribute> NewOfSameClass() const { return std::make_shared<Attribute>(); }
+    // A clone through the unique-object base is the full attribute clone.
+    std::shared_ptr<Saves::UniqueObject> NewInstance() const override { return NewOfSameClass(); }
+    std::shared_ptr<Saves::UniqueObject> CloneObject() const override { return Clone(); }
     float Clamp(float x) const;
 
     float value = 0.0f;

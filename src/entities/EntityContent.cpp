@@ -20,7 +20,6 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavedEntity.h"
-#include "saves/UniqueId.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -54,7 +53,6 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeMites>("NodeMites") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
-    ok = components.Register<Saves::UniqueId>("UniqueId") && ok;
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;
     ok = components.Register<CindralLibrary>("CindralLibrary") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;

@@ -14,9 +14,13 @@ namespace {
 
 constexpr const char* kClassName = "Cindral.Saves.SaveDataBaseObject";
 
-std::string AssetText(const Brasswick::Engine::ContentAsset& asset)
+// The asset's text form: "name (Type)", or "null".
+std::string AssetText(const Brasswick::Engine::ContentAsset* asset)
 {
-    return asset.name + " (" + std::string(asset.TypeName()) + ")";
+    if (!asset) return "null";
+    std::string text = asset->name;
+    text.append(" (").append(asset->TypeName()).append(")");
+    return text;
 }
 
 std::size_t AssetHash(const Brasswick::Engine::ContentAsset* asset)
@@ -70,23 +74,41 @@ void SaveDataBaseObject::BuildDataBase()
 {
     assetDataBase.clear();
     assetDataBaseReversed.clear();
+    assetIndex.clear();
+    reversedIndex.clear();
     for (const auto& ref : refObjects) {
         if (!ref) continue;
-        if (!assetDataBase.emplace(ref->guid, ref->refObj).second) {
+        // An entry without a GUID would write its asset under "" and read back whatever else has
+        // none; leaving it out makes the asset unregistered, which is logged when written.
+        if (ref->guid.empty()) {
+            Brasswick::Engine::Log::Error(std::string(kClassName) + " has an entry without a guid for the object "
+                                          + AssetText(ref->refObj.get()) + "; it is left out");
+            continue;
+        }
+        if (assetIndex.contains(ref->guid)) {
             Brasswick::Engine::Log::Error(std::string(kClassName) + " has the guid " + ref->guid
                                           + " twice; the first entry is kept");
+            continue;
         }
-        if (ref->refObj && !assetDataBaseReversed.emplace(ref->refObj.get(), ref).second) {
-            Brasswick::Engine::Log::Error(std::string(kClassName) + " has the object " + AssetText(*ref->refObj)
+        if (ref->refObj && reversedIndex.contains(ref->refObj.get())) {
+            Brasswick::Engine::Log::Error(std::string(kClassName) + " has the object " + AssetText(ref->refObj.get())
                                           + " twice; the first entry is kept");
+            continue;
+        }
+        assetIndex.emplace(ref->guid, assetDataBase.size());
+        assetDataBase.emplace_back(ref->guid, ref->refObj);
+        if (ref->refObj) {
+            reversedIndex.emplace(ref->refObj.get(), assetDataBaseReversed.size());
+            assetDataBaseReversed.emplace_back(ref->refObj.get(), ref);
         }
     }
 }
 
 std::shared_ptr<Brasswick::Engine::ContentAsset> SaveDataBaseObject::Get(const std::string& guid) const
 {
-    auto it = assetDataBase.find(guid);
-    if (it != assetDataBase.end() && it->second) return it->second;
+    if (auto it = assetIndex.find(guid); it != assetIndex.end()) {
+        if (const auto& asset = assetDataBase[it->second].second) return asset;
+    }
     Brasswick::Engine::Log::Error(std::string(kClassName) + " needs an object with the guid " + guid);
     return nullptr;
 }
@@ -94,44 +116,46 @@ std::shared_ptr<Brasswick::Engine::ContentAsset> SaveDataBaseObject::Get(const s
 std::shared_ptr<SaveDataBaseObject::RefObject>
 SaveDataBaseObject::GetRef(const std::shared_ptr<Brasswick::Engine::ContentAsset>& asset) const
 {
-    if (asset) {
-        auto it = assetDataBaseReversed.find(asset.get());
-        if (it != assetDataBaseReversed.end()) return it->second;
+    if (auto it = reversedIndex.find(asset.get()); it != reversedIndex.end()) {
+        return assetDataBaseReversed[it->second].second;
     }
     auto ref = std::make_shared<RefObject>();
     if (asset) ref->type = std::string(asset->TypeName());
     Brasswick::Engine::Log::Error(std::string(kClassName) + " needs a guid for the object "
-                                  + (asset ? AssetText(*asset) : std::string("null")) + " "
+                                  + AssetText(asset.get()) + " "
                                   + std::to_string(AssetHash(asset.get())));
     return ref;
 }
 
 std::string SaveDataBaseObject::GetLogDataBase()
 {
+    // refObjects is a vector here, so the "Instance.refObjects null" form cannot arise; and
+    // the reversed map holds neither null keys nor null entries, so its short forms cannot
+    // either.
     if (!instance) return "SaveDataBaseObject Instance null\n";
     const SaveDataBaseObject& db = *instance;
-    auto assetText = [](const std::shared_ptr<Brasswick::Engine::ContentAsset>& asset) {
-        return asset ? AssetText(*asset) : std::string("null");
-    };
-    std::string text = "SaveDataBaseObject refObjects Count: " + std::to_string(db.refObjects.size()) + " list:\n";
+    std::string text = "SaveDataBaseObject refObjects Count: ";
+    text.append(std::to_string(db.refObjects.size())).append(" list:\n");
     for (const auto& ref : db.refObjects) {
         if (!ref) {
             text += "SaveDataBaseObject refObject null\n";
             continue;
         }
-        text += "Guid: " + ref->guid + " HashCode: null Object: " + assetText(ref->refObj) + " Path: " + ref->path + "\n";
+        text.append("Guid: ").append(ref->guid).append(" HashCode: null Object: ").append(AssetText(ref->refObj.get()));
+        text.append(" Path: ").append(ref->path).append("\n");
     }
-    text += "SaveDataBaseObject assetDataBase Count: " + std::to_string(db.assetDataBase.size()) + " list:\n";
+    text.append("SaveDataBaseObject assetDataBase Count: ").append(std::to_string(db.assetDataBase.size()));
+    text.append(" list:\n");
     for (const auto& [guid, asset] : db.assetDataBase) {
-        text += "Guid: " + guid + " HashCode: null Object: " + assetText(asset) + "\n";
+        text.append("Guid: ").append(guid).append(" HashCode: null Object: ").append(AssetText(asset.get())).append("\n");
     }
-    text += "SaveDataBaseObject assetDataBaseReversed Count: " + std::to_string(db.assetDataBaseReversed.size())
-            + " list:\n";
+    text.append("SaveDataBaseObject assetDataBaseReversed Count: ");
+    text.append(std::to_string(db.assetDataBaseReversed.size())).append(" list:\n");
     for (const auto& [asset, ref] : db.assetDataBaseReversed) {
-        text += "Key HashCode: " + std::to_string(AssetHash(asset)) + " Key Object: "
-                + (asset ? AssetText(*asset) : std::string("null")) + "\nGuid: " + ref->guid + " HashCode: "
-                + std::to_string(AssetHash(ref->refObj.get())) + " Object: " + assetText(ref->refObj)
-                + " Path: " + ref->path + "\n";
+        text.append("Key HashCode: ").append(std::to_string(AssetHash(asset))).append(" Key Object: ");
+        text.append(AssetText(asset)).append("\nGuid: ").append(ref->guid).append(" HashCode: ");
+        text.append(std::to_string(AssetHash(ref->refObj.get()))).append(" Object: ").append(AssetText(ref->refObj.get()));
+        text.append(" Path: ").append(ref->path).append("\n");
     }
     return text;
 }

@@ -2,9 +2,11 @@
 
 #include "platform/scene/Component.h"
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -41,7 +43,8 @@ public:
     std::shared_ptr<Brasswick::Engine::ContentAsset> Get(const std::string& guid) const;
     // A reference without a GUID, with an error logged, for an asset that is not registered.
     std::shared_ptr<RefObject> GetRef(const std::shared_ptr<Brasswick::Engine::ContentAsset>& asset) const;
-    // Every registered asset that is a T, in GUID order.
+    // Every registered asset that is a T, in the order of refObjects. (Built at once rather than
+    // lazily: callers walk it whole.)
     template <class T>
     std::vector<std::shared_ptr<T>> Gets() const
     {
@@ -52,7 +55,9 @@ public:
         return result;
     }
     int GetRefObjectsCount() const { return static_cast<int>(refObjects.size()); }
-    // Rebuilds both maps from refObjects (done when the component is created and loaded).
+    // Rebuilds both maps from refObjects, in its order (done when the component is loaded).
+    // A GUID or asset met again, or an entry without a GUID, is logged and left out: the
+    // first entry is kept.
     void BuildDataBase();
 
     // The "SaveDataBase" dump.
@@ -64,8 +69,12 @@ public:
 private:
     static inline SaveDataBaseObject* instance = nullptr;
 
-    std::map<std::string, std::shared_ptr<Brasswick::Engine::ContentAsset>> assetDataBase;
-    std::map<const Brasswick::Engine::ContentAsset*, std::shared_ptr<RefObject>> assetDataBaseReversed;
+    // Both maps keep the order of refObjects (Gets and the dump walk them); the indexes find
+    // an entry's position.
+    std::vector<std::pair<std::string, std::shared_ptr<Brasswick::Engine::ContentAsset>>> assetDataBase;
+    std::vector<std::pair<const Brasswick::Engine::ContentAsset*, std::shared_ptr<RefObject>>> assetDataBaseReversed;
+    std::unordered_map<std::string, std::size_t> assetIndex;
+    std::unordered_map<const Brasswick::Engine::ContentAsset*, std::size_t> reversedIndex;
 };
 
 } // namespace Cindral::Saves

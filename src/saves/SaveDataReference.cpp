@@ -1,10 +1,16 @@
 #include "saves/SaveDataReference.h"
 
 #include "platform/content/ContentAsset.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataBaseObject.h"
 
 namespace Cindral::Saves {
+
+namespace {
+// Without the database every reference is lost; say so once per file rather than stay silent.
+constexpr const char* kNoDataBase = "Cindral.Saves.SaveDataReference: no SaveDataBaseObject instance, asset references are lost";
+}
 
 void SaveDataReference::DataRefObject::Serialize(Brasswick::Engine::Archive& archive)
 {
@@ -28,15 +34,17 @@ void SaveDataReference::OnBeforeSerialize()
 {
     refObjects.clear();
     SaveDataBaseObject* db = SaveDataBaseObject::Instance();
+    if (!db && !engineObjects.empty()) Brasswick::Engine::Log::Error(kNoDataBase);
     for (const auto& asset : engineObjects) {
         DataRefObject entry;
-        if (asset) entry.name = asset->name;
-        if (db) {
+        // A null position stays an empty entry, which reads back as null.
+        if (asset && db) {
             auto ref = db->GetRef(asset);
             entry.path = ref->path;
             entry.type = ref->type;
             entry.guid = ref->guid;
         }
+        if (asset) entry.name = asset->name;
         refObjects.push_back(std::move(entry));
     }
 }
@@ -45,6 +53,7 @@ void SaveDataReference::OnAfterDeserialize()
 {
     // A record read from a file is fresh, so a file without entries gives an empty list.
     SaveDataBaseObject* db = SaveDataBaseObject::Instance();
+    if (!db && !refObjects.empty()) Brasswick::Engine::Log::Error(kNoDataBase);
     engineObjects.clear();
     for (const auto& entry : refObjects) engineObjects.push_back(db ? db->Get(entry.guid) : nullptr);
 }

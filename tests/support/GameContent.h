@@ -8,6 +8,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "saves/SavesContent.h"
 #include "tasks/exploration/ExplorationContent.h"
 
 #include <memory>
@@ -38,6 +39,7 @@ public:
         bool ok = Brasswick::FrameworkTypes::RegisterComponents(components);
         ok = Cindral::Dungeon::Entities::EntityContent::RegisterComponents(components) && ok;
         ok = Cindral::Dungeon::Exploration::ExplorationContent::RegisterComponents(components) && ok;
+        ok = Cindral::Saves::SavesContent::RegisterComponents(components) && ok;
         return ok;
     }
 
