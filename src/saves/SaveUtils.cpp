@@ -3,6 +3,7 @@
 #include "boot/GameConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "saves/IObjectUnique.h"
 
 #include <filesystem>
 
@@ -36,6 +37,11 @@ std::string SaveUtils::GetTempProfilePath()
     path += DirectorySeparator;
     path += "Temp";
     return path;
+}
+
+Brasswick::Engine::Guid SaveUtils::GetGuid(IObjectUnique* object)
+{
+    return object ? object->GetGuid() : Brasswick::Engine::Guid();
 }
 
 bool SaveUtils::IsIndexAutosave(int index)

@@ -6,6 +6,8 @@
 
 namespace Cindral::Saves {
 
+class IObjectUnique;
+
 // Paths of the save store and the slot-index rules.
 class SaveUtils {
 public:
@@ -26,11 +28,7 @@ public:
     static bool IsIndexAutosave(int index);
 
     // The object's GUID, or the empty GUID for null.
-    template <class T>
-    static Brasswick::Engine::Guid GetGuid(T* object)
-    {
-        return object ? Brasswick::Engine::Guid(object->GetGuid()) : Brasswick::Engine::Guid();
-    }
+    static Brasswick::Engine::Guid GetGuid(IObjectUnique* object);
 };
 
 } // namespace Cindral::Saves

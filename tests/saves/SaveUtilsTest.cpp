@@ -2,6 +2,7 @@
 
 #include "saves/Crc32Utils.h"
 #include "saves/I2LocalizationManager.h"
+#include "saves/IObjectUnique.h"
 
 #include <span>
 
@@ -30,12 +31,12 @@ TEST_F(SaveUtilsTest, PathsNameTheSlotFoldersUnderTheDataFolder)
 
 TEST_F(SaveUtilsTest, GetGuidOfNullIsEmpty)
 {
-    struct WithGuid {
+    struct WithGuid : Cindral::Saves::IObjectUnique {
         Brasswick::Engine::Guid guid = Brasswick::Engine::Guid::New();
-        const Brasswick::Engine::Guid& GetGuid() const { return guid; }
+        Brasswick::Engine::Guid GetGuid() override { return guid; }
     } object;
     EXPECT_EQ(SaveUtils::GetGuid(&object), object.guid);
-    EXPECT_TRUE(SaveUtils::GetGuid(static_cast<WithGuid*>(nullptr)).IsEmpty());
+    EXPECT_TRUE(SaveUtils::GetGuid(nullptr).IsEmpty());
 }
 
 TEST_F(SaveUtilsTest, ChecksumTextsOfBytesAndFiles)
