@@ -26,7 +26,7 @@
 namespace Cindral::Saves {
 
 using Brasswick::Engine::DateTime;
-using Exploration = Dungeon::Exploration::Room;
+using Room = Dungeon::Exploration::Room;
 
 namespace {
 
@@ -51,9 +51,9 @@ bool ValidFormat(SaveState::Data::FORMAT format)
     return format == SaveState::Data::FORMAT::JSON;
 }
 
-bool ValidSector(Exploration::TILESET tileset)
+bool ValidSector(Room::TILESET tileset)
 {
-    return Exploration::IsValid(tileset);
+    return Room::IsValid(tileset);
 }
 
 std::size_t MaxFileBytes()
