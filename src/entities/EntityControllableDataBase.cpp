@@ -7,6 +7,8 @@
 #include "data/SkillInstance.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdTech.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 
@@ -41,7 +43,7 @@ int RoundHalfEven(double value)
 Saves::SaveDataStarhold* CurrentStarhold()
 {
     Saves::SaveState* state = Saves::SaveManager::Get();
-    return state ? state->starhold.get() : nullptr;
+    return state ? state->dataStarhold.get() : nullptr;
 }
 
 } // namespace
@@ -116,14 +118,14 @@ LiveSequence<std::shared_ptr<ISkill>> EntityControllableDataBase::GetSkills() co
 int EntityControllableDataBase::GetMissionDeploymentCost() const
 {
     const Saves::SaveDataStarhold* starhold = CurrentStarhold();
-    const double reduction = starhold ? starhold->tech.reduceTroopDeploymentCost : 0.0;
+    const double reduction = starhold && starhold->tech ? starhold->tech->reduceTroopDeploymentCost : 0.0;
     return RoundHalfEven(missionDeploymentCost * (1.0 - reduction / 100.0));
 }
 
 int EntityControllableDataBase::GetResourceEndMissionScore() const
 {
     Saves::SaveDataStarhold* starhold = CurrentStarhold();
-    const int modifier = starhold ? starhold->Settings().NoctrineModifier : 0;
+    const int modifier = starhold ? starhold->Settings().NoctrineModifier() : 0;
     const long long k = RoundHalfEven(modifier / 100.0);
     const long long score = resourceEndMissionScore + static_cast<long long>(resourceEndMissionScore) * k;
     if (score > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();

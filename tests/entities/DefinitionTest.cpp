@@ -11,6 +11,8 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 #include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdTech.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 
@@ -154,9 +156,9 @@ TEST_F(DefinitionTest, CostsAndScoresReadTheCampaign)
         if (c.withSave) {
             state = std::make_shared<Cindral::Saves::SaveState>();
             if (c.withHub) {
-                state->starhold = std::make_shared<Cindral::Saves::SaveDataStarhold>();
-                state->starhold->tech.reduceTroopDeploymentCost = c.reduction;
-                state->starhold->Settings().NoctrineModifier = c.modifier;
+                state->dataStarhold = Cindral::Saves::SaveDataStarhold::GetDefault();
+                state->dataStarhold->tech->reduceTroopDeploymentCost = c.reduction;
+                state->dataStarhold->Settings().NoctrineModifier(c.modifier);
             }
         }
         Cindral::Saves::SaveManager::Set(state);

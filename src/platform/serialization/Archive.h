@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,6 +55,24 @@ public:
     {
         if (EnterMember(name)) {
             Value(value);
+            Leave();
+        }
+    }
+
+    // An optional field: written only when it holds a value; read only when present, so a
+    // field missing from an older file stays unset.
+    template <class T>
+    void Field(std::string_view name, std::optional<T>& value)
+    {
+        if (writing && !value) return;
+        if (EnterMember(name)) {
+            if (writing) {
+                Value(*value);
+            } else {
+                T read{};
+                Value(read);
+                value = std::move(read);
+            }
             Leave();
         }
     }

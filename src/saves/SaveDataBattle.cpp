@@ -1,0 +1,31 @@
+#include "saves/SaveDataBattle.h"
+
+#include "platform/serialization/Archive.h"
+#include "saves/SaveDataBattleState.h"
+
+namespace Cindral::Saves {
+
+SaveDataBattle::SaveDataBattle() = default;
+SaveDataBattle::~SaveDataBattle() = default;
+
+std::shared_ptr<SaveDataBattle> SaveDataBattle::GetDefault()
+{
+    return MakeDefault<SaveDataBattle>();
+}
+
+void SaveDataBattle::SetDefaultValues()
+{
+    state = MakeDefault<SaveDataBattleState>();
+}
+
+void SaveDataBattle::DataLoaded()
+{
+    if (state) state->DataLoaded();
+}
+
+void SaveDataBattle::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("state", state);
+}
+
+} // namespace Cindral::Saves

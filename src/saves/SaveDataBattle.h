@@ -1,0 +1,26 @@
+#pragma once
+
+#include "saves/SaveData.h"
+
+#include <memory>
+
+namespace Cindral::Saves {
+
+class SaveDataBattleState;
+
+// The battle record, saved as the slot's "Battle.sav" while a battle is in progress.
+class SaveDataBattle : public SaveData {
+public:
+    SaveDataBattle();
+    ~SaveDataBattle() override;
+
+    static std::shared_ptr<SaveDataBattle> GetDefault();
+
+    std::shared_ptr<SaveDataBattleState> state;
+
+    void SetDefaultValues() override;
+    void DataLoaded() override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Saves

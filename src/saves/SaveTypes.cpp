@@ -1,0 +1,53 @@
+#include "saves/SaveTypes.h"
+
+#include "platform/serialization/Serializer.h"
+#include "saves/SaveDataBattle.h"
+#include "saves/SaveDataBattleState.h"
+#include "saves/SaveDataDungeon.h"
+#include "saves/SaveDataDungeonState.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveDataStarholdTech.h"
+#include "tasks/exploration/BattleData.h"
+
+namespace Cindral::Saves {
+
+namespace {
+
+Brasswick::Engine::TypeRegistry BuildTypes()
+{
+    Brasswick::Engine::TypeRegistry types;
+    types.Register<SaveDataStarhold>("SaveDataStarhold");
+    types.Register<SaveDataStarholdSettings>("SaveDataStarholdSettings");
+    types.Register<SaveDataStarholdTech>("SaveDataStarholdTech");
+    types.Register<SaveDataStarholdStory>("SaveDataStarholdStory");
+    types.Register<SaveDataDungeon>("SaveDataDungeon");
+    types.Register<SaveDataDungeonState>("SaveDataDungeonState");
+    types.Register<SaveDataBattle>("SaveDataBattle");
+    types.Register<SaveDataBattleState>("SaveDataBattleState");
+    types.Register<Dungeon::Exploration::BattleData>("BattleData");
+    return types;
+}
+
+} // namespace
+
+Brasswick::Engine::TypeRegistry& SaveTypes::MutableTypes()
+{
+    static Brasswick::Engine::TypeRegistry types = BuildTypes();
+    return types;
+}
+
+const Brasswick::Engine::TypeRegistry& SaveTypes::Types()
+{
+    return MutableTypes();
+}
+
+const Brasswick::Engine::Serializer& SaveTypes::GetSerializer()
+{
+    // Default limits: 64 MB per file, nesting 256 deep, for writing and reading alike.
+    static const Brasswick::Engine::Serializer serializer(MutableTypes());
+    return serializer;
+}
+
+} // namespace Cindral::Saves

@@ -1,0 +1,248 @@
+#include "SaveStoreFixture.h"
+
+#include "saves/SaveTypes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace SaveTests {
+
+using Op = FaultyFileSystem::Op;
+
+namespace {
+
+// A hub record of a class the save registry does not know: the serializer refuses to write it.
+class UnregisteredStarhold : public Cindral::Saves::SaveDataStarhold {};
+
+void Replace(std::string& text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << text;
+    text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+class SaveStoreFaultTest : public SaveStoreTest {
+protected:
+    std::string Temp() const { return SaveState::GetTempPath(); }
+};
+
+TEST_F(SaveStoreFaultTest, EveryWriteFailureLeavesStateListsAndSlotAsTheyWere)
+{
+    const struct {
+        const char* what;
+        Op op;
+        const char* path;  // piece of the failing path; filled with the slot's paths below
+        int at;
+        const char* message;
+        std::function<std::string(const std::string& temp)> expected;
+        bool withLeftover = false;  // a "3tmp" from an earlier interrupted save
+        bool phantomRef = false;    // an old side file in the temporary folder
+        bool beforeSwap = true;
+        bool withTemp = false;  // a "Temp" left by an earlier failed save
+    } cases[] = {
+        {"delete temp", Op::DeleteFolder, "Temp", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to delete temporary profile folder injected fault"); },
+         false, false, true, true},
+        {"create temp on a read-only disk", Op::CreateFolder, "Temp", 1, "Read-only file system",
+         [](const std::string&) { return std::string("Fail to create the temporary profile folder Read-only file system"); }},
+        {"old side file", Op::DeleteFile, "Meta.sav.ref", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to delete the reference save file injected fault"); }, false, true},
+        {"side file", Op::Write, "Meta.sav.ref", 1, "injected fault",
+         [](const std::string& temp) { return "Fail to serialize the reference data " + temp + "Meta.sav.ref message:injected fault"; }},
+        {"data file on a full disk", Op::Write, "Meta.sav", 2, "No space left on device",
+         [](const std::string& temp) { return "Fail to serialize the save data " + temp + "Meta.sav message:No space left on device"; }},
+        {"second data file", Op::Write, "Dungeon.sav", 2, "injected fault",
+         [](const std::string& temp) { return "Fail to serialize the save data " + temp + "Dungeon.sav message:injected fault"; }},
+        {"info", Op::Write, "SaveState.sav", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to serialize the save info data injected fault"); }},
+        {"leftover before the swap", Op::DeleteFolder, "3tmp", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to remove the index tmp profile folder 3 injected fault"); }, true},
+        {"rename the slot", Op::Rename, "Saves/3", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to rename old profile folder 3 injected fault"); }},
+        // The previous contents go back into the slot folder.
+        {"rename temp", Op::Rename, "Temp", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to rename temporary profile folder 3 injected fault"); }},
+        {"leftover after the swap", Op::DeleteFolder, "3tmp", 1, "injected fault",
+         [](const std::string&) { return std::string("Fail to remove the index tmp profile folder 3 injected fault"); },
+         false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Root());
+        SaveManager::RefreshSaveStates();
+        auto state = FullState(3);
+        state->dataBattle = nullptr;
+        SaveOk(state, TYPE::NORMAL);
+        if (c.withLeftover) fs::create_directories(Slot("3tmp"));
+        if (c.withTemp) fs::create_directories(Slot("Temp"));
+        const std::string slotBefore = Snapshot(Slot("3"));
+        const auto infoBefore = state->data;
+        auto listed = SaveManager::Get(3);
+
+        now = now + Brasswick::Engine::TimeSpan::FromSeconds(60);
+        state->dataStarhold->story->overallVexilCountdown = 80;
+        files.FailOn(c.op, c.path, c.at, c.message);
+        if (c.phantomRef) files.phantom = Temp() + "Meta.sav.ref";
+        SaveResult result;
+        SaveManager::Save(state, TYPE::NORMAL, result);
+        files.FailOn(Op::None, "");
+        files.phantom.clear();
+
+        EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
+        EXPECT_EQ(result.error, c.expected(Temp()));
+        EXPECT_EQ(state->data.dateUpdated, infoBefore.dateUpdated);
+        EXPECT_EQ(state->data.currentDeployment, infoBefore.currentDeployment);
+        EXPECT_EQ(state->data.crc32Meta, infoBefore.crc32Meta);
+        EXPECT_EQ(SaveManager::Get(3), listed) << "lists are not rebuilt";
+        if (c.beforeSwap) {
+            EXPECT_EQ(Snapshot(Slot("3")), slotBefore);
+        }
+
+        SaveManager::RefreshSaveStates();
+        ASSERT_TRUE(SaveManager::Get(3)) << "the slot is still listed";
+        SaveManager::Save(state, TYPE::NORMAL, result);
+        EXPECT_TRUE(result.Succeeded()) << result.error;
+        EXPECT_FALSE(fs::exists(Slot("3tmp")));
+    }
+}
+
+TEST_F(SaveStoreFaultTest, RecordTheSerializerRefusesFailsBeforeAnyFileIsWritten)
+{
+    auto state = SaveState::Create(0, TYPE::NORMAL);
+    state->dataStarhold = std::make_shared<UnregisteredStarhold>();
+    SaveResult result;
+    state->Save(TYPE::NORMAL, result);
+    EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
+    EXPECT_EQ(result.error.rfind("Fail to serialize data for Meta.sav ", 0), 0u) << result.error;
+    EXPECT_FALSE(fs::exists(Slot("0")));
+}
+
+TEST_F(SaveStoreFaultTest, DataFilesAreWrittenBeforeAnyFolderIsRenamed)
+{
+    auto state = FullState(1);
+    SaveOk(state, TYPE::NORMAL);
+    files.journal.clear();
+    SaveOk(state, TYPE::NORMAL);
+    std::size_t lastWrite = 0, firstRename = files.journal.size();
+    for (std::size_t i = 0; i < files.journal.size(); ++i) {
+        if (files.journal[i].rfind("write ", 0) == 0) lastWrite = i;
+        if (files.journal[i].rfind("rename ", 0) == 0) firstRename = std::min(firstRename, i);
+    }
+    EXPECT_LT(lastWrite, firstRename);
+    EXPECT_EQ(std::count_if(files.journal.begin(), files.journal.end(),
+                            [](const std::string& entry) { return entry.rfind("write ", 0) == 0; }),
+              7);
+}
+
+TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndKeepWhatWasRead)
+{
+    auto state = FullState(2);
+    state->dataBattle = nullptr;
+    SaveOk(state, TYPE::NORMAL);
+    const struct {
+        const char* what;
+        const char* path;
+        int at;
+        const char* expected;
+        bool hubRead;
+    } cases[] = {
+        {"hub side file", "Meta.sav.ref", 1, "Fail to deserialize the reference data Meta.sav injected fault", false},
+        {"hub data file", "Meta.sav", 2, "Fail to deserialize the save data Meta.sav injected fault", false},
+        {"mission data file", "Dungeon.sav", 2, "Fail to deserialize the save data Dungeon.sav injected fault", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveManager::RefreshSaveStates();
+        auto listed = SaveManager::Get(2);
+        files.FailOn(Op::Read, c.path, c.at);
+        SaveResult result;
+        SaveManager::Load(2, result);
+        files.FailOn(Op::None, "");
+        EXPECT_EQ(result.error, c.expected);
+        EXPECT_EQ(SaveManager::Get(), nullptr);
+        EXPECT_EQ(listed->dataStarhold != nullptr, c.hubRead);
+        EXPECT_FALSE(listed->dataDungeon);
+    }
+
+    SaveState info;
+    info.data.index = 9;
+    files.FailOn(Op::Read, "SaveState.sav");
+    SaveResult result;
+    info.LoadInfo(2, result);
+    EXPECT_EQ(result.error, "Error when loading the save info injected fault");
+    EXPECT_EQ(info.data.index, 9) << "the info is left as it was";
+}
+
+TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
+{
+    const auto deep = std::string(300, '[') + std::string(300, ']');
+    const struct {
+        const char* what;
+        const char* file;  // the file changed; the records before it stay
+        std::function<void(const fs::path& file)> spoil;
+    } cases[] = {
+        {"garbage", "Dungeon.sav", [](const fs::path& f) { WriteText(f, "this is not a save"); }},
+        {"truncated", "Dungeon.sav", [](const fs::path& f) { auto t = ReadText(f); WriteText(f, t.substr(0, t.size() / 2)); }},
+        {"unknown type tag", "Dungeon.sav",
+         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataDungeon\"", "\"SomethingElse\""); WriteText(f, t); }},
+        {"reference outside the side file", "Dungeon.sav",
+         [](const fs::path& f) { WriteText(f.string() + ".ref", R"({"refObjects": []})"); }},
+        {"no side file", "Dungeon.sav", [](const fs::path& f) { fs::remove(f.string() + ".ref"); }},
+        {"garbage side file", "Dungeon.sav", [](const fs::path& f) { WriteText(f.string() + ".ref", "{"); }},
+        {"oversized", "Dungeon.sav",
+         [](const fs::path& f) {
+             WriteText(f, "{}");
+             fs::resize_file(f, Cindral::Saves::SaveTypes::GetSerializer().Limits().maxInputBytes + 1);
+         }},
+        {"too deep", "Dungeon.sav", [deep](const fs::path& f) { WriteText(f, deep); }},
+        {"out-of-range enum", "Battle.sav",
+         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"template\":0", "\"template\":42"); WriteText(f, t); }},
+        {"no record", "Battle.sav", [](const fs::path& f) { WriteText(f, "null"); }},
+        {"record of another kind", "Battle.sav",
+         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataBattle\"", "\"SaveDataStarhold\""); WriteText(f, t); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Root());
+        SaveOk(FullState(0), TYPE::NORMAL);
+        c.spoil(Slot("0") / c.file);
+        SaveManager::RefreshSaveStates();
+        auto listed = SaveManager::Get(0);
+        ASSERT_TRUE(listed);
+        SaveResult result;
+        SaveManager::Load(0, result);
+        EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
+        const std::string prefix = std::string("Fail to deserialize the save data ") + c.file + " ";
+        EXPECT_EQ(result.error.rfind(prefix, 0), 0u) << result.error;
+        EXPECT_GT(result.error.size(), prefix.size()) << "the cause is given";
+        EXPECT_TRUE(listed->dataStarhold);
+        EXPECT_EQ(listed->dataDungeon != nullptr, std::string(c.file) == "Battle.sav");
+        EXPECT_FALSE(listed->dataBattle);
+        EXPECT_EQ(SaveManager::Get(), nullptr);
+    }
+}
+
+TEST_F(SaveStoreFaultTest, InfoWithAnOutOfRangeValueIsDamagedButAnUnknownStateIsLoadsCheck)
+{
+    const struct {
+        const char* field;
+        int value;
+        bool damaged;
+    } cases[] = {{"type", 9, true}, {"format", 0, true}, {"sector", 99, true}, {"state", 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        fs::remove_all(Root());
+        SaveOk(SaveManager::Create(1), TYPE::NORMAL);
+        auto info = nlohmann::json::parse(ReadText(Slot("1") / "SaveState.sav"));
+        info[c.field] = c.value;
+        WriteText(Slot("1") / "SaveState.sav", info.dump());
+        SaveManager::RefreshSaveStates();
+        ASSERT_TRUE(SaveManager::Get(1));
+        EXPECT_EQ(SaveManager::Get(1)->InfoError().empty(), !c.damaged);
+    }
+}
+
+} // namespace SaveTests
