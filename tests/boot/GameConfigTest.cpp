@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/system/SystemInfo.h"
 #include "saves/SaveDataBaseObject.h"
+#include "ui/input/ControllerManager.h"
 
 #include <memory>
 #include <string>
@@ -87,6 +88,35 @@ TEST_F(GameConfigTest, DefaultInfoReportsVersionReferencesAndDeviceFacts)
         EXPECT_NE(report.back(), '\n');
     }
     SystemInfo::ResetGraphicsDevice();
+}
+
+TEST(GameConfigConstants, ShippedValuesAndSwitches)
+{
+    EXPECT_STREQ(GameConfig::VERSION, "1.4.4.4");
+    EXPECT_STREQ(GameConfig::SAVE_FOLDER, "Saves");
+    EXPECT_EQ(GameConfig::START_COGNITION_POINT, 0);
+    EXPECT_FLOAT_EQ(GameConfig::RAGDOLL_BASE_PUSH_STRENGTH, 27.0f);
+    EXPECT_FLOAT_EQ(GameConfig::STEP_WAIT_NODE_AUTO_SKIP_SECURITY_DURATION, 10.0f);
+    EXPECT_TRUE(GameConfig::DISABLE_LOG);
+    EXPECT_FALSE(GameConfig::ACTIVE_CONSOLE_UI_ON_PC);
+    // The forced device type is the input's own touch type.
+    EXPECT_TRUE(GameConfig::OVERRIDE_CONTROLLER_TYPE);
+    EXPECT_EQ(GameConfig::OVERRIDED_CONTROLLER_TYPE,
+              static_cast<int>(Dungeon::UI::ControllerManager::CONTROLLER_TYPE::TOUCH));
+    const struct {
+        const char* name;
+        bool value;
+    } offSwitches[] = {
+        {"OVERRIDE_FIRST_LOADED_SCENE", GameConfig::OVERRIDE_FIRST_LOADED_SCENE},
+        {"UNLOCK_ALL_SECTORS", GameConfig::UNLOCK_ALL_SECTORS},
+        {"USE_FORGEWRIGHT_TEST_DATA", GameConfig::USE_FORGEWRIGHT_TEST_DATA},
+        {"USE_BLUEPRINT_TEST_DATA", GameConfig::USE_BLUEPRINT_TEST_DATA},
+        {"USE_SHIP_SKILL_TEST_DATA", GameConfig::USE_SHIP_SKILL_TEST_DATA},
+        {"USE_TROOP_TEST_DATA", GameConfig::USE_TROOP_TEST_DATA},
+    };
+    for (const auto& s : offSwitches) {
+        EXPECT_FALSE(s.value) << s.name;
+    }
 }
 
 TEST(GameConfigConstants, DefaultCanticlesOwnTheFirstLevelOfOneKind)

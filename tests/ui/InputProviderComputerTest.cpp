@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,27 @@ TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePo
               (std::vector<std::string>{"63", "64", "38", "34=3100%", "35=4000%", "49=0%", "65"}));
     EXPECT_EQ(Frame({}), (std::vector<std::string>{"63", "64", "34=50000%", "35=50000%", "49=0%", "65"}))
         << "no finger: the mouse again";
+}
+
+TEST_F(InputProviderComputerTest, ARebindKeyRaisesTheActionsCodeAndTheOldKeyNoLonger)
+{
+    using Action = InputProviderComputer::GameAction;
+    const std::string panUp = std::to_string(static_cast<int>(RAW::CAMERA_PAN_UP));
+    const std::string delayEndTurn = std::to_string(static_cast<int>(RAW::DELAY_END_TURN));
+    const auto has = [](const std::vector<std::string>& codes, const std::string& code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    Cindral::Boot::GameConfigKeyBinding::SetKeyCode(Action::PanCameraUp, KeyCode::UpArrow, false);
+    Cindral::Boot::GameConfigKeyBinding::SetKeyCode(Action::ActionDelayEndTurn, KeyCode::None, false);
+
+    const std::vector<std::string> oldKeys =
+        Frame({DeviceEvent::Key(KeyCode::W, true), DeviceEvent::Key(KeyCode::Backspace, true)});
+    EXPECT_FALSE(has(oldKeys, panUp));
+    EXPECT_FALSE(has(oldKeys, delayEndTurn)) << "an action bound to no key is never raised";
+    Frame({DeviceEvent::Key(KeyCode::W, false), DeviceEvent::Key(KeyCode::Backspace, false)});
+    EXPECT_TRUE(has(Frame({DeviceEvent::Key(KeyCode::UpArrow, true)}), panUp));
+
+    Cindral::Boot::GameConfigKeyBinding::SetToDefault();
 }
 
 TEST(InputProviderComputerKeys, KeyBoundCodesReadThePlayersBindings)
