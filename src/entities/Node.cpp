@@ -38,7 +38,7 @@ Saves::UniqueId* Node::UniqueId()
         uniqueId = GetGameObject()->GetComponent<Saves::UniqueId>();
         uniqueIdLooked = true;
     }
-    return uniqueId;
+    return uniqueId.Get();
 }
 
 int Node::AddOnEventTriggered(EventListener listener)

@@ -4,6 +4,7 @@
 #include "framework/Triggers/IInitializable.h"
 #include "framework/Triggers/IPreparable.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 #include "tasks/battle/IGroupRoomItemSearchable.h"
 #include "tasks/battle/IRoomItem.h"
 
@@ -129,7 +130,8 @@ private:
 
     std::shared_ptr<NodeData> data;
     NodeHUD* hud = nullptr;
-    Saves::UniqueId* uniqueId = nullptr;
+    // Fetched once, but a handle: the component may be destroyed before this node is.
+    Brasswick::Engine::ObjectRef<Saves::UniqueId> uniqueId;
     bool uniqueIdLooked = false;
     Brasswick::Rendering::NodeRenderer3D* nodeRenderer = nullptr;
     Brasswick::Engine::GameObject* pivot = nullptr;

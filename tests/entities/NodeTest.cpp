@@ -210,6 +210,10 @@ TEST_F(NodeTest, LifeFromPreparationToDestruction)
     node->Initialize();
     EXPECT_EQ(node->GetNodeData()->node, node);
 
+    // The identity component can go before the node; the node must not hand out a freed one.
+    Brasswick::Engine::GameObject::DestroyImmediate(id);
+    EXPECT_EQ(node->UniqueId(), nullptr);
+
     Brasswick::Engine::GameObject::DestroyImmediate(object->GetComponent<Node>()->GetGameObject()->GetChild(0));
     Brasswick::Engine::GameObject::DestroyImmediate(node);
     EXPECT_FALSE(Search::Nodes.Contains(node));
