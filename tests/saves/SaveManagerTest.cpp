@@ -101,7 +101,7 @@ TEST_F(SaveManagerTest, GetIndexWithDirectoryNameAcceptsOnlyCanonicalNames)
         {"SaveReport", -1000}, {"0", 0},        {"3", 3},         {"-500", -500},    {"-499", -499},
         {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"03", {}}, {"+3", {}}, {" 3", {}},
         {"3 ", {}},            {"-0", {}},      {"", {}},         {"-", {}},         {"2147483648", {}},
-        {"Temp", {}},          {"3tmp", {}},    {"saveReport", {}}, {"3.bad", {}},
+        {"Temp", {}},          {"3tmp", {}},    {"saveReport", {}}, {"3.bad", {}},     {"-1000", {}},
     };
     for (const auto& c : cases) {
         int index = 12345;
@@ -272,7 +272,11 @@ TEST_F(SaveManagerTest, InfoIndexComesFromTheFolderName)
     WriteSlot(1);
     // An info copied into another folder (or edited) still names the folder it lies in.
     fs::copy(Slot("1"), Slot("4"), fs::copy_options::recursive);
+    // The report slot's index in decimal is not its folder: listing it as the report would
+    // make loading and deleting the report act on "SaveReport".
+    fs::copy(Slot("1"), Slot("-1000"), fs::copy_options::recursive);
     SaveManager::RefreshSaveStates();
+    EXPECT_FALSE(SaveManager::SaveStateReport());
     ASSERT_TRUE(SaveManager::Get(4));
     EXPECT_EQ(SaveManager::Get(4)->data.index, 4);
 
