@@ -55,8 +55,9 @@ bool SaveManager::GetIndexWithDirectoryName(std::string_view name, int& index)
     const char* end = name.data() + name.size();
     auto [last, error] = std::from_chars(name.data(), end, value);
     if (error != std::errc() || last != end) return false;
-    // Only the text the store itself would write names this index.
-    if (std::to_string(value) != name) return false;
+    // Only the folder the store itself would write for this index names it: "-1000" is not the
+    // report slot, whose folder is "SaveReport".
+    if (value == SaveUtils::SAVE_REPORT_INDEX || std::to_string(value) != name) return false;
     index = value;
     return true;
 }

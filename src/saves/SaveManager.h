@@ -48,7 +48,8 @@ public:
     // swap left behind as "<n>tmp". Never touches the current state.
     static void RefreshSaveStates();
     // The slot index a folder name stands for: "SaveReport", or the exact decimal text of an
-    // index ("3", "-500"; never "03", "+3" or " 3").
+    // index ("3", "-500"; never "03", "+3", " 3", nor "-1000", which is the report's index), so
+    // that the slot's path names that very folder.
     static bool GetIndexWithDirectoryName(std::string_view name, int& index);
 
     static const std::vector<StatePtr>& SaveStates();

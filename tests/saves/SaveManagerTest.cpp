@@ -38,9 +38,12 @@ TEST_F(SaveManagerTest, ListsSlotFoldersByIndexWithGapsAndIgnoresOtherFolders)
     fs::copy(Slot("5"), Slot("5tmp"), fs::copy_options::recursive);
     fs::create_directories(Slot("abc"));
     fs::create_directories(Slot("7"));
+    fs::create_directories(Slot("7tmp"));
     for (const char* alias : {"03", "+3", " 3", "3 ", "-0", "2147483648", "0x3"}) {
         fs::copy(Slot("0"), Slot(alias), fs::copy_options::recursive);
     }
+    // Far beyond any slot the player can make: listing them would make the list that long.
+    for (const char* far : {"65536", "2147483647"}) fs::copy(Slot("0"), Slot(far), fs::copy_options::recursive);
     SaveManager::RefreshSaveStates();
 
     const auto& states = SaveManager::SaveStates();
@@ -98,7 +101,7 @@ TEST_F(SaveManagerTest, GetIndexWithDirectoryNameAcceptsOnlyCanonicalNames)
         {"SaveReport", -1000}, {"0", 0},        {"3", 3},         {"-500", -500},    {"-499", -499},
         {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"03", {}}, {"+3", {}}, {" 3", {}},
         {"3 ", {}},            {"-0", {}},      {"", {}},         {"-", {}},         {"2147483648", {}},
-        {"Temp", {}},          {"3tmp", {}},    {"saveReport", {}}, {"3.bad", {}},
+        {"Temp", {}},          {"3tmp", {}},    {"saveReport", {}}, {"3.bad", {}},     {"-1000", {}},
     };
     for (const auto& c : cases) {
         int index = 12345;
@@ -147,9 +150,14 @@ TEST_F(SaveManagerTest, AutosavesFillBothSlotsThenReplaceTheOlder)
 
 TEST_F(SaveManagerTest, AutosaveOnEqualDatesTakesTheFirstSlot)
 {
-    for (int index : {-500, -499}) WriteSlot(index);
+    // Written in another order than they are listed.
+    for (int index : {1, -499, -500}) WriteSlot(index);
     EXPECT_EQ(SaveManager::GetAutosaveState()->data.index, -500);
     EXPECT_EQ(SaveManager::GetAutosaveState(), SaveManager::Get(-500));
+
+    std::vector<int> all;
+    for (const auto& state : SaveManager::GetAllSaveStates()) all.push_back(state->data.index);
+    EXPECT_EQ(all, (std::vector<int>{-500, -499, 1}));
 }
 
 TEST_F(SaveManagerTest, LoadMakesTheSlotCurrentAndUnknownIndexFails)
@@ -264,9 +272,23 @@ TEST_F(SaveManagerTest, InfoIndexComesFromTheFolderName)
     WriteSlot(1);
     // An info copied into another folder (or edited) still names the folder it lies in.
     fs::copy(Slot("1"), Slot("4"), fs::copy_options::recursive);
+    // The report slot's index in decimal is not its folder: listing it as the report would
+    // make loading and deleting the report act on "SaveReport".
+    fs::copy(Slot("1"), Slot("-1000"), fs::copy_options::recursive);
     SaveManager::RefreshSaveStates();
+    EXPECT_FALSE(SaveManager::SaveStateReport());
     ASSERT_TRUE(SaveManager::Get(4));
     EXPECT_EQ(SaveManager::Get(4)->data.index, 4);
+
+    // Its records are read from that folder only.
+    files.journal.clear();
+    SaveResult result;
+    SaveManager::Load(4, result);
+    ASSERT_TRUE(result.Succeeded()) << result.error;
+    const std::string slot = Slot("4").string() + Cindral::Saves::SaveUtils::DirectorySeparator;
+    ASSERT_FALSE(files.journal.empty());
+    for (const auto& entry : files.journal) EXPECT_NE(entry.find(slot), std::string::npos) << entry;
+
     SaveManager::Delete(SaveManager::Get(4));
     EXPECT_TRUE(fs::exists(Slot("1")));
     EXPECT_FALSE(fs::exists(Slot("4")));
@@ -299,6 +321,79 @@ TEST_F(SaveManagerTest, RefreshPutsBackSlotsLeftBehindByAnInterruptedSwap)
     // The next save of slot 3 clears its leftover.
     SaveOk(SaveManager::Get(3), TYPE::NORMAL);
     EXPECT_FALSE(fs::exists(Slot("3tmp")));
+}
+
+TEST_F(SaveManagerTest, TypedNamesNeverReachAPath)
+{
+    auto state = SaveManager::Create(2);
+    for (const char* typed : {"../../outside", "/tmp/outside", "5", "SaveReport", "Temp", "-500"}) {
+        SCOPED_TRACE(typed);
+        state->data.saveStateName = typed;
+        files.journal.clear();
+        SaveOk(state, TYPE::NORMAL);
+        SaveResult result;
+        SaveManager::Load(2, result);
+        ASSERT_TRUE(result.Succeeded()) << result.error;
+        EXPECT_EQ(SaveManager::Get(2)->data.saveStateName, typed);
+
+        std::vector<std::string> folders;
+        for (const auto& entry : fs::directory_iterator(Root())) folders.push_back(entry.path().filename().string());
+        EXPECT_EQ(folders, std::vector<std::string>{"2"});
+        EXPECT_FALSE(fs::exists(folder.Path() / "outside"));
+        for (const auto& entry : files.journal) EXPECT_EQ(entry.find("outside"), std::string::npos) << entry;
+    }
+}
+
+// Captions and the written place name come from whatever the language says, not from the
+// shipped English texts.
+TEST_F(SaveManagerTest, CaptionsUseTheLanguagesTerms)
+{
+    WriteText(folder.Path() / "texts" / "localization" / "en.json", R"({"language": "English", "code": "en", "terms": {
+        "Game/SaveStateDefaultName": "Slot #{0}",
+        "Game/SaveStateAutosave": "Auto",
+        "Game/SaveStateDateFormat": "yyyy.M.d",
+        "DlcSchismar/Game_SaveIronmanName": "IRON",
+        "HUB/AwakeningLevel": "Level {0}",
+        "HUB/ShipName": "Ship",
+        "Game/SaveStateInMission": "On",
+        "Missions/Mission_Sethnar_01": "Embers"}})");
+    struct TextsFolder {
+        explicit TextsFolder(const fs::path& path) { Brasswick::Engine::Paths::SetContentDirOverride(path); }
+        ~TextsFolder() { Brasswick::Engine::Paths::SetContentDirOverride({}); }
+    } texts(folder.Path() / "texts");
+    Brasswick::Engine::LocalizationManager::Reset();
+    ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+
+    const auto date = Brasswick::Engine::DateTime(2026, 3, 4, 9, 5, 0);
+    const struct {
+        int index;
+        TYPE type;
+        bool ironman;
+        const char* name;
+    } cases[] = {
+        {0, TYPE::NORMAL, false, "2026.3.4 | Slot #1"},
+        {-499, TYPE::AUTOSAVE, false, "2026.3.4 | Auto 2"},
+        {-1000, TYPE::REPORT, false, "Report | 2026.3.4 | Slot #-999"},
+        {4, TYPE::NORMAL, true, "IRON | 2026.3.4 | Slot #5"},
+    };
+    for (const auto& c : cases) {
+        SaveState state;
+        state.data = SaveState::GetDefaultData(c.index, c.type);
+        state.data.dateUpdated = date;
+        state.data.ironman = c.ironman;
+        state.data.currentDeployment = 3;
+        EXPECT_EQ(state.GetName(), c.name) << c.index;
+        EXPECT_EQ(state.GetLine3(), "Level 3");
+    }
+    EXPECT_EQ(SaveManager::GetNewSaveDefaultName(), "Slot #1");
+
+    auto state = FullState(0);
+    SaveOk(state, TYPE::NORMAL);
+    EXPECT_EQ(state->data.missionName, "On Embers");
+    state->dataBattle = nullptr;
+    state->dataDungeon = nullptr;
+    SaveOk(state, TYPE::NORMAL);
+    EXPECT_EQ(state->data.missionName, "Ship");
 }
 
 } // namespace SaveTests
