@@ -179,30 +179,46 @@ TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndKeepWhatWasRead)
 TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
 {
     const auto deep = std::string(300, '[') + std::string(300, ']');
+    const std::string missionGuid = mission->guid.ToString();
+    const std::string roomGuid = room->guid.ToString();
     const struct {
         const char* what;
         const char* file;  // the file changed; the records before it stay
         std::function<void(const fs::path& file)> spoil;
+        const char* cause;  // a piece of the cause, so that each case fails for its own reason
     } cases[] = {
-        {"garbage", "Dungeon.sav", [](const fs::path& f) { WriteText(f, "this is not a save"); }},
-        {"truncated", "Dungeon.sav", [](const fs::path& f) { auto t = ReadText(f); WriteText(f, t.substr(0, t.size() / 2)); }},
+        {"garbage", "Dungeon.sav", [](const fs::path& f) { WriteText(f, "this is not a save"); }, "parse"},
+        {"truncated", "Dungeon.sav", [](const fs::path& f) { auto t = ReadText(f); WriteText(f, t.substr(0, t.size() / 2)); },
+         "parse"},
         {"unknown type tag", "Dungeon.sav",
-         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataDungeon\"", "\"SomethingElse\""); WriteText(f, t); }},
+         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataDungeon\"", "\"SomethingElse\""); WriteText(f, t); },
+         "unknown type \"SomethingElse\""},
         {"reference outside the side file", "Dungeon.sav",
-         [](const fs::path& f) { WriteText(f.string() + ".ref", R"({"refObjects": []})"); }},
-        {"no side file", "Dungeon.sav", [](const fs::path& f) { fs::remove(f.string() + ".ref"); }},
-        {"garbage side file", "Dungeon.sav", [](const fs::path& f) { WriteText(f.string() + ".ref", "{"); }},
+         [](const fs::path& f) { WriteText(f.string() + ".ref", R"({"refObjects": []})"); }, "outside the reference list"},
+        {"no side file", "Dungeon.sav", [](const fs::path& f) { fs::remove(f.string() + ".ref"); }, "outside the reference list"},
+        {"garbage side file", "Dungeon.sav", [](const fs::path& f) { WriteText(f.string() + ".ref", "{"); }, "parse"},
+        {"side file naming an asset of another kind", "Dungeon.sav",
+         [&](const fs::path& f) {
+             auto t = ReadText(f.string() + ".ref");
+             Replace(t, missionGuid, roomGuid);
+             WriteText(f.string() + ".ref", t);
+         },
+         "does not fit this field"},
+        // Both would fail to parse anyway, so only the cause shows that the bound was applied.
         {"oversized", "Dungeon.sav",
          [](const fs::path& f) {
              WriteText(f, "{}");
              fs::resize_file(f, Cindral::Saves::SaveTypes::GetSerializer().Limits().maxInputBytes + 1);
-         }},
-        {"too deep", "Dungeon.sav", [deep](const fs::path& f) { WriteText(f, deep); }},
+         },
+         "too large"},
+        {"too deep", "Dungeon.sav", [deep](const fs::path& f) { WriteText(f, deep); }, "nesting deeper than"},
         {"out-of-range enum", "Battle.sav",
-         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"template\":0", "\"template\":42"); WriteText(f, t); }},
-        {"no record", "Battle.sav", [](const fs::path& f) { WriteText(f, "null"); }},
+         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"template\":0", "\"template\":42"); WriteText(f, t); },
+         "unknown room template"},
+        {"no record", "Battle.sav", [](const fs::path& f) { WriteText(f, "null"); }, "no record"},
         {"record of another kind", "Battle.sav",
-         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataBattle\"", "\"SaveDataStarhold\""); WriteText(f, t); }},
+         [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataBattle\"", "\"SaveDataStarhold\""); WriteText(f, t); },
+         "does not fit this field"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,7 +233,7 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
         EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
         const std::string prefix = std::string("Fail to deserialize the save data ") + c.file + " ";
         EXPECT_EQ(result.error.rfind(prefix, 0), 0u) << result.error;
-        EXPECT_GT(result.error.size(), prefix.size()) << "the cause is given";
+        EXPECT_NE(result.error.find(c.cause, prefix.size()), std::string::npos) << result.error;
         EXPECT_TRUE(listed->dataStarhold);
         EXPECT_EQ(listed->dataDungeon != nullptr, std::string(c.file) == "Battle.sav");
         EXPECT_FALSE(listed->dataBattle);
