@@ -429,18 +429,19 @@ bool SaveState::Swap(const Data& info, SaveResult& result) const
         return deleted ? true : fail("Fail to remove the index tmp profile folder ", deleted.error);
     };
 
+    // Without the written folder the old slot would be moved away and then deleted, and the
+    // save reported as done: fail before touching the slot.
+    if (!files.Exists(temp)) return fail("Fail to rename temporary profile folder ", "the temporary folder is missing");
     if (!removeOld()) return false;
     bool moved = false;
     if (files.Exists(slot)) {
         if (auto renamed = files.Rename(slot, old); !renamed) return fail("Fail to rename old profile folder ", renamed.error);
         moved = true;
     }
-    if (files.Exists(temp)) {
-        if (auto renamed = files.Rename(temp, slot); !renamed) {
-            // Put the previous contents back so the slot is still listed and loadable.
-            if (moved) files.Rename(old, slot);
-            return fail("Fail to rename temporary profile folder ", renamed.error);
-        }
+    if (auto renamed = files.Rename(temp, slot); !renamed) {
+        // Put the previous contents back so the slot is still listed and loadable.
+        if (moved) files.Rename(old, slot);
+        return fail("Fail to rename temporary profile folder ", renamed.error);
     }
     return removeOld();
 }

@@ -120,6 +120,39 @@ TEST_F(SaveStoreFaultTest, RecordTheSerializerRefusesFailsBeforeAnyFileIsWritten
     EXPECT_FALSE(fs::exists(Slot("0")));
 }
 
+// The written folder gone before the swap (another program cleaning up): the old slot must
+// stay where it is and the save must not report success.
+TEST_F(SaveStoreFaultTest, AWrittenFolderThatVanishesBeforeTheSwapLeavesTheSlot)
+{
+    struct VanishingTemp : FaultyFileSystem {
+        Status WriteFile(const std::string& path, std::string_view bytes) override
+        {
+            Status written = FaultyFileSystem::WriteFile(path, bytes);
+            if (path == SaveState::GetTempPath() + SaveState::FILE_SAVE_STATE) {
+                fs::remove_all(Cindral::Saves::SaveUtils::GetTempProfilePath());
+            }
+            return written;
+        }
+    } vanishing;
+
+    auto state = FullState(2);
+    SaveOk(state, TYPE::NORMAL);
+    const std::string slotBefore = Snapshot(Slot("2"));
+    const auto infoBefore = state->data;
+
+    SaveFileSystem::Set(&vanishing);
+    now = now + Brasswick::Engine::TimeSpan::FromSeconds(60);
+    SaveResult result;
+    SaveManager::Save(state, TYPE::NORMAL, result);
+    SaveFileSystem::Set(&files);
+
+    EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
+    EXPECT_EQ(result.error, "Fail to rename temporary profile folder 2 the temporary folder is missing");
+    EXPECT_EQ(Snapshot(Slot("2")), slotBefore);
+    EXPECT_FALSE(fs::exists(Slot("2tmp")));
+    EXPECT_EQ(state->data.dateUpdated, infoBefore.dateUpdated);
+}
+
 TEST_F(SaveStoreFaultTest, DataFilesAreWrittenBeforeAnyFolderIsRenamed)
 {
     auto state = FullState(1);
