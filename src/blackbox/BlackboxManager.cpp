@@ -413,8 +413,9 @@ void BlackboxManager::Start()
 
 Routine BlackboxManager::StartSequence()
 {
-    const std::string scenes[] = {"Config", Boot::SceneConfig::CONFIG_UI_SCENE_NAME, "BattleConfig",
-                                  Boot::SceneConfig::DUNGEON_UI_SCENE_NAME};
+    const std::string scenes[] = {Boot::SceneConfig::CONFIG_SCENE_NAME, Boot::SceneConfig::CONFIG_UI_SCENE_NAME(),
+                                  Boot::SceneConfig::BATTLE_CONFIG_SCENE_NAME,
+                                  Boot::SceneConfig::DUNGEON_UI_SCENE_NAME()};
     for (const std::string& scene : scenes) {
         co_yield Boot::AssetBundleHelper::LoadSceneAsyncIfNotLoaded(scene);
         Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();

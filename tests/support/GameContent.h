@@ -2,14 +2,11 @@
 
 #include "platform/scene/SceneTestSupport.h"
 
+#include "boot/GameTypes.h"
 #include "entities/EntityContent.h"
-#include "framework/FrameworkTypes.h"
-#include "hub/HubContent.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/serialization/TypeRegistry.h"
-#include "saves/SavesContent.h"
-#include "tasks/exploration/ExplorationContent.h"
 
 #include <memory>
 #include <string_view>
@@ -28,20 +25,11 @@ public:
 
     static bool RegisterAssets(Brasswick::Engine::ContentRegistry& content)
     {
-        bool ok = Brasswick::FrameworkTypes::RegisterAssets(content);
-        ok = Cindral::Dungeon::Entities::EntityContent::Register(content) && ok;
-        ok = Cindral::Dungeon::Exploration::ExplorationContent::Register(content) && ok;
-        ok = Cindral::Hub::HubContent::Register(content) && ok;
-        return ok;
+        return Cindral::Boot::GameTypes::RegisterAssets(content);
     }
     static bool RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
     {
-        bool ok = Brasswick::FrameworkTypes::RegisterComponents(components);
-        ok = Cindral::Dungeon::Entities::EntityContent::RegisterComponents(components) && ok;
-        ok = Cindral::Dungeon::Exploration::ExplorationContent::RegisterComponents(components) && ok;
-        ok = Cindral::Hub::HubContent::RegisterComponents(components) && ok;
-        ok = Cindral::Saves::SavesContent::RegisterComponents(components) && ok;
-        return ok;
+        return Cindral::Boot::GameTypes::RegisterComponents(components);
     }
 
     template <class T>

@@ -5,6 +5,7 @@
 #include "tasks/exploration/ColumnShape.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
+#include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTile.h"
@@ -24,6 +25,7 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoadTile>("RoadTile") && ok;
     ok = components.Register<RoomShape>("RoomShape") && ok;
     ok = components.Register<ColumnShape>("ColumnShape") && ok;
+    ok = components.Register<Room>("Room") && ok;
     return ok;
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "platform/scene/Component.h"
+
 #include <cstdint>
+#include <memory>
 
 namespace Cindral::Dungeon::Exploration {
 
-// A battle room of a mission. Here: the tilesets and the kinds of room, as content and saves
-// store them (integers).
-class Room {
+class RoomData;
+
+// A battle room of a mission: the component at the root of a room's scene. Here: the tilesets
+// and the kinds of room, as content and saves store them (integers), and the room's data.
+// Scene field: "roomData" (the room data's GUID).
+class Room : public Brasswick::Engine::Component {
 public:
     enum class TILESET : std::int32_t {
         TEST = 0,
@@ -19,6 +25,19 @@ public:
         STARHOLD = 7,
     };
     enum class TYPE : std::int32_t { FIGHT = 0, TUTO = 1, LORD = 2, BOSS = 3 };
+
+    Room();
+    ~Room() override;
+
+    std::shared_ptr<RoomData> roomData;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+protected:
+    // The battle in progress never keeps a room that is gone.
+    void OnDestroy() override;
+
+public:
 
     static bool IsValid(TILESET tileset) { return tileset >= TILESET::TEST && tileset <= TILESET::STARHOLD; }
     static bool IsValid(TYPE type) { return type >= TYPE::FIGHT && type <= TYPE::BOSS; }

@@ -1,0 +1,24 @@
+#include "entities/NodePlayer.h"
+
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodePlayer::NodePlayer()
+{
+    Node::Data(std::make_shared<NodePlayerData>());
+}
+
+std::shared_ptr<NodePlayerData> NodePlayer::GetNodePlayerData() const
+{
+    return std::dynamic_pointer_cast<NodePlayerData>(GetNodeData());
+}
+
+int NodePlayer::GetFactionType() const
+{
+    const auto record = GetNodePlayerData();
+    return record && record->player ? record->player->factionType : 0;
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,24 @@
+#include "tasks/exploration/Room.h"
+
+#include "platform/scene/FieldReader.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/RoomData.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+Room::Room() = default;
+Room::~Room() = default;
+
+void Room::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    roomData = fields.GetAsset<RoomData>("roomData");
+}
+
+void Room::OnDestroy()
+{
+    if (Battle::BattleManager::room == this) {
+        Battle::BattleManager::room = nullptr;
+    }
+}
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "boot/GameStateConfig.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Brasswick::Engine {
+class CanvasGroup;
+class GameObject;
+class Routine;
+class Tween;
+}
+
+namespace Cindral::Dungeon::UI {
+
+// The loading screen, one instance, in a configuration scene that stays loaded: routines that
+// must outlive their caller's scene (the boot's hand-over, the state switch) run on it.
+// Scene fields: "container" (path of the object shown while loading, with the canvas group that
+// fades; default the component's own object).
+class UILoading : public Brasswick::Engine::Component {
+public:
+    using Callback = std::function<Brasswick::Engine::Routine()>;
+    static constexpr float kFadeDuration = 0.5f;
+
+    UILoading();
+    ~UILoading() override;
+
+    static UILoading* Instance() { return instance.Get(); }
+
+    // Shows the screen. A duration above 0 fades it in over 0.5 s, whatever the duration, then
+    // starts the callback's routine on this object; 0 or less shows it at once and runs nothing.
+    static void Show(float duration, Callback callback = {});
+    // A duration above 0 fades out over 0.5 s, then hides; 0 or less hides at once.
+    static void Hide(float duration);
+    // Starts the switch to the target state as a routine of the loading screen.
+    static void GoTo(const Boot::GameStateConfig::State& target, std::function<void()> callback, bool show);
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    Brasswick::Engine::GameObject* Container() const;
+    float Alpha() const;
+    bool IsShown() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowHere(float duration, Callback callback);
+    void HideHere(float duration);
+    void KillFade();
+    void SetAlpha(float value);
+
+    static inline Brasswick::Engine::ObjectRef<UILoading> instance;
+
+    std::string containerPath;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> container;
+    std::shared_ptr<Brasswick::Engine::Tween> fade;
+};
+
+} // namespace Cindral::Dungeon::UI
