@@ -36,16 +36,18 @@ Routine GameStateSwitch::Run(const GameStateConfig::State& target, std::function
         return Routine();
     }
     running = true;
-    return Switch(target, std::move(callback), show);
+    // Held by the routine's frame: the flag clears however the routine ends, even when it is
+    // dropped before it ever ran (its owner refused to start it).
+    std::shared_ptr<int> guard(new int(0), [](int* token) {
+        delete token;
+        running = false;
+    });
+    return Switch(target, std::move(callback), show, std::move(guard));
 }
 
-Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::function<void()> callback, bool show)
+Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::function<void()> callback, bool show,
+                                std::shared_ptr<int> guard)
 {
-    // Cleared however the routine ends, stopped with its owner included.
-    struct Guard {
-        ~Guard() { running = false; }
-    } guard;
-
     if (show) {
         Dungeon::UI::UILoading::Show(kFade);
         co_yield WaitForSecondsRealtime(kFade);

@@ -4,6 +4,7 @@
 #include "platform/routines/Routine.h"
 
 #include <functional>
+#include <memory>
 
 namespace Cindral::Boot {
 
@@ -21,7 +22,7 @@ public:
 
 private:
     static Brasswick::Engine::Routine Switch(const GameStateConfig::State& target, std::function<void()> callback,
-                                             bool show);
+                                             bool show, std::shared_ptr<int> guard);
     static inline bool running = false;
 };
 

@@ -33,14 +33,19 @@ void UILoading::LoadFields(const FieldReader& fields)
 void UILoading::Awake()
 {
     GameObject* object = GetGameObject();
-    GameObject* found = containerPath.empty() ? object : UIObjectPath::Find(*object, containerPath);
-    if (!found) {
-        Log::Error("[UILoading] no object at \"" + containerPath + "\"; the loading screen's own object is used");
-        found = object;
+    GameObject* found = containerPath.empty() ? nullptr : UIObjectPath::Find(*object, containerPath);
+    // Hiding the screen's own object would stop the routines it runs, so the container must be
+    // another object; without one the screen switches states but shows nothing.
+    if (!found || found == object) {
+        Log::Error("[UILoading] \"container\" must name another object of the scene, not \"" + containerPath
+                   + "\"; the loading screen shows nothing");
+        found = nullptr;
     }
     container = found;
     instance = this;
-    found->SetActive(false);
+    if (found) {
+        found->SetActive(false);
+    }
 }
 
 void UILoading::OnDestroy()

@@ -20,7 +20,7 @@ namespace Cindral::Dungeon::UI {
 // The loading screen, one instance, in a configuration scene that stays loaded: routines that
 // must outlive their caller's scene (the boot's hand-over, the state switch) run on it.
 // Scene fields: "container" (path of the object shown while loading, with the canvas group that
-// fades; default the component's own object).
+// fades; another object than the screen's own, which must stay active to run its routines).
 class UILoading : public Brasswick::Engine::Component {
 public:
     using Callback = std::function<Brasswick::Engine::Routine()>;
