@@ -46,7 +46,7 @@ Routine GameStateSwitch::Run(const GameStateConfig::State& target, std::function
 }
 
 Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::function<void()> callback, bool show,
-                                std::shared_ptr<int> guard)
+                                std::shared_ptr<int> /*guard*/)
 {
     if (show) {
         Dungeon::UI::UILoading::Show(kFade);
