@@ -68,6 +68,16 @@ int DifficultyOffset(GameplayConfig::DIFFICULTY difficulty, int casual, int norm
     return 0;
 }
 
+// An option of the current campaign plus what its difficulty adds; 0 outside a campaign.
+int OptionWithDifficultyOffset(int (SaveDataStarholdSettings::*option)(), int casual, int normal, int hard,
+                               int impossible)
+{
+    SaveDataStarholdSettings* options = Options();
+    if (!options) return 0;
+    const int offset = DifficultyOffset(options->Difficulty(), casual, normal, hard, impossible);
+    return Saturate(std::int64_t{(options->*option)()} + offset);
+}
+
 void RequireFinite(Brasswick::Engine::Archive& archive, const std::string& asset, const char* field, float value)
 {
     if (std::isfinite(value)) return;
@@ -130,38 +140,26 @@ GameplayConfig* GameplayConfig::Get()
 
 int GameplayConfig::GetNoctrineStart()
 {
-    SaveDataStarholdSettings* options = Options();
-    if (!options) return 0;
-    const int offset = DifficultyOffset(options->Difficulty(), casualStartNoctrine, normalStartNoctrine,
-                                        hardStartNoctrine, impossibleStartNoctrine);
-    return Saturate(std::int64_t{options->NoctrineStart()} + offset);
+    return OptionWithDifficultyOffset(&SaveDataStarholdSettings::NoctrineStart, casualStartNoctrine,
+                                      normalStartNoctrine, hardStartNoctrine, impossibleStartNoctrine);
 }
 
 int GameplayConfig::GetVexilLifeModifier()
 {
-    SaveDataStarholdSettings* options = Options();
-    if (!options) return 0;
-    const int offset =
-        DifficultyOffset(options->Difficulty(), casualVexilLife, normalVexilLife, hardVexilLife, impossibleVexilLife);
-    return Saturate(std::int64_t{options->VexilLife()} + offset);
+    return OptionWithDifficultyOffset(&SaveDataStarholdSettings::VexilLife, casualVexilLife, normalVexilLife,
+                                      hardVexilLife, impossibleVexilLife);
 }
 
 int GameplayConfig::GetExtraVexilModifier()
 {
-    SaveDataStarholdSettings* options = Options();
-    if (!options) return 0;
-    const int offset = DifficultyOffset(options->Difficulty(), casualExtraVexil, normalExtraVexil, hardExtraVexil,
-                                        impossibleExtraVexil);
-    return Saturate(std::int64_t{options->ExtraVexil()} + offset);
+    return OptionWithDifficultyOffset(&SaveDataStarholdSettings::ExtraVexil, casualExtraVexil, normalExtraVexil,
+                                      hardExtraVexil, impossibleExtraVexil);
 }
 
 int GameplayConfig::GetExtraFight()
 {
-    SaveDataStarholdSettings* options = Options();
-    if (!options) return 0;
-    const int offset = DifficultyOffset(options->Difficulty(), casualExtraFight, normalExtraFight, hardExtraFight,
-                                        impossibleExtraFight);
-    return Saturate(std::int64_t{options->ExtraFight()} + offset);
+    return OptionWithDifficultyOffset(&SaveDataStarholdSettings::ExtraFight, casualExtraFight, normalExtraFight,
+                                      hardExtraFight, impossibleExtraFight);
 }
 
 int GameplayConfig::GetForgewrightLifeNoctrineMalus(int maximumLife, int currentLife)
