@@ -1,5 +1,6 @@
 #include "boot/GameTypes.h"
 
+#include "boot/GameplayConfig.h"
 #include "entities/EntityContent.h"
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
@@ -17,6 +18,7 @@ bool GameTypes::RegisterAssets(Brasswick::Engine::ContentRegistry& registry)
     ok = Dungeon::Entities::EntityContent::Register(registry) && ok;
     ok = Dungeon::Exploration::ExplorationContent::Register(registry) && ok;
     ok = Hub::HubContent::Register(registry) && ok;
+    ok = registry.RegisterType<GameplayConfig>("GameplayConfig") && ok;
     return ok;
 }
 

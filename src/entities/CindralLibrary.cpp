@@ -1,5 +1,6 @@
 #include "entities/CindralLibrary.h"
 
+#include "boot/GameplayConfig.h"
 #include "entities/ForgewrightDataBase.h"
 #include "framework/Utils/ListExtensions.h"
 #include "hub/Blueprint.h"
@@ -30,6 +31,7 @@ CindralLibrary::~CindralLibrary() = default;
 
 void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
+    gameplayConfig = fields.GetAsset<Boot::GameplayConfig>("gameplayConfig");
     LoadNewGameLists(fields, "", newGameForgewrights, newGameBlueprints, newGameShipSkill, newGameTroopBlueprint);
 }
 

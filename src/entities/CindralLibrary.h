@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+namespace Cindral::Boot {
+class GameplayConfig;
+}
 namespace Cindral::Hub {
 class Blueprint;
 class ShipSkill;
@@ -15,14 +18,17 @@ namespace Cindral::Dungeon::Entities {
 
 class ForgewrightDataBase;
 
-// The game's content registry. Here: the content a new campaign starts with (its other fields
-// come with the content they hold). Lists of asset GUIDs; an unknown GUID is logged and left
-// out.
+// The game's content registry. Here: the campaign's tuning values and the content a new
+// campaign starts with (its other fields come with the content they hold). Asset GUIDs; an
+// unknown GUID is logged and left out.
 class CindralLibrary : public Brasswick::GameSystems::AssetLibrary<CindralLibrary> {
 public:
     CindralLibrary();
     ~CindralLibrary() override;
 
+    // Null when the field is missing or names no loaded asset: the formulas that need it then
+    // find no configuration (GameplayConfig::Get).
+    std::shared_ptr<Boot::GameplayConfig> gameplayConfig;
     std::vector<std::shared_ptr<ForgewrightDataBase>> newGameForgewrights;
     std::vector<std::shared_ptr<Hub::Blueprint>> newGameBlueprints;
     std::vector<std::shared_ptr<Hub::ShipSkill>> newGameShipSkill;

@@ -13,6 +13,10 @@ public:
 
     int overallVexilCountdown = 0;
 
+    // The countdown held to its campaign bounds whatever the awakening option, for the readers
+    // that use it as a percentage.
+    int GetClampedOverallVexilCountdown() const;
+
     void SetDefaultValues() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

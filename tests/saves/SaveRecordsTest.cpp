@@ -67,4 +67,54 @@ TEST(SaveRecordsTest, OptionMissingFromAnOlderFileReadsAsItsDefaultAndIsStoredTh
     EXPECT_EQ(copy->NoctrineModifier(), 25);
 }
 
+TEST(SaveRecordsTest, CampaignOptionsRoundTripUnderTheirFieldNames)
+{
+    using DIFFICULTY = SaveDataStarholdSettings::DIFFICULTY;
+    auto settings = std::make_shared<SaveDataStarholdSettings>();
+    // A difficulty outside the enum is kept as it was written.
+    settings->Difficulty(static_cast<DIFFICULTY>(7));
+    settings->AwakeningRoom(4);
+    settings->ExtraVexil(-15);
+    settings->VexilLife(35);
+    settings->ExtraFight(2);
+    settings->NoctrineStart(0);
+    settings->NoctrineModifier(10);
+    const std::string written = Write(settings);
+    for (const char* field : {R"("difficulty":7)", R"("awakeningRoom":4)", R"("extraVexil":-15)", R"("vexilLife":35)",
+                              R"("extraFight":2)", R"("noctrineStart":0)", R"("noctrineModifier":10)"}) {
+        EXPECT_NE(written.find(field), std::string::npos) << field << " in " << written;
+    }
+
+    std::shared_ptr<SaveDataStarholdSettings> copy;
+    ASSERT_TRUE(SaveTypes::GetSerializer().Deserialize(written, {}, copy).ok);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(static_cast<int>(copy->Difficulty()), 7);
+    EXPECT_EQ(copy->AwakeningRoom(), 4);
+    EXPECT_EQ(copy->ExtraVexil(), -15);
+    EXPECT_EQ(copy->VexilLife(), 35);
+    EXPECT_EQ(copy->ExtraFight(), 2);
+    EXPECT_EQ(copy->NoctrineStart(), 0) << "a stored 0 is not taken for a missing option";
+    EXPECT_EQ(copy->NoctrineModifier(), 10);
+}
+
+TEST(SaveRecordsTest, CampaignOptionsMissingFromAFileReadAsTheirDefaults)
+{
+    std::shared_ptr<SaveDataStarholdSettings> settings;
+    ASSERT_TRUE(
+        SaveTypes::GetSerializer().Deserialize(R"({"$id": 1, "$type": "SaveDataStarholdSettings"})", {}, settings).ok);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->Difficulty(), SaveDataStarholdSettings::DIFFICULTY::NORMAL);
+    EXPECT_EQ(settings->AwakeningRoom(), 2);
+    EXPECT_EQ(settings->ExtraVexil(), 0);
+    EXPECT_EQ(settings->VexilLife(), 0);
+    EXPECT_EQ(settings->ExtraFight(), 0);
+    EXPECT_EQ(settings->NoctrineStart(), 300);
+    EXPECT_NE(Write(settings).find(R"("noctrineStart":300)"), std::string::npos) << "stored at the first read";
+
+    // Once every option was read, the record is the same as a new one.
+    settings->IronmanMod();
+    settings->NoctrineModifier();
+    EXPECT_EQ(Write(settings), Write(SaveDataStarholdSettings::GetDefault()));
+}
+
 } // namespace
