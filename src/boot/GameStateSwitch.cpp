@@ -35,13 +35,15 @@ Routine GameStateSwitch::Run(const GameStateConfig::State& target, std::function
         Log::Warning("[GameStateSwitch] a state switch is already running; this request is ignored");
         return Routine();
     }
-    running = true;
     return Switch(target, std::move(callback), show);
 }
 
 Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::function<void()> callback, bool show)
 {
-    // Cleared however the routine ends, stopped with its owner included.
+    // Set when the body starts, not when the routine is made: a routine that is never started
+    // (its owner inactive) must not block every later switch. Cleared however it ends, stopped
+    // with its owner included.
+    running = true;
     struct Guard {
         ~Guard() { running = false; }
     } guard;
