@@ -2,6 +2,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUILoadingGoToEndingDefeat::StepUILoadingGoToEndingDefeat() : StepUILoadingGoTo(Boot::GameStateConfig::endingDefeat) {}
+StepUILoadingGoToEndingDefeat::StepUILoadingGoToEndingDefeat()
+    : StepUILoadingGoTo(Boot::GameStateConfig::endingDefeat)
+{
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUILoadingGoToEndingVictory::StepUILoadingGoToEndingVictory() : StepUILoadingGoTo(Boot::GameStateConfig::endingVictory) {}
+StepUILoadingGoToEndingVictory::StepUILoadingGoToEndingVictory()
+    : StepUILoadingGoTo(Boot::GameStateConfig::endingVictory)
+{
+}
 
 } // namespace Cindral::Dungeon::Timelines

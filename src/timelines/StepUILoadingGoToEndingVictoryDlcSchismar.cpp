@@ -2,6 +2,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUILoadingGoToEndingVictoryDlcSchismar::StepUILoadingGoToEndingVictoryDlcSchismar() : StepUILoadingGoTo(Boot::GameStateConfig::endingVictoryDlcSchismar) {}
+StepUILoadingGoToEndingVictoryDlcSchismar::StepUILoadingGoToEndingVictoryDlcSchismar()
+    : StepUILoadingGoTo(Boot::GameStateConfig::endingVictoryDlcSchismar)
+{
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUILoadingGoToEndingVictoryMalvessa::StepUILoadingGoToEndingVictoryMalvessa() : StepUILoadingGoTo(Boot::GameStateConfig::endingVictoryMalvessa) {}
+StepUILoadingGoToEndingVictoryMalvessa::StepUILoadingGoToEndingVictoryMalvessa()
+    : StepUILoadingGoTo(Boot::GameStateConfig::endingVictoryMalvessa)
+{
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUILoadingGoToEndingVictoryTeloran::StepUILoadingGoToEndingVictoryTeloran() : StepUILoadingGoTo(Boot::GameStateConfig::endingVictoryTeloran) {}
+StepUILoadingGoToEndingVictoryTeloran::StepUILoadingGoToEndingVictoryTeloran()
+    : StepUILoadingGoTo(Boot::GameStateConfig::endingVictoryTeloran)
+{
+}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUILoadingGoToStarhold::StepUILoadingGoToStarhold() : StepUILoadingGoTo(Boot::GameStateConfig::meta) {}
+StepUILoadingGoToStarhold::StepUILoadingGoToStarhold()
+    : StepUILoadingGoTo(Boot::GameStateConfig::meta)
+{
+}
 
 } // namespace Cindral::Dungeon::Timelines
