@@ -52,6 +52,8 @@ public:
     static const State& Current();
     // Only the switch sets it (and development set-ups that start a scene alone).
     static void Current(const State& value) { current = &value; }
+    // The state is kept by address: a temporary would be gone at once.
+    static void Current(const State&&) = delete;
     static bool InMeta() { return &Current() == &meta; }
 
     // Leaving a mission also unloads the room scene of a second-content-pack mission, then the

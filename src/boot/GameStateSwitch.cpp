@@ -35,19 +35,19 @@ Routine GameStateSwitch::Run(const GameStateConfig::State& target, std::function
         Log::Warning("[GameStateSwitch] a state switch is already running; this request is ignored");
         return Routine();
     }
-    running = true;
-    // Held by the routine's frame: the flag clears however the routine ends, even when it is
-    // dropped before it ever ran (its owner refused to start it).
-    std::shared_ptr<int> guard(new int(0), [](int* token) {
-        delete token;
-        running = false;
-    });
-    return Switch(target, std::move(callback), show, std::move(guard));
+    return Switch(target, std::move(callback), show);
 }
 
-Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::function<void()> callback, bool show,
-                                std::shared_ptr<int> /*guard*/)
+Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::function<void()> callback, bool show)
 {
+    // Set when the body starts, not when the routine is made: a routine that is never started
+    // (its owner inactive) must not block every later switch. Cleared however it ends, stopped
+    // with its owner included.
+    running = true;
+    struct Guard {
+        ~Guard() { running = false; }
+    } guard;
+
     if (show) {
         Dungeon::UI::UILoading::Show(kFade);
         co_yield WaitForSecondsRealtime(kFade);

@@ -4,7 +4,6 @@
 #include "platform/routines/Routine.h"
 
 #include <functional>
-#include <memory>
 
 namespace Cindral::Boot {
 
@@ -22,7 +21,7 @@ public:
 
 private:
     static Brasswick::Engine::Routine Switch(const GameStateConfig::State& target, std::function<void()> callback,
-                                             bool show, std::shared_ptr<int> guard);
+                                             bool show);
     static inline bool running = false;
 };
 

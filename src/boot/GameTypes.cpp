@@ -1,6 +1,9 @@
 #include "boot/GameTypes.h"
 
 #include "boot/GameplayConfig.h"
+#include "boot/GoToMainMenu.h"
+#include "boot/GoToStarhold.h"
+#include "boot/OpenScene.h"
 #include "entities/EntityContent.h"
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
@@ -30,6 +33,10 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Hub::HubContent::RegisterComponents(registry) && ok;
     ok = Saves::SavesContent::RegisterComponents(registry) && ok;
     ok = registry.Register<Dungeon::UI::UILoading>("UILoading") && ok;
+    // State switch components of content scenes.
+    ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
+    ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;
+    ok = registry.Register<OpenScene>("OpenScene") && ok;
     return ok;
 }
 

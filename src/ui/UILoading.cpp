@@ -32,20 +32,27 @@ void UILoading::LoadFields(const FieldReader& fields)
 
 void UILoading::Awake()
 {
+    instance = this;
     GameObject* object = GetGameObject();
     GameObject* found = containerPath.empty() ? nullptr : UIObjectPath::Find(*object, containerPath);
-    // Hiding the screen's own object would stop the routines it runs, so the container must be
-    // another object; without one the screen switches states but shows nothing.
-    if (!found || found == object) {
-        Log::Error("[UILoading] \"container\" must name another object of the scene, not \"" + containerPath
-                   + "\"; the loading screen shows nothing");
-        found = nullptr;
+    // Hiding the screen's own object or one above it would stop the routines it runs (the
+    // switch among them).
+    for (GameObject* above = object; found && above; above = above->Parent()) {
+        if (above == found) {
+            found = nullptr;
+        }
+    }
+    if (!found) {
+        std::string message = "[UILoading] '";
+        message += object->Name();
+        message += "': no container at \"";
+        message += containerPath;
+        message += "\" apart from its own object and those above it; switches run with nothing shown";
+        Log::Error(message);
+        return;
     }
     container = found;
-    instance = this;
-    if (found) {
-        found->SetActive(false);
-    }
+    found->SetActive(false);
 }
 
 void UILoading::OnDestroy()
@@ -149,13 +156,14 @@ void UILoading::HideHere(float duration)
     if (object) {
         object->SetActive(true);
     }
-    KillFade();
     if (duration <= 0.0f) {
+        // A fade-in still running goes on (its callback too); only the container goes.
         if (object) {
             object->SetActive(false);
         }
         return;
     }
+    KillFade();
     fade = Tweens::To<float>([this] { return Alpha(); }, [this](const float& value) { SetAlpha(value); }, 0.0f,
                              kFadeDuration);
     fade->SetTarget(this).SetUpdate(true);

@@ -19,8 +19,9 @@ namespace Cindral::Dungeon::UI {
 
 // The loading screen, one instance, in a configuration scene that stays loaded: routines that
 // must outlive their caller's scene (the boot's hand-over, the state switch) run on it.
-// Scene fields: "container" (path of the object shown while loading, with the canvas group that
-// fades; another object than the screen's own, which must stay active to run its routines).
+// Scene fields: "container" (scene path of the object shown while loading, with the canvas group
+// that fades; neither the screen's own object nor one above it). Without one the switches
+// still run, with nothing shown.
 class UILoading : public Brasswick::Engine::Component {
 public:
     using Callback = std::function<Brasswick::Engine::Routine()>;
@@ -34,7 +35,8 @@ public:
     // Shows the screen. A duration above 0 fades it in over 0.5 s, whatever the duration, then
     // starts the callback's routine on this object; 0 or less shows it at once and runs nothing.
     static void Show(float duration, Callback callback = {});
-    // A duration above 0 fades out over 0.5 s, then hides; 0 or less hides at once.
+    // A duration above 0 fades out over 0.5 s, then hides; 0 or less hides at once (a fade-in
+    // in progress still ends and runs its callback).
     static void Hide(float duration);
     // Starts the switch to the target state as a routine of the loading screen.
     static void GoTo(const Boot::GameStateConfig::State& target, std::function<void()> callback, bool show);

@@ -1,0 +1,13 @@
+#include "boot/GoToStarhold.h"
+
+#include "boot/GameStateConfig.h"
+#include "ui/UILoading.h"
+
+namespace Cindral::Boot {
+
+void GoToStarhold::OnEnable()
+{
+    Dungeon::UI::UILoading::GoTo(GameStateConfig::meta, {}, true);
+}
+
+} // namespace Cindral::Boot

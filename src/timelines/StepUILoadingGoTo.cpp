@@ -1,0 +1,15 @@
+#include "timelines/StepUILoadingGoTo.h"
+
+#include "tasks/exploration/DungeonManager.h"
+#include "ui/UILoading.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepUILoadingGoTo::StepUILoadingGoTo(const Boot::GameStateConfig::State& state) : state(&state) {}
+
+void StepUILoadingGoTo::Start()
+{
+    UI::UILoading::GoTo(*state, &Exploration::DungeonManager::Clean, true);
+}
+
+} // namespace Cindral::Dungeon::Timelines

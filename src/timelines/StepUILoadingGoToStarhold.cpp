@@ -1,0 +1,10 @@
+#include "timelines/StepUILoadingGoToStarhold.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepUILoadingGoToStarhold::StepUILoadingGoToStarhold()
+    : StepUILoadingGoTo(Boot::GameStateConfig::meta)
+{
+}
+
+} // namespace Cindral::Dungeon::Timelines
