@@ -1,5 +1,12 @@
 #include "boot/GameTypes.h"
 
+#include "boot/GameInitialize.h"
+#include "boot/GameInitializeLogo.h"
+#include "boot/GameInitializeLogoImage.h"
+#include "boot/GameInitializeVideo.h"
+#include "boot/GameVersionLabel.h"
+#include "platform/localization/LocalizedText.h"
+
 #include "entities/EntityContent.h"
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
@@ -28,6 +35,14 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Hub::HubContent::RegisterComponents(registry) && ok;
     ok = Saves::SavesContent::RegisterComponents(registry) && ok;
     ok = registry.Register<Dungeon::UI::UILoading>("UILoading") && ok;
+    // Start-up: the boot, its logo and intro card, the menu's version label, and the
+    // platform's translated text, which the boot scenes' labels use.
+    ok = registry.Register<GameInitialize>("GameInitialize") && ok;
+    ok = registry.Register<GameInitializeLogo>("GameInitializeLogo") && ok;
+    ok = registry.Register<GameInitializeLogoImage>("GameInitializeLogoImage") && ok;
+    ok = registry.Register<GameInitializeVideo>("GameInitializeVideo") && ok;
+    ok = registry.Register<GameVersionLabel>("GameVersionLabel") && ok;
+    ok = registry.Register<Brasswick::Engine::LocalizedText>(Brasswick::Engine::LocalizedText::TypeName) && ok;
     return ok;
 }
 
