@@ -4,6 +4,8 @@
 
 #include "boot/GameTypes.h"
 #include "entities/EntityContent.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/IGameContext.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -77,10 +79,21 @@ int GameLauncher::Run(const LaunchOptions& options)
     }
     content.Load(contentDir.path);  // each problem is logged, naming its file
     ContentRegistry::SetCurrent(&content);
+    // Nothing of the game may point into the content once it goes: the entity factories and
+    // the context system the configuration scene set up (with its contexts' singletons).
     struct ContentInUse {
         ContentRegistry& registry;
         ~ContentInUse()
         {
+            using Brasswick::GameSystems::Contexts::GameContextSystem;
+            if (GameContextSystem* system = GameContextSystem::Instance()) {
+                for (const auto& asset : system->availableContexts) {
+                    if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
+                        context->SetInstance(nullptr);
+                    }
+                }
+            }
+            GameContextSystem::SetInstance(nullptr);
             Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
             ContentRegistry::SetCurrent(nullptr);
         }

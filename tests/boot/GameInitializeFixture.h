@@ -84,6 +84,7 @@ protected:
         using namespace Brasswick::Engine;
         Paths::SetDataDirOverride(folder.Path() / "data");
         PlayerPrefs::ResetForTests();
+        std::filesystem::create_directories(folder.Path() / "prefs");
         PlayerPrefs::SetFolderForTests(folder.Path() / "prefs");
         Brasswick::Platform::Platform::ResetForTests();
         Brasswick::Platform::Platform::Initialize(platform, nullptr);
