@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsFixture.h"
+
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -17,7 +19,6 @@
 #include "framework/Log/Log.h"
 #include "framework/Log/LogConfigDefault.h"
 #include "framework/Platform/AchievementConfig.h"
-#include "framework/Platform/IPlatform.h"
 #include "framework/Platform/Platform.h"
 #include "platform/core/Application.h"
 #include "platform/core/FileSystem.h"
@@ -42,37 +43,6 @@
 #include <memory>
 #include <string>
 
-// The platform service as the boot reaches it: every call counted.
-class CountingPlatform : public Brasswick::Platform::IPlatform {
-public:
-    int updates = 0;
-    int destroys = 0;
-
-    void Initialize(std::shared_ptr<Brasswick::Platform::IPlatformConfig>) override {}
-    void Update() override { ++updates; }
-    void OnDestroy() override { ++destroys; }
-    Brasswick::Engine::SystemLanguage GetLanguage() override { return language; }
-    std::string GetUserName() override { return {}; }
-    void OpenAchievementsWindow(std::function<void()>) override {}
-    void SetAchievementUnlockConstraint(std::function<bool()>) override {}
-    void ResetAllAchievements() override {}
-    void ResetAchievement(const Brasswick::Platform::PlatformAchievement&) override {}
-    void UnlockAchievement(const Brasswick::Platform::PlatformAchievement&) override {}
-    void RefreshAchievement(const Brasswick::Platform::PlatformAchievement&) override {}
-    void AnalyticsEnabled(bool) override {}
-    void AnalyticsGameStart() override {}
-    void AnalyticsGameOver(const std::string&) override {}
-    void AnalyticsLevelStart(const std::string&, const Brasswick::Engine::AnalyticsEventData&) override {}
-    void AnalyticsLevelUp(const std::string&, const Brasswick::Engine::AnalyticsEventData&) override {}
-    void AnalyticsLevelComplete(const std::string&, const Brasswick::Engine::AnalyticsEventData&) override {}
-    void AnalyticsLevelFail(const std::string&, const Brasswick::Engine::AnalyticsEventData&) override {}
-    void AnalyticsCutsceneSkip(const std::string&) override {}
-    void AnalyticsTutorialSkip(const std::string&) override {}
-    std::string ToString() const override { return "CountingPlatform"; }
-
-    Brasswick::Engine::SystemLanguage language = Brasswick::Engine::SystemLanguage::English;
-};
-
 // The real boot on a copy of the shipped content (so a test may break a file of it), with a
 // headless application whose frames the test steps; the data folder and the settings store
 // are temporary, and every process-wide switch the boot and the configuration scene touch is
@@ -87,6 +57,7 @@ protected:
         std::filesystem::create_directories(folder.Path() / "prefs");
         PlayerPrefs::SetFolderForTests(folder.Path() / "prefs");
         Brasswick::Platform::Platform::ResetForTests();
+        platform->language = SystemLanguage::English;
         Brasswick::Platform::Platform::Initialize(platform, nullptr);
         ResetProcessState();
         Cindral::Boot::GameConfig::OVERRIDE_CONTROLLER_TYPE = false;
@@ -184,7 +155,7 @@ protected:
     LogCapture log;
     TemporaryFolder folder;
     GameContent content;
-    std::shared_ptr<CountingPlatform> platform = std::make_shared<CountingPlatform>();
+    std::shared_ptr<SpyPlatform> platform = std::make_shared<SpyPlatform>();
     std::unique_ptr<Brasswick::Engine::Application> app;
     Cindral::Boot::GameInitialize* boot = nullptr;
     Cindral::Boot::GameInitializeLogo* logo = nullptr;

@@ -234,7 +234,7 @@ TEST_F(GameInitializeTest, TheHandOverUnloadsTheBootAndOpensTheMainMenu)
     EXPECT_EQ(platform->updates, frames) << "Platform::Update runs every boot frame";
     EXPECT_EQ(platform->destroys, 0);
     // Watch the started service's calls from here.
-    auto watcher = std::make_shared<CountingPlatform>();
+    auto watcher = std::make_shared<SpyPlatform>();
     Brasswick::Platform::Platform::Initialize(watcher, nullptr);
 
     Tick();
@@ -285,8 +285,10 @@ TEST_F(GameInitializeTest, TheCardsVolumeAndTheCursorFollowTheSettingsAndTheDevi
     }
 }
 
-TEST_F(GameInitializeTest, TheLanguageFollowsTheTable)
+TEST_F(GameInitializeTest, TheLanguageIsSetByTheStartUpTable)
 {
+    // The whole table is the localisation's (LocalizationManager::LanguageFor, pinned with it);
+    // here, that choosing sets it as the current language.
     app = std::make_unique<Application>(Content());
     struct Case {
         SystemLanguage system;
@@ -294,20 +296,14 @@ TEST_F(GameInitializeTest, TheLanguageFollowsTheTable)
     };
     const Case cases[] = {
         {SystemLanguage::French, "French"},
-        {SystemLanguage::German, "German"},
-        {SystemLanguage::Spanish, "Spanish"},
-        {SystemLanguage::Turkish, "Turkish"},
-        {SystemLanguage::Russian, "Russian"},
-        {SystemLanguage::Chinese, "Chinese (Simplified)"},
-        {SystemLanguage::ChineseSimplified, "Chinese (Simplified)"},
-        {SystemLanguage::ChineseTraditional, "Chinese (Simplified)"},
         {SystemLanguage::Portuguese, "English"},
         {SystemLanguage::Italian, "English"},
         {SystemLanguage::Japanese, "English"},
+        {SystemLanguage::ChineseTraditional, "Chinese (Simplified)"},
         {SystemLanguage::Unknown, "English"},
     };
     for (const Case& c : cases) {
-        GameInitialize::ChooseLanguage(SystemLanguage::French);
+        GameInitialize::ChooseLanguage(SystemLanguage::German);
         GameInitialize::ChooseLanguage(c.system);
         EXPECT_EQ(LocalizationManager::CurrentLanguage(), c.language) << static_cast<int>(c.system);
     }

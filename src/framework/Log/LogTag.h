@@ -1,18 +1,14 @@
 #pragma once
 
+#include "framework/Config/Log/LogTag.h"
+
 namespace Brasswick::Log {
 
-class LogTag {
+// The framework's default tag, with the game's eight (TASK ... SOUND) from the log
+// configuration's own list.
+class LogTag : public Config::Log::LogTag {
 public:
     static constexpr const char* DEFAULT = "default";
-    static constexpr const char* TASK = "Task";
-    static constexpr const char* ACTION = "Action";
-    static constexpr const char* STEP = "Step";
-    static constexpr const char* AI = "AI";
-    static constexpr const char* HIT = "Hit";
-    static constexpr const char* SAVE = "Save";
-    static constexpr const char* INPUT = "Input";
-    static constexpr const char* SOUND = "Sound";
 };
 
 } // namespace Brasswick::Log
