@@ -104,6 +104,8 @@ Routine GameInitialize::Run()
         while (app->Routines().IsRunning(begin)) {
             co_yield nullptr;
         }
+        // A logo on an inactive object cannot run; the intro must still come.
+        if (!begin.IsValid()) LogoEnded();
     } else {
         LogoEnded();
     }

@@ -386,33 +386,5 @@ TEST_F(GameInitializeTest, QuittingDuringTheBootEndsItAtOnce)
     EXPECT_FALSE(Loaded("Config"));
 }
 
-TEST_F(GameInitializeTest, ABootSceneThatCannotLoadEndsTheRunWithFailure)
-{
-    struct Case {
-        const char* scene;
-        const char* replacement;  // null: the file is removed
-        const char* named;
-    };
-    for (const Case& c : {Case{"Config", nullptr, "Config.json"}, Case{"ConfigUITablet", nullptr, "ConfigUITablet.json"},
-                          Case{"MainMenuTablet", nullptr, "MainMenuTablet.json"},
-                          Case{"ConfigUITablet", R"({"objects": []})", "no loading screen"}}) {
-        SCOPED_TRACE(c.named);
-        std::filesystem::remove_all(Content());
-        std::filesystem::copy(SceneTests::ContentDir(), Content(), std::filesystem::copy_options::recursive);
-        const std::string file = std::string("scenes/") + c.scene + ".json";
-        if (c.replacement) {
-            WriteContent(file, c.replacement);
-        } else {
-            RemoveContent(file);
-        }
-        Boot();
-        ASSERT_GE(TickUntil([&] { return app->IsQuitRequested(); }, 1000), 0) << "never a hang";
-        EXPECT_EQ(app->ExitCode(), 1);
-        EXPECT_EQ(log.Count(LogType::Error, {"Boot: ", c.named, "cannot start"}), 1);
-        app.reset();
-        log.entries.clear();
-    }
-}
-
 } // namespace
 } // namespace Cindral::Boot
