@@ -2,21 +2,27 @@
 
 #include "LaunchOptions.h"
 
+#include "boot/GameTypes.h"
+#include "entities/EntityContent.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/IGameContext.h"
+#include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/FileSystem.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/serialization/TypeRegistry.h"
 #include "platform/window/QualitySettings.h"
 #include "platform/window/SdlWindowBackend.h"
 #include "platform/window/Window.h"
 
 #include <csignal>
-#include <filesystem>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 
 namespace Cindral::App {
 
@@ -65,6 +71,37 @@ int GameLauncher::Run(const LaunchOptions& options)
         Random::InitState(*options.seed);
     }
 
+    // The game's definitions, current for the asset fields of its scenes while the game runs.
+    TypeRegistry types;
+    ContentRegistry content(types);
+    if (!Cindral::Boot::GameTypes::RegisterAssets(content)) {
+        Log::Error("The game's content types could not all be registered");
+    }
+    content.Load(contentDir.path);  // each problem is logged, naming its file
+    ContentRegistry::SetCurrent(&content);
+    // Nothing of the game may point into the content once it goes: the entity factories and
+    // the context system the configuration scene set up (with its contexts' singletons).
+    struct ContentInUse {
+        ContentRegistry& registry;
+        ~ContentInUse()
+        {
+            using Brasswick::GameSystems::Contexts::GameContextSystem;
+            if (GameContextSystem* system = GameContextSystem::Instance()) {
+                for (const auto& asset : system->availableContexts) {
+                    if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
+                        context->SetInstance(nullptr);
+                    }
+                }
+            }
+            GameContextSystem::SetInstance(nullptr);
+            Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
+            ContentRegistry::SetCurrent(nullptr);
+        }
+    } contentInUse{content};
+    // The configuration scene turns the engine's log off; what the launcher says after the
+    // run, and a later run in the same process, still need it.
+    const bool logWasEnabled = Log::IsEnabled();
+
     std::string why = HeadlessReason(options);
     std::unique_ptr<SdlWindowBackend> window;
     if (why.empty()) {
@@ -76,6 +113,9 @@ int GameLauncher::Run(const LaunchOptions& options)
         Log::Info("Running headless: " + why);
     }
     Application app(contentDir.path, window == nullptr);
+    if (!Cindral::Boot::GameTypes::RegisterComponents(app.Components())) {
+        Log::Error("The game's scene components could not all be registered");
+    }
     if (window) {
         app.GetWindow().SetBackend(std::move(window));
         app.SetTargetFrameRate(kFrameRate);
@@ -85,13 +125,6 @@ int GameLauncher::Run(const LaunchOptions& options)
     if (!app.Scenes().LoadScene(FirstScene, LoadSceneMode::Single, &error)) {
         Log::Error("Cannot load the first scene: " + error);
         return 1;
-    }
-    // The platform demos stand in for the game's own screens until its start-up lands.
-    for (const char* demo : DemoScenes) {
-        if (std::filesystem::exists(contentDir.path / "scenes" / (std::string(demo) + ".json"))
-            && !app.Scenes().LoadScene(demo, LoadSceneMode::Additive, &error)) {
-            Log::Error("Cannot load the demo scene: " + error);
-        }
     }
 
     std::optional<std::int64_t> frames = options.frames;
@@ -104,12 +137,14 @@ int GameLauncher::Run(const LaunchOptions& options)
         app.Tick();
         ++frame;
     }
+    app.Shutdown();
+    Log::SetEnabled(logWasEnabled);
     const bool shot = options.screenshot.empty() || !app.Render().WrittenScreenshots().empty();
     if (!options.screenshot.empty()) {
         if (shot) Log::Info("Screenshot written to " + FileSystem::Quote(options.screenshot));
         else Log::Error("No screenshot written to " + FileSystem::Quote(options.screenshot));
     }
-    app.Shutdown();
+    if (app.ExitCode() != 0) return app.ExitCode();
     return shot ? 0 : 1;
 }
 

@@ -1,5 +1,10 @@
 #include "boot/GameTypes.h"
 
+#include "boot/GameInitialize.h"
+#include "boot/GameInitializeLogo.h"
+#include "boot/GameInitializeLogoImage.h"
+#include "boot/GameInitializeVideo.h"
+#include "boot/GameVersionLabel.h"
 #include "boot/GameplayConfig.h"
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
@@ -8,6 +13,7 @@
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/localization/LocalizedText.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavesContent.h"
 #include "tasks/exploration/ExplorationContent.h"
@@ -37,6 +43,14 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
     ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;
     ok = registry.Register<OpenScene>("OpenScene") && ok;
+    // Start-up: the boot, its logo and intro card, the menu's version label, and the
+    // platform's translated text, which the boot scenes' labels use.
+    ok = registry.Register<GameInitialize>("GameInitialize") && ok;
+    ok = registry.Register<GameInitializeLogo>("GameInitializeLogo") && ok;
+    ok = registry.Register<GameInitializeLogoImage>("GameInitializeLogoImage") && ok;
+    ok = registry.Register<GameInitializeVideo>("GameInitializeVideo") && ok;
+    ok = registry.Register<GameVersionLabel>("GameVersionLabel") && ok;
+    ok = registry.Register<Brasswick::Engine::LocalizedText>(Brasswick::Engine::LocalizedText::TypeName) && ok;
     return ok;
 }
 

@@ -21,16 +21,20 @@
 #include <string>
 #include <vector>
 
-// The platform service as the settings reach it: every analytics switch is noted.
+// The platform service as the settings and the boot reach it: every analytics switch is noted,
+// the frame calls counted, and the device language is the spy's.
 class SpyPlatform : public Brasswick::Platform::IPlatform {
 public:
     std::vector<bool> analytics;
     std::function<void()> onAnalytics;
+    int updates = 0;
+    int destroys = 0;
+    Brasswick::Engine::SystemLanguage language = Brasswick::Engine::SystemLanguage::German;
 
     void Initialize(std::shared_ptr<Brasswick::Platform::IPlatformConfig>) override {}
-    void Update() override {}
-    void OnDestroy() override {}
-    Brasswick::Engine::SystemLanguage GetLanguage() override { return Brasswick::Engine::SystemLanguage::German; }
+    void Update() override { ++updates; }
+    void OnDestroy() override { ++destroys; }
+    Brasswick::Engine::SystemLanguage GetLanguage() override { return language; }
     std::string GetUserName() override { return {}; }
     void OpenAchievementsWindow(std::function<void()>) override {}
     void SetAchievementUnlockConstraint(std::function<bool()>) override {}

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "framework/Config/Log/LogTag.h"
+
 namespace Brasswick::Log {
 
-class LogTag {
+// The framework's default tag, with the game's eight (TASK ... SOUND) from the log
+// configuration's own list.
+class LogTag : public Config::Log::LogTag {
 public:
     static constexpr const char* DEFAULT = "default";
-    static constexpr const char* INPUT = "Input";
-    static constexpr const char* SOUND = "Sound";
 };
 
 } // namespace Brasswick::Log

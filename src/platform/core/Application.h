@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ThreadPriority.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -91,8 +93,15 @@ public:
     void Shutdown();
     bool IsShutDown() const { return shutDown; }
 
-    void RequestQuit() { quitRequested = true; }
+    // A non-zero exit code (a start-up that cannot go on) is kept for the process to return;
+    // a later plain quit does not clear it.
+    void RequestQuit(int exitCode = 0)
+    {
+        quitRequested = true;
+        if (exitCode != 0) this->exitCode = exitCode;
+    }
     bool IsQuitRequested() const { return quitRequested; }
+    int ExitCode() const { return exitCode; }
 
     bool IsHeadless() const { return headless; }
     // Frames per second the windowed loop paces to; -1 (the default) for no cap.
@@ -103,6 +112,9 @@ public:
     // Keep the screen from dimming or sleeping while the game runs.
     bool ScreenNeverSleeps() const { return screenNeverSleeps; }
     void SetScreenNeverSleeps(bool value) { screenNeverSleeps = value; }
+    // The share background loads may take (recorded only, see ThreadPriority).
+    ThreadPriority BackgroundLoadingPriority() const { return backgroundLoadingPriority; }
+    void SetBackgroundLoadingPriority(ThreadPriority value) { backgroundLoadingPriority = value; }
 
 private:
     void RunStartAndUpdate();
@@ -140,6 +152,8 @@ private:
     bool ticking = false;
     bool runInBackground = false;
     bool screenNeverSleeps = false;
+    int exitCode = 0;
+    ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
 };
 
 } // namespace Brasswick::Engine

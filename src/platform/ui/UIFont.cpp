@@ -28,7 +28,9 @@ std::string SystemFontFile()
 
 bool TtfReady()
 {
-    static const bool ready = TTF_WasInit() || TTF_Init() == 0;
+    // A reference of our own (the library counts them), kept to the process's end: the cached
+    // fonts outlive any title-card rasterizer that started and stops the library too.
+    static const bool ready = TTF_Init() == 0;
     return ready;
 }
 

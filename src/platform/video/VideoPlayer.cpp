@@ -60,7 +60,7 @@ void VideoPlayer::Prepare()
     if (prepared || preparing) {
         return;
     }
-    Load();
+    prepareFailed = !Load();
     preparing = true;
     prepareFrame = Time::FrameCount();
 }
@@ -86,6 +86,7 @@ void VideoPlayer::Stop()
     playing = false;
     preparing = false;
     prepared = false;
+    prepareFailed = false;
     time = 0.0;
 }
 

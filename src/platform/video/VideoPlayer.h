@@ -22,7 +22,8 @@ namespace Brasswick::Engine {
 // WaitUntil). Play starts the card, preparing first if needed: time runs (unscaled, so
 // a paused game does not hold it) from the frame it is prepared; at the end the player
 // stops and the end listeners run once. Stop is the skip: it halts at once, no end listeners.
-// An unmapped clip warns and ends at once in Play (end listeners included).
+// An unmapped clip warns and ends at once in Play (end listeners included); PrepareFailed
+// tells it from the Prepare on, so a caller waiting for preparation need not wait.
 // OutputCard is what the raw image showing the video draws: the card from preparation on.
 // The renderer draws the card of every enabled player that is playing and prepared.
 class VideoPlayer : public Component {
@@ -33,6 +34,9 @@ public:
     const std::string& Clip() const { return clip; }
     void Prepare();
     bool IsPrepared() const { return prepared; }
+    // The last Prepare found no title card for the clip (unmapped, or the table unreadable);
+    // cleared by SetClip and Stop.
+    bool PrepareFailed() const { return prepareFailed; }
     void Play();
     void Stop();
     bool IsPlaying() const { return playing; }
@@ -69,6 +73,7 @@ private:
     bool preparing = false;
     bool prepared = false;
     bool playing = false;
+    bool prepareFailed = false;
 
     static inline std::vector<VideoPlayer*> enabledPlayers;
 };

@@ -58,10 +58,10 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(SceneLoading, InitializeLoadsWithAnEmptyRegistry)
+TEST_F(SceneLoading, ABootStubLoadsWithAnEmptyRegistry)
 {
     Application bare(SceneTests::ContentDir());
-    Scene* scene = bare.Scenes().LoadScene("Initialize");
+    Scene* scene = bare.Scenes().LoadScene("TestBootStub");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(bare.Scenes().GetActiveScene(), scene);
     ASSERT_EQ(scene->RootCount(), 1u);
