@@ -2,12 +2,21 @@
 
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <algorithm>
 
 namespace Cindral::Dungeon::Entities {
 
 NodePlayer::NodePlayer()
 {
     Node::Data(std::make_shared<NodePlayerData>());
+}
+
+NodePlayer::~NodePlayer()
+{
+    auto& players = Exploration::DungeonManager::players;
+    players.erase(std::remove(players.begin(), players.end(), this), players.end());
 }
 
 std::shared_ptr<NodePlayerData> NodePlayer::GetNodePlayerData() const

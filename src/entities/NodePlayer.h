@@ -12,6 +12,8 @@ class NodePlayerData;
 class NodePlayer : public Node {
 public:
     NodePlayer();
+    // Leaves the mission's list of sides: it never keeps a side whose scene is gone.
+    ~NodePlayer() override;
 
     std::shared_ptr<NodePlayerData> GetNodePlayerData() const;
     // The faction type of the side's definition; 0 without one.

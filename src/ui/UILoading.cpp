@@ -132,6 +132,8 @@ void UILoading::ShowHere(float duration, Callback callback)
         object->SetActive(true);
     }
     if (duration <= 0.0f) {
+        // A fade-out still running would hide the screen just shown (a load that covers the
+        // screen itself, right after a switch ended).
         KillFade();
         SetAlpha(1.0f);
         return;

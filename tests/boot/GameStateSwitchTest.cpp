@@ -208,6 +208,40 @@ TEST_F(GameStateSwitchTest, TheSwitchRunsItsStepsInOrder)
                      "active Ending_Illustration_Velkhor_Defeated", "release", "hidden"}));
 }
 
+// Every state of the game waits no frame after its active scene is set; a state that asks for
+// some gets exactly that many before the last release of assets.
+TEST_F(GameStateSwitchTest, TheSwitchWaitsTheTargetsFramesBeforeItsLastRelease)
+{
+    for (const State* state : {&GameStateConfig::mainMenu, &GameStateConfig::intro, &GameStateConfig::meta,
+                               &GameStateConfig::dungeon, &GameStateConfig::endingDefeat,
+                               &GameStateConfig::endingVictory, &GameStateConfig::endingVictoryMalvessa,
+                               &GameStateConfig::endingVictoryTeloran, &GameStateConfig::endingVictoryDlcSchismar}) {
+        EXPECT_EQ(state->GetNbWaitFrameAfterLoading(), 0) << state->GetActiveScene();
+    }
+
+    const int waits[] = {0, 3};
+    long gaps[2] = {-1, -1};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(waits[i]);
+        const State waiting({}, {"BattleConfig"}, "BattleConfig", {}, true, waits[i]);
+        GameStateConfig::Current(waiting);
+        Frames(1);
+        journal.notes.clear();
+        UILoading::GoTo(waiting, {}, false);
+        Settle();
+        long lastRelease = -1;
+        for (const std::string& note : journal.notes) {
+            if (note.rfind("release@", 0) == 0) lastRelease = std::stol(note.substr(8));
+        }
+        ASSERT_GE(FrameOf("active BattleConfig"), 0);
+        gaps[i] = lastRelease - FrameOf("active BattleConfig");
+        Scenes().UnloadSceneAsync("BattleConfig");
+        GameStateConfig::Current(GameStateConfig::mainMenu);  // `waiting` goes
+        Frames(1);
+    }
+    EXPECT_EQ(gaps[1] - gaps[0], 3);
+}
+
 // Loading a mission save: the caller covered the screen itself and passes no show; the switch
 // still resets the contexts and releases assets, and leaves the screen up for the mission. It
 // leaves a state with nothing to unload, so the releases seen are the switch's own.

@@ -7,7 +7,13 @@
 namespace Cindral::Dungeon::Exploration {
 
 Room::Room() = default;
-Room::~Room() = default;
+// Also here: a room that never woke gets no OnDestroy.
+Room::~Room()
+{
+    if (Battle::BattleManager::room == this) {
+        Battle::BattleManager::room = nullptr;
+    }
+}
 
 void Room::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
