@@ -46,11 +46,10 @@ protected:
         return options;
     }
 
-    // Errors of the run, but for the platform's sample definitions, which have no type in the
-    // game and are reported each time the game reads its content.
+    // Errors and warnings of the run: a shipped start reports none.
     int GameErrors() const
     {
-        return log.Count(Brasswick::Engine::LogType::Error) - log.Count(Brasswick::Engine::LogType::Error, {"definitions/samples/"});
+        return log.Count(Brasswick::Engine::LogType::Error) + log.Count(Brasswick::Engine::LogType::Warning);
     }
 
     TemporaryFolder data;

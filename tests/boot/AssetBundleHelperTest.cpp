@@ -30,7 +30,6 @@ protected:
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         host = app.Scenes().CreateScene("Host")->CreateGameObject("Host")->AddComponent<RoutineHost>();
         releaseHook = app.Scenes().AddReleaseHook([this] { ++releases; });
-        log.entries.clear();  // the platform's sample definitions have no game type
     }
     ~AssetBundleHelperTest() override { app.Scenes().RemoveReleaseHook(releaseHook); }
 

@@ -63,7 +63,6 @@ protected:
         Cindral::Boot::GameConfig::OVERRIDE_CONTROLLER_TYPE = false;
         Cindral::Boot::GameConfig::OVERRIDED_CONTROLLER_TYPE = 0;
         std::filesystem::copy(SceneTests::ContentDir(), Content(), std::filesystem::copy_options::recursive);
-        log.entries.clear();  // the platform's sample definitions have no game type
     }
     ~GameInitializeFixture() override
     {

@@ -77,10 +77,12 @@ protected:
 
 TEST_F(ContentRegistryTest, LoadsTheSampleContentSetAndResolvesReferences)
 {
+    // The samples are a content set of their own, apart from the game's definitions, which
+    // know nothing of their types.
     const char* contentDir = std::getenv("CINDRAL_CONTENT_DIR");
     const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_SOURCE_CONTENT_DIR);
-    const ContentLoadResult result = registry.Load(content);
-    EXPECT_FALSE(AnyErrorContains(result, "samples")) << (result.errors.empty() ? "" : result.errors.front());
+    const ContentLoadResult result = registry.Load(content / "testing");
+    EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
 
     auto recruit = registry.Find<SampleUnitDefinition>(G(recruitGuid));
     ASSERT_NE(recruit, nullptr);
