@@ -37,7 +37,6 @@ protected:
     ConfigLibraryTest()
     {
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
-        log.entries.clear();  // the shipped samples' types are not registered here
     }
     ~ConfigLibraryTest() override
     {

@@ -52,7 +52,6 @@ protected:
     {
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         EXPECT_TRUE(app.Components().Register<PublishingProbeLibrary>("PublishingProbeLibrary"));
-        log.entries.clear();  // the shipped samples' types are not registered here
     }
 
     DungeonLibrary* Load(const char* sceneName)
