@@ -39,45 +39,35 @@ std::vector<std::string> GameStateConfig::State::GetUnloadScenes() const
 
 namespace {
 
-// No additional scenes to unload.
-GameStateConfig::State::AdditionalScenes None()
+// A state of one scene: unloaded on leaving, loaded and made active on entering, the switch
+// hiding the loading screen.
+GameStateConfig::State OneScene(const std::string& scene)
 {
-    return {};
+    return GameStateConfig::State({scene}, {scene}, scene, {}, true, 0);
 }
 
 } // namespace
 
-const GameStateConfig::State GameStateConfig::mainMenu({SceneConfig::MAIN_MENU_SCENE_NAME()},
-                                                       {SceneConfig::MAIN_MENU_SCENE_NAME()},
-                                                       SceneConfig::MAIN_MENU_SCENE_NAME(), None(), true, 0);
-const GameStateConfig::State GameStateConfig::intro({SceneConfig::CUTSCENE_01_SCENE_NAME()},
-                                                    {SceneConfig::CUTSCENE_01_SCENE_NAME()},
-                                                    SceneConfig::CUTSCENE_01_SCENE_NAME(), None(), true, 0);
+const GameStateConfig::State GameStateConfig::mainMenu = OneScene(SceneConfig::MAIN_MENU_SCENE_NAME());
+const GameStateConfig::State GameStateConfig::intro = OneScene(SceneConfig::CUTSCENE_01_SCENE_NAME());
 const GameStateConfig::State GameStateConfig::meta({SceneConfig::META_UI_SCENE_NAME(),
                                                     SceneConfig::META_STARHOLD_SCENE_NAME},
                                                    {SceneConfig::META_STARHOLD_SCENE_NAME},
-                                                   SceneConfig::META_STARHOLD_SCENE_NAME, None(), false, 0);
+                                                   SceneConfig::META_STARHOLD_SCENE_NAME, {}, false, 0);
 const GameStateConfig::State GameStateConfig::dungeon({SceneConfig::DUNGEON_EXPLORATION,
                                                        SceneConfig::DUNGEON_UI_SCENE_NAME(),
                                                        SceneConfig::BATTLE_CONFIG_SCENE_NAME},
                                                       {SceneConfig::DUNGEON_EXPLORATION},
                                                       SceneConfig::DUNGEON_EXPLORATION,
                                                       &GameStateConfig::GetDungeonAdditionalUnloadScenes, false, 0);
-const GameStateConfig::State GameStateConfig::endingDefeat({SceneConfig::ENDING_DEFEATED_SCENE_NAME},
-                                                           {SceneConfig::ENDING_DEFEATED_SCENE_NAME},
-                                                           SceneConfig::ENDING_DEFEATED_SCENE_NAME, None(), true, 0);
-const GameStateConfig::State GameStateConfig::endingVictory({SceneConfig::ENDING_VICTORY_SCENE_NAME},
-                                                            {SceneConfig::ENDING_VICTORY_SCENE_NAME},
-                                                            SceneConfig::ENDING_VICTORY_SCENE_NAME, None(), true, 0);
-const GameStateConfig::State GameStateConfig::endingVictoryMalvessa(
-    {SceneConfig::ENDING_VICTORY_MALVESSA_SCENE_NAME}, {SceneConfig::ENDING_VICTORY_MALVESSA_SCENE_NAME},
-    SceneConfig::ENDING_VICTORY_MALVESSA_SCENE_NAME, None(), true, 0);
-const GameStateConfig::State GameStateConfig::endingVictoryTeloran(
-    {SceneConfig::ENDING_VICTORY_TELORAN_SCENE_NAME}, {SceneConfig::ENDING_VICTORY_TELORAN_SCENE_NAME},
-    SceneConfig::ENDING_VICTORY_TELORAN_SCENE_NAME, None(), true, 0);
-const GameStateConfig::State GameStateConfig::endingVictoryDlcSchismar(
-    {SceneConfig::ENDING_VICTORY_DLC_SCHISMAR_SCENE_NAME}, {SceneConfig::ENDING_VICTORY_DLC_SCHISMAR_SCENE_NAME},
-    SceneConfig::ENDING_VICTORY_DLC_SCHISMAR_SCENE_NAME, None(), true, 0);
+const GameStateConfig::State GameStateConfig::endingDefeat = OneScene(SceneConfig::ENDING_DEFEATED_SCENE_NAME);
+const GameStateConfig::State GameStateConfig::endingVictory = OneScene(SceneConfig::ENDING_VICTORY_SCENE_NAME);
+const GameStateConfig::State GameStateConfig::endingVictoryMalvessa =
+    OneScene(SceneConfig::ENDING_VICTORY_MALVESSA_SCENE_NAME);
+const GameStateConfig::State GameStateConfig::endingVictoryTeloran =
+    OneScene(SceneConfig::ENDING_VICTORY_TELORAN_SCENE_NAME);
+const GameStateConfig::State GameStateConfig::endingVictoryDlcSchismar =
+    OneScene(SceneConfig::ENDING_VICTORY_DLC_SCHISMAR_SCENE_NAME);
 
 const GameStateConfig::State& GameStateConfig::Current()
 {

@@ -126,6 +126,15 @@ void UILoading::GoTo(const Boot::GameStateConfig::State& target, std::function<v
     screen->StartRoutine(std::move(routine));
 }
 
+Tween& UILoading::StartFade(float alpha)
+{
+    fade = Tweens::To<float>([this] { return Alpha(); }, [this](const float& value) { SetAlpha(value); }, alpha,
+                             kFadeDuration);
+    // Unscaled: a screen shown from a paused game must still fade.
+    fade->SetTarget(this).SetUpdate(true);
+    return *fade;
+}
+
 void UILoading::ShowHere(float duration, Callback callback)
 {
     if (GameObject* object = container.Get()) {
@@ -140,11 +149,7 @@ void UILoading::ShowHere(float duration, Callback callback)
     }
     KillFade();
     SetAlpha(0.0f);
-    // Unscaled: a screen shown from a paused game must still fade.
-    fade = Tweens::To<float>([this] { return Alpha(); }, [this](const float& value) { SetAlpha(value); }, 1.0f,
-                             kFadeDuration);
-    fade->SetTarget(this).SetUpdate(true);
-    fade->OnComplete([this, callback = std::move(callback)] {
+    StartFade(1.0f).OnComplete([this, callback = std::move(callback)] {
         if (callback) {
             // On this object, so the routine outlives the caller's scene.
             StartRoutine(callback());
@@ -166,10 +171,7 @@ void UILoading::HideHere(float duration)
         return;
     }
     KillFade();
-    fade = Tweens::To<float>([this] { return Alpha(); }, [this](const float& value) { SetAlpha(value); }, 0.0f,
-                             kFadeDuration);
-    fade->SetTarget(this).SetUpdate(true);
-    fade->OnComplete([this] {
+    StartFade(0.0f).OnComplete([this] {
         if (GameObject* shown = container.Get()) {
             shown->SetActive(false);
         }

@@ -55,6 +55,8 @@ private:
     void ShowHere(float duration, Callback callback);
     void HideHere(float duration);
     void KillFade();
+    // Fades the canvas alpha to `alpha` over the fixed fade duration, as the fade in progress.
+    Brasswick::Engine::Tween& StartFade(float alpha);
     void SetAlpha(float value);
 
     static inline Brasswick::Engine::ObjectRef<UILoading> instance;
