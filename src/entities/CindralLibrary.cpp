@@ -2,8 +2,11 @@
 
 #include "boot/GameplayConfig.h"
 #include "entities/ForgewrightDataBase.h"
+#include "entities/SectorConfig.h"
 #include "framework/Utils/ListExtensions.h"
 #include "hub/Blueprint.h"
+#include "hub/CanticleConfig.h"
+#include "hub/ForgewrightInfo.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/scene/FieldReader.h"
@@ -33,6 +36,27 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     gameplayConfig = fields.GetAsset<Boot::GameplayConfig>("gameplayConfig");
     LoadNewGameLists(fields, "", newGameForgewrights, newGameBlueprints, newGameShipSkill, newGameTroopBlueprint);
+    canticleConfig = fields.GetAsset<Hub::CanticleConfig>("canticleConfig");
+    LoadList(fields, "forgewrightInfos", "", forgewrightInfos);
+    LoadList(fields, "sectorConfigs", "", sectorConfigs);
+    morkhalSector = fields.GetAsset<SectorConfig>("morkhalSector");
+    sethnarSector = fields.GetAsset<SectorConfig>("sethnarSector");
+}
+
+std::shared_ptr<SectorConfig> CindralLibrary::GetSectorConfig(Exploration::Room::TILESET tileset) const
+{
+    for (const auto& sector : sectorConfigs) {
+        if (sector && sector->sector == tileset) return sector;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Hub::ForgewrightInfo> CindralLibrary::GetForgewrightInfo(int index) const
+{
+    if (forgewrightInfos.empty()) return nullptr;
+    const auto count = static_cast<long long>(forgewrightInfos.size());
+    const long long position = index < 0 ? 0 : index % count;
+    return forgewrightInfos[static_cast<std::size_t>(position)];
 }
 
 void CindralLibrary::LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,

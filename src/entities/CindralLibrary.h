@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/GameSystems/AssetLibrary.h"
+#include "tasks/exploration/Room.h"
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@ class GameplayConfig;
 }
 namespace Cindral::Hub {
 class Blueprint;
+class CanticleConfig;
+class ForgewrightInfo;
 class ShipSkill;
 class TroopBlueprint;
 }
@@ -17,6 +20,7 @@ class TroopBlueprint;
 namespace Cindral::Dungeon::Entities {
 
 class ForgewrightDataBase;
+class SectorConfig;
 
 // The game's content registry. Here: the campaign's tuning values and the content a new
 // campaign starts with (its other fields come with the content they hold). Asset GUIDs; an
@@ -33,8 +37,24 @@ public:
     std::vector<std::shared_ptr<Hub::Blueprint>> newGameBlueprints;
     std::vector<std::shared_ptr<Hub::ShipSkill>> newGameShipSkill;
     std::vector<std::shared_ptr<Hub::TroopBlueprint>> newGameTroopBlueprint;
+    // Every canticle definition.
+    std::shared_ptr<Hub::CanticleConfig> canticleConfig;
+    // The commanders' visual identities, handed out by team position.
+    std::vector<std::shared_ptr<Hub::ForgewrightInfo>> forgewrightInfos;
+    // One entry per sector of the campaign, in authored order.
+    std::vector<std::shared_ptr<SectorConfig>> sectorConfigs;
+    // The two sectors the tutorial unlocks, first and second.
+    std::shared_ptr<SectorConfig> morkhalSector;
+    std::shared_ptr<SectorConfig> sethnarSector;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    const std::vector<std::shared_ptr<SectorConfig>>& GetAllSectorConfigs() const { return sectorConfigs; }
+    // The first sector configuration of that tileset, or null.
+    std::shared_ptr<SectorConfig> GetSectorConfig(Exploration::Room::TILESET tileset) const;
+    // The identity at that index: a negative index counts as 0 and one past the end wraps
+    // around. Null when the list is empty.
+    std::shared_ptr<Hub::ForgewrightInfo> GetForgewrightInfo(int index) const;
 
     // The four lists under their field names followed by `suffix`, without unknown entries (the
     // reader logs them), so a new campaign never starts with an empty entry.

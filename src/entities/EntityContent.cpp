@@ -13,6 +13,7 @@
 #include "entities/NodeVexilWarrior.h"
 #include "entities/Player.h"
 #include "entities/RagdollConfig.h"
+#include "entities/SectorConfig.h"
 #include "entities/StoryLibrary.h"
 #include "entities/VexilMite.h"
 #include "entities/VexilUnitOrderConfig.h"
@@ -37,6 +38,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<Player>("Player") && ok;
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
     ok = content.RegisterType<RagdollConfig>("RagdollConfig") && ok;
+    ok = content.RegisterType<SectorConfig>("SectorConfig") && ok;
     Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
     Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
     registry = &content;

@@ -22,6 +22,7 @@ void StoryLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     bossVelkhorFight = fields.GetAsset<RoomData>("bossVelkhorFight");
     bossOrrivaxFight = fields.GetAsset<RoomData>("bossOrrivaxFight");
     bossKyrathi = fields.GetAsset<RoomData>("bossKyrathi");
+    lordVelkhorMission = fields.GetAsset<Mission>("lordVelkhorMission");
     dlcSchismarX1 = fields.GetAsset<Mission>("dlcSchismarX1");
     dlcSchismarX2 = fields.GetAsset<Mission>("dlcSchismarX2");
     dlcSchismarX3 = fields.GetAsset<Mission>("dlcSchismarX3");

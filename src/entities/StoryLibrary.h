@@ -14,7 +14,7 @@ class Mission;
 namespace Cindral::Dungeon::Entities {
 
 // The story registry. Here: the boss and tutorial rooms and the five missions of the second
-// content pack, which the mission music compares by identity. Fields are asset GUIDs; a
+// content pack, which the mission music compares by identity, and the final mission. Fields are asset GUIDs; a
 // missing one is null.
 class StoryLibrary : public Brasswick::GameSystems::AssetLibrary<StoryLibrary> {
 public:
@@ -30,6 +30,8 @@ public:
     std::shared_ptr<Exploration::RoomData> bossVelkhorFight;
     std::shared_ptr<Exploration::RoomData> bossOrrivaxFight;
     std::shared_ptr<Exploration::RoomData> bossKyrathi;
+    // The final mission against the enemy overlord.
+    std::shared_ptr<Hub::Mission> lordVelkhorMission;
     std::shared_ptr<Hub::Mission> dlcSchismarX1;
     std::shared_ptr<Hub::Mission> dlcSchismarX2;
     std::shared_ptr<Hub::Mission> dlcSchismarX3;

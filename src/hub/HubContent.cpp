@@ -1,6 +1,9 @@
 #include "hub/HubContent.h"
 
 #include "hub/Blueprint.h"
+#include "hub/Canticle.h"
+#include "hub/CanticleConfig.h"
+#include "hub/ForgewrightInfo.h"
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
@@ -20,6 +23,9 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<ShipSkill>("ShipSkill") && ok;
     ok = registry.RegisterType<TroopBlueprint>("TroopBlueprint") && ok;
     ok = registry.RegisterType<MissionConfig>("MissionConfig") && ok;
+    ok = registry.RegisterType<Canticle>("Canticle") && ok;
+    ok = registry.RegisterType<CanticleConfig>("CanticleConfig") && ok;
+    ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
     return ok;
 }
 

@@ -3,15 +3,26 @@
 #include "saves/SaveData.h"
 
 #include <memory>
+#include <vector>
+
+namespace Cindral::Hub {
+class Deployment;
+class StatsContainer;
+}
 
 namespace Cindral::Saves {
 
+class SaveDataStarholdBattle;
+class SaveDataStarholdCanticles;
+class SaveDataStarholdResources;
 class SaveDataStarholdSettings;
 class SaveDataStarholdStory;
+class SaveDataStarholdTeam;
 class SaveDataStarholdTech;
 
-// The hub record of a campaign, saved as the slot's "Meta.sav". It owns its sub-records; a
-// record fresh from construction has none (GetDefault gives them their defaults).
+// The hub record of a campaign, saved as the slot's "Meta.sav": everything that outlives a
+// mission. It owns its sub-records; a record fresh from construction has none (GetDefault
+// gives them their defaults).
 class SaveDataStarhold : public SaveData {
 public:
     SaveDataStarhold();
@@ -20,10 +31,21 @@ public:
     static std::shared_ptr<SaveDataStarhold> GetDefault();
 
     std::shared_ptr<SaveDataStarholdSettings> settings;
+    std::shared_ptr<SaveDataStarholdCanticles> canticles;
+    std::shared_ptr<SaveDataStarholdResources> resources;
     std::shared_ptr<SaveDataStarholdTech> tech;
     std::shared_ptr<SaveDataStarholdStory> story;
+    std::shared_ptr<SaveDataStarholdTeam> team;
+    std::shared_ptr<SaveDataStarholdBattle> battle;
+    // The whole campaign's statistics.
+    std::shared_ptr<Hub::StatsContainer> gameStats;
+    // The runs of finished missions, oldest first.
+    std::vector<std::shared_ptr<Hub::Deployment>> deployments;
+    // The run in progress, or null.
+    std::shared_ptr<Hub::Deployment> currentDeployment;
 
-    // The campaign options, created with their defaults when missing.
+    // The campaign options, created with their defaults when missing. Every reader of the
+    // options goes through here.
     SaveDataStarholdSettings& Settings();
 
     void SetDefaultValues() override;

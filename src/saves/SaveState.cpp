@@ -17,6 +17,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveFileSystem.h"
 #include "saves/SaveTypes.h"
+#include "saves/SaveChecks.h"
 #include "saves/SaveUtils.h"
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/RoomData.h"
@@ -29,17 +30,6 @@ using Brasswick::Engine::DateTime;
 using Room = Dungeon::Exploration::Room;
 
 namespace {
-
-template <class E>
-void CheckedEnum(Brasswick::Engine::Archive& archive, std::string_view name, E& value, bool (*valid)(E))
-{
-    archive.Field(name, value);
-    if (archive.IsReading() && !valid(value)) {
-        std::string message = "unknown value of ";
-        message += name;
-        archive.Fail(message);
-    }
-}
 
 bool ValidType(SaveState::Data::TYPE type)
 {
@@ -207,15 +197,15 @@ std::string IndexText(int index)
 void SaveState::Data::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("index", index);
-    CheckedEnum(archive, "type", type, &ValidType);
+    SaveChecks::Enum(archive, "type", type, &ValidType);
     archive.Field("dateCreated", dateCreated);
     archive.Field("dateUpdated", dateUpdated);
     archive.Field("missionName", missionName);
     archive.Field("currentDeployment", currentDeployment);
     archive.Field("battleId", battleId);
-    CheckedEnum(archive, "format", format, &ValidFormat);
+    SaveChecks::Enum(archive, "format", format, &ValidFormat);
     archive.Field("state", state);
-    CheckedEnum(archive, "sector", sector, &ValidSector);
+    SaveChecks::Enum(archive, "sector", sector, &ValidSector);
     archive.Field("saveStateName", saveStateName);
     archive.Field("ironman", ironman);
     archive.Field("crc32Meta", crc32Meta);

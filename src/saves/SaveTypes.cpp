@@ -1,15 +1,22 @@
 #include "saves/SaveTypes.h"
 
+#include "hub/Deployment.h"
+#include "hub/StatsContainer.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveDataBattle.h"
 #include "saves/SaveDataBattleState.h"
 #include "saves/SaveDataDungeon.h"
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdBattle.h"
+#include "saves/SaveDataStarholdCanticles.h"
+#include "saves/SaveDataStarholdResources.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveDataStarholdTech.h"
 #include "tasks/exploration/BattleData.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 
 namespace Cindral::Saves {
 
@@ -22,6 +29,13 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<SaveDataStarholdSettings>("SaveDataStarholdSettings");
     types.Register<SaveDataStarholdTech>("SaveDataStarholdTech");
     types.Register<SaveDataStarholdStory>("SaveDataStarholdStory");
+    types.Register<SaveDataStarholdCanticles>("SaveDataStarholdCanticles");
+    types.Register<SaveDataStarholdResources>("SaveDataStarholdResources");
+    types.Register<SaveDataStarholdTeam>("SaveDataStarholdTeam");
+    types.Register<SaveDataStarholdBattle>("SaveDataStarholdBattle");
+    types.Register<Hub::StatsContainer>("StatsContainer");
+    types.Register<Hub::Deployment>("Deployment");
+    types.Register<Dungeon::Exploration::DungeonAwakeGauge>("DungeonAwakeGauge");
     types.Register<SaveDataDungeon>("SaveDataDungeon");
     types.Register<SaveDataDungeonState>("SaveDataDungeonState");
     types.Register<SaveDataBattle>("SaveDataBattle");

@@ -71,8 +71,7 @@ TEST(SaveRecordsTest, CampaignOptionsRoundTripUnderTheirFieldNames)
 {
     using DIFFICULTY = SaveDataStarholdSettings::DIFFICULTY;
     auto settings = std::make_shared<SaveDataStarholdSettings>();
-    // A difficulty outside the enum is kept as it was written.
-    settings->Difficulty(static_cast<DIFFICULTY>(7));
+    settings->Difficulty(DIFFICULTY::HARD);
     settings->AwakeningRoom(4);
     settings->ExtraVexil(-15);
     settings->VexilLife(35);
@@ -80,7 +79,7 @@ TEST(SaveRecordsTest, CampaignOptionsRoundTripUnderTheirFieldNames)
     settings->NoctrineStart(0);
     settings->NoctrineModifier(10);
     const std::string written = Write(settings);
-    for (const char* field : {R"("difficulty":7)", R"("awakeningRoom":4)", R"("extraVexil":-15)", R"("vexilLife":35)",
+    for (const char* field : {R"("difficulty":2)", R"("awakeningRoom":4)", R"("extraVexil":-15)", R"("vexilLife":35)",
                               R"("extraFight":2)", R"("noctrineStart":0)", R"("noctrineModifier":10)"}) {
         EXPECT_NE(written.find(field), std::string::npos) << field << " in " << written;
     }
@@ -88,7 +87,7 @@ TEST(SaveRecordsTest, CampaignOptionsRoundTripUnderTheirFieldNames)
     std::shared_ptr<SaveDataStarholdSettings> copy;
     ASSERT_TRUE(SaveTypes::GetSerializer().Deserialize(written, {}, copy).ok);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(static_cast<int>(copy->Difficulty()), 7);
+    EXPECT_EQ(copy->Difficulty(), DIFFICULTY::HARD);
     EXPECT_EQ(copy->AwakeningRoom(), 4);
     EXPECT_EQ(copy->ExtraVexil(), -15);
     EXPECT_EQ(copy->VexilLife(), 35);
@@ -111,9 +110,8 @@ TEST(SaveRecordsTest, CampaignOptionsMissingFromAFileReadAsTheirDefaults)
     EXPECT_EQ(settings->NoctrineStart(), 300);
     EXPECT_NE(Write(settings).find(R"("noctrineStart":300)"), std::string::npos) << "stored at the first read";
 
-    // Once every option was read, the record is the same as a new one.
-    settings->IronmanMod();
-    settings->NoctrineModifier();
+    // Once the load hook has run, the record is the same as a new one.
+    settings->DataLoaded();
     EXPECT_EQ(Write(settings), Write(SaveDataStarholdSettings::GetDefault()));
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -219,6 +220,15 @@ public:
         MapValue(values);
     }
 
+    // A map that keeps the order its entries were added in: written like a map, as
+    // {"key", "value"} entries in list order. A key met again on reading replaces the value
+    // of its first entry.
+    template <class K, class V, class A>
+    void Value(std::vector<std::pair<K, V>, A>& values)
+    {
+        MapValue(values);
+    }
+
 private:
     template <class U>
     static bool FitsIn(long long number)
@@ -239,10 +249,27 @@ private:
     Archive(bool writing, std::unique_ptr<State> state);
 
     template <class M>
+    static void InsertEntry(M& values, typename M::key_type&& key, typename M::mapped_type&& value)
+    {
+        values.insert_or_assign(std::move(key), std::move(value));
+    }
+    template <class K, class V, class A>
+    static void InsertEntry(std::vector<std::pair<K, V>, A>& values, K&& key, V&& value)
+    {
+        for (auto& entry : values) {
+            if (entry.first == key) {
+                entry.second = std::move(value);
+                return;
+            }
+        }
+        values.emplace_back(std::move(key), std::move(value));
+    }
+
+    template <class M>
     void MapValue(M& values)
     {
-        using K = typename M::key_type;
-        using V = typename M::mapped_type;
+        using K = std::remove_const_t<typename M::value_type::first_type>;
+        using V = typename M::value_type::second_type;
         if (writing) {
             BeginArray(values.size());
             std::size_t i = 0;
@@ -275,7 +302,7 @@ private:
                 Leave();
             }
             Leave();
-            values.insert_or_assign(std::move(key), std::move(value));
+            InsertEntry(values, std::move(key), std::move(value));
         }
     }
 

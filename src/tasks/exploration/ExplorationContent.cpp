@@ -3,6 +3,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/exploration/ColumnShape.h"
+#include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/Room.h"
@@ -16,6 +17,7 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
     bool ok = registry.RegisterType<RoomData>("RoomData");
     ok = registry.RegisterType<RandomSpawnConfig>("RandomSpawnConfig") && ok;
+    ok = registry.RegisterType<Glyph>("Glyph") && ok;
     return ok;
 }
 

@@ -193,3 +193,35 @@ TEST(SerializerHooks, BeforeWriteOncePerObjectAndAfterReadSeesFields)
     EXPECT_EQ(back.probes[1]->valueSeenAfterRead, 7);
     EXPECT_EQ(back.probes[0]->child, back.probes[1]);
 }
+
+namespace {
+
+// A record with an insertion-ordered map, the form the campaign records keep their counts in.
+struct OrderedCounts {
+    std::vector<std::pair<std::string, int>> counts;
+    void Serialize(Archive& ar) { ar.Field("counts", counts); }
+};
+
+} // namespace
+
+TEST(SerializerRoundTrip, PairListsAreMapsThatKeepTheirOrder)
+{
+    const TypeRegistry types = MakeRegistry();
+    const Serializer serializer(types);
+    OrderedCounts counts;
+    counts.counts = {{"zeta", 1}, {"alpha", 2}, {"mu", 3}};
+    SerializedData data;
+    ASSERT_TRUE(serializer.Serialize(counts, data));
+    EXPECT_EQ(nlohmann::json::parse(data.json)["counts"],
+              nlohmann::json::parse(R"([{"key": "zeta", "value": 1}, {"key": "alpha", "value": 2},
+                                        {"key": "mu", "value": 3}])"));
+    OrderedCounts back;
+    ASSERT_TRUE(serializer.Deserialize(data.json, data.references, back));
+    EXPECT_EQ(back.counts, counts.counts);
+
+    // A key met twice keeps its first place and the last value, as a map would.
+    ASSERT_TRUE(serializer.Deserialize(
+        R"({"counts": [{"key": "b", "value": 1}, {"key": "a", "value": 2}, {"key": "b", "value": 5}]})", {}, back));
+    const std::vector<std::pair<std::string, int>> expected = {{"b", 5}, {"a", 2}};
+    EXPECT_EQ(back.counts, expected);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/content/ContentAsset.h"
+#include "tasks/exploration/Room.h"
+
+#include <memory>
+#include <string>
+
+namespace Cindral::UI {
+class Character;
+}
+
+namespace Cindral::Dungeon::Entities {
+
+// One sector of the campaign map, keyed by its tileset; compared by identity. Texts are
+// localisation terms. (Its introduction dialogue and pictures come with the hub screens.)
+class SectorConfig : public Brasswick::Engine::ContentAsset {
+public:
+    SectorConfig();
+    ~SectorConfig() override;
+
+    Exploration::Room::TILESET sector = Exploration::Room::TILESET::TEST;
+    std::string sectorName;
+    std::string sectorTitle;
+    std::string sectorDescription;
+    std::string sectorGamePlayDescription;
+    // The speaking character of the sector's lord; may be empty.
+    std::shared_ptr<UI::Character> sectorBoss;
+    // Whether unlocking the sector shows the hub's unlock window.
+    bool displayUnlockPopup = false;
+
+    std::string_view TypeName() const override { return "SectorConfig"; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hub/CANTICLE.h"
+#include "hub/CANTICLE_LEVEL.h"
+#include "platform/content/ContentAsset.h"
+
+#include <string>
+
+namespace Cindral::Hub {
+
+// A canticle definition: which canticle, at which level. Compared by identity; the campaign
+// owns canticles by reference. (Its buffs, targets and effect task come with the canticles.)
+class Canticle : public Brasswick::Engine::ContentAsset {
+public:
+    Canticle();
+    ~Canticle() override;
+
+    CANTICLE type = CANTICLE::NONE;
+    CANTICLE_LEVEL level = CANTICLE_LEVEL::LVL_1;
+    std::string canticleName;  // localisation term
+
+    std::string_view TypeName() const override { return "Canticle"; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Hub

@@ -1,0 +1,15 @@
+#include "hub/ForgewrightInfo.h"
+
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Hub {
+
+void ForgewrightInfo::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("avatarEnabled", avatarEnabled);
+    archive.Field("avatarDisabled", avatarDisabled);
+    archive.Field("matAvatar", matAvatar);
+}
+
+} // namespace Cindral::Hub

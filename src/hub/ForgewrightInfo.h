@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/content/ContentAsset.h"
+
+#include <string>
+
+namespace Cindral::Hub {
+
+// The visual identity of a commander (portraits and their material, by content name). The
+// content library hands identities out by team position.
+class ForgewrightInfo : public Brasswick::Engine::ContentAsset {
+public:
+    std::string avatarEnabled;
+    std::string avatarDisabled;
+    std::string matAvatar;
+
+    std::string_view TypeName() const override { return "ForgewrightInfo"; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Hub
