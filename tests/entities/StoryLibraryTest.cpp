@@ -49,6 +49,7 @@ TEST(StoryLibraryTest, SceneFieldsNameTheShippedRoomsAndMissions)
         {"bossVelkhorFight", story->bossVelkhorFight, "RoomData", "Velkhor_Boss"},
         {"bossOrrivaxFight", story->bossOrrivaxFight, "RoomData", "Orrivax_Boss"},
         {"bossKyrathi", story->bossKyrathi, "RoomData", "Kyrathi_Boss"},
+        {"lordVelkhorMission", story->lordVelkhorMission, "Mission", "Mission_Velkhor_Final"},
         {"dlcSchismarX1", story->dlcSchismarX1, "Mission", "Mission_Schismar_X1"},
         {"dlcSchismarX2", story->dlcSchismarX2, "Mission", "Mission_Schismar_X2"},
         {"dlcSchismarX3", story->dlcSchismarX3, "Mission", "Mission_Schismar_X3"},
