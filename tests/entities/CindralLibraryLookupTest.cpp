@@ -1,3 +1,5 @@
+#include "support/DefinitionFolder.h"
+
 #include "entities/CindralLibrary.h"
 #include "entities/SectorConfig.h"
 #include "hub/ForgewrightInfo.h"
@@ -58,6 +60,28 @@ TEST_F(CindralLibraryLookupTest, IdentitiesAreHandedOutInTurn)
         int expected;
     } cases[] = {{0, 0}, {2, 2}, {3, 0}, {7, 1}, {-4, 0}, {std::numeric_limits<int>::max(), 1}};
     for (const auto& c : cases) EXPECT_EQ(library->GetForgewrightInfo(c.index), infos[c.expected]) << c.index;
+}
+
+} // namespace
+} // namespace Cindral::Dungeon::Entities
+
+namespace Cindral::Dungeon::Entities {
+namespace {
+
+TEST(SectorConfigTest, UnknownTilesetIsALoadErrorNamingTheSector)
+{
+    DefinitionFolder folder;
+    folder.Write("SectorConfig", "BadSector", R"("sector": 8)");
+    folder.Write("SectorConfig", "WideSector", R"("sector": 4294967298)");
+    folder.Write("SectorConfig", "GoodSector", R"("sector": 6, "displayUnlockPopup": true)");
+    const auto& result = folder.Load();
+    EXPECT_TRUE(folder.ErrorNames("BadSector"));
+    EXPECT_TRUE(folder.ErrorNames("WideSector"));
+    EXPECT_EQ(result.errors.size(), 2u);
+    const auto good = folder.registry.FindByName<SectorConfig>("GoodSector");
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->sector, Exploration::Room::TILESET::VELKHOR);
+    EXPECT_TRUE(good->displayUnlockPopup);
 }
 
 } // namespace
