@@ -23,6 +23,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneOperation.h"
+#include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
 #include "ui/UILoading.h"
 #include "ui/input/ControllerManager.h"
@@ -244,6 +245,10 @@ void GameInitialize::InitializePlatform()
     }
     Platform::Initialize(std::make_shared<LocalPlatform>(), config);
     Platform::Get()->SetAchievementUnlockConstraint(&AchievementConfig::AchievementUnlockConstraint);
+    // The current campaign's options decide; a rule installed before start-up stays.
+    if (!AchievementConfig::HasCampaignRule()) {
+        AchievementConfig::SetCampaignRule(&Cindral::Saves::SaveDataStarholdSettings::CurrentCampaignAchievementsDisabled);
+    }
 }
 
 void GameInitialize::OnDestroy()

@@ -1,5 +1,7 @@
 #include "hub/Canticle.h"
 
+#include "hub/CanticleUnlockObjective.h"
+
 #include "platform/serialization/Archive.h"
 
 #include <string>
@@ -9,12 +11,19 @@ namespace Cindral::Hub {
 Canticle::Canticle() = default;
 Canticle::~Canticle() = default;
 
+bool Canticle::IsUnlocked(const StatsContainer& stats) const
+{
+    return !unlockObjective || unlockObjective->Unlocked(stats);
+}
+
 void Canticle::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
-    archive.Field("type", type);
+    // A content file's "type" names its asset type, so the kind is written under another key.
+    archive.Field("canticleType", type);
     archive.Field("level", level);
     archive.Field("canticleName", canticleName);
+    archive.Field("unlockObjective", unlockObjective);
     if (!archive.IsReading()) return;
     if (type < CANTICLE::NONE || type > CANTICLE::CIPHRANT_HARVEST) {
         archive.Fail("canticle '" + name + "': unknown type " + std::to_string(static_cast<int>(type)));

@@ -4,9 +4,13 @@
 #include "hub/CANTICLE_LEVEL.h"
 #include "platform/content/ContentAsset.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Hub {
+
+class CanticleUnlockObjective;
+class StatsContainer;
 
 // A canticle definition: which canticle, at which level. Compared by identity; the campaign
 // owns canticles by reference. (Its buffs, targets and effect task come with the canticles.)
@@ -18,6 +22,11 @@ public:
     CANTICLE type = CANTICLE::NONE;
     CANTICLE_LEVEL level = CANTICLE_LEVEL::LVL_1;
     std::string canticleName;  // localisation term
+    // The goal on the campaign statistics that earns it; none for a canticle that is bought.
+    std::shared_ptr<CanticleUnlockObjective> unlockObjective;
+
+    // True without an objective, else whether those statistics meet it.
+    bool IsUnlocked(const StatsContainer& stats) const;
 
     std::string_view TypeName() const override { return "Canticle"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -3,6 +3,7 @@
 #include "hub/Blueprint.h"
 #include "hub/Canticle.h"
 #include "hub/CanticleConfig.h"
+#include "hub/CanticleUnlockObjectiveCompleteMission.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
@@ -26,6 +27,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<Canticle>("Canticle") && ok;
     ok = registry.RegisterType<CanticleConfig>("CanticleConfig") && ok;
     ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
+    // Canticle unlock objectives, embedded in canticle definitions.
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
     return ok;
 }
 

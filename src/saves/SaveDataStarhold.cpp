@@ -1,7 +1,12 @@
 #include "saves/SaveDataStarhold.h"
 
+#include "entities/CindralLibrary.h"
+#include "framework/Utils/ListExtensions.h"
+#include "hub/Canticle.h"
+#include "hub/CanticleConfig.h"
 #include "hub/Deployment.h"
 #include "hub/StatsContainer.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdBattle.h"
 #include "saves/SaveDataStarholdCanticles.h"
@@ -10,6 +15,10 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveDataStarholdTech.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Cindral::Saves {
 
@@ -41,16 +50,63 @@ void SaveDataStarhold::SetDefaultValues()
     currentDeployment = nullptr;
 }
 
+namespace {
+
+// A file the game writes always holds these; one that lacks one (edited, or cut short by an
+// older build) gets a default in its place rather than a campaign that crashes later.
+template <class T>
+void CreateWhenMissing(std::shared_ptr<T>& record, std::string_view name, std::shared_ptr<T> (*make)())
+{
+    if (record) return;
+    std::string message = "Hub record without ";
+    message += name;
+    message += ": created with its defaults";
+    Brasswick::Engine::Log::Warning(message);
+    record = make();
+}
+
+std::shared_ptr<Hub::StatsContainer> NewStats()
+{
+    return std::make_shared<Hub::StatsContainer>();
+}
+
+} // namespace
+
 void SaveDataStarhold::DataLoaded()
 {
     Settings().DataLoaded();
-    if (canticles) canticles->DataLoaded();
-    if (resources) resources->DataLoaded();
-    if (tech) tech->DataLoaded();
-    if (story) story->DataLoaded();
-    if (team) team->DataLoaded();
-    if (battle) battle->DataLoaded();
-    if (gameStats) gameStats->Initialize();
+    CreateWhenMissing(canticles, "canticles", &SaveDataStarholdCanticles::GetDefault);
+    canticles->DataLoaded();
+    CreateWhenMissing(resources, "resources", &SaveDataStarholdResources::GetDefault);
+    resources->DataLoaded();
+    CreateWhenMissing(tech, "tech", &SaveDataStarholdTech::GetDefault);
+    tech->DataLoaded();
+    CreateWhenMissing(story, "story", &SaveDataStarholdStory::GetDefault);
+    story->DataLoaded();
+    CreateWhenMissing(team, "team", &SaveDataStarholdTeam::GetDefault);
+    team->DataLoaded();
+    CreateWhenMissing(battle, "battle", &SaveDataStarholdBattle::GetDefault);
+    battle->DataLoaded();
+    CreateWhenMissing(gameStats, "gameStats", &NewStats);
+    gameStats->Initialize();
+}
+
+std::vector<std::shared_ptr<Hub::Canticle>> SaveDataStarhold::GetUnlockedCanticles() const
+{
+    std::vector<std::shared_ptr<Hub::Canticle>> unlocked;
+    const auto* library = Dungeon::Entities::CindralLibrary::Instance();
+    if (library && library->canticleConfig && gameStats) {
+        for (const auto& canticle : library->canticleConfig->GetAllCanticles()) {
+            if (canticle && canticle->IsUnlocked(*gameStats)) unlocked.push_back(canticle);
+        }
+    }
+    if (canticles) {
+        for (const auto& canticle : canticles->owneds) {
+            if (canticle) unlocked.push_back(canticle);
+        }
+    }
+    Brasswick::Utils::ListExtensions::Distinct(unlocked);
+    return unlocked;
 }
 
 void SaveDataStarhold::Serialize(Brasswick::Engine::Archive& archive)
@@ -63,7 +119,21 @@ void SaveDataStarhold::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("team", team);
     archive.Field("battle", battle);
     archive.Field("gameStats", gameStats);
-    archive.Field("deployments", deployments);
+    if (archive.IsWriting()) {
+        archive.Field("deployments", deployments);
+    } else {
+        // Read as an optional to tell a missing list from an empty one.
+        std::optional<std::vector<std::shared_ptr<Hub::Deployment>>> read;
+        archive.Field("deployments", read);
+        if (!read) {
+            Brasswick::Engine::Log::Warning("Hub record without deployments: created empty");
+            read.emplace();
+        }
+        const auto count = read->size();
+        Brasswick::Utils::ListExtensions::RemoveNull(*read);
+        if (read->size() != count) Brasswick::Engine::Log::Warning("Hub record: an empty entry of deployments is dropped");
+        deployments = std::move(*read);
+    }
     archive.Field("currentDeployment", currentDeployment);
 }
 

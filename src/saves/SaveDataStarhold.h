@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace Cindral::Hub {
+class Canticle;
 class Deployment;
 class StatsContainer;
 }
@@ -48,8 +49,16 @@ public:
     // options goes through here.
     SaveDataStarholdSettings& Settings();
 
+    // The canticles a deployment may take: those the campaign statistics unlock and that are
+    // not owned, in configuration order, then the owned ones in the order gained. A new list.
+    std::vector<std::shared_ptr<Hub::Canticle>> GetUnlockedCanticles() const;
+
     void SetDefaultValues() override;
+    // The options (made when missing) first, then the sub-records in field order, the
+    // statistics' tables last. A sub-record or the statistics missing from the file is made
+    // with its defaults, with a warning.
     void DataLoaded() override;
+    // A missing run list reads empty, with a warning; an empty entry of it is dropped.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

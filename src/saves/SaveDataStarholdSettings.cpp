@@ -2,6 +2,11 @@
 
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+
+#include <algorithm>
 
 namespace Cindral::Saves {
 
@@ -291,6 +296,58 @@ int SaveDataStarholdSettings::NoctrineModifier()
 int SaveDataStarholdSettings::Canticle()
 {
     return ReadOrStore(canticle, DefaultCanticle);
+}
+
+int SaveDataStarholdSettings::GetExtraMovementCost(int extraMovesDone)
+{
+    const int option = ExtraMovement();
+    const int cost = option == -1 ? extraMovesDone + 1 : option;
+    return std::max(cost, 1);
+}
+
+Boot::GameNewSaveState::Data SaveDataStarholdSettings::ToData()
+{
+    Boot::GameNewSaveState::Data data = Boot::GameNewSaveState::Data::Default();
+    data.startDifficulty = Difficulty();
+    data.startAvailableWeapon = AvailableWeapon();
+    data.startAoeWeapon = AoeWeapon();
+    data.startNoctrineStart = NoctrineStart();
+    data.startCanticle = Canticle();
+    data.difficulty = Difficulty();
+    data.ironmanMod = IronmanMod();
+    data.schismarDlc = SchismarDlc();
+    data.permadeath = Permadeath();
+    data.awakening = Awakening();
+    data.awakeningRoom = AwakeningRoom();
+    data.awakeningTurn = AwakeningTurn();
+    data.forgewrightLife = ForgewrightLife();
+    data.extraVexil = ExtraVexil();
+    data.vexilLife = VexilLife();
+    data.extraFight = ExtraFight();
+    data.extraMovement = ExtraMovement();
+    data.discipline = Discipline();
+    data.skillCooldown = SkillCooldown();
+    data.enhancedExploration = EnhancedExploration();
+    data.narrativeEvent = NarrativeEvent();
+    data.glyphEvent = GlyphEvent();
+    data.availableWeapon = AvailableWeapon();
+    data.aoeWeapon = AoeWeapon();
+    data.noctrineStart = NoctrineStart();
+    data.noctrineModifier = NoctrineModifier();
+    data.canticle = Canticle();
+    return data;
+}
+
+bool SaveDataStarholdSettings::AchievementsDisabled()
+{
+    return ToData().AchievementsDisabled();
+}
+
+std::optional<bool> SaveDataStarholdSettings::CurrentCampaignAchievementsDisabled()
+{
+    SaveState* state = SaveManager::Get();
+    if (!state || !state->dataStarhold) return std::nullopt;
+    return state->dataStarhold->Settings().AchievementsDisabled();
 }
 
 } // namespace Cindral::Saves

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/GameNewSaveState.h"
 #include "boot/GameplayConfig.h"
 #include "saves/SaveData.h"
 
@@ -130,6 +131,21 @@ public:
     // Canticle slots of a deployment.
     int Canticle();
     void Canticle(int value) { canticle = value; }
+
+    // The tactical-point cost of the next extra move, given the extra moves already made this
+    // turn: rising by one per move when ExtraMovement is -1, else ExtraMovement; at least 1.
+    int GetExtraMovementCost(int extraMovesDone);
+
+    // The options as a new-game record: the start fields from the current options (not the
+    // start fields), the rest by name; skipTutorial and techWeaponOne keep the record's defaults.
+    Boot::GameNewSaveState::Data ToData();
+
+    // Whether these options keep achievements from unlocking.
+    bool AchievementsDisabled();
+
+    // The rule the platform's achievement constraint asks: whether the current campaign's
+    // options disable achievements, or nullopt without a current save state or hub record.
+    static std::optional<bool> CurrentCampaignAchievementsDisabled();
 
 private:
     std::optional<DIFFICULTY> startDifficulty;

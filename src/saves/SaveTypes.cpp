@@ -41,6 +41,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<SaveDataBattle>("SaveDataBattle");
     types.Register<SaveDataBattleState>("SaveDataBattleState");
     types.Register<Dungeon::Exploration::BattleData>("BattleData");
+    // Hub record: the first-battle dialogue states.
+    types.Register<SaveDataStarholdBattle::BattleDialogState>("SaveDataStarholdBattle.BattleDialogState");
     return types;
 }
 

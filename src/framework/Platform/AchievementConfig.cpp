@@ -133,4 +133,9 @@ void AchievementConfig::SetCampaignRule(std::function<std::optional<bool>()> rul
     CampaignRule() = std::move(rule);
 }
 
+bool AchievementConfig::HasCampaignRule()
+{
+    return static_cast<bool>(CampaignRule());
+}
+
 } // namespace Brasswick::Platform

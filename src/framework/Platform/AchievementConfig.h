@@ -65,6 +65,8 @@ public:
     // store exists it answers nullopt; the campaign code installs the real rule. Empty
     // restores that default (tests).
     static void SetCampaignRule(std::function<std::optional<bool>()> rule);
+    // Whether a campaign rule is installed.
+    static bool HasCampaignRule();
 };
 
 } // namespace Brasswick::Platform

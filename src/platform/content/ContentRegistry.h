@@ -51,6 +51,15 @@ public:
         return true;
     }
 
+    // Registers a record type that asset files may embed in a polymorphic field (written
+    // {"$type": name, <fields>}); it is not an asset type. False when the name or type is taken.
+    template <class T>
+        requires(std::derived_from<T, Serializable> && !std::derived_from<T, ContentAsset>)
+    bool RegisterRecordType(std::string name)
+    {
+        return types->Register<T>(std::move(name));
+    }
+
     // Loads every definition file. A file that fails (unreadable, too large, malformed, unknown
     // type, bad or duplicate GUID, a field of the wrong kind) is reported and skipped; a
     // reference to a GUID that no loaded asset has is reported and its field left null, or the
