@@ -7,6 +7,7 @@
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
+#include "hub/MissionRequirementFenwyra.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/content/ContentRegistry.h"
@@ -26,6 +27,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<Canticle>("Canticle") && ok;
     ok = registry.RegisterType<CanticleConfig>("CanticleConfig") && ok;
     ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
+    // Mission offer
+    ok = registry.RegisterType<MissionRequirementFenwyra>("MissionRequirementFenwyra") && ok;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "saves/SaveTypes.h"
 
 #include "hub/Deployment.h"
+#include "hub/MissionData.h"
 #include "hub/StatsContainer.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveDataBattle.h"
@@ -41,6 +42,9 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<SaveDataBattle>("SaveDataBattle");
     types.Register<SaveDataBattleState>("SaveDataBattleState");
     types.Register<Dungeon::Exploration::BattleData>("BattleData");
+    // Story record and mission offer
+    types.Register<SaveDataStarholdStory::TutorialState>("SaveDataStarholdStory.TutorialState");
+    types.Register<Hub::MissionData>("MissionData");
     return types;
 }
 
