@@ -1,6 +1,7 @@
 #include "StoryFixture.h"
 
 #include "../framework/Utils/RecordingRandom.h"
+#include "../support/FixedRandom.h"
 
 #include "hub/Blueprint.h"
 #include "hub/Deployment.h"
@@ -8,7 +9,6 @@
 #include "hub/MissionRequirementFenwyra.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
-#include "platform/core/IRandomSource.h"
 #include "platform/core/Random.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/Glyph.h"
@@ -41,18 +41,7 @@ public:
     mutable int asked = 0;
 };
 
-// Hands out one raw value for ever: 2 makes Range(1, 4) give 3, 3 makes it give 1.
-class FixedRandom : public Brasswick::Engine::IRandomSource {
-public:
-    explicit FixedRandom(std::uint32_t value) : value(value) {}
-    std::uint32_t NextUInt32() override
-    {
-        ++draws;
-        return value;
-    }
-    std::uint32_t value;
-    int draws = 0;
-};
+// A FixedRandom of 2 makes Range(1, 4) give 3, one of 3 makes it give 1.
 
 class MissionOfferTest : public StoryTest {
 protected:
