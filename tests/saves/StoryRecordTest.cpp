@@ -261,7 +261,10 @@ TEST_F(StoryRecordTest, AMissionStateOutsideItsMembersFailsTheLoadNamingTheField
             EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
             EXPECT_EQ(result.error.rfind("Fail to deserialize the save data Meta.sav", 0), 0u) << result.error;
             EXPECT_NE(result.error.find("unknown value of state"), std::string::npos) << result.error;
-            EXPECT_EQ(campaign, current);
+            EXPECT_EQ(SaveManager::Get(), current.get()) << "the current campaign stays";
+            EXPECT_EQ(Names(current->dataStarhold->story->pendingMissions), (std::vector<std::string>{"Mission_Sethnar_01"}));
+            const auto onDisk = nlohmann::json::parse(ReadText(MetaFile()));
+            EXPECT_EQ(onDisk.at("story").at(list).at(0).at("state"), value) << "the slot is left as it was";
         }
     }
 }
