@@ -110,8 +110,13 @@ TEST_F(StoryRecordTest, TutorialStepsEndTheirOwnStates)
     EXPECT_EQ(story.tutoExploBegin, exploration) << "the popup's own object is ended";
 
     for (bool value : {true, false}) {
+        // Held, so that no new state can take the place of an old one in memory.
+        std::vector<Story::TutorialStatePtr> old;
         std::set<const Story::TutorialState*> before;
-        for (const auto& field : Story::TutorialFields()) before.insert((story.*field.state).get());
+        for (const auto& field : Story::TutorialFields()) {
+            old.push_back(story.*field.state);
+            before.insert(old.back().get());
+        }
         story.SetTutorialPopupValue(value);
         std::set<const Story::TutorialState*> after;
         for (const auto& field : Story::TutorialFields()) {
