@@ -8,6 +8,7 @@
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
+#include "hub/MissionRequirementFenwyra.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/content/ContentRegistry.h"
@@ -29,6 +30,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
     // Canticle unlock objectives, embedded in canticle definitions.
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
+    // Mission offer
+    ok = registry.RegisterType<MissionRequirementFenwyra>("MissionRequirementFenwyra") && ok;
     return ok;
 }
 

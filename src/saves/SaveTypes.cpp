@@ -1,6 +1,7 @@
 #include "saves/SaveTypes.h"
 
 #include "hub/Deployment.h"
+#include "hub/MissionData.h"
 #include "hub/StatsContainer.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveDataBattle.h"
@@ -43,6 +44,9 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Exploration::BattleData>("BattleData");
     // Hub record: the first-battle dialogue states.
     types.Register<SaveDataStarholdBattle::BattleDialogState>("SaveDataStarholdBattle.BattleDialogState");
+    // Story record and mission offer
+    types.Register<SaveDataStarholdStory::TutorialState>("SaveDataStarholdStory.TutorialState");
+    types.Register<Hub::MissionData>("MissionData");
     return types;
 }
 

@@ -1,4 +1,5 @@
 #include "support/DefinitionFolder.h"
+#include "support/FixedRandom.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -9,7 +10,6 @@
 #include "entities/Player.h"
 #include "hub/Mission.h"
 #include "platform/core/Application.h"
-#include "platform/core/IRandomSource.h"
 #include "platform/core/Random.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -47,19 +47,6 @@ using Saves::SaveState;
 using DIFFICULTY = GameplayConfig::DIFFICULTY;
 
 constexpr const char* DefaultAssetGuid = "374ec0b0-318d-4f94-a653-eb064eb7b7b1";
-
-// Hands the shared generator the same raw value every time, so Range(-0.2, 0.2) answers one end.
-class FixedRandom : public Brasswick::Engine::IRandomSource {
-public:
-    explicit FixedRandom(std::uint32_t value) : value(value) {}
-    std::uint32_t NextUInt32() override
-    {
-        ++draws;
-        return value;
-    }
-    std::uint32_t value;
-    int draws = 0;
-};
 
 constexpr std::uint32_t LowestDraw = 0;             // Range(-0.2, 0.2) gives -0.2
 constexpr std::uint32_t HighestDraw = 0xFFFFFFFFu;  // and 0.2

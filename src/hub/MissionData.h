@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/serialization/Serializable.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Cindral::Dungeon::Exploration {
+class DungeonAwakeGauge;
+}
+
+namespace Cindral::Hub {
+
+class Blueprint;
+class Mission;
+class ShipSkill;
+class TroopBlueprint;
+
+// A mission on offer or finished: its result, its own awakening gauge and the rewards it
+// promises. Saved whole in the story record; the gauge is held by reference (the run's
+// deployment shares it).
+class MissionData : public Brasswick::Engine::Serializable {
+public:
+    enum class MISSION_STATE : std::int32_t { FAILED = 0, SUCCESS = 1, PENDING = 2 };
+    static bool IsValid(MISSION_STATE state) { return state >= MISSION_STATE::FAILED && state <= MISSION_STATE::PENDING; }
+
+    // Draws the rewards a new record promises. Empty by default (nothing drawn); the hub's
+    // reward rules install theirs, tests their own.
+    using RewardDraw = std::function<void(MissionData&)>;
+    static inline RewardDraw rewardDraw;
+
+    // For the serializer: every field empty.
+    MissionData();
+    // Stores both, creates an empty gauge and empty reward lists, then draws the rewards.
+    MissionData(std::shared_ptr<Mission> mission, MISSION_STATE state);
+    ~MissionData() override;
+
+    MISSION_STATE state = MISSION_STATE::FAILED;
+    std::shared_ptr<Mission> mission;
+    std::shared_ptr<Dungeon::Exploration::DungeonAwakeGauge> awakeGauge;
+    std::vector<std::shared_ptr<Blueprint>> blueprintRewards;
+    std::vector<std::shared_ptr<ShipSkill>> shipSkillRewards;
+    std::vector<std::shared_ptr<TroopBlueprint>> troopBlueprintRewards;
+
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Hub

@@ -1,0 +1,92 @@
+#include "hub/StarholdConfig.h"
+
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdResources.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace Cindral::Hub {
+
+namespace {
+
+Saves::SaveDataStarhold* CurrentHub()
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    return state ? state->dataStarhold.get() : nullptr;
+}
+
+Saves::SaveDataStarholdResources* CurrentResources()
+{
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    return hub ? hub->resources.get() : nullptr;
+}
+
+Saves::SaveDataStarholdStory* CurrentStory()
+{
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    return hub ? hub->story.get() : nullptr;
+}
+
+// Sums that would leave the int range stop at its end instead of wrapping.
+int SaturatedSum(int a, int b)
+{
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int StarholdConfig::ResourceDataOwned()
+{
+    const Saves::SaveDataStarholdResources* resources = CurrentResources();
+    return resources ? resources->data : 0;
+}
+
+void StarholdConfig::ResourceDataOwned(int amount)
+{
+    Saves::SaveDataStarholdResources* resources = CurrentResources();
+    if (!resources) return;
+    resources->data = std::max(amount, 0);
+    OnResourceDataValueChanged.Invoke(amount);
+}
+
+void StarholdConfig::PreviewResourceDataOwned(int amount)
+{
+    OnResourceDataValueChanged.Invoke(amount);
+}
+
+int StarholdConfig::OverallVexilCountdown()
+{
+    const Saves::SaveDataStarholdStory* story = CurrentStory();
+    return story ? story->OverallVexilCountdown() : 0;
+}
+
+void StarholdConfig::OverallVexilCountdown(int value)
+{
+    Saves::SaveDataStarholdStory* story = CurrentStory();
+    if (!story) return;
+    story->OverallVexilCountdown(value);
+    OnCountdownValueChanged.Invoke(static_cast<float>(story->OverallVexilCountdown()));
+}
+
+void StarholdConfig::AddOverallVexilCountdown(int amount)
+{
+    Saves::SaveDataStarholdStory* story = CurrentStory();
+    if (!story) return;
+    story->VirtualOverallVexilCountdown(SaturatedSum(story->VirtualOverallVexilCountdown(), std::max(amount, 3)));
+    OverallVexilCountdown(SaturatedSum(story->OverallVexilCountdown(), amount));
+}
+
+void StarholdConfig::ForceRefresh()
+{
+    if (!CurrentHub()) return;
+    if (OnCountdownValueChanged.Count() > 0) OnCountdownValueChanged.Invoke(static_cast<float>(OverallVexilCountdown()));
+    if (OnResourceDataValueChanged.Count() > 0) OnResourceDataValueChanged.Invoke(ResourceDataOwned());
+}
+
+} // namespace Cindral::Hub
