@@ -7,7 +7,10 @@
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
-#include "hub/ShipSkill.h"
+#include "hub/ShipSkillAddDeploymentPoints.h"
+#include "hub/ShipSkillAddForgewright.h"
+#include "hub/ShipSkillAugmentCognitionGauge.h"
+#include "hub/ShipSkillReduceTroopDeploymentCost.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -20,12 +23,16 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     bool ok = registry.RegisterType<Mission>("Mission");
     ok = registry.RegisterType<UI::Character>("Character") && ok;
     ok = registry.RegisterType<Blueprint>("Blueprint") && ok;
-    ok = registry.RegisterType<ShipSkill>("ShipSkill") && ok;
     ok = registry.RegisterType<TroopBlueprint>("TroopBlueprint") && ok;
     ok = registry.RegisterType<MissionConfig>("MissionConfig") && ok;
     ok = registry.RegisterType<Canticle>("Canticle") && ok;
     ok = registry.RegisterType<CanticleConfig>("CanticleConfig") && ok;
     ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
+    // Ship upgrades, one type per kind of effect
+    ok = registry.RegisterType<ShipSkillAddDeploymentPoints>("ShipSkillAddDeploymentPoints") && ok;
+    ok = registry.RegisterType<ShipSkillAddForgewright>("ShipSkillAddForgewright") && ok;
+    ok = registry.RegisterType<ShipSkillAugmentCognitionGauge>("ShipSkillAugmentCognitionGauge") && ok;
+    ok = registry.RegisterType<ShipSkillReduceTroopDeploymentCost>("ShipSkillReduceTroopDeploymentCost") && ok;
     return ok;
 }
 

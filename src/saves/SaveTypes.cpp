@@ -1,7 +1,17 @@
 #include "saves/SaveTypes.h"
 
+#include "hub/BrulgothData.h"
 #include "hub/Deployment.h"
+#include "hub/DrudgeData.h"
+#include "hub/ForgewrightData.h"
+#include "hub/HalvanniRangerData.h"
+#include "hub/HalvanniRangerMeleeData.h"
+#include "hub/HalvanniVanguardData.h"
+#include "hub/HalvanniVanguardMeleeData.h"
+#include "hub/MorvaneInflitratorData.h"
+#include "hub/MorvaneThrandelData.h"
 #include "hub/StatsContainer.h"
+#include "hub/UlmarothRobotData.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveDataBattle.h"
 #include "saves/SaveDataBattleState.h"
@@ -41,6 +51,17 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<SaveDataBattle>("SaveDataBattle");
     types.Register<SaveDataBattleState>("SaveDataBattleState");
     types.Register<Dungeon::Exploration::BattleData>("BattleData");
+    // Units kept between missions: the commander record and one record per troop kind
+    types.Register<Hub::ForgewrightData>("ForgewrightData");
+    types.Register<Hub::DrudgeData>("DrudgeData");
+    types.Register<Hub::HalvanniRangerData>("HalvanniRangerData");
+    types.Register<Hub::HalvanniRangerMeleeData>("HalvanniRangerMeleeData");
+    types.Register<Hub::HalvanniVanguardData>("HalvanniVanguardData");
+    types.Register<Hub::HalvanniVanguardMeleeData>("HalvanniVanguardMeleeData");
+    types.Register<Hub::BrulgothData>("BrulgothData");
+    types.Register<Hub::UlmarothRobotData>("UlmarothRobotData");
+    types.Register<Hub::MorvaneInflitratorData>("MorvaneInflitratorData");
+    types.Register<Hub::MorvaneThrandelData>("MorvaneThrandelData");
     return types;
 }
 
