@@ -36,7 +36,7 @@ public:
     bool IsBlueprintUnlocked(const Hub::Blueprint* blueprint) const;
     // Appends it unless it is there already (or null).
     void UnlockBlueprint(const std::shared_ptr<Hub::Blueprint>& blueprint);
-    // Lazy: the list is read when walked.
+    // Lazy: the list is read when walked (a sequence is valid while the record lives).
     Dungeon::Entities::LiveSequence<std::shared_ptr<Hub::Blueprint>> GetUnlockedBlueprints() const;
     void ClearBlueprints() { unlockedBlueprints.clear(); }
 

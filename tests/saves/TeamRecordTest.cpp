@@ -127,6 +127,14 @@ TEST_F(TeamRecordTest, AfterALoadEachCommanderTakesTheIdentityOfItsPosition)
         EXPECT_EQ(Team().forgewrightsData[static_cast<std::size_t>(i)]->info, cindral->forgewrightInfos[static_cast<std::size_t>(expected[i])])
             << "commander " << i;
     }
+
+    // Without the content library the identities stay as they are.
+    const auto first = Team().forgewrightsData[0]->info;
+    Brasswick::Engine::GameObject::DestroyImmediate(cindral);
+    cindral = nullptr;
+    ASSERT_EQ(CindralLibrary::Instance(), nullptr);
+    Team().DataLoaded();
+    EXPECT_EQ(Team().forgewrightsData[0]->info, first);
 }
 
 TEST_F(TeamRecordTest, EachTroopKindOfTheTableUnlocksItsAchievementOnce)
