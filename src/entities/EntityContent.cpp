@@ -2,12 +2,20 @@
 
 #include "data/Equipment.h"
 #include "data/Skill.h"
+#include "entities/BrulgothDataBase.h"
 #include "entities/CindralLibrary.h"
 #include "entities/CindralLibraryTest.h"
+#include "entities/DrudgeDataBase.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/GridTile.h"
+#include "entities/HalvanniRangerDataBase.h"
+#include "entities/HalvanniRangerMeleeDataBase.h"
+#include "entities/HalvanniVanguardDataBase.h"
+#include "entities/HalvanniVanguardMeleeDataBase.h"
+#include "entities/MorvaneInfiltratorDataBase.h"
+#include "entities/MorvaneThrandelDataBase.h"
 #include "entities/Node.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeVexilWarrior.h"
@@ -15,6 +23,7 @@
 #include "entities/RagdollConfig.h"
 #include "entities/SectorConfig.h"
 #include "entities/StoryLibrary.h"
+#include "entities/UlmarothRobotDataBase.h"
 #include "entities/VexilMite.h"
 #include "entities/VexilUnitOrderConfig.h"
 #include "entities/VexilWarrior.h"
@@ -39,6 +48,16 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
     ok = content.RegisterType<RagdollConfig>("RagdollConfig") && ok;
     ok = content.RegisterType<SectorConfig>("SectorConfig") && ok;
+    // Troop definitions the hub deploys
+    ok = content.RegisterType<DrudgeDataBase>("DrudgeDataBase") && ok;
+    ok = content.RegisterType<HalvanniRangerDataBase>("HalvanniRangerDataBase") && ok;
+    ok = content.RegisterType<HalvanniRangerMeleeDataBase>("HalvanniRangerMeleeDataBase") && ok;
+    ok = content.RegisterType<HalvanniVanguardDataBase>("HalvanniVanguardDataBase") && ok;
+    ok = content.RegisterType<HalvanniVanguardMeleeDataBase>("HalvanniVanguardMeleeDataBase") && ok;
+    ok = content.RegisterType<BrulgothDataBase>("BrulgothDataBase") && ok;
+    ok = content.RegisterType<UlmarothRobotDataBase>("UlmarothRobotDataBase") && ok;
+    ok = content.RegisterType<MorvaneInfiltratorDataBase>("MorvaneInfiltratorDataBase") && ok;
+    ok = content.RegisterType<MorvaneThrandelDataBase>("MorvaneThrandelDataBase") && ok;
     Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
     Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
     registry = &content;

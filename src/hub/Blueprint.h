@@ -8,6 +8,9 @@ namespace Cindral::Hub {
 class Blueprint : public Brasswick::Engine::ContentAsset {
 public:
     std::string_view TypeName() const override { return "Blueprint"; }
+
+    // Whether the current campaign's technology record holds it; false outside a campaign.
+    bool IsUnlocked() const;
 };
 
 } // namespace Cindral::Hub

@@ -10,6 +10,10 @@
 #include "hub/MissionLibrary.h"
 #include "hub/MissionRequirementFenwyra.h"
 #include "hub/ShipSkill.h"
+#include "hub/ShipSkillAddDeploymentPoints.h"
+#include "hub/ShipSkillAddForgewright.h"
+#include "hub/ShipSkillAugmentCognitionGauge.h"
+#include "hub/ShipSkillReduceTroopDeploymentCost.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -22,7 +26,6 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     bool ok = registry.RegisterType<Mission>("Mission");
     ok = registry.RegisterType<UI::Character>("Character") && ok;
     ok = registry.RegisterType<Blueprint>("Blueprint") && ok;
-    ok = registry.RegisterType<ShipSkill>("ShipSkill") && ok;
     ok = registry.RegisterType<TroopBlueprint>("TroopBlueprint") && ok;
     ok = registry.RegisterType<MissionConfig>("MissionConfig") && ok;
     ok = registry.RegisterType<Canticle>("Canticle") && ok;
@@ -32,6 +35,11 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
     // Mission offer
     ok = registry.RegisterType<MissionRequirementFenwyra>("MissionRequirementFenwyra") && ok;
+    // Ship upgrades, one type per kind of effect
+    ok = registry.RegisterType<ShipSkillAddDeploymentPoints>("ShipSkillAddDeploymentPoints") && ok;
+    ok = registry.RegisterType<ShipSkillAddForgewright>("ShipSkillAddForgewright") && ok;
+    ok = registry.RegisterType<ShipSkillAugmentCognitionGauge>("ShipSkillAugmentCognitionGauge") && ok;
+    ok = registry.RegisterType<ShipSkillReduceTroopDeploymentCost>("ShipSkillReduceTroopDeploymentCost") && ok;
     return ok;
 }
 

@@ -4,10 +4,15 @@
 
 namespace Cindral::Hub {
 
-// An upgrade of the ship bought in the hub's shop; compared by identity.
+// An upgrade of the ship bought in the hub's shop; compared by identity. Each kind applies its
+// own lasting effect to the current campaign, once, when the technology record unlocks it.
 class ShipSkill : public Brasswick::Engine::ContentAsset {
 public:
-    std::string_view TypeName() const override { return "ShipSkill"; }
+    // Applies the upgrade to the current campaign; nothing outside one.
+    virtual void Execute() = 0;
+
+    // Whether the current campaign's technology record holds it; false outside a campaign.
+    bool IsUnlocked() const;
 };
 
 } // namespace Cindral::Hub

@@ -1,8 +1,18 @@
 #include "saves/SaveTypes.h"
 
+#include "hub/BrulgothData.h"
 #include "hub/Deployment.h"
 #include "hub/MissionData.h"
+#include "hub/DrudgeData.h"
+#include "hub/ForgewrightData.h"
+#include "hub/HalvanniRangerData.h"
+#include "hub/HalvanniRangerMeleeData.h"
+#include "hub/HalvanniVanguardData.h"
+#include "hub/HalvanniVanguardMeleeData.h"
+#include "hub/MorvaneInflitratorData.h"
+#include "hub/MorvaneThrandelData.h"
 #include "hub/StatsContainer.h"
+#include "hub/UlmarothRobotData.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveDataBattle.h"
 #include "saves/SaveDataBattleState.h"
@@ -47,6 +57,17 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     // Story record and mission offer
     types.Register<SaveDataStarholdStory::TutorialState>("SaveDataStarholdStory.TutorialState");
     types.Register<Hub::MissionData>("MissionData");
+    // Units kept between missions: the commander record and one record per troop kind
+    types.Register<Hub::ForgewrightData>("ForgewrightData");
+    types.Register<Hub::DrudgeData>("DrudgeData");
+    types.Register<Hub::HalvanniRangerData>("HalvanniRangerData");
+    types.Register<Hub::HalvanniRangerMeleeData>("HalvanniRangerMeleeData");
+    types.Register<Hub::HalvanniVanguardData>("HalvanniVanguardData");
+    types.Register<Hub::HalvanniVanguardMeleeData>("HalvanniVanguardMeleeData");
+    types.Register<Hub::BrulgothData>("BrulgothData");
+    types.Register<Hub::UlmarothRobotData>("UlmarothRobotData");
+    types.Register<Hub::MorvaneInflitratorData>("MorvaneInflitratorData");
+    types.Register<Hub::MorvaneThrandelData>("MorvaneThrandelData");
     return types;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "entities/EntityControllableDataBase.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The definition of one troop kind the hub deploys; the kind is all it adds.
+class UlmarothRobotDataBase : public EntityControllableDataBase {
+public:
+    std::string_view TypeName() const override { return "UlmarothRobotDataBase"; }
+    TYPE GetEntityType() const override { return TYPE::ULMAROTH_ROBOT; }
+    bool IsTroop() const override { return true; }
+};
+
+} // namespace Cindral::Dungeon::Entities

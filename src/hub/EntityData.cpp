@@ -1,0 +1,62 @@
+#include "hub/EntityData.h"
+
+#include "entities/EntityControllableDataBase.h"
+#include "hub/BrulgothData.h"
+#include "hub/DrudgeData.h"
+#include "hub/ForgewrightData.h"
+#include "hub/HalvanniRangerData.h"
+#include "hub/HalvanniRangerMeleeData.h"
+#include "hub/HalvanniVanguardData.h"
+#include "hub/HalvanniVanguardMeleeData.h"
+#include "hub/MorvaneInflitratorData.h"
+#include "hub/MorvaneThrandelData.h"
+#include "hub/UlmarothRobotData.h"
+#include "platform/core/Log.h"
+#include "platform/serialization/Archive.h"
+#include "platform/util/Guid.h"
+
+namespace Cindral::Hub {
+
+namespace {
+
+using TYPE = Dungeon::Entities::EntityDataBase::TYPE;
+
+std::shared_ptr<EntityData> NewRecordOf(TYPE type)
+{
+    switch (type) {
+    case TYPE::FORGEWRIGHT: return std::make_shared<ForgewrightData>();  // starts with 1 skill-tree point
+    case TYPE::DRUDGE: return std::make_shared<DrudgeData>();
+    case TYPE::HALVANNI_RANGER: return std::make_shared<HalvanniRangerData>();
+    case TYPE::HALVANNI_RANGER_MELEE: return std::make_shared<HalvanniRangerMeleeData>();
+    case TYPE::HALVANNI_VANGUARD: return std::make_shared<HalvanniVanguardData>();
+    case TYPE::HALVANNI_VANGUARD_MELEE: return std::make_shared<HalvanniVanguardMeleeData>();
+    case TYPE::BRULGOTH: return std::make_shared<BrulgothData>();
+    case TYPE::ULMAROTH_ROBOT: return std::make_shared<UlmarothRobotData>();
+    case TYPE::MORVANE_INFILTRATOR: return std::make_shared<MorvaneInflitratorData>();
+    case TYPE::MORVANE_THRANDEL: return std::make_shared<MorvaneThrandelData>();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<EntityData> EntityData::Create(
+    const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition)
+{
+    std::shared_ptr<EntityData> record = definition ? NewRecordOf(definition->GetEntityType()) : nullptr;
+    if (!record) {
+        Brasswick::Engine::Log::Error("An entity data has to be created");
+        return nullptr;
+    }
+    record->SetGuid(Brasswick::Engine::Guid::New());
+    record->baseData = definition;
+    return record;
+}
+
+void EntityData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    UniqueObject::Serialize(archive);
+    archive.Field("baseData", baseData);
+}
+
+} // namespace Cindral::Hub

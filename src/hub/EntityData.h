@@ -1,0 +1,28 @@
+#pragma once
+
+#include "saves/UniqueObject.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Entities {
+class EntityControllableDataBase;
+}
+
+namespace Cindral::Hub {
+
+// The record of one player unit kept between missions: a commander or one troop kind. Its
+// GUID survives saving; `baseData` is the unit definition it was made from (saved as an asset
+// reference). Derive a kind through Saves::UniqueObjectClass<Kind, EntityData>.
+class EntityData : public Saves::UniqueObject {
+public:
+    std::shared_ptr<Dungeon::Entities::EntityControllableDataBase> baseData;
+
+    // A new record of the definition's kind (a commander record with 1 skill-tree point, or the
+    // troop kind's record) with a fresh GUID and the definition as `baseData`. Any other kind,
+    // or no definition, logs "An entity data has to be created" as an error and gives null.
+    static std::shared_ptr<EntityData> Create(const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition);
+
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Hub

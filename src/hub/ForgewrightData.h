@@ -1,0 +1,23 @@
+#pragma once
+
+#include "hub/EntityData.h"
+#include "saves/UniqueObjectClass.h"
+
+#include <memory>
+
+namespace Cindral::Hub {
+
+class ForgewrightInfo;
+
+// A commander's record kept between missions. Its visual identity follows its position in the
+// team, which the team record sets after every load.
+class ForgewrightData : public Saves::UniqueObjectClass<ForgewrightData, EntityData> {
+public:
+    std::shared_ptr<ForgewrightInfo> info;
+    // Unspent skill-tree points.
+    int skillTreePoints = 1;
+
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Hub

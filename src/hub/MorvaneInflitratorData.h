@@ -1,0 +1,11 @@
+#pragma once
+
+#include "hub/EntityData.h"
+#include "saves/UniqueObjectClass.h"
+
+namespace Cindral::Hub {
+
+// The record of one troop kind kept between missions; it adds nothing to EntityData.
+class MorvaneInflitratorData : public Saves::UniqueObjectClass<MorvaneInflitratorData, EntityData> {};
+
+} // namespace Cindral::Hub

@@ -1,0 +1,21 @@
+#include "hub/ShipSkillAugmentCognitionGauge.h"
+
+#include "platform/serialization/Archive.h"
+#include "saves/SaveDataStarholdTech.h"
+
+namespace Cindral::Hub {
+
+void ShipSkillAugmentCognitionGauge::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ShipSkill::Serialize(archive);
+    archive.Field("pointToAdd", pointToAdd);
+}
+
+void ShipSkillAugmentCognitionGauge::Execute()
+{
+    if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
+        tech->cognitionBonusPoint += pointToAdd;
+    }
+}
+
+} // namespace Cindral::Hub

@@ -1,0 +1,21 @@
+#include "hub/ShipSkillReduceTroopDeploymentCost.h"
+
+#include "platform/serialization/Archive.h"
+#include "saves/SaveDataStarholdTech.h"
+
+namespace Cindral::Hub {
+
+void ShipSkillReduceTroopDeploymentCost::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ShipSkill::Serialize(archive);
+    archive.Field("costReduction", costReduction);
+}
+
+void ShipSkillReduceTroopDeploymentCost::Execute()
+{
+    if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
+        tech->reduceTroopDeploymentCost = static_cast<float>(costReduction);
+    }
+}
+
+} // namespace Cindral::Hub
