@@ -1,12 +1,18 @@
 #include "hub/MissionData.h"
 
+#include "boot/GameplayConfig.h"
 #include "hub/Blueprint.h"
 #include "hub/Mission.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
+#include "saves/SaveDataStarholdTech.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Cindral::Hub {
 
@@ -22,6 +28,17 @@ MissionData::MissionData(std::shared_ptr<Mission> mission, MISSION_STATE state)
 }
 
 MissionData::~MissionData() = default;
+
+int MissionData::GetDeploymentPoints() const
+{
+    const Boot::GameplayConfig* config = Boot::GameplayConfig::Get();
+    const Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current();
+    const std::int64_t base = config ? config->baseMissionDeploymentCapacity : 0;
+    const std::int64_t added = tech ? tech->additionalDeploymentPoints : 0;
+    // Both numbers come from files: the sum is held to the int range.
+    return static_cast<int>(std::clamp<std::int64_t>(base + added, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 void MissionData::Serialize(Brasswick::Engine::Archive& archive)
 {

@@ -44,6 +44,11 @@ public:
     std::vector<std::shared_ptr<ShipSkill>> shipSkillRewards;
     std::vector<std::shared_ptr<TroopBlueprint>> troopBlueprintRewards;
 
+    // The deployment capacity of the offered mission: the configuration's base capacity plus
+    // the points the current campaign's ship upgrades add (no configuration or campaign adds
+    // nothing).
+    int GetDeploymentPoints() const;
+
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

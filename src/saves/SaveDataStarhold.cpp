@@ -36,6 +36,11 @@ SaveDataStarholdSettings& SaveDataStarhold::Settings()
     return *settings;
 }
 
+void SaveDataStarhold::SkipTutorial()
+{
+    if (story) story->SkipTutorial();
+}
+
 void SaveDataStarhold::SetDefaultValues()
 {
     settings = SaveDataStarholdSettings::GetDefault();

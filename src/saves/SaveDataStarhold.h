@@ -49,6 +49,9 @@ public:
     // options goes through here.
     SaveDataStarholdSettings& Settings();
 
+    // Jumps the story past the tutorial (the player skipped it, or a test start).
+    void SkipTutorial();
+
     // The canticles a deployment may take: those the campaign statistics unlock and that are
     // not owned, in configuration order, then the owned ones in the order gained. A new list.
     std::vector<std::shared_ptr<Hub::Canticle>> GetUnlockedCanticles() const;

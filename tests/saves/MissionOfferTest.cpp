@@ -8,6 +8,7 @@
 #include "hub/MissionRequirement.h"
 #include "hub/MissionRequirementFenwyra.h"
 #include "hub/ShipSkill.h"
+#include "hub/ShipSkillAddDeploymentPoints.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/core/Random.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
@@ -313,7 +314,7 @@ TEST_F(MissionOfferTest, SectorsToUnlockComeOnceInOfferOrderWithoutTheUnlockedOn
 TEST_F(MissionOfferTest, PromisedRewardsAreThoseOfPendingRecordsReadWhenWalked)
 {
     auto blueprint = content.Named<Cindral::Hub::Blueprint>("Blueprint_ArcRifle");
-    auto shipSkill = content.Named<Cindral::Hub::ShipSkill>("ShipSkill_ExtraBerths");
+    auto shipSkill = content.Named<Cindral::Hub::ShipSkillAddDeploymentPoints>("ShipSkill_ExtraBerths");
     auto troop = content.Named<Cindral::Hub::TroopBlueprint>("TroopBlueprint_Ranger");
     ASSERT_TRUE(blueprint && shipSkill && troop);
     auto offered = Pending("Mission_Sethnar_01");
