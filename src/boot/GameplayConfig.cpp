@@ -1,5 +1,6 @@
 #include "boot/GameplayConfig.h"
 
+#include "boot/IntExtensions.h"
 #include "entities/CindralLibrary.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -39,14 +40,6 @@ SaveDataStarholdStory* Story()
     return state && state->dataStarhold ? state->dataStarhold->story.get() : nullptr;
 }
 
-// Options come from save files and asset values from content: sums and products are held to
-// the int range instead of overflowing.
-int Saturate(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 // Conversion toward zero, held to the int range (NaN gives 0).
 int Trunc(float value)
 {
@@ -75,7 +68,7 @@ int OptionWithDifficultyOffset(int (SaveDataStarholdSettings::*option)(), int ca
     SaveDataStarholdSettings* options = Options();
     if (!options) return 0;
     const int offset = DifficultyOffset(options->Difficulty(), casual, normal, hard, impossible);
-    return Saturate(std::int64_t{(options->*option)()} + offset);
+    return IntExtensions::Saturate(std::int64_t{(options->*option)()} + offset);
 }
 
 void RequireFinite(Brasswick::Engine::Archive& archive, const std::string& asset, const char* field, float value)
@@ -164,7 +157,7 @@ int GameplayConfig::GetExtraFight()
 
 int GameplayConfig::GetForgewrightLifeNoctrineMalus(int maximumLife, int currentLife)
 {
-    return Saturate((std::int64_t{currentLife} - maximumLife) * 10);
+    return IntExtensions::Saturate((std::int64_t{currentLife} - maximumLife) * 10);
 }
 
 int GameplayConfig::GetTroopLifeNoctrineBonus(int currentLife, int maximumLife, int baseCost)
@@ -186,7 +179,7 @@ int GameplayConfig::GetTroopLifeNoctrineBonus(int currentLife, int maximumLife, 
 
 int GameplayConfig::GetVexilKilledBonus(int score, int numberKilled)
 {
-    return Saturate(std::int64_t{score} * numberKilled);
+    return IntExtensions::Saturate(std::int64_t{score} * numberKilled);
 }
 
 float GameplayConfig::GetBlueprintQuality()
@@ -232,9 +225,9 @@ int GameplayConfig::GetRewardVexilPropsScannedNoctrine(bool applyNoctrineModifie
     if (!story || (applyNoctrineModifier && !options)) return 0;
     int reward = rewardVexilPropsScannedNoctrine;
     const std::int64_t scaled = std::int64_t{reward} * story->GetClampedOverallVexilCountdown();
-    reward = Saturate(std::int64_t{reward} + Trunc(static_cast<float>(scaled) * 0.01f));
+    reward = IntExtensions::Saturate(std::int64_t{reward} + Trunc(static_cast<float>(scaled) * 0.01f));
     const float modifier = applyNoctrineModifier ? static_cast<float>(options->NoctrineModifier()) / 100.0f : 0.0f;
-    return Saturate(std::int64_t{reward} + Trunc(modifier * static_cast<float>(reward)));
+    return IntExtensions::Saturate(std::int64_t{reward} + Trunc(modifier * static_cast<float>(reward)));
 }
 
 } // namespace Cindral::Boot

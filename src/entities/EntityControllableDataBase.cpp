@@ -119,7 +119,9 @@ int EntityControllableDataBase::GetMissionDeploymentCost() const
 {
     const Saves::SaveDataStarhold* starhold = CurrentStarhold();
     const double reduction = starhold && starhold->tech ? starhold->tech->reduceTroopDeploymentCost : 0.0;
-    return RoundHalfEven(missionDeploymentCost * (1.0 - reduction / 100.0));
+    // Multiplied before the division, so that a true half (10 at 95 % is 0.5) stays exactly a
+    // half and rounds to even; 1 - 0.95 is a hair above 0.05 and would round it up.
+    return RoundHalfEven(missionDeploymentCost * (100.0 - reduction) / 100.0);
 }
 
 int EntityControllableDataBase::GetResourceEndMissionScore() const

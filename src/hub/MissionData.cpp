@@ -1,6 +1,7 @@
 #include "hub/MissionData.h"
 
 #include "boot/GameplayConfig.h"
+#include "boot/IntExtensions.h"
 #include "hub/Blueprint.h"
 #include "hub/Mission.h"
 #include "hub/ShipSkill.h"
@@ -36,8 +37,7 @@ int MissionData::GetDeploymentPoints() const
     const std::int64_t base = config ? config->baseMissionDeploymentCapacity : 0;
     const std::int64_t added = tech ? tech->additionalDeploymentPoints : 0;
     // Both numbers come from files: the sum is held to the int range.
-    return static_cast<int>(std::clamp<std::int64_t>(base + added, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return Boot::IntExtensions::Saturate(base + added);
 }
 
 void MissionData::Serialize(Brasswick::Engine::Archive& archive)

@@ -1,6 +1,8 @@
 #include "hub/ShipSkill.h"
 
+#include "boot/IntExtensions.h"
 #include "saves/SaveDataStarholdTech.h"
+
 
 namespace Cindral::Hub {
 
@@ -8,6 +10,11 @@ bool ShipSkill::IsUnlocked() const
 {
     const Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current();
     return tech && tech->HasUnlockedShipSkill(this);
+}
+
+int ShipSkill::AddPoints(int total, int points)
+{
+    return Boot::IntExtensions::SaturatedAdd(total, points);
 }
 
 } // namespace Cindral::Hub

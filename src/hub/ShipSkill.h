@@ -13,6 +13,10 @@ public:
 
     // Whether the current campaign's technology record holds it; false outside a campaign.
     bool IsUnlocked() const;
+
+protected:
+    // total + points held to the int range: the total comes from a save file.
+    static int AddPoints(int total, int points);
 };
 
 } // namespace Cindral::Hub

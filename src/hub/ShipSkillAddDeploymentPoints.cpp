@@ -14,7 +14,7 @@ void ShipSkillAddDeploymentPoints::Serialize(Brasswick::Engine::Archive& archive
 void ShipSkillAddDeploymentPoints::Execute()
 {
     if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
-        tech->additionalDeploymentPoints += pointAdded;
+        tech->additionalDeploymentPoints = AddPoints(tech->additionalDeploymentPoints, pointAdded);
     }
 }
 

@@ -14,7 +14,7 @@ void ShipSkillAugmentCognitionGauge::Serialize(Brasswick::Engine::Archive& archi
 void ShipSkillAugmentCognitionGauge::Execute()
 {
     if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
-        tech->cognitionBonusPoint += pointToAdd;
+        tech->cognitionBonusPoint = AddPoints(tech->cognitionBonusPoint, pointToAdd);
     }
 }
 

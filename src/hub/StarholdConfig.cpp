@@ -1,5 +1,6 @@
 #include "hub/StarholdConfig.h"
 
+#include "boot/IntExtensions.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -30,13 +31,6 @@ Saves::SaveDataStarholdStory* CurrentStory()
 {
     Saves::SaveDataStarhold* hub = CurrentHub();
     return hub ? hub->story.get() : nullptr;
-}
-
-// Sums that would leave the int range stop at its end instead of wrapping.
-int SaturatedSum(int a, int b)
-{
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -78,8 +72,8 @@ void StarholdConfig::AddOverallVexilCountdown(int amount)
 {
     Saves::SaveDataStarholdStory* story = CurrentStory();
     if (!story) return;
-    story->VirtualOverallVexilCountdown(SaturatedSum(story->VirtualOverallVexilCountdown(), std::max(amount, 3)));
-    OverallVexilCountdown(SaturatedSum(story->OverallVexilCountdown(), amount));
+    story->VirtualOverallVexilCountdown(Boot::IntExtensions::SaturatedAdd(story->VirtualOverallVexilCountdown(), std::max(amount, 3)));
+    OverallVexilCountdown(Boot::IntExtensions::SaturatedAdd(story->OverallVexilCountdown(), amount));
 }
 
 void StarholdConfig::ForceRefresh()

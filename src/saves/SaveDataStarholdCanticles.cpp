@@ -1,5 +1,6 @@
 #include "saves/SaveDataStarholdCanticles.h"
 
+#include "framework/Utils/ListExtensions.h"
 #include "hub/Canticle.h"
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
@@ -46,6 +47,9 @@ void SaveDataStarholdCanticles::Serialize(Brasswick::Engine::Archive& archive)
         kept.push_back(std::move(canticle));
     }
     owneds = std::move(kept);
+    // The deployment window shows the pre-selection as it is: a canticle that no longer exists
+    // has no place in it.
+    Brasswick::Utils::ListExtensions::RemoveNull(preSelected);
 }
 
 } // namespace Cindral::Saves

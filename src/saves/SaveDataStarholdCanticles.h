@@ -29,7 +29,7 @@ public:
 
     void SetDefaultValues() override;
     // Reading keeps the owned set a set: an entry repeated in the file, or one whose canticle
-    // no longer exists, is dropped.
+    // no longer exists, is dropped; so is a pre-selected canticle that no longer exists.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "boot/GameConfig.h"
 #include "boot/GameplayConfig.h"
+#include "boot/IntExtensions.h"
 #include "entities/CindralLibrary.h"
 #include "entities/SectorConfig.h"
 #include "entities/StoryLibrary.h"
@@ -405,7 +406,8 @@ void SaveDataStarholdStory::IncreaseGlyph(const std::shared_ptr<Dungeon::Explora
     if (!glyph) return;
     for (auto& [found, count] : glyphs) {
         if (found == glyph) {
-            ++count;
+            // A count read from a file may be anything: it stops at the top.
+            count = Boot::IntExtensions::SaturatedAdd(count, 1);
             return;
         }
     }
@@ -449,6 +451,10 @@ void SaveDataStarholdStory::DataLoaded()
     DropNull(unlockedSectors, "unlockedSectors");
     for (const auto& list : {&pendingMissions, &missionsDone}) {
         for (const MissionDataPtr& record : *list) {
+            // The reward screens and the draw of new offers walk these lists as they are.
+            DropNull(record->blueprintRewards, "blueprintRewards");
+            DropNull(record->shipSkillRewards, "shipSkillRewards");
+            DropNull(record->troopBlueprintRewards, "troopBlueprintRewards");
             if (record->awakeGauge) continue;
             record->awakeGauge = std::make_shared<Dungeon::Exploration::DungeonAwakeGauge>();
             Brasswick::Engine::Log::Warning("SaveDataStarholdStory: a mission record without a gauge gets an empty one");
@@ -459,6 +465,15 @@ void SaveDataStarholdStory::DataLoaded()
     if (glyphs.size() != glyphsBefore) {
         Brasswick::Engine::Log::Warning("SaveDataStarholdStory: dropped the count of a glyph that is no longer known");
     }
+    // A negative count from a file reads as never found, so it cannot pass for the answer to no
+    // glyph.
+    bool negative = false;
+    for (auto& entry : glyphs) {
+        if (entry.second >= 0) continue;
+        entry.second = 0;
+        negative = true;
+    }
+    if (negative) Brasswick::Engine::Log::Warning("SaveDataStarholdStory: a negative glyph count reads as 0");
 }
 
 void SaveDataStarholdStory::Serialize(Brasswick::Engine::Archive& archive)

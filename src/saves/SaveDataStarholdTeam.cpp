@@ -10,6 +10,7 @@
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/TroopBlueprint.h"
+#include "platform/core/Log.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarhold.h"
@@ -189,6 +190,10 @@ void SaveDataStarholdTeam::SetDefaultValues()
 void SaveDataStarholdTeam::DataLoaded()
 {
     PublishColors();
+    // Only an edited file holds an empty commander; the hub walks this list as commanders.
+    if (std::erase(forgewrightsData, nullptr) > 0) {
+        Brasswick::Engine::Log::Warning("Team record: an empty entry of forgewrightsData is dropped");
+    }
     const Dungeon::Entities::CindralLibrary* library = Dungeon::Entities::CindralLibrary::Instance();
     if (!library) return;
     for (std::size_t i = 0; i < forgewrightsData.size(); ++i) {

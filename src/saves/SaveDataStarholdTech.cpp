@@ -1,6 +1,7 @@
 #include "saves/SaveDataStarholdTech.h"
 
 #include "boot/GameplayConfig.h"
+#include "boot/IntExtensions.h"
 #include "hub/Blueprint.h"
 #include "hub/ShipSkill.h"
 #include "platform/serialization/Archive.h"
@@ -9,6 +10,7 @@
 #include "saves/SaveState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -73,8 +75,7 @@ int SaveDataStarholdTech::GetCognitionGaugeSize() const
     const Boot::GameplayConfig* config = Boot::GameplayConfig::Get();
     const std::int64_t base = config ? config->baseCognitionGaugeSize : 0;
     // Both numbers come from files: the sum is held to the int range.
-    return static_cast<int>(std::clamp<std::int64_t>(base + cognitionBonusPoint, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return Boot::IntExtensions::Saturate(base + cognitionBonusPoint);
 }
 
 void SaveDataStarholdTech::SetDefaultValues()
@@ -92,6 +93,10 @@ void SaveDataStarholdTech::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("unlockedShipSkills", unlockedShipSkills);
     archive.Field("additionalDeploymentPoints", additionalDeploymentPoints);
     archive.Field("reduceTroopDeploymentCost", reduceTroopDeploymentCost);
+    // A file may spell out NaN or Infinity; either would price every troop at the lowest int.
+    if (archive.IsReading() && !std::isfinite(reduceTroopDeploymentCost)) {
+        archive.Fail("reduceTroopDeploymentCost must be a finite number");
+    }
     archive.Field("cognitionBonusPoint", cognitionBonusPoint);
 }
 

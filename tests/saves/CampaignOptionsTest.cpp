@@ -34,6 +34,56 @@ TEST(CampaignOptions, ExtraMovementCostRisesOnlyWhenTheOptionIsMinusOneAndIsAtLe
     EXPECT_EQ(unset.GetExtraMovementCost(5), 1) << "the default option, 1";
 }
 
+TEST(CampaignOptions, EveryOptionDefaultsAsTheTableSaysWhetherSetOrReadUnset)
+{
+    // The start fields default to true, 300 and 3 here, unlike the new-game record's false,
+    // 0 and 0: a constant copied from the wrong table shows up in this table.
+    using S = SaveDataStarholdSettings;
+    const struct {
+        const char* option;
+        int (*read)(S&);
+        int expected;
+    } cases[] = {
+        {"StartDifficulty", [](S& s) { return static_cast<int>(s.StartDifficulty()); }, 1},
+        {"StartAvailableWeapon", [](S& s) { return s.StartAvailableWeapon(); }, 0},
+        {"StartAoeWeapon", [](S& s) { return static_cast<int>(s.StartAoeWeapon()); }, 1},
+        {"StartNoctrineStart", [](S& s) { return s.StartNoctrineStart(); }, 300},
+        {"StartCanticle", [](S& s) { return s.StartCanticle(); }, 3},
+        {"Difficulty", [](S& s) { return static_cast<int>(s.Difficulty()); }, 1},
+        {"IronmanMod", [](S& s) { return static_cast<int>(s.IronmanMod()); }, 0},
+        {"SchismarDlc", [](S& s) { return static_cast<int>(s.SchismarDlc()); }, 0},
+        {"Permadeath", [](S& s) { return static_cast<int>(s.Permadeath()); }, 0},
+        {"Awakening", [](S& s) { return static_cast<int>(s.Awakening()); }, 1},
+        {"AwakeningRoom", [](S& s) { return s.AwakeningRoom(); }, 2},
+        {"AwakeningTurn", [](S& s) { return s.AwakeningTurn(); }, 1},
+        {"ForgewrightLife", [](S& s) { return s.ForgewrightLife(); }, 0},
+        {"ExtraVexil", [](S& s) { return s.ExtraVexil(); }, 0},
+        {"VexilLife", [](S& s) { return s.VexilLife(); }, 0},
+        {"ExtraFight", [](S& s) { return s.ExtraFight(); }, 0},
+        {"ExtraMovement", [](S& s) { return s.ExtraMovement(); }, 1},
+        {"Discipline", [](S& s) { return s.Discipline(); }, 0},
+        {"SkillCooldown", [](S& s) { return static_cast<int>(s.SkillCooldown()); }, 0},
+        {"TechWeaponOne", [](S& s) { return static_cast<int>(s.TechWeaponOne()); }, 0},
+        {"EnhancedExploration", [](S& s) { return static_cast<int>(s.EnhancedExploration()); }, 0},
+        {"NarrativeEvent", [](S& s) { return static_cast<int>(s.NarrativeEvent()); }, 1},
+        {"GlyphEvent", [](S& s) { return static_cast<int>(s.GlyphEvent()); }, 1},
+        {"AvailableWeapon", [](S& s) { return s.AvailableWeapon(); }, 0},
+        {"AoeWeapon", [](S& s) { return static_cast<int>(s.AoeWeapon()); }, 1},
+        {"NoctrineStart", [](S& s) { return s.NoctrineStart(); }, 300},
+        {"NoctrineModifier", [](S& s) { return s.NoctrineModifier(); }, 0},
+        {"Canticle", [](S& s) { return s.Canticle(); }, 3},
+    };
+    S unset;
+    auto set = S::GetDefault();
+    S loaded;
+    loaded.DataLoaded();
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.read(unset), c.expected) << c.option << " read unset";
+        EXPECT_EQ(c.read(*set), c.expected) << c.option << " after SetDefaultValues";
+        EXPECT_EQ(c.read(loaded), c.expected) << c.option << " filled by DataLoaded";
+    }
+}
+
 TEST(CampaignOptions, ToDataTakesTheCurrentOptionsAndLeavesTwoFieldsAtTheRecordsDefaults)
 {
     auto settings = SaveDataStarholdSettings::GetDefault();
@@ -99,6 +149,11 @@ TEST(CampaignOptions, ToDataTakesTheCurrentOptionsAndLeavesTwoFieldsAtTheRecords
     const auto defaults = Cindral::Boot::GameNewSaveState::Data::Default();
     EXPECT_EQ(data.techWeaponOne, defaults.techWeaponOne) << "not copied, although the option is on";
     EXPECT_EQ(data.skipTutorial, defaults.skipTutorial);
+
+    // The other way round, so that a start field left at the record's default cannot pass.
+    settings->StartAoeWeapon(false);
+    settings->AoeWeapon(true);
+    EXPECT_TRUE(settings->ToData().startAoeWeapon);
 }
 
 class CampaignAchievements : public CampaignTest {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,9 +216,11 @@ TEST_F(HubRecordTest, OwnedCanticlesKeepTheirOrderThroughTheStoreAndStaySet)
         json& owneds = hub["canticles"]["owneds"];
         owneds.push_back(owneds[0]);
         owneds.insert(owneds.begin(), nullptr);
+        hub["canticles"]["preSelected"].push_back(nullptr);
     });
     ASSERT_TRUE(Load().Succeeded());
     EXPECT_EQ(Hub().canticles->owneds, (std::vector<std::shared_ptr<Canticle>>{vessant, yssalune, ciphrant}));
+    EXPECT_EQ(Hub().canticles->preSelected, (std::vector<std::shared_ptr<Canticle>>{ciphrant, vessant}));
     EXPECT_EQ(log.Count(LogType::Warning, {"Canticle_TamingTheVessant", "twice"}), 1);
 }
 
@@ -309,6 +312,24 @@ TEST_F(HubRecordTest, MissingSubRecordsAreMadeWithTheirDefaultsAtLoad)
     ASSERT_TRUE(Load().Succeeded());
     EXPECT_EQ(Hub().deployments.size(), 1u);
     EXPECT_FALSE(Hub().deployments[0] == nullptr);
+}
+
+TEST_F(HubRecordTest, StatisticsTablesMissingFromTheFileAreMadeAtLoadAndPresentOnesKept)
+{
+    using DAMAGE_TYPE = Cindral::Hub::StatsContainer::DAMAGE_TYPE;
+    (*Hub().gameStats->attacksDone)[DAMAGE_TYPE::HEALTH_ENERGETIC] = 7;
+    Hub().gameStats->missionDone = 2;
+    SaveAndEdit([](json& hub) {
+        hub["gameStats"].erase("vexilsKilled");
+        hub["gameStats"].erase("sufferedDamageType");
+    });
+    const SaveResult result = Load();
+    ASSERT_TRUE(result.Succeeded()) << result.error;
+    const auto& stats = *Hub().gameStats;
+    ASSERT_TRUE(stats.vexilsKilled && stats.sufferedDamageType && stats.attacksDone);
+    EXPECT_TRUE(stats.vexilsKilled->empty() && stats.sufferedDamageType->empty());
+    EXPECT_EQ(*stats.attacksDone, (std::map<DAMAGE_TYPE, int>{{DAMAGE_TYPE::HEALTH_ENERGETIC, 7}}));
+    EXPECT_EQ(stats.missionDone, 2);
 }
 
 TEST_F(HubRecordTest, AValueOutsideItsEnumOrOfTheWrongKindFailsTheLoadAndTouchesNothing)

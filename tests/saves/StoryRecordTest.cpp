@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -218,7 +219,9 @@ TEST_F(StoryRecordTest, LoadingFillsWhatAnOlderOrDamagedFileLacks)
     TheStory().IncreaseGlyph(tide);
     TheStory().IncreaseGlyph(ember);
     TheStory().AddUnlockedSector(sethnar);
-    Pending("Mission_Sethnar_01");
+    RegisterAllOf<Cindral::Hub::Blueprint>();
+    const auto blueprint = content.Named<Cindral::Hub::Blueprint>("Blueprint_ArcRifle");
+    Pending("Mission_Sethnar_01")->blueprintRewards.push_back(blueprint);
     Done("Mission_Morkhal_01");
     const std::string guid = tide->guid.ToString();
     // The glyph's asset is gone from the content: its reference no longer resolves.
@@ -231,6 +234,7 @@ TEST_F(StoryRecordTest, LoadingFillsWhatAnOlderOrDamagedFileLacks)
         story.erase("tutoBattleLumivellView");
         story.erase("tutoHubTeam");
         story["pendingMissions"].push_back(nullptr);
+        story["pendingMissions"][0]["blueprintRewards"].push_back(nullptr);
         story["missionsDone"][0].erase("awakeGauge");
         story["unlockedSectors"].push_back(nullptr);
     }, forgetGlyph);
@@ -241,6 +245,9 @@ TEST_F(StoryRecordTest, LoadingFillsWhatAnOlderOrDamagedFileLacks)
     EXPECT_TRUE(story.tutoBattleLumivellView->isEnded);
     EXPECT_FALSE(story.tutoHubTeam->isEnded) << "any other missing state is a fresh one";
     EXPECT_EQ(Names(story.pendingMissions), (std::vector<std::string>{"Mission_Sethnar_01"}));
+    EXPECT_EQ(story.GetPendingMissionRewardBlueprints(Named("Mission_Sethnar_01")).ToList(),
+              (std::vector<std::shared_ptr<Cindral::Hub::Blueprint>>{blueprint}))
+        << "a promised reward that is gone is not offered as an empty one";
     ASSERT_EQ(story.missionsDone.size(), 1u);
     ASSERT_TRUE(story.missionsDone[0]->awakeGauge);
     EXPECT_EQ(story.missionsDone[0]->awakeGauge->awakeValue, 0);
@@ -248,8 +255,36 @@ TEST_F(StoryRecordTest, LoadingFillsWhatAnOlderOrDamagedFileLacks)
     ASSERT_EQ(story.glyphs.size(), 1u) << "the unknown glyph's count is dropped";
     EXPECT_EQ(story.glyphs[0].first, ember);
     EXPECT_EQ(story.glyphs[0].second, 1);
-    for (const char* what : {"glyph", "pendingMissions", "unlockedSectors", "gauge"}) {
+    for (const char* what : {"glyph", "pendingMissions", "blueprintRewards", "unlockedSectors", "gauge"}) {
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"SaveDataStarholdStory", what}), 1) << what;
+    }
+}
+
+TEST_F(StoryRecordTest, GlyphCountsFromAFileKeepTheirMeaning)
+{
+    RegisterAllOf<Glyph>();
+    const auto tide = content.Named<Glyph>("Glyph_Tide");
+    constexpr int top = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        int written;       // the count the file holds
+        int read;          // after loading
+        int afterFinding;  // once found again
+    } cases[] = {
+        {"at the top of the range", top, top, top},
+        {"negative: never found, not no glyph", -7, 0, 1},
+        {"an ordinary count", 4, 4, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TheStory().glyphs = {{tide, 1}};
+        const SaveResult result =
+            SaveEditAndLoad([&](nlohmann::json& story) { story["glyphs"][0]["value"] = c.written; });
+        ASSERT_TRUE(result.Succeeded()) << result.error;
+        auto& story = TheStory();
+        EXPECT_EQ(story.GetGlyphCount(tide.get()), c.read);
+        story.IncreaseGlyph(tide);
+        EXPECT_EQ(story.GetGlyphCount(tide.get()), c.afterFinding);
     }
 }
 

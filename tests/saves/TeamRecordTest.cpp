@@ -137,6 +137,23 @@ TEST_F(TeamRecordTest, AfterALoadEachCommanderTakesTheIdentityOfItsPosition)
     EXPECT_EQ(Team().forgewrightsData[0]->info, first);
 }
 
+TEST_F(TeamRecordTest, AnEmptyCommanderEntryInTheFileIsDroppedAtLoadBeforeIdentitiesAreGiven)
+{
+    for (const char* name : {"ForgewrightInfo_Ember", "ForgewrightInfo_Frost"}) {
+        cindral->forgewrightInfos.push_back(content.Named<ForgewrightInfo>(name));
+    }
+    Team().forgewrightsData = {Commander("Forgewright_Aldren"), nullptr, Commander("Forgewright_Tovan")};
+    RegisterAllOf<ForgewrightDataBase>();
+    RegisterAllOf<ForgewrightInfo>();
+    SaveAndLoad();
+
+    ASSERT_EQ(Team().forgewrightsData.size(), 2u);
+    ASSERT_NE(Team().forgewrightsData[1], nullptr);
+    EXPECT_EQ(Team().forgewrightsData[1]->baseData, content.Named<ForgewrightDataBase>("Forgewright_Tovan"));
+    EXPECT_EQ(Team().forgewrightsData[1]->info, cindral->forgewrightInfos[1]);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"forgewrightsData"}), 1);
+}
+
 TEST_F(TeamRecordTest, EachTroopKindOfTheTableUnlocksItsAchievementOnce)
 {
     const struct {

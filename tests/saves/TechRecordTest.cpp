@@ -9,6 +9,8 @@
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveDataStarholdTech.h"
 
+#include <limits>
+
 namespace SaveTests {
 namespace {
 
@@ -83,6 +85,16 @@ TEST_F(TechRecordTest, AShipSkillRunsBeforeItIsListed)
     EXPECT_TRUE(Tech().HasUnlockedShipSkill(probe.get()));
 }
 
+TEST_F(TechRecordTest, PointsAddedToATotalReadFromAFileStopAtTheIntRange)
+{
+    // An edited file may hold any total; the skill's points must not wrap it round.
+    Tech().additionalDeploymentPoints = std::numeric_limits<int>::max() - 1;
+    Tech().cognitionBonusPoint = std::numeric_limits<int>::max();
+    AddSkills({"ShipSkill_ExtraBerths", "ShipSkill_CognitionLens"});
+    EXPECT_EQ(Tech().additionalDeploymentPoints, std::numeric_limits<int>::max());
+    EXPECT_EQ(Tech().cognitionBonusPoint, std::numeric_limits<int>::max());
+}
+
 TEST_F(TechRecordTest, TheCommanderSkillAddsOneNewCommanderPerDistinctSkill)
 {
     auto& team = *Hub().team;
@@ -128,6 +140,42 @@ TEST_F(TechRecordTest, TroopDeploymentCostsRoundHalvesToEven)
         EXPECT_EQ(definition->GetMissionDeploymentCost(), c.full) << c.troop << " without a reduction";
         AddSkills({"ShipSkill_DropshipFleet"});
         EXPECT_EQ(definition->GetMissionDeploymentCost(), c.halved) << c.troop << " at 50 %";
+    }
+
+    // Halves that the binary form of 1 - reduction / 100 would miss.
+    const struct {
+        float reduction;
+        const char* type;
+        const char* unit;
+        int cost;
+    } halves[] = {{95.0f, "VexilWarriorDataBase", "Vexil Warrior", 0},  // 10 -> 0.5
+                  {85.0f, "VexilWarriorDataBase", "Vexil Warrior", 2},  // 10 -> 1.5
+                  {25.0f, "HalvanniRangerDataBase", "Troop_HalvanniRangerSharpshooter", 4}};  // 6 -> 4.5
+    for (const auto& c : halves) {
+        const auto definition =
+            std::dynamic_pointer_cast<EntityControllableDataBase>(content.registry.FindByName(c.type, c.unit));
+        ASSERT_TRUE(definition) << c.unit;
+        Tech().reduceTroopDeploymentCost = c.reduction;
+        EXPECT_EQ(definition->GetMissionDeploymentCost(), c.cost) << c.unit << " at " << c.reduction << " %";
+    }
+}
+
+// A reduction that is not a number would price every troop at the lowest int.
+TEST_F(TechRecordTest, ANonFiniteCostReductionInTheFileFailsTheLoadNamingTheField)
+{
+    for (const float reduction : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(reduction);
+        Tech().reduceTroopDeploymentCost = reduction;
+        SaveResult result;
+        SaveManager::Save(campaign, TYPE::NORMAL, result);
+        ASSERT_TRUE(result.Succeeded()) << result.error;
+        const SaveState* current = SaveManager::Get();
+        SaveManager::Load(campaign->data.index, result);
+        EXPECT_FALSE(result.Succeeded());
+        EXPECT_EQ(result.error.rfind("Fail to deserialize the save data Meta.sav", 0), 0u) << result.error;
+        EXPECT_NE(result.error.find("reduceTroopDeploymentCost"), std::string::npos) << result.error;
+        EXPECT_EQ(SaveManager::Get(), current);
     }
 }
 
