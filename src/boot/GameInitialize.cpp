@@ -133,9 +133,7 @@ Routine GameInitialize::Run()
     app->SetBackgroundLoadingPriority(ThreadPriority::High);
     InitializePlatform();
     GameConfigSettings::SetDefaultSettings();
-    ShaderGlobals::SetGlobalColor("CindralPrimaryColor", GameplayConfig::riraPrimaryColor);
-    ShaderGlobals::SetGlobalFloat("CindralPrimaryIntensity", GameplayConfig::riraPrimaryIntensity);
-    ShaderGlobals::SetGlobalColor("CindralSecondaryColor", GameplayConfig::riraSecondaryColor);
+    SetShaderColors();
     ShaderGlobals::SetGlobalFloat("CinematicMode", 0.0f);
     loadFinished = true;
 }
@@ -229,6 +227,13 @@ void GameInitialize::FailBoot(const std::string& message)
 void GameInitialize::ChooseLanguage(SystemLanguage language)
 {
     LocalizationManager::SetCurrentLanguage(LocalizationManager::LanguageFor(language));
+}
+
+void GameInitialize::SetShaderColors()
+{
+    ShaderGlobals::SetGlobalColor("CindralPrimaryColor", GameplayConfig::riraPrimaryColor);
+    ShaderGlobals::SetGlobalFloat("CindralPrimaryIntensity", GameplayConfig::riraPrimaryIntensity);
+    ShaderGlobals::SetGlobalColor("CindralSecondaryColor", GameplayConfig::riraSecondaryColor);
 }
 
 void GameInitialize::InitializePlatform()

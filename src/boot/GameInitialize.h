@@ -50,6 +50,9 @@ public:
     // The local platform service on the data folder, with the achievement rule. A service that
     // fails to start is logged and the boot goes on.
     static void InitializePlatform();
+    // The team colours of the gameplay constants as global shader values (the main menu
+    // publishes them again).
+    static void SetShaderColors();
     void LogoEnded();
     void VideoEnded();
     // Run by the loading screen once shown: unloads "Initialize" (this component with it),

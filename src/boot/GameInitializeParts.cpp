@@ -32,13 +32,13 @@ GameObject* GameInitializeParts::FindObject(const Component& owner, std::string_
 {
     const GameObject* self = owner.GetGameObject();
     GameObject* found = self && !path.empty() ? UIObjectPath::Find(*self, path) : nullptr;
-    if (!found) Log::Error(Where(owner, field, path) + ": no object there; that part of the boot is left out");
+    if (!found) Log::Error(Where(owner, field, path) + ": no object there; that part is left out");
     return found;
 }
 
 void GameInitializeParts::NoComponent(const Component& owner, std::string_view field, const std::string& path)
 {
-    Log::Error(Where(owner, field, path) + ": the object lacks the component; that part of the boot is left out");
+    Log::Error(Where(owner, field, path) + ": the object lacks the component; that part is left out");
 }
 
 bool GameInitializeParts::TapDown()

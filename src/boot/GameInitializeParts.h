@@ -11,8 +11,8 @@ class Component;
 
 namespace Cindral::Boot {
 
-// What the boot's three components share: their authored references are object paths of
-// their own scene ("Canvas/Logo"), and a tap is the primary pointer going down.
+// What the boot's and the main menu's components share: their authored references are object
+// paths of their own scene ("Canvas/Logo"), and a tap is the primary pointer going down.
 class GameInitializeParts {
 public:
     // The object at the path, or null with an error naming the component's field.

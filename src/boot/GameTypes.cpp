@@ -8,6 +8,12 @@
 #include "boot/GameplayConfig.h"
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
+#include "boot/MainMenu.h"
+#include "boot/MainMenuElements.h"
+#include "boot/MainMenuHiddenOption.h"
+#include "boot/MainMenuLogo.h"
+#include "boot/MainMenuQuit.h"
+#include "boot/MainMenuRollover.h"
 #include "boot/OpenScene.h"
 #include "entities/EntityContent.h"
 #include "framework/FrameworkTypes.h"
@@ -51,6 +57,13 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<GameInitializeVideo>("GameInitializeVideo") && ok;
     ok = registry.Register<GameVersionLabel>("GameVersionLabel") && ok;
     ok = registry.Register<Brasswick::Engine::LocalizedText>(Brasswick::Engine::LocalizedText::TypeName) && ok;
+    // The main menu and its entries.
+    ok = registry.Register<MainMenu>("MainMenu") && ok;
+    ok = registry.Register<MainMenuElements>("MainMenuElements") && ok;
+    ok = registry.Register<MainMenuHiddenOption>("MainMenuHiddenOption") && ok;
+    ok = registry.Register<MainMenuLogo>("MainMenuLogo") && ok;
+    ok = registry.Register<MainMenuRollover>("MainMenuRollover") && ok;
+    ok = registry.Register<MainMenuQuit>("MainMenuQuit") && ok;
     return ok;
 }
 

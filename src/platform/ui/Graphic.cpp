@@ -1,12 +1,29 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/render/Material.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFields.h"
 
+#include <utility>
+
 namespace Brasswick::Engine {
+
+Material& Graphic::GetMaterial()
+{
+    return const_cast<Material&>(std::as_const(*this).GetMaterial());
+}
+
+const Material& Graphic::GetMaterial() const
+{
+    if (!materialInstance) {
+        materialInstance = Material::Create(material.empty() ? "UI/Default" : material);
+        materialInstance->name = material;
+    }
+    return *materialInstance;
+}
 
 RectTransform* Graphic::Rect() const
 {

@@ -5,11 +5,13 @@
 
 #include <glm/vec2.hpp>
 
+#include <memory>
 #include <string>
 
 namespace Brasswick::Engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 class UIMesh;
 
@@ -26,6 +28,10 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
     const std::string& MaterialName() const { return material; }
     void SetMaterialName(std::string value) { material = std::move(value); }
+    // The graphic's own material values (a shader's floats and colours, such as a reveal
+    // amount), made on first use under the material name. Recorded: the UI painter is unlit.
+    Material& GetMaterial();
+    const Material& GetMaterial() const;
 
     // A factor on the colour that selectables set for their state (white by default).
     const Color& Tint() const { return tint; }
@@ -50,6 +56,7 @@ protected:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
     std::string material;
+    mutable std::shared_ptr<Material> materialInstance;
     bool raycastTarget = true;
 };
 

@@ -21,6 +21,9 @@ class DungeonManager {
 public:
     static inline Brasswick::Rendering::Engine3D* engine3D = nullptr;
     static inline std::shared_ptr<Hub::Mission> mission;
+    // Set by the switch that loads a save made in a mission or a battle: the mission then
+    // restores itself from the save instead of generating.
+    static inline bool isLoadingSave = false;
     // The side nodes, in the order the mission created them.
     static inline std::vector<Entities::NodePlayer*> players;
 

@@ -1,0 +1,296 @@
+#include "boot/MainMenu.h"
+
+#include "boot/AssetBundleHelper.h"
+#include "boot/GameConfig.h"
+#include "boot/GameConfigKeyBinding.h"
+#include "boot/GameInitialize.h"
+#include "boot/GameInitializeParts.h"
+#include "boot/GameStateConfig.h"
+#include "boot/MainMenuElements.h"
+#include "boot/MainMenuLogo.h"
+#include "boot/SceneConfig.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Log/Console.h"
+#include "framework/Platform/IPlatform.h"
+#include "framework/Platform/Platform.h"
+#include "framework/Triggers/IInitializable.h"
+#include "framework/Triggers/IPreparable.h"
+#include "framework/Utils/EngineDebug.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "platform/core/Application.h"
+#include "platform/input/InputMapping.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/render/ShaderGlobals.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveResult.h"
+#include "saves/SaveState.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "timelines/TweenConfig.h"
+#include "ui/UILoading.h"
+#include "ui/input/ControllerManager.h"
+
+namespace Cindral::Boot {
+
+using namespace Brasswick::Engine;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Brasswick::Log::Console;
+using Dungeon::Timelines::TweenConfig;
+using Dungeon::UI::ControllerManager;
+using Dungeon::UI::UILoading;
+
+namespace {
+
+constexpr const char* LUMIVELL_SLIDER = "Lumivellslider";
+constexpr const char* HUB_LUMIVELL = "HUBLUMIVELL";
+
+int TweenId(TweenConfig::ID id)
+{
+    return static_cast<int>(id);
+}
+
+} // namespace
+
+MainMenu::MainMenu() = default;
+MainMenu::~MainMenu() = default;
+
+void MainMenu::LoadFields(const FieldReader& fields)
+{
+    uiContainerPath = fields.GetString("uiContainer", uiContainerPath);
+    particleRamveltPath = fields.GetString("particleRamvelt", particleRamveltPath);
+    postProcessVolumeLumivellPath = fields.GetString("postProcessVolumeLumivell", postProcessVolumeLumivellPath);
+    buttonContinuePath = fields.GetString("buttonContinue", buttonContinuePath);
+    buttonNewGamePath = fields.GetString("buttonNewGame", buttonNewGamePath);
+    mainMenuElementsPath = fields.GetString("mainMenuElements", mainMenuElementsPath);
+    logoSchismarPlusPath = fields.GetString("logoSchismarPlus", logoSchismarPlusPath);
+    dlcMenuExtraPath = fields.GetString("dlcMenuExtra", dlcMenuExtraPath);
+}
+
+void MainMenu::Awake()
+{
+    instance = this;
+    uiContainer = GameInitializeParts::FindObject(*this, "uiContainer", uiContainerPath);
+    particleRamvelt = GameInitializeParts::Find<ParticleSystem>(*this, "particleRamvelt", particleRamveltPath);
+    postProcessVolumeLumivell =
+        GameInitializeParts::Find<PostProcessVolume>(*this, "postProcessVolumeLumivell", postProcessVolumeLumivellPath);
+    buttonContinue = GameInitializeParts::Find<Button>(*this, "buttonContinue", buttonContinuePath);
+    buttonNewGame = GameInitializeParts::Find<Button>(*this, "buttonNewGame", buttonNewGamePath);
+    mainMenuElements = GameInitializeParts::Find<MainMenuElements>(*this, "mainMenuElements", mainMenuElementsPath);
+    logoSchismarPlus = GameInitializeParts::Find<MainMenuLogo>(*this, "logoSchismarPlus", logoSchismarPlusPath);
+    // Optional: content packs may bring nothing extra.
+    if (!dlcMenuExtraPath.empty()) {
+        dlcMenuExtra = GameInitializeParts::FindObject(*this, "dlcMenuExtra", dlcMenuExtraPath);
+    }
+
+    ShaderGlobals::SetGlobalFloat(LUMIVELL_SLIDER, 0.0f);
+    ShaderGlobals::SetGlobalFloat(HUB_LUMIVELL, 1.0f);
+    SetContinueShown(false);
+    if (Button* continueButton = buttonContinue.Get()) {
+        continueButton->OnClick().AddListener([this] { OnClickBtnContinue(); });
+    }
+}
+
+void MainMenu::Start()
+{
+    StartRoutine(Run());
+}
+
+Routine MainMenu::Run()
+{
+    if (MainMenuLogo* logo = logoSchismarPlus.Get()) logo->Show();
+    if (GameObject* extra = dlcMenuExtra.Get()) extra->SetActive(true);
+    clicked = false;
+    co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::CONFIG_SCENE_NAME);
+
+    ambMenu = std::make_unique<Brasswick::Sound::FmodEventInstance>(AMBIENT_EVENT);
+    ambMenu->Start(kAmbientFadeIn);
+    mainMenu = std::make_unique<Brasswick::Sound::FmodEventInstance>(MUSIC_EVENT);
+    mainMenu->Start(0.0f);
+    GameInitialize::SetShaderColors();
+
+    PrepareUi();
+    FindLastSaveState();
+    defaultSelected = buttonNewGame ? buttonNewGame->GetGameObject() : nullptr;
+    if (lastSaveState) {
+        SetContinueShown(true);
+        if (buttonContinue) defaultSelected = buttonContinue->GetGameObject();
+    }
+
+    Console::AddCommand(COMMAND_DEFAULT_INFO, &GameConfig::ReportDefaultInfo);
+    Console::AddCommand(COMMAND_HIERARCHY, &Brasswick::Utils::EngineDebug::GetHierarchy);
+    Console::AddCommand(COMMAND_GAME_CONTEXT, &GameContextSystem::GetLogStringContexts);
+
+    if (MainMenuElements* elements = mainMenuElements.Get()) co_yield elements->Display();
+
+    SelectDefaultGameObject(defaultSelected.Get());
+    co_yield nullptr;
+}
+
+void MainMenu::PrepareUi()
+{
+    GameObject* root = uiContainer.Get();
+    if (!root) return;
+    for (auto* preparable : root->GetComponentsInChildren<Brasswick::Triggers::IPreparable>(true)) {
+        preparable->Prepare();
+    }
+    for (auto* initializable : root->GetComponentsInChildren<Brasswick::Triggers::IInitializable>(true)) {
+        initializable->Initialize();
+    }
+}
+
+void MainMenu::FindLastSaveState()
+{
+    lastSaveState = nullptr;
+    for (const std::shared_ptr<Saves::SaveState>& state : Saves::SaveManager::GetAllSaveStates()) {
+        if (state && (!lastSaveState || state->data.dateUpdated > lastSaveState->data.dateUpdated)) {
+            lastSaveState = state;
+        }
+    }
+}
+
+void MainMenu::SetContinueShown(bool shown)
+{
+    if (Button* continueButton = buttonContinue.Get()) continueButton->GetGameObject()->SetActive(shown);
+}
+
+void MainMenu::RefreshContinue()
+{
+    FindLastSaveState();
+    if (lastSaveState) {
+        SetContinueShown(true);
+        return;
+    }
+    GameObject* continueObject = buttonContinue ? buttonContinue->GetGameObject() : nullptr;
+    const EventSystem* events = EventSystem::Current();
+    const bool hadFocus = continueObject && events && events->CurrentSelectedGameObject() == continueObject;
+    SetContinueShown(false);
+    if (buttonNewGame) defaultSelected = buttonNewGame->GetGameObject();
+    if (hadFocus) SelectDefaultGameObject(defaultSelected.Get());
+}
+
+void MainMenu::SelectDefaultGameObject(GameObject* object)
+{
+    if (object) defaultSelected = object;
+}
+
+void MainMenu::OnClickBtnContinue()
+{
+    if (!lastSaveState || clicked) return;
+    clicked = true;
+    Load(lastSaveState);
+}
+
+void MainMenu::Load(std::shared_ptr<Saves::SaveState> state)
+{
+    SetControllerType();
+    loadSaveState = std::move(state);
+    UILoading::Show(kLoadingFade, [this] { return CrtLoad(); });
+}
+
+Routine MainMenu::CrtLoad()
+{
+    co_yield nullptr;
+    // The loading screen runs this; the menu may have gone in the meantime.
+    if (Instance() != this || !loadSaveState) co_return;
+    const std::shared_ptr<Saves::SaveState> state = loadSaveState;
+    Saves::SaveResult result;
+    Saves::SaveManager::Load(state->data.index, result);
+    if (!result.Succeeded()) {
+        UILoading::Hide(kLoadingFade);
+        co_return;
+    }
+    Brasswick::Sound::FmodConfig::StopMusic(kMusicFadeOut);
+    if (state->IsState(Saves::SaveState::Data::STATE::STARHOLD)) {
+        UILoading::GoTo(GameStateConfig::meta, {}, false);
+    } else {
+        UILoading::GoTo(GameStateConfig::dungeon, [] { Dungeon::Exploration::DungeonManager::isLoadingSave = true; },
+                        false);
+    }
+}
+
+void MainMenu::SetControllerType()
+{
+    const ControllerManager::CONTROLLER_TYPE type = ControllerManager::GetControllerType();
+    GameConfig::OVERRIDE_CONTROLLER_TYPE = true;
+    GameConfig::OVERRIDED_CONTROLLER_TYPE = static_cast<int>(type);
+    ControllerManager::SetOverrideControllerType(type);
+}
+
+void MainMenu::StopAmbient()
+{
+    if (ambMenu) ambMenu->Stop(kAmbientFadeOut);
+    if (mainMenu) mainMenu->Stop(kMusicFadeOut);
+}
+
+void MainMenu::Update()
+{
+    UpdateLumivellInput();
+}
+
+void MainMenu::UpdateLumivellInput()
+{
+    const InputSystem* input = InputSystem::Current();
+    if (!input) return;
+    bool down = false;
+    bool up = false;
+    if (ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::GAMEPAD) {
+        const InputMapping* player = ControllerManager::Player();
+        if (!player) return;
+        const int id = ControllerManager::GetActionId(ControllerManager::CONTROLLER_MAPPING::RIGHT_SHOULDER_2);
+        down = player->GetButtonDown(id);
+        up = player->GetButtonUp(id);
+    } else {
+        const KeyCode key = GameConfigKeyBinding::Get(GameConfigKeyBinding::GameAction::ActionLumivell);
+        down = input->GetKeyboard().GetKeyDown(key);
+        up = input->GetKeyboard().GetKeyUp(key);
+    }
+    if (down) ActiveLumivell();
+    if (up) DeactiveLumivell();
+}
+
+void MainMenu::ActiveLumivell()
+{
+    if (ParticleSystem* particles = particleRamvelt.Get()) particles->GetGameObject()->SetActive(true);
+    TweenLumivell(1.0f);
+}
+
+void MainMenu::DeactiveLumivell()
+{
+    if (ParticleSystem* particles = particleRamvelt.Get()) particles->GetGameObject()->SetActive(false);
+    TweenLumivell(0.0f);
+}
+
+void MainMenu::TweenLumivell(float value)
+{
+    Tweens::KillById(TweenId(TweenConfig::ID::TWEEN_ADJUST_COLOR));
+    Tweens::To<float>([] { return ShaderGlobals::GetGlobalFloat(LUMIVELL_SLIDER); },
+                      [](const float& v) { ShaderGlobals::SetGlobalFloat(LUMIVELL_SLIDER, v); }, value, kLumivellFade)
+        ->SetId(TweenId(TweenConfig::ID::TWEEN_ADJUST_COLOR));
+    Tweens::KillById(TweenId(TweenConfig::ID::TWEEN_LUMIVELL_POST_PROCESS_WEIGHT));
+    if (PostProcessVolume* volume = postProcessVolumeLumivell.Get()) {
+        Tweens::To<float>([volume] { return volume->weight; }, [volume](const float& v) { volume->weight = v; }, value,
+                          kLumivellFade)
+            ->SetId(TweenId(TweenConfig::ID::TWEEN_LUMIVELL_POST_PROCESS_WEIGHT))
+            .SetTarget(volume);
+    }
+}
+
+void MainMenu::OnDestroy()
+{
+    Console::RemoveCommand(COMMAND_DEFAULT_INFO);
+    Console::RemoveCommand(COMMAND_HIERARCHY);
+    Console::RemoveCommand(COMMAND_GAME_CONTEXT);
+    StopAmbient();
+    if (GameContextSystem::Instance()) GameContextSystem::ResetContexts(true);
+    if (instance.Get() == this) instance.Reset();
+}
+
+} // namespace Cindral::Boot

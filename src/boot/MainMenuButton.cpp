@@ -1,0 +1,26 @@
+#include "boot/MainMenuButton.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace Cindral::Boot {
+
+using namespace Brasswick::Engine;
+
+void MainMenuButton::Awake()
+{
+    button = GetGameObject()->GetComponent<Button>();
+    if (!button) {
+        Log::Error("[" + GetGameObject()->Name() + "] a menu entry without a button does nothing");
+        return;
+    }
+    listener = button->OnClick().AddListener([this] { OnClick(); });
+}
+
+void MainMenuButton::OnDestroy()
+{
+    if (Button* own = button.Get()) own->OnClick().RemoveListener(listener);
+}
+
+} // namespace Cindral::Boot

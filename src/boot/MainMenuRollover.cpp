@@ -1,0 +1,67 @@
+#include "boot/MainMenuRollover.h"
+
+#include "boot/GameInitializeParts.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/FmodExtensions.h"
+
+namespace Cindral::Boot {
+
+using namespace Brasswick::Engine;
+
+void MainMenuRollover::LoadFields(const FieldReader& fields)
+{
+    rolloverEvent = fields.GetString("rolloverEvent", rolloverEvent);
+    highlightPath = fields.GetString("highlight", highlightPath);
+}
+
+void MainMenuRollover::Awake()
+{
+    highlight = GameInitializeParts::FindObject(*this, "highlight", highlightPath);
+}
+
+void MainMenuRollover::OnPointerEnter(PointerEventData&)
+{
+    Rollover(GetGameObject());
+}
+
+void MainMenuRollover::OnSelect(BaseEventData&)
+{
+    Rollover(GetGameObject());
+}
+
+void MainMenuRollover::Rollover(GameObject* entry)
+{
+    if (GetGameObject()->ActiveInHierarchy()) Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), rolloverEvent);
+    if (!entry || current == entry) return;
+    current = entry;
+    GameObject* target = highlight.Get();
+    if (!target) return;
+    Transform& transform = target->GetTransform();
+    const float height = entry->GetTransform().Position().y;
+    Tweens::KillByTarget(&transform);
+    RectTransform* rect = target->GetComponent<RectTransform>();
+    if (rect) Tweens::KillByTarget(rect);
+    if (!rect) {
+        Tweens::MoveAxis(transform, 1, height, kSlideDuration);
+        return;
+    }
+    // A UI object's place is its anchored position (the layout writes the transform from it),
+    // so the world height moves through it.
+    Tweens::To<float>([&transform] { return transform.Position().y; },
+                      [rect, &transform](const float& y) {
+                          const Transform* parent = transform.Parent();
+                          const float scale = parent ? parent->LossyScale().y : 1.0f;
+                          const float shift = scale != 0.0f ? (y - transform.Position().y) / scale : 0.0f;
+                          const glm::vec2 anchored = rect->AnchoredPosition();
+                          rect->SetAnchoredPosition({anchored.x, anchored.y + shift});
+                          rect->Sync();
+                      },
+                      height, kSlideDuration)
+        ->SetTarget(rect);
+}
+
+} // namespace Cindral::Boot

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "GameInitializeFixture.h"
+
+#include "boot/GameConfigKeyBinding.h"
+#include "boot/GameplayConfig.h"
+#include "boot/MainMenu.h"
+#include "boot/MainMenuLogo.h"
+#include "boot/MainMenuRollover.h"
+#include "framework/Log/Console.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/util/DateTime.h"
+#include "saves/SaveClock.h"
+#include "saves/SaveDataBattle.h"
+#include "saves/SaveDataDungeon.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveResult.h"
+#include "saves/SaveState.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "ui/UILoading.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Cindral::Boot::MenuTests {
+
+namespace fs = std::filesystem;
+using namespace Brasswick::Engine;
+using Dungeon::UI::ControllerManager;
+using Dungeon::UI::UILoading;
+using Saves::SaveManager;
+using Saves::SaveResult;
+using Saves::SaveState;
+using STATE = SaveState::Data::STATE;
+
+// The shipped main menu on a copy of the shipped content, reached as the boot reaches it: the
+// two configuration scenes loaded, then "MainMenuTablet". Saves, settings and logs go to a
+// temporary data folder and the save clock is driven by hand. The scenes of the states the
+// menu leaves for are stand-ins (one named object each), so a switch shows where it went.
+class MainMenuFixture : public GameInitializeFixture {
+protected:
+    MainMenuFixture()
+    {
+        Saves::SaveClock::Set([this] { return now; });
+        SaveManager::Unload();
+        SaveManager::RefreshSaveStates();
+        for (const char* scene : {"StarholdGlobal", "StarholdUITablet", "Exploration", "DungeonUITablet", "BattleConfig",
+                                  "01_IntroTablet"}) {
+            WriteContent(std::string("scenes/") + scene + ".json",
+                         std::string(R"({ "objects": [ { "name": ")") + scene + R"(Stub" } ] })");
+        }
+    }
+    ~MainMenuFixture() override
+    {
+        if (app) app->Shutdown();
+        app.reset();
+        SaveManager::Unload();
+        SaveManager::RefreshSaveStates();
+        Saves::SaveClock::Set({});
+        MainMenu::clicked = false;
+        MainMenu::fromEndGame = false;
+        MainMenuRollover::current.Reset();
+        Dungeon::Exploration::DungeonManager::isLoadingSave = false;
+        Dungeon::Exploration::DungeonManager::Clean();
+        Brasswick::Log::Console::commands.clear();
+        GameConfigKeyBinding::ClearCacheForTests();
+    }
+
+    // A headless game with the configuration scenes (the first, "Config", only when asked).
+    void StartGame(bool withConfig = true)
+    {
+        app = std::make_unique<Application>(Content());
+        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        app->Scenes().CreateScene("Initialize");
+        if (withConfig) {
+            ASSERT_NE(app->Scenes().LoadScene("Config", LoadSceneMode::Additive), nullptr);
+        }
+        ASSERT_NE(app->Scenes().LoadScene("ConfigUITablet", LoadSceneMode::Additive), nullptr);
+        app->Scenes().UnloadSceneAsync("Initialize");
+        Tick();
+        GameStateConfig::Current(GameStateConfig::mainMenu);
+        Brasswick::Engine::Log::SetEnabled(true);
+    }
+    // Loads the menu at once (it wakes there and then) and makes it active; its start runs in
+    // the next frame.
+    void OpenMenu()
+    {
+        Scene* scene = app->Scenes().LoadScene("MainMenuTablet", LoadSceneMode::Additive);
+        ASSERT_NE(scene, nullptr);
+        app->Scenes().SetActiveScene(scene);
+        menu = MainMenu::Instance();
+        ASSERT_NE(menu, nullptr);
+    }
+    // Both, then the frames the start takes.
+    void StartMenu(int frames = 5)
+    {
+        StartGame();
+        OpenMenu();
+        Tick(frames);
+        Brasswick::Engine::Log::SetEnabled(true);
+    }
+
+    // Writes a campaign into slot `index`, saved in `state`, dated `date` (seconds).
+    void WriteSave(int index, STATE state, long seconds)
+    {
+        now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL + seconds * 1000LL);
+        auto saved = SaveState::Create(index, SaveState::Data::TYPE::NORMAL);
+        if (state != STATE::STARHOLD) saved->dataDungeon = Saves::SaveDataDungeon::GetDefault();
+        if (state == STATE::BATTLE) saved->dataBattle = Saves::SaveDataBattle::GetDefault();
+        SaveResult result;
+        SaveManager::Save(saved, SaveState::Data::TYPE::NORMAL, result);
+        ASSERT_TRUE(result.Succeeded()) << result.error;
+        SaveManager::Unload();
+        SaveManager::RefreshSaveStates();
+    }
+    fs::path Saves() const { return folder.Path() / "data" / "Saves"; }
+
+    bool ContinueShown() const { return menu->buttonContinue->GetGameObject()->ActiveSelf(); }
+    GameObject* Entry(const std::string& name) const
+    {
+        return Find("MainMenuTablet", ("MainMenuCanvas/Entries/" + name).c_str());
+    }
+    void Click(const std::string& entry) { Entry(entry)->GetComponent<Button>()->OnClick().Invoke(); }
+    RecordingAudioBackend& Recorder() { return static_cast<RecordingAudioBackend&>(app->Audio().Backend()); }
+    // The audio calls of one kind on one event path, in order.
+    std::vector<AudioCall> Calls(AudioCall::Kind kind, const std::string& path)
+    {
+        std::vector<AudioCall> found;
+        for (const AudioCall& call : Recorder().Calls()) {
+            if (call.kind == kind && call.path == path) found.push_back(call);
+        }
+        return found;
+    }
+    bool LoadingShown() const { return UILoading::Instance() && UILoading::Instance()->IsShown(); }
+    // Frames until no switch runs and the loading screen is settled.
+    void Settle(int extra = 20)
+    {
+        for (int i = 0; i < 200 && (GameStateSwitch::IsRunning() || LoadingShown()); ++i) Tick();
+        Tick(extra);
+    }
+    static std::string Snapshot(const fs::path& root)
+    {
+        std::ostringstream out;
+        if (!fs::exists(root)) return "<none>";
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            out << fs::relative(file, root).string() << '\n';
+            if (fs::is_regular_file(file)) {
+                std::ifstream in(file, std::ios::binary);
+                out << std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) << '\n';
+            }
+        }
+        return out.str();
+    }
+
+    DateTime now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL);
+    MainMenu* menu = nullptr;
+};
+
+} // namespace Cindral::Boot::MenuTests
