@@ -4,6 +4,10 @@
 #include "boot/GameInitializeLogo.h"
 #include "boot/GameInitializeLogoImage.h"
 #include "boot/GameInitializeVideo.h"
+#include "boot/GameSettingsHBAO_Integrated.h"
+#include "boot/GameSettingsPostProcessLayer.h"
+#include "boot/GameSettingsPostProcessVolume.h"
+#include "boot/GameSettingsScreenSpaceReflections.h"
 #include "boot/GameVersionLabel.h"
 #include "boot/GameplayConfig.h"
 #include "boot/GoToMainMenu.h"
@@ -64,6 +68,11 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<MainMenuLogo>("MainMenuLogo") && ok;
     ok = registry.Register<MainMenuRollover>("MainMenuRollover") && ok;
     ok = registry.Register<MainMenuQuit>("MainMenuQuit") && ok;
+    // The graphics settings' switches of the image effects on their objects.
+    ok = registry.Register<GameSettingsHBAO_Integrated>("GameSettingsHBAO_Integrated") && ok;
+    ok = registry.Register<GameSettingsPostProcessLayer>("GameSettingsPostProcessLayer") && ok;
+    ok = registry.Register<GameSettingsPostProcessVolume>("GameSettingsPostProcessVolume") && ok;
+    ok = registry.Register<GameSettingsScreenSpaceReflections>("GameSettingsScreenSpaceReflections") && ok;
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "boot/MainMenu.h"
 
+#include "boot/AssetBundleArtbookHelper.h"
 #include "boot/AssetBundleHelper.h"
 #include "boot/GameConfig.h"
 #include "boot/GameConfigKeyBinding.h"
@@ -109,6 +110,7 @@ Routine MainMenu::Run()
     if (GameObject* extra = dlcMenuExtra.Get()) extra->SetActive(true);
     clicked = false;
     co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::CONFIG_SCENE_NAME);
+    co_yield AssetBundleArtbookHelper::Load();
 
     ambMenu = std::make_unique<Brasswick::Sound::FmodEventInstance>(AMBIENT_EVENT);
     ambMenu->Start(kAmbientFadeIn);
@@ -285,6 +287,7 @@ void MainMenu::TweenLumivell(float value)
 
 void MainMenu::OnDestroy()
 {
+    AssetBundleArtbookHelper::Unload();
     Console::RemoveCommand(COMMAND_DEFAULT_INFO);
     Console::RemoveCommand(COMMAND_HIERARCHY);
     Console::RemoveCommand(COMMAND_GAME_CONTEXT);

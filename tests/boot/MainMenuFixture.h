@@ -2,6 +2,7 @@
 
 #include "GameInitializeFixture.h"
 
+#include "boot/AssetBundleArtbookHelper.h"
 #include "boot/GameConfigKeyBinding.h"
 #include "boot/GameplayConfig.h"
 #include "boot/MainMenu.h"
@@ -67,6 +68,7 @@ protected:
     {
         if (app) app->Shutdown();
         app.reset();
+        AssetBundleArtbookHelper::Unload();
         SaveManager::Unload();
         SaveManager::RefreshSaveStates();
         Saves::SaveClock::Set({});

@@ -37,6 +37,8 @@ TEST_F(MainMenuTest, CreationResetsTheOverlayAndTheStartPlaysTheMenusSound)
     EXPECT_EQ(ShaderGlobals::All().count("CindralPrimaryColor"), 0u);
 
     Tick(2);
+    EXPECT_NE(AssetBundleArtbookHelper::artbookBundle, nullptr) << "the artbook is loaded at the start";
+    EXPECT_NE(AssetBundleArtbookHelper::currentPage, nullptr);
     ASSERT_NE(menu->ambMenu, nullptr);
     ASSERT_NE(menu->mainMenu, nullptr);
     EXPECT_EQ(menu->ambMenu->GetEventPath(), "event:/Ambiance/AMB_sfx_Menu_Intro");
@@ -380,7 +382,7 @@ TEST_F(MainMenuTest, TheRolloverPlaysOncePerEventAndSlidesTheHighlight)
     EXPECT_EQ(Calls(Kind::OneShot, sound).size(), 3u);
 }
 
-// Leaving the menu (its scene unloaded) removes the providers, stops the ambience over 3 s
+// Leaving the menu (its scene unloaded) unloads the artbook, removes the providers, stops the ambience over 3 s
 // and the music over 1 s, and resets the context layers.
 TEST_F(MainMenuTest, DestroyingTheMenuStopsItsSoundAndRemovesItsProviders)
 {
@@ -391,6 +393,8 @@ TEST_F(MainMenuTest, DestroyingTheMenuStopsItsSoundAndRemovesItsProviders)
     Tick(2);
     ASSERT_FALSE(Loaded("MainMenuTablet"));
     EXPECT_EQ(MainMenu::Instance(), nullptr);
+    EXPECT_EQ(AssetBundleArtbookHelper::artbookBundle, nullptr);
+    EXPECT_EQ(AssetBundleArtbookHelper::currentPage, nullptr);
     for (const char* name : {"DefaultInfo", "Hierarchy", "GameContext"}) EXPECT_FALSE(HasCommand(name)) << name;
     EXPECT_TRUE(HasCommand("Blackbox"));
     const auto ambient = Calls(Kind::StopFadeOut, "event:/Ambiance/AMB_sfx_Menu_Intro");

@@ -36,9 +36,13 @@ void PostProcessVolume::LoadFields(const FieldReader& fields)
 std::shared_ptr<PostProcessProfile> PostProcessVolume::ReadProfile(const FieldReader& fields)
 {
     auto profile = std::make_shared<PostProcessProfile>();
+    profile->hasAmbientOcclusion = fields.Has("ambientOcclusion");
     profile->ambientOcclusion = fields.GetBool("ambientOcclusion", false);
+    profile->hasBloom = fields.Has("bloom");
     profile->bloom = fields.GetBool("bloom", false);
+    profile->hasMotionBlur = fields.Has("motionBlur");
     profile->motionBlur = fields.GetBool("motionBlur", false);
+    profile->hasScreenSpaceReflections = fields.Has("screenSpaceReflections");
     profile->screenSpaceReflections = fields.GetBool("screenSpaceReflections", false);
     profile->chromaticAberration = fields.GetBool("chromaticAberration", false);
     profile->hasDepthOfField = fields.Has("depthOfField");

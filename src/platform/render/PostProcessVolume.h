@@ -12,6 +12,7 @@ namespace Brasswick::Engine {
 // weight. Global volumes apply everywhere; the others are recorded the same way.
 // Content fields: weight, global, priority, and the profile's flags: ambientOcclusion, bloom,
 // motionBlur, screenSpaceReflections, chromaticAberration, depthOfField, aperture, focalLength.
+// A flag left out of the fields leaves that effect out of the profile.
 class PostProcessVolume : public Component {
 public:
     float weight = 1.0f;
