@@ -320,7 +320,8 @@ TEST_F(MainMenuTest, AReleaseHalfWayTurnsTheOverlayRoundFromWhereItIs)
     EXPECT_EQ(menu->postProcessVolumeLumivell->weight, 0.0f);
 }
 
-// The title logo shows at once with its reveal at 0, waits its 19 s, then reveals over 2 s.
+// The title logo shows at once with its reveal at 0, waits its 19 s, then reveals over 2 s;
+// the menu runs that long without a warning.
 TEST_F(MainMenuTest, TheLogoRevealsAfterItsWait)
 {
     StartMenu(1);
@@ -335,9 +336,16 @@ TEST_F(MainMenuTest, TheLogoRevealsAfterItsWait)
     } checks[] = {{1.0f, 0.0f, 0.0f}, {18.9f, 0.0f, 0.0f}, {20.0f, 0.2f, 0.95f}, {21.2f, 1.0f, 1.0f}};
     const double start = Time::TimeSinceStartup();
     for (const auto& check : checks) {
-        while (Time::TimeSinceStartup() - start < check.seconds) Tick();
+        while (Time::TimeSinceStartup() - start < check.seconds) {
+            // The configuration keeps the engine's log quiet; this run hears every message.
+            Brasswick::Engine::Log::SetEnabled(true);
+            Tick();
+        }
         EXPECT_GE(logo->Transition(), check.low) << check.seconds;
         EXPECT_LE(logo->Transition(), check.high) << check.seconds;
+    }
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type != LogType::Log) ADD_FAILURE() << "the running menu logged: " << entry.message;
     }
 }
 
