@@ -31,6 +31,7 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "saves/SaveDataStarhold.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
@@ -181,6 +182,24 @@ void MainMenu::RefreshContinue()
 void MainMenu::SelectDefaultGameObject(GameObject* object)
 {
     if (object) defaultSelected = object;
+}
+
+void MainMenu::NewGame(const GameNewSaveState::Data& options)
+{
+    if (clicked) return;
+    clicked = true;
+    SetControllerType();
+    StopAmbient();
+    Brasswick::Platform::Platform::Get()->AnalyticsGameStart();
+    Brasswick::Sound::FmodConfig::StopMusic(kMusicFadeOut);
+    const GameStateConfig::State* target = &GameStateConfig::intro;
+    if (options.skipTutorial) {
+        if (Saves::SaveState* state = Saves::SaveManager::Get(); state && state->dataStarhold) {
+            state->dataStarhold->SkipTutorial();
+        }
+        target = &GameStateConfig::meta;
+    }
+    UILoading::GoTo(*target, {}, true);
 }
 
 void MainMenu::OnClickBtnContinue()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/GameNewSaveState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -58,6 +59,9 @@ public:
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
+    // Unless the latch is set: sets it, makes the campaign and switches to the introduction,
+    // or to the hub when the options skip the tutorial, behind the loading screen.
+    void NewGame(const GameNewSaveState::Data& options);
     // When there is a last save and the latch is clear: sets the latch and loads it.
     void OnClickBtnContinue();
     // Freezes the device in use, remembers the save and shows the loading screen, which then

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameInitializeFixture.h"
+#include "saves/SaveStoreFixture.h"
 
 #include "boot/AssetBundleArtbookHelper.h"
 #include "boot/GameConfigKeyBinding.h"
@@ -30,9 +31,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,23 +151,6 @@ protected:
         for (int i = 0; i < 200 && (GameStateSwitch::IsRunning() || LoadingShown()); ++i) Tick();
         Tick(extra);
     }
-    static std::string Snapshot(const fs::path& root)
-    {
-        std::ostringstream out;
-        if (!fs::exists(root)) return "<none>";
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(root)) files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& file : files) {
-            out << fs::relative(file, root).string() << '\n';
-            if (fs::is_regular_file(file)) {
-                std::ifstream in(file, std::ios::binary);
-                out << std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) << '\n';
-            }
-        }
-        return out.str();
-    }
-
     DateTime now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL);
     MainMenu* menu = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/input/KeyCode.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace Cindral::Boot::MenuTests {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(MainMenuTest, AFailedLoadLeavesThePlayerInTheMenuWithTheLatchSet)
     WriteSave(0, STATE::STARHOLD, 10);
     WriteSave(1, STATE::STARHOLD, 50);
     std::ofstream(Saves() / "1" / "Meta.sav", std::ios::trunc) << "{ not a record";
-    const std::string before = Snapshot(Saves());
+    const std::string before = SaveTests::Snapshot(Saves());
     StartMenu();
     ASSERT_EQ(menu->lastSaveState->data.index, 1);
 
@@ -241,7 +242,7 @@ TEST_F(MainMenuTest, AFailedLoadLeavesThePlayerInTheMenuWithTheLatchSet)
     EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::mainMenu);
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(MainMenu::clicked);
-    EXPECT_EQ(Snapshot(Saves()), before);
+    EXPECT_EQ(SaveTests::Snapshot(Saves()), before);
     EXPECT_EQ(SaveManager::GetAllSaveStates().size(), 2u);
 
     Click("Continue");
