@@ -45,6 +45,21 @@ using Saves::SaveResult;
 using Saves::SaveState;
 using STATE = SaveState::Data::STATE;
 
+// The platform service noting the campaign starts and the achievements window requests; the
+// window fails when asked to.
+class MenuPlatform : public SpyPlatform {
+public:
+    int gameStarts = 0;
+    int achievementWindows = 0;
+    bool achievementWindowFails = true;
+    void AnalyticsGameStart() override { ++gameStarts; }
+    void OpenAchievementsWindow(std::function<void()> callbackFail) override
+    {
+        ++achievementWindows;
+        if (achievementWindowFails && callbackFail) callbackFail();
+    }
+};
+
 // The shipped main menu on a copy of the shipped content, reached as the boot reaches it: the
 // two configuration scenes loaded, then "MainMenuTablet". Saves, settings and logs go to a
 // temporary data folder and the save clock is driven by hand. The scenes of the states the
@@ -53,6 +68,8 @@ class MainMenuFixture : public GameInitializeFixture {
 protected:
     MainMenuFixture()
     {
+        Brasswick::Platform::Platform::ResetForTests();
+        Brasswick::Platform::Platform::Initialize(menuPlatform, nullptr);
         Saves::SaveClock::Set([this] { return now; });
         SaveManager::Unload();
         SaveManager::RefreshSaveStates();
@@ -153,6 +170,7 @@ protected:
     }
     DateTime now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL);
     MainMenu* menu = nullptr;
+    std::shared_ptr<MenuPlatform> menuPlatform = std::make_shared<MenuPlatform>();
 };
 
 } // namespace Cindral::Boot::MenuTests

@@ -224,6 +224,68 @@ TEST_F(MainMenuTest, ContinueLoadsTheLatestSaveIntoTheStateItWasSavedIn)
     }
 }
 
+// New game reports the campaign start, stops the menu's sound and switches behind the shown
+// loading screen: to the introduction, or to the hub when the tutorial is skipped. Once New
+// game or Continue has started, neither starts anything more.
+TEST_F(MainMenuTest, NewGameStartsOneCampaignAndGoesToTheIntroductionOrTheHub)
+{
+    const struct {
+        const char* name;
+        bool skipTutorial;
+        bool continueFirst;
+        const GameStateConfig::State* target;
+        const char* stub;
+    } cases[] = {
+        {"introduction", false, false, &GameStateConfig::intro, "01_IntroTablet"},
+        {"tutorial skipped", true, false, &GameStateConfig::meta, "StarholdGlobal"},
+        {"after Continue", false, true, &GameStateConfig::meta, "StarholdGlobal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Saves());
+        WriteSave(0, STATE::STARHOLD, 10);
+        menuPlatform->gameStarts = 0;
+        StartMenu();
+        GameStateConfig::Current(GameStateConfig::mainMenu);
+        Recorder().Clear();
+        GameNewSaveState::Data options;
+        options.skipTutorial = c.skipTutorial;
+
+        if (c.continueFirst) Click("Continue");
+        menu->NewGame(options);
+        menu->NewGame(options);
+        EXPECT_TRUE(MainMenu::clicked);
+        EXPECT_EQ(menuPlatform->gameStarts, c.continueFirst ? 0 : 1);
+        if (!c.continueFirst) {
+            EXPECT_TRUE(LoadingShown());
+            // Over 1 s for the music, 3 s for the ambience: the first frames take them down.
+            const float music = menu->mainMenu->Volume();
+            const float ambience = menu->ambMenu->Volume();
+            Tick(6);
+            EXPECT_LT(menu->mainMenu->Volume(), music);
+            EXPECT_GT(menu->mainMenu->Volume(), 0.0f);
+            EXPECT_LT(menu->ambMenu->Volume(), ambience);
+        }
+        int switches = 0;
+        bool wasRunning = false;
+        for (int i = 0; i < 300 && (switches == 0 || GameStateSwitch::IsRunning()); ++i) {
+            Tick();
+            if (GameStateSwitch::IsRunning() && !wasRunning) ++switches;
+            wasRunning = GameStateSwitch::IsRunning();
+        }
+        EXPECT_EQ(switches, 1);
+        EXPECT_EQ(&GameStateConfig::Current(), c.target);
+        EXPECT_TRUE(Loaded(c.stub));
+        EXPECT_FALSE(Loaded("MainMenuTablet"));
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+        SaveManager::Unload();
+        SaveManager::RefreshSaveStates();
+        MainMenu::clicked = false;
+    }
+}
+
 // A slot that cannot be read fails: the player stays in the menu with the loading screen
 // hidden, nothing of the saves is changed, the other slots stay listed, and the latch stays
 // set, so Continue stays inert.
