@@ -21,6 +21,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavesContent.h"
 #include "tasks/exploration/ExplorationContent.h"
+#include "ui/UIContent.h"
 #include "ui/UILoading.h"
 
 namespace Cindral::Boot {
@@ -32,6 +33,7 @@ bool GameTypes::RegisterAssets(Brasswick::Engine::ContentRegistry& registry)
     ok = Dungeon::Exploration::ExplorationContent::Register(registry) && ok;
     ok = Hub::HubContent::Register(registry) && ok;
     ok = registry.RegisterType<GameplayConfig>("GameplayConfig") && ok;
+    ok = Dungeon::UI::UIContent::Register(registry) && ok;
     return ok;
 }
 
@@ -43,6 +45,7 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Hub::HubContent::RegisterComponents(registry) && ok;
     ok = Saves::SavesContent::RegisterComponents(registry) && ok;
     ok = registry.Register<Dungeon::UI::UILoading>("UILoading") && ok;
+    ok = Dungeon::UI::UIContent::RegisterComponents(registry) && ok;
     // State switch components of content scenes.
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
     ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;
