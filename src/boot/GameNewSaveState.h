@@ -4,8 +4,7 @@
 
 namespace Cindral::Boot {
 
-// Makes a new campaign from the new-game window's options. (Only the options record lives
-// here so far; making the save state comes with the new game.)
+// Makes a new campaign from the new-game window's options.
 class GameNewSaveState {
 public:
     // The options of a new campaign, as the new-game window fills them, with the rules that
@@ -66,6 +65,13 @@ public:
         bool NoctrineStartAchievementUnlockable() const { return noctrineStart < 1; }
         bool CanticleAchievementUnlockable() const { return canticle < 1; }
     };
+
+    // A new current save state with the options copied into its campaign options, and its hub
+    // record seeded with the new-game content (currency and countdown 0; the starting currency
+    // comes with the tutorial skip or return). An ironman campaign is written at once; when
+    // that write fails the campaign still starts (the error is logged) and its next save
+    // point writes it. skipTutorial is left to the caller.
+    static void NewGame(const Data& options);
 };
 
 } // namespace Cindral::Boot

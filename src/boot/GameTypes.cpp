@@ -13,11 +13,16 @@
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
 #include "boot/MainMenu.h"
+#include "boot/MainMenuAchievements.h"
+#include "boot/MainMenuCredits.h"
 #include "boot/MainMenuElements.h"
 #include "boot/MainMenuHiddenOption.h"
+#include "boot/MainMenuLoad.h"
 #include "boot/MainMenuLogo.h"
+#include "boot/MainMenuNewGame.h"
 #include "boot/MainMenuQuit.h"
 #include "boot/MainMenuRollover.h"
+#include "boot/MainMenuSettings.h"
 #include "boot/OpenScene.h"
 #include "entities/EntityContent.h"
 #include "framework/FrameworkTypes.h"
@@ -27,6 +32,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavesContent.h"
 #include "tasks/exploration/ExplorationContent.h"
+#include "ui/UIContent.h"
 #include "ui/UILoading.h"
 
 namespace Cindral::Boot {
@@ -38,6 +44,7 @@ bool GameTypes::RegisterAssets(Brasswick::Engine::ContentRegistry& registry)
     ok = Dungeon::Exploration::ExplorationContent::Register(registry) && ok;
     ok = Hub::HubContent::Register(registry) && ok;
     ok = registry.RegisterType<GameplayConfig>("GameplayConfig") && ok;
+    ok = Dungeon::UI::UIContent::Register(registry) && ok;
     return ok;
 }
 
@@ -49,6 +56,7 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Hub::HubContent::RegisterComponents(registry) && ok;
     ok = Saves::SavesContent::RegisterComponents(registry) && ok;
     ok = registry.Register<Dungeon::UI::UILoading>("UILoading") && ok;
+    ok = Dungeon::UI::UIContent::RegisterComponents(registry) && ok;
     // State switch components of content scenes.
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
     ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;
@@ -68,6 +76,11 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<MainMenuLogo>("MainMenuLogo") && ok;
     ok = registry.Register<MainMenuRollover>("MainMenuRollover") && ok;
     ok = registry.Register<MainMenuQuit>("MainMenuQuit") && ok;
+    ok = registry.Register<MainMenuNewGame>("MainMenuNewGame") && ok;
+    ok = registry.Register<MainMenuLoad>("MainMenuLoad") && ok;
+    ok = registry.Register<MainMenuSettings>("MainMenuSettings") && ok;
+    ok = registry.Register<MainMenuCredits>("MainMenuCredits") && ok;
+    ok = registry.Register<MainMenuAchievements>("MainMenuAchievements") && ok;
     // The graphics settings' switches of the image effects on their objects.
     ok = registry.Register<GameSettingsHBAO_Integrated>("GameSettingsHBAO_Integrated") && ok;
     ok = registry.Register<GameSettingsPostProcessLayer>("GameSettingsPostProcessLayer") && ok;

@@ -6,6 +6,7 @@
 #include "boot/GameConfigKeyBinding.h"
 #include "boot/GameInitialize.h"
 #include "boot/GameInitializeParts.h"
+#include "boot/GameLoadSaveState.h"
 #include "boot/GameStateConfig.h"
 #include "boot/MainMenuElements.h"
 #include "boot/MainMenuLogo.h"
@@ -20,6 +21,7 @@
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputMapping.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ParticleSystem.h"
@@ -31,13 +33,22 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "saves/I2LocalizationManager.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "timelines/TweenConfig.h"
+#include "ui/GameContextMainMenu.h"
 #include "ui/UILoading.h"
+#include "ui/UIWindowCredits.h"
+#include "ui/UIWindowInfo.h"
+#include "ui/UIWindowLoadGame.h"
+#include "ui/UIWindowManager.h"
+#include "ui/UIWindowNewGame.h"
+#include "ui/UIWindowSettings.h"
+#include "ui/UIWindowSettingsConsole.h"
 #include "ui/input/ControllerManager.h"
 
 namespace Cindral::Boot {
@@ -47,12 +58,23 @@ using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Brasswick::Log::Console;
 using Dungeon::Timelines::TweenConfig;
 using Dungeon::UI::ControllerManager;
+using Dungeon::UI::GameContextMainMenu;
 using Dungeon::UI::UILoading;
+using Dungeon::UI::UIWindowCredits;
+using Dungeon::UI::UIWindowInfo;
+using Dungeon::UI::UIWindowLoadGame;
+using Dungeon::UI::UIWindowManager;
+using Dungeon::UI::UIWindowNewGame;
+using Dungeon::UI::UIWindowSettings;
+using Dungeon::UI::UIWindowSettingsConsole;
+using Saves::I2LocalizationManager;
 
 namespace {
 
 constexpr const char* LUMIVELL_SLIDER = "Lumivellslider";
 constexpr const char* HUB_LUMIVELL = "HUBLUMIVELL";
+constexpr const char* LOAD_FAILED_TITLE = "Game/WindowPauseSave";
+constexpr const char* LOAD_FAILED_MESSAGE = "DlcSchismar/Game_WindowInfoLoadFailed";
 
 int TweenId(TweenConfig::ID id)
 {
@@ -67,6 +89,7 @@ MainMenu::~MainMenu() = default;
 void MainMenu::LoadFields(const FieldReader& fields)
 {
     uiContainerPath = fields.GetString("uiContainer", uiContainerPath);
+    windowManagerPath = fields.GetString("windowManager", windowManagerPath);
     particleRamveltPath = fields.GetString("particleRamvelt", particleRamveltPath);
     postProcessVolumeLumivellPath = fields.GetString("postProcessVolumeLumivell", postProcessVolumeLumivellPath);
     buttonContinuePath = fields.GetString("buttonContinue", buttonContinuePath);
@@ -80,6 +103,7 @@ void MainMenu::Awake()
 {
     instance = this;
     uiContainer = GameInitializeParts::FindObject(*this, "uiContainer", uiContainerPath);
+    windowManager = GameInitializeParts::Find<UIWindowManager>(*this, "windowManager", windowManagerPath);
     particleRamvelt = GameInitializeParts::Find<ParticleSystem>(*this, "particleRamvelt", particleRamveltPath);
     postProcessVolumeLumivell =
         GameInitializeParts::Find<PostProcessVolume>(*this, "postProcessVolumeLumivell", postProcessVolumeLumivellPath);
@@ -119,6 +143,7 @@ Routine MainMenu::Run()
     mainMenu->Start(0.0f);
     GameInitialize::SetShaderColors();
 
+    SetupWindows();
     PrepareUi();
     FindLastSaveState();
     defaultSelected = buttonNewGame ? buttonNewGame->GetGameObject() : nullptr;
@@ -133,8 +158,74 @@ Routine MainMenu::Run()
 
     if (MainMenuElements* elements = mainMenuElements.Get()) co_yield elements->Display();
 
+    if (EventSystem* events = EventSystem::Current()) events->SetFirstSelectedGameObject(defaultSelected.Get());
     SelectDefaultGameObject(defaultSelected.Get());
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::SetContext(GameContextMainMenu::Instance(), GameContextSystem::INDEX::MAIN);
+    }
     co_yield nullptr;
+
+    if (fromEndGame) {
+        fromEndGame = false;
+        if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowCredits>();
+    }
+}
+
+namespace {
+
+// The window of type T of the menu's manager, or null with an error naming it.
+template <class T>
+T* MenuWindow(UIWindowManager& manager, const char* name)
+{
+    T* window = manager.GetWindow<T>();
+    if (!window) Log::Error(std::string("[MainMenu] the scene has no ") + name + " window; it is left out");
+    return window;
+}
+
+} // namespace
+
+void MainMenu::SetupWindows()
+{
+    UIWindowManager* manager = windowManager.Get();
+    if (!manager) return;
+    manager->Initialize();
+    auto close = [manager] { manager->Close(); };
+    if (auto* window = MenuWindow<UIWindowNewGame>(*manager, "new-game")) {
+        window->Setup(manager, close, [this, manager](const GameNewSaveState::Data& options) {
+            manager->Close();
+            NewGame(options);
+        });
+    }
+    if (auto* window = MenuWindow<UIWindowLoadGame>(*manager, "load")) {
+        window->Setup(
+            manager,
+            [this, manager] {
+                RefreshContinue();
+                manager->Close();
+            },
+            [this, manager](const std::shared_ptr<Saves::SaveState>& state) {
+                manager->Close();
+                Load(state);
+            });
+    }
+    if (auto* window = MenuWindow<UIWindowCredits>(*manager, "credits")) window->Setup(close);
+    // The artbook and soundtrack windows are optional; this menu has neither.
+    if (auto* window = MenuWindow<UIWindowSettings>(*manager, "settings")) window->Setup(manager, close);
+    if (auto* window = MenuWindow<UIWindowSettingsConsole>(*manager, "reduced settings")) {
+        window->Setup(manager, close);
+    }
+}
+
+void MainMenu::OpenNewGame()
+{
+    if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowNewGame>();
+}
+
+void MainMenu::OpenInfo(const std::string& title, const std::string& message, std::function<void()> onValidate)
+{
+    UIWindowManager* manager = windowManager.Get();
+    if (!manager) return;
+    if (auto* window = manager->Open<UIWindowInfo>()) window->Setup(title, message, std::move(onValidate));
 }
 
 void MainMenu::PrepareUi()
@@ -181,7 +272,10 @@ void MainMenu::RefreshContinue()
 
 void MainMenu::SelectDefaultGameObject(GameObject* object)
 {
-    if (object) defaultSelected = object;
+    if (!object) return;
+    defaultSelected = object;
+    if (EventSystem* events = EventSystem::Current()) events->SetFirstSelectedGameObject(object);
+    ControllerManager::SetSelectedObject(object);
 }
 
 void MainMenu::NewGame(const GameNewSaveState::Data& options)
@@ -191,6 +285,7 @@ void MainMenu::NewGame(const GameNewSaveState::Data& options)
     SetControllerType();
     StopAmbient();
     Brasswick::Platform::Platform::Get()->AnalyticsGameStart();
+    GameNewSaveState::NewGame(options);
     Brasswick::Sound::FmodConfig::StopMusic(kMusicFadeOut);
     const GameStateConfig::State* target = &GameStateConfig::intro;
     if (options.skipTutorial) {
@@ -223,8 +318,12 @@ Routine MainMenu::CrtLoad()
     if (Instance() != this || !loadSaveState) co_return;
     const std::shared_ptr<Saves::SaveState> state = loadSaveState;
     Saves::SaveResult result;
-    Saves::SaveManager::Load(state->data.index, result);
+    GameLoadSaveState::Load(state->data.index, result);
     if (!result.Succeeded()) {
+        OpenInfo(I2LocalizationManager::TranslateAndFormat(LOAD_FAILED_TITLE),
+                 I2LocalizationManager::TranslateAndFormat(LOAD_FAILED_MESSAGE, {result.error}), [this] {
+                     if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowLoadGame>();
+                 });
         UILoading::Hide(kLoadingFade);
         co_return;
     }
@@ -312,6 +411,7 @@ void MainMenu::OnDestroy()
     Console::RemoveCommand(COMMAND_GAME_CONTEXT);
     StopAmbient();
     if (GameContextSystem::Instance()) GameContextSystem::ResetContexts(true);
+    ControllerManager::SetControllerHelper(nullptr);
     if (instance.Get() == this) instance.Reset();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ class FmodEventInstance;
 namespace Cindral::Saves {
 class SaveState;
 }
+namespace Cindral::Dungeon::UI {
+class UIWindowManager;
+}
 
 namespace Cindral::Boot {
 
@@ -30,7 +34,8 @@ class MainMenuLogo;
 // most recent save, three text-dump providers, the default entry and the menu's context. New
 // game and Continue leave the menu through the state switch behind the loading screen.
 //
-// Scene fields, object paths of the menu's scene: "uiContainer", "particleRamvelt" (with a
+// Scene fields, object paths of the menu's scene: "uiContainer", "windowManager" (with the
+// window manager), "particleRamvelt" (with a
 // particle system), "postProcessVolumeLumivell" (with a volume), "buttonContinue" and
 // "buttonNewGame" (with buttons), "mainMenuElements", "logoSchismarPlus" and, optional,
 // "dlcMenuExtra". A missing one is logged and its part left out.
@@ -59,6 +64,8 @@ public:
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
+    // Opens the new-game window.
+    void OpenNewGame();
     // Unless the latch is set: sets it, makes the campaign and switches to the introduction,
     // or to the hub when the options skip the tutorial, behind the loading screen.
     void NewGame(const GameNewSaveState::Data& options);
@@ -77,6 +84,8 @@ public:
     // The device in use becomes the forced one, so that the next scenes keep it.
     static void SetControllerType();
     void StopAmbient();
+    // An information window over the menu with one validation button.
+    void OpenInfo(const std::string& title, const std::string& message, std::function<void()> onValidate);
     // The data-net overlay preview, in and out.
     void ActiveLumivell();
     void DeactiveLumivell();
@@ -84,6 +93,7 @@ public:
     std::unique_ptr<Brasswick::Sound::FmodEventInstance> ambMenu;
     std::unique_ptr<Brasswick::Sound::FmodEventInstance> mainMenu;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> uiContainer;
+    Brasswick::Engine::ObjectRef<Dungeon::UI::UIWindowManager> windowManager;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::ParticleSystem> particleRamvelt;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::PostProcessVolume> postProcessVolumeLumivell;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Button> buttonContinue;
@@ -104,6 +114,7 @@ protected:
 
 private:
     Brasswick::Engine::Routine Run();
+    void SetupWindows();
     void PrepareUi();
     void FindLastSaveState();
     void SetContinueShown(bool shown);
@@ -113,6 +124,7 @@ private:
     static inline Brasswick::Engine::ObjectRef<MainMenu> instance;
 
     std::string uiContainerPath;
+    std::string windowManagerPath;
     std::string particleRamveltPath;
     std::string postProcessVolumeLumivellPath;
     std::string buttonContinuePath;

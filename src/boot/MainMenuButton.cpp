@@ -1,12 +1,20 @@
 #include "boot/MainMenuButton.h"
 
+#include "boot/MainMenu.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "ui/UIWindowManager.h"
 
 namespace Cindral::Boot {
 
 using namespace Brasswick::Engine;
+
+Dungeon::UI::UIWindowManager* MainMenuButton::WindowManager()
+{
+    MainMenu* menu = MainMenu::Instance();
+    return menu ? menu->windowManager.Get() : nullptr;
+}
 
 void MainMenuButton::Awake()
 {

@@ -6,6 +6,9 @@
 namespace Brasswick::Engine {
 class Button;
 }
+namespace Cindral::Dungeon::UI {
+class UIWindowManager;
+}
 
 namespace Cindral::Boot {
 
@@ -16,6 +19,9 @@ public:
     virtual void OnClick() = 0;
 
 protected:
+    // The window manager of the loaded menu, or null.
+    static Dungeon::UI::UIWindowManager* WindowManager();
+
     void Awake() override;
     void OnDestroy() override;
 

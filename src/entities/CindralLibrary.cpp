@@ -10,6 +10,10 @@
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/scene/FieldReader.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdTech.h"
+#include "saves/SaveManager.h"
 
 #include <string>
 
@@ -57,6 +61,27 @@ std::shared_ptr<Hub::ForgewrightInfo> CindralLibrary::GetForgewrightInfo(int ind
     const auto count = static_cast<long long>(forgewrightInfos.size());
     const long long position = index < 0 ? 0 : index % count;
     return forgewrightInfos[static_cast<std::size_t>(position)];
+}
+
+bool CindralLibrary::IsBlueprintAvailable(const std::shared_ptr<Hub::Blueprint>& blueprint)
+{
+    using WEAPON_TYPE = Hub::Blueprint::WEAPON_TYPE;
+    if (!blueprint) return false;
+    const Saves::SaveState* state = Saves::SaveManager::Get();
+    // The options themselves, not Settings(): asking must not make a record outside a campaign.
+    if (!state || !state->dataStarhold || !state->dataStarhold->settings) return false;
+    Saves::SaveDataStarholdSettings& settings = *state->dataStarhold->settings;
+    const int availableWeapon = settings.AvailableWeapon();
+    if (availableWeapon == 1 && blueprint->weaponType == WEAPON_TYPE::MELEE) return false;
+    if (availableWeapon == 2 && blueprint->weaponType == WEAPON_TYPE::RANGE) return false;
+    if (!settings.AoeWeapon() && blueprint->isWeaponAoe) return false;
+    return true;
+}
+
+void CindralLibrary::UnlockBlueprint(const std::shared_ptr<Hub::Blueprint>& blueprint)
+{
+    if (!IsBlueprintAvailable(blueprint)) return;
+    if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) tech->UnlockBlueprint(blueprint);
 }
 
 void CindralLibrary::LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,

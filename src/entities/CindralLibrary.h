@@ -56,6 +56,15 @@ public:
     // around. Null when the list is empty.
     std::shared_ptr<Hub::ForgewrightInfo> GetForgewrightInfo(int index) const;
 
+    // Whether the current campaign offers the blueprint: false without one, or outside a
+    // campaign (no current save, hub record or options); a weapon must pass the campaign's
+    // weapon options (AvailableWeapon 1 withholds melee, 2 ranged; AoeWeapon off withholds
+    // area weapons).
+    static bool IsBlueprintAvailable(const std::shared_ptr<Hub::Blueprint>& blueprint);
+    // Unlocks it in the current campaign's technology record when it is available; otherwise
+    // does nothing.
+    static void UnlockBlueprint(const std::shared_ptr<Hub::Blueprint>& blueprint);
+
     // The four lists under their field names followed by `suffix`, without unknown entries (the
     // reader logs them), so a new campaign never starts with an empty entry.
     static void LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,

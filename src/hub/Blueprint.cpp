@@ -1,8 +1,20 @@
 #include "hub/Blueprint.h"
 
+#include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
 namespace Cindral::Hub {
+
+void Blueprint::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("weaponType", weaponType);
+    // An unknown family would slip past the campaign's weapon options.
+    if (archive.IsReading() && (weaponType < WEAPON_TYPE::NONE || weaponType > WEAPON_TYPE::RANGE)) {
+        archive.Fail("weaponType is not a weapon family");
+    }
+    archive.Field("isWeaponAoe", isWeaponAoe);
+}
 
 bool Blueprint::IsUnlocked() const
 {

@@ -1,6 +1,8 @@
 #include "MainMenuFixture.h"
 
-#include "framework/Utils/EngineDebug.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "ui/GameContextMainMenu.h"
+#include "ui/input/ControllerHelper.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadAxis.h"
 #include "platform/input/KeyCode.h"
@@ -12,6 +14,7 @@ namespace Cindral::Boot::MenuTests {
 namespace {
 
 using Kind = AudioCall::Kind;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
 
 class MainMenuTest : public MainMenuFixture {};
 
@@ -454,10 +457,15 @@ TEST_F(MainMenuTest, TheRolloverPlaysOncePerEventAndSlidesTheHighlight)
 }
 
 // Leaving the menu (its scene unloaded) unloads the artbook, removes the providers, stops the ambience over 3 s
-// and the music over 1 s, and resets the context layers.
+// and the music over 1 s, resets the context layers and clears the controller legend.
 TEST_F(MainMenuTest, DestroyingTheMenuStopsItsSoundAndRemovesItsProviders)
 {
     StartMenu();
+    ASSERT_NE(Dungeon::UI::GameContextMainMenu::Instance(), nullptr);
+    ASSERT_TRUE(GameContextSystem::HasContext(Dungeon::UI::GameContextMainMenu::Instance()));
+    auto* legend = app->Scenes().GetSceneByName("ConfigUITablet")->CreateGameObject("Legend")
+                       ->AddComponent<Dungeon::UI::ControllerHelper>();
+    ControllerManager::SetControllerHelper(legend);
     Brasswick::Log::Console::AddCommand("Blackbox", [] { return std::string("kept"); });
     Recorder().Clear();
     app->Scenes().UnloadSceneAsync("MainMenuTablet");
@@ -473,8 +481,8 @@ TEST_F(MainMenuTest, DestroyingTheMenuStopsItsSoundAndRemovesItsProviders)
     ASSERT_EQ(ambient.size(), 1u);
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(Calls(Kind::Stop, "event:/Ambiance/AMB_sfx_Menu_Intro").size(), 0u) << "faded, not cut";
-    EXPECT_TRUE(Brasswick::GameSystems::Contexts::GameContextSystem::GetLogStringContexts().find("MainMenu")
-                == std::string::npos);
+    EXPECT_FALSE(GameContextSystem::HasContext(Dungeon::UI::GameContextMainMenu::Instance()));
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr) << "the legend is cleared";
 }
 
 // Freezing the device: the device in use becomes the build's forced type and the manager's.

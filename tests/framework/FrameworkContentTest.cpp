@@ -25,7 +25,14 @@ TEST(FrameworkContentTest, ShippedRegistriesListTheMarkerContexts)
     Engine::ContentRegistry registry(types);
     ASSERT_TRUE(FrameworkTypes::RegisterAssets(registry));
     const Engine::ContentLoadResult result = registry.Load(SceneTests::ContentDir());
-    for (const std::string& error : result.errors) EXPECT_EQ(error.find("framework"), std::string::npos) << error;
+    for (const std::string& error : result.errors) {
+        // The system lists the game's contexts too, whose types only the game registers.
+        const bool gameContext = error.find("availableContexts[") != std::string::npos
+            && error.find("no content asset with GUID") != std::string::npos;
+        if (!gameContext) {
+            EXPECT_EQ(error.find("framework"), std::string::npos) << error;
+        }
+    }
     log.entries.clear();  // the sample types are not registered here
 
     auto system = registry.FindByName<GameContextSystem>("GameContextSystem");

@@ -225,8 +225,15 @@ void EventSystem::ProcessNavigation()
 {
     IUIInputSource& input = Input();
     GameObject* target = selected.Get();
-    if (!target) return;
     const glm::vec2 axis = input.MoveAxis();
+    if (!target) {
+        // Nothing selected: the first move or submit selects the default entry and does no more.
+        GameObject* first = firstSelected.Get();
+        if (first && first->ActiveInHierarchy() && (axis != glm::vec2(0.0f) || input.SubmitDown())) {
+            SetSelectedGameObject(first);
+        }
+        return;
+    }
     if (axis != glm::vec2(0.0f)) {
         AxisEventData data(this);
         data.moveVector = axis;

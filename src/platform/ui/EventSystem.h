@@ -24,7 +24,8 @@ class IUIInputSource;
 // same object less than 0.3 s apart), potential drag, begin drag once the pointer has moved
 // pixelDragThreshold pixels from the press (at once without the threshold), drag, drop (to
 // the nearest drop handler under the pointer) then end drag; wheel to the nearest scroll
-// handler. Keys: move, submit and cancel go to the current selection.
+// handler. Keys: move, submit and cancel go to the current selection; with none, the first
+// move or submit selects the first-selected object (when it is active) instead.
 class EventSystem : public Component {
 public:
     static constexpr double kDoubleClickSeconds = 0.3;

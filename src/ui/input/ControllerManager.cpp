@@ -1,14 +1,22 @@
 #include "ui/input/ControllerManager.h"
 
+#include "framework/Utils/TimeManager.h"
+#include "platform/input/InputDeviceKind.h"
 #include "platform/input/InputMapping.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/input/ControllerHelper.h"
 #include "platform/window/Cursor.h"
 
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::Cursor;
 using Brasswick::Engine::EventSystem;
+using Brasswick::Engine::GameObject;
+using Brasswick::Engine::InputDeviceKind;
+using Brasswick::Engine::ObjectRef;
 
 namespace {
 
@@ -18,6 +26,17 @@ void SetUiMouseInput(bool allowed)
         events->Settings().allowMouseInput = allowed;
         events->Settings().allowMouseInputIfTouchSupported = allowed;
     }
+}
+
+ObjectRef<ControllerHelper>& Helper()
+{
+    static ObjectRef<ControllerHelper> helper;
+    return helper;
+}
+
+void SelectNow(GameObject* object)
+{
+    if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(object);
 }
 
 } // namespace
@@ -54,10 +73,49 @@ void ControllerManager::SetControllerType(CONTROLLER_TYPE value)
 const Brasswick::Engine::InputMapping* ControllerManager::Player()
 {
     const Brasswick::Engine::InputSystem* input = Brasswick::Engine::InputSystem::Current();
-    if (!input || !input->Mapping().IsReady()) {
+    if (!input || !input->Mapping().IsReady() || input->GetGamepads().Count() == 0) {
         return nullptr;
     }
     return &input->Mapping();
+}
+
+void ControllerManager::SetDetectedType(InputDeviceKind device)
+{
+    CONTROLLER_TYPE detected = CONTROLLER_TYPE::MOUSE;
+    if (device == InputDeviceKind::Gamepad) detected = CONTROLLER_TYPE::GAMEPAD;
+    else if (device == InputDeviceKind::Touch) detected = CONTROLLER_TYPE::TOUCH;
+    const CONTROLLER_TYPE before = GetControllerType();
+    type = detected;
+    if (GetControllerType() != before) OnControllerTypeChange.Invoke(GetControllerType());
+}
+
+void ControllerManager::SetSelectedObject(GameObject* object, int frameDelay)
+{
+    EventSystem* events = EventSystem::Current();
+    if (GetControllerType() != CONTROLLER_TYPE::GAMEPAD || !events || !object) return;
+    events->SetSelectedGameObject(nullptr);
+    if (frameDelay <= 0) {
+        SelectNow(object);
+        return;
+    }
+    Brasswick::Utils::TimeManager::Delay(frameDelay, [target = ObjectRef<GameObject>(object)] {
+        if (GameObject* alive = target.Get()) SelectNow(alive);
+    });
+}
+
+void ControllerManager::SetControllerHelper(ControllerHelper* helper)
+{
+    Helper() = helper;
+    if (helper) helper->Setup();
+}
+
+ControllerHelper* ControllerManager::GetControllerHelper() { return Helper().Get(); }
+
+void ControllerManager::ResetForTests()
+{
+    overridedType.reset();
+    type = CONTROLLER_TYPE::MOUSE;
+    Helper().Reset();
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -6,10 +6,14 @@
 #include <optional>
 
 namespace Brasswick::Engine {
+class GameObject;
 class InputMapping;
+enum class InputDeviceKind;
 }
 
 namespace Cindral::Dungeon::UI {
+
+class ControllerHelper;
 
 // The input device the player uses (mouse, gamepad or touch), with a forced type that wins
 // over the detected one, and the event raised when it is set. The gamepad model is not
@@ -56,17 +60,36 @@ public:
     static void SetControllerType(CONTROLLER_TYPE value);
     static GAMEPAD_TYPE GetGamepadType() { return GAMEPAD_TYPE::NONE; }
 
-    // The input map once the content has loaded one, else null. Not cached: each application
-    // run has an input system of its own.
+    // The device the player used last, as the input layer reports it (the keyboard counts as
+    // the mouse). Raises OnControllerTypeChange when the active type changes by it: never while
+    // an override is set.
+    static void SetDetectedType(Brasswick::Engine::InputDeviceKind device);
+    static CONTROLLER_TYPE DetectedType() { return type; }
+
+    // The input map while a gamepad is connected and the content has loaded a map, else null.
+    // Not cached: each application run has an input system of its own.
     static const Brasswick::Engine::InputMapping* Player();
     static int GetActionId(CONTROLLER_MAPPING mapping) { return static_cast<int>(mapping); }
     // No model is detected, so every action maps to NONE: id 0.
     static int GetActionId(ACTION) { return GetActionId(CONTROLLER_MAPPING::NONE); }
 
+    // Gamepad focus: only under GAMEPAD, with an event system and an object. Clears the UI
+    // selection, then selects the object (its select event runs) at once for a delay of 0 or
+    // less, else that many frames later (dropped without a live time manager, or when the
+    // object is gone by then).
+    static void SetSelectedObject(Brasswick::Engine::GameObject* object, int frameDelay = 0);
+
+    // The on-screen controller legend: set and set up, or cleared with null.
+    static void SetControllerHelper(ControllerHelper* helper);
+    static ControllerHelper* GetControllerHelper();
+
     // OnControllerTypeChange.
     static void AddControllerTypeChangeEvent(ChangeHandler handler) { OnControllerTypeChange.Add(std::move(handler)); }
     static void RemoveControllerTypeChangeEvent(const ChangeHandler& handler) { OnControllerTypeChange.Remove(handler); }
     static std::size_t ControllerTypeChangeHandlerCount() { return OnControllerTypeChange.Count(); }
+    // Tests: no override, the detected type back to MOUSE, no legend.
+    static void ResetForTests();
+
     // Removes every handler of the device change.
     static void ClearControllerTypeChangeEvent() { OnControllerTypeChange.Clear(); }
 

@@ -1,0 +1,37 @@
+#include "ui/UIContent.h"
+
+#include "platform/content/ContentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/GameContextMainMenu.h"
+#include "ui/UIWindowCredits.h"
+#include "ui/UIWindowInfo.h"
+#include "ui/UIWindowLoadGame.h"
+#include "ui/UIWindowManager.h"
+#include "ui/UIWindowNewGame.h"
+#include "ui/UIWindowSettings.h"
+#include "ui/UIWindowSettingsConsole.h"
+#include "ui/input/ControllerDetection.h"
+#include "ui/input/ControllerHelper.h"
+
+namespace Cindral::Dungeon::UI {
+
+bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
+{
+    return registry.RegisterType<GameContextMainMenu>("GameContextMainMenu");
+}
+
+bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
+{
+    bool ok = components.Register<UIWindowManager>("UIWindowManager");
+    ok = components.Register<UIWindowInfo>("UIWindowInfo") && ok;
+    ok = components.Register<UIWindowNewGame>("UIWindowNewGame") && ok;
+    ok = components.Register<UIWindowLoadGame>("UIWindowLoadGame") && ok;
+    ok = components.Register<UIWindowSettingsConsole>("UIWindowSettingsConsole") && ok;
+    ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;
+    ok = components.Register<UIWindowCredits>("UIWindowCredits") && ok;
+    ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
+    ok = components.Register<ControllerHelper>("ControllerHelper") && ok;
+    return ok;
+}
+
+} // namespace Cindral::Dungeon::UI

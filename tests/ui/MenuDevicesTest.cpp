@@ -1,0 +1,211 @@
+#include "MenuWindowsFixture.h"
+
+#include "framework/Utils/TimeManager.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
+#include "ui/UIWindowCredits.h"
+#include "ui/UIWindowInfo.h"
+#include "ui/UIWindowNewGame.h"
+#include "ui/input/ControllerDetection.h"
+#include "ui/input/ControllerHelper.h"
+
+#include <gmock/gmock.h>
+
+namespace MenuTests {
+namespace {
+
+using namespace Cindral::Dungeon::UI;
+using Engine::GamepadButton;
+using Engine::KeyCode;
+using ::testing::ElementsAre;
+
+class MenuDevicesTest : public MenuWindowsTest {
+protected:
+    MenuDevicesTest()
+    {
+        manager->Initialize();
+        info = manager->GetWindow<UIWindowInfo>();
+        info->Setup("Title", "Message", [this] { ++validated; });
+        newGame = manager->GetWindow<UIWindowNewGame>();
+        newGame->Setup(manager, [this] { manager->Close(); }, [this](const UIWindowNewGame::Data& data) { chosen.push_back(data); });
+    }
+    Engine::GameObject* NewGameRow(const char* name) { return Object(std::string("MainMenuCanvas/Windows/WindowNewGame/") + name); }
+
+    UIWindowInfo* info = nullptr;
+    UIWindowNewGame* newGame = nullptr;
+    int validated = 0;
+    std::vector<UIWindowNewGame::Data> chosen;
+};
+
+TEST_F(MenuDevicesTest, TheMouseHoversAndClicksWindowEntries)
+{
+    manager->Open<UIWindowInfo>();
+    Frames(1);
+    Engine::GameObject* validate = Object("MainMenuCanvas/Windows/WindowInfo/Validate");
+    auto* button = validate->GetComponent<Engine::Selectable>();
+    const glm::vec2 at = validate->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+    Script().Queue(Next(), Engine::DeviceEvent::MouseMoveTo(at));
+    Frames(1);
+    EXPECT_TRUE(button->IsHighlighted());
+    Script().Queue(Next(), Engine::DeviceEvent::MouseMoveTo({5.0f, 5.0f}));
+    Frames(1);
+    EXPECT_FALSE(button->IsHighlighted());
+
+    Click(validate);
+    EXPECT_EQ(validated, 1);
+    // A click beside the button does nothing.
+    Script().Click(Next(), 0, {5.0f, 700.0f});
+    Frames(2);
+    EXPECT_EQ(validated, 1);
+}
+
+// Under the forced touch type, keys and pad both move and submit; with nothing selected the
+// first navigation input only selects the window's default entry.
+TEST_F(MenuDevicesTest, KeysAndPadNavigateAndSubmitWhateverTheControllerType)
+{
+    struct Device {
+        const char* name;
+        std::function<void()> down;
+        std::function<void()> submit;
+    };
+    const Device devices[] = {
+        {"arrows and Enter", [this] { Key(KeyCode::DownArrow); }, [this] { Key(KeyCode::Return); }},
+        {"d-pad and A", [this] { Pad(GamepadButton::DpadDown); }, [this] { Pad(GamepadButton::South); }},
+        {"left stick and A",
+         [this] {
+             using Kind = Engine::DeviceEvent::Kind;
+             const int y = static_cast<int>(Engine::GamepadAxis::LeftY);
+             Script().Queue(Next(), Engine::DeviceEvent::Pad(Kind::PadAxis, kPad, y, -0.9f));
+             Frames(2);
+             Script().Queue(Next(), Engine::DeviceEvent::Pad(Kind::PadAxis, kPad, y, 0.0f));
+             Frames(1);
+         },
+         [this] { Pad(GamepadButton::South); }},
+    };
+    PlugPad();
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.name);
+        EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::TOUCH);
+        validated = 0;
+        manager->Open<UIWindowInfo>();
+        Frames(1);
+        ASSERT_EQ(Selected(), nullptr);
+        device.submit();
+        EXPECT_EQ(Selected(), Object("MainMenuCanvas/Windows/WindowInfo/Validate")) << "selected, not pressed";
+        EXPECT_EQ(validated, 0);
+        device.submit();
+        EXPECT_EQ(validated, 1);
+
+        manager->Open<UIWindowNewGame>();
+        Frames(1);
+        EXPECT_EQ(Selected(), nullptr) << "the closed window's entry gave up the selection";
+        device.down();
+        EXPECT_EQ(Selected(), NewGameRow("Difficulty")) << "the first move selects the default entry";
+        device.down();
+        EXPECT_EQ(Selected(), NewGameRow("SkipTutorial")) << (Selected() ? Selected()->Name() : "none");
+        device.submit();
+        EXPECT_TRUE(NewGameRow("SkipTutorial")->GetComponent<Engine::Toggle>()->IsOn());
+        manager->Close();
+    }
+}
+
+TEST_F(MenuDevicesTest, TheDetectedTypeFollowsTheLastDeviceAndOnlyTheActiveTypeIsAnnounced)
+{
+    ControllerManager::ResetForTests();
+    scene->CreateGameObject("Detection")->AddComponent<ControllerDetection>();
+    std::vector<ControllerType> announced;
+    struct Watch {
+        std::vector<ControllerType>* seen;
+        void Heard(ControllerType type) { seen->push_back(type); }
+    } watch{&announced};
+    ControllerManager::AddControllerTypeChangeEvent({&watch, &Watch::Heard});
+    EXPECT_EQ(ControllerManager::Player(), nullptr) << "no gamepad connected";
+    PlugPad();
+    EXPECT_NE(ControllerManager::Player(), nullptr);
+
+    using Kind = Engine::DeviceEvent::Kind;
+    const struct {
+        const char* name;
+        std::function<void()> use;
+        ControllerType expected;
+    } uses[] = {
+        {"pad button", [this] { Pad(GamepadButton::East); }, ControllerType::GAMEPAD},
+        {"key", [this] { Key(KeyCode::A); }, ControllerType::MOUSE},
+        {"touch", [this] {
+             Script().Queue(Next(), Engine::DeviceEvent::Touch(Kind::TouchDown, 1, {100.0f, 100.0f}));
+             Script().Queue(Next() + 1, Engine::DeviceEvent::Touch(Kind::TouchUp, 1, {100.0f, 100.0f}));
+             Frames(2);
+         }, ControllerType::TOUCH},
+        {"stick", [this] {
+             Script().Queue(Next(), Engine::DeviceEvent::Pad(Kind::PadAxis, kPad, static_cast<int>(Engine::GamepadAxis::LeftX), 0.8f));
+             Frames(1);
+         }, ControllerType::GAMEPAD},
+        {"mouse click", [this] { Script().Click(Next(), 0, {10.0f, 10.0f}); Frames(2); }, ControllerType::MOUSE},
+    };
+    for (const auto& use : uses) {
+        SCOPED_TRACE(use.name);
+        use.use();
+        EXPECT_EQ(ControllerManager::DetectedType(), use.expected);
+        EXPECT_EQ(ControllerManager::GetControllerType(), use.expected);
+    }
+    EXPECT_THAT(announced, ElementsAre(ControllerType::GAMEPAD, ControllerType::MOUSE, ControllerType::TOUCH,
+                                       ControllerType::GAMEPAD, ControllerType::MOUSE));
+
+    // The forced type wins: the devices still change the detected type, silently.
+    ControllerManager::SetOverrideControllerType(ControllerType::TOUCH);
+    announced.clear();
+    Pad(GamepadButton::East);
+    EXPECT_EQ(ControllerManager::DetectedType(), ControllerType::GAMEPAD);
+    EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::TOUCH);
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(MenuDevicesTest, GamepadFocusIsGivenOnlyUnderTheGamepadType)
+{
+    scene->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
+    Engine::GameObject* validate = Object("MainMenuCanvas/Windows/WindowInfo/Validate");
+    manager->Open<UIWindowInfo>();
+    Frames(1);
+    for (ControllerType type : {ControllerType::TOUCH, ControllerType::MOUSE}) {
+        ControllerManager::SetOverrideControllerType(type);
+        ControllerManager::SetSelectedObject(validate, 0);
+        EXPECT_EQ(Selected(), nullptr) << static_cast<int>(type);
+    }
+
+    ControllerManager::SetOverrideControllerType(ControllerType::GAMEPAD);
+    ControllerManager::SetSelectedObject(nullptr, 0);
+    EXPECT_EQ(Selected(), nullptr);
+    ControllerManager::SetSelectedObject(validate, 0);
+    EXPECT_EQ(Selected(), validate) << "at once";
+    EXPECT_EQ(validate->GetComponent<Engine::Selectable>()->CurrentState(), Engine::Selectable::State::Selected)
+        << "its select event ran";
+
+    ControllerManager::SetSelectedObject(validate, 2);
+    EXPECT_EQ(Selected(), nullptr) << "cleared first";
+    Frames(1);
+    EXPECT_EQ(Selected(), nullptr);
+    Frames(1);
+    EXPECT_EQ(Selected(), validate) << "two frames later";
+
+    // Windows give their default entry the focus as they open, and hand it back as they close.
+    manager->Close();
+    events->SetFirstSelectedGameObject(nullptr);
+    manager->Open<UIWindowNewGame>();
+    EXPECT_EQ(Selected(), NewGameRow("Difficulty"));
+    manager->Close();
+    EXPECT_EQ(Selected(), nullptr);
+
+    // The legend: set up when set, cleared with none.
+    auto* legend = scene->CreateGameObject("Legend")->AddComponent<ControllerHelper>();
+    legend->GetGameObject()->SetActive(false);
+    ControllerManager::SetControllerHelper(legend);
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), legend);
+    EXPECT_EQ(legend->SetupCount(), 1);
+    EXPECT_TRUE(legend->GetGameObject()->ActiveSelf());
+    ControllerManager::SetControllerHelper(nullptr);
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
+}
+
+} // namespace
+} // namespace MenuTests
