@@ -5,6 +5,8 @@
 #include "boot/GameInitializeLogoImage.h"
 #include "boot/GameInitializeVideo.h"
 #include "boot/GameVersionLabel.h"
+#include "boot/I2LocalizationConfig.h"
+#include "boot/I2LocalizationControllerReLocalize.h"
 #include "boot/GameplayConfig.h"
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
@@ -51,6 +53,9 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<GameInitializeVideo>("GameInitializeVideo") && ok;
     ok = registry.Register<GameVersionLabel>("GameVersionLabel") && ok;
     ok = registry.Register<Brasswick::Engine::LocalizedText>(Brasswick::Engine::LocalizedText::TypeName) && ok;
+    // The game's global text parameters, and texts whose glyphs follow the input device.
+    ok = registry.Register<I2LocalizationConfig>("I2LocalizationConfig") && ok;
+    ok = registry.Register<I2LocalizationControllerReLocalize>("I2LocalizationControllerReLocalize") && ok;
     return ok;
 }
 

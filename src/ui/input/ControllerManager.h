@@ -54,7 +54,9 @@ public:
     // Stores the detected type, points the UI's submit and cancel at their action ids and
     // raises OnControllerTypeChange, changed or not.
     static void SetControllerType(CONTROLLER_TYPE value);
-    static GAMEPAD_TYPE GetGamepadType() { return GAMEPAD_TYPE::NONE; }
+    static GAMEPAD_TYPE GetGamepadType() { return gamepadTypeOverride.value_or(GAMEPAD_TYPE::NONE); }
+    // Stands in for model detection (tests); none gives NONE again.
+    static void SetGamepadTypeOverride(std::optional<GAMEPAD_TYPE> value) { gamepadTypeOverride = value; }
 
     // The input map once the content has loaded one, else null. Not cached: each application
     // run has an input system of its own.
@@ -74,6 +76,7 @@ private:
     static inline CONTROLLER_TYPE type = CONTROLLER_TYPE::MOUSE;
     static inline std::optional<CONTROLLER_TYPE> overridedType;
     static inline Brasswick::Delegates::Event<CONTROLLER_TYPE> OnControllerTypeChange;
+    static inline std::optional<GAMEPAD_TYPE> gamepadTypeOverride;
 };
 
 } // namespace Cindral::Dungeon::UI
