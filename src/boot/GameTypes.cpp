@@ -12,6 +12,8 @@
 #include "boot/GameplayConfig.h"
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
+#include "boot/I2LocalizationConfig.h"
+#include "boot/I2LocalizationControllerReLocalize.h"
 #include "boot/MainMenu.h"
 #include "boot/MainMenuAchievements.h"
 #include "boot/MainMenuCredits.h"
@@ -86,6 +88,9 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<GameSettingsPostProcessLayer>("GameSettingsPostProcessLayer") && ok;
     ok = registry.Register<GameSettingsPostProcessVolume>("GameSettingsPostProcessVolume") && ok;
     ok = registry.Register<GameSettingsScreenSpaceReflections>("GameSettingsScreenSpaceReflections") && ok;
+    // The game's global text parameters, and texts whose glyphs follow the input device.
+    ok = registry.Register<I2LocalizationConfig>("I2LocalizationConfig") && ok;
+    ok = registry.Register<I2LocalizationControllerReLocalize>("I2LocalizationControllerReLocalize") && ok;
     return ok;
 }
 

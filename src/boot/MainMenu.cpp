@@ -8,6 +8,7 @@
 #include "boot/GameInitializeParts.h"
 #include "boot/GameLoadSaveState.h"
 #include "boot/GameStateConfig.h"
+#include "boot/I2LocalizationManager.h"
 #include "boot/MainMenuElements.h"
 #include "boot/MainMenuLogo.h"
 #include "boot/SceneConfig.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputMapping.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PostProcessVolume.h"
@@ -33,7 +35,6 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
-#include "saves/I2LocalizationManager.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
@@ -67,7 +68,6 @@ using Dungeon::UI::UIWindowManager;
 using Dungeon::UI::UIWindowNewGame;
 using Dungeon::UI::UIWindowSettings;
 using Dungeon::UI::UIWindowSettingsConsole;
-using Saves::I2LocalizationManager;
 
 namespace {
 
@@ -320,7 +320,7 @@ Routine MainMenu::CrtLoad()
     Saves::SaveResult result;
     GameLoadSaveState::Load(state->data.index, result);
     if (!result.Succeeded()) {
-        OpenInfo(I2LocalizationManager::TranslateAndFormat(LOAD_FAILED_TITLE),
+        OpenInfo(LocalizationManager::Translate(LOAD_FAILED_TITLE),
                  I2LocalizationManager::TranslateAndFormat(LOAD_FAILED_MESSAGE, {result.error}), [this] {
                      if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowLoadGame>();
                  });

@@ -1,10 +1,10 @@
 #include "boot/MainMenuAchievements.h"
 
+#include "boot/I2LocalizationManager.h"
 #include "boot/MainMenu.h"
 #include "framework/Platform/IPlatform.h"
 #include "framework/Platform/Platform.h"
 #include "platform/localization/LocalizationManager.h"
-#include "saves/I2LocalizationManager.h"
 #include "ui/UIWindowManager.h"
 
 namespace Cindral::Boot {
@@ -15,7 +15,7 @@ void MainMenuAchievements::OnClick()
         MainMenu* menu = MainMenu::Instance();
         if (!menu) return;
         const std::string message =
-            Saves::I2LocalizationManager::Format(Brasswick::Engine::LocalizationManager::Translate(FAILED));
+            I2LocalizationManager::Format(Brasswick::Engine::LocalizationManager::Translate(FAILED));
         menu->OpenInfo(Brasswick::Engine::LocalizationManager::Translate(TITLE), message, [] {
             if (auto* manager = WindowManager()) manager->Close();
         });

@@ -11,11 +11,16 @@ namespace Cindral::Boot {
 std::string StringExtensions::TryFormat(std::string_view text,
                                         std::initializer_list<Brasswick::Engine::FormatArgument> args)
 {
+    return TryFormat(text, std::span<const Brasswick::Engine::FormatArgument>(args.begin(), args.size()));
+}
+
+std::string StringExtensions::TryFormat(std::string_view text,
+                                        std::span<const Brasswick::Engine::FormatArgument> args)
+{
     using namespace Brasswick::Engine;
     std::string out;
     try {
-        if (TextFormatter::TryFormat(text, std::span<const FormatArgument>(args.begin(), args.size()),
-                                     LocalizationManager::CurrentLanguageCode(), out)) {
+        if (TextFormatter::TryFormat(text, args, LocalizationManager::CurrentLanguageCode(), out)) {
             return out;
         }
     } catch (const std::exception&) {

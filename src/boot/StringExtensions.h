@@ -3,6 +3,7 @@
 #include "platform/localization/FormatArgument.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ public:
     // Composite formatting ("{0}", "{1:D2}") in the current language; the empty text when the
     // text is not a valid format for these arguments, whatever the reason.
     static std::string TryFormat(std::string_view text, std::initializer_list<Brasswick::Engine::FormatArgument> args);
+    static std::string TryFormat(std::string_view text, std::span<const Brasswick::Engine::FormatArgument> args);
 };
 
 } // namespace Cindral::Boot

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "platform/localization/FormatArgument.h"
-
-#include <initializer_list>
-#include <string>
-#include <string_view>
+#include "boot/I2LocalizationManager.h"
 
 namespace Cindral::Saves {
 
-// The game's text functions over the platform localisation: fill the arguments of a text that is
-// already translated, or translate a term first. A term without a translation stands for itself.
-class I2LocalizationManager {
-public:
-    static std::string Format(std::string_view text, std::initializer_list<Brasswick::Engine::FormatArgument> args = {});
-    static std::string TranslateAndFormat(std::string_view term,
-                                          std::initializer_list<Brasswick::Engine::FormatArgument> args = {});
-};
+// The save captions use the game's text functions.
+using Boot::I2LocalizationManager;
 
 } // namespace Cindral::Saves

@@ -49,11 +49,11 @@ TEST_F(SaveUtilsTest, ChecksumTextsOfBytesAndFiles)
     EXPECT_EQ(Cindral::Saves::Crc32Utils::GetCrc32(folder / "missing.txt"), "");
 }
 
-TEST_F(SaveUtilsTest, LocalisedTextsFallBackToTheTerm)
+TEST_F(SaveUtilsTest, LocalisedTextsOfAnUnknownTermAreEmpty)
 {
     using Cindral::Saves::I2LocalizationManager;
     EXPECT_EQ(I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName", {3}), "Campaign 3");
-    EXPECT_EQ(I2LocalizationManager::TranslateAndFormat("No/SuchTerm"), "No/SuchTerm");
+    EXPECT_EQ(I2LocalizationManager::TranslateAndFormat("No/SuchTerm"), "");
     EXPECT_EQ(I2LocalizationManager::Format("{0} of {1}", {1, 2}), "1 of 2");
 }
 

@@ -58,7 +58,9 @@ public:
     // Stores the detected type, points the UI's submit and cancel at their action ids and
     // raises OnControllerTypeChange, changed or not.
     static void SetControllerType(CONTROLLER_TYPE value);
-    static GAMEPAD_TYPE GetGamepadType() { return GAMEPAD_TYPE::NONE; }
+    static GAMEPAD_TYPE GetGamepadType() { return gamepadTypeOverride.value_or(GAMEPAD_TYPE::NONE); }
+    // Stands in for model detection (tests); none gives NONE again.
+    static void SetGamepadTypeOverride(std::optional<GAMEPAD_TYPE> value) { gamepadTypeOverride = value; }
 
     // The device the player used last, as the input layer reports it (the keyboard counts as
     // the mouse). Raises OnControllerTypeChange when the active type changes by it: never while
@@ -97,6 +99,7 @@ private:
     static inline CONTROLLER_TYPE type = CONTROLLER_TYPE::MOUSE;
     static inline std::optional<CONTROLLER_TYPE> overridedType;
     static inline Brasswick::Delegates::Event<CONTROLLER_TYPE> OnControllerTypeChange;
+    static inline std::optional<GAMEPAD_TYPE> gamepadTypeOverride;
 };
 
 } // namespace Cindral::Dungeon::UI
