@@ -200,8 +200,10 @@ void MainMenu::SetupWindows()
         window->Setup(
             manager,
             [this, manager] {
-                RefreshContinue();
+                // Closed first: closing gives the focus back to the entry that had it, which
+                // the refresh may then have to move off a hidden Continue.
                 manager->Close();
+                RefreshContinue();
             },
             [this, manager](const std::shared_ptr<Saves::SaveState>& state) {
                 manager->Close();
@@ -264,7 +266,10 @@ void MainMenu::RefreshContinue()
     }
     GameObject* continueObject = buttonContinue ? buttonContinue->GetGameObject() : nullptr;
     const EventSystem* events = EventSystem::Current();
-    const bool hadFocus = continueObject && events && events->CurrentSelectedGameObject() == continueObject;
+    // The selection when there is one (gamepad), else the entry that would get it.
+    const GameObject* focus = events && events->CurrentSelectedGameObject() ? events->CurrentSelectedGameObject()
+                                                                            : defaultSelected.Get();
+    const bool hadFocus = continueObject && focus == continueObject;
     SetContinueShown(false);
     if (buttonNewGame) defaultSelected = buttonNewGame->GetGameObject();
     if (hadFocus) SelectDefaultGameObject(defaultSelected.Get());

@@ -70,6 +70,7 @@ protected:
     {
         Brasswick::Platform::Platform::ResetForTests();
         Brasswick::Platform::Platform::Initialize(menuPlatform, nullptr);
+        ControllerManager::ResetForTests();
         Saves::SaveClock::Set([this] { return now; });
         SaveManager::Unload();
         SaveManager::RefreshSaveStates();
@@ -94,6 +95,7 @@ protected:
         Dungeon::Exploration::DungeonManager::Clean();
         Brasswick::Log::Console::commands.clear();
         GameConfigKeyBinding::ClearCacheForTests();
+        ControllerManager::ResetForTests();
     }
 
     // A headless game with the configuration scenes (the first, "Config", only when asked).

@@ -1,0 +1,359 @@
+#include "MainMenuFixture.h"
+
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "platform/window/Screen.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "ui/GameContextMainMenu.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowCredits.h"
+#include "ui/UIWindowInfo.h"
+#include "ui/UIWindowLoadGame.h"
+#include "ui/UIWindowManager.h"
+#include "ui/UIWindowNewGame.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Dungeon::UI::GameContextMainMenu;
+using Dungeon::UI::UIWindow;
+using Dungeon::UI::UIWindowCredits;
+using Dungeon::UI::UIWindowInfo;
+using Dungeon::UI::UIWindowLoadGame;
+using Dungeon::UI::UIWindowManager;
+using Dungeon::UI::UIWindowNewGame;
+
+// The menu with its windows, on a 1280x720 screen so that pointer positions land on entries.
+class MainMenuWindowsTest : public MainMenuFixture {
+protected:
+    MainMenuWindowsTest()
+    {
+        Screen::SetResolution(1280, 720, false);
+        Screen::Resized(1280, 720);
+    }
+    ~MainMenuWindowsTest() override { Screen::Reset(); }
+
+    UIWindowManager& Manager() { return *menu->windowManager; }
+    UIWindow* Current() { return menu->windowManager->Current(); }
+    GameObject* Window(const std::string& name)
+    {
+        return Find("MainMenuTablet", ("MainMenuCanvas/Windows/" + name).c_str());
+    }
+    std::string Text(const std::string& path)
+    {
+        GameObject* object = Find("MainMenuTablet", ("MainMenuCanvas/Windows/" + path).c_str());
+        const Label* label = object ? object->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    }
+    void Press(GameObject* button)
+    {
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Button>()->OnClick().Invoke();
+    }
+    GameObject* Selected() const
+    {
+        const EventSystem* events = EventSystem::Current();
+        return events ? events->CurrentSelectedGameObject() : nullptr;
+    }
+    // Takes the named window out of the scene's window container, in the content copy.
+    void RemoveWindow(const std::string& name)
+    {
+        const fs::path file = Content() / "scenes" / "MainMenuTablet.json";
+        std::ifstream in(file);
+        nlohmann::json scene = nlohmann::json::parse(in);
+        in.close();
+        for (auto& root : scene["objects"]) {
+            if (root["name"] != "MainMenuCanvas") continue;
+            for (auto& child : root["children"]) {
+                if (child["name"] != "Windows") continue;
+                auto& windows = child["children"];
+                for (auto it = windows.begin(); it != windows.end(); ++it) {
+                    if ((*it)["name"] == name) {
+                        windows.erase(it);
+                        break;
+                    }
+                }
+            }
+        }
+        WriteContent("scenes/MainMenuTablet.json", scene.dump(2));
+    }
+    ScriptedInput& Script() { return app->Input().Script(); }
+    std::int64_t Next() const { return Time::FrameCount() + 1; }
+    void ClickOn(GameObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        Script().Click(Next(), 0, object->GetComponent<RectTransform>()->ScreenRect().Center());
+        Tick(2);
+    }
+    void Key(KeyCode key)
+    {
+        Script().TapKey(Next(), key);
+        Tick(2);
+    }
+    void Pad(GamepadButton button)
+    {
+        const int id = static_cast<int>(button);
+        Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, 0, id));
+        Script().Queue(Next() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, 0, id));
+        Tick(2);
+    }
+};
+
+// The start sets up every window the scene has; one it lacks is skipped with an error naming
+// it, and the others still work.
+TEST_F(MainMenuWindowsTest, AWindowTheSceneLacksIsSkippedWithAnErrorNamingIt)
+{
+    const struct {
+        const char* removed;
+        const char* named;
+    } cases[] = {{"", ""}, {"WindowCredits", "credits"}, {"WindowLoadGame", "load"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        if (*c.removed) RemoveWindow(c.removed);
+        log.entries.clear();
+        StartMenu();
+        std::vector<std::string> errors;
+        for (const LogCapture::Entry& entry : log.entries) {
+            if (entry.type == LogType::Error || entry.type == LogType::Warning) errors.push_back(entry.message);
+        }
+        if (*c.named) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(std::string("no ") + c.named + " window"), std::string::npos) << errors[0];
+        } else {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        }
+        // New game still opens its window and Back closes it.
+        Click("NewGame");
+        ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
+        Press(Window("WindowNewGame/Back"));
+        EXPECT_EQ(Current(), nullptr);
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+        fs::copy_file(SceneTests::ContentDir() / "scenes" / "MainMenuTablet.json",
+                      Content() / "scenes" / "MainMenuTablet.json", fs::copy_options::overwrite_existing);
+    }
+}
+
+// The menu's context is set at the end of the start; reached from an ending, the menu then
+// opens the credits, once.
+TEST_F(MainMenuWindowsTest, TheContextIsSetAndAnEndingOpensTheCreditsOnce)
+{
+    for (const bool fromEnding : {false, true}) {
+        SCOPED_TRACE(fromEnding ? "from an ending" : "from the boot");
+        MainMenu::fromEndGame = fromEnding;
+        StartMenu();
+        EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
+        EXPECT_FALSE(MainMenu::fromEndGame);
+        EXPECT_EQ(dynamic_cast<UIWindowCredits*>(Current()) != nullptr, fromEnding);
+        if (fromEnding) {
+            Press(Window("WindowCredits/Back"));
+            EXPECT_EQ(Current(), nullptr);
+            Tick(30);
+            EXPECT_EQ(Current(), nullptr);
+        }
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+    }
+}
+
+// The default entry gets the gamepad focus under the gamepad type only; it is the first
+// navigation's target under any type.
+TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheGamepadFocus)
+{
+    const struct {
+        bool save;
+        ControllerManager::CONTROLLER_TYPE type;
+        const char* focused;  // nullptr: nothing selected
+        const char* first;
+    } cases[] = {
+        {true, ControllerManager::CONTROLLER_TYPE::GAMEPAD, "Continue", "Continue"},
+        {false, ControllerManager::CONTROLLER_TYPE::GAMEPAD, "NewGame", "NewGame"},
+        {true, ControllerManager::CONTROLLER_TYPE::TOUCH, nullptr, "Continue"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        fs::remove_all(Saves());
+        SaveManager::RefreshSaveStates();
+        if (c.save) WriteSave(0, STATE::STARHOLD, 10);
+        ControllerManager::SetOverrideControllerType(c.type);
+        StartMenu();
+        EXPECT_EQ(Selected(), c.focused ? Entry(c.focused) : nullptr)
+            << (Selected() ? Selected()->Name() : std::string("nothing"));
+        EXPECT_EQ(EventSystem::Current()->FirstSelectedGameObject(), Entry(c.first));
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+        SaveManager::Unload();
+        SaveManager::RefreshSaveStates();
+    }
+}
+
+// Closing the load window once no save is left hides Continue and moves its focus to New game.
+TEST_F(MainMenuWindowsTest, ClosingTheLoadWindowWithNoSaveLeftHidesContinue)
+{
+    WriteSave(0, STATE::STARHOLD, 10);
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    StartMenu();
+    ASSERT_EQ(Selected(), Entry("Continue"));
+    Click("Load");
+    ASSERT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
+    fs::remove_all(Saves());
+    SaveManager::RefreshSaveStates();
+    Press(Window("WindowLoadGame/Back"));
+    Tick();
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_EQ(Selected(), Entry("NewGame"));
+    EXPECT_EQ(EventSystem::Current()->FirstSelectedGameObject(), Entry("NewGame"));
+}
+
+// A failed load shows the information window with the error in its message; validating it
+// opens the load window again, which still loads although the latch stays set.
+TEST_F(MainMenuWindowsTest, AFailedLoadShowsTheErrorAndTheLoadWindowStillLoads)
+{
+    WriteSave(0, STATE::STARHOLD, 10);
+    WriteSave(1, STATE::STARHOLD, 50);
+    std::ofstream(Saves() / "1" / "Meta.sav", std::ios::trunc) << "{ not a record";
+    const std::string before = SaveTests::Snapshot(Saves());
+    StartMenu();
+
+    Click("Continue");
+    Settle();
+    ASSERT_NE(dynamic_cast<UIWindowInfo*>(Current()), nullptr);
+    EXPECT_EQ(Text("WindowInfo/Title"), "Load game");
+    const std::string message = Text("WindowInfo/Message");
+    EXPECT_EQ(message.rfind("This save could not be loaded: ", 0), 0u) << message;
+    EXPECT_GT(message.size(), std::string("This save could not be loaded: ").size()) << "the error is shown";
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_EQ(SaveTests::Snapshot(Saves()), before) << "nothing deleted or overwritten";
+
+    Press(Window("WindowInfo/Validate"));
+    auto* load = dynamic_cast<UIWindowLoadGame*>(Current());
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(load->Entries().size(), 2u) << "the other slot is still listed";
+    EXPECT_TRUE(MainMenu::clicked);
+
+    // The healthy slot (listed first, in index order), from the window: the latch is neither
+    // tested nor set.
+    Press(load->Entries().front().Get());
+    Settle();
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
+    ASSERT_NE(SaveManager::Get(), nullptr);
+    EXPECT_EQ(SaveManager::Get()->data.index, 0);
+}
+
+// The achievements entry asks the store for its window: the local store shows it; a store that
+// cannot gets an information window instead, which its validation closes.
+TEST_F(MainMenuWindowsTest, AchievementsThatCannotBeShownOpenAnInformationWindow)
+{
+    for (const bool storeFails : {false, true}) {
+        SCOPED_TRACE(storeFails ? "a failing store" : "the local store");
+        Brasswick::Platform::Platform::ResetForTests();
+        if (storeFails) {
+            Brasswick::Platform::Platform::Initialize(menuPlatform, nullptr);
+        } else {
+            GameInitialize::InitializePlatform();
+        }
+        StartMenu();
+        Click("Achievements");
+        Tick(5);
+        if (!storeFails) {
+            EXPECT_EQ(Current(), nullptr);
+        } else {
+            EXPECT_EQ(menuPlatform->achievementWindows, 1);
+            ASSERT_NE(dynamic_cast<UIWindowInfo*>(Current()), nullptr);
+            EXPECT_EQ(Text("WindowInfo/Title"), "Achievements");
+            EXPECT_EQ(Text("WindowInfo/Message"), "The achievements could not be shown. Please try again later.");
+            Press(Window("WindowInfo/Validate"));
+            EXPECT_EQ(Current(), nullptr);
+        }
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+    }
+}
+
+// New game from its window makes the campaign (the tutorial skip reaching its story record)
+// before switching.
+TEST_F(MainMenuWindowsTest, TheNewGameWindowStartsACampaign)
+{
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "tutorial skipped" : "with the tutorial");
+        StartMenu();
+        Click("NewGame");
+        auto* window = dynamic_cast<UIWindowNewGame*>(Current());
+        ASSERT_NE(window, nullptr);
+        if (skip) Window("WindowNewGame/SkipTutorial")->GetComponent<Toggle>()->SetIsOn(true);
+        Press(Window("WindowNewGame/Confirm"));
+        EXPECT_EQ(Current(), nullptr);
+        ASSERT_NE(SaveManager::Get(), nullptr);
+        ASSERT_NE(SaveManager::Get()->dataStarhold, nullptr);
+        ASSERT_NE(SaveManager::Get()->dataStarhold->story, nullptr);
+        EXPECT_EQ(SaveManager::Get()->dataStarhold->story->tutorialIntroEnded, skip);
+        for (const auto& entry : fs::recursive_directory_iterator(Saves(), fs::directory_options::none)) {
+            EXPECT_FALSE(entry.is_regular_file()) << "written without ironman: " << entry.path();
+        }
+        Settle();
+        EXPECT_EQ(&GameStateConfig::Current(), skip ? &GameStateConfig::meta : &GameStateConfig::intro);
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+        SaveManager::Unload();
+        MainMenu::clicked = false;
+    }
+}
+
+// The real devices, through the platform's input layer: the mouse clicks New game and then
+// Confirm; the arrows and Enter, like the d-pad and A, reach Load and open it.
+TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
+{
+    StartMenu();
+    // Headless runs keep the scripted UI source; a window reads the devices like this.
+    EventSystem::Current()->SetInputSource(&app->UIInput());
+    ClickOn(Entry("NewGame"));
+    ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
+    ClickOn(Window("WindowNewGame/Confirm"));
+    EXPECT_TRUE(MainMenu::clicked);
+    EXPECT_NE(SaveManager::Get(), nullptr) << "a campaign was made";
+    Settle();
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::intro);
+    app->Shutdown();
+    app.reset();
+    Brasswick::Log::Console::commands.clear();
+    SaveManager::Unload();
+    MainMenu::clicked = false;
+
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "d-pad and A" : "arrows and Enter");
+        StartMenu();
+        EventSystem::Current()->SetInputSource(&app->UIInput());
+        if (pad) {
+            Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
+            Tick();
+        }
+        // The first move selects the default entry (New game), the second goes down to Load.
+        for (int i = 0; i < 2; ++i) pad ? Pad(GamepadButton::DpadDown) : Key(KeyCode::DownArrow);
+        EXPECT_EQ(Selected(), Entry("Load"));
+        pad ? Pad(GamepadButton::South) : Key(KeyCode::Return);
+        EXPECT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+    }
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests
