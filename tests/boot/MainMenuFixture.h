@@ -132,6 +132,18 @@ protected:
         Brasswick::Engine::Log::SetEnabled(true);
     }
 
+    // Ends the game of a table row: the next row starts afresh (no providers, no campaign, the
+    // slots read again, the latch clear).
+    void CloseGame()
+    {
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Console::commands.clear();
+        SaveManager::Unload();
+        SaveManager::RefreshSaveStates();
+        MainMenu::clicked = false;
+    }
+
     // Writes a campaign into slot `index`, saved in `state`, dated `date` (seconds).
     void WriteSave(int index, STATE state, long seconds)
     {

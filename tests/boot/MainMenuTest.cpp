@@ -96,9 +96,7 @@ TEST_F(MainMenuTest, TheStartLoadsTheConfigurationSceneWhenItIsMissing)
         }
         ASSERT_NE(menu->ambMenu, nullptr);
         EXPECT_TRUE(menu->ambMenu->IsValid());
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
+        CloseGame();
     }
 }
 
@@ -136,11 +134,7 @@ TEST_F(MainMenuTest, ContinueFollowsTheMostRecentSave)
             EXPECT_EQ(menu->lastSaveState, nullptr);
             EXPECT_EQ(menu->defaultSelected.Get(), Entry("NewGame"));
         }
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
-        SaveManager::Unload();
-        SaveManager::RefreshSaveStates();
+        CloseGame();
     }
 }
 
@@ -218,12 +212,7 @@ TEST_F(MainMenuTest, ContinueLoadsTheLatestSaveIntoTheStateItWasSavedIn)
         EXPECT_EQ(fadeIns, 1) << "one fade-in for the two clicks and the switch";
         ASSERT_NE(SaveManager::Get(), nullptr);
         EXPECT_EQ(SaveManager::Get()->data.index, 2);
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
-        SaveManager::Unload();
-        SaveManager::RefreshSaveStates();
-        MainMenu::clicked = false;
+        CloseGame();
     }
 }
 
@@ -280,12 +269,7 @@ TEST_F(MainMenuTest, NewGameStartsOneCampaignAndGoesToTheIntroductionOrTheHub)
         EXPECT_EQ(&GameStateConfig::Current(), c.target);
         EXPECT_TRUE(Loaded(c.stub));
         EXPECT_FALSE(Loaded("MainMenuTablet"));
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
-        SaveManager::Unload();
-        SaveManager::RefreshSaveStates();
-        MainMenu::clicked = false;
+        CloseGame();
     }
 }
 
@@ -363,9 +347,7 @@ TEST_F(MainMenuTest, TheOverlayKeyFadesTheOverlayInAndOut)
         Tick(15);
         EXPECT_EQ(ShaderGlobals::GetGlobalFloat("Lumivellslider"), 0.0f);
         EXPECT_EQ(volume->weight, 0.0f);
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
+        CloseGame();
     }
 }
 

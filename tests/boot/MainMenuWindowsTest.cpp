@@ -138,9 +138,7 @@ TEST_F(MainMenuWindowsTest, AWindowTheSceneLacksIsSkippedWithAnErrorNamingIt)
         ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
         Press(Window("WindowNewGame/Back"));
         EXPECT_EQ(Current(), nullptr);
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
+        CloseGame();
         fs::copy_file(SceneTests::ContentDir() / "scenes" / "MainMenuTablet.json",
                       Content() / "scenes" / "MainMenuTablet.json", fs::copy_options::overwrite_existing);
     }
@@ -163,9 +161,7 @@ TEST_F(MainMenuWindowsTest, TheContextIsSetAndAnEndingOpensTheCreditsOnce)
             Tick(30);
             EXPECT_EQ(Current(), nullptr);
         }
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
+        CloseGame();
     }
 }
 
@@ -193,11 +189,7 @@ TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheGamepadFocus)
         EXPECT_EQ(Selected(), c.focused ? Entry(c.focused) : nullptr)
             << (Selected() ? Selected()->Name() : std::string("nothing"));
         EXPECT_EQ(EventSystem::Current()->FirstSelectedGameObject(), Entry(c.first));
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
-        SaveManager::Unload();
-        SaveManager::RefreshSaveStates();
+        CloseGame();
     }
 }
 
@@ -255,6 +247,23 @@ TEST_F(MainMenuWindowsTest, AFailedLoadShowsTheErrorAndTheLoadWindowStillLoads)
     EXPECT_EQ(SaveManager::Get()->data.index, 0);
 }
 
+// Loading from the load window leaves the latch as it is: clear, it stays clear.
+TEST_F(MainMenuWindowsTest, LoadingFromTheLoadWindowDoesNotSetTheLatch)
+{
+    WriteSave(0, STATE::STARHOLD, 10);
+    StartMenu();
+    Click("Load");
+    auto* load = dynamic_cast<UIWindowLoadGame*>(Current());
+    ASSERT_NE(load, nullptr);
+    ASSERT_EQ(load->Entries().size(), 1u);
+    Press(load->Entries().front().Get());
+    EXPECT_EQ(Current(), nullptr) << "the window closes first";
+    EXPECT_FALSE(MainMenu::clicked);
+    Settle();
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
+    EXPECT_FALSE(MainMenu::clicked);
+}
+
 // The achievements entry asks the store for its window: the local store shows it; a store that
 // cannot gets an information window instead, which its validation closes.
 TEST_F(MainMenuWindowsTest, AchievementsThatCannotBeShownOpenAnInformationWindow)
@@ -280,9 +289,7 @@ TEST_F(MainMenuWindowsTest, AchievementsThatCannotBeShownOpenAnInformationWindow
             Press(Window("WindowInfo/Validate"));
             EXPECT_EQ(Current(), nullptr);
         }
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
+        CloseGame();
     }
 }
 
@@ -308,11 +315,7 @@ TEST_F(MainMenuWindowsTest, TheNewGameWindowStartsACampaign)
         }
         Settle();
         EXPECT_EQ(&GameStateConfig::Current(), skip ? &GameStateConfig::meta : &GameStateConfig::intro);
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
-        SaveManager::Unload();
-        MainMenu::clicked = false;
+        CloseGame();
     }
 }
 
@@ -330,11 +333,7 @@ TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
     EXPECT_NE(SaveManager::Get(), nullptr) << "a campaign was made";
     Settle();
     EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::intro);
-    app->Shutdown();
-    app.reset();
-    Brasswick::Log::Console::commands.clear();
-    SaveManager::Unload();
-    MainMenu::clicked = false;
+    CloseGame();
 
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "d-pad and A" : "arrows and Enter");
@@ -349,9 +348,7 @@ TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
         EXPECT_EQ(Selected(), Entry("Load"));
         pad ? Pad(GamepadButton::South) : Key(KeyCode::Return);
         EXPECT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
-        app->Shutdown();
-        app.reset();
-        Brasswick::Log::Console::commands.clear();
+        CloseGame();
     }
 }
 
