@@ -158,9 +158,8 @@ Routine MainMenu::Run()
 
     if (MainMenuElements* elements = mainMenuElements.Get()) co_yield elements->Display();
 
-    if (EventSystem* events = EventSystem::Current()) events->SetFirstSelectedGameObject(defaultSelected.Get());
     SelectDefaultGameObject(defaultSelected.Get());
-    if (GameContextSystem::Instance()) {
+    if (GameContextSystem::Instance() && GameContextMainMenu::Instance()) {
         GameContextSystem::SetContext(GameContextMainMenu::Instance(), GameContextSystem::INDEX::MAIN);
     }
     co_yield nullptr;
@@ -313,7 +312,11 @@ void MainMenu::Load(std::shared_ptr<Saves::SaveState> state)
 {
     SetControllerType();
     loadSaveState = std::move(state);
-    UILoading::Show(kLoadingFade, [this] { return CrtLoad(); });
+    // The fade may outlive the menu (a switch started elsewhere): then nothing is loaded.
+    UILoading::Show(kLoadingFade, [self = ObjectRef<MainMenu>(this)] {
+        MainMenu* menu = self.Get();
+        return menu ? menu->CrtLoad() : Routine();
+    });
 }
 
 Routine MainMenu::CrtLoad()
