@@ -16,6 +16,7 @@
 #include "boot/I2LocalizationControllerReLocalize.h"
 #include "boot/MainMenu.h"
 #include "boot/MainMenuAchievements.h"
+#include "boot/MainMenuArtbook.h"
 #include "boot/MainMenuCredits.h"
 #include "boot/MainMenuElements.h"
 #include "boot/MainMenuHiddenOption.h"
@@ -82,6 +83,7 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<MainMenuLoad>("MainMenuLoad") && ok;
     ok = registry.Register<MainMenuSettings>("MainMenuSettings") && ok;
     ok = registry.Register<MainMenuCredits>("MainMenuCredits") && ok;
+    ok = registry.Register<MainMenuArtbook>("MainMenuArtbook") && ok;
     ok = registry.Register<MainMenuAchievements>("MainMenuAchievements") && ok;
     // The graphics settings' switches of the image effects on their objects.
     ok = registry.Register<GameSettingsHBAO_Integrated>("GameSettingsHBAO_Integrated") && ok;

@@ -43,6 +43,7 @@
 #include "timelines/TweenConfig.h"
 #include "ui/GameContextMainMenu.h"
 #include "ui/UILoading.h"
+#include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
@@ -61,6 +62,7 @@ using Dungeon::Timelines::TweenConfig;
 using Dungeon::UI::ControllerManager;
 using Dungeon::UI::GameContextMainMenu;
 using Dungeon::UI::UILoading;
+using Dungeon::UI::UIWindowArtbook;
 using Dungeon::UI::UIWindowCredits;
 using Dungeon::UI::UIWindowInfo;
 using Dungeon::UI::UIWindowLoadGame;
@@ -210,7 +212,8 @@ void MainMenu::SetupWindows()
             });
     }
     if (auto* window = MenuWindow<UIWindowCredits>(*manager, "credits")) window->Setup(close);
-    // The artbook and soundtrack windows are optional; this menu has neither.
+    // The artbook window is optional; the soundtrack window comes with the full menus.
+    if (auto* window = manager->GetWindow<UIWindowArtbook>()) window->Setup(close);
     if (auto* window = MenuWindow<UIWindowSettings>(*manager, "settings")) window->Setup(manager, close);
     if (auto* window = MenuWindow<UIWindowSettingsConsole>(*manager, "reduced settings")) {
         window->Setup(manager, close);

@@ -2,7 +2,9 @@
 
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "ui/GameContextArtbook.h"
 #include "ui/GameContextMainMenu.h"
+#include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
@@ -17,7 +19,9 @@ namespace Cindral::Dungeon::UI {
 
 bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
-    return registry.RegisterType<GameContextMainMenu>("GameContextMainMenu");
+    bool ok = registry.RegisterType<GameContextMainMenu>("GameContextMainMenu");
+    ok = registry.RegisterType<GameContextArtbook>("GameContextArtbook") && ok;
+    return ok;
 }
 
 bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
@@ -29,6 +33,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowSettingsConsole>("UIWindowSettingsConsole") && ok;
     ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;
     ok = components.Register<UIWindowCredits>("UIWindowCredits") && ok;
+    ok = components.Register<UIWindowArtbook>("UIWindowArtbook") && ok;
     ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
     ok = components.Register<ControllerHelper>("ControllerHelper") && ok;
     return ok;

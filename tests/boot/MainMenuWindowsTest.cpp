@@ -4,14 +4,17 @@
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/window/Screen.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
+#include "ui/GameContextArtbook.h"
 #include "ui/GameContextMainMenu.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
@@ -19,6 +22,8 @@
 #include "ui/UIWindowNewGame.h"
 
 #include <nlohmann/json.hpp>
+
+#include <glm/vec3.hpp>
 
 #include <fstream>
 
@@ -350,6 +355,69 @@ TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
         EXPECT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
         CloseGame();
     }
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+// The artbook entry opens the book at page 1 under a context layer of its own; the arrows stop
+// at the first page, and leaving the window drops the page and the layer.
+TEST_F(MainMenuWindowsTest, TheArtbookLeafsThroughThePagesUnderItsOwnContextLayer)
+{
+    StartMenu();
+    GameObject* pageObject = Window("WindowArtbook/Page");
+    ASSERT_NE(pageObject, nullptr);
+    auto* page = pageObject->GetComponent<Image>();
+    const auto shown = [&] { return page->Enabled() && page->GetSprite() != nullptr; };
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit == 0 ? "first opening" : "opened again");
+        Click("Artbook");
+        ASSERT_NE(dynamic_cast<Dungeon::UI::UIWindowArtbook*>(Current()), nullptr);
+        EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
+        EXPECT_TRUE(shown());
+        EXPECT_EQ(page->GetSprite(), AssetBundleArtbookHelper::currentPage);
+        EXPECT_TRUE(GameContextSystem::HasContext(Dungeon::UI::GameContextArtbook::Instance()));
+        EXPECT_FALSE(GameContextSystem::HasContext(GameContextMainMenu::Instance()))
+            << "the menu's context is beneath the artbook's layer";
+
+        Press(Window("WindowArtbook/Previous"));
+        EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1) << "nothing before the first page";
+        // A page moved and zoomed comes back to its rest zoom on the next page.
+        pageObject->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+        Press(Window("WindowArtbook/Next"));
+        EXPECT_EQ(AssetBundleArtbookHelper::currentId, 2);
+        EXPECT_EQ(page->GetSprite(), AssetBundleArtbookHelper::currentPage);
+        EXPECT_EQ(pageObject->GetTransform().LocalScale(), glm::vec3(1.0f));
+
+        Press(Window("WindowArtbook/Back"));
+        EXPECT_EQ(Current(), nullptr);
+        EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
+        EXPECT_EQ(AssetBundleArtbookHelper::currentPage, nullptr);
+        EXPECT_FALSE(shown());
+        EXPECT_FALSE(GameContextSystem::HasContext(Dungeon::UI::GameContextArtbook::Instance()));
+        EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
+    }
+}
+
+// Without the artbook's package the window still opens, shows no page and leaves the menu as
+// it found it.
+TEST_F(MainMenuWindowsTest, WithoutTheArtbookPackageTheWindowShowsNoPage)
+{
+    fs::remove_all(Content() / "pictures" / "artbook");
+    StartMenu();
+    auto* page = Window("WindowArtbook/Page")->GetComponent<Image>();
+    Click("Artbook");
+    ASSERT_NE(dynamic_cast<Dungeon::UI::UIWindowArtbook*>(Current()), nullptr);
+    EXPECT_FALSE(page->Enabled());
+    Press(Window("WindowArtbook/Next"));
+    EXPECT_FALSE(page->Enabled());
+    Press(Window("WindowArtbook/Back"));
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
 }
 
 } // namespace

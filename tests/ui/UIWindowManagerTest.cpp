@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
@@ -27,7 +28,7 @@ TEST_F(UIWindowManagerTest, InitializeHidesTheBlockersAndEveryWindowReportsItsCl
     manager->Initialize([&] { ++closes; });
     EXPECT_FALSE(Object("MainMenuCanvas/Windows/InputBlocker")->ActiveSelf());
     EXPECT_FALSE(Object("MainMenuCanvas/Windows/InputBlockerPopup")->ActiveSelf());
-    ASSERT_EQ(manager->WindowList().size(), 6u) << "info, new game, load, both settings and credits";
+    ASSERT_EQ(manager->WindowList().size(), 7u) << "info, new game, load, both settings, credits and artbook";
 
     // The two settings windows are told apart: the full one is no reduced one.
     auto* console = manager->GetWindow<UIWindowSettingsConsole>();
@@ -38,7 +39,7 @@ TEST_F(UIWindowManagerTest, InitializeHidesTheBlockersAndEveryWindowReportsItsCl
 
     UIWindow* windows[] = {manager->GetWindow<UIWindowInfo>(), manager->GetWindow<UIWindowNewGame>(),
                            manager->GetWindow<UIWindowLoadGame>(), console, full,
-                           manager->GetWindow<UIWindowCredits>()};
+                           manager->GetWindow<UIWindowCredits>(), manager->GetWindow<UIWindowArtbook>()};
     for (UIWindow* window : windows) {
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->GetGameObject()->Name());
