@@ -216,6 +216,24 @@ TEST_F(MainMenuTest, ContinueLoadsTheLatestSaveIntoTheStateItWasSavedIn)
     }
 }
 
+// The loading screen outlives the menu: a menu unloaded while the fade before its load is
+// running leaves that fade with nothing to load (and nothing of the menu to touch).
+TEST_F(MainMenuTest, AMenuGoneBeforeTheFadeEndsLoadsNothing)
+{
+    WriteSave(2, STATE::STARHOLD, 40);
+    StartMenu();
+    ASSERT_NE(menu->lastSaveState, nullptr);
+    Click("Continue");
+    ASSERT_TRUE(LoadingShown());
+    app->Scenes().UnloadSceneAsync("MainMenuTablet");
+    Tick(40);
+    ASSERT_FALSE(Loaded("MainMenuTablet"));
+    EXPECT_EQ(MainMenu::Instance(), nullptr);
+    EXPECT_EQ(SaveManager::Get(), nullptr) << "no slot was read";
+    EXPECT_FALSE(GameStateSwitch::IsRunning());
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::mainMenu);
+}
+
 // New game reports the campaign start, stops the menu's sound and switches behind the shown
 // loading screen: to the introduction, or to the hub when the tutorial is skipped. Once New
 // game or Continue has started, neither starts anything more.
