@@ -1,8 +1,8 @@
 #include "saves/SaveManager.h"
 
+#include "boot/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "platform/util/TimeSpan.h"
-#include "saves/I2LocalizationManager.h"
 #include "saves/SaveClock.h"
 #include "saves/SaveFileSystem.h"
 #include "saves/SaveUtils.h"
@@ -186,7 +186,7 @@ int SaveManager::GetLastUnusedIndex()
 
 std::string SaveManager::GetNewSaveDefaultName()
 {
-    return I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName", {GetLastUnusedIndex() + 1});
+    return Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName", {GetLastUnusedIndex() + 1});
 }
 
 void SaveManager::RecoverInterruptedSwaps(const std::string& root, const std::vector<std::string>& folders)

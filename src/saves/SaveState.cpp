@@ -1,11 +1,11 @@
 #include "saves/SaveState.h"
 
+#include "boot/I2LocalizationManager.h"
 #include "hub/Mission.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/SerializedData.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/Crc32Utils.h"
-#include "saves/I2LocalizationManager.h"
 #include "saves/SaveClock.h"
 #include "saves/SaveDataBattle.h"
 #include "saves/SaveDataBattleState.h"
@@ -357,11 +357,11 @@ void SaveState::Save(Data::TYPE type, SaveResult& result, std::optional<int> ove
                                       ? dataDungeon->state->mission.get()
                                       : nullptr;
     if (mission) {
-        info.missionName = I2LocalizationManager::TranslateAndFormat("Game/SaveStateInMission");
+        info.missionName = Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveStateInMission");
         info.missionName += ' ';
-        info.missionName += I2LocalizationManager::TranslateAndFormat(mission->missionName);
+        info.missionName += Boot::I2LocalizationManager::TranslateAndFormat(mission->missionName);
     } else {
-        info.missionName = I2LocalizationManager::TranslateAndFormat("HUB/ShipName");
+        info.missionName = Boot::I2LocalizationManager::TranslateAndFormat("HUB/ShipName");
     }
     if (dataStarhold) info.ironman = dataStarhold->Settings().IronmanMod();
     if (saved == Data::STATE::BATTLE && dataBattle->state && dataBattle->state->battleData
@@ -463,13 +463,13 @@ void SaveState::Delete(SAVE_DATA which)
 
 std::string SaveState::GetLine3() const
 {
-    return I2LocalizationManager::TranslateAndFormat("HUB/AwakeningLevel", {data.currentDeployment});
+    return Boot::I2LocalizationManager::TranslateAndFormat("HUB/AwakeningLevel", {data.currentDeployment});
 }
 
 std::string SaveState::GetPrefix() const
 {
     if (data.ironman) {
-        return I2LocalizationManager::TranslateAndFormat("DlcSchismar/Game_SaveIronmanName") + " | ";
+        return Boot::I2LocalizationManager::TranslateAndFormat("DlcSchismar/Game_SaveIronmanName") + " | ";
     }
     if (data.type == Data::TYPE::REPORT) return "Report | ";
     return {};
@@ -483,22 +483,22 @@ std::string SaveState::GetDisplayedName() const
 std::string SaveState::GetDefaultName() const
 {
     if (data.type == Data::TYPE::AUTOSAVE) {
-        std::string name = I2LocalizationManager::TranslateAndFormat("Game/SaveStateAutosave");
+        std::string name = Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveStateAutosave");
         name += ' ';
         name += std::to_string(static_cast<long long>(data.index) + 501);
         return name;
     }
-    return I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName",
+    return Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName",
                                                      {static_cast<long long>(data.index) + 1});
 }
 
 std::string SaveState::GetName() const
 {
     std::string pattern = "{0:";
-    pattern += I2LocalizationManager::TranslateAndFormat("Game/SaveStateDateFormat");
+    pattern += Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveStateDateFormat");
     pattern += '}';
     std::string name = GetPrefix();
-    name += I2LocalizationManager::Format(pattern, {data.dateUpdated});
+    name += Boot::I2LocalizationManager::Format(pattern, {data.dateUpdated});
     name += " | ";
     name += GetDisplayedName();
     return name;
@@ -507,7 +507,7 @@ std::string SaveState::GetName() const
 std::string SaveState::GetEditorName() const
 {
     std::string name = GetPrefix();
-    name += I2LocalizationManager::Format("{0:d-M-yyyy - HH:mm}", {data.dateUpdated});
+    name += Boot::I2LocalizationManager::Format("{0:d-M-yyyy - HH:mm}", {data.dateUpdated});
     name += " | ";
     name += GetDisplayedName();
     name += " | ";

@@ -1,7 +1,7 @@
 #include "SaveStoreFixture.h"
 
+#include "boot/I2LocalizationManager.h"
 #include "saves/Crc32Utils.h"
-#include "saves/I2LocalizationManager.h"
 #include "saves/IObjectUnique.h"
 
 #include <span>
@@ -51,7 +51,7 @@ TEST_F(SaveUtilsTest, ChecksumTextsOfBytesAndFiles)
 
 TEST_F(SaveUtilsTest, LocalisedTextsOfAnUnknownTermAreEmpty)
 {
-    using Cindral::Saves::I2LocalizationManager;
+    using Cindral::Boot::I2LocalizationManager;
     EXPECT_EQ(I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName", {3}), "Campaign 3");
     EXPECT_EQ(I2LocalizationManager::TranslateAndFormat("No/SuchTerm"), "");
     EXPECT_EQ(I2LocalizationManager::Format("{0} of {1}", {1, 2}), "1 of 2");
