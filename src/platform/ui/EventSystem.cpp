@@ -76,7 +76,11 @@ void EventSystem::SetSelectedGameObject(GameObject* object, bool byPointer)
         return;
     }
     selecting = true;
-    BaseEventData data(this);
+    // A selection made by a pointer carries pointer data, so handlers can tell it from a
+    // keyboard or code selection.
+    PointerEventData pointerData(this);
+    BaseEventData plainData(this);
+    BaseEventData& data = byPointer ? pointerData : plainData;
     if (GameObject* old = selected.Get()) ExecuteEvents::Execute(old, data, &IDeselectHandler::OnDeselect);
     selected = object;
     selectedByPointer = byPointer;
