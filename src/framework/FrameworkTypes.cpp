@@ -54,6 +54,17 @@
 #include "framework/switchers/SwitcherPostProcessLayer.h"
 #include "framework/switchers/SwitcherPostProcessVolume.h"
 #include "framework/switchers/SwitcherScreenSpaceReflections.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintContext.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintContextOr.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfContext.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfNoEquipement.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfNoSkill.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintGameObjectActive.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintGameObjectNotActive.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintIItemHasCanticle.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintItemHasBlueprint.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintShipSkillUnlocked.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintTroopIsUnlocked.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
@@ -152,6 +163,19 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Libraries::ShapeLibrary>("ShapeLibrary") && ok;
     ok = registry.Register<Libraries::UIDungeonLibrary>("UIDungeonLibrary") && ok;
     ok = registry.Register<Libraries::VFXLibrary>("VFXLibrary") && ok;
+
+    // Button constraints: what makes a framework button interactable.
+    ok = registry.Register<UI::UiButtonConstraintContext>("UiButtonConstraintContext") && ok;
+    ok = registry.Register<UI::UiButtonConstraintContextOr>("UiButtonConstraintContextOr") && ok;
+    ok = registry.Register<UI::UiButtonConstraintDisableIfContext>("UiButtonConstraintDisableIfContext") && ok;
+    ok = registry.Register<UI::UiButtonConstraintDisableIfNoEquipement>("UiButtonConstraintDisableIfNoEquipement") && ok;
+    ok = registry.Register<UI::UiButtonConstraintDisableIfNoSkill>("UiButtonConstraintDisableIfNoSkill") && ok;
+    ok = registry.Register<UI::UiButtonConstraintGameObjectActive>("UiButtonConstraintGameObjectActive") && ok;
+    ok = registry.Register<UI::UiButtonConstraintGameObjectNotActive>("UiButtonConstraintGameObjectNotActive") && ok;
+    ok = registry.Register<UI::UiButtonConstraintIItemHasCanticle>("UiButtonConstraintIItemHasCanticle") && ok;
+    ok = registry.Register<UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
+    ok = registry.Register<UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
+    ok = registry.Register<UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
     return ok;
 }
 

@@ -15,6 +15,12 @@
 #include "hub/ShipSkillAugmentCognitionGauge.h"
 #include "hub/ShipSkillReduceTroopDeploymentCost.h"
 #include "hub/TroopBlueprint.h"
+#include "hub/UIBlueprint.h"
+#include "hub/UIEquipment.h"
+#include "hub/UIStarholdCustomizationSlot.h"
+#include "hub/UIStarholdShopCanticleItem.h"
+#include "hub/UIStarholdShopShipSkillButton.h"
+#include "hub/UIStarholdTechTreeTroop.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -45,7 +51,15 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
 
 bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
 {
-    return components.Register<MissionLibrary>("MissionLibrary");
+    bool ok = components.Register<MissionLibrary>("MissionLibrary");
+    // Hub widgets the framework's button constraints read.
+    ok = components.Register<UIBlueprint>("UIBlueprint") && ok;
+    ok = components.Register<UIEquipment>("UIEquipment") && ok;
+    ok = components.Register<UIStarholdCustomizationSlot>("UIStarholdCustomizationSlot") && ok;
+    ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
+    ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
+    ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
+    return ok;
 }
 
 } // namespace Cindral::Hub

@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
 #include "ui/GameContextMainMenu.h"
+#include "ui/UIBtnEquipmentWeapon.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
@@ -36,6 +37,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowArtbook>("UIWindowArtbook") && ok;
     ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
     ok = components.Register<ControllerHelper>("ControllerHelper") && ok;
+    ok = components.Register<UIBtnEquipmentWeapon>("UIBtnEquipmentWeapon") && ok;
     return ok;
 }
 

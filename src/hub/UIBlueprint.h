@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace Cindral::Hub {
+
+class Blueprint;
+
+// A blueprint tile of the hub.
+class UIBlueprint : public Brasswick::Engine::Component {
+public:
+    // The blueprint shown; null for an empty tile.
+    std::shared_ptr<Hub::Blueprint> Blueprint;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+};
+
+} // namespace Cindral::Hub

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/UIBtnEquipment.h"
+
+namespace Cindral::Dungeon::Data {
+class IEquipment;
+}
+
+namespace Cindral::Dungeon::UI {
+
+// The weapon button of the battle skill bar.
+class UIBtnEquipmentWeapon : public UIBtnEquipment<Data::IEquipment> {};
+
+} // namespace Cindral::Dungeon::UI
