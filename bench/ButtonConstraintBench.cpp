@@ -1,0 +1,138 @@
+// A shop screen of 500 framework buttons, each with a ship-skill constraint that polls its
+// tile every frame and one effect. An idle frame (no answer changes) must stay under 2 % of a
+// 33 ms frame (660 us) and refresh no button; the refreshes are counted, not timed.
+
+#include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
+#include "framework/UI/Buttons/Constraints/UiButtonConstraintShipSkillUnlocked.h"
+#include "framework/UI/Buttons/Effects/IUiButtonEffect.h"
+#include "framework/UI/Buttons/UiButton.h"
+#include "hub/ShipSkill.h"
+#include "hub/UIStarholdShopShipSkillButton.h"
+#include "platform/core/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdTech.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Brasswick::Engine;
+using Brasswick::UI::UiButton;
+
+constexpr int kButtons = 500;
+constexpr int kUnlocked = 20;
+
+// A ship skill without a lasting effect, so unlocking it changes nothing but the record.
+class BenchShipSkill : public Cindral::Hub::ShipSkill {
+public:
+    std::string_view TypeName() const override { return "BenchShipSkill"; }
+    void Execute() override {}
+};
+
+// Always valid; counts how often its button asks, which is once per refresh.
+class RefreshCounter : public Brasswick::UI::UiButtonConstraint {
+public:
+    static inline long refreshes = 0;
+    bool IsValid() override
+    {
+        ++refreshes;
+        return true;
+    }
+};
+
+// Stands in for an image effect: what a state change costs is not measured here, only that
+// an idle frame causes none.
+class BenchEffect : public Component, public Brasswick::UI::IUiButtonEffect {
+public:
+    static inline long updates = 0;
+    void PreviewState(UiButton::STATE) override {}
+    void UpdateState(UiButton::STATE, UiButton::STATE) override { ++updates; }
+};
+
+struct Shop {
+    Application app{std::filesystem::temp_directory_path()};
+    std::vector<std::shared_ptr<BenchShipSkill>> skills;
+    std::vector<UiButton*> buttons;
+
+    explicit Shop(bool withConstraints)
+    {
+        auto campaign = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
+        Cindral::Saves::SaveManager::Set(campaign);
+        Scene* scene = app.Scenes().CreateScene("Shop");
+        GameObject* list = scene->CreateGameObject("ShipSkills");
+        list->AddComponent<RectTransform>();
+        for (int i = 0; i < kButtons; ++i) {
+            auto skill = std::make_shared<BenchShipSkill>();
+            skills.push_back(skill);
+            if (i < kUnlocked) campaign->dataStarhold->tech->AddShipSkill(skill);
+            GameObject* object = list->CreateChild("ShipSkill" + std::to_string(i));
+            object->AddComponent<RectTransform>();
+            object->AddComponent<Button>();
+            auto* tile = object->AddComponent<Cindral::Hub::UIStarholdShopShipSkillButton>();
+            tile->shipSkill = skill;
+            // The button comes last, as in a loaded scene its enabling refresh sees every
+            // constraint already there.
+            object->AddComponent<RefreshCounter>();
+            if (withConstraints) {
+                object->AddComponent<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>()->UIShipskill = tile;
+            }
+            buttons.push_back(object->AddComponent<UiButton>());
+            object->AddComponent<BenchEffect>();
+        }
+        RefreshCounter::refreshes = 0;
+        app.Tick();  // start pass and first poll: the unlocked ones refresh once
+        app.Tick();
+    }
+    ~Shop() { Cindral::Saves::SaveManager::Unload(); }
+
+    int Interactable() const
+    {
+        int count = 0;
+        for (UiButton* button : buttons) count += button->IsInteractable() ? 1 : 0;
+        return count;
+    }
+};
+
+void IdleFrames(benchmark::State& state, bool withConstraints)
+{
+    Shop shop(withConstraints);
+    const int expected = withConstraints ? kUnlocked : kButtons;
+    if (shop.Interactable() != expected) {
+        state.SkipWithError("the screen did not settle on the unlocked ship skills");
+        return;
+    }
+    if (RefreshCounter::refreshes != (withConstraints ? kUnlocked : 0)) {
+        state.SkipWithError("the first frame refreshed other buttons than the valid ones");
+        return;
+    }
+    RefreshCounter::refreshes = 0;
+    BenchEffect::updates = 0;
+    for (auto _ : state) {
+        shop.app.Tick();
+    }
+    state.counters["buttons"] = kButtons;
+    state.counters["idleRefreshes"] = static_cast<double>(RefreshCounter::refreshes);
+    state.counters["idleEffectUpdates"] = static_cast<double>(BenchEffect::updates);
+    if (RefreshCounter::refreshes != 0 || BenchEffect::updates != 0) state.SkipWithError("an idle frame refreshed a button");
+}
+
+// The frame with every constraint polling; compare with the same screen without constraints.
+void BM_IdleShopFrame(benchmark::State& state) { IdleFrames(state, true); }
+BENCHMARK(BM_IdleShopFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleShopFrameWithoutConstraints(benchmark::State& state) { IdleFrames(state, false); }
+BENCHMARK(BM_IdleShopFrameWithoutConstraints)->Unit(benchmark::kMicrosecond);
+
+} // namespace
