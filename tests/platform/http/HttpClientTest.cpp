@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include "platform/core/Application.h"
 #include "platform/http/HttpClient.h"
