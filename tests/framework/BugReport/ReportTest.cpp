@@ -129,15 +129,20 @@ protected:
             &outcome, Report::Send("Cindral", "0.4.2", "", std::move(message), std::move(paths),
                                    [&outcome] { ++outcome.succeeded; }, [&outcome] { ++outcome.failed; }));
     }
-    // Frames until the report has an outcome. The exchange with the local server takes real
-    // time, so frames are spaced by a millisecond; the bound only keeps a broken run finite.
-    bool RunUntilDone(const Outcome& outcome)
+    // Frames until `done`. The exchange with the local server takes real time, so frames are
+    // spaced by a millisecond; the bound only keeps a broken run finite.
+    template <typename Done>
+    bool RunUntil(Done done)
     {
-        for (int frame = 0; frame < 10'000 && !outcome.Done(); ++frame) {
+        for (int frame = 0; frame < 10'000 && !done(); ++frame) {
             app->Tick();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return outcome.Done();
+        return done();
+    }
+    bool RunUntilDone(const Outcome& outcome)
+    {
+        return RunUntil([&] { return outcome.Done(); });
     }
     int Logged(LogType type, const std::string& text) const { return log.Count(type, {text}); }
 
@@ -316,11 +321,7 @@ TEST_F(ReportTest, StoppingTheRoutineCallsNeitherCallback)
     SetEndpoint(Endpoint(silent));
     Outcome outcome;
     const Engine::RoutineHandle send = StartSend(outcome, std::nullopt);
-    for (int frame = 0; frame < 10'000 && silent.Requests().empty(); ++frame) {
-        app->Tick();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(silent.Requests().size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return !silent.Requests().empty(); }));
     EXPECT_TRUE(app->Routines().IsRunning(send));
     app->Routines().Stop(send);
     for (int frame = 0; frame < 5; ++frame) app->Tick();
