@@ -84,7 +84,7 @@ public:
 
     // Applies a state, subject to the forced state and to interactability.
     void SetState(STATE newState);
-    // Applies a state unconditionally: effects End(old)/Begin(new), then `state`, then the event.
+    // Applies a state unconditionally: every effect hears (old, new), then `state`, then the event.
     void UpdateState(STATE newState);
     // Forces a state, or with none ends the forcing (the forced look stays until the next change).
     void SetOverridedState(std::optional<STATE> forced);
@@ -138,6 +138,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The state a change of interactability shows: DISABLED, or NORMAL unless highlighted.
+    void ShowInteractable(bool interactable);
+
     Engine::ObjectRef<Engine::Selectable> refSelectable;
     bool selectableLooked = false;
     STATE state = STATE::NORMAL;
