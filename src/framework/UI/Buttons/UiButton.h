@@ -88,7 +88,8 @@ public:
     void UpdateState(STATE newState);
     // Forces a state, or with none ends the forcing (the forced look stays until the next change).
     void SetOverridedState(std::optional<STATE> forced);
-    // Forces the interactable flag, or with none ends the forcing. Either way it refreshes.
+    // Forces the interactable flag, or with none ends the forcing. Either way it refreshes, and
+    // a flag that moved shows its look (DISABLED, or NORMAL unless highlighted).
     void SetOverrideInteractable(std::optional<bool> forced);
     // Sends the toolkit's submit event to this object: every submit handler on it runs.
     void Submit();
