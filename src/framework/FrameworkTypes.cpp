@@ -54,6 +54,8 @@
 #include "framework/switchers/SwitcherPostProcessLayer.h"
 #include "framework/switchers/SwitcherPostProcessVolume.h"
 #include "framework/switchers/SwitcherScreenSpaceReflections.h"
+#include "framework/UI/Buttons/UiButton.h"
+#include "framework/UI/Buttons/UiButtonKeyboardControlButton.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
@@ -93,6 +95,9 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     // Sound: the music channels and the button sounds.
     ok = registry.Register<Sound::FmodConfig>("FmodConfig") && ok;
     ok = registry.Register<Sound::UIButtonSound>("UIButtonSound") && ok;
+    // State buttons and their keyboard control.
+    ok = registry.Register<UI::UiButton>("UiButton") && ok;
+    ok = registry.Register<UI::UiButtonKeyboardControlButton>("UiButtonKeyboardControlButton") && ok;
 
     // Registries with logic: the configuration scene's starter, buff visuals and dungeon rooms.
     ok = registry.Register<Libraries::ConfigLibrary>("ConfigLibrary") && ok;
