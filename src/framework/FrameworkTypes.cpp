@@ -1,5 +1,10 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/Animation/StateMachineRandom.h"
+#include "framework/Animation/StateMachineSetParameter.h"
+#include "framework/Animation/StateMachineSfx.h"
+#include "framework/Animation/StateMachineSfxParameter.h"
+#include "framework/Animation/StateMachineShowHideObjectOnStartAndExit.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
@@ -61,6 +66,7 @@
 #include "framework/Utils/EventSystemDebug.h"
 #include "framework/Utils/LevelEditorContainer.h"
 #include "framework/Utils/TimeManager.h"
+#include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/render/DecalProjection.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -157,6 +163,17 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Libraries::ShapeLibrary>("ShapeLibrary") && ok;
     ok = registry.Register<Libraries::UIDungeonLibrary>("UIDungeonLibrary") && ok;
     ok = registry.Register<Libraries::VFXLibrary>("VFXLibrary") && ok;
+    return ok;
+}
+
+bool FrameworkTypes::RegisterStateBehaviours(Engine::StateBehaviourRegistry& registry)
+{
+    using namespace Animation;
+    bool ok = registry.Register<StateMachineRandom>("StateMachineRandom");
+    ok = registry.Register<StateMachineSetParameter>("StateMachineSetParameter") && ok;
+    ok = registry.Register<StateMachineSfx>("StateMachineSfx") && ok;
+    ok = registry.Register<StateMachineSfxParameter>("StateMachineSfxParameter") && ok;
+    ok = registry.Register<StateMachineShowHideObjectOnStartAndExit>("StateMachineShowHideObjectOnStartAndExit") && ok;
     return ok;
 }
 
