@@ -30,6 +30,39 @@ std::unique_ptr<Engine::IDisposable> Record(Notifier& notifier, std::vector<Valu
     return unsubscriber;
 }
 
+// One change to a notifier that starts filled by `fill`: the value it leaves, and whether its
+// listeners hear of it (with that value, once).
+template <class Notifier, class Value>
+struct ChangeCase {
+    const char* name;
+    bool notify;
+    std::function<void(Notifier&)> change;
+    Value after;
+    bool notifies;
+};
+
+template <class Notifier, class Value>
+void ExpectEachChange(const std::vector<ChangeCase<Notifier, Value>>& cases, void (*fill)(Notifier&))
+{
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Notifier notifier(true);
+        fill(notifier);
+        notifier.notify = test.notify;
+        std::vector<Value> heard;
+        auto unsubscriber = Record(notifier, heard);
+
+        test.change(notifier);
+
+        EXPECT_EQ(notifier.GetValue(), test.after);
+        if (test.notifies) {
+            EXPECT_THAT(heard, ElementsAre(test.after));
+        } else {
+            EXPECT_THAT(heard, IsEmpty());
+        }
+    }
+}
+
 TEST(ModificationNotifierTest, ANewListenerHearsTheValueAtOnceThenEachChangeWhileNotifyIsOn)
 {
     for (bool notify : {true, false}) {
@@ -77,13 +110,7 @@ TEST(ModificationNotifierTest, ADisposedListenerHearsNoMoreChanges)
 
 using List = ModificationNotifierList<int>;
 
-struct ListCase {
-    const char* name;
-    bool notify;
-    std::function<void(List&)> change;
-    std::vector<int> after;
-    bool notifies;
-};
+using ListCase = ChangeCase<List, std::vector<int>>;
 
 TEST(ModificationNotifierListTest, EachChangeActsOnTheListAndNotifiesAsItShould)
 {
@@ -101,23 +128,7 @@ TEST(ModificationNotifierListTest, EachChangeActsOnTheListAndNotifiesAsItShould)
         {"Clear, notify off", false, [](List& list) { list.Clear(); }, {}, false},
         {"Update, notify off", false, [](List& list) { list.Update(); }, {1, 2, 1}, true},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        List list(true);
-        list.AddRange({1, 2, 1});
-        list.notify = test.notify;
-        std::vector<std::vector<int>> heard;
-        auto unsubscriber = Record(list, heard);
-
-        test.change(list);
-
-        EXPECT_EQ(list.GetValue(), test.after);
-        if (test.notifies) {
-            EXPECT_THAT(heard, ElementsAre(test.after));
-        } else {
-            EXPECT_THAT(heard, IsEmpty());
-        }
-    }
+    ExpectEachChange<List, std::vector<int>>(cases, [](List& list) { list.AddRange({1, 2, 1}); });
 }
 
 TEST(ModificationNotifierListTest, StartsEmptyAndRemoveAtPastTheEndChangesNothing)
@@ -136,13 +147,7 @@ TEST(ModificationNotifierListTest, StartsEmptyAndRemoveAtPastTheEndChangesNothin
 
 using Dictionary = ModificationNotifierDictionary<std::string, int>;
 
-struct DictionaryCase {
-    const char* name;
-    bool notify;
-    std::function<void(Dictionary&)> change;
-    std::map<std::string, int> after;
-    bool notifies;
-};
+using DictionaryCase = ChangeCase<Dictionary, std::map<std::string, int>>;
 
 TEST(ModificationNotifierDictionaryTest, EachChangeActsOnTheDictionaryAndNotifiesAsItShould)
 {
@@ -158,23 +163,7 @@ TEST(ModificationNotifierDictionaryTest, EachChangeActsOnTheDictionaryAndNotifie
         {"SetValue, notify off", false, [](Dictionary& d) { d.SetValue("arc", 8); }, {{"arc", 8}}, false},
         {"Remove, notify off", false, [](Dictionary& d) { d.Remove("bolt"); }, {{"arc", 1}}, false},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        Dictionary dictionary(true);
-        dictionary.Add("arc", 1);
-        dictionary.notify = test.notify;
-        std::vector<std::map<std::string, int>> heard;
-        auto unsubscriber = Record(dictionary, heard);
-
-        test.change(dictionary);
-
-        EXPECT_EQ(dictionary.GetValue(), test.after);
-        if (test.notifies) {
-            EXPECT_THAT(heard, ElementsAre(test.after));
-        } else {
-            EXPECT_THAT(heard, IsEmpty());
-        }
-    }
+    ExpectEachChange<Dictionary, std::map<std::string, int>>(cases, [](Dictionary& d) { d.Add("arc", 1); });
 }
 
 TEST(ModificationNotifierDictionaryTest, AddOfAPresentKeyThrowsAndChangesNothing)
