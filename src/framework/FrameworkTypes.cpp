@@ -54,6 +54,9 @@
 #include "framework/switchers/SwitcherPostProcessLayer.h"
 #include "framework/switchers/SwitcherPostProcessVolume.h"
 #include "framework/switchers/SwitcherScreenSpaceReflections.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectGameObject.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectImage.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectTextMeshProUi.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
@@ -93,6 +96,10 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     // Sound: the music channels and the button sounds.
     ok = registry.Register<Sound::FmodConfig>("FmodConfig") && ok;
     ok = registry.Register<Sound::UIButtonSound>("UIButtonSound") && ok;
+    // Button effects: what each button state shows.
+    ok = registry.Register<UI::UiButtonEffectGameObject>("UiButtonEffectGameObject") && ok;
+    ok = registry.Register<UI::UiButtonEffectImage>("UiButtonEffectImage") && ok;
+    ok = registry.Register<UI::UiButtonEffectTextMeshProUi>("UiButtonEffectTextMeshProUi") && ok;
 
     // Registries with logic: the configuration scene's starter, buff visuals and dungeon rooms.
     ok = registry.Register<Libraries::ConfigLibrary>("ConfigLibrary") && ok;
