@@ -61,6 +61,12 @@
 #include "framework/switchers/SwitcherScreenSpaceReflections.h"
 #include "framework/UI/Buttons/UiButton.h"
 #include "framework/UI/Buttons/UiButtonKeyboardControlButton.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectGameObject.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectImage.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectTextMeshProUi.h"
+#include "framework/UI/Buttons/Events/UiButtonEventEngineEvent.h"
+#include "framework/UI/Buttons/Triggers/UiButtonTrigger.h"
+#include "framework/UI/Buttons/Triggers/UiButtonTriggerEngineEvent.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
@@ -104,6 +110,14 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     // State buttons and their keyboard control.
     ok = registry.Register<UI::UiButton>("UiButton") && ok;
     ok = registry.Register<UI::UiButtonKeyboardControlButton>("UiButtonKeyboardControlButton") && ok;
+    // Button effects: what each button state shows.
+    ok = registry.Register<UI::UiButtonEffectGameObject>("UiButtonEffectGameObject") && ok;
+    ok = registry.Register<UI::UiButtonEffectImage>("UiButtonEffectImage") && ok;
+    ok = registry.Register<UI::UiButtonEffectTextMeshProUi>("UiButtonEffectTextMeshProUi") && ok;
+    // Button events and triggers: callbacks per input event, game events and callbacks on trigger.
+    ok = registry.Register<UI::UiButtonEventEngineEvent>("UiButtonEventEngineEvent") && ok;
+    ok = registry.Register<UI::UiButtonTrigger>("UiButtonTrigger") && ok;
+    ok = registry.Register<UI::UiButtonTriggerEngineEvent>("UiButtonTriggerEngineEvent") && ok;
 
     // Registries with logic: the configuration scene's starter, buff visuals and dungeon rooms.
     ok = registry.Register<Libraries::ConfigLibrary>("ConfigLibrary") && ok;
