@@ -6,6 +6,7 @@
 #include "entities/EntityContent.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/GameSystems/Contexts/IGameContext.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -115,6 +116,9 @@ int GameLauncher::Run(const LaunchOptions& options)
     Application app(contentDir.path, window == nullptr);
     if (!Cindral::Boot::GameTypes::RegisterComponents(app.Components())) {
         Log::Error("The game's scene components could not all be registered");
+    }
+    if (!Cindral::Boot::GameTypes::RegisterStateBehaviours(app.Animation().Hooks())) {
+        Log::Error("The game's animator state hooks could not all be registered");
     }
     if (window) {
         app.GetWindow().SetBackend(std::move(window));

@@ -96,4 +96,9 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     return ok;
 }
 
+bool GameTypes::RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistry& registry)
+{
+    return Brasswick::FrameworkTypes::RegisterStateBehaviours(registry);
+}
+
 } // namespace Cindral::Boot

@@ -3,6 +3,7 @@
 namespace Brasswick::Engine {
 class ComponentRegistry;
 class ContentRegistry;
+class StateBehaviourRegistry;
 }
 
 namespace Cindral::Boot {
@@ -14,6 +15,8 @@ public:
     // False when a name was already taken.
     static bool RegisterAssets(Brasswick::Engine::ContentRegistry& registry);
     static bool RegisterComponents(Brasswick::Engine::ComponentRegistry& registry);
+    // The state hooks animator controllers may name; before any controller is loaded.
+    static bool RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistry& registry);
 };
 
 } // namespace Cindral::Boot

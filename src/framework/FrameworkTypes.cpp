@@ -1,5 +1,10 @@
 #include "framework/FrameworkTypes.h"
 
+#include "framework/Animation/StateMachineRandom.h"
+#include "framework/Animation/StateMachineSetParameter.h"
+#include "framework/Animation/StateMachineSfx.h"
+#include "framework/Animation/StateMachineSfxParameter.h"
+#include "framework/Animation/StateMachineShowHideObjectOnStartAndExit.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
@@ -54,6 +59,8 @@
 #include "framework/switchers/SwitcherPostProcessLayer.h"
 #include "framework/switchers/SwitcherPostProcessVolume.h"
 #include "framework/switchers/SwitcherScreenSpaceReflections.h"
+#include "framework/UI/Buttons/UiButton.h"
+#include "framework/UI/Buttons/UiButtonKeyboardControlButton.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintContext.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintContextOr.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfContext.h"
@@ -65,11 +72,18 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintItemHasBlueprint.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintShipSkillUnlocked.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintTroopIsUnlocked.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectGameObject.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectImage.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectTextMeshProUi.h"
+#include "framework/UI/Buttons/Events/UiButtonEventEngineEvent.h"
+#include "framework/UI/Buttons/Triggers/UiButtonTrigger.h"
+#include "framework/UI/Buttons/Triggers/UiButtonTriggerEngineEvent.h"
 #include "framework/Utils/CursorManager.h"
 #include "framework/Utils/DistinctAllCharacters.h"
 #include "framework/Utils/EventSystemDebug.h"
 #include "framework/Utils/LevelEditorContainer.h"
 #include "framework/Utils/TimeManager.h"
+#include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/render/DecalProjection.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -104,6 +118,29 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     // Sound: the music channels and the button sounds.
     ok = registry.Register<Sound::FmodConfig>("FmodConfig") && ok;
     ok = registry.Register<Sound::UIButtonSound>("UIButtonSound") && ok;
+    // State buttons and their keyboard control.
+    ok = registry.Register<UI::UiButton>("UiButton") && ok;
+    ok = registry.Register<UI::UiButtonKeyboardControlButton>("UiButtonKeyboardControlButton") && ok;
+    // Button constraints: what makes a framework button interactable.
+    ok = registry.Register<UI::UiButtonConstraintContext>("UiButtonConstraintContext") && ok;
+    ok = registry.Register<UI::UiButtonConstraintContextOr>("UiButtonConstraintContextOr") && ok;
+    ok = registry.Register<UI::UiButtonConstraintDisableIfContext>("UiButtonConstraintDisableIfContext") && ok;
+    ok = registry.Register<UI::UiButtonConstraintDisableIfNoEquipement>("UiButtonConstraintDisableIfNoEquipement") && ok;
+    ok = registry.Register<UI::UiButtonConstraintDisableIfNoSkill>("UiButtonConstraintDisableIfNoSkill") && ok;
+    ok = registry.Register<UI::UiButtonConstraintGameObjectActive>("UiButtonConstraintGameObjectActive") && ok;
+    ok = registry.Register<UI::UiButtonConstraintGameObjectNotActive>("UiButtonConstraintGameObjectNotActive") && ok;
+    ok = registry.Register<UI::UiButtonConstraintIItemHasCanticle>("UiButtonConstraintIItemHasCanticle") && ok;
+    ok = registry.Register<UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
+    ok = registry.Register<UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
+    ok = registry.Register<UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
+    // Button effects: what each button state shows.
+    ok = registry.Register<UI::UiButtonEffectGameObject>("UiButtonEffectGameObject") && ok;
+    ok = registry.Register<UI::UiButtonEffectImage>("UiButtonEffectImage") && ok;
+    ok = registry.Register<UI::UiButtonEffectTextMeshProUi>("UiButtonEffectTextMeshProUi") && ok;
+    // Button events and triggers: callbacks per input event, game events and callbacks on trigger.
+    ok = registry.Register<UI::UiButtonEventEngineEvent>("UiButtonEventEngineEvent") && ok;
+    ok = registry.Register<UI::UiButtonTrigger>("UiButtonTrigger") && ok;
+    ok = registry.Register<UI::UiButtonTriggerEngineEvent>("UiButtonTriggerEngineEvent") && ok;
 
     // Registries with logic: the configuration scene's starter, buff visuals and dungeon rooms.
     ok = registry.Register<Libraries::ConfigLibrary>("ConfigLibrary") && ok;
@@ -163,19 +200,17 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Libraries::ShapeLibrary>("ShapeLibrary") && ok;
     ok = registry.Register<Libraries::UIDungeonLibrary>("UIDungeonLibrary") && ok;
     ok = registry.Register<Libraries::VFXLibrary>("VFXLibrary") && ok;
+    return ok;
+}
 
-    // Button constraints: what makes a framework button interactable.
-    ok = registry.Register<UI::UiButtonConstraintContext>("UiButtonConstraintContext") && ok;
-    ok = registry.Register<UI::UiButtonConstraintContextOr>("UiButtonConstraintContextOr") && ok;
-    ok = registry.Register<UI::UiButtonConstraintDisableIfContext>("UiButtonConstraintDisableIfContext") && ok;
-    ok = registry.Register<UI::UiButtonConstraintDisableIfNoEquipement>("UiButtonConstraintDisableIfNoEquipement") && ok;
-    ok = registry.Register<UI::UiButtonConstraintDisableIfNoSkill>("UiButtonConstraintDisableIfNoSkill") && ok;
-    ok = registry.Register<UI::UiButtonConstraintGameObjectActive>("UiButtonConstraintGameObjectActive") && ok;
-    ok = registry.Register<UI::UiButtonConstraintGameObjectNotActive>("UiButtonConstraintGameObjectNotActive") && ok;
-    ok = registry.Register<UI::UiButtonConstraintIItemHasCanticle>("UiButtonConstraintIItemHasCanticle") && ok;
-    ok = registry.Register<UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
-    ok = registry.Register<UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
-    ok = registry.Register<UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
+bool FrameworkTypes::RegisterStateBehaviours(Engine::StateBehaviourRegistry& registry)
+{
+    using namespace Animation;
+    bool ok = registry.Register<StateMachineRandom>("StateMachineRandom");
+    ok = registry.Register<StateMachineSetParameter>("StateMachineSetParameter") && ok;
+    ok = registry.Register<StateMachineSfx>("StateMachineSfx") && ok;
+    ok = registry.Register<StateMachineSfxParameter>("StateMachineSfxParameter") && ok;
+    ok = registry.Register<StateMachineShowHideObjectOnStartAndExit>("StateMachineShowHideObjectOnStartAndExit") && ok;
     return ok;
 }
 

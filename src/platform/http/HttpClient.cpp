@@ -215,10 +215,11 @@ bool HttpClient::IsAllowedUrl(std::string_view url, std::string& reason)
     if (scheme == "https") {
         return true;
     }
-    if (scheme == "http" && host == "127.0.0.1") {
+    // The URL parser writes every spelling of the IPv6 loopback address as "[::1]".
+    if (scheme == "http" && (host == "127.0.0.1" || host == "[::1]")) {
         return true;
     }
-    reason = "refused URL: only https, or plain http to 127.0.0.1 (scheme '" + scheme + "', host '" + host + "')";
+    reason = "refused URL: only https, or plain http to 127.0.0.1 or [::1] (scheme '" + scheme + "', host '" + host + "')";
     return false;
 }
 

@@ -18,9 +18,9 @@ class Routine;
 // frame (without an application, the owner calls Update itself).
 //
 // Safety, checked before anything connects: only https URLs (peer and host verification on,
-// always), or plain http to 127.0.0.1 (local tests); no user or password in the URL; no
-// redirects followed (a redirect is returned as the reply it is); no cookies, no .netrc
-// credentials. A reply over MaxResponseBytes is cut off as an error.
+// always), or plain http to a loopback address, 127.0.0.1 or ::1 (local tests); no user or
+// password in the URL; no redirects followed (a redirect is returned as the reply it is); no
+// cookies, no .netrc credentials. A reply over MaxResponseBytes is cut off as an error.
 class HttpClient {
 public:
     static constexpr std::size_t MaxResponseBytes = 1024 * 1024;

@@ -128,6 +128,14 @@ std::vector<std::string> FieldReader::GetStringList(std::string_view name) const
     return result;
 }
 
+std::optional<FieldReader> FieldReader::Nested(std::string_view name) const
+{
+    const nlohmann::json* value = Find(name);
+    if (!value || value->is_null()) return std::nullopt;
+    if (!value->is_object()) Fail(name, "expected an object of fields");
+    return FieldReader(*value, context + ": field '" + std::string(name) + "'");
+}
+
 std::shared_ptr<ContentAsset> FieldReader::ResolveAsset(const nlohmann::json& value, std::string_view name) const
 {
     if (value.is_null()) return nullptr;

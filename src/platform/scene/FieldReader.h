@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     {
         return Cast<T>(name, ResolveAsset(value, name));
     }
+
+    // The object under `name` as a reader of its own, whose errors name this field too; none
+    // for a missing field or null. Anything else than an object throws.
+    std::optional<FieldReader> Nested(std::string_view name) const;
 
     // The whole fields object, for a component with nested data it checks itself.
     const nlohmann::json& Json() const { return fields; }

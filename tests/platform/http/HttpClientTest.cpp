@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include "platform/core/Application.h"
 #include "platform/http/HttpClient.h"
@@ -177,6 +177,28 @@ TEST_F(HttpClientTest, RefusedUrlsNeverConnect)
     }
     EXPECT_EQ(client.OpenRequests(), 0u);
     EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST(HttpClientUrlTest, PlainHttpOnlyToALoopbackAddress)
+{
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://reports.example.com/api/log/send.php", true},
+        {"http://127.0.0.1:8080/api/log/send.php", true},
+        {"http://[::1]:8080/api/log/send.php", true},
+        {"http://[0:0:0:0:0:0:0:1]/", true},
+        {"http://[::2]/", false},
+        {"http://[::ffff:127.0.0.1]/", false},
+        {"http://[::]/", false},
+        {"http://reports.example.com/", false},
+    };
+    for (const Case& test : cases) {
+        std::string reason;
+        EXPECT_EQ(HttpClient::IsAllowedUrl(test.url, reason), test.allowed) << test.url << ": " << reason;
+    }
 }
 
 TEST_F(HttpClientTest, ClosingTheClientEndsOpenRequests)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Brasswick::Engine {
@@ -119,6 +120,28 @@ TEST_F(FieldReaderAssetTest, StringListsTakeOnlyStrings)
     EXPECT_TRUE(reader.GetStringList("missing").empty());
     EXPECT_THROW(reader.GetStringList("mixed"), ContentError);
     EXPECT_THROW(reader.GetStringList("single"), ContentError);
+}
+
+TEST_F(FieldReaderAssetTest, NestedObjectsReadWithTheOuterFieldInTheirErrors)
+{
+    const nlohmann::json fields = {{"normal", {{"crate", kCrateA}, {"speed", "fast"}}},
+                                   {"unset", nullptr},
+                                   {"flat", 3}};
+    const FieldReader reader(fields, "scene Demo, object Play");
+    const std::optional<FieldReader> normal = reader.Nested("normal");
+    ASSERT_TRUE(normal.has_value());
+    EXPECT_EQ(normal->GetAsset<FieldTestCrate>("crate"), Crate("CrateA")) << "assets resolve inside too";
+    try {
+        normal->GetFloat("speed", 1.0f);
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("scene Demo, object Play: field 'normal'"), std::string::npos) << text;
+        EXPECT_NE(text.find("'speed'"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(reader.Nested("unset").has_value());
+    EXPECT_FALSE(reader.Nested("missing").has_value());
+    EXPECT_THROW(reader.Nested("flat"), ContentError);
 }
 
 } // namespace

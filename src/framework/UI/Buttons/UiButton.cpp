@@ -2,7 +2,7 @@
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
 #include "framework/UI/Buttons/Effects/IUiButtonEffect.h"
-#include "platform/core/Log.h"
+#include "framework/UI/Buttons/SiblingLookup.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/AxisEventData.h"
@@ -12,23 +12,13 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Selectable.h"
 
-#include <string>
+#include <vector>
 
 namespace Brasswick::UI {
 
 Engine::Selectable* UiButton::Selectable()
 {
-    if (!selectableLooked) {
-        selectableLooked = true;
-        refSelectable = GetGameObject()->GetComponent<Engine::Selectable>();
-        if (!refSelectable) {
-            std::string message = "[UiButton] no selectable on '";
-            message += GetGameObject()->Name();
-            message += "'; the button stays inert";
-            Engine::Log::Warning(message);
-        }
-    }
-    return refSelectable.Get();
+    return SiblingLookup::Find(*this, refSelectable, selectableLooked, "UiButton", "selectable");
 }
 
 bool UiButton::IsInteractable()
@@ -58,7 +48,12 @@ void UiButton::RefreshButtonState()
     if (overridedInteractable) wanted = wanted && selectable->Interactable();
     if (wanted == selectable->Interactable()) return;
     selectable->SetInteractable(wanted);
-    if (!wanted) {
+    ShowInteractable(wanted);
+}
+
+void UiButton::ShowInteractable(bool interactable)
+{
+    if (!interactable) {
         SetState(STATE::DISABLED);
     } else if (state != STATE::HIGHLIGHTED) {
         SetState(STATE::NORMAL);
@@ -103,13 +98,16 @@ void UiButton::SetOverridedState(std::optional<STATE> forced)
 
 void UiButton::SetOverrideInteractable(std::optional<bool> forced)
 {
-    if (forced) {
-        overridedInteractable = true;
-        if (Engine::Selectable* selectable = Selectable()) selectable->SetInteractable(*forced);
-    } else {
-        overridedInteractable = false;
-    }
+    overridedInteractable = forced.has_value();
+    Engine::Selectable* selectable = Selectable();
+    if (!selectable) return;
+    const bool before = selectable->Interactable();
+    if (forced) selectable->SetInteractable(*forced);
+    const bool set = selectable->Interactable();
     RefreshButtonState();
+    // The refresh only shows a change it makes itself; a flag the override moved on its own
+    // would otherwise keep the old look (an enabled-looking button that ignores the player).
+    if (selectable->Interactable() == set && set != before) ShowInteractable(set);
 }
 
 void UiButton::Submit()

@@ -84,11 +84,12 @@ public:
 
     // Applies a state, subject to the forced state and to interactability.
     void SetState(STATE newState);
-    // Applies a state unconditionally: effects End(old)/Begin(new), then `state`, then the event.
+    // Applies a state unconditionally: every effect hears (old, new), then `state`, then the event.
     void UpdateState(STATE newState);
     // Forces a state, or with none ends the forcing (the forced look stays until the next change).
     void SetOverridedState(std::optional<STATE> forced);
-    // Forces the interactable flag, or with none ends the forcing. Either way it refreshes.
+    // Forces the interactable flag, or with none ends the forcing. Either way it refreshes, and
+    // a flag that moved shows its look (DISABLED, or NORMAL unless highlighted).
     void SetOverrideInteractable(std::optional<bool> forced);
     // Sends the toolkit's submit event to this object: every submit handler on it runs.
     void Submit();
@@ -138,6 +139,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The state a change of interactability shows: DISABLED, or NORMAL unless highlighted.
+    void ShowInteractable(bool interactable);
+
     Engine::ObjectRef<Engine::Selectable> refSelectable;
     bool selectableLooked = false;
     STATE state = STATE::NORMAL;

@@ -31,12 +31,10 @@ public:
     }
 };
 
-// What the constraint tests need of the component registry: the game's types, the button and
-// the counter.
+// What the constraint tests need of the component registry: the game's types and the counter.
 inline void RegisterButtonComponents(Engine::ComponentRegistry& components)
 {
     EXPECT_TRUE(GameContent::RegisterComponents(components));
-    if (!components.Contains("UiButton")) components.Register<UiButton>("UiButton");
     EXPECT_TRUE(components.Register<RefreshCounter>("RefreshCounter"));
 }
 

@@ -1,17 +1,13 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
 
+#include "framework/UI/Buttons/SiblingLookup.h"
 #include "framework/UI/Buttons/UiButton.h"
-#include "platform/scene/GameObject.h"
 
 namespace Brasswick::UI {
 
 UiButton* UiButtonConstraint::Button()
 {
-    if (!buttonLooked) {
-        buttonLooked = true;
-        refButton = GetGameObject()->GetComponent<UiButton>();
-    }
-    return refButton.Get();
+    return SiblingLookup::Find(*this, refButton, buttonLooked, "UiButtonConstraint", "UiButton");
 }
 
 void UiButtonConstraint::RefreshButtonState()

@@ -12,7 +12,8 @@ class UiButton;
 // refresh when its condition may have changed.
 class UiButtonConstraint : public Engine::Component {
 public:
-    // The button on the same object, looked up on first use and kept; null when there is none.
+    // The button on the same object, looked up on first use and kept; null (with one warning)
+    // when there is none.
     UiButton* Button();
     // Asks the button to recompute its state; nothing without a button.
     void RefreshButtonState();

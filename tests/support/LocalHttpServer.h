@@ -27,6 +27,8 @@ public:
     };
 
     explicit LocalHttpServer(Reply reply);
+    // Answers every request with this status and body.
+    LocalHttpServer(int status, std::string body);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -43,7 +45,10 @@ private:
     template <typename More>
     bool ReadWhile(int client, std::string& data, More more);
 
+    void Listen();
+
     Reply reply;
+    std::string response;
     int listener = -1;
     int port = 0;
     std::atomic<bool> stop{false};

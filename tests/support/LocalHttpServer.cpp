@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -41,17 +41,19 @@ std::size_t ContentLength(const std::string& head)
     return at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + 18, nullptr, 10);
 }
 
+std::string Make(const std::string& status, const std::string& extra, const std::string& body)
+{
+    return "HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
 std::string Response(LocalHttpServer::Reply reply)
 {
-    const auto make = [](const char* status, const std::string& extra, const std::string& body) {
-        return std::string("HTTP/1.1 ") + status + "\r\n" + extra + "Content-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
-    };
     switch (reply) {
-    case LocalHttpServer::Reply::Ok: return make("200 OK", "", "OK");
-    case LocalHttpServer::Reply::Redirect: return make("302 Found", "Location: /elsewhere\r\n", "");
-    case LocalHttpServer::Reply::Broken: return make("500 Internal Server Error", "", "server broke");
-    case LocalHttpServer::Reply::Huge: return make("200 OK", "", std::string(1024 * 1024 + 1, 'x'));
+    case LocalHttpServer::Reply::Ok: return Make("200 OK", "", "OK");
+    case LocalHttpServer::Reply::Redirect: return Make("302 Found", "Location: /elsewhere\r\n", "");
+    case LocalHttpServer::Reply::Broken: return Make("500 Internal Server Error", "", "server broke");
+    case LocalHttpServer::Reply::Huge: return Make("200 OK", "", std::string(1024 * 1024 + 1, 'x'));
     case LocalHttpServer::Reply::Silent: break;
     }
     return {};
@@ -59,7 +61,18 @@ std::string Response(LocalHttpServer::Reply reply)
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer(Reply reply) : reply(reply)
+LocalHttpServer::LocalHttpServer(Reply reply) : reply(reply), response(Response(reply))
+{
+    Listen();
+}
+
+LocalHttpServer::LocalHttpServer(int status, std::string body)
+    : reply(Reply::Ok), response(Make(std::to_string(status) + " Test", "", body))
+{
+    Listen();
+}
+
+void LocalHttpServer::Listen()
 {
     listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -158,7 +171,7 @@ void LocalHttpServer::Handle(int client)
         ReadWhile(client, rest, [] { return true; });
         return;
     }
-    SendAll(client, Response(reply));
+    SendAll(client, response);
 }
 
 } // namespace HttpTests
