@@ -1,10 +1,11 @@
 // A shop screen of 500 framework buttons, each with a ship-skill constraint that polls its
-// tile every frame and one effect. An idle frame (no answer changes) must stay under 2 % of a
-// 33 ms frame (660 us) and refresh no button; the refreshes are counted, not timed.
+// tile every frame and an image effect that recolours it per state. An idle frame (no answer
+// changes) must stay under 2 % of a 33 ms frame (660 us) and refresh no button; the refreshes
+// and state applications are counted, not timed.
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintShipSkillUnlocked.h"
-#include "framework/UI/Buttons/Effects/IUiButtonEffect.h"
+#include "framework/UI/Buttons/Effects/UiButtonEffectImage.h"
 #include "framework/UI/Buttons/UiButton.h"
 #include "hub/ShipSkill.h"
 #include "hub/UIStarholdShopShipSkillButton.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdTech.h"
@@ -52,19 +54,11 @@ public:
     }
 };
 
-// Stands in for an image effect: what a state change costs is not measured here, only that
-// an idle frame causes none.
-class BenchEffect : public Component, public Brasswick::UI::IUiButtonEffect {
-public:
-    static inline long updates = 0;
-    void PreviewState(UiButton::STATE) override {}
-    void UpdateState(UiButton::STATE, UiButton::STATE) override { ++updates; }
-};
-
 struct Shop {
     Application app{std::filesystem::temp_directory_path()};
     std::vector<std::shared_ptr<BenchShipSkill>> skills;
     std::vector<UiButton*> buttons;
+    long stateUpdates = 0;
 
     explicit Shop(bool withConstraints)
     {
@@ -72,6 +66,8 @@ struct Shop {
         Cindral::Saves::SaveManager::Set(campaign);
         Scene* scene = app.Scenes().CreateScene("Shop");
         GameObject* list = scene->CreateGameObject("ShipSkills");
+        // No canvas: drawing the screen is the UI and render benchmarks' business; this one
+        // weighs the buttons' own per-frame work.
         list->AddComponent<RectTransform>();
         for (int i = 0; i < kButtons; ++i) {
             auto skill = std::make_shared<BenchShipSkill>();
@@ -79,17 +75,26 @@ struct Shop {
             if (i < kUnlocked) campaign->dataStarhold->tech->AddShipSkill(skill);
             GameObject* object = list->CreateChild("ShipSkill" + std::to_string(i));
             object->AddComponent<RectTransform>();
+            auto* image = object->AddComponent<Image>();
             object->AddComponent<Button>();
             auto* tile = object->AddComponent<Cindral::Hub::UIStarholdShopShipSkillButton>();
             tile->shipSkill = skill;
             // The button comes last, as in a loaded scene its enabling refresh sees every
-            // constraint already there.
+            // constraint and effect already there.
             object->AddComponent<RefreshCounter>();
             if (withConstraints) {
-                object->AddComponent<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>()->UIShipskill = tile;
+                object->AddComponent<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>()->UIShipskill.Set(tile);
             }
-            buttons.push_back(object->AddComponent<UiButton>());
-            object->AddComponent<BenchEffect>();
+            auto* effect = object->AddComponent<Brasswick::UI::UiButtonEffectImage>();
+            effect->image.Set(image);
+            effect->updateColor = true;
+            effect->disabled.color = Color{0.5f, 0.5f, 0.5f, 1.0f};
+            UiButton* button = object->AddComponent<UiButton>();
+            // Without constraints the locked ones are held non-interactable by hand, so both
+            // screens look alike and differ only by the polling.
+            if (!withConstraints && i >= kUnlocked) button->SetOverrideInteractable(false);
+            button->OnStateUpdated.Add([this](UiButton::STATE) { ++stateUpdates; });
+            buttons.push_back(button);
         }
         RefreshCounter::refreshes = 0;
         app.Tick();  // start pass and first poll: the unlocked ones refresh once
@@ -108,8 +113,7 @@ struct Shop {
 void IdleFrames(benchmark::State& state, bool withConstraints)
 {
     Shop shop(withConstraints);
-    const int expected = withConstraints ? kUnlocked : kButtons;
-    if (shop.Interactable() != expected) {
+    if (shop.Interactable() != kUnlocked) {
         state.SkipWithError("the screen did not settle on the unlocked ship skills");
         return;
     }
@@ -118,14 +122,16 @@ void IdleFrames(benchmark::State& state, bool withConstraints)
         return;
     }
     RefreshCounter::refreshes = 0;
-    BenchEffect::updates = 0;
+    shop.stateUpdates = 0;
     for (auto _ : state) {
         shop.app.Tick();
     }
     state.counters["buttons"] = kButtons;
     state.counters["idleRefreshes"] = static_cast<double>(RefreshCounter::refreshes);
-    state.counters["idleEffectUpdates"] = static_cast<double>(BenchEffect::updates);
-    if (RefreshCounter::refreshes != 0 || BenchEffect::updates != 0) state.SkipWithError("an idle frame refreshed a button");
+    state.counters["idleStateUpdates"] = static_cast<double>(shop.stateUpdates);
+    if (RefreshCounter::refreshes != 0 || shop.stateUpdates != 0) {
+        state.SkipWithError("an idle frame refreshed a button");
+    }
 }
 
 // The frame with every constraint polling; compare with the same screen without constraints.

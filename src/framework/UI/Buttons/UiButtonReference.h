@@ -35,16 +35,14 @@ public:
     // The T at `path` (the object itself when T is a game object).
     T* AtPath(const Engine::Component& owner, std::string_view who, std::string_view what)
     {
-        if (!looked) {
-            looked = true;
-            Engine::GameObject* found = path.empty() ? nullptr : Engine::UIObjectPath::Find(*owner.GetGameObject(), path);
-            if constexpr (std::is_same_v<T, Engine::GameObject>) {
-                target = found;
-            } else {
-                target = found ? found->GetComponent<T>() : nullptr;
-            }
-        }
+        LookAtPath(owner);
         return Checked(owner, who, what);
+    }
+    // The same for an owner to which a missing target is an answer, not a fault: no warning.
+    T* AtPathIfAny(const Engine::Component& owner)
+    {
+        LookAtPath(owner);
+        return target.Get();
     }
 
     // Sets the target from code; null is a missing reference like any other.
@@ -58,6 +56,17 @@ public:
     T* Peek() const { return target.Get(); }
 
 private:
+    void LookAtPath(const Engine::Component& owner)
+    {
+        if (looked) return;
+        looked = true;
+        Engine::GameObject* found = path.empty() ? nullptr : Engine::UIObjectPath::Find(*owner.GetGameObject(), path);
+        if constexpr (std::is_same_v<T, Engine::GameObject>) {
+            target = found;
+        } else {
+            target = found ? found->GetComponent<T>() : nullptr;
+        }
+    }
     T* Checked(const Engine::Component& owner, std::string_view who, std::string_view what)
     {
         T* live = target.Get();

@@ -84,8 +84,7 @@ TEST_F(ContextConstraintTest, ButtonsFollowTheTopLayerWithinTheCallThatChangesIt
         EXPECT_FALSE(noneListed.Interactable()) << "an empty list";
         EXPECT_TRUE(unlessNothing.Interactable()) << "nothing to be disabled by";
     }
-    EXPECT_EQ(log.Count(Engine::LogType::Error), log.Count(Engine::LogType::Error, {"LostObject"}))
-        << "only the scene's game-object constraint with a path to nothing";
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }
 
 TEST_F(ContextConstraintTest, AContextChosenAtRunTimeIsWatchedAtOnce)

@@ -104,8 +104,9 @@ TEST_F(GameObjectConstraintTest, WithoutItsObjectTheConstraintIsInvalid)
     EXPECT_FALSE(withoutObject.Interactable());
     EXPECT_FALSE(lostObject.Interactable());
     EXPECT_EQ(withoutObject.constraint->isActive, std::nullopt);
-    EXPECT_EQ(log.Count(Engine::LogType::Error, {"LostObject", "Canvas/Nowhere"}), 1) << "a path to nothing, once";
-    EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"WithoutObject", "gameObject"}), 1) << "reported once";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"LostObject", "Canvas/Nowhere"}), 1) << "the path is named";
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }
 
 } // namespace

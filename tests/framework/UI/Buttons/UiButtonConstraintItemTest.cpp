@@ -127,7 +127,12 @@ TEST_F(ItemConstraintTest, PluggedSlotsAndBoundWeaponsEnableTheirButtons)
         {"weapon skill bound", [&] { weapon->skill = &shot; }, true, true},
         {"weapon item bound as well", [&] { weapon->equipment = &rifle; }, true, true},
         {"weapon skill unbound", [&] { weapon->skill = nullptr; }, true, true},
-        {"helm unplugged, weapon unbound", [&] { slot->uiEquipment = nullptr; weapon->equipment = nullptr; }, false, false},
+        {"helm unplugged, weapon unbound",
+         [&] {
+             slot->uiEquipment = nullptr;
+             weapon->equipment = nullptr;
+         },
+         false, false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);

@@ -23,7 +23,9 @@ void UiButtonConstraintContextOr::LoadFields(const Engine::FieldReader& fields)
 {
     contexts = fields.GetAssetList("contexts");
     for (const auto& asset : contexts) {
-        if (asset && !dynamic_cast<IGameContext*>(asset.get())) fields.Fail("contexts", "lists something that is not a context");
+        if (asset && !dynamic_cast<IGameContext*>(asset.get())) {
+            fields.Fail("contexts", "lists something that is not a context");
+        }
     }
 }
 

@@ -1,20 +1,20 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfNoEquipement.h"
 
 #include "hub/UIStarholdCustomizationSlot.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/FieldReader.h"
 
 namespace Brasswick::UI {
 
-bool UiButtonConstraintDisableIfNoEquipement::Evaluate()
+bool UiButtonConstraintDisableIfNoEquipement::IsValid()
 {
-    const auto* slot = UICustomizationSlot.Get();
-    if (!slot) return MissingReference();
-    return slot->UiEquipment() != nullptr;
+    const auto* slot =
+        UICustomizationSlot.AtPath(*this, "UiButtonConstraintDisableIfNoEquipement", "UICustomizationSlot");
+    return slot && slot->UiEquipment();
 }
 
-void UiButtonConstraintDisableIfNoEquipement::BindReference(Engine::GameObject* holder)
+void UiButtonConstraintDisableIfNoEquipement::LoadFields(const Engine::FieldReader& fields)
 {
-    UICustomizationSlot = holder ? holder->GetComponent<Cindral::Hub::UIStarholdCustomizationSlot>() : nullptr;
+    UICustomizationSlot.path = fields.GetString("UICustomizationSlot", UICustomizationSlot.path);
 }
 
 } // namespace Brasswick::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintSelfWatch.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 namespace Cindral::Hub {
 class UIStarholdCustomizationSlot;
@@ -11,14 +12,11 @@ namespace Brasswick::UI {
 // Interactable while its customisation slot shows an equipment item.
 class UiButtonConstraintDisableIfNoEquipement : public UiButtonConstraintSelfWatch {
 public:
-    UiButtonConstraintDisableIfNoEquipement() : UiButtonConstraintSelfWatch("UICustomizationSlot") {}
-
     // The customisation slot.
-    Engine::ObjectRef<Cindral::Hub::UIStarholdCustomizationSlot> UICustomizationSlot;
+    UiButtonReference<Cindral::Hub::UIStarholdCustomizationSlot> UICustomizationSlot;
 
-protected:
-    void BindReference(Engine::GameObject* holder) override;
-    bool Evaluate() override;
+    bool IsValid() override;
+    void LoadFields(const Engine::FieldReader& fields) override;
 };
 
 } // namespace Brasswick::UI

@@ -1,20 +1,20 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfNoSkill.h"
 
-#include "platform/scene/GameObject.h"
+#include "platform/scene/FieldReader.h"
 #include "ui/UIBtnEquipmentWeapon.h"
 
 namespace Brasswick::UI {
 
-bool UiButtonConstraintDisableIfNoSkill::Evaluate()
+bool UiButtonConstraintDisableIfNoSkill::IsValid()
 {
-    const auto* weapon = UIBtnEquipmentWeapon.Get();
-    if (!weapon) return MissingReference();
-    return weapon->HasSkill() || weapon->HasEquipement();
+    const auto* weapon =
+        UIBtnEquipmentWeapon.AtPath(*this, "UiButtonConstraintDisableIfNoSkill", "UIBtnEquipmentWeapon");
+    return weapon && (weapon->HasSkill() || weapon->HasEquipement());
 }
 
-void UiButtonConstraintDisableIfNoSkill::BindReference(Engine::GameObject* holder)
+void UiButtonConstraintDisableIfNoSkill::LoadFields(const Engine::FieldReader& fields)
 {
-    UIBtnEquipmentWeapon = holder ? holder->GetComponent<Cindral::Dungeon::UI::UIBtnEquipmentWeapon>() : nullptr;
+    UIBtnEquipmentWeapon.path = fields.GetString("UIBtnEquipmentWeapon", UIBtnEquipmentWeapon.path);
 }
 
 } // namespace Brasswick::UI

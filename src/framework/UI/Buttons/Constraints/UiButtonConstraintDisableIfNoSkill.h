@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintSelfWatch.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 namespace Cindral::Dungeon::UI {
 class UIBtnEquipmentWeapon;
@@ -11,14 +12,11 @@ namespace Brasswick::UI {
 // Interactable while its weapon button holds a skill or an equipment.
 class UiButtonConstraintDisableIfNoSkill : public UiButtonConstraintSelfWatch {
 public:
-    UiButtonConstraintDisableIfNoSkill() : UiButtonConstraintSelfWatch("UIBtnEquipmentWeapon") {}
-
     // The weapon button of the battle skill bar.
-    Engine::ObjectRef<Cindral::Dungeon::UI::UIBtnEquipmentWeapon> UIBtnEquipmentWeapon;
+    UiButtonReference<Cindral::Dungeon::UI::UIBtnEquipmentWeapon> UIBtnEquipmentWeapon;
 
-protected:
-    void BindReference(Engine::GameObject* holder) override;
-    bool Evaluate() override;
+    bool IsValid() override;
+    void LoadFields(const Engine::FieldReader& fields) override;
 };
 
 } // namespace Brasswick::UI

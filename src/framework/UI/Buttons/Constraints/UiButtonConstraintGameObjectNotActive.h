@@ -7,7 +7,10 @@ namespace Brasswick::UI {
 // Interactable while the watched object itself is inactive.
 class UiButtonConstraintGameObjectNotActive : public UiButtonConstraintObjectWatch {
 public:
-    UiButtonConstraintGameObjectNotActive() : UiButtonConstraintObjectWatch(false) {}
+    UiButtonConstraintGameObjectNotActive()
+        : UiButtonConstraintObjectWatch(false, "UiButtonConstraintGameObjectNotActive")
+    {
+    }
 };
 
 } // namespace Brasswick::UI

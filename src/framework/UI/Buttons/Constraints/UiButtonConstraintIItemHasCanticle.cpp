@@ -1,18 +1,18 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintIItemHasCanticle.h"
 
 #include "hub/UIStarholdShopCanticleItem.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/FieldReader.h"
 
 namespace Brasswick::UI {
 
-bool UiButtonConstraintIItemHasCanticle::Evaluate()
+bool UiButtonConstraintIItemHasCanticle::IsValid()
 {
-    return UICanticle.Get() != nullptr;
+    return UICanticle.AtPathIfAny(*this) != nullptr;
 }
 
-void UiButtonConstraintIItemHasCanticle::BindReference(Engine::GameObject* holder)
+void UiButtonConstraintIItemHasCanticle::LoadFields(const Engine::FieldReader& fields)
 {
-    UICanticle = holder ? holder->GetComponent<Cindral::Hub::UIStarholdShopCanticleItem>() : nullptr;
+    UICanticle.path = fields.GetString("UICanticle", UICanticle.path);
 }
 
 } // namespace Brasswick::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintSelfWatch.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 namespace Cindral::Hub {
 class UIStarholdShopCanticleItem;
@@ -12,14 +13,11 @@ namespace Brasswick::UI {
 // missing one is no fault.
 class UiButtonConstraintIItemHasCanticle : public UiButtonConstraintSelfWatch {
 public:
-    UiButtonConstraintIItemHasCanticle() : UiButtonConstraintSelfWatch("UICanticle") {}
-
     // The canticle item of the shop.
-    Engine::ObjectRef<Cindral::Hub::UIStarholdShopCanticleItem> UICanticle;
+    UiButtonReference<Cindral::Hub::UIStarholdShopCanticleItem> UICanticle;
 
-protected:
-    void BindReference(Engine::GameObject* holder) override;
-    bool Evaluate() override;
+    bool IsValid() override;
+    void LoadFields(const Engine::FieldReader& fields) override;
 };
 
 } // namespace Brasswick::UI

@@ -2,20 +2,19 @@
 
 #include "hub/Blueprint.h"
 #include "hub/UIBlueprint.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/FieldReader.h"
 
 namespace Brasswick::UI {
 
-bool UiButtonConstraintItemHasBlueprint::Evaluate()
+bool UiButtonConstraintItemHasBlueprint::IsValid()
 {
-    const auto* tile = UIBlueprint.Get();
-    if (!tile) return MissingReference();
-    return tile->Blueprint && tile->Blueprint->IsUnlocked();
+    const auto* tile = UIBlueprint.AtPath(*this, "UiButtonConstraintItemHasBlueprint", "UIBlueprint");
+    return tile && tile->Blueprint && tile->Blueprint->IsUnlocked();
 }
 
-void UiButtonConstraintItemHasBlueprint::BindReference(Engine::GameObject* holder)
+void UiButtonConstraintItemHasBlueprint::LoadFields(const Engine::FieldReader& fields)
 {
-    UIBlueprint = holder ? holder->GetComponent<Cindral::Hub::UIBlueprint>() : nullptr;
+    UIBlueprint.path = fields.GetString("UIBlueprint", UIBlueprint.path);
 }
 
 } // namespace Brasswick::UI

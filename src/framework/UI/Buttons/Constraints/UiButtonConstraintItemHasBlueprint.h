@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintSelfWatch.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 namespace Cindral::Hub {
 class UIBlueprint;
@@ -11,14 +12,11 @@ namespace Brasswick::UI {
 // Interactable while its tile's blueprint is unlocked in the current campaign.
 class UiButtonConstraintItemHasBlueprint : public UiButtonConstraintSelfWatch {
 public:
-    UiButtonConstraintItemHasBlueprint() : UiButtonConstraintSelfWatch("UIBlueprint") {}
-
     // The blueprint tile.
-    Engine::ObjectRef<Cindral::Hub::UIBlueprint> UIBlueprint;
+    UiButtonReference<Cindral::Hub::UIBlueprint> UIBlueprint;
 
-protected:
-    void BindReference(Engine::GameObject* holder) override;
-    bool Evaluate() override;
+    bool IsValid() override;
+    void LoadFields(const Engine::FieldReader& fields) override;
 };
 
 } // namespace Brasswick::UI

@@ -1,9 +1,7 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintObjectWatch.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UIObjectPath.h"
 
 namespace Brasswick::UI {
 
@@ -17,23 +15,12 @@ bool UiButtonConstraintObjectWatch::IsValid()
 
 void UiButtonConstraintObjectWatch::LoadFields(const Engine::FieldReader& fields)
 {
-    gameObjectPath = fields.GetString("gameObject", gameObjectPath);
-    gameObjectResolved = false;
+    gameObject.path = fields.GetString("gameObject", gameObject.path);
 }
 
 Engine::GameObject* UiButtonConstraintObjectWatch::Watched()
 {
-    if (!gameObjectResolved) {
-        gameObjectResolved = true;
-        if (!gameObject && !gameObjectPath.empty()) {
-            gameObject = Engine::UIObjectPath::Find(*GetGameObject(), gameObjectPath);
-            if (!gameObject) {
-                Engine::Log::Error("[UiButtonConstraint] '" + GetGameObject()->Name() + "': no object at \"" +
-                                   gameObjectPath + "\"; the constraint stays invalid");
-            }
-        }
-    }
-    return gameObject.Get();
+    return gameObject.AtPath(*this, typeName, "gameObject");
 }
 
 void UiButtonConstraintObjectWatch::Update()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 #include <optional>
-#include <string>
 
 namespace Brasswick::Engine {
 class GameObject;
@@ -18,7 +18,7 @@ class UiButtonConstraintObjectWatch : public UiButtonConstraint {
 public:
     // Authored as a scene path ("Root/Child"), found on first use (the button may ask before
     // the constraint has woken).
-    Engine::ObjectRef<Engine::GameObject> gameObject;
+    UiButtonReference<Engine::GameObject> gameObject;
     // The object's flag as last seen; unset until first read, and again once disabled.
     std::optional<bool> isActive;
 
@@ -27,18 +27,19 @@ public:
 
 protected:
     // The constraint is valid while the object's flag equals `wantedActive`.
-    explicit UiButtonConstraintObjectWatch(bool wantedActive) : wantedActive(wantedActive) {}
+    UiButtonConstraintObjectWatch(bool wantedActive, const char* typeName)
+        : wantedActive(wantedActive), typeName(typeName)
+    {
+    }
 
     void Update() override;
     void OnDisable() override;
 
 private:
-    // The watched object, looked up from the authored path the first time.
     Engine::GameObject* Watched();
 
     bool wantedActive;
-    std::string gameObjectPath;
-    bool gameObjectResolved = false;
+    const char* typeName;
 };
 
 } // namespace Brasswick::UI

@@ -2,20 +2,19 @@
 
 #include "hub/ShipSkill.h"
 #include "hub/UIStarholdShopShipSkillButton.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/FieldReader.h"
 
 namespace Brasswick::UI {
 
-bool UiButtonConstraintShipSkillUnlocked::Evaluate()
+bool UiButtonConstraintShipSkillUnlocked::IsValid()
 {
-    const auto* tile = UIShipskill.Get();
-    if (!tile) return MissingReference();
-    return tile->shipSkill && tile->shipSkill->IsUnlocked();
+    const auto* tile = UIShipskill.AtPath(*this, "UiButtonConstraintShipSkillUnlocked", "UIShipskill");
+    return tile && tile->shipSkill && tile->shipSkill->IsUnlocked();
 }
 
-void UiButtonConstraintShipSkillUnlocked::BindReference(Engine::GameObject* holder)
+void UiButtonConstraintShipSkillUnlocked::LoadFields(const Engine::FieldReader& fields)
 {
-    UIShipskill = holder ? holder->GetComponent<Cindral::Hub::UIStarholdShopShipSkillButton>() : nullptr;
+    UIShipskill.path = fields.GetString("UIShipskill", UIShipskill.path);
 }
 
 } // namespace Brasswick::UI

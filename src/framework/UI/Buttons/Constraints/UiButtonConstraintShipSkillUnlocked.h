@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintSelfWatch.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 namespace Cindral::Hub {
 class UIStarholdShopShipSkillButton;
@@ -11,14 +12,11 @@ namespace Brasswick::UI {
 // Interactable while its shop button's ship skill is unlocked in the current campaign.
 class UiButtonConstraintShipSkillUnlocked : public UiButtonConstraintSelfWatch {
 public:
-    UiButtonConstraintShipSkillUnlocked() : UiButtonConstraintSelfWatch("UIShipskill") {}
-
     // The ship-skill button of the shop.
-    Engine::ObjectRef<Cindral::Hub::UIStarholdShopShipSkillButton> UIShipskill;
+    UiButtonReference<Cindral::Hub::UIStarholdShopShipSkillButton> UIShipskill;
 
-protected:
-    void BindReference(Engine::GameObject* holder) override;
-    bool Evaluate() override;
+    bool IsValid() override;
+    void LoadFields(const Engine::FieldReader& fields) override;
 };
 
 } // namespace Brasswick::UI

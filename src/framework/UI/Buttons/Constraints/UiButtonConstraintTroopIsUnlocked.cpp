@@ -2,20 +2,19 @@
 
 #include "hub/TroopBlueprint.h"
 #include "hub/UIStarholdTechTreeTroop.h"
-#include "platform/scene/GameObject.h"
+#include "platform/scene/FieldReader.h"
 
 namespace Brasswick::UI {
 
-bool UiButtonConstraintTroopIsUnlocked::Evaluate()
+bool UiButtonConstraintTroopIsUnlocked::IsValid()
 {
-    const auto* tile = UITroop.Get();
-    if (!tile) return MissingReference();
-    return tile->troopBlueprint && tile->troopBlueprint->IsUnlocked();
+    const auto* tile = UITroop.AtPath(*this, "UiButtonConstraintTroopIsUnlocked", "UITroop");
+    return tile && tile->troopBlueprint && tile->troopBlueprint->IsUnlocked();
 }
 
-void UiButtonConstraintTroopIsUnlocked::BindReference(Engine::GameObject* holder)
+void UiButtonConstraintTroopIsUnlocked::LoadFields(const Engine::FieldReader& fields)
 {
-    UITroop = holder ? holder->GetComponent<Cindral::Hub::UIStarholdTechTreeTroop>() : nullptr;
+    UITroop.path = fields.GetString("UITroop", UITroop.path);
 }
 
 } // namespace Brasswick::UI

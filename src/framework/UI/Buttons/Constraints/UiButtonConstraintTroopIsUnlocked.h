@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintSelfWatch.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 
 namespace Cindral::Hub {
 class UIStarholdTechTreeTroop;
@@ -11,14 +12,11 @@ namespace Brasswick::UI {
 // Interactable while its tile's troop blueprint is unlocked in the current campaign.
 class UiButtonConstraintTroopIsUnlocked : public UiButtonConstraintSelfWatch {
 public:
-    UiButtonConstraintTroopIsUnlocked() : UiButtonConstraintSelfWatch("UITroop") {}
-
     // The troop tile of the technology tree.
-    Engine::ObjectRef<Cindral::Hub::UIStarholdTechTreeTroop> UITroop;
+    UiButtonReference<Cindral::Hub::UIStarholdTechTreeTroop> UITroop;
 
-protected:
-    void BindReference(Engine::GameObject* holder) override;
-    bool Evaluate() override;
+    bool IsValid() override;
+    void LoadFields(const Engine::FieldReader& fields) override;
 };
 
 } // namespace Brasswick::UI
