@@ -2,7 +2,6 @@
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
 #include "framework/UI/Buttons/Effects/IUiButtonEffect.h"
-#include "framework/UI/Buttons/SiblingLookup.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/AxisEventData.h"
@@ -18,7 +17,7 @@ namespace Brasswick::UI {
 
 Engine::Selectable* UiButton::Selectable()
 {
-    return SiblingLookup::Find(*this, refSelectable, selectableLooked, "UiButton", "selectable");
+    return refSelectable.OnOwnObject(*this, "UiButton", "selectable");
 }
 
 bool UiButton::IsInteractable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Delegates/Event.h"
+#include "framework/UI/Buttons/UiButtonReference.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/IBeginDragHandler.h"
@@ -142,8 +143,7 @@ private:
     // The state a change of interactability shows: DISABLED, or NORMAL unless highlighted.
     void ShowInteractable(bool interactable);
 
-    Engine::ObjectRef<Engine::Selectable> refSelectable;
-    bool selectableLooked = false;
+    UiButtonReference<Engine::Selectable> refSelectable;
     STATE state = STATE::NORMAL;
     bool overridedState = false;
     STATE overrideState = STATE::NORMAL;

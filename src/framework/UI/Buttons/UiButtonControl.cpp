@@ -1,12 +1,11 @@
 #include "framework/UI/Buttons/UiButtonControl.h"
 
-#include "framework/UI/Buttons/SiblingLookup.h"
 
 namespace Brasswick::UI {
 
 UiButton* UiButtonControl::Button()
 {
-    return SiblingLookup::Find(*this, refButton, buttonLooked, "UiButtonControl", "UiButton");
+    return refButton.OnOwnObject(*this, "UiButtonControl", "button");
 }
 
 void UiButtonControl::OnEnable()
@@ -17,7 +16,7 @@ void UiButtonControl::OnEnable()
 void UiButtonControl::OnDisable()
 {
     // A button already destroyed took its subscriptions with it.
-    if (UiButton* button = refButton.Get()) button->OnStateUpdated.Remove({this, &UiButtonControl::ButtonStateUpdated});
+    if (UiButton* button = refButton.Peek()) button->OnStateUpdated.Remove({this, &UiButtonControl::ButtonStateUpdated});
 }
 
 void UiButtonControl::Update()

@@ -29,8 +29,7 @@ protected:
 private:
     void ButtonStateUpdated(UiButton::STATE state);
 
-    Engine::ObjectRef<UiButton> refButton;
-    bool buttonLooked = false;
+    UiButtonReference<UiButton> refButton;
 };
 
 } // namespace Brasswick::UI

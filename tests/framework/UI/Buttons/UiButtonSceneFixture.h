@@ -85,8 +85,6 @@ protected:
         Engine::Screen::SetResolution(1280, 720, false);
         Engine::Screen::Resized(1280, 720);
         EXPECT_TRUE(FrameworkTypes::RegisterComponents(app.Components()));
-        // Until the framework registers the button itself.
-        if (!app.Components().Contains("UiButton")) app.Components().Register<UiButton>("UiButton");
         UiButtonTestProbe::Register();
         UiButtonTestProbe::Notes().clear();
 

@@ -1,13 +1,12 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
 
-#include "framework/UI/Buttons/SiblingLookup.h"
 #include "framework/UI/Buttons/UiButton.h"
 
 namespace Brasswick::UI {
 
 UiButton* UiButtonConstraint::Button()
 {
-    return SiblingLookup::Find(*this, refButton, buttonLooked, "UiButtonConstraint", "UiButton");
+    return refButton.OnOwnObject(*this, "UiButtonConstraint", "button");
 }
 
 void UiButtonConstraint::RefreshButtonState()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/UI/Buttons/UiButtonReference.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace Brasswick::UI {
 
@@ -20,8 +20,7 @@ public:
     virtual bool IsValid() = 0;
 
 private:
-    Engine::ObjectRef<UiButton> refButton;
-    bool buttonLooked = false;
+    UiButtonReference<UiButton> refButton;
 };
 
 } // namespace Brasswick::UI
