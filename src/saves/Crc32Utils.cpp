@@ -17,7 +17,7 @@ std::string Crc32Utils::GetCrc32(const std::filesystem::path& path)
 {
     auto read = SaveFileSystem::Get().ReadFile(path.string(), std::numeric_limits<std::size_t>::max());
     if (!read) return {};
-    return GetCrc32(std::as_bytes(std::span(read.bytes.data(), read.bytes.size())));
+    return GetCrc32(std::as_bytes(std::span(read.text.data(), read.text.size())));
 }
 
 } // namespace Cindral::Saves

@@ -2,11 +2,6 @@
 
 #include "platform/core/FileSystem.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -24,11 +19,6 @@ SaveFileSystem::Status Failed(const std::string& what, const std::string& path, 
     message += ": ";
     message += code.message();
     return SaveFileSystem::Status::Fail(std::move(message));
-}
-
-SaveFileSystem::Status FailedErrno(const std::string& what, const std::string& path)
-{
-    return Failed(what, path, std::error_code(errno, std::generic_category()));
 }
 
 } // namespace
@@ -51,7 +41,7 @@ SaveFileSystem::Status DiskSaveFileSystem::ListFolders(const std::string& folder
         if (it->is_directory(kind) && !it->is_symlink(kind)) names.push_back(it->path().filename().string());
     }
     if (code) return Failed("cannot list", folder, code);
-    return {};
+    return Status::Ok();
 }
 
 SaveFileSystem::Status DiskSaveFileSystem::CreateFolder(const std::string& folder)
@@ -59,7 +49,7 @@ SaveFileSystem::Status DiskSaveFileSystem::CreateFolder(const std::string& folde
     std::error_code code;
     fs::create_directories(folder, code);
     if (code) return Failed("cannot create", folder, code);
-    return {};
+    return Status::Ok();
 }
 
 SaveFileSystem::Status DiskSaveFileSystem::DeleteFolder(const std::string& folder)
@@ -67,7 +57,7 @@ SaveFileSystem::Status DiskSaveFileSystem::DeleteFolder(const std::string& folde
     std::error_code code;
     fs::remove_all(folder, code);
     if (code) return Failed("cannot delete", folder, code);
-    return {};
+    return Status::Ok();
 }
 
 SaveFileSystem::Status DiskSaveFileSystem::DeleteFile(const std::string& path)
@@ -75,7 +65,7 @@ SaveFileSystem::Status DiskSaveFileSystem::DeleteFile(const std::string& path)
     std::error_code code;
     fs::remove(path, code);
     if (code) return Failed("cannot delete", path, code);
-    return {};
+    return Status::Ok();
 }
 
 SaveFileSystem::Status DiskSaveFileSystem::Rename(const std::string& from, const std::string& to)
@@ -83,43 +73,19 @@ SaveFileSystem::Status DiskSaveFileSystem::Rename(const std::string& from, const
     std::error_code code;
     fs::rename(from, to, code);
     if (code) return Failed("cannot rename", from, code);
-    return {};
+    return Status::Ok();
 }
 
 SaveFileSystem::ReadResult DiskSaveFileSystem::ReadFile(const std::string& path, std::size_t maxBytes)
 {
-    auto read = Brasswick::Engine::FileSystem::ReadFile(path, maxBytes);
-    ReadResult result;
-    result.ok = read.ok;
-    result.bytes = std::move(read.text);
-    result.error = std::move(read.error);
-    return result;
+    return Brasswick::Engine::FileSystem::ReadFile(path, maxBytes);
 }
 
+// The platform's atomic write: a synced temporary file renamed over the target, then the folder
+// synced, so that the slot's later rename never publishes a half-written file.
 SaveFileSystem::Status DiskSaveFileSystem::WriteFile(const std::string& path, std::string_view bytes)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return FailedErrno("cannot open", path);
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Status failed = FailedErrno("cannot write", path);
-            ::close(fd);
-            return failed;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        Status failed = FailedErrno("cannot flush", path);
-        ::close(fd);
-        return failed;
-    }
-    if (::close(fd) != 0) return FailedErrno("cannot close", path);
-    return {};
+    return Brasswick::Engine::FileSystem::WriteFileAtomic(path, bytes);
 }
 
 } // namespace Cindral::Saves

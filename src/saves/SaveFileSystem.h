@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/FileSystem.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -13,18 +15,9 @@ namespace Cindral::Saves {
 // as a message; nothing throws.
 class SaveFileSystem {
 public:
-    struct Status {
-        bool ok = true;
-        std::string error;
-        explicit operator bool() const { return ok; }
-        static Status Fail(std::string error) { return {false, std::move(error)}; }
-    };
-    struct ReadResult {
-        bool ok = false;
-        std::string bytes;
-        std::string error;
-        explicit operator bool() const { return ok; }
-    };
+    // The platform's results: a status with the error's text, and the bytes read.
+    using Status = Brasswick::Engine::FileSystem::Status;
+    using ReadResult = Brasswick::Engine::FileSystem::ReadResult;
 
     virtual ~SaveFileSystem() = default;
 
@@ -38,8 +31,8 @@ public:
     virtual Status Rename(const std::string& from, const std::string& to) = 0;
     // A whole regular file of at most maxBytes bytes.
     virtual ReadResult ReadFile(const std::string& path, std::size_t maxBytes) = 0;
-    // Creates or truncates the file, writes the bytes and flushes them to the disk before it
-    // returns, so that a later rename never publishes a half-written file.
+    // Replaces the file with the bytes, synced to the disk before it returns (a temporary file
+    // renamed over it), so that a later rename never publishes a half-written file.
     virtual Status WriteFile(const std::string& path, std::string_view bytes) = 0;
 
     // The one in use: the disk unless a test set another.

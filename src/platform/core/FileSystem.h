@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace Brasswick::Engine {
 
@@ -32,6 +33,8 @@ public:
         bool ok = false;
         std::string error;
         explicit operator bool() const { return ok; }
+        static Status Ok() { return {true, {}}; }
+        static Status Fail(std::string error) { return {false, std::move(error)}; }
     };
 
     // Longest name MakeSafeFileName returns; well under every file system's limit.
