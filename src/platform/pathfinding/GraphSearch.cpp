@@ -168,6 +168,43 @@ std::int32_t GraphSearch::PopFront(Queue& queue)
     return node;
 }
 
+template <bool WithRule, bool Priced, class Heuristic>
+void GraphSearch::Expand(Queue& queue, GridGraphNode* all, const std::array<std::int32_t, 8>& offsets,
+                         std::uint64_t* costs, std::int32_t* parents, std::int32_t at, const Path& path,
+                         std::uint64_t limit, Heuristic estimate)
+{
+    const GridGraphNode& node = all[at];
+    const std::uint64_t base = costs[at];
+    // Connections in direction order; a connection always leads inside the graph.
+    unsigned candidates = node.ConnectionBits();
+    if (candidates == 0xFFu) {
+        candidates = CheaperNeighbours(costs, at, base, offsets);
+    }
+    for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
+        const int direction = std::countr_zero(bits);
+        const std::int32_t nextIndex = at + offsets[direction];
+        const std::uint64_t step = base + kStepCost[direction];
+        const std::uint64_t current = costs[nextIndex];
+        if (current <= step) {
+            continue;  // taken, or already as cheap as this step could make it
+        }
+        GridGraphNode& next = all[nextIndex];
+        if (!CanEnter<WithRule>(path, next)) {
+            continue;
+        }
+        const std::uint64_t nextCost = step + EnterCost<WithRule, Priced>(path, next);
+        if (nextCost <= limit && nextCost < current) {
+            // Taken nodes cost at most `base`, so a reached one is still waiting.
+            if (current != FloodPath::kUnreached) {
+                Unlink(queue, nextIndex);
+            }
+            costs[nextIndex] = nextCost;
+            parents[nextIndex] = at;
+            Link(queue, nextIndex, nextCost + estimate(next));
+        }
+    }
+}
+
 template <bool WithRule, bool Priced>
 bool GraphSearch::Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& end, const Path& path)
 {
@@ -188,36 +225,9 @@ bool GraphSearch::Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& 
         if (at == endIndex) {
             return true;
         }
-        const GridGraphNode& node = all[at];
-        const std::uint64_t base = cost[at];
-        // Connections in direction order; a connection always leads inside the graph.
-        unsigned candidates = node.ConnectionBits();
-        if (candidates == 0xFFu) {
-            candidates = CheaperNeighbours(cost, at, base, offsets);
-        }
-        for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
-            const int direction = std::countr_zero(bits);
-            const std::int32_t nextIndex = at + offsets[direction];
-            const std::uint64_t step = base + kStepCost[direction];
-            const std::uint64_t current = cost[nextIndex];
-            // A taken node already has its best cost: the estimate never lets it improve.
-            if (current <= step) {
-                continue;
-            }
-            GridGraphNode& next = all[nextIndex];
-            if (!CanEnter<WithRule>(path, next)) {
-                continue;
-            }
-            const std::uint64_t nextCost = step + EnterCost<WithRule, Priced>(path, next);
-            if (nextCost < current) {
-                if (current != FloodPath::kUnreached) {
-                    Unlink(queue, nextIndex);
-                }
-                cost[nextIndex] = nextCost;
-                from[nextIndex] = at;
-                Link(queue, nextIndex, nextCost + Estimate(next, end));
-            }
-        }
+        // A taken node already has its best cost: the estimate never lets it improve.
+        Expand<WithRule, Priced>(queue, all, offsets, cost, from, at, path, FloodPath::kUnreached - 1,
+                                 [&end](const GridGraphNode& next) { return Estimate(next, end); });
     }
     return false;
 }
@@ -263,36 +273,9 @@ void GraphSearch::Spread(GridGraph& graph, GridGraphNode& start, FloodPath& floo
     std::size_t count = 0;
     while (queue.queued > 0) {
         const std::int32_t at = PopFront(queue);
-        const std::uint64_t base = costs[at];
-        GridGraphNode& node = all[at];
-        reached[count++] = &node;
-        unsigned candidates = node.ConnectionBits();
-        if (candidates == 0xFFu) {
-            candidates = CheaperNeighbours(costs, at, base, offsets);
-        }
-        for (unsigned bits = candidates; bits != 0; bits &= bits - 1) {
-            const int direction = std::countr_zero(bits);
-            const std::int32_t nextIndex = at + offsets[direction];
-            const std::uint64_t step = base + kStepCost[direction];
-            const std::uint64_t current = costs[nextIndex];
-            if (current <= step) {
-                continue;  // taken, or already as cheap as this step could make it
-            }
-            GridGraphNode& next = all[nextIndex];
-            if (!CanEnter<WithRule>(flood, next)) {
-                continue;
-            }
-            const std::uint64_t nextCost = step + EnterCost<WithRule, Priced>(flood, next);
-            if (nextCost <= limit && nextCost < current) {
-                // Taken nodes cost at most `base`, so a reached one is still waiting.
-                if (current != FloodPath::kUnreached) {
-                    Unlink(queue, nextIndex);
-                }
-                costs[nextIndex] = nextCost;
-                parents[nextIndex] = at;
-                Link(queue, nextIndex, nextCost);
-            }
-        }
+        reached[count++] = &all[at];
+        Expand<WithRule, Priced>(queue, all, offsets, costs, parents, at, flood, limit,
+                                 [](const GridGraphNode&) { return std::uint64_t{0}; });
     }
     reachedCount = count;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,6 +54,12 @@ private:
     static inline void Unlink(Queue& queue, std::int32_t node);
     static inline std::int32_t PopFront(Queue& queue);
     // WithRule: the path has a traversal provider; Priced: its graph has penalties.
+    // Relaxes the connections of node `at`: a neighbour this step makes cheaper, that the path
+    // lets in and whose new cost stays within `limit`, takes the new cost and parent and waits
+    // at that cost plus `estimate(neighbour)`.
+    template <bool WithRule, bool Priced, class Heuristic>
+    void Expand(Queue& queue, GridGraphNode* all, const std::array<std::int32_t, 8>& offsets, std::uint64_t* costs,
+                std::int32_t* parents, std::int32_t at, const Path& path, std::uint64_t limit, Heuristic estimate);
     template <bool WithRule, bool Priced>
     bool Search(GridGraph& graph, GridGraphNode& start, GridGraphNode& end, const Path& path);
     template <bool WithRule, bool Priced>

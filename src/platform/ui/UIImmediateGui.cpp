@@ -11,6 +11,7 @@
 #include "platform/ui/UIFont.h"
 #include "platform/window/Screen.h"
 
+#include <utility>
 #include <algorithm>
 
 namespace Brasswick::Engine {
@@ -76,19 +77,26 @@ float UIImmediateGui::TextWidth(std::string_view text) const
     return width;
 }
 
-void UIImmediateGui::Box(const std::string& kind, const UIRect& rect, const Color& color, const std::string& text)
+DrawList::UiItem UIImmediateGui::Item(const std::string& kind, const UIRect& rect, const Color& color,
+                                      std::string text) const
 {
-    if (!frame) return;
     DrawList::UiItem item;
     item.objectPath = "gui/" + std::to_string(windowId);
     item.kind = kind;
     item.screenRect = {rect.x, rect.y, rect.width, rect.height};
     item.color = color;
-    item.text = text;
+    item.text = std::move(text);
     if (!flows.empty() && flows.back().clipped) {
         item.clipped = true;
         item.clip = {flows.back().clip.x, flows.back().clip.y, flows.back().clip.width, flows.back().clip.height};
     }
+    return item;
+}
+
+void UIImmediateGui::Box(const std::string& kind, const UIRect& rect, const Color& color, const std::string& text)
+{
+    if (!frame) return;
+    DrawList::UiItem item = Item(kind, rect, color, text);
     item.batches.push_back(Quad(nullptr, rect, {0, 0, 1, 1}, Color32::From(color)));
     frame->ui.push_back(std::move(item));
 }
@@ -101,16 +109,7 @@ void UIImmediateGui::Text(const std::string& kind, const UIRect& rect, std::stri
     // Outside text (log lines) is never markup here.
     const auto laid = TextGenerator::Generate(RichText::Parse(text, false, color), *font, rect,
                                               wrap ? TextAnchor::UpperLeft : TextAnchor::MiddleLeft, wrap);
-    DrawList::UiItem item;
-    item.objectPath = "gui/" + std::to_string(windowId);
-    item.kind = kind;
-    item.screenRect = {rect.x, rect.y, rect.width, rect.height};
-    item.color = color;
-    item.text = std::string(text);
-    if (!flows.empty() && flows.back().clipped) {
-        item.clipped = true;
-        item.clip = {flows.back().clip.x, flows.back().clip.y, flows.back().clip.width, flows.back().clip.height};
-    }
+    DrawList::UiItem item = Item(kind, rect, color, std::string(text));
     DrawList::UiBatch batch;
     batch.texture = font->Atlas();
     for (const TextCharacter& c : laid.characters) {

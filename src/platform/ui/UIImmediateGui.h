@@ -60,6 +60,8 @@ private:
     void EnsureFlow();
     // The next control's screen box for that size (width 0: the full width).
     UIRect Place(float width, float height);
+    // A draw-list item of this window, clipped like the current flow.
+    DrawList::UiItem Item(const std::string& kind, const UIRect& rect, const Color& color, std::string text) const;
     void Box(const std::string& kind, const UIRect& rect, const Color& color, const std::string& text = {});
     void Text(const std::string& kind, const UIRect& rect, std::string_view text, bool wrap);
     bool Hovered(const UIRect& rect) const;
