@@ -4,7 +4,7 @@
 // and state applications are counted, not timed.
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintShipSkillUnlocked.h"
+#include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
 #include "framework/UI/Buttons/Effects/UiButtonEffectImage.h"
 #include "framework/UI/Buttons/UiButton.h"
 #include "hub/ShipSkill.h"

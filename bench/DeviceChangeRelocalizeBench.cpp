@@ -1,5 +1,5 @@
-#include "boot/I2LocalizationConfig.h"
-#include "boot/I2LocalizationControllerReLocalize.h"
+#include "ui/localization/I2LocalizationConfig.h"
+#include "ui/localization/I2LocalizationControllerReLocalize.h"
 #include "framework/Localization/I2LocItem.h"
 #include "framework/Localization/ILocalizableExtensions.h"
 #include "platform/core/Application.h"

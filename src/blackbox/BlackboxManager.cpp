@@ -1,7 +1,7 @@
 #include "blackbox/BlackboxManager.h"
 
-#include "blackbox/BlackboxManagerDebug.h"
 #include "blackbox/BlackboxRoutine.h"
+#include "blackbox/IBlackboxMissionHooks.h"
 #include "blackbox/ITask.h"
 #include "blackbox/ITaskActive.h"
 #include "blackbox/ITaskInitializable.h"
@@ -12,31 +12,17 @@
 #include "blackbox/ITaskSubSingle.h"
 #include "blackbox/ITaskUpdatable.h"
 #include "blackbox/Timeline.h"
-#include "boot/AssetBundleHelper.h"
-#include "boot/SceneConfig.h"
-#include "entities/INodeExtension.h"
-#include "framework/Config/Log/Log.h"
-#include "framework/Config/Log/LogConfig.h"
+#include "config/AssetBundleHelper.h"
+#include "config/SceneConfig.h"
+#include "framework/Log/Log.h"
+#include "framework/Log/LogConfig.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "framework/input/InputManager.h"
-#include "framework/rendering/Engine3D.h"
-#include "framework/rendering/ScreenSpaceLineRenderer.h"
-#include "framework/sound/FmodConfig.h"
-#include "framework/sound/SoundLibrary.h"
-#include "helpers/Search.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
-#include "tasks/exploration/DungeonManager.h"
-#include "tasks/exploration/TaskExploInitialize.h"
-#include "ui/input/ControllerManager.h"
-#include "ui/input/InputConfigCindral.h"
-#include "ui/input/InputEvents.h"
-#include "ui/input/InputProviderComputer.h"
 #include "platform/core/Time.h"
 #include "platform/routines/IRoutine.h"
-#include "tasks/battle/TaskCameraControl.h"
 
 #include <algorithm>
 #include <exception>
@@ -61,6 +47,7 @@ std::vector<std::pair<int, BlackboxManager::UpdateListener>> BlackboxManager::On
 int BlackboxManager::nextListenerId = 1;
 std::shared_ptr<ITask> BlackboxManager::currentTask;
 std::shared_ptr<Battle::Tasks::TaskCameraControl> BlackboxManager::cameraTask;
+std::shared_ptr<IBlackboxMissionHooks> BlackboxManager::missionHooks;
 BlackboxManager::SubTaskMap BlackboxManager::currentActiveSubTasks;
 BlackboxManager::SubTaskList BlackboxManager::currentDeactiveSubTasks;
 std::vector<std::shared_ptr<ITaskUpdatable>> BlackboxManager::currentUpdataleTasks;
@@ -317,35 +304,40 @@ void BlackboxManager::Activate(TaskConfig::SUBTASK_TYPE type)
 void BlackboxManager::SetCamera(Brasswick::Camera::CameraContainer* camera)
 {
     DeactiveCamera();
-    cameraTask = camera ? std::make_shared<Battle::Tasks::TaskCameraControl>(camera) : nullptr;
+    cameraTask = camera && missionHooks ? missionHooks->MakeCameraTask(camera) : nullptr;
 }
 
 void BlackboxManager::ActiveCamera()
 {
-    if (cameraTask) {
-        cameraTask->Activate();
+    if (cameraTask && missionHooks) {
+        missionHooks->SetCameraActive(*cameraTask, true);
     }
 }
 
 void BlackboxManager::DeactiveCamera()
 {
-    if (cameraTask) {
-        cameraTask->Deactivate();
+    if (cameraTask && missionHooks) {
+        missionHooks->SetCameraActive(*cameraTask, false);
     }
 }
 
 void BlackboxManager::ActiveMoveCamera()
 {
-    if (cameraTask) {
-        cameraTask->SetActiveMove(true);
+    if (cameraTask && missionHooks) {
+        missionHooks->SetCameraMove(*cameraTask, true);
     }
 }
 
 void BlackboxManager::DeactiveMoveCamera()
 {
-    if (cameraTask) {
-        cameraTask->SetActiveMove(false);
+    if (cameraTask && missionHooks) {
+        missionHooks->SetCameraMove(*cameraTask, false);
     }
+}
+
+void BlackboxManager::SetMissionHooks(std::shared_ptr<IBlackboxMissionHooks> hooks)
+{
+    missionHooks = std::move(hooks);
 }
 
 std::string BlackboxManager::LogTasks()
@@ -393,17 +385,19 @@ void BlackboxManager::Awake()
         Log::Error(error.what());
     }
     try {
-        Brasswick::Input::InputManager::Initialize(this, std::make_shared<UI::InputConfigCindral>(),
-                                                   std::make_shared<UI::InputProviderComputer>());
+        if (missionHooks) {
+            missionHooks->SetUpInput(*this);
+        }
     } catch (const std::exception& error) {
         // The mission runs without input rather than not at all.
         Log::Error(error.what());
     }
     timeline = std::make_unique<Timelines::Timeline>();
     timeline->Initialize();
-    BlackboxManagerDebug::AddCommands();
     routine = std::make_unique<BlackboxRoutine>();
-    Entities::INodeExtension::Cache();
+    if (missionHooks) {
+        missionHooks->OnAwake();
+    }
 }
 
 void BlackboxManager::Start()
@@ -426,10 +420,12 @@ Routine BlackboxManager::StartSequence()
         }
     }
     co_yield Brasswick::Utils::CustomWaitForNextFrame();
-    if (const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D) {
-        Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(view->LineCamera());
+    if (!missionHooks) {
+        co_return;
     }
-    StartBlackboxRoutine(Execute(std::make_shared<Exploration::Tasks::TaskExploInitialize>()));
+    if (std::shared_ptr<Tasks::ITask> first = missionHooks->OnConfigurationLoaded()) {
+        StartBlackboxRoutine(Execute(std::move(first)));
+    }
 }
 
 void BlackboxManager::Update()
@@ -457,18 +453,9 @@ void BlackboxManager::Update()
 
 void BlackboxManager::OnDestroy()
 {
-    if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
-        sounds->M_Amb_EnterLumivell.Stop(0.5f);
-        sounds->lumivellSnapshot.Stop(0.5f);
-        sounds->sfxChangeAwakeningLevel.Stop(0.5f);
+    if (missionHooks) {
+        missionHooks->OnStopping();
     }
-    Brasswick::Sound::FmodConfig::StopMusic(1.0f);
-    if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
-        sounds->StopAmbiance(1.0f);
-        sounds->StopMusicPreparationFight();
-    }
-    BlackboxManagerDebug::RemoveCommands();
-    UI::ControllerManager::ClearControllerTypeChangeEvent();
     Brasswick::Input::InputManager::Destroy();
     if (timeline) {
         timeline->Destroy();
@@ -476,10 +463,11 @@ void BlackboxManager::OnDestroy()
     if (routine) {
         routine->Destroy();
     }
-    UI::InputEvents::Clean();
+    if (missionHooks) {
+        missionHooks->OnStopped();
+    }
     currentTask = nullptr;
     ClearDispatchState();
-    Cindral::Config::Search::Clear();
     // Without a Deactivate: the camera rig belongs to a scene that is going, and so does the
     // input wiring the task would undo.
     cameraTask = nullptr;

@@ -26,6 +26,7 @@ class TaskCameraControl;
 
 namespace Cindral::Dungeon::Blackbox {
 
+class IBlackboxMissionHooks;
 namespace Tasks {
 class ITask;
 class ITaskUpdatable;
@@ -105,6 +106,11 @@ public:
 
     static std::string LogTasks();
 
+    // The mission around the engine (input, first task, camera task, sounds, console), installed
+    // by the game at start-up; without one the manager runs tasks and steps alone.
+    static void SetMissionHooks(std::shared_ptr<IBlackboxMissionHooks> hooks);
+    static IBlackboxMissionHooks* GetMissionHooks() { return missionHooks.get(); }
+
     static BlackboxManager* GetMb() { return mb; }
     static Timelines::Timeline* GetTimeline() { return timeline.get(); }
     static BlackboxRoutine* GetRoutine() { return routine.get(); }
@@ -134,6 +140,7 @@ private:
     static void ClearDispatchState();
 
     static BlackboxManager* mb;
+    static std::shared_ptr<IBlackboxMissionHooks> missionHooks;
     static std::unique_ptr<Timelines::Timeline> timeline;
     static std::unique_ptr<BlackboxRoutine> routine;
     static std::vector<std::pair<int, UpdateListener>> OnUpdate;

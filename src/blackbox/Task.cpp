@@ -6,10 +6,9 @@
 #include "blackbox/IActionFactory.h"
 #include "blackbox/IStep.h"
 #include "blackbox/ITaskFactory.h"
-#include "framework/Libraries/UIDungeonLibrary.h"
+#include "blackbox/IBlackboxMissionHooks.h"
 #include "platform/core/Log.h"
 #include "platform/routines/IRoutine.h"
-#include "timelines/StepUIPostFXShow.h"
 
 #include <stdexcept>
 #include <typeinfo>
@@ -117,13 +116,13 @@ void Task::AppendStep(std::shared_ptr<Steps::IStep> step, std::optional<LAYER> l
 
 void Task::AddStepError()
 {
-    const Brasswick::Libraries::UIDungeonLibrary* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
-    if (!library) {
+    IBlackboxMissionHooks* hooks = BlackboxManager::GetMissionHooks();
+    std::shared_ptr<Steps::IStep> flash = hooks ? hooks->MakeErrorStep() : nullptr;
+    if (!flash) {
         // No interface library loaded: no flash to show.
         return;
     }
-    AppendStep(std::make_shared<Dungeon::Timelines::StepUIPostFXShow>(library->matPostFXForbidden, 0.5f, true),
-               LAYER::DEFAULT, SUB_LAYER::DEFAULT);
+    AppendStep(std::move(flash), LAYER::DEFAULT, SUB_LAYER::DEFAULT);
 }
 
 Task& Task::SetStepLayer(LAYER layer)

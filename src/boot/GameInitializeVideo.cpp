@@ -1,6 +1,6 @@
 #include "boot/GameInitializeVideo.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "boot/GameInitializeParts.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"

@@ -1,6 +1,6 @@
 #include "boot/GameSettingsApplier.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 
 namespace Cindral::Boot {
 

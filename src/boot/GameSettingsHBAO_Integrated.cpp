@@ -1,6 +1,6 @@
 #include "boot/GameSettingsHBAO_Integrated.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "platform/render/AmbientOcclusionEffect.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "boot/GameSettingsPostProcessLayer.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "platform/render/PostProcessLayer.h"
 #include "platform/scene/GameObject.h"
 

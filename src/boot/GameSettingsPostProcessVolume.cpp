@@ -1,6 +1,6 @@
 #include "boot/GameSettingsPostProcessVolume.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "platform/render/PostProcessProfile.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "boot/GameSettingsScreenSpaceReflections.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "platform/render/GBufferUtility.h"
 #include "platform/render/ScreenSpaceReflections.h"
 #include "platform/scene/GameObject.h"

@@ -1,8 +1,8 @@
 #include "boot/GameStateSwitch.h"
 
-#include "boot/AssetBundleHelper.h"
+#include "config/AssetBundleHelper.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
-#include "framework/Libraries/ConfigLibrary.h"
+#include "saves/ConfigLibrary.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/routines/WaitForSecondsRealtime.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boot/GameStateConfig.h"
+#include "saves/GameStateConfig.h"
 #include "platform/routines/Routine.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "boot/GameTypes.h"
 
 #include "boot/GameInitialize.h"
+#include "boot/GameStateSwitch.h"
 #include "boot/GameInitializeLogo.h"
 #include "boot/GameInitializeLogoImage.h"
 #include "boot/GameInitializeVideo.h"
@@ -9,11 +10,11 @@
 #include "boot/GameSettingsPostProcessVolume.h"
 #include "boot/GameSettingsScreenSpaceReflections.h"
 #include "boot/GameVersionLabel.h"
-#include "boot/GameplayConfig.h"
+#include "saves/GameplayConfig.h"
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
-#include "boot/I2LocalizationConfig.h"
-#include "boot/I2LocalizationControllerReLocalize.h"
+#include "ui/localization/I2LocalizationConfig.h"
+#include "ui/localization/I2LocalizationControllerReLocalize.h"
 #include "boot/MainMenu.h"
 #include "boot/MainMenuAchievements.h"
 #include "boot/MainMenuArtbook.h"
@@ -35,6 +36,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavesContent.h"
 #include "tasks/exploration/ExplorationContent.h"
+#include "tasks/mission/MissionContent.h"
 #include "ui/UIContent.h"
 #include "ui/UILoading.h"
 
@@ -58,7 +60,9 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Dungeon::Exploration::ExplorationContent::RegisterComponents(registry) && ok;
     ok = Hub::HubContent::RegisterComponents(registry) && ok;
     ok = Saves::SavesContent::RegisterComponents(registry) && ok;
+    ok = Dungeon::Mission::MissionContent::RegisterComponents(registry) && ok;
     ok = registry.Register<Dungeon::UI::UILoading>("UILoading") && ok;
+    Dungeon::UI::UILoading::SetStateSwitch(&GameStateSwitch::Run);
     ok = Dungeon::UI::UIContent::RegisterComponents(registry) && ok;
     // State switch components of content scenes.
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;

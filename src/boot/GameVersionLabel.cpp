@@ -1,6 +1,6 @@
 #include "boot/GameVersionLabel.h"
 
-#include "boot/GameConfig.h"
+#include "saves/GameConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,6 @@
 #include "boot/GoToMainMenu.h"
 
-#include "boot/GameStateConfig.h"
+#include "saves/GameStateConfig.h"
 #include "boot/MainMenu.h"
 #include "platform/scene/FieldReader.h"
 #include "ui/UILoading.h"

@@ -1,6 +1,6 @@
 #include "boot/GoToStarhold.h"
 
-#include "boot/GameStateConfig.h"
+#include "saves/GameStateConfig.h"
 #include "ui/UILoading.h"
 
 namespace Cindral::Boot {

@@ -1,6 +1,6 @@
 #include "boot/MainMenuAchievements.h"
 
-#include "boot/I2LocalizationManager.h"
+#include "localization/I2LocalizationManager.h"
 #include "boot/MainMenu.h"
 #include "framework/Platform/IPlatform.h"
 #include "framework/Platform/Platform.h"

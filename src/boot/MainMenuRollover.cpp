@@ -6,7 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/FmodExtensions.h"
+#include "framework/sound/FmodExtensions.h"
 
 namespace Cindral::Boot {
 

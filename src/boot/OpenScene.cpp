@@ -1,6 +1,6 @@
 #include "boot/OpenScene.h"
 
-#include "boot/AssetBundleHelper.h"
+#include "config/AssetBundleHelper.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "entities/CindralLibrary.h"
 
-#include "boot/GameplayConfig.h"
+#include "saves/GameplayConfig.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/SectorConfig.h"
 #include "framework/Utils/ListExtensions.h"

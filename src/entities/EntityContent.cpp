@@ -1,6 +1,8 @@
 #include "entities/EntityContent.h"
 
 #include "data/Equipment.h"
+#include "data/BuffLibrary.h"
+#include "entities/EntityLibrary.h"
 #include "data/Skill.h"
 #include "entities/BrulgothDataBase.h"
 #include "entities/CindralLibrary.h"
@@ -80,6 +82,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;
     ok = components.Register<CindralLibrary>("CindralLibrary") && ok;
     ok = components.Register<CindralLibraryTest>("CindralLibraryTest") && ok;
+    ok = components.Register<Brasswick::Libraries::BuffLibrary>("BuffLibrary") && ok;
+    ok = components.Register<Brasswick::Libraries::EntityLibrary>("EntityLibrary") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
     return ok;

@@ -12,13 +12,8 @@
 #include "framework/GameSystems/Contexts/GameContextSystemSetupper.h"
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
 #include "framework/GameSystems/Events/GameEventSystem.h"
-#include "framework/Libraries/BuffLibrary.h"
-#include "framework/Libraries/ConfigLibrary.h"
-#include "framework/Libraries/DungeonLibrary.h"
-#include "framework/Libraries/EntityLibrary.h"
 #include "framework/Libraries/ExplorationLibrary.h"
 #include "framework/Libraries/GameLibrarySystem.h"
-#include "framework/Libraries/HUDLibrary.h"
 #include "framework/Libraries/MapLibrary.h"
 #include "framework/Libraries/PostProcessLibrary.h"
 #include "framework/Libraries/RoomLibrary.h"
@@ -34,6 +29,7 @@
 #include "framework/rendering/FadeObject.h"
 #include "framework/rendering/FadeObjectContainer.h"
 #include "framework/rendering/Floor.h"
+#include "framework/rendering/LightFollowMainCamera.h"
 #include "framework/rendering/LineRendererSendScaleToShader.h"
 #include "framework/rendering/MayaParentConstraint.h"
 #include "framework/rendering/MeshCombiner.h"
@@ -49,7 +45,6 @@
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodRandomSoundObject.h"
 #include "framework/sound/FmodSingleSoundObject.h"
-#include "framework/sound/SoundLibrary.h"
 #include "framework/sound/UIButtonSound.h"
 #include "framework/switchers/PlatformComponentFilter.h"
 #include "framework/switchers/PlatformGameObjectFilter.h"
@@ -64,14 +59,8 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintContext.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintContextOr.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfContext.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfNoEquipement.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfNoSkill.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintGameObjectActive.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintGameObjectNotActive.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintIItemHasCanticle.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintItemHasBlueprint.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintShipSkillUnlocked.h"
-#include "framework/UI/Buttons/Constraints/UiButtonConstraintTroopIsUnlocked.h"
 #include "framework/UI/Buttons/Effects/UiButtonEffectGameObject.h"
 #include "framework/UI/Buttons/Effects/UiButtonEffectImage.h"
 #include "framework/UI/Buttons/Effects/UiButtonEffectTextMeshProUi.h"
@@ -87,7 +76,6 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/render/DecalProjection.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "scene/LightFollowMainCamera.h"
 
 namespace Brasswick {
 
@@ -125,14 +113,8 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<UI::UiButtonConstraintContext>("UiButtonConstraintContext") && ok;
     ok = registry.Register<UI::UiButtonConstraintContextOr>("UiButtonConstraintContextOr") && ok;
     ok = registry.Register<UI::UiButtonConstraintDisableIfContext>("UiButtonConstraintDisableIfContext") && ok;
-    ok = registry.Register<UI::UiButtonConstraintDisableIfNoEquipement>("UiButtonConstraintDisableIfNoEquipement") && ok;
-    ok = registry.Register<UI::UiButtonConstraintDisableIfNoSkill>("UiButtonConstraintDisableIfNoSkill") && ok;
     ok = registry.Register<UI::UiButtonConstraintGameObjectActive>("UiButtonConstraintGameObjectActive") && ok;
     ok = registry.Register<UI::UiButtonConstraintGameObjectNotActive>("UiButtonConstraintGameObjectNotActive") && ok;
-    ok = registry.Register<UI::UiButtonConstraintIItemHasCanticle>("UiButtonConstraintIItemHasCanticle") && ok;
-    ok = registry.Register<UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
-    ok = registry.Register<UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
-    ok = registry.Register<UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
     // Button effects: what each button state shows.
     ok = registry.Register<UI::UiButtonEffectGameObject>("UiButtonEffectGameObject") && ok;
     ok = registry.Register<UI::UiButtonEffectImage>("UiButtonEffectImage") && ok;
@@ -141,11 +123,6 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<UI::UiButtonEventEngineEvent>("UiButtonEventEngineEvent") && ok;
     ok = registry.Register<UI::UiButtonTrigger>("UiButtonTrigger") && ok;
     ok = registry.Register<UI::UiButtonTriggerEngineEvent>("UiButtonTriggerEngineEvent") && ok;
-
-    // Registries with logic: the configuration scene's starter, buff visuals and dungeon rooms.
-    ok = registry.Register<Libraries::ConfigLibrary>("ConfigLibrary") && ok;
-    ok = registry.Register<Libraries::BuffLibrary>("BuffLibrary") && ok;
-    ok = registry.Register<Libraries::DungeonLibrary>("DungeonLibrary") && ok;
 
     // Node renderer parts, fading scenery and renderer utilities (NodeRenderer3D and
     // NodeRenderer3DModel are registered with the entities).
@@ -187,13 +164,8 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Rendering::TestBuffer>("TestBuffer") && ok;
     ok = registry.Register<Cindral::Scene::LightFollowMainCamera>("LightFollowMainCamera") && ok;
 
-    // The mission's music and ambience registry.
-    ok = registry.Register<Sound::SoundLibrary>("SoundLibrary") && ok;
-
     // Reference registries: templates, materials, sprites and assets that scenes set up.
-    ok = registry.Register<Libraries::EntityLibrary>("EntityLibrary") && ok;
     ok = registry.Register<Libraries::ExplorationLibrary>("ExplorationLibrary") && ok;
-    ok = registry.Register<Libraries::HUDLibrary>("HUDLibrary") && ok;
     ok = registry.Register<Libraries::MapLibrary>("MapLibrary") && ok;
     ok = registry.Register<Libraries::PostProcessLibrary>("PostProcessLibrary") && ok;
     ok = registry.Register<Libraries::RoomLibrary>("RoomLibrary") && ok;

@@ -1,7 +1,7 @@
 #include "hub/MissionData.h"
 
-#include "boot/GameplayConfig.h"
-#include "boot/IntExtensions.h"
+#include "saves/GameplayConfig.h"
+#include "config/IntExtensions.h"
 #include "hub/Blueprint.h"
 #include "hub/Mission.h"
 #include "hub/ShipSkill.h"

@@ -1,6 +1,6 @@
 #include "hub/ShipSkill.h"
 
-#include "boot/IntExtensions.h"
+#include "config/IntExtensions.h"
 #include "saves/SaveDataStarholdTech.h"
 
 

@@ -1,6 +1,6 @@
 #include "hub/StarholdConfig.h"
 
-#include "boot/IntExtensions.h"
+#include "config/IntExtensions.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
 #include "saves/SaveDataStarholdStory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boot/GameNewSaveState.h"
-#include "boot/GameplayConfig.h"
+#include "saves/GameNewSaveState.h"
+#include "saves/GameplayConfig.h"
 #include "saves/SaveData.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "saves/SaveDataStarholdStory.h"
 
-#include "boot/GameConfig.h"
-#include "boot/GameplayConfig.h"
-#include "boot/IntExtensions.h"
+#include "saves/GameConfig.h"
+#include "saves/GameplayConfig.h"
+#include "config/IntExtensions.h"
 #include "entities/CindralLibrary.h"
 #include "entities/SectorConfig.h"
 #include "entities/StoryLibrary.h"

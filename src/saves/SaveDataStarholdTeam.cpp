@@ -1,6 +1,6 @@
 #include "saves/SaveDataStarholdTeam.h"
 
-#include "boot/GameplayConfig.h"
+#include "saves/GameplayConfig.h"
 #include "entities/CindralLibrary.h"
 #include "entities/EntityControllableDataBase.h"
 #include "framework/Platform/AchievementConfig.h"

@@ -1,7 +1,7 @@
 #include "saves/SaveDataStarholdTech.h"
 
-#include "boot/GameplayConfig.h"
-#include "boot/IntExtensions.h"
+#include "saves/GameplayConfig.h"
+#include "config/IntExtensions.h"
 #include "hub/Blueprint.h"
 #include "hub/ShipSkill.h"
 #include "platform/serialization/Archive.h"

@@ -1,6 +1,6 @@
 #include "saves/SaveManager.h"
 
-#include "boot/I2LocalizationManager.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "platform/util/TimeSpan.h"
 #include "saves/SaveClock.h"

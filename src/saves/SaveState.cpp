@@ -1,6 +1,6 @@
 #include "saves/SaveState.h"
 
-#include "boot/I2LocalizationManager.h"
+#include "localization/I2LocalizationManager.h"
 #include "hub/Mission.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/SerializedData.h"
@@ -153,7 +153,7 @@ bool ReadDataFile(const std::string& folder, const char* file, std::shared_ptr<R
             result = SaveResult::Fail(std::move(text));
             return false;
         }
-        if (auto outcome = serializer.Deserialize(read.bytes, {}, references); !outcome) {
+        if (auto outcome = serializer.Deserialize(read.text, {}, references); !outcome) {
             result = SaveResult::Fail(DeserializeFailure(file, outcome.error));
             return false;
         }
@@ -164,7 +164,7 @@ bool ReadDataFile(const std::string& folder, const char* file, std::shared_ptr<R
         return false;
     }
     std::shared_ptr<R> record;
-    if (auto outcome = serializer.Deserialize(read.bytes, references.engineObjects, record); !outcome) {
+    if (auto outcome = serializer.Deserialize(read.text, references.engineObjects, record); !outcome) {
         result = SaveResult::Fail(DeserializeFailure(file, outcome.error));
         return false;
     }
@@ -269,7 +269,7 @@ void SaveState::LoadInfo(int index, SaveResult& result)
     Data info;
     if (!read) {
         cause = read.error;
-    } else if (auto outcome = SaveTypes::GetSerializer().Deserialize(read.bytes, {}, info); !outcome) {
+    } else if (auto outcome = SaveTypes::GetSerializer().Deserialize(read.text, {}, info); !outcome) {
         cause = outcome.error;
     }
     if (!cause.empty()) {

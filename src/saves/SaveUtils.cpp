@@ -1,6 +1,6 @@
 #include "saves/SaveUtils.h"
 
-#include "boot/GameConfig.h"
+#include "saves/GameConfig.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "saves/IObjectUnique.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blackbox/Step.h"
-#include "boot/GameStateConfig.h"
+#include "saves/GameStateConfig.h"
 
 namespace Cindral::Dungeon::Timelines {
 

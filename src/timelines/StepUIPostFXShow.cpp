@@ -1,7 +1,7 @@
 #include "timelines/StepUIPostFXShow.h"
 
 #include "platform/blackbox_support/ScreenEffectLog.h"
-#include "scene/FmodExtensions.h"
+#include "framework/sound/FmodExtensions.h"
 
 #include <utility>
 

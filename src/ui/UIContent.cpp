@@ -4,6 +4,13 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
 #include "ui/GameContextMainMenu.h"
+#include "ui/HUDLibrary.h"
+#include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
+#include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
+#include "ui/buttons/UiButtonConstraintIItemHasCanticle.h"
+#include "ui/buttons/UiButtonConstraintItemHasBlueprint.h"
+#include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
+#include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
 #include "ui/UIBtnEquipmentWeapon.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
@@ -38,6 +45,14 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
     ok = components.Register<ControllerHelper>("ControllerHelper") && ok;
     ok = components.Register<UIBtnEquipmentWeapon>("UIBtnEquipmentWeapon") && ok;
+    // Button constraints on the game's items: troops, blueprints, ship skills, canticles, equipment.
+    ok = components.Register<Brasswick::UI::UiButtonConstraintDisableIfNoEquipement>("UiButtonConstraintDisableIfNoEquipement") && ok;
+    ok = components.Register<Brasswick::UI::UiButtonConstraintDisableIfNoSkill>("UiButtonConstraintDisableIfNoSkill") && ok;
+    ok = components.Register<Brasswick::UI::UiButtonConstraintIItemHasCanticle>("UiButtonConstraintIItemHasCanticle") && ok;
+    ok = components.Register<Brasswick::UI::UiButtonConstraintItemHasBlueprint>("UiButtonConstraintItemHasBlueprint") && ok;
+    ok = components.Register<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
+    ok = components.Register<Brasswick::UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
+    ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
     return ok;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/UILoading.h"
 
-#include "boot/GameStateSwitch.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
@@ -122,7 +121,11 @@ void UILoading::GoTo(const Boot::GameStateConfig::State& target, std::function<v
         NoInstance("the state switch");
         return;
     }
-    Routine routine = Boot::GameStateSwitch::Run(target, std::move(callback), show);
+    if (!stateSwitch) {
+        Log::Error("[UILoading] no state switch is installed; the switch is not started");
+        return;
+    }
+    Routine routine = stateSwitch(target, std::move(callback), show);
     screen->StartRoutine(std::move(routine));
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "boot/GameStateConfig.h"
+#include "saves/GameStateConfig.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Brasswick::Engine {
 class CanvasGroup;
@@ -41,6 +42,12 @@ public:
     // Starts the switch to the target state as a routine of the loading screen.
     static void GoTo(const Boot::GameStateConfig::State& target, std::function<void()> callback, bool show);
 
+    // The routine of one state switch (empty while another runs); the start-up installs the
+    // game's switch here.
+    using StateSwitch =
+        std::function<Brasswick::Engine::Routine(const Boot::GameStateConfig::State&, std::function<void()>, bool)>;
+    static void SetStateSwitch(StateSwitch value) { stateSwitch = std::move(value); }
+
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
     Brasswick::Engine::GameObject* Container() const;
@@ -60,6 +67,7 @@ private:
     void SetAlpha(float value);
 
     static inline Brasswick::Engine::ObjectRef<UILoading> instance;
+    static inline StateSwitch stateSwitch;
 
     std::string containerPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> container;

@@ -1,6 +1,6 @@
 #include "ui/UIWindowArtbook.h"
 
-#include "boot/AssetBundleArtbookHelper.h"
+#include "config/AssetBundleArtbookHelper.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"

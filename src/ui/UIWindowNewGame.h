@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boot/GameNewSaveState.h"
+#include "saves/GameNewSaveState.h"
 #include "platform/scene/ObjectRef.h"
 #include "ui/UIWindow.h"
 

@@ -1,6 +1,6 @@
 #include "BlackboxTestSupport.h"
 
-#include "blackbox/StepWaitForNodeEvent.h"
+#include "timelines/StepWaitForNodeEvent.h"
 #include "blackbox/Timeline.h"
 #include "entities/Node.h"
 #include "framework/rendering/NodeRenderer3D.h"

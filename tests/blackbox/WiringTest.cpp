@@ -12,7 +12,7 @@
 #include "framework/rendering/ScreenSpaceLineRenderer.h"
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
-#include "framework/sound/SoundLibrary.h"
+#include "tasks/mission/SoundLibrary.h"
 #include "helpers/Search.h"
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"

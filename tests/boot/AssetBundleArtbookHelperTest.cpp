@@ -2,7 +2,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
-#include "boot/AssetBundleArtbookHelper.h"
+#include "config/AssetBundleArtbookHelper.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/PictureBundle.h"

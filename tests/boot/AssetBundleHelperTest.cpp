@@ -1,7 +1,7 @@
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
-#include "boot/AssetBundleHelper.h"
+#include "config/AssetBundleHelper.h"
 #include "platform/core/Application.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineRunner.h"

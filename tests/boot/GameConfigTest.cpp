@@ -1,7 +1,7 @@
 #include "boot/SettingsFixture.h"
 #include "support/GameContent.h"
 
-#include "boot/GameConfig.h"
+#include "saves/GameConfig.h"
 #include "entities/CindralLibrary.h"
 #include "entities/CindralLibraryTest.h"
 #include "entities/EntityControllableDataBase.h"

@@ -1,6 +1,6 @@
 #include "GameInitializeFixture.h"
 
-#include "boot/GameplayConfig.h"
+#include "saves/GameplayConfig.h"
 #include "framework/Platform/AchievementConfig.h"
 #include "platform/core/ThreadPriority.h"
 #include "platform/core/Time.h"

@@ -1,7 +1,7 @@
 #include "boot/NewCampaignFixture.h"
 
 #include "boot/GameLoadSaveState.h"
-#include "boot/GameNewSaveState.h"
+#include "saves/GameNewSaveState.h"
 #include "saves/SaveDataStarholdSettings.h"
 
 #include <functional>

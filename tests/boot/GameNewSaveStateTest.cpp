@@ -1,7 +1,7 @@
 #include "boot/NewCampaignFixture.h"
 
-#include "boot/GameConfig.h"
-#include "boot/GameNewSaveState.h"
+#include "saves/GameConfig.h"
+#include "saves/GameNewSaveState.h"
 #include "entities/CindralLibrary.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/SectorConfig.h"

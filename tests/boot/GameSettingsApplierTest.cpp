@@ -1,6 +1,6 @@
 #include "boot/SettingsFixture.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "boot/GameSettingsApplier.h"
 #include "boot/GameSettingsHBAO_Integrated.h"
 #include "boot/GameTypes.h"

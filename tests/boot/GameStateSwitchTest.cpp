@@ -1,6 +1,6 @@
 #include "GameStateSwitchFixture.h"
 
-#include "boot/SceneConfig.h"
+#include "config/SceneConfig.h"
 
 namespace BootTests {
 namespace {

@@ -3,7 +3,7 @@
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
-#include "boot/GameplayConfig.h"
+#include "saves/GameplayConfig.h"
 #include "entities/CindralLibrary.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"

@@ -3,9 +3,9 @@
 #include "GameInitializeFixture.h"
 #include "saves/SaveStoreFixture.h"
 
-#include "boot/AssetBundleArtbookHelper.h"
-#include "boot/GameConfigKeyBinding.h"
-#include "boot/GameplayConfig.h"
+#include "config/AssetBundleArtbookHelper.h"
+#include "config/GameConfigKeyBinding.h"
+#include "saves/GameplayConfig.h"
 #include "boot/MainMenu.h"
 #include "boot/MainMenuLogo.h"
 #include "boot/MainMenuRollover.h"

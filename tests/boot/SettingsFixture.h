@@ -4,8 +4,8 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
-#include "boot/GameConfigKeyBinding.h"
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigKeyBinding.h"
+#include "config/GameConfigSettings.h"
 #include "framework/Platform/IPlatform.h"
 #include "framework/Platform/Platform.h"
 #include "platform/core/Application.h"

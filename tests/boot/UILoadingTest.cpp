@@ -1,6 +1,6 @@
 #include "GameStateSwitchFixture.h"
 
-#include "boot/AssetBundleHelper.h"
+#include "config/AssetBundleHelper.h"
 #include "platform/core/Time.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"

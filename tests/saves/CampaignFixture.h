@@ -8,7 +8,7 @@
 #include "SaveStoreFixture.h"
 #include "boot/SettingsFixture.h"
 
-#include "boot/GameplayConfig.h"
+#include "saves/GameplayConfig.h"
 #include "entities/CindralLibrary.h"
 #include "entities/StoryLibrary.h"
 #include "framework/Platform/Platform.h"

@@ -1,7 +1,7 @@
 #include "CampaignFixture.h"
 
 #include "boot/GameInitialize.h"
-#include "boot/GameNewSaveState.h"
+#include "saves/GameNewSaveState.h"
 #include "framework/Platform/AchievementConfig.h"
 #include "saves/SaveDataStarholdSettings.h"
 

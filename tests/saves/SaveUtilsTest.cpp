@@ -1,6 +1,6 @@
 #include "SaveStoreFixture.h"
 
-#include "boot/I2LocalizationManager.h"
+#include "localization/I2LocalizationManager.h"
 #include "saves/Crc32Utils.h"
 #include "saves/IObjectUnique.h"
 

@@ -1,6 +1,6 @@
 #include "platform/scene/SceneTestSupport.h"
 
-#include "boot/GameConfigKeyBinding.h"
+#include "config/GameConfigKeyBinding.h"
 
 #include "framework/input/InputEnum.h"
 #include "framework/input/InputProvider.h"

@@ -1,6 +1,6 @@
 #include "MenuWindowsFixture.h"
 
-#include "boot/GameConfigSettings.h"
+#include "config/GameConfigSettings.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"

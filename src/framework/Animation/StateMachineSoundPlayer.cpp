@@ -5,7 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
-#include "scene/FmodExtensions.h"
+#include "framework/sound/FmodExtensions.h"
 
 #include <functional>
 #include <utility>

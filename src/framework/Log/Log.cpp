@@ -19,3 +19,12 @@ void Log::Write(Engine::LogType type, std::string_view tag, std::string_view mes
 }
 
 } // namespace Brasswick::Log
+
+namespace Brasswick::Config::Log {
+
+void Log::Initialize(std::shared_ptr<Brasswick::Log::ILogConfig> config)
+{
+    Brasswick::Log::Log::Initialize(std::move(config));
+}
+
+} // namespace Brasswick::Config::Log

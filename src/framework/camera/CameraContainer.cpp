@@ -22,7 +22,7 @@
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/window/Screen.h"
-#include "scene/LightFollowMainCamera.h"
+#include "framework/rendering/LightFollowMainCamera.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>

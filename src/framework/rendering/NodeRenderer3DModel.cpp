@@ -11,7 +11,7 @@
 #include "platform/render/Ray.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "scene/FmodExtensions.h"
+#include "framework/sound/FmodExtensions.h"
 
 #include <glm/geometric.hpp>
 

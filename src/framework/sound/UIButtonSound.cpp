@@ -4,7 +4,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "scene/FmodExtensions.h"
+#include "framework/sound/FmodExtensions.h"
 
 namespace Brasswick::Sound {
 

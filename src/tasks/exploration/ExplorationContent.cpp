@@ -3,6 +3,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/exploration/ColumnShape.h"
+#include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
@@ -28,6 +29,7 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomShape>("RoomShape") && ok;
     ok = components.Register<ColumnShape>("ColumnShape") && ok;
     ok = components.Register<Room>("Room") && ok;
+    ok = components.Register<Brasswick::Libraries::DungeonLibrary>("DungeonLibrary") && ok;
     return ok;
 }
 

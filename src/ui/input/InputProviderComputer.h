@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boot/GameConfigKeyBinding.h"
+#include "config/GameConfigKeyBinding.h"
 #include "framework/input/InputProvider.h"
 
 #include <vector>

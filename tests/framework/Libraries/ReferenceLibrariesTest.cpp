@@ -1,9 +1,9 @@
 #include "support/GameContent.h"
 
 #include "entities/EntityConfig.h"
-#include "framework/Libraries/EntityLibrary.h"
+#include "entities/EntityLibrary.h"
 #include "framework/Libraries/ExplorationLibrary.h"
-#include "framework/Libraries/HUDLibrary.h"
+#include "ui/HUDLibrary.h"
 #include "framework/Libraries/MapLibrary.h"
 #include "framework/Libraries/PostProcessLibrary.h"
 #include "framework/Libraries/RoomLibrary.h"

@@ -1,13 +1,10 @@
 #include "support/LogCapture.h"
 
-#include "framework/Config/Log/Log.h"
-#include "framework/Config/Log/LogConfig.h"
-#include "framework/Config/Log/LogTag.h"
 #include "framework/Log/Log.h"
-#include "framework/Log/LogConfigDefault.h"
+#include "framework/Log/LogConfig.h"
 #include "framework/Log/LogTag.h"
-#include "framework/Logs/GameLogSystem.h"
-#include "framework/Logs/LogConfigDefault.h"
+#include "framework/Log/LogConfigDefault.h"
+#include "framework/Log/GameLogSystem.h"
 #include "platform/core/Log.h"
 #include "platform/framework_support/EngineLogger.h"
 

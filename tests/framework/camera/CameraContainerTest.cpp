@@ -9,7 +9,7 @@
 #include "platform/render/Ray.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tweens/Tween.h"
-#include "scene/LightFollowMainCamera.h"
+#include "framework/rendering/LightFollowMainCamera.h"
 #include "support/LogCapture.h"
 
 #include <cmath>

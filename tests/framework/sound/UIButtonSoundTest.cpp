@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScriptedUIInput.h"
 #include "platform/window/Screen.h"
-#include "scene/FmodExtensions.h"
+#include "framework/sound/FmodExtensions.h"
 #include "support/TemporaryFolder.h"
 
 #include <nlohmann/json.hpp>
