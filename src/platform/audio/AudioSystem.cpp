@@ -100,7 +100,7 @@ void AudioSystem::OpenDevice()
         SetBackend(std::move(device));
         Log::Info("Audio: " + backend->Describe());
     } else {
-        Log::Warning("Audio: no audio device (" + why + "); calls are recorded instead");
+        Log::Warning("Audio: no audio device (" + why + "); the game runs silent, its calls are recorded instead");
     }
 }
 

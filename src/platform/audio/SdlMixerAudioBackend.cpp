@@ -1,5 +1,7 @@
 #include "platform/audio/SdlMixerAudioBackend.h"
 
+#include "platform/audio/AlsaErrorSilencer.h"
+
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
@@ -59,6 +61,8 @@ SdlMixerAudioBackend::~SdlMixerAudioBackend() = default;
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(const std::filesystem::path& contentRoot,
                                                                  std::string& why)
 {
+    // The probe for a device stays off stderr; a failure is said once, by the caller.
+    const AlsaErrorSilencer quietProbe;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return nullptr;

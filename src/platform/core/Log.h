@@ -8,8 +8,9 @@
 
 namespace Brasswick::Engine {
 
-// The engine's log. Every message is delivered to the listeners with its stack trace and
-// kind; with no listener consuming it, it also goes to stderr (the default sink).
+// The engine's log. Every message is written to stderr (unless that is switched off with
+// SetStderrEnabled), whatever listeners there are, and then delivered to every listener with
+// its stack trace and kind.
 class Log {
 public:
     using Listener = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;

@@ -192,6 +192,13 @@ HttpClient::~HttpClient() = default;
 
 bool HttpClient::IsAllowedUrl(std::string_view url, std::string& reason)
 {
+    bool plainHttp = false;
+    return CheckUrl(url, reason, plainHttp);
+}
+
+bool HttpClient::CheckUrl(std::string_view url, std::string& reason, bool& plainHttp)
+{
+    plainHttp = false;
     if (url.empty() || url.size() > MaxUrlLength) {
         reason = "refused URL: empty or longer than " + std::to_string(MaxUrlLength) + " characters";
         return false;
@@ -204,6 +211,7 @@ bool HttpClient::IsAllowedUrl(std::string_view url, std::string& reason)
         reason = "refused URL: not a valid URL";
         return false;
     }
+    // The parser gives the scheme in lower case, whatever the URL's spelling.
     const std::string scheme = UrlPart(parsed, CURLUPART_SCHEME);
     const std::string host = UrlPart(parsed, CURLUPART_HOST);
     const bool credentials = !UrlPart(parsed, CURLUPART_USER).empty() || !UrlPart(parsed, CURLUPART_PASSWORD).empty();
@@ -217,6 +225,7 @@ bool HttpClient::IsAllowedUrl(std::string_view url, std::string& reason)
     }
     // The URL parser writes every spelling of the IPv6 loopback address as "[::1]".
     if (scheme == "http" && (host == "127.0.0.1" || host == "[::1]")) {
+        plainHttp = true;
         return true;
     }
     reason = "refused URL: only https, or plain http to 127.0.0.1 or [::1] (scheme '" + scheme + "', host '" + host + "')";
@@ -227,7 +236,8 @@ std::shared_ptr<HttpRequest> HttpClient::PostForm(std::string_view url, const Ht
 {
     auto request = std::make_shared<HttpRequest>(std::string(url));
     std::string reason;
-    if (!IsAllowedUrl(url, reason)) {
+    bool plainHttp = false;
+    if (!CheckUrl(url, reason, plainHttp)) {
         Log::Warning("http: " + reason);
         request->Finish(0, {}, std::move(reason));
         return request;
@@ -255,9 +265,11 @@ std::shared_ptr<HttpRequest> HttpClient::PostForm(std::string_view url, const Ht
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Cindral");
-    if (target.rfind("http://", 0) == 0) {
-        // The local address is reached directly, whatever proxy the environment names.
+    if (plainHttp) {
+        // Plain http goes to a loopback address only, and always directly: through a proxy
+        // named by the environment the form would travel in clear text.
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
     }
     // No "100 continue" round trip for larger bodies.
     transfer->headers = curl_slist_append(nullptr, "Expect:");

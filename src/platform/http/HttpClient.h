@@ -19,7 +19,7 @@ class Routine;
 //
 // Safety, checked before anything connects: only https URLs (peer and host verification on,
 // always), or plain http to a loopback address, 127.0.0.1 or ::1 (local tests); no user or
-// password in the URL; no redirects followed (a redirect is returned as the reply it is); no
+// password in the URL; plain http never goes through a proxy; no redirects followed (a redirect is returned as the reply it is); no
 // cookies, no .netrc credentials. A reply over MaxResponseBytes is cut off as an error.
 class HttpClient {
 public:
@@ -49,6 +49,8 @@ public:
 
 private:
     struct Impl;
+    // IsAllowedUrl, also telling whether the URL is plain http (which never uses a proxy).
+    static bool CheckUrl(std::string_view url, std::string& reason, bool& plainHttp);
     void EnsurePumping();
     static Routine Pump(std::weak_ptr<Impl> state);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/render/ImageHeader.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshPrimitives.h"
@@ -15,7 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 namespace Brasswick::Engine {
 
@@ -287,15 +291,44 @@ void RenderContent::ReleaseTexture(std::string_view name)
 
 std::shared_ptr<Texture> RenderContent::ReadPng(const std::filesystem::path& file, std::string name)
 {
-    std::error_code code;
-    const auto size = std::filesystem::file_size(file, code);
-    if (code || size > ContentFile::kMaxFileBytes) {
-        Log::Error("Picture '" + file.string() + "' is missing, unreadable or too large");
+    const FileSystem::ReadResult read = FileSystem::ReadFile(file, ContentFile::kMaxFileBytes);
+    if (!read) {
+        Log::Error("Picture '" + file.string() + "' is missing, unreadable or too large: " + read.error);
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    // The size comes from the header before anything is decoded: a few hundred bytes may
+    // declare a picture of gigabytes, which the decoder would allocate first.
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.text.data()), read.text.size());
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ImageHeader header;
+    std::string problem;
+    if (!ImageHeader::Read(bytes, extension == ".tga", header, problem)) {
+        Log::Error("Picture '" + file.string() + "' cannot be read: " + problem);
+        return nullptr;
+    }
+    if (header.width < 1 || header.height < 1 || header.width > Texture::kMaxSide || header.height > Texture::kMaxSide) {
+        Log::Error("Picture '" + file.string() + "' declares " + std::to_string(header.width) + " x "
+                   + std::to_string(header.height) + " pixels; a side must be 1 to " + std::to_string(Texture::kMaxSide));
+        return nullptr;
+    }
+    // Decoded by the reader of the format just checked, never one guessed again by SDL_image.
+    SDL_RWops* source = SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size()));
+    SDL_Surface* loaded = nullptr;
+    if (source) {
+        switch (header.format) {
+        case ImageHeader::Format::Png: loaded = IMG_LoadPNG_RW(source); break;
+        case ImageHeader::Format::Jpeg: loaded = IMG_LoadJPG_RW(source); break;
+        case ImageHeader::Format::Bmp: loaded = IMG_LoadBMP_RW(source); break;
+        case ImageHeader::Format::Gif: loaded = IMG_LoadGIF_RW(source); break;
+        case ImageHeader::Format::Tga: loaded = IMG_LoadTGA_RW(source); break;
+        }
+        SDL_RWclose(source);
+    }
     if (!loaded) {
-        Log::Error("Picture '" + file.string() + "' cannot be read: " + std::string(IMG_GetError()));
+        Log::Error("Picture '" + file.string() + "' cannot be read as " + ImageHeader::FormatName(header.format) + ": "
+                   + std::string(IMG_GetError()));
         return nullptr;
     }
     std::shared_ptr<Texture> texture = SoftwarePainter::CopySurface(loaded, std::move(name));

@@ -49,7 +49,9 @@ public:
     std::shared_ptr<Texture> LoadTexture(std::string_view name);
     // Forgets the cached texture; holders keep theirs until they let go.
     void ReleaseTexture(std::string_view name);
-    // A texture from any PNG path (a cursor, a picture package); null with an error on failure.
+    // A texture from a picture file (a cursor, a picture package): PNG, or JPEG, BMP, GIF or a
+    // TGA named .tga. Null with an error naming the file on failure, a declared size over
+    // Texture::kMaxSide a side included (refused before decoding).
     static std::shared_ptr<Texture> ReadPng(const std::filesystem::path& file, std::string name);
 
 private:

@@ -19,7 +19,8 @@ public:
     int antiAliasing = 1;
     bool sRGB = false;
     bool IsCreated() const { return created; }
-    // Frees the pixels; the texture reads as empty until drawn into again.
+    // Clears the pixels to transparent black, keeping the buffer and its size; IsCreated is
+    // false until the texture is drawn into again.
     void Release();
     void MarkDrawn() { created = true; }
 

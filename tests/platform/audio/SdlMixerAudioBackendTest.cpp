@@ -11,30 +11,76 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Brasswick::Engine;
 
 namespace {
 
-// SDL's "dummy" audio driver mixes into nothing, so the real backend runs without a sound card.
-class ScopedAudioDriver {
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedVariable {
 public:
-    explicit ScopedAudioDriver(const char* name)
+    ScopedVariable(const char* variable, const std::string& value) : name(variable)
     {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous = old;
-        setenv("SDL_AUDIODRIVER", name, 1);
+        if (const char* old = std::getenv(name)) previous = old;
+        setenv(name, value.c_str(), 1);
     }
-    ~ScopedAudioDriver()
+    ~ScopedVariable()
     {
-        if (previous.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+        if (previous) setenv(name, previous->c_str(), 1);
+        else unsetenv(name);
     }
 
 private:
-    std::string previous;
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+// SDL's "dummy" audio driver mixes into nothing, so the real backend runs without a sound card.
+class ScopedAudioDriver : public ScopedVariable {
+public:
+    explicit ScopedAudioDriver(const char* driver) : ScopedVariable("SDL_AUDIODRIVER", driver) {}
+};
+
+// What the process writes to stderr (file descriptor 2) while alive.
+class StderrCapture {
+public:
+    explicit StderrCapture(std::filesystem::path into) : file(std::move(into))
+    {
+        std::fflush(stderr);
+        saved = ::dup(2);
+        const int target = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(target, 2);
+        ::close(target);
+    }
+    ~StderrCapture() { Restore(); }
+    std::string Text()
+    {
+        Restore();
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    void Restore()
+    {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        saved = -1;
+    }
+    std::filesystem::path file;
+    int saved = -1;
 };
 
 TEST(SdlMixerAudioBackendTest, PlaysTheContentsFilesAndKeepsStateLikeTheRecorder)
@@ -68,6 +114,24 @@ TEST(SdlMixerAudioBackendTest, WithoutADeviceItRecordsAndSaysWhy)
     app.Audio().OpenDevice();
     EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(&app.Audio().Backend()), nullptr);
     EXPECT_EQ(log.Count(LogType::Warning, {"no audio device"}), 1);
+}
+
+TEST(SdlMixerAudioBackendTest, AFailedAlsaProbeKeepsStderrQuietAndTheLogSaysTheGameRunsSilent)
+{
+    // ALSA with a configuration that names no device, as on a machine without a sound card
+    // (whatever this one has): opening fails, stderr stays empty, the log says it once.
+    TemporaryFolder folder;
+    std::ofstream(folder.Path() / "alsa.conf") << "";
+    ScopedAudioDriver driver("alsa");
+    ScopedVariable config("ALSA_CONFIG_PATH", (folder.Path() / "alsa.conf").string());
+    LogCapture log;
+    Application app(SceneTests::ContentDir());
+    StderrCapture stderrText(folder.Path() / "stderr.txt");
+    app.Audio().OpenDevice();
+    EXPECT_EQ(stderrText.Text(), "");
+    EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(&app.Audio().Backend()), nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, {"no audio device", "the game runs silent"}), 1);
 }
 
 TEST(SdlMixerAudioBackendTest, CorruptOrMissingFilesAreLoggedOnceAndPlaySilent)

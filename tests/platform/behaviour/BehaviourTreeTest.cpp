@@ -5,6 +5,7 @@
 #include "platform/behaviour/ExternalBehaviour.h"
 #include "platform/core/Application.h"
 #include "platform/core/LogType.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneTestSupport.h"
@@ -13,6 +14,9 @@
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 using namespace Brasswick::Engine;
 using namespace BehaviourTests;
@@ -131,6 +135,35 @@ TEST_F(BehaviourTreeTest, FreshInstancePerUnitKeepsVariablesApart)
     EXPECT_EQ(second->GetExternalBehaviour()->GetVariable<SharedTestPlan>("Plan")->Value().ownerName, "Second");
     EXPECT_TRUE(first->Enabled());  // restarting trees stay on
     EXPECT_EQ(asset->Instantiate()->GetVariable<SharedInt>("Runs")->Value(), 10);
+}
+
+TEST_F(BehaviourTreeTest, ARestartingTreeSwitchedOffByItsEndHandlerStaysStopped)
+{
+    // A tree set to restart whose end handler turns it (or its unit) off: the run that
+    // ended is the last one, and it stays stopped over later frames.
+    auto asset = Load("Tests/CountRuns");
+    ASSERT_FALSE(asset->Failed()) << asset->Error();
+    BehaviourTreeSettings settings;
+    settings.restartWhenComplete = true;
+    const std::function<void(BehaviourTree&)> switchOffs[] = {
+        [](BehaviourTree& tree) { tree.SetEnabled(false); },
+        [](BehaviourTree& tree) { tree.GetGameObject()->SetActive(false); },
+    };
+    for (std::size_t way = 0; way < std::size(switchOffs); ++way) {
+        BehaviourTree* tree = Unit("Unit", asset, settings);
+        int ends = 0;
+        tree->SubscribeEnd([&, way](BehaviourTree& ended, TaskStatus) {
+            ++ends;
+            switchOffs[way](ended);
+        });
+        app.Tick();
+        app.Tick();
+        app.Tick();
+        EXPECT_EQ(ends, 1) << "way " << way;
+        EXPECT_FALSE(tree->IsRunning()) << "way " << way;
+        EXPECT_EQ(tree->Status(), TaskStatus::Success) << "way " << way;
+        EXPECT_EQ(tree->GetExternalBehaviour()->GetVariable<SharedInt>("Runs")->Value(), 12) << "way " << way;
+    }
 }
 
 TEST_F(BehaviourTreeTest, DisablePausesOrStopsAndEndEventUnsubscribes)

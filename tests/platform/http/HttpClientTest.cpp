@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Brasswick::Engine;
 using HttpTests::LocalHttpServer;
@@ -199,6 +202,80 @@ TEST(HttpClientUrlTest, PlainHttpOnlyToALoopbackAddress)
         std::string reason;
         EXPECT_EQ(HttpClient::IsAllowedUrl(test.url, reason), test.allowed) << test.url << ": " << reason;
     }
+}
+
+// Sets environment variables for one test and puts the old values back afterwards.
+class EnvironmentOverride {
+public:
+    void Set(const char* name, const std::string& value)
+    {
+        Remember(name);
+        ::setenv(name, value.c_str(), 1);
+    }
+    void Unset(const char* name)
+    {
+        Remember(name);
+        ::unsetenv(name);
+    }
+    ~EnvironmentOverride()
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+private:
+    void Remember(const char* name)
+    {
+        const char* old = std::getenv(name);
+        saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(HttpClientTest, PlainHttpNeverGoesThroughAProxyWhateverTheSpelling)
+{
+    // A proxy named by every variable libcurl reads must see nothing of a plain http post:
+    // the form would cross it in clear text.
+    LocalHttpServer proxy(LocalHttpServer::Reply::Ok);
+    LocalHttpServer server(LocalHttpServer::Reply::Ok);
+    EnvironmentOverride environment;
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) {
+        environment.Set(name, "http://127.0.0.1:" + std::to_string(proxy.Port()));
+    }
+    environment.Unset("no_proxy");
+    environment.Unset("NO_PROXY");
+
+    const std::string port = std::to_string(server.Port());
+    struct Case {
+        std::string url;
+        bool reachesServer;  // the test server listens on IPv4 only
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:" + port + "/", true},
+        {"HTTP://127.0.0.1:" + port + "/", true},
+        {"Http://127.0.0.1:" + port + "/", true},
+        {"hTtP://127.0.0.1:" + port + "/", true},
+        {"Http://[::1]:" + port + "/", false},
+        {"HTTP://[0:0:0:0:0:0:0:1]:" + port + "/", false},
+    };
+    int served = 0;
+    for (const Case& test : cases) {
+        auto request = client.PostForm(test.url, ReportForm());
+        ASSERT_TRUE(RunUntilDone(*request)) << test.url;
+        if (test.reachesServer) {
+            ++served;
+            EXPECT_EQ(request->Text(), "OK") << test.url << ": " << request->Error();
+        } else {
+            EXPECT_TRUE(request->IsNetworkError()) << test.url;
+        }
+        EXPECT_EQ(proxy.Connections(), 0) << test.url;
+    }
+    EXPECT_EQ(server.Connections(), served);
 }
 
 TEST_F(HttpClientTest, ClosingTheClientEndsOpenRequests)

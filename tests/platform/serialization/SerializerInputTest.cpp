@@ -3,6 +3,9 @@
 #include "platform/serialization/Serializer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 using namespace TestRecords;
 
@@ -115,6 +118,51 @@ TEST_F(SerializerInput, NestingPastTheDepthCapIsRefused)
     const std::string hostile(100000, '[');
     result = serializer.Deserialize(hostile, {}, holder);
     EXPECT_NE(result.error.find("nesting deeper than 256"), std::string::npos) << result.error;
+}
+
+TEST_F(SerializerInput, TheDepthScanReadsStringsAsTheParserDoes)
+{
+    // `depth` arrays nested inside each other, innermost empty.
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string many(300, '[');
+    struct Case {
+        std::string json;
+        bool accepted;
+    };
+    // Every document is valid JSON; only its real nesting decides. The outer array is a level.
+    const Case cases[] = {
+        {nested(256), true},
+        {nested(257), false},
+        {R"({"a":)" + std::string(255, '[') + std::string(255, ']') + "}", true},
+        {R"({"a":)" + std::string(256, '[') + std::string(256, ']') + "}", false},
+        // Brackets inside strings, keys included, are text.
+        {R"([")" + many + R"("])", true},
+        {R"({")" + many + R"(": 1})", true},
+        {R"(["]]]]]]]]]]]]]]]]", )" + nested(256) + "]", false},
+        // An escaped quote does not end the string...
+        {R"(["\")" + many + R"("])", true},
+        {R"(["a\"b\")" + many + R"(\""])", true},
+        {R"(["\"", )" + nested(255) + "]", true},
+        {R"(["\"", )" + nested(256) + "]", false},
+        // ...an escaped backslash does not escape the quote after it...
+        {R"(["\\", )" + nested(255) + "]", true},
+        {R"(["\\", )" + nested(256) + "]", false},
+        {R"(["\\\\", )" + nested(256) + "]", false},
+        {R"(["\\\"", )" + nested(256) + "]", false},
+        {R"(["\\\")" + many + R"("])", true},
+        // ...and a quote written as \u0022 is just text.
+        {R"(["\u0022", )" + nested(256) + "]", false},
+        {R"(["\u0022)" + many + R"("])", true},
+    };
+    for (const Case& test : cases) {
+        nlohmann::json parsed;
+        const SerializeResult result = serializer.Parse(test.json, parsed);
+        const std::string shown = test.json.substr(0, 40);
+        EXPECT_EQ(result.ok, test.accepted) << shown << ": " << result.error;
+        if (!test.accepted) {
+            EXPECT_NE(result.error.find("nesting deeper than 256"), std::string::npos) << shown << ": " << result.error;
+        }
+    }
 }
 
 TEST_F(SerializerInput, GraphsTooDeepToReadBackAreNotWritten)

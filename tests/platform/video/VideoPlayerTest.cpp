@@ -6,6 +6,7 @@
 #include "platform/video/TitleCardTable.h"
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/scene/Probe.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -60,6 +61,32 @@ TEST_F(VideoPlayerTest, ATitleCardIsReadyALaterFrameAndEndsAfterItsDuration)
     EXPECT_EQ(ends, (std::vector<std::int64_t>{8}));
     Frames(3);
     EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(VideoPlayerTest, AClipPreparedFromAnUpdateIsReadyTheNextFrameWhicheverUpdatesFirst)
+{
+    // A component's Update prepares a player that updates after it in the same frame (the
+    // player's own Update must not count that frame) and one that already updated.
+    Scene* scene = app.Scenes().GetSceneByName("Boot");
+    auto* caller = scene->CreateGameObject("Caller")->AddComponent<SceneTests::Probe>("caller");
+    auto* later = scene->CreateGameObject("Later")->AddComponent<VideoPlayer>();
+    app.Tick();  // Starts
+    player->SetClip("TestCard");
+    later->SetClip("TestCard");
+    caller->onUpdate = [&](SceneTests::Probe& self) {
+        player->Prepare();
+        later->Prepare();
+        self.onUpdate = nullptr;
+    };
+    app.Tick();
+    EXPECT_EQ(caller->updates, 2);
+    EXPECT_NE(later->OutputCard(), nullptr);
+    EXPECT_FALSE(later->IsPrepared()) << "ready on the frame it was asked";
+    EXPECT_FALSE(player->IsPrepared());
+    app.Tick();
+    EXPECT_TRUE(later->IsPrepared());
+    EXPECT_TRUE(player->IsPrepared());
+    SceneTests::Probe::TakeLog();
 }
 
 TEST_F(VideoPlayerTest, ASkippedCardStopsAtOnceWithoutItsEndAndUnmappedClipsEndAtOnce)
