@@ -11,6 +11,7 @@
 #include "localization/I2LocalizationManager.h"
 #include "boot/MainMenuElements.h"
 #include "boot/MainMenuLogo.h"
+#include "boot/MainMenuRollover.h"
 #include "config/SceneConfig.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Log/Console.h"
@@ -281,6 +282,8 @@ void MainMenu::SelectDefaultGameObject(GameObject* object)
 {
     if (!object) return;
     defaultSelected = object;
+    // The highlight marks the focused entry from the start, not only after a rollover.
+    if (auto* rollover = object->GetComponent<MainMenuRollover>()) rollover->PlaceHighlight();
     if (EventSystem* events = EventSystem::Current()) events->SetFirstSelectedGameObject(object);
     ControllerManager::SetSelectedObject(object);
 }

@@ -37,6 +37,16 @@ void MainMenuRollover::Rollover(GameObject* entry)
 {
     if (GetGameObject()->ActiveInHierarchy()) Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), rolloverEvent);
     if (!entry || current == entry) return;
+    MoveHighlight(entry, kSlideDuration);
+}
+
+void MainMenuRollover::PlaceHighlight()
+{
+    MoveHighlight(GetGameObject(), 0.0f);
+}
+
+void MainMenuRollover::MoveHighlight(GameObject* entry, float duration)
+{
     current = entry;
     GameObject* target = highlight.Get();
     if (!target) return;
@@ -46,22 +56,30 @@ void MainMenuRollover::Rollover(GameObject* entry)
     RectTransform* rect = target->GetComponent<RectTransform>();
     if (rect) Tweens::KillByTarget(rect);
     if (!rect) {
-        Tweens::MoveAxis(transform, 1, height, kSlideDuration);
+        if (duration > 0.0f) {
+            Tweens::MoveAxis(transform, 1, height, duration);
+        } else {
+            glm::vec3 position = transform.Position();
+            position.y = height;
+            transform.SetPosition(position);
+        }
         return;
     }
     // A UI object's place is its anchored position (the layout writes the transform from it),
     // so the world height moves through it.
-    Tweens::To<float>([&transform] { return transform.Position().y; },
-                      [rect, &transform](const float& y) {
-                          const Transform* parent = transform.Parent();
-                          const float scale = parent ? parent->LossyScale().y : 1.0f;
-                          const float shift = scale != 0.0f ? (y - transform.Position().y) / scale : 0.0f;
-                          const glm::vec2 anchored = rect->AnchoredPosition();
-                          rect->SetAnchoredPosition({anchored.x, anchored.y + shift});
-                          rect->Sync();
-                      },
-                      height, kSlideDuration)
-        ->SetTarget(rect);
+    auto setHeight = [rect, &transform](const float& y) {
+        const Transform* parent = transform.Parent();
+        const float scale = parent ? parent->LossyScale().y : 1.0f;
+        const float shift = scale != 0.0f ? (y - transform.Position().y) / scale : 0.0f;
+        const glm::vec2 anchored = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({anchored.x, anchored.y + shift});
+        rect->Sync();
+    };
+    if (duration <= 0.0f) {
+        setHeight(height);
+        return;
+    }
+    Tweens::To<float>([&transform] { return transform.Position().y; }, setHeight, height, duration)->SetTarget(rect);
 }
 
 } // namespace Cindral::Boot

@@ -29,12 +29,17 @@ public:
     void OnSelect(Brasswick::Engine::BaseEventData& eventData) override;
 
     Brasswick::Engine::GameObject* Highlight() const { return highlight.Get(); }
+    // Puts the highlight on this entry at once, without a sound: where the menu's focus
+    // starts, before any rollover.
+    void PlaceHighlight();
 
 protected:
     void Awake() override;
 
 private:
     void Rollover(Brasswick::Engine::GameObject* entry);
+    // Moves the highlight to the entry's height over `duration` seconds (0: at once).
+    void MoveHighlight(Brasswick::Engine::GameObject* entry, float duration);
 
     std::string highlightPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> highlight;

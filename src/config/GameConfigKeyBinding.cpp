@@ -1,6 +1,8 @@
 #include "config/GameConfigKeyBinding.h"
 
+#include "platform/core/Log.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/KeyCodeTable.h"
 #include "platform/settings/KeyValueStore.h"
 #include "platform/settings/PlayerPrefs.h"
 
@@ -93,7 +95,16 @@ KeyCode GameConfigKeyBinding::Get(GameAction action)
         if (!PlayerPrefs::HasInt(key)) {
             SetKeyCode(action, DefaultKey(action), true);
         }
-        cached = PlayerPrefs::Store().GetInt(key);
+        const int stored = PlayerPrefs::Store().GetInt(key);
+        if (stored != 0 && !Brasswick::Engine::KeyCodeTable::IsCode(stored)) {
+            // Cached, so the warning comes once; the file is left for the player's next change.
+            cached = static_cast<int>(DefaultKey(action));
+            Brasswick::Engine::Log::Warning("Key bindings: '" + key + "' holds " + std::to_string(stored)
+                                            + ", which is no key; using the default key "
+                                            + std::string(Brasswick::Engine::KeyCodeTable::Name(DefaultKey(action))));
+        } else {
+            cached = stored;
+        }
     }
     return static_cast<KeyCode>(cached);
 }

@@ -43,8 +43,9 @@ public:
 
     // The action's key. A cached 0 (not read yet, or a stored "no key") is read from the store
     // again; a missing key (or one holding another kind than an integer) first stores the
-    // default and saves. KeyCode::None for a value
-    // outside the actions.
+    // default and saves. A stored number that is no key code answers the default key, with one
+    // warning naming the settings key, and stays in the file until the binding is changed.
+    // KeyCode::None for a value outside the actions.
     static Brasswick::Engine::KeyCode Get(GameAction action);
     static void SetKeyCode(GameAction action, Brasswick::Engine::KeyCode keyCode, bool save);
     // Every action back to its default key, then one save.

@@ -11,6 +11,10 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/window/QualitySettings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace Cindral::Boot {
@@ -30,7 +34,46 @@ void SetBusVolume(const char* path, float volume)
     }
 }
 
+// The keys already warned about this run: a bad value is reported once, however often it is read.
+std::set<std::string>& WarnedKeys()
+{
+    static std::set<std::string> keys;
+    return keys;
+}
+
+template <class T>
+void WarnOutOfRange(const char* key, T stored, T used, const char* problem)
+{
+    if (!WarnedKeys().insert(key).second) return;
+    std::ostringstream message;
+    message << "Settings: '" << key << "' holds " << stored << ", " << problem << "; using " << used
+            << " (the settings file keeps it until the setting is changed)";
+    Brasswick::Engine::Log::Warning(message.str());
+}
+
 } // namespace
+
+void GameConfigSettings::ClearWarningsForTests() { WarnedKeys().clear(); }
+
+int GameConfigSettings::GetIntInRange(const char* key, int defaultValue, int min, int max)
+{
+    const int stored = GetInt(key, defaultValue);
+    const int used = std::clamp(stored, min, max);
+    if (used != stored) WarnOutOfRange(key, stored, used, "out of its range");
+    return used;
+}
+
+float GameConfigSettings::GetFloatInRange(const char* key, float defaultValue, float min, float max)
+{
+    const float stored = GetFloat(key, defaultValue);
+    if (!std::isfinite(stored)) {
+        WarnOutOfRange(key, stored, defaultValue, "not a finite number");
+        return defaultValue;
+    }
+    const float used = std::clamp(stored, min, max);
+    if (used != stored) WarnOutOfRange(key, stored, used, "out of its range");
+    return used;
+}
 
 int GameConfigSettings::GetInt(const char* key, int defaultValue)
 {
@@ -59,24 +102,30 @@ bool GameConfigSettings::GetBool(const char* key, bool defaultValue)
 
 void GameConfigSettings::SetBool(const char* key, bool value) { PlayerPrefs::Store().SetInt(key, value ? 1 : 0); }
 
-int GameConfigSettings::Quality() { return GetInt(QUALITY, QUALITY_DEFAULT); }
+int GameConfigSettings::Quality() { return GetIntInRange(QUALITY, QUALITY_DEFAULT, QUALITY_MIN, QUALITY_MAX); }
 void GameConfigSettings::SetQuality(int value) { PlayerPrefs::Store().SetInt(QUALITY, value); }
 
-float GameConfigSettings::VolumeMaster() { return GetFloat(VOLUME_MASTER, VOLUME_DEFAULT); }
+float GameConfigSettings::VolumeMaster()
+{
+    return GetFloatInRange(VOLUME_MASTER, VOLUME_DEFAULT, VOLUME_MIN, VOLUME_MAX);
+}
 void GameConfigSettings::SetVolumeMaster(float value)
 {
     PlayerPrefs::Store().SetFloat(VOLUME_MASTER, value);
     UpdateVolumeMaster(value);
 }
 
-float GameConfigSettings::VolumeMusic() { return GetFloat(VOLUME_MUSIC, VOLUME_DEFAULT); }
+float GameConfigSettings::VolumeMusic()
+{
+    return GetFloatInRange(VOLUME_MUSIC, VOLUME_DEFAULT, VOLUME_MIN, VOLUME_MAX);
+}
 void GameConfigSettings::SetVolumeMusic(float value)
 {
     PlayerPrefs::Store().SetFloat(VOLUME_MUSIC, value);
     UpdateVolumeMusic(value);
 }
 
-float GameConfigSettings::VolumeSfx() { return GetFloat(VOLUME_SFX, VOLUME_DEFAULT); }
+float GameConfigSettings::VolumeSfx() { return GetFloatInRange(VOLUME_SFX, VOLUME_DEFAULT, VOLUME_MIN, VOLUME_MAX); }
 void GameConfigSettings::SetVolumeSfx(float value)
 {
     PlayerPrefs::Store().SetFloat(VOLUME_SFX, value);

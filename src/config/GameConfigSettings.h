@@ -10,8 +10,11 @@ namespace Cindral::Boot {
 // one key each in the platform's settings store, outside every save slot.
 //
 // A getter answers the stored value; when the key is missing, or holds a value of another
-// kind, it stores the default, saves the store and answers the default. Setters only write:
-// the store is saved by the next ApplySettings (or the next getter that stores a default).
+// kind, it stores the default, saves the store and answers the default. A stored value out of
+// its range (quality 0 to 2, volumes 0 to 1) answers the nearest one in range, and a volume
+// that is not a finite number the default, with one warning naming the key; the stored value
+// stays as it is until the player changes that setting. Setters only write: the store is
+// saved by the next ApplySettings (or the next getter that stores a default).
 class GameConfigSettings {
 public:
     // Vertical blanks waited per frame while vertical sync is on.
@@ -21,6 +24,11 @@ public:
     static inline Brasswick::Delegates::Event<> OnSettingsApplied;
 
     // 0 low, 1 medium, 2 high.
+    static constexpr int QUALITY_MIN = 0;
+    static constexpr int QUALITY_MAX = 2;
+    static constexpr float VOLUME_MIN = 0.0f;
+    static constexpr float VOLUME_MAX = 1.0f;
+
     static int Quality();
     static void SetQuality(int value);
     static float VolumeMaster();
@@ -67,6 +75,9 @@ public:
     // Developer debug tab: one toggle per display and effect switch; applies when one changed.
     static void DrawSettingsTab();
 
+    // Tests: forgets which keys were warned about, as at the start of a run.
+    static void ClearWarningsForTests();
+
 private:
     static constexpr const char* QUALITY = "Settings_Quality";
     static constexpr const char* VOLUME_MASTER = "Settings_Volume_Master";
@@ -98,6 +109,9 @@ private:
 
     static int GetInt(const char* key, int defaultValue);
     static float GetFloat(const char* key, float defaultValue);
+    // GetInt and GetFloat brought into [min, max] (see above).
+    static int GetIntInRange(const char* key, int defaultValue, int min, int max);
+    static float GetFloatInRange(const char* key, float defaultValue, float min, float max);
     static bool GetBool(const char* key, bool defaultValue);
     static void SetBool(const char* key, bool value);
 };

@@ -143,6 +143,42 @@ TEST_F(GameConfigKeyBindingTest, StoredNoKeyIsReadAgainAtEveryGetAndNeverReplace
     EXPECT_EQ(Bindings::Get(Action::ActionDelayEndTurn), KeyCode::Return);
 }
 
+// A stored number that is no key code (edited by hand, or left by another build) gives the
+// action its default key with one warning naming the settings key; the file keeps the value
+// until the player rebinds the action. Real codes, mouse buttons included, and "no key" pass.
+TEST_F(GameConfigKeyBindingTest, StoredNumbersThatAreNoKeyGiveTheDefaultWithOneWarning)
+{
+    const struct {
+        int stored;
+        KeyCode expected;
+        bool warned;
+    } cases[] = {
+        {-7, KeyCode::Backspace, true},
+        {99999, KeyCode::Backspace, true},
+        {300, KeyCode::Backspace, true},
+        {static_cast<int>(KeyCode::K), KeyCode::K, false},
+        {static_cast<int>(KeyCode::Mouse1), KeyCode::Mouse1, false},
+        {0, KeyCode::None, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Bindings::ClearCacheForTests();
+        log.entries.clear();
+        const std::string file = R"({"int": {"BINDING_ActionDelayEndTurn": )" + std::to_string(c.stored) + "}}";
+        WriteSettingsFile(file);
+        EXPECT_EQ(Bindings::Get(Action::ActionDelayEndTurn), c.expected);
+        EXPECT_EQ(Bindings::Get(Action::ActionDelayEndTurn), c.expected);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"BINDING_ActionDelayEndTurn"}), c.warned ? 1 : 0);
+        EXPECT_EQ(Saves(), 0u);
+        EXPECT_EQ(OnDisk(), file);
+
+        Bindings::SetKeyCode(Action::ActionDelayEndTurn, KeyCode::Return, true);
+        EXPECT_EQ(Reopened()->GetInt("BINDING_ActionDelayEndTurn", -1), static_cast<int>(KeyCode::Return));
+        Brasswick::Engine::PlayerPrefs::ResetForTests();
+        Brasswick::Engine::PlayerPrefs::SetFolderForTests(folder.Path());
+    }
+}
+
 TEST_F(GameConfigKeyBindingTest, BindingOfAnotherKindReadsAsMissing)
 {
     WriteSettingsFile(R"({"string": {"BINDING_ActionSkill1": "9"}, "float": {"BINDING_ActionSkill2": 48.0}})");

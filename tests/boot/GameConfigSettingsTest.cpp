@@ -107,6 +107,61 @@ TEST_F(GameConfigSettingsTest, FirstReadStoresTheDefaultUnderItsKeyAndSaves)
     }
 }
 
+// A value out of its range in the settings file (edited by hand, or left by another build) is
+// used as the nearest value in range, or the default when it is no finite number, with one
+// warning naming its key however often it is read; the start-up apply leaves the file as it
+// is, and the player's next change of the setting writes a value in range.
+TEST_F(GameConfigSettingsTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithOneWarning)
+{
+    const struct {
+        const char* file;
+        const char* key;
+        float expected;
+        bool warned;
+        float (*read)();
+        void (*change)();  // the player's change of that setting
+    } cases[] = {
+        {R"({"int": {"Settings_Quality": 99999}})", "Settings_Quality", 2, true,
+         [] { return static_cast<float>(Settings::Quality()); }, [] { Settings::SetQuality(0); }},
+        {R"({"int": {"Settings_Quality": -4}})", "Settings_Quality", 0, true,
+         [] { return static_cast<float>(Settings::Quality()); }, [] { Settings::SetQuality(0); }},
+        {R"({"int": {"Settings_Quality": 2}})", "Settings_Quality", 2, false,
+         [] { return static_cast<float>(Settings::Quality()); }, [] { Settings::SetQuality(0); }},
+        {R"({"float": {"Settings_Volume_Master": -50}})", "Settings_Volume_Master", 0, true,
+         [] { return Settings::VolumeMaster(); }, [] { Settings::SetVolumeMaster(0); }},
+        {R"({"float": {"Settings_Volume_Music": 3e38}})", "Settings_Volume_Music", 1, true,
+         [] { return Settings::VolumeMusic(); }, [] { Settings::SetVolumeMusic(0); }},
+        {R"({"float": {"Settings_Volume_Sfx": 1.5}})", "Settings_Volume_Sfx", 1, true,
+         [] { return Settings::VolumeSfx(); }, [] { Settings::SetVolumeSfx(0); }},
+        {R"({"float": {"Settings_Volume_Sfx": 0.25}})", "Settings_Volume_Sfx", 0.25f, false,
+         [] { return Settings::VolumeSfx(); }, [] { Settings::SetVolumeSfx(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Settings::ClearWarningsForTests();
+        log.entries.clear();
+        WriteSettingsFile(c.file);
+        // Every other setting stored, so that reading them writes nothing.
+        Settings::SetDefaultSettings();
+        const std::string before = OnDisk();
+
+        Settings::SetDefaultSettings();
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(log.Count(LogType::Warning, {c.key}), c.warned ? 1 : 0);
+        EXPECT_EQ(log.Count(LogType::Warning), c.warned ? 1 : 0);
+        EXPECT_EQ(OnDisk(), before) << "reading leaves the file alone";
+        if (c.key == std::string("Settings_Quality")) EXPECT_EQ(QualitySettings::QualityLevel(), c.expected);
+        if (c.key == std::string("Settings_Volume_Music")) EXPECT_FLOAT_EQ(Bus("Bus:/Music"), c.expected);
+
+        c.change();
+        Settings::ApplySettings();
+        EXPECT_EQ(c.read(), 0.0f);
+        const auto disk = Reopened();
+        EXPECT_EQ(c.key == std::string("Settings_Quality") ? disk->GetInt(c.key, -1) : disk->GetFloat(c.key, -1.0f), 0.0f);
+    }
+}
+
 TEST_F(GameConfigSettingsTest, BooleansReadAnyNonZeroAsOnAndAreWrittenAsOneOrZero)
 {
     WriteSettingsFile(R"({"int": {"Settings_Bloom": 5, "Settings_Fullscreen": 0}})");

@@ -33,7 +33,7 @@ TEST_F(GameConfigTest, TouchDragThresholdFollowsTheQuality)
     const struct {
         int quality;
         int pixels;
-    } cases[] = {{0, 42}, {1, 56}, {2, 70}, {3, 30}, {-1, 30}};
+    } cases[] = {{0, 42}, {1, 56}, {2, 70}, {3, 70}, {-1, 42}};  // a quality out of range reads as the nearest
     for (const auto& c : cases) {
         GameConfigSettings::SetQuality(c.quality);
         EXPECT_EQ(GameConfig::GetTouchDragThreshold(), c.pixels) << c.quality;

@@ -184,11 +184,11 @@ TEST_F(GameInitializeTest, ACardThatEndsFirstWaitsForTheScenes)
 
 TEST_F(GameInitializeTest, AfterTheCardTheServicesStartAndTheSettingsApply)
 {
-    GameConfigSettings::SetQuality(3);
+    GameConfigSettings::SetQuality(2);
     Brasswick::Platform::AchievementConfig::SetCampaignRule([] { return std::optional<bool>(true); });
     Boot();
     ASSERT_GE(TickUntil([&] { return boot->videoFinished; }), 0);
-    EXPECT_NE(QualitySettings::QualityLevel(), 3);
+    EXPECT_NE(QualitySettings::QualityLevel(), 2);
     EXPECT_TRUE(ShaderGlobals::All().empty());
     EXPECT_EQ(Brasswick::Platform::Platform::Get(), platform);
 
@@ -204,8 +204,8 @@ TEST_F(GameInitializeTest, AfterTheCardTheServicesStartAndTheSettingsApply)
             order.push_back(entry.message);
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Platform: LocalPlatform", "Quality level: 3"}));
-    EXPECT_EQ(QualitySettings::QualityLevel(), 3);
+    EXPECT_EQ(order, (std::vector<std::string>{"Platform: LocalPlatform", "Quality level: 2"}));
+    EXPECT_EQ(QualitySettings::QualityLevel(), 2);
     // The achievement rule is the one the service was given: this campaign disables them.
     Brasswick::Platform::Platform::Get()->UnlockAchievement(Brasswick::Platform::AchievementConfig::ACH_BASE_1());
     ASSERT_NE(StoreGameService::Started(), nullptr);

@@ -4,9 +4,15 @@
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UIGraphicOrder.h"
 #include "platform/ui/Toggle.h"
 #include "platform/window/Screen.h"
 #include "saves/SaveDataStarhold.h"
@@ -20,11 +26,14 @@
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowNewGame.h"
+#include "ui/UIWindowSettings.h"
+#include "ui/UIWindowSettingsConsole.h"
 
 #include <nlohmann/json.hpp>
 
 #include <glm/vec3.hpp>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace Cindral::Boot::MenuTests {
@@ -196,6 +205,155 @@ TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheGamepadFocus)
         EXPECT_EQ(EventSystem::Current()->FirstSelectedGameObject(), Entry(c.first));
         CloseGame();
     }
+}
+
+// The highlight marks the entry with the focus from the first frame of the menu (Continue with
+// a save, else New game), before any rollover, and is drawn above the entries' backdrops.
+TEST_F(MainMenuWindowsTest, TheHighlightStartsOnTheFocusedEntryAboveTheBackdrops)
+{
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save ? "with a save" : "without a save");
+        fs::remove_all(Saves());
+        SaveManager::RefreshSaveStates();
+        if (save) WriteSave(0, STATE::STARHOLD, 10);
+        StartMenu();
+        GameObject* focused = Entry(save ? "Continue" : "NewGame");
+        GameObject* highlight = focused->GetComponent<MainMenuRollover>()->Highlight();
+        ASSERT_NE(highlight, nullptr);
+        Tick();
+        EXPECT_FLOAT_EQ(highlight->GetTransform().Position().y, focused->GetTransform().Position().y);
+        EXPECT_EQ(MainMenuRollover::current.Get(), focused);
+
+        const auto& order = UIGraphicOrder::Entries();
+        auto drawn = [&](const GameObject* object) {
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (order[i].graphic->GetGameObject() == object) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        const int highlightAt = drawn(highlight);
+        ASSERT_GE(highlightAt, 0) << "the highlight is drawn";
+        for (const char* name : {"Continue", "NewGame", "Load", "Settings", "Quit"}) {
+            if (!Entry(name)->ActiveInHierarchy()) continue;
+            EXPECT_GT(highlightAt, drawn(Entry(name))) << name;
+        }
+        CloseGame();
+    }
+}
+
+// Every slider of the menu's windows shows its value with its fill, and every toggle its
+// state with its check mark, whether the window set the value or the player changed it.
+TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
+{
+    StartMenu();
+    const struct {
+        const char* name;
+        void (*open)(UIWindowManager&);
+    } windows[] = {
+        {"WindowNewGame", [](UIWindowManager& manager) { manager.Open<UIWindowNewGame>(); }},
+        {"WindowSettingsConsole", [](UIWindowManager& manager) { manager.Open<Dungeon::UI::UIWindowSettingsConsole>(); }},
+        {"WindowSettings", [](UIWindowManager& manager) { manager.Open<Dungeon::UI::UIWindowSettings>(); }},
+    };
+    for (const auto& entry : windows) {
+        SCOPED_TRACE(entry.name);
+        entry.open(Manager());
+        Tick(10);
+        GameObject* window = Window(entry.name);
+        ASSERT_TRUE(window->ActiveInHierarchy());
+        int sliders = 0;
+        int toggles = 0;
+        for (Slider* slider : window->GetComponentsInChildren<Slider>(true)) {
+            ++sliders;
+            GameObject* fill = slider->GetGameObject()->FindChild("Fill");
+            ASSERT_NE(fill, nullptr) << slider->GetGameObject()->Name();
+            auto* rect = fill->GetComponent<RectTransform>();
+            for (const float t : {0.0f, 1.0f, 0.5f}) {
+                slider->SetNormalizedValue(t);
+                EXPECT_FLOAT_EQ(rect->AnchorMax().x, slider->NormalizedValue()) << slider->GetGameObject()->Name();
+            }
+        }
+        for (Toggle* toggle : window->GetComponentsInChildren<Toggle>(true)) {
+            ++toggles;
+            Graphic* check = toggle->CheckGraphic();
+            ASSERT_NE(check, nullptr) << toggle->GetGameObject()->Name();
+            EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
+            for (int i = 0; i < 2; ++i) {
+                ClickOn(toggle->GetGameObject());
+                EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
+            }
+            toggle->SetIsOnWithoutNotify(!toggle->IsOn());
+            EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
+        }
+        EXPECT_GT(sliders + toggles, 0);
+        Manager().Close();
+        Tick(10);
+    }
+}
+
+// Inside each window of the menu, the title stands clear of every other part, and every part
+// lies inside the window.
+TEST_F(MainMenuWindowsTest, WindowTitlesAreClearOfTheRowsBelowThem)
+{
+    StartMenu();
+    for (const char* name : {"WindowInfo", "WindowNewGame", "WindowLoadGame", "WindowSettingsConsole", "WindowSettings",
+                             "WindowArtbook", "WindowCredits"}) {
+        SCOPED_TRACE(name);
+        GameObject* window = Window(name);
+        window->SetActive(true);
+        Tick();
+        const UIRect frame = window->GetComponent<RectTransform>()->ScreenRect();
+        GameObject* title = window->FindChild("Header") ? window->FindChild("Header") : window->FindChild("Title");
+        ASSERT_NE(title, nullptr);
+        const UIRect titleRect = title->GetComponent<RectTransform>()->ScreenRect();
+        for (std::size_t i = 0; i < window->ChildCount(); ++i) {
+            GameObject* part = window->GetChild(i);
+            const UIRect rect = part->GetComponent<RectTransform>()->ScreenRect();
+            const UIRect inside = rect.Intersect(frame);
+            EXPECT_EQ(inside, rect) << part->Name() << " leaves the window";
+            if (part == title) continue;
+            const UIRect shared = rect.Intersect(titleRect);
+            EXPECT_EQ(shared.width * shared.height, 0.0f) << part->Name() << " covers the title";
+        }
+        window->SetActive(false);
+        Tick();
+    }
+}
+
+// The menu, its settings window and its new-game window are photographed as the player sees
+// them, each window opened by its entry, into 1280x720 PNGs. They land in the
+// folder CINDRAL_SCREENSHOT_DIR names (docs/screenshots/ keeps them), else in the test's own.
+TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
+{
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : folder.Path() / "shots";
+    fs::create_directories(into);
+    StartMenu();
+    // The logo's reveal is over and the highlight has settled.
+    Tick(static_cast<int>(20.0f / Application::kHeadlessStep));
+    auto shoot = [&](const char* name) {
+        const fs::path file = into / name;
+        fs::remove(file);
+        app->Render().CaptureScreenshotTo(file);
+        Tick();
+        const auto picture = Brasswick::Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+        EXPECT_EQ(picture->Height(), 720);
+    };
+    shoot("boot-menu-headless.png");
+    Click("Settings");
+    Tick(30);
+    ASSERT_EQ(Current(), Window("WindowSettingsConsole")->GetComponent<UIWindow>());
+    shoot("menu-settings-headless.png");
+    Manager().Close();
+    Tick(30);
+    Click("NewGame");
+    Tick(30);
+    ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
+    // One option on, so that both states of the toggles show.
+    Window("WindowNewGame/Ironman")->GetComponent<Toggle>()->SetIsOn(true);
+    Tick(10);
+    shoot("menu-newgame-headless.png");
 }
 
 // Closing the load window once no save is left hides Continue and moves its focus to New game.

@@ -69,6 +69,7 @@ protected:
         PlayerPrefs::ResetForTests();
         PlayerPrefs::SetFolderForTests(folder.Path());
         Cindral::Boot::GameConfigKeyBinding::ClearCacheForTests();
+        Cindral::Boot::GameConfigSettings::ClearWarningsForTests();
         QualitySettings::Reset();
         Brasswick::Platform::Platform::ResetForTests();
         Brasswick::Platform::Platform::Initialize(platform, nullptr);

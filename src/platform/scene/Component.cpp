@@ -81,6 +81,8 @@ bool Component::IsDestroyPending() const
 
 void Component::LoadFields(const FieldReader&) {}
 
+void Component::CheckFieldPaths(const FieldReader&) const {}
+
 void Component::Invoke(Callback callback, const char* what)
 {
     try {

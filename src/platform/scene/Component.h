@@ -63,6 +63,10 @@ public:
     // Reads the fields a scene or template gives for this component. Throws ContentError
     // (through the reader) on a wrong value; missing fields keep their defaults.
     virtual void LoadFields(const FieldReader& fields);
+    // Once the whole scene or template is built: checks that the objects its fields name by
+    // path under its own object are there, and throws ContentError (through the reader,
+    // naming the field) when one is not. The reader holds the same fields LoadFields had.
+    virtual void CheckFieldPaths(const FieldReader& fields) const;
 
     std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime; }
 

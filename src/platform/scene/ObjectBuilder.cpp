@@ -70,14 +70,27 @@ void ObjectBuilder::BuildScene(const nlohmann::json& document, Scene& scene)
     if (objects == document.end() || !objects->is_array()) {
         Fail("", "field 'objects': expected an array of objects");
     }
+    built.clear();
     for (const auto& node : *objects) {
         BuildObject(node, scene, nullptr, "", 0);
     }
+    CheckFieldPaths();
 }
 
 GameObject* ObjectBuilder::BuildTemplate(const nlohmann::json& document, Scene& scene)
 {
-    return BuildObject(document, scene, nullptr, "", 0);
+    built.clear();
+    GameObject* root = BuildObject(document, scene, nullptr, "", 0);
+    CheckFieldPaths();
+    return root;
+}
+
+void ObjectBuilder::CheckFieldPaths() const
+{
+    static const nlohmann::json none = nlohmann::json::object();
+    for (const Built& entry : built) {
+        entry.component->CheckFieldPaths(FieldReader(entry.fields ? *entry.fields : none, entry.context));
+    }
 }
 
 GameObject* ObjectBuilder::BuildObject(const nlohmann::json& node, Scene& scene, GameObject* parent,
@@ -177,15 +190,19 @@ void ObjectBuilder::LoadComponents(const nlohmann::json& list, GameObject& objec
         }
         FieldReader flags(entry, source + ", " + at);
         component->enabled = flags.GetBool("enabled", true);
+        const nlohmann::json* fieldsJson = nullptr;
         if (auto fieldsIt = entry.find("fields"); fieldsIt != entry.end()) {
             if (!fieldsIt->is_object()) {
                 Fail(at, "field 'fields': expected an object");
             }
+            fieldsJson = &*fieldsIt;
             component->LoadFields(FieldReader(*fieldsIt, source + ", " + at));
         } else {
             component->LoadFields(FieldReader(nlohmann::json::object(), source + ", " + at));
         }
-        object.AddComponent(std::move(component));
+        if (const Component* added = object.AddComponent(std::move(component))) {
+            built.push_back({added, fieldsJson, source + ", " + at});
+        }
     }
 }
 

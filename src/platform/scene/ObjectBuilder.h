@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Brasswick::Engine {
 
+class Component;
 class ComponentRegistry;
 class GameObject;
 class Scene;
@@ -20,6 +22,8 @@ class Scene;
 //             "components": [{"type": "Name", "enabled": true, "fields": {...}}],
 //             "children": [ <object>, ... ]}
 //            Only "name" is required; rotation is Euler degrees (see Transform).
+//            Once the whole tree is built, each component checks the object paths its
+//            fields name (Component::CheckFieldPaths); one that names nothing fails the load.
 // Scene:     {"objects": [ <object>, ... ]}
 // Template:  <object>
 class ObjectBuilder {
@@ -40,11 +44,20 @@ private:
                             const std::string& parentPath, int depth);
     void LoadTransform(const nlohmann::json& node, GameObject& object, const std::string& where);
     void LoadComponents(const nlohmann::json& list, GameObject& object, const std::string& where);
+    void CheckFieldPaths() const;
     [[noreturn]] void Fail(const std::string& where, const std::string& problem) const;
+
+    // A built component, the fields it was given (inside the document being built) and where it is.
+    struct Built {
+        const Component* component;
+        const nlohmann::json* fields;
+        std::string context;
+    };
 
     const ComponentRegistry& registry;
     std::string source;
     std::size_t objectCount = 0;
+    std::vector<Built> built;
 };
 
 } // namespace Brasswick::Engine

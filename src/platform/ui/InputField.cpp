@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/UIChildPath.h"
 
 #include <algorithm>
 
@@ -126,6 +127,11 @@ void InputField::Start()
         if (GameObject* found = GetGameObject()->FindChild(textPath)) textComponent = found->GetComponent<Label>();
     }
     Show();
+}
+
+void InputField::CheckFieldPaths(const FieldReader& fields) const
+{
+    UIChildPath::Check<Label>(fields, *GetGameObject(), "textComponent", textPath, "Label");
 }
 
 void InputField::LoadFields(const FieldReader& fields)

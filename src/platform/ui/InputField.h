@@ -45,6 +45,7 @@ public:
     void OnCancel(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
     void LoadFields(const FieldReader& fields) override;
+    void CheckFieldPaths(const FieldReader& fields) const override;
 
 protected:
     void Start() override;

@@ -7,6 +7,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/UIChildPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,15 @@ void ScrollRect::Start()
         }
     }
     UpdateScrollbars();
+}
+
+void ScrollRect::CheckFieldPaths(const FieldReader& fields) const
+{
+    const GameObject& owner = *GetGameObject();
+    UIChildPath::Check<RectTransform>(fields, owner, "content", contentPath, "RectTransform");
+    UIChildPath::Check<RectTransform>(fields, owner, "viewport", viewportPath, "RectTransform");
+    UIChildPath::Check<Scrollbar>(fields, owner, "horizontalScrollbar", scrollbarPaths[0], "Scrollbar");
+    UIChildPath::Check<Scrollbar>(fields, owner, "verticalScrollbar", scrollbarPaths[1], "Scrollbar");
 }
 
 void ScrollRect::LoadFields(const FieldReader& fields)

@@ -65,6 +65,7 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
     void LoadFields(const FieldReader& fields) override;
+    void CheckFieldPaths(const FieldReader& fields) const override;
 
 protected:
     void Start() override;

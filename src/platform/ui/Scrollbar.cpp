@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIChildPath.h"
 #include "platform/ui/UIFields.h"
 
 #include <algorithm>
@@ -104,6 +105,11 @@ void Scrollbar::Start()
         if (GameObject* found = GetGameObject()->FindChild(handlePath)) handle = found->GetComponent<RectTransform>();
     }
     UpdateVisuals();
+}
+
+void Scrollbar::CheckFieldPaths(const FieldReader& fields) const
+{
+    UIChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
 }
 
 void Scrollbar::LoadFields(const FieldReader& fields)

@@ -39,6 +39,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void LoadFields(const FieldReader& fields) override;
+    void CheckFieldPaths(const FieldReader& fields) const override;
 
 protected:
     void Start() override;

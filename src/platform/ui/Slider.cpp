@@ -5,6 +5,7 @@
 #include "platform/ui/AxisEventData.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIChildPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,12 @@ void Slider::Start()
         if (GameObject* found = GetGameObject()->FindChild(fillPath)) fill = found->GetComponent<RectTransform>();
     }
     UpdateVisuals();
+}
+
+void Slider::CheckFieldPaths(const FieldReader& fields) const
+{
+    UIChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
+    UIChildPath::Check<RectTransform>(fields, *GetGameObject(), "fill", fillPath, "RectTransform");
 }
 
 void Slider::LoadFields(const FieldReader& fields)

@@ -37,6 +37,7 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnMove(AxisEventData& eventData) override;
     void LoadFields(const FieldReader& fields) override;
+    void CheckFieldPaths(const FieldReader& fields) const override;
 
 protected:
     void Start() override;

@@ -2,8 +2,10 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIChildPath.h"
 #include "platform/ui/UIObjectPath.h"
 
 namespace Brasswick::Engine {
@@ -18,6 +20,17 @@ void Toggle::SetGroup(ToggleGroup* value)
     }
 }
 
+void Toggle::SetCheckGraphic(Graphic* value)
+{
+    graphic = value;
+    ShowState();
+}
+
+void Toggle::ShowState()
+{
+    if (Graphic* check = graphic.Get()) check->SetEnabled(isOn);
+}
+
 void Toggle::SetIsOn(bool value) { Set(value, true); }
 
 void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
@@ -28,6 +41,7 @@ void Toggle::Set(bool value, bool notify)
     ToggleGroup* owner = group.Get();
     if (value && owner) owner->TurnOthersOff(this);
     isOn = value;
+    ShowState();
     if (notify) onValueChanged.Invoke(isOn);
 }
 
@@ -52,6 +66,10 @@ void Toggle::Start()
         GameObject* found = UIObjectPath::Find(*GetGameObject(), groupPath);
         if (auto* owner = found ? found->GetComponent<ToggleGroup>() : nullptr) SetGroup(owner);
     }
+    if (!graphic && !graphicPath.empty()) {
+        if (GameObject* found = GetGameObject()->FindChild(graphicPath)) graphic = found->GetComponent<Graphic>();
+    }
+    ShowState();
 }
 
 void Toggle::OnDisable()
@@ -61,11 +79,17 @@ void Toggle::OnDisable()
     group = nullptr;
 }
 
+void Toggle::CheckFieldPaths(const FieldReader& fields) const
+{
+    UIChildPath::Check<Graphic>(fields, *GetGameObject(), "graphic", graphicPath, "graphic");
+}
+
 void Toggle::LoadFields(const FieldReader& fields)
 {
     Selectable::LoadFields(fields);
     isOn = fields.GetBool("isOn", isOn);
     groupPath = fields.GetString("group", groupPath);
+    graphicPath = fields.GetString("graphic", graphicPath);
     onValueChanged.Persistent().Load(fields, "onValueChanged");
 }
 

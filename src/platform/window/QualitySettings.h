@@ -6,10 +6,14 @@ namespace Brasswick::Engine {
 // (0 off, anything else on); level and samples are stored for the effects that read them.
 class QualitySettings {
 public:
+    // Levels 0 (low) to kLevelCount - 1 (high).
+    static constexpr int kLevelCount = 3;
+
     static int VSyncCount() { return vSyncCount; }
     static void SetVSyncCount(int value);
     static int QualityLevel() { return qualityLevel; }
-    static void SetQualityLevel(int value) { qualityLevel = value < 0 ? 0 : value; }
+    // Out-of-range levels take the nearest one.
+    static void SetQualityLevel(int value) { qualityLevel = value < 0 ? 0 : value >= kLevelCount ? kLevelCount - 1 : value; }
     static int AntiAliasing() { return antiAliasing; }
     // 0, 2, 4 or 8 samples; other values take the next lower one.
     static void SetAntiAliasing(int samples);

@@ -157,6 +157,15 @@ TEST_F(DemoSceneTest, UnknownWidgetOrMethodInASceneIsALoadErrorNamingIt)
          "takes a bool"},
         {"BadWidget", R"({ "type": "Buttton" })", "Buttton"},
         {"BadLayer", R"({ "type": "Canvas", "fields": { "sortingLayer": "Overlay" } })", "Overlay"},
+        // Parts are named below the widget's own object; a path from the scene's root names nothing.
+        {"BadFill", R"({ "type": "Slider", "fields": { "fill": "W/Fill" } })",
+         "object 'W', component 'Slider': field 'fill': no object 'W/Fill' below 'W'"},
+        {"BadHandle", R"({ "type": "Scrollbar", "fields": { "handle": "Handle" } })", "field 'handle': no object 'Handle'"},
+        {"BadCheck", R"({ "type": "Toggle", "fields": { "graphic": "Check" } })", "field 'graphic': no object 'Check'"},
+        {"BadContent", R"({ "type": "ScrollRect", "fields": { "content": "Viewport/Content" } })",
+         "field 'content': no object 'Viewport/Content'"},
+        {"BadText", R"({ "type": "InputField", "fields": { "textComponent": "Text" } })",
+         "field 'textComponent': no object 'Text'"},
     };
     app.reset();
     app = std::make_unique<Application>(content);
@@ -167,7 +176,36 @@ TEST_F(DemoSceneTest, UnknownWidgetOrMethodInASceneIsALoadErrorNamingIt)
         std::string error;
         EXPECT_EQ(app->Scenes().LoadScene(c.name, LoadSceneMode::Single, &error), nullptr) << c.name;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find("scene '" + std::string(c.name) + "'"), std::string::npos) << error;
     }
+}
+
+// A part that is there but lacks what the widget needs of it is a load error too, in a scene
+// as in a template.
+TEST_F(DemoSceneTest, APartWithoutTheNeededComponentIsALoadErrorNamingIt)
+{
+    const auto content = folder.Path() / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::filesystem::create_directories(content / "templates");
+    const std::string toggle = R"({ "name": "T", "components": [ { "type": "RectTransform" },
+        { "type": "Toggle", "fields": { "graphic": "Box/Check" } } ],
+        "children": [ { "name": "Box", "children": [ { "name": "Check", "components": [ { "type": "RectTransform" } ] } ] } ] })";
+    WriteText(content / "scenes" / "BareCheck.json", R"({ "objects": [ )" + toggle + " ] }");
+    WriteText(content / "templates" / "BareCheck.json", toggle);
+    app.reset();
+    app = std::make_unique<Application>(content);
+
+    std::string error;
+    EXPECT_EQ(app->Scenes().LoadScene("BareCheck", LoadSceneMode::Single, &error), nullptr);
+    EXPECT_NE(error.find("scene 'BareCheck'"), std::string::npos) << error;
+    EXPECT_NE(error.find("object 'T', component 'Toggle': field 'graphic': object 'Box/Check' below 'T' has no graphic"),
+              std::string::npos)
+        << error;
+
+    app->Scenes().SetActiveScene(app->Scenes().CreateScene("Stage"));
+    LogCapture log;
+    EXPECT_EQ(app->Scenes().Instantiate("BareCheck"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, {"template 'BareCheck'", "field 'graphic'", "has no graphic"}), 1);
 }
 
 } // namespace UITests
