@@ -54,5 +54,38 @@ TEST(FrameworkContentTest, ShippedRegistriesListTheMarkerContexts)
     EXPECT_TRUE(components.Contains("Console"));
 }
 
+TEST(FrameworkContentTest, AContextSystemThatListsItselfLoadsAndIsFreedWithItsRegistry)
+{
+    // A context system whose availableContexts names itself besides the two marker contexts:
+    // it loads without error, initialises (itself being no context, it is passed over), and
+    // once the registry goes nothing of it stays alive.
+    LogCapture log;
+    std::weak_ptr<Engine::ContentAsset> left;
+    {
+        Engine::TypeRegistry types;
+        Engine::ContentRegistry registry(types);
+        ASSERT_TRUE(FrameworkTypes::RegisterAssets(registry));
+        const Engine::ContentLoadResult result = registry.Load(SceneTests::ContentDir() / "testing" / "self-reference");
+        EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
+        auto system = registry.FindByName<GameContextSystem>("GameContextSystem Listing Itself");
+        ASSERT_NE(system, nullptr);
+        ASSERT_EQ(system->availableContexts.size(), 3u);
+        EXPECT_EQ(system->availableContexts[1], system);
+
+        system->SetupInstance();
+        GameContextSystem::Load();
+        EXPECT_NE(GameContextNone::Instance(), nullptr);
+        EXPECT_NE(GameContextTemporary::Instance(), nullptr);
+        EXPECT_TRUE(GameContextSystem::HasContext(GameContextNone::Instance()));
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+
+        GameContextNone::Instance()->SetInstance(nullptr);
+        GameContextTemporary::Instance()->SetInstance(nullptr);
+        GameContextSystem::SetInstance(nullptr);
+        left = system;
+    }
+    EXPECT_TRUE(left.expired()) << "the system's reference to itself kept it alive";
+}
+
 } // namespace
 } // namespace Brasswick
