@@ -54,23 +54,33 @@ TEST(FrameworkContentTest, ShippedRegistriesListTheMarkerContexts)
     EXPECT_TRUE(components.Contains("Console"));
 }
 
+// The context system, counting the objects alive (a leaked one stays counted).
+int liveSystems = 0;
+struct CountedContextSystem : GameContextSystem {
+    CountedContextSystem() { ++liveSystems; }
+    ~CountedContextSystem() override { --liveSystems; }
+};
+
 TEST(FrameworkContentTest, AContextSystemThatListsItselfLoadsAndIsFreedWithItsRegistry)
 {
     // A context system whose availableContexts names itself besides the two marker contexts:
     // it loads without error, initialises (itself being no context, it is passed over), and
     // once the registry goes nothing of it stays alive.
     LogCapture log;
-    std::weak_ptr<Engine::ContentAsset> left;
+    liveSystems = 0;
     {
         Engine::TypeRegistry types;
         Engine::ContentRegistry registry(types);
-        ASSERT_TRUE(FrameworkTypes::RegisterAssets(registry));
+        ASSERT_TRUE(registry.RegisterType<CountedContextSystem>("GameContextSystem"));
+        ASSERT_TRUE(registry.RegisterType<GameContextNone>("GameContextNone"));
+        ASSERT_TRUE(registry.RegisterType<GameContextTemporary>("GameContextTemporary"));
         const Engine::ContentLoadResult result = registry.Load(SceneTests::ContentDir() / "testing" / "self-reference");
         EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
-        auto system = registry.FindByName<GameContextSystem>("GameContextSystem Listing Itself");
+        auto system = registry.FindByName<CountedContextSystem>("GameContextSystem Listing Itself");
         ASSERT_NE(system, nullptr);
         ASSERT_EQ(system->availableContexts.size(), 3u);
         EXPECT_EQ(system->availableContexts[1], system);
+        EXPECT_EQ(liveSystems, 1);
 
         system->SetupInstance();
         GameContextSystem::Load();
@@ -82,9 +92,8 @@ TEST(FrameworkContentTest, AContextSystemThatListsItselfLoadsAndIsFreedWithItsRe
         GameContextNone::Instance()->SetInstance(nullptr);
         GameContextTemporary::Instance()->SetInstance(nullptr);
         GameContextSystem::SetInstance(nullptr);
-        left = system;
     }
-    EXPECT_TRUE(left.expired()) << "the system's reference to itself kept it alive";
+    EXPECT_EQ(liveSystems, 0) << "the system's reference to itself kept it alive";
 }
 
 } // namespace

@@ -232,6 +232,21 @@ TEST_F(ContentRegistryTest, CloneOfALoadedAssetIsIndependentButSharesReferences)
     EXPECT_EQ(registry.Find(G(recruitGuid)), recruit) << "the clone is not registered";
 }
 
+namespace {
+
+// The sample kinds, counting the objects alive (a leaked one stays counted).
+int liveDefinitions = 0;
+struct CountedUnit : SampleUnitDefinition {
+    CountedUnit() { ++liveDefinitions; }
+    ~CountedUnit() override { --liveDefinitions; }
+};
+struct CountedSquad : SampleSquadDefinition {
+    CountedSquad() { ++liveDefinitions; }
+    ~CountedSquad() override { --liveDefinitions; }
+};
+
+} // namespace
+
 TEST_F(ContentRegistryTest, DefinitionsThatNameThemselvesOrEachOtherLoadAndAreFreedWithTheRegistry)
 {
     // A unit that upgrades to itself, two units that upgrade to each other and a strict squad
@@ -239,32 +254,28 @@ TEST_F(ContentRegistryTest, DefinitionsThatNameThemselvesOrEachOtherLoadAndAreFr
     // every copy are gone nothing of them is left alive (no reference cycle keeps them).
     const char* contentDir = std::getenv("CINDRAL_CONTENT_DIR");
     const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_SOURCE_CONTENT_DIR);
-    std::vector<std::weak_ptr<ContentAsset>> loaded;
+    liveDefinitions = 0;
     std::shared_ptr<SampleUnitDefinition> copy;
     std::shared_ptr<SampleUnitDefinition> kept;
     {
         TypeRegistry ringTypes;
         ContentRegistry rings(ringTypes);
-        ASSERT_TRUE(rings.RegisterType<SampleUnitDefinition>("SampleUnitDefinition"));
-        ASSERT_TRUE(rings.RegisterType<SampleSquadDefinition>("SampleSquadDefinition"));
+        ASSERT_TRUE(rings.RegisterType<CountedUnit>("SampleUnitDefinition"));
+        ASSERT_TRUE(rings.RegisterType<CountedSquad>("SampleSquadDefinition"));
         const ContentLoadResult result = rings.Load(content / "testing" / "reference-rings");
         EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
         EXPECT_EQ(result.loaded, 4u);
 
-        auto mirror = rings.FindByName<SampleUnitDefinition>("Mirror");
-        auto dawn = rings.FindByName<SampleUnitDefinition>("Dawn");
-        auto dusk = rings.FindByName<SampleUnitDefinition>("Dusk");
-        auto squad = rings.FindByName<SampleSquadDefinition>("Standing Squad");
+        auto mirror = rings.FindByName<CountedUnit>("Mirror");
+        auto dawn = rings.FindByName<CountedUnit>("Dawn");
+        auto dusk = rings.FindByName<CountedUnit>("Dusk");
+        auto squad = rings.FindByName<CountedSquad>("Standing Squad");
         ASSERT_TRUE(mirror && dawn && dusk && squad);
         EXPECT_EQ(mirror->upgrade, mirror);
         EXPECT_EQ(dawn->upgrade, dusk);
         EXPECT_EQ(dusk->upgrade, dawn);
         EXPECT_EQ(squad->reserve, squad);
         EXPECT_EQ(squad->leader, mirror);
-        for (const auto& asset : {std::shared_ptr<ContentAsset>(mirror), std::shared_ptr<ContentAsset>(dawn),
-                                  std::shared_ptr<ContentAsset>(dusk), std::shared_ptr<ContentAsset>(squad)}) {
-            loaded.push_back(asset);
-        }
 
         // A copy shares the references, and owns them: it may outlive the registry.
         std::string error;
@@ -278,7 +289,8 @@ TEST_F(ContentRegistryTest, DefinitionsThatNameThemselvesOrEachOtherLoadAndAreFr
     EXPECT_EQ(copy->upgrade->name, "Dusk");
     EXPECT_EQ(copy->upgrade->upgrade->name, "Dawn") << "the ring behind the copy is alive while the copy is";
     EXPECT_EQ(kept->upgrade, kept);
+    EXPECT_EQ(liveDefinitions, 5) << "the four loaded and the copy";
     copy.reset();
     kept.reset();
-    for (const auto& asset : loaded) EXPECT_TRUE(asset.expired());
+    EXPECT_EQ(liveDefinitions, 0);
 }
