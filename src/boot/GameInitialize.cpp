@@ -97,6 +97,9 @@ Routine GameInitialize::Run()
     GameConfig::OVERRIDED_CONTROLLER_TYPE = static_cast<int>(ControllerManager::CONTROLLER_TYPE::TOUCH);
     app->SetTargetFrameRate(kTargetFrameRate);
     app->SetScreenNeverSleeps(true);
+    // A save swap that a crash or power cut interrupted is put back before anything lists or
+    // loads a save.
+    Saves::SaveManager::RecoverInterruptedSwaps();
     ChooseLanguage(GameConfig::GetLanguage());
 
     if (GameInitializeLogo* part = logo.Get()) {

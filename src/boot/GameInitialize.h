@@ -21,9 +21,9 @@ namespace Cindral::Boot {
 class GameInitializeLogo;
 class GameInitializeVideo;
 
-// The boot, in the first scene ("Initialize"): touch mode, frame rate and screen, language,
-// the logo, then the intro card while "Config" and "ConfigUITablet" load in the background
-// with activation held; once the card has ended and both are ready it lets them activate,
+// The boot, in the first scene ("Initialize"): touch mode, frame rate and screen, the recovery
+// of an interrupted save swap, language, the logo, then the intro card while "Config" and
+// "ConfigUITablet" load in the background with activation held; once the card has ended and both are ready it lets them activate,
 // starts the platform service, applies the settings and shader colours, and hands over to the
 // main menu behind the loading screen. Platform::Update runs every frame it lives.
 //

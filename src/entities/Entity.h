@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <memory>
 #include <stdexcept>
@@ -23,26 +24,22 @@ public:
     Entity() = default;
     ~Entity() override = default;
 
-    // The spawned scene object; none until spawned.
-    Brasswick::Engine::GameObject* refEntity() const
-    {
-        return refEntityLife && refEntityLife->IsAlive() ? refEntityObject : nullptr;
-    }
-    // The node component found on the spawned object.
-    U* GetNodeComponent() const { return node; }
+    // The spawned scene object; none until spawned, and none again once it is destroyed.
+    Brasswick::Engine::GameObject* refEntity() const { return refEntityObject.Get(); }
+    // The node component found on the spawned object; null once it or its object is destroyed.
+    U* GetNodeComponent() const { return node.Get(); }
 
     std::shared_ptr<EntityDataBase> RefData() const override { return refData; }
     void RefData(std::shared_ptr<EntityDataBase> value) override { refData = std::dynamic_pointer_cast<T>(std::move(value)); }
     const std::shared_ptr<T>& GetRefData() const { return refData; }
 
-    Brasswick::Engine::Component* GetComponent() const override { return node; }
-    INode* GetNode() const override { return node; }
+    Brasswick::Engine::Component* GetComponent() const override { return node.Get(); }
+    INode* GetNode() const override { return node.Get(); }
 
     void Reset() override
     {
-        refEntityObject = nullptr;
-        refEntityLife.reset();
-        node = nullptr;
+        refEntityObject.Reset();
+        node.Reset();
         isSetup = false;
         baseData.reset();
     }
@@ -76,7 +73,6 @@ public:
             co_return;
         }
         refEntityObject = object;
-        refEntityLife = object->LifetimeToken();
         node = object->GetComponent<U>();
         object->SetActive(false);
         co_yield std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();
@@ -103,7 +99,8 @@ protected:
         return *baseData;
     }
 
-    U* node = nullptr;
+    // A handle, not a pointer: the scene owns the node and may destroy it before this entity.
+    Brasswick::Engine::ObjectRef<U> node;
     std::shared_ptr<T> refData;
     bool isSetup = false;
 
@@ -117,8 +114,7 @@ private:
         return copy;
     }
 
-    Brasswick::Engine::GameObject* refEntityObject = nullptr;
-    std::shared_ptr<const Brasswick::Engine::Lifetime> refEntityLife;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> refEntityObject;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -15,7 +15,7 @@ public:
     // Authored awakening level; the unit data setup copies it.
     Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
 
-    INodeControllable* GetNodeControllable() const override { return dynamic_cast<INodeControllable*>(this->node); }
+    INodeControllable* GetNodeControllable() const override { return dynamic_cast<INodeControllable*>(this->node.Get()); }
     int GetSize() const override { return this->RequireRefData("size").size; }
     void SetupEntity() override {}
     bool IsCindral() const { return dynamic_cast<const IEntityCindral*>(this) != nullptr; }

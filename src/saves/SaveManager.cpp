@@ -1,6 +1,7 @@
 #include "saves/SaveManager.h"
 
 #include "localization/I2LocalizationManager.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/util/TimeSpan.h"
 #include "saves/SaveClock.h"
@@ -189,10 +190,24 @@ std::string SaveManager::GetNewSaveDefaultName()
     return Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveStateDefaultName", {GetLastUnusedIndex() + 1});
 }
 
+void SaveManager::RecoverInterruptedSwaps()
+{
+    auto& files = SaveFileSystem::Get();
+    const std::string root = SaveUtils::GetRootSavePath();
+    if (!files.Exists(root)) return;
+    std::vector<std::string> folders;
+    if (auto listed = files.ListFolders(root, folders); !listed) {
+        Brasswick::Engine::Log::Error("Cannot list the save folder: " + listed.error);
+        return;
+    }
+    RecoverInterruptedSwaps(root, folders);
+}
+
 void SaveManager::RecoverInterruptedSwaps(const std::string& root, const std::vector<std::string>& folders)
 {
     auto& files = SaveFileSystem::Get();
     const std::string& sep = SaveUtils::DirectorySeparator;
+    bool renamedAny = false;
     for (const std::string& name : folders) {
         if (name.size() <= kTmpSuffix.size() || !name.ends_with(kTmpSuffix)) continue;
         const std::string slotName = name.substr(0, name.size() - kTmpSuffix.size());
@@ -213,10 +228,17 @@ void SaveManager::RecoverInterruptedSwaps(const std::string& root, const std::ve
                 Brasswick::Engine::Log::Error("Cannot move the incomplete save slot aside: " + moved.error);
                 continue;
             }
+            renamedAny = true;
         }
         if (auto renamed = files.Rename(leftover, slot); !renamed) {
             Brasswick::Engine::Log::Error("Cannot put back the save slot " + slotName + ": " + renamed.error);
+            continue;
         }
+        renamedAny = true;
+    }
+    if (!renamedAny) return;
+    if (auto synced = Brasswick::Engine::FileSystem::SyncFolder(root); !synced) {
+        Brasswick::Engine::Log::Error("Put back interrupted save slots but " + synced.error);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     // Rebuilds the lists from the folders under the save root; first puts back the slots a
     // swap left behind as "<n>tmp". Never touches the current state.
     static void RefreshSaveStates();
+    // Only the putting back, and the Saves folder synced after it: the boot runs it before
+    // anything reads a save. Problems are logged; a missing save root is nothing to do.
+    static void RecoverInterruptedSwaps();
     // The slot index a folder name stands for: "SaveReport", or the exact decimal text of an
     // index ("3", "-500"; never "03", "+3", " 3", nor "-1000", which is the report's index), so
     // that the slot's path names that very folder.

@@ -2,6 +2,7 @@
 
 #include "localization/I2LocalizationManager.h"
 #include "hub/Mission.h"
+#include "platform/core/FileSystem.h"
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/SerializedData.h"
 #include "platform/serialization/Serializer.h"
@@ -432,6 +433,11 @@ bool SaveState::Swap(const Data& info, SaveResult& result) const
         // Put the previous contents back so the slot is still listed and loadable.
         if (moved) files.Rename(old, slot);
         return fail("Fail to rename temporary profile folder ", renamed.error);
+    }
+    // The renames last through a power cut only once the Saves folder is synced. Until then
+    // the previous save stays beside the slot, for the recovery of an interrupted swap.
+    if (auto synced = Brasswick::Engine::FileSystem::SyncFolder(SaveUtils::GetRootSavePath()); !synced) {
+        return fail("Fail to sync the save folder after the swap of profile folder ", synced.error);
     }
     return removeOld();
 }

@@ -257,18 +257,29 @@ TEST(StepRules, TimingSettingsDecideWhenAStepEnds)
 
 TEST(StepRules, ABulkPlaysItsSubStepsAsOneIgnoringTheirOwnSettings)
 {
-    Timeline timeline;
-    timeline.Initialize();
-    std::vector<std::string> notes;
-    auto quick = std::make_shared<RecordingStep>(notes, "quick", 1);
-    quick->SetWaitTime(50.0f).SetStepEnded([&] { notes.push_back("quick.callback"); });
-    auto slow = std::make_shared<RecordingStep>(notes, "slow", 2);
-    auto bulk = std::make_shared<StepBulk>();
-    bulk->AddStep(quick).AddStep(slow);
-    timeline.Append(bulk, LAYER::DEFAULT, SUB_LAYER::DEFAULT);
-    EXPECT_EQ(FramesUntilDone(timeline, *bulk), 2);
-    EXPECT_EQ(notes, (std::vector<std::string>{"quick.start", "slow.start", "quick.update", "slow.update",
-                                               "quick.update", "slow.update", "quick.end", "slow.end"}));
+    // Every sub-step is updated every frame, whichever of them is still unfinished and
+    // wherever it stands in the list.
+    for (const bool slowFirst : {false, true}) {
+        SCOPED_TRACE(slowFirst ? "the unfinished step first" : "the first-finishing step first");
+        Timeline timeline;
+        timeline.Initialize();
+        std::vector<std::string> notes;
+        auto quick = std::make_shared<RecordingStep>(notes, "quick", 1);
+        quick->SetWaitTime(50.0f).SetStepEnded([&] { notes.push_back("quick.callback"); });
+        auto slow = std::make_shared<RecordingStep>(notes, "slow", 2);
+        auto bulk = std::make_shared<StepBulk>();
+        const std::string a = slowFirst ? "slow" : "quick";
+        const std::string b = slowFirst ? "quick" : "slow";
+        if (slowFirst) {
+            bulk->AddStep(slow).AddStep(quick);
+        } else {
+            bulk->AddStep(quick).AddStep(slow);
+        }
+        timeline.Append(bulk, LAYER::DEFAULT, SUB_LAYER::DEFAULT);
+        EXPECT_EQ(FramesUntilDone(timeline, *bulk), 2);
+        EXPECT_EQ(notes, (std::vector<std::string>{a + ".start", b + ".start", a + ".update", b + ".update",
+                                                   a + ".update", b + ".update", a + ".end", b + ".end"}));
+    }
 }
 
 TEST(StepRules, WaitingStepsEndWhenWhatTheyWaitForIsDone)

@@ -17,6 +17,8 @@
 #include "platform/video/VideoPlayer.h"
 #include "platform/window/HeadlessWindowBackend.h"
 #include "platform/window/Window.h"
+#include "saves/SaveState.h"
+#include "support/TestFiles.h"
 #include "ui/UILoading.h"
 
 namespace Cindral::Boot {
@@ -361,6 +363,23 @@ TEST_F(GameInitializeTest, AFailingPlatformStartIsLoggedAndTheBootGoesOn)
     ASSERT_GE(TickUntil([&] { return boot->loadFinished; }), 0);
     EXPECT_EQ(log.Count(LogType::Exception, {"Platform: Initialize failed"}), 1);
     EXPECT_GE(TickUntil([&] { return MainMenuActive(); }), 0);
+}
+
+TEST_F(GameInitializeTest, TheFirstFramePutsBackASaveSlotThatASwapLeftHalfDone)
+{
+    // Slot 3 was moved aside as "3tmp" and the power went before its replacement took its
+    // place: the boot's first frame puts it back, before any save list is read.
+    const std::filesystem::path saves = folder.Path() / "data" / GameConfig::SAVE_FOLDER;
+    const std::filesystem::path leftover = saves / "3tmp" / Saves::SaveState::FILE_SAVE_STATE;
+    std::filesystem::create_directories(leftover.parent_path());
+    WriteText(leftover, "the player's campaign");
+    Boot();
+    Tick();
+    EXPECT_FALSE(std::filesystem::exists(saves / "3tmp"));
+    const auto restored = FileSystem::ReadFile(saves / "3" / Saves::SaveState::FILE_SAVE_STATE, 1024);
+    ASSERT_TRUE(restored) << restored.error;
+    EXPECT_EQ(restored.text, "the player's campaign");
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 TEST_F(GameInitializeTest, AnAlreadyLoadedLoadingScreenSceneIsNotWaitedFor)

@@ -155,6 +155,25 @@ TEST_F(EntityTest, SpawnThroughTheInterfaceRunsAKindsOverride)
     EXPECT_NE(warrior.refEntity(), nullptr);
 }
 
+TEST_F(EntityTest, TheNodeReadsNullOnceTheSpawnedObjectIsDestroyed)
+{
+    // A spawned warrior whose object the scene destroys: after the frame's destroy point the
+    // entity hands out no object and no node (as component, INode or unit), never freed memory.
+    auto warrior = Warrior();
+    ASSERT_EQ(RunSpawn(*warrior), 1);
+    ASSERT_NE(warrior->GetNode(), nullptr);
+
+    Brasswick::Engine::GameObject::Destroy(warrior->refEntity());
+    app->Tick();
+    EXPECT_EQ(warrior->refEntity(), nullptr);
+    EXPECT_EQ(warrior->GetNode(), nullptr);
+    EXPECT_EQ(warrior->GetComponent(), nullptr);
+    EXPECT_EQ(warrior->GetNodeComponent(), nullptr);
+    // Its cast of the node must not touch the freed one either.
+    EXPECT_EQ(warrior->GetNodeControllable(), nullptr);
+    EXPECT_NO_THROW(warrior->RefreshData());
+}
+
 TEST_F(EntityTest, ResetGivesAFreshCopyAndEntitiesShareNothing)
 {
     auto first = Warrior();

@@ -54,5 +54,47 @@ TEST(FrameworkContentTest, ShippedRegistriesListTheMarkerContexts)
     EXPECT_TRUE(components.Contains("Console"));
 }
 
+// The context system, counting the objects alive (a leaked one stays counted).
+int liveSystems = 0;
+struct CountedContextSystem : GameContextSystem {
+    CountedContextSystem() { ++liveSystems; }
+    ~CountedContextSystem() override { --liveSystems; }
+};
+
+TEST(FrameworkContentTest, AContextSystemThatListsItselfLoadsAndIsFreedWithItsRegistry)
+{
+    // A context system whose availableContexts names itself besides the two marker contexts:
+    // it loads without error, initialises (itself being no context, it is passed over), and
+    // once the registry goes nothing of it stays alive.
+    LogCapture log;
+    liveSystems = 0;
+    {
+        Engine::TypeRegistry types;
+        Engine::ContentRegistry registry(types);
+        ASSERT_TRUE(registry.RegisterType<CountedContextSystem>("GameContextSystem"));
+        ASSERT_TRUE(registry.RegisterType<GameContextNone>("GameContextNone"));
+        ASSERT_TRUE(registry.RegisterType<GameContextTemporary>("GameContextTemporary"));
+        const Engine::ContentLoadResult result = registry.Load(SceneTests::ContentDir() / "testing" / "self-reference");
+        EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
+        auto system = registry.FindByName<CountedContextSystem>("GameContextSystem Listing Itself");
+        ASSERT_NE(system, nullptr);
+        ASSERT_EQ(system->availableContexts.size(), 3u);
+        EXPECT_EQ(system->availableContexts[1], system);
+        EXPECT_EQ(liveSystems, 1);
+
+        system->SetupInstance();
+        GameContextSystem::Load();
+        EXPECT_NE(GameContextNone::Instance(), nullptr);
+        EXPECT_NE(GameContextTemporary::Instance(), nullptr);
+        EXPECT_TRUE(GameContextSystem::HasContext(GameContextNone::Instance()));
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+
+        GameContextNone::Instance()->SetInstance(nullptr);
+        GameContextTemporary::Instance()->SetInstance(nullptr);
+        GameContextSystem::SetInstance(nullptr);
+    }
+    EXPECT_EQ(liveSystems, 0) << "the system's reference to itself kept it alive";
+}
+
 } // namespace
 } // namespace Brasswick

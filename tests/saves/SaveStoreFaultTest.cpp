@@ -153,6 +153,48 @@ TEST_F(SaveStoreFaultTest, AWrittenFolderThatVanishesBeforeTheSwapLeavesTheSlot)
     EXPECT_EQ(state->data.dateUpdated, infoBefore.dateUpdated);
 }
 
+// The swap's renames last only once the Saves folder is synced after them: a folder that
+// cannot be synced (here, moved away under the save just after its last rename) fails the
+// save, and the previous save stays beside the slot for the recovery.
+TEST_F(SaveStoreFaultTest, TheSwapSyncsTheSavesFolderAfterItsRenames)
+{
+    struct RootGoneAfterSwap : FaultyFileSystem {
+        fs::path root, aside;
+        Status Rename(const std::string& from, const std::string& to) override
+        {
+            Status renamed = FaultyFileSystem::Rename(from, to);
+            if (renamed && from == Cindral::Saves::SaveUtils::GetTempProfilePath()) fs::rename(root, aside);
+            return renamed;
+        }
+    } moving;
+    moving.root = Root();
+    moving.aside = Root().string() + "-aside";
+
+    auto state = FullState(2);
+    SaveOk(state, TYPE::NORMAL);
+    const std::string previous = Snapshot(Slot("2"));
+
+    SaveFileSystem::Set(&moving);
+    now = now + Brasswick::Engine::TimeSpan::FromSeconds(60);
+    SaveResult result;
+    SaveManager::Save(state, TYPE::NORMAL, result);
+    SaveFileSystem::Set(&files);
+    fs::rename(moving.aside, Root());
+
+    EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
+    EXPECT_EQ(result.error.rfind("Fail to sync the save folder after the swap of profile folder 2 cannot sync the folder ", 0), 0u)
+        << result.error;
+    EXPECT_EQ(Snapshot(Slot("2tmp")), previous) << "the previous save is kept until the swap is synced";
+    ASSERT_TRUE(fs::exists(Slot("2") / SaveState::FILE_SAVE_STATE));
+    EXPECT_NE(Snapshot(Slot("2")), previous);
+
+    // The complete slot is the one listed; its next save clears the leftover.
+    SaveManager::RefreshSaveStates();
+    ASSERT_TRUE(SaveManager::Get(2));
+    SaveOk(state, TYPE::NORMAL);
+    EXPECT_FALSE(fs::exists(Slot("2tmp")));
+}
+
 TEST_F(SaveStoreFaultTest, DataFilesAreWrittenBeforeAnyFolderIsRenamed)
 {
     auto state = FullState(1);

@@ -201,6 +201,13 @@ TEST_F(TeamRecordTest, TroopQueriesMatchKindAndExactTierAndSkipEntriesThatNoLong
     EXPECT_FALSE(Team().IsTroopUnlocked(KIND::NONE));
     EXPECT_FALSE(Team().IsTroopUnlocked(nullptr));
     EXPECT_FALSE(Troop("TroopBlueprint_Vanguard")->IsUnlocked());
+
+    // Only the higher tier unlocked: the lower one is not, the tier must match exactly.
+    Team().unlockedTroops.clear();
+    Unlock({"TroopBlueprint_RangerVeteran"});
+    EXPECT_FALSE(Team().IsTroopTierUnlocked(KIND::HALVANNI_RANGER, 1));
+    EXPECT_TRUE(Team().IsTroopTierUnlocked(KIND::HALVANNI_RANGER, 2));
+    EXPECT_FALSE(Team().IsTroopTierUnlocked(KIND::HALVANNI_RANGER, 3));
 }
 
 // Kept as the research shop has it, though the hub's rewards use the opposite rule.

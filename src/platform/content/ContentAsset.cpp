@@ -11,6 +11,20 @@ void ContentAsset::Serialize(Archive& archive)
     archive.Field("name", name);
 }
 
+std::shared_ptr<ContentAsset> ContentAsset::Reference(const std::shared_ptr<ContentAsset>& asset)
+{
+    return asset ? std::shared_ptr<ContentAsset>(std::shared_ptr<void>(), asset.get()) : nullptr;
+}
+
+std::shared_ptr<ContentAsset> ContentAsset::Owning(const std::shared_ptr<ContentAsset>& handle)
+{
+    if (!handle) return nullptr;
+    if (std::shared_ptr<const void> keeper = handle->store.keeper.lock()) {
+        return std::shared_ptr<ContentAsset>(keeper, handle.get());
+    }
+    return handle;
+}
+
 std::shared_ptr<ContentAsset> ContentAsset::Clone(const Serializer& serializer, std::string* error)
 {
     // Non-owning handle: the serializer needs a shared_ptr root to write the run-time type.

@@ -15,6 +15,12 @@ class Serializer;
 // the content registry and identified by GUID. Records that refer to an asset hold a
 // std::shared_ptr to it; the serializer writes such a reference by position in the external
 // reference list (saves) or as the GUID text (content files), never inline.
+//
+// The registry owns the definitions it loaded together, as one store: what Find hands out
+// shares the whole store, while a reference from one loaded definition to another owns
+// nothing. So a definition may name itself, or a ring of definitions each other, and all of
+// them are freed once the registry and every asset it handed out are gone. A reference read
+// out of a definition is valid while that is so; a copy or a save owns what it refers to.
 class ContentAsset : public Serializable {
 public:
     Guid guid;
@@ -33,6 +39,25 @@ public:
     // True for assets that are unusable with a dangling reference (a definition whose skill or
     // equipment is missing): the registry then drops the asset instead of leaving the field null.
     virtual bool RequiresResolvedReferences() const { return false; }
+
+    // A handle to `asset` that owns nothing: the form of references between loaded definitions.
+    static std::shared_ptr<ContentAsset> Reference(const std::shared_ptr<ContentAsset>& asset);
+    // An owning pointer for any handle: to a loaded definition, one that shares its registry's
+    // store; to anything else, the handle itself.
+    static std::shared_ptr<ContentAsset> Owning(const std::shared_ptr<ContentAsset>& handle);
+
+private:
+    friend class ContentRegistry;
+
+    // The store of the registry that loaded this asset; copying an asset does not copy it, a
+    // copy belongs to no store.
+    struct Store {
+        Store() = default;
+        Store(const Store&) {}
+        Store& operator=(const Store&) { return *this; }
+        std::weak_ptr<const void> keeper;
+    };
+    Store store;
 };
 
 } // namespace Brasswick::Engine

@@ -32,7 +32,10 @@ struct Candidate {
 } // namespace
 
 ContentRegistry::ContentRegistry(TypeRegistry& types, ContentLimits limits, SerializerLimits serializerLimits)
-    : types(&types), limits(limits), serializer(types, serializerLimits)
+    : types(&types),
+      limits(limits),
+      serializer(types, serializerLimits),
+      store(std::make_shared<std::vector<std::shared_ptr<ContentAsset>>>())
 {
 }
 
@@ -157,11 +160,13 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             if (!dropped[i]) candidates[i].asset = std::dynamic_pointer_cast<ContentAsset>(types->Create(candidates[i].type));
         }
+        // References between definitions do not own (the registry does), so a definition that
+        // names itself, or a ring of them, is freed with the registry.
         const Serializer::AssetResolver resolver = [&](const Guid& guid) -> std::shared_ptr<ContentAsset> {
             if (const auto found = candidateByGuid.find(guid); found != candidateByGuid.end()) {
-                return dropped[found->second] ? nullptr : candidates[found->second].asset;
+                return dropped[found->second] ? nullptr : ContentAsset::Reference(candidates[found->second].asset);
             }
-            return Find(guid);
+            return ContentAsset::Reference(Find(guid));
         };
         unresolved.clear();
         bool anyFailed = false;
@@ -191,8 +196,12 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
 
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (dropped[i]) continue;
-        byGuid.emplace(candidates[i].guid, candidates[i].asset);
-        byType[candidates[i].type].push_back(candidates[i].asset);
+        const std::shared_ptr<ContentAsset>& asset = candidates[i].asset;
+        store->push_back(asset);
+        asset->store.keeper = store;
+        std::shared_ptr<ContentAsset> held(store, asset.get());
+        byGuid.emplace(candidates[i].guid, held);
+        byType[candidates[i].type].push_back(std::move(held));
         ++result.loaded;
     }
     return result;

@@ -24,7 +24,8 @@ namespace Brasswick::Engine {
 // file:
 //     { "type": "SampleUnitDefinition", "guid": "...", "name": "...", <fields> }
 // An asset field that refers to another asset holds that asset's GUID text; references are
-// resolved once every file has been read, so files may refer to each other in any order.
+// resolved once every file has been read, so files may refer to each other in any order, and
+// to themselves: a reference between definitions owns nothing (see ContentAsset).
 class ContentRegistry {
 public:
     // Asset types are registered into `types`, which the application's serializer shares so
@@ -93,6 +94,8 @@ private:
     ContentLimits limits;
     Serializer serializer;
     std::set<std::string, std::less<>> assetTypes;
+    // Every asset loaded, owned together; byGuid and byType hold handles that share it.
+    std::shared_ptr<std::vector<std::shared_ptr<ContentAsset>>> store;
     std::unordered_map<Guid, std::shared_ptr<ContentAsset>> byGuid;
     std::map<std::string, std::vector<std::shared_ptr<ContentAsset>>, std::less<>> byType;
 };

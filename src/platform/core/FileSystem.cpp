@@ -42,6 +42,15 @@ private:
     int fd;
 };
 
+// Syncs the folder's entries (creations, renames, removals) to the disk; the system's error,
+// or 0. A file system that cannot sync folders (EINVAL) has nothing more to do.
+int SyncFolderError(const fs::path& folder)
+{
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int error = dir.Get() < 0 ? errno : (::fsync(dir.Get()) != 0 ? errno : 0);
+    return error == EINVAL ? 0 : error;
+}
+
 int WriteAll(int fd, std::string_view bytes)
 {
     std::size_t written = 0;
@@ -174,13 +183,19 @@ FileSystem::Status FileSystem::WriteFileAtomic(const fs::path& path, std::string
 
     // The rename itself lasts through a power cut only once the folder is synced.
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    int syncError = dir.Get() < 0 ? errno : (::fsync(dir.Get()) != 0 ? errno : 0);
-    if (syncError == EINVAL) {
-        syncError = 0;  // the file system cannot sync folders; nothing more to do
-    }
-    if (syncError != 0) {
+    if (const int syncError = SyncFolderError(folder); syncError != 0) {
         status.error = "wrote " + FileSystem::Quote(path) + " but cannot sync its folder: " + SystemMessage(syncError);
+        return status;
+    }
+    status.ok = true;
+    return status;
+}
+
+FileSystem::Status FileSystem::SyncFolder(const fs::path& folder)
+{
+    Status status;
+    if (const int error = SyncFolderError(folder.empty() ? fs::path(".") : folder); error != 0) {
+        status.error = "cannot sync the folder " + Quote(folder) + ": " + SystemMessage(error);
         return status;
     }
     status.ok = true;

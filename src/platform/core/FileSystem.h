@@ -49,6 +49,11 @@ public:
     // too, though the new content is in place by then.
     static Status WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+    // Makes the creations, renames and removals of entries in `folder` last through a power
+    // cut (fsync of the folder itself). Fails, naming the folder, when it cannot be opened as a
+    // folder or synced; a file system that cannot sync folders counts as done.
+    static Status SyncFolder(const std::filesystem::path& folder);
+
     // root / relativePath, only when it stays inside root: no empty or absolute path, no "..",
     // and no symbolic link (of the folders that exist) leading out of root.
     static PathResult ResolveInside(const std::filesystem::path& root, const std::filesystem::path& relativePath);

@@ -360,7 +360,8 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
     if (!root) {
         if (std::shared_ptr<ContentAsset> asset = std::dynamic_pointer_cast<ContentAsset>(object)) {
             auto [it, added] = s.assetPositions.try_emplace(asset.get(), s.referencesOut->size());
-            if (added) s.referencesOut->push_back(asset);
+            // The list owns what it names: a copy read back from it may outlive the registry.
+            if (added) s.referencesOut->push_back(ContentAsset::Owning(asset));
             node = json::object();
             node["$asset"] = it->second;
             return;

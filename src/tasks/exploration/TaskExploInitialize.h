@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// The exploration's first task; the exploration issue fills it in.
+// The first task the blackbox runs when an exploration starts. It has no work of its own
+// yet: its routine ends at once.
 class TaskExploInitialize : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

@@ -209,6 +209,35 @@ TEST_F(FmodEventInstanceTest, AnImmediateSetValueLeavesTheRunningTweenToOverwrit
     EXPECT_FLOAT_EQ(intensity.Value(), 10.0f);
 }
 
+TEST_F(FmodEventInstanceTest, ASecondTweenReplacesTheFirstAndAloneDrivesTheValue)
+{
+    // Up to 10 over 1 s, then, half way, down to 0 over 2 s: from there the value only falls,
+    // the first tween's end (10, at 1 s) never shows, and the event ends at 0.
+    FmodEventInstance sound(kFight);
+    sound.Start(0.0f);
+    FmodParameterInstance& intensity = sound.GetParameter("Intensity");
+    intensity.SetValue(10.0f, 1.0f);
+    Frames(15);
+    float last = intensity.Value();
+    ASSERT_GT(last, 0.0f);
+    ASSERT_LT(last, 10.0f);
+    intensity.SetValue(0.0f, 2.0f);
+    float sent = last;
+    for (int frame = 1; frame <= 61; ++frame) {
+        Recorder().Clear();
+        Frames(1);
+        // One tween, one write to the event a frame.
+        EXPECT_LE(CountCalls(AudioCall::Kind::Parameter, kFight), 1) << "frame " << frame;
+        EXPECT_LE(intensity.Value(), last) << "frame " << frame;
+        last = intensity.Value();
+        for (const auto& call : Recorder().Calls()) {
+            if (call.kind == AudioCall::Kind::Parameter) sent = call.parameters.at(0).second;
+        }
+    }
+    EXPECT_FLOAT_EQ(intensity.Value(), 0.0f);
+    EXPECT_FLOAT_EQ(sent, 0.0f);
+}
+
 TEST_F(FmodEventInstanceTest, AFollowingSoundTakesItsOwnersPositionOnEachOwnerUpdate)
 {
     auto* owner = scene->CreateGameObject("Projectile")->AddComponent<TestFollowed>();

@@ -231,3 +231,66 @@ TEST_F(ContentRegistryTest, CloneOfALoadedAssetIsIndependentButSharesReferences)
     EXPECT_EQ(recruit->abilities.size(), 1u);
     EXPECT_EQ(registry.Find(G(recruitGuid)), recruit) << "the clone is not registered";
 }
+
+namespace {
+
+// The sample kinds, counting the objects alive (a leaked one stays counted).
+int liveDefinitions = 0;
+struct CountedUnit : SampleUnitDefinition {
+    CountedUnit() { ++liveDefinitions; }
+    ~CountedUnit() override { --liveDefinitions; }
+};
+struct CountedSquad : SampleSquadDefinition {
+    CountedSquad() { ++liveDefinitions; }
+    ~CountedSquad() override { --liveDefinitions; }
+};
+
+} // namespace
+
+TEST_F(ContentRegistryTest, DefinitionsThatNameThemselvesOrEachOtherLoadAndAreFreedWithTheRegistry)
+{
+    // A unit that upgrades to itself, two units that upgrade to each other and a strict squad
+    // held in reserve by itself: all load, the references resolve, and once the registry and
+    // every copy are gone nothing of them is left alive (no reference cycle keeps them).
+    const char* contentDir = std::getenv("CINDRAL_CONTENT_DIR");
+    const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_SOURCE_CONTENT_DIR);
+    liveDefinitions = 0;
+    std::shared_ptr<SampleUnitDefinition> copy;
+    std::shared_ptr<SampleUnitDefinition> kept;
+    {
+        TypeRegistry ringTypes;
+        ContentRegistry rings(ringTypes);
+        ASSERT_TRUE(rings.RegisterType<CountedUnit>("SampleUnitDefinition"));
+        ASSERT_TRUE(rings.RegisterType<CountedSquad>("SampleSquadDefinition"));
+        const ContentLoadResult result = rings.Load(content / "testing" / "reference-rings");
+        EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
+        EXPECT_EQ(result.loaded, 4u);
+
+        auto mirror = rings.FindByName<CountedUnit>("Mirror");
+        auto dawn = rings.FindByName<CountedUnit>("Dawn");
+        auto dusk = rings.FindByName<CountedUnit>("Dusk");
+        auto squad = rings.FindByName<CountedSquad>("Standing Squad");
+        ASSERT_TRUE(mirror && dawn && dusk && squad);
+        EXPECT_EQ(mirror->upgrade, mirror);
+        EXPECT_EQ(dawn->upgrade, dusk);
+        EXPECT_EQ(dusk->upgrade, dawn);
+        EXPECT_EQ(squad->reserve, squad);
+        EXPECT_EQ(squad->leader, mirror);
+
+        // A copy shares the references, and owns them: it may outlive the registry.
+        std::string error;
+        copy = std::dynamic_pointer_cast<SampleUnitDefinition>(dawn->Clone(rings.GetSerializer(), &error));
+        ASSERT_NE(copy, nullptr) << error;
+        EXPECT_EQ(copy->upgrade, dusk);
+        // So does what Find hands out.
+        kept = mirror;
+    }
+    ASSERT_NE(copy->upgrade, nullptr);
+    EXPECT_EQ(copy->upgrade->name, "Dusk");
+    EXPECT_EQ(copy->upgrade->upgrade->name, "Dawn") << "the ring behind the copy is alive while the copy is";
+    EXPECT_EQ(kept->upgrade, kept);
+    EXPECT_EQ(liveDefinitions, 5) << "the four loaded and the copy";
+    copy.reset();
+    kept.reset();
+    EXPECT_EQ(liveDefinitions, 0);
+}

@@ -115,6 +115,19 @@ TEST(FileSystemWrite, UnwritableFolderLeavesTheOldFile)
     EXPECT_FALSE(fs::exists(folder / "settings.json.tmp"));
 }
 
+TEST(FileSystemSyncFolder, SyncsAFolderAndNamesOneItCannotOpen)
+{
+    TemporaryFolder folder;
+    WriteText(folder / "a.txt", "a");
+    EXPECT_TRUE(FileSystem::SyncFolder(folder.Path()));
+
+    for (const fs::path& wrong : {folder / "missing", folder / "a.txt"}) {
+        const auto synced = FileSystem::SyncFolder(wrong);
+        EXPECT_FALSE(synced) << wrong;
+        EXPECT_NE(synced.error.find(FileSystem::Quote(wrong)), std::string::npos) << synced.error;
+    }
+}
+
 TEST(FileSystemResolveInside, KeepsPathsInsideTheRoot)
 {
     TemporaryFolder outside;
