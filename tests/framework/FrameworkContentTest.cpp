@@ -96,5 +96,29 @@ TEST(FrameworkContentTest, AContextSystemThatListsItselfLoadsAndIsFreedWithItsRe
     EXPECT_EQ(liveSystems, 0) << "the system's reference to itself kept it alive";
 }
 
+// What is tested: the current context system and the marker contexts are observers of their
+// registry's content. Actions: load, set them up, then let the registry go without clearing them.
+// Expected: every instance reads null; nothing points at a freed asset.
+TEST(FrameworkContentTest, InstancesReadNullOnceTheirRegistryIsGone)
+{
+    LogCapture log;
+    {
+        Engine::TypeRegistry types;
+        Engine::ContentRegistry registry(types);
+        ASSERT_TRUE(FrameworkTypes::RegisterAssets(registry));
+        registry.Load(SceneTests::ContentDir());
+        auto system = registry.FindByName<GameContextSystem>("GameContextSystem");
+        ASSERT_NE(system, nullptr);
+        system->SetupInstance();
+        GameContextSystem::Load();
+        ASSERT_NE(GameContextNone::Instance(), nullptr);
+        ASSERT_NE(GameContextTemporary::Instance(), nullptr);
+        ASSERT_EQ(GameContextSystem::Instance(), system.get());
+    }
+    EXPECT_EQ(GameContextNone::Instance(), nullptr);
+    EXPECT_EQ(GameContextTemporary::Instance(), nullptr);
+    EXPECT_EQ(GameContextSystem::Instance(), nullptr);
+}
+
 } // namespace
 } // namespace Brasswick

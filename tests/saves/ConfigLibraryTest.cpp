@@ -67,6 +67,8 @@ TEST_F(ConfigLibraryTest, WakingStartsTweensLogAndContexts)
     // Start from the opposite of every setting the registry makes.
     app.Tweens().Init(false);
     app.Tweens().SetCapacity(5, 7);
+    // Earlier tests of this executable may have left the game's configuration on the facade.
+    Log::Log::Initialize(std::make_shared<Log::LogConfigDefault>());
     ASSERT_TRUE(Engine::Log::IsEnabled());
     ASSERT_TRUE(Log::Log::Config().ActiveLog());
     ASSERT_EQ(GameContextSystem::Instance(), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/GameSystems/AssetInstance.h"
 #include "framework/GameSystems/Contexts/GameContextBehaviour.h"
 #include "framework/GameSystems/Contexts/IGameContext.h"
 #include "platform/content/ContentAsset.h"
@@ -16,9 +17,11 @@ namespace Brasswick::GameSystems::Contexts {
 template <class T>
 class GameContext : public Engine::ContentAsset, public IGameContext {
 public:
-    static T* Instance() { return instance; }
+    static T* Instance() { return AssetInstance<T>::Get(); }
 
-    void SetInstance(Engine::ContentAsset* asset) override { instance = dynamic_cast<T*>(asset); }
+    ~GameContext() override { AssetInstance<T>::Forget(this); }
+
+    void SetInstance(Engine::ContentAsset* asset) override { AssetInstance<T>::Set(asset); }
     Engine::ContentAsset* GetScriptableObject() override { return this; }
 
     void Enable(GameContextIndex slot) override
@@ -49,7 +52,6 @@ protected:
     }
 
 private:
-    static inline T* instance = nullptr;
     std::optional<std::vector<std::shared_ptr<GameContextBehaviour>>> behaviours;
 };
 

@@ -48,6 +48,12 @@ public:
     // Raised after the layers change.
     static inline Delegates::Event<> OnUpdateContext;
 
+    // The current system that goes with its registry leaves no pointer behind.
+    ~GameContextSystem() override
+    {
+        if (instance == this) instance = nullptr;
+    }
+
     std::string_view TypeName() const override { return "GameContextSystem"; }
     void Serialize(Engine::Archive& archive) override;
 
