@@ -87,7 +87,11 @@ double ReadFloat(Archive& archive, const json& node, bool single)
 {
     if (node.is_number()) {
         const double value = node.get<double>();
-        if (single && std::abs(value) > std::numeric_limits<float>::max()) archive.Fail("number out of range for float");
+        // Past halfway between the largest float and the next power of two a number rounds to
+        // infinity; below that it rounds to a finite float (the largest float itself is written
+        // "3.4028235e+38", a little above its exact value).
+        constexpr double floatRoundsToInfinity = 0x1.ffffffp+127;
+        if (single && !(std::abs(value) < floatRoundsToInfinity)) archive.Fail("number out of range for float");
         return value;
     }
     if (node.is_string()) {
