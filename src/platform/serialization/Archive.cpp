@@ -87,7 +87,7 @@ void WriteFloat(JsonTextWriter& writer, double value, bool single)
 
 double ReadFloat(Archive& archive, const JsonDocument& document, const Node& node, bool single)
 {
-    if (node.kind == Kind::Integer || node.kind == Kind::Unsigned || node.kind == Kind::Float) {
+    if (JsonDocument::IsNumber(node)) {
         const double value = JsonDocument::NumberOf(node);
         // Past halfway between the largest float and the next power of two a number rounds to
         // infinity; below that it rounds to a finite float (the largest float itself is written

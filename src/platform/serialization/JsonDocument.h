@@ -55,7 +55,10 @@ public:
 
     // The kind's name as nlohmann gives it ("number" for every kind of number).
     static const char* KindName(const Node& node);
-    bool IsNumber(const Node& node) const { return node.kind == Kind::Integer || node.kind == Kind::Unsigned || node.kind == Kind::Float; }
+    static bool IsNumber(const Node& node)
+    {
+        return node.kind == Kind::Integer || node.kind == Kind::Unsigned || node.kind == Kind::Float;
+    }
     static double NumberOf(const Node& node);
 
 private:
