@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,8 +209,48 @@ void BM_BaselineJsonDumpParse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.data.json.size()));
 }
 
+// The figure the serializer is held to: write + read of the graph against a plain dump + parse
+// of the very document it writes, timed back to back in each iteration so both see the same
+// machine load. "ratio" is the serializer's time over the baseline's; the iteration time is the
+// serializer's.
+void BM_SerializerVsPlainJson(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Fixture& f = GetFixture();
+    const nlohmann::json document = nlohmann::json::parse(f.data.json);
+    double serializerSeconds = 0.0;
+    double baselineSeconds = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        {
+            SerializedData out;
+            f.serializer->Serialize(f.save, out);
+            BenchSave back;
+            const SerializeResult result = f.serializer->Deserialize(out.json, out.references, back);
+            if (!result.ok) state.SkipWithError(result.error.c_str());
+            benchmark::DoNotOptimize(back.units.data());
+        }
+        const Clock::time_point middle = Clock::now();
+        {
+            const std::string text = document.dump();
+            nlohmann::json back = nlohmann::json::parse(text);
+            benchmark::DoNotOptimize(back.size());
+        }
+        const Clock::time_point end = Clock::now();
+        const double serializer = std::chrono::duration<double>(middle - start).count();
+        serializerSeconds += serializer;
+        baselineSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(serializer);
+    }
+    state.counters["ratio"] = baselineSeconds > 0.0 ? serializerSeconds / baselineSeconds : 0.0;
+    state.counters["baseline_ms"] =
+        state.iterations() > 0 ? 1000.0 * baselineSeconds / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["json_bytes"] = static_cast<double>(f.data.json.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_SerializerVsPlainJson)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SerializerWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SerializerRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SerializerWriteRead)->Unit(benchmark::kMillisecond);

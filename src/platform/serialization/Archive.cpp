@@ -18,9 +18,10 @@
 
 namespace Brasswick::Engine {
 
-using nlohmann::json;
-
 namespace {
+
+using Node = JsonDocument::Node;
+using Kind = JsonDocument::Kind;
 
 constexpr std::size_t memberIndex = static_cast<std::size_t>(-1);
 
@@ -37,22 +38,22 @@ std::string Quote(std::string_view text)
     return out + "\"";
 }
 
-const char* KindName(const json& value)
+const char* KindName(const Node& value)
 {
-    return value.type_name();
+    return JsonDocument::KindName(value);
 }
 
 template <class I>
-void ReadInteger(Archive& archive, const json& node, I& out)
+void ReadInteger(Archive& archive, const Node& node, I& out)
 {
-    if (node.is_number_unsigned()) {
-        const auto u = node.get<std::uint64_t>();
+    if (node.kind == Kind::Unsigned) {
+        const std::uint64_t u = node.unsignedInteger;
         if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) archive.Fail("integer out of range");
         out = static_cast<I>(u);
         return;
     }
-    if (node.is_number_integer()) {
-        const auto s = node.get<std::int64_t>();
+    if (node.kind == Kind::Integer) {
+        const std::int64_t s = node.integer;
         if constexpr (std::is_signed_v<I>) {
             if (s < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
                 s > static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
@@ -69,29 +70,34 @@ void ReadInteger(Archive& archive, const json& node, I& out)
     archive.Fail(std::string("expected an integer, found ") + KindName(node));
 }
 
-json FloatToJson(double value, bool single)
+// Writes a float or double as the save format has it: non-finite values as texts; a float as
+// its shortest text read back as a double, so 0.1f is written "0.1" rather than
+// "0.10000000149011612", and still reads back to the same float.
+void WriteFloat(JsonTextWriter& writer, double value, bool single)
 {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (!single) return value;
-    // Shortest text of the float, read back as a double, so 0.1f is written "0.1" rather than
-    // "0.10000000149011612"; it still reads back to the same float.
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
-    double widened = value;
-    std::from_chars(buffer, end, widened);
-    return widened;
+    if (std::isnan(value)) return writer.String("NaN");
+    if (std::isinf(value)) return writer.String(value > 0 ? "Infinity" : "-Infinity");
+    if (single) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
+        std::from_chars(buffer, end, value);
+    }
+    writer.Double(value);
 }
 
-double ReadFloat(Archive& archive, const json& node, bool single)
+double ReadFloat(Archive& archive, const JsonDocument& document, const Node& node, bool single)
 {
-    if (node.is_number()) {
-        const double value = node.get<double>();
-        if (single && std::abs(value) > std::numeric_limits<float>::max()) archive.Fail("number out of range for float");
+    if (JsonDocument::IsNumber(node)) {
+        const double value = JsonDocument::NumberOf(node);
+        // Past halfway between the largest float and the next power of two a number rounds to
+        // infinity; below that it rounds to a finite float (the largest float itself is written
+        // "3.4028235e+38", a little above its exact value).
+        constexpr double floatRoundsToInfinity = 0x1.ffffffp+127;
+        if (single && !(std::abs(value) < floatRoundsToInfinity)) archive.Fail("number out of range for float");
         return value;
     }
-    if (node.is_string()) {
-        const auto& text = node.get_ref<const std::string&>();
+    if (node.kind == Kind::String) {
+        const std::string_view text = document.Text(node);
         if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
         if (text == "Infinity") return std::numeric_limits<double>::infinity();
         if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
@@ -100,29 +106,47 @@ double ReadFloat(Archive& archive, const json& node, bool single)
 }
 
 template <int N, class T>
-void FloatArray(Archive& archive, json*& nodeRef, T* components, bool writing)
+void WriteFloats(Archive::State& s, const T* components)
 {
-    json& node = *nodeRef;
-    if (writing) {
-        node = json::array();
-        for (int i = 0; i < N; ++i) node.push_back(FloatToJson(components[i], true));
-        return;
+    s.writer.BeginArray();
+    for (int i = 0; i < N; ++i) {
+        s.writer.Element();
+        WriteFloat(s.writer, components[i], true);
     }
-    if (!node.is_array() || node.size() != N) archive.Fail("expected an array of " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) components[i] = static_cast<T>(ReadFloat(archive, node[static_cast<std::size_t>(i)], true));
+    s.writer.CloseTo(s.writer.OpenContainers() - 1);
+}
+
+template <int N, class T>
+void ReadFloats(Archive& archive, const Archive::State& s, T* components)
+{
+    const Node& node = *s.node;
+    if (node.kind != Kind::Array || node.children.count != N) {
+        archive.Fail("expected an array of " + std::to_string(N) + " numbers");
+    }
+    for (int i = 0; i < N; ++i) {
+        components[i] = static_cast<T>(ReadFloat(archive, *s.document, *s.document->Child(node, i), true));
+    }
 }
 
 template <int N>
-void IntArray(Archive& archive, json*& nodeRef, int* components, bool writing)
+void WriteInts(Archive::State& s, const int* components)
 {
-    json& node = *nodeRef;
-    if (writing) {
-        node = json::array();
-        for (int i = 0; i < N; ++i) node.push_back(components[i]);
-        return;
+    s.writer.BeginArray();
+    for (int i = 0; i < N; ++i) {
+        s.writer.Element();
+        s.writer.Integer(components[i]);
     }
-    if (!node.is_array() || node.size() != N) archive.Fail("expected an array of " + std::to_string(N) + " integers");
-    for (int i = 0; i < N; ++i) ReadInteger(archive, node[static_cast<std::size_t>(i)], components[i]);
+    s.writer.CloseTo(s.writer.OpenContainers() - 1);
+}
+
+template <int N>
+void ReadInts(Archive& archive, const Archive::State& s, int* components)
+{
+    const Node& node = *s.node;
+    if (node.kind != Kind::Array || node.children.count != N) {
+        archive.Fail("expected an array of " + std::to_string(N) + " integers");
+    }
+    for (int i = 0; i < N; ++i) ReadInteger(archive, *s.document->Child(node, i), components[i]);
 }
 
 } // namespace
@@ -153,38 +177,45 @@ void Archive::Fail(std::string_view message)
 
 bool Archive::EnterMember(std::string_view name)
 {
-    json& parent = *state->node;
+    State& s = *state;
     if (writing) {
         if (!name.empty() && name.front() == '$') Fail("field names starting with '$' are reserved: " + std::string(name));
-        if (!parent.is_object()) parent = json::object();
-        state->frames.push_back({&parent, name, memberIndex});
-        state->node = &parent[std::string(name)];
+        s.frames.push_back({name, memberIndex, nullptr, s.writer.OpenContainers()});
+        s.writer.Member(name);
         return true;
     }
-    if (!parent.is_object()) return false;
-    const auto it = parent.find(name);
-    if (it == parent.end()) return false;
-    state->frames.push_back({&parent, name, memberIndex});
-    state->node = &*it;
+    const Node& parent = *s.node;
+    if (parent.kind != Kind::Object) return false;
+    const Node* member = s.document->Member(parent, name);
+    if (member == nullptr) return false;
+    s.frames.push_back({name, memberIndex, &parent, 0});
+    s.node = member;
     return true;
 }
 
 void Archive::EnterElement(std::size_t index)
 {
-    json& parent = *state->node;
-    state->frames.push_back({&parent, {}, index});
+    State& s = *state;
     if (writing) {
-        parent.push_back(nullptr);
-        state->node = &parent.back();
-    } else {
-        state->node = &parent[index];
+        s.frames.push_back({{}, index, nullptr, s.writer.OpenContainers()});
+        s.writer.Element();
+        return;
     }
+    const Node& parent = *s.node;
+    s.frames.push_back({{}, index, &parent, 0});
+    s.node = s.document->Child(parent, index);
 }
 
 void Archive::Leave()
 {
-    state->node = state->frames.back().parent;
-    state->frames.pop_back();
+    State& s = *state;
+    const Frame& frame = s.frames.back();
+    if (writing) {
+        s.writer.CloseTo(frame.open);
+    } else {
+        s.node = frame.parent;
+    }
+    s.frames.pop_back();
 }
 
 void Archive::CheckWriteDepth()
@@ -195,48 +226,47 @@ void Archive::CheckWriteDepth()
 
 void Archive::BeginRecord()
 {
-    json& node = *state->node;
     if (writing) {
         CheckWriteDepth();
-        node = json::object();
-    } else if (!node.is_object()) {
-        Fail(std::string("expected an object, found ") + KindName(node));
+        state->writer.BeginObject();
+    } else if (state->node->kind != Kind::Object) {
+        Fail(std::string("expected an object, found ") + KindName(*state->node));
     }
 }
 
 std::size_t Archive::BeginArray(std::size_t size)
 {
-    json& node = *state->node;
     if (writing) {
         CheckWriteDepth();
-        node = json::array();
-        node.get_ref<json::array_t&>().reserve(size);
+        state->writer.BeginArray();
         return size;
     }
-    if (!node.is_array()) Fail(std::string("expected an array, found ") + KindName(node));
-    return node.size();
+    const Node& node = *state->node;
+    if (node.kind != Kind::Array) Fail(std::string("expected an array, found ") + KindName(node));
+    return node.children.count;
 }
 
 void Archive::Value(bool& value)
 {
-    json& node = *state->node;
     if (writing) {
-        node = value;
-    } else if (node.is_boolean()) {
-        value = node.get<bool>();
-    } else {
-        Fail(std::string("expected a boolean, found ") + KindName(node));
+        state->writer.Bool(value);
+        return;
     }
+    const Node& node = *state->node;
+    if (node.kind != Kind::Boolean) Fail(std::string("expected a boolean, found ") + KindName(node));
+    value = node.boolean;
 }
 
-#define BRASSWICK_ARCHIVE_INTEGER(TYPE)          \
-    void Archive::Value(TYPE& value)             \
-    {                                            \
-        if (writing) {                           \
-            *state->node = value;                \
-        } else {                                 \
-            ReadInteger(*this, *state->node, value); \
-        }                                        \
+#define BRASSWICK_ARCHIVE_INTEGER(TYPE)                                   \
+    void Archive::Value(TYPE& value)                                      \
+    {                                                                     \
+        if (!writing) {                                                   \
+            ReadInteger(*this, *state->node, value);                      \
+        } else if constexpr (std::is_signed_v<TYPE>) {                    \
+            state->writer.Integer(static_cast<std::int64_t>(value));      \
+        } else {                                                          \
+            state->writer.Unsigned(static_cast<std::uint64_t>(value));    \
+        }                                                                 \
     }
 BRASSWICK_ARCHIVE_INTEGER(signed char)
 BRASSWICK_ARCHIVE_INTEGER(short)
@@ -253,29 +283,31 @@ BRASSWICK_ARCHIVE_INTEGER(unsigned long long)
 void Archive::Value(float& value)
 {
     if (writing) {
-        *state->node = FloatToJson(value, true);
+        WriteFloat(state->writer, value, true);
     } else {
-        value = static_cast<float>(ReadFloat(*this, *state->node, true));
+        value = static_cast<float>(ReadFloat(*this, *state->document, *state->node, true));
     }
 }
 
 void Archive::Value(double& value)
 {
     if (writing) {
-        *state->node = FloatToJson(value, false);
+        WriteFloat(state->writer, value, false);
     } else {
-        value = ReadFloat(*this, *state->node, false);
+        value = ReadFloat(*this, *state->document, *state->node, false);
     }
 }
 
 void Archive::Value(std::string& value)
 {
-    json& node = *state->node;
     if (writing) {
-        node = value;
-    } else if (node.is_string()) {
-        value = node.get_ref<const std::string&>();
-    } else if (node.is_null()) {
+        state->writer.String(value);
+        return;
+    }
+    const Node& node = *state->node;
+    if (node.kind == Kind::String) {
+        value.assign(state->document->Text(node));
+    } else if (node.kind == Kind::Null) {
         value.clear();  // records written by other tools may hold null texts
     } else {
         Fail(std::string("expected a string, found ") + KindName(node));
@@ -284,77 +316,99 @@ void Archive::Value(std::string& value)
 
 void Archive::Value(Guid& value)
 {
-    json& node = *state->node;
     if (writing) {
-        node = value.ToString();
+        state->writer.String(value.ToString());
         return;
     }
-    if (!node.is_string() || !Guid::TryParse(node.get_ref<const std::string&>(), value)) Fail("expected a GUID text");
+    const Node& node = *state->node;
+    if (node.kind != Kind::String || !Guid::TryParse(state->document->Text(node), value)) Fail("expected a GUID text");
 }
 
 void Archive::Value(DateTime& value)
 {
-    json& node = *state->node;
     if (writing) {
-        node = value.ToIsoString();
+        state->writer.String(value.ToIsoString());
         return;
     }
-    if (!node.is_string() || !DateTime::TryParse(node.get_ref<const std::string&>(), value)) {
+    const Node& node = *state->node;
+    if (node.kind != Kind::String || !DateTime::TryParse(state->document->Text(node), value)) {
         Fail("expected a date \"yyyy-MM-ddTHH:mm:ss.fff\"");
     }
 }
 
 void Archive::Value(glm::vec2& value)
 {
-    if (writing) CheckWriteDepth();
-    FloatArray<2>(*this, state->node, &value.x, writing);
+    if (!writing) return ReadFloats<2>(*this, *state, &value.x);
+    CheckWriteDepth();
+    WriteFloats<2>(*state, &value.x);
 }
 void Archive::Value(glm::vec3& value)
 {
-    if (writing) CheckWriteDepth();
-    FloatArray<3>(*this, state->node, &value.x, writing);
+    if (!writing) return ReadFloats<3>(*this, *state, &value.x);
+    CheckWriteDepth();
+    WriteFloats<3>(*state, &value.x);
 }
 void Archive::Value(glm::vec4& value)
 {
-    if (writing) CheckWriteDepth();
-    FloatArray<4>(*this, state->node, &value.x, writing);
+    if (!writing) return ReadFloats<4>(*this, *state, &value.x);
+    CheckWriteDepth();
+    WriteFloats<4>(*state, &value.x);
 }
 void Archive::Value(glm::ivec2& value)
 {
-    if (writing) CheckWriteDepth();
-    IntArray<2>(*this, state->node, &value.x, writing);
+    if (!writing) return ReadInts<2>(*this, *state, &value.x);
+    CheckWriteDepth();
+    WriteInts<2>(*state, &value.x);
 }
 void Archive::Value(glm::ivec3& value)
 {
-    if (writing) CheckWriteDepth();
-    IntArray<3>(*this, state->node, &value.x, writing);
+    if (!writing) return ReadInts<3>(*this, *state, &value.x);
+    CheckWriteDepth();
+    WriteInts<3>(*state, &value.x);
 }
 
 void Archive::Value(glm::quat& value)
 {
     // Written x, y, z, w whatever glm's storage order.
-    if (writing) CheckWriteDepth();
     float components[4] = {value.x, value.y, value.z, value.w};
-    FloatArray<4>(*this, state->node, components, writing);
-    if (!writing) value = glm::quat(components[3], components[0], components[1], components[2]);
+    if (writing) {
+        CheckWriteDepth();
+        WriteFloats<4>(*state, components);
+        return;
+    }
+    ReadFloats<4>(*this, *state, components);
+    value = glm::quat(components[3], components[0], components[1], components[2]);
 }
 
 void Archive::Value(Color& value)
 {
-    if (writing) CheckWriteDepth();
     float components[4] = {value.r, value.g, value.b, value.a};
-    FloatArray<4>(*this, state->node, components, writing);
-    if (!writing) value = Color{components[0], components[1], components[2], components[3]};
+    if (writing) {
+        CheckWriteDepth();
+        WriteFloats<4>(*state, components);
+        return;
+    }
+    ReadFloats<4>(*this, *state, components);
+    value = Color{components[0], components[1], components[2], components[3]};
 }
 
 void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
 {
     State& s = *state;
-    json& node = *s.node;
+    JsonTextWriter& writer = s.writer;
     if (!object) {
-        node = nullptr;
+        writer.Null();
         return;
     }
+    // A one-member object: {"$asset": n} or {"$ref": id}.
+    const auto writeMarker = [&writer](std::string_view name, std::uint64_t value) {
+        const std::size_t open = writer.OpenContainers();
+        writer.BeginObject();
+        writer.Member(name);
+        writer.Unsigned(value);
+        writer.CloseTo(open + 1);
+        writer.CloseTo(open);
+    };
     const bool root = s.inlineRoot;
     s.inlineRoot = false;
     if (!root) {
@@ -362,15 +416,13 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
             auto [it, added] = s.assetPositions.try_emplace(asset.get(), s.referencesOut->size());
             // The list owns what it names: a copy read back from it may outlive the registry.
             if (added) s.referencesOut->push_back(ContentAsset::Owning(asset));
-            node = json::object();
-            node["$asset"] = it->second;
+            writeMarker("$asset", it->second);
             return;
         }
     }
     auto [it, added] = s.ids.try_emplace(object.get(), s.nextId);
     if (!added) {
-        node = json::object();
-        node["$ref"] = it->second;
+        writeMarker("$ref", static_cast<std::uint64_t>(it->second));
         return;
     }
     const std::string* name = s.types->NameOf(*object);
@@ -380,8 +432,13 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
     ++s.nextId;
     s.written.push_back(object);
     BeginRecord();
-    node["$type"] = *name;
-    node["$id"] = it->second;
+    const std::size_t open = writer.OpenContainers();
+    writer.Member("$type");
+    writer.String(*name);
+    writer.CloseTo(open);
+    writer.Member("$id");
+    writer.Integer(it->second);
+    writer.CloseTo(open);
     object->OnBeforeSerialize();
     object->Serialize(*this);
 }
@@ -389,11 +446,12 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
 std::shared_ptr<Serializable> Archive::ReadObject()
 {
     State& s = *state;
-    json& node = *s.node;
-    if (node.is_null()) return nullptr;
+    const JsonDocument& document = *s.document;
+    const Node& node = *s.node;
+    if (node.kind == Kind::Null) return nullptr;
 
-    if (node.is_string() && s.assetForm == State::AssetForm::GuidText) {
-        const auto& text = node.get_ref<const std::string&>();
+    if (node.kind == Kind::String && s.assetForm == State::AssetForm::GuidText) {
+        const std::string_view text = document.Text(node);
         Guid guid;
         std::shared_ptr<ContentAsset> asset;
         if (!Guid::TryParse(text, guid)) {
@@ -403,11 +461,11 @@ std::shared_ptr<Serializable> Archive::ReadObject()
         }
         return asset;
     }
-    if (!node.is_object()) Fail(std::string("expected an object or null, found ") + KindName(node));
+    if (node.kind != Kind::Object) Fail(std::string("expected an object or null, found ") + KindName(node));
 
-    if (const auto it = node.find("$asset"); it != node.end()) {
+    if (const Node* asset = document.Member(node, "$asset")) {
         std::size_t position = 0;
-        ReadInteger(*this, *it, position);
+        ReadInteger(*this, *asset, position);
         if (position >= s.referencesIn.size()) {
             Fail("content reference " + std::to_string(position) + " is outside the reference list of " +
                  std::to_string(s.referencesIn.size()));
@@ -415,21 +473,21 @@ std::shared_ptr<Serializable> Archive::ReadObject()
         // A null entry is an asset that no longer exists: the field reads as null.
         return s.referencesIn[position];
     }
-    if (const auto it = node.find("$ref"); it != node.end()) {
+    if (const Node* ref = document.Member(node, "$ref")) {
         std::int64_t id = 0;
-        ReadInteger(*this, *it, id);
+        ReadInteger(*this, *ref, id);
         const auto found = s.objects.find(id);
         if (found == s.objects.end()) Fail("reference to object " + std::to_string(id) + " that was not read before");
         return found->second;
     }
-    const auto typeIt = node.find("$type");
-    if (typeIt == node.end() || !typeIt->is_string()) Fail("object without a \"$type\"");
-    const auto& typeName = typeIt->get_ref<const std::string&>();
+    const Node* type = document.Member(node, "$type");
+    if (type == nullptr || type->kind != Kind::String) Fail("object without a \"$type\"");
+    const std::string_view typeName = document.Text(*type);
     std::shared_ptr<Serializable> object = s.types->Create(typeName);
     if (!object) Fail("unknown type " + Quote(typeName));
-    if (const auto it = node.find("$id"); it != node.end()) {
+    if (const Node* idNode = document.Member(node, "$id")) {
         std::int64_t id = 0;
-        ReadInteger(*this, *it, id);
+        ReadInteger(*this, *idNode, id);
         if (!s.objects.emplace(id, object).second) Fail("object id " + std::to_string(id) + " appears twice");
     }
     object->Serialize(*this);

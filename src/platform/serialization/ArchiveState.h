@@ -3,14 +3,15 @@
 // Internal to the serializer: the working state of one Archive pass.
 
 #include "platform/serialization/Archive.h"
+#include "platform/serialization/JsonDocument.h"
+#include "platform/serialization/JsonTextWriter.h"
 #include "platform/serialization/SerializerLimits.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,10 +23,14 @@ class ContentAsset;
 class Guid;
 class TypeRegistry;
 
+// One open member or element. The field path of an error is built from these, and only when
+// there is an error.
 struct Archive::Frame {
-    nlohmann::json* parent;
     std::string_view name;
     std::size_t index;  // npos for a member
+    // Reading: the node to go back to. Writing: the containers open when it was entered.
+    const JsonDocument::Node* parent;
+    std::size_t open;
 };
 
 struct Archive::State {
@@ -38,10 +43,10 @@ struct Archive::State {
     SerializerLimits limits;
     AssetForm assetForm = AssetForm::Position;
 
-    nlohmann::json* node = nullptr;
     std::vector<Frame> frames;
 
-    // Writing.
+    // Writing: the text goes straight out, no tree is built.
+    JsonTextWriter writer;
     bool inlineRoot = false;  // the root object is written whole even when it is an asset
     std::int64_t nextId = 1;
     std::unordered_map<const Serializable*, std::int64_t> ids;
@@ -52,6 +57,8 @@ struct Archive::State {
     std::vector<std::shared_ptr<ContentAsset>>* referencesOut = nullptr;
 
     // Reading.
+    const JsonDocument* document = nullptr;
+    const JsonDocument::Node* node = nullptr;
     std::unordered_map<std::int64_t, std::shared_ptr<Serializable>> objects;
     std::span<const std::shared_ptr<ContentAsset>> referencesIn;
     AssetResolver resolver;

@@ -1,6 +1,9 @@
 #include "platform/serialization/Serializer.h"
 
 #include "platform/serialization/ArchiveState.h"
+#include "platform/serialization/JsonDocument.h"
+
+#include <nlohmann/json.hpp>
 
 #include <exception>
 
@@ -56,12 +59,11 @@ SerializeResult Guarded(F&& run)
 
 Serializer::Serializer(const TypeRegistry& types, SerializerLimits limits) : types(&types), limits(limits) {}
 
-std::unique_ptr<Archive::State> Serializer::NewState(json& document) const
+std::unique_ptr<Archive::State> Serializer::NewState() const
 {
     auto state = std::make_unique<Archive::State>();
     state->types = types;
     state->limits = limits;
-    state->node = &document;
     return state;
 }
 
@@ -70,7 +72,7 @@ void Serializer::MarkInlineRoot(Archive& archive)
     archive.state->inlineRoot = true;
 }
 
-SerializeResult Serializer::Parse(std::string_view text, json& out) const
+SerializeResult Serializer::CheckLimits(std::string_view text) const
 {
     if (text.size() > limits.maxInputBytes) {
         return SerializeResult::Failure("input of " + std::to_string(text.size()) + " bytes is over the limit of " +
@@ -81,19 +83,24 @@ SerializeResult Serializer::Parse(std::string_view text, json& out) const
         return SerializeResult::Failure("nesting deeper than " + std::to_string(limits.maxDepth) + " at byte " +
                                         std::to_string(where));
     }
+    return SerializeResult::Success();
+}
+
+SerializeResult Serializer::Parse(std::string_view text, json& out) const
+{
+    if (SerializeResult checked = CheckLimits(text); !checked.ok) return checked;
     return Guarded([&] { out = json::parse(text.begin(), text.end()); });
 }
 
 SerializeResult Serializer::Write(const Body& body, SerializedData& out) const
 {
     SerializedData result;
-    json document;
-    auto state = NewState(document);
+    auto state = NewState();
     state->referencesOut = &result.references;
     Archive archive(true, std::move(state));
     SerializeResult outcome = Guarded([&] {
         body(archive);
-        result.json = document.dump();
+        result.json = archive.state->writer.Finish();
     });
     if (outcome.ok) out = std::move(result);
     return outcome;
@@ -102,10 +109,18 @@ SerializeResult Serializer::Write(const Body& body, SerializedData& out) const
 SerializeResult Serializer::Read(std::string_view text, std::span<const std::shared_ptr<ContentAsset>> references,
                                  const Body& body) const
 {
-    json document;
-    SerializeResult parsed = Parse(text, document);
-    if (!parsed.ok) return SerializeResult::Failure("malformed JSON: " + parsed.error);
-    auto state = NewState(document);
+    SerializeResult checked = CheckLimits(text);
+    if (!checked.ok) return SerializeResult::Failure("malformed JSON: " + checked.error);
+    JsonDocument document;
+    std::string parseError;
+    bool parsed = false;
+    if (SerializeResult outcome = Guarded([&] { parsed = document.Parse(text, parseError); }); !outcome.ok) {
+        parseError = outcome.error;
+    }
+    if (!parsed) return SerializeResult::Failure("malformed JSON: " + parseError);
+    auto state = NewState();
+    state->document = &document;
+    state->node = &document.Root();
     state->referencesIn = references;
     Archive archive(false, std::move(state));
     return Guarded([&] { body(archive); });
@@ -113,17 +128,20 @@ SerializeResult Serializer::Read(std::string_view text, std::span<const std::sha
 
 SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) const
 {
-    std::vector<std::shared_ptr<ContentAsset>> references;
-    json document;
-    {
-        auto state = NewState(document);
-        state->referencesOut = &references;
-        Archive archive(true, std::move(state));
-        SerializeResult written = Guarded([&] { write(archive); });
-        if (!written.ok) return written;
+    SerializedData written;
+    if (SerializeResult outcome = Write(write, written); !outcome.ok) return outcome;
+    // The text was just written under the limits, so it is read back without checking them.
+    JsonDocument document;
+    std::string parseError;
+    bool parsed = false;
+    if (SerializeResult outcome = Guarded([&] { parsed = document.Parse(written.json, parseError); }); !outcome.ok) {
+        return outcome;
     }
-    auto state = NewState(document);
-    state->referencesIn = references;
+    if (!parsed) return SerializeResult::Failure("malformed JSON: " + parseError);
+    auto state = NewState();
+    state->document = &document;
+    state->node = &document.Root();
+    state->referencesIn = written.references;
     Archive archive(false, std::move(state));
     return Guarded([&] { read(archive); });
 }
@@ -131,7 +149,11 @@ SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) con
 SerializeResult Serializer::ReadFields(json& object, Serializable& target, const AssetResolver& resolver,
                                        std::vector<std::string>& unresolved) const
 {
-    auto state = NewState(object);
+    JsonDocument document;
+    if (SerializeResult outcome = Guarded([&] { document.Assign(object); }); !outcome.ok) return outcome;
+    auto state = NewState();
+    state->document = &document;
+    state->node = &document.Root();
     state->assetForm = Archive::State::AssetForm::GuidText;
     state->resolver = resolver;
     state->unresolved = &unresolved;

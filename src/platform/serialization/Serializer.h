@@ -86,7 +86,9 @@ private:
     }
     static void MarkInlineRoot(Archive& archive);
 
-    std::unique_ptr<Archive::State> NewState(nlohmann::json& document) const;
+    std::unique_ptr<Archive::State> NewState() const;
+    // The size and depth bounds, checked on the text before anything is parsed.
+    SerializeResult CheckLimits(std::string_view json) const;
     SerializeResult Write(const Body& body, SerializedData& out) const;
     SerializeResult Read(std::string_view json, std::span<const std::shared_ptr<ContentAsset>> references,
                          const Body& body) const;
