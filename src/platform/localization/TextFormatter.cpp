@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <type_traits>
 
@@ -21,6 +22,18 @@ std::size_t CodePointCount(std::string_view text)
         count += (c & 0xC0) != 0x80 ? 1 : 0;
     }
     return count;
+}
+
+// The first '{' or '}' at or after `from`, or the end: two memchr runs rather than a test per
+// character (find_first_of would run memchr on the set once per character).
+std::size_t NextBrace(std::string_view format, std::size_t from)
+{
+    const char* begin = format.data() + from;
+    const std::size_t length = format.size() - from;
+    const void* open = std::memchr(begin, '{', length);
+    const std::size_t limit = open ? static_cast<std::size_t>(static_cast<const char*>(open) - begin) : length;
+    const void* close = std::memchr(begin, '}', limit);
+    return from + (close ? static_cast<std::size_t>(static_cast<const char*>(close) - begin) : limit);
 }
 
 bool ParseDigits(std::string_view text, std::size_t maxDigits, std::size_t& out)
@@ -201,11 +214,7 @@ bool TextFormatter::TryFormat(std::string_view format, std::span<const FormatArg
     const char separator = DecimalSeparator(languageCode);
     std::size_t at = 0;
     while (at < format.size()) {
-        // A plain scan: find_first_of calls memchr on the set once per character.
-        std::size_t brace = at;
-        while (brace < format.size() && format[brace] != '{' && format[brace] != '}') {
-            ++brace;
-        }
+        const std::size_t brace = NextBrace(format, at);
         if (brace == format.size()) {
             out.append(format.substr(at));
             break;
