@@ -94,11 +94,18 @@ std::string RealText(Real value, int maxDigits, char separator)
 std::string IntegerText(std::int64_t value, int minimumDigits)
 {
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    if (static_cast<int>(digits.size()) < minimumDigits) {
-        digits.insert(0, static_cast<std::size_t>(minimumDigits) - digits.size(), '0');
+    char digits[24];
+    const std::size_t count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    // Built in one string, sign, padding and digits, without temporaries.
+    std::string text;
+    if (value < 0) {
+        text += '-';
     }
-    return value < 0 ? "-" + digits : digits;
+    if (count < static_cast<std::size_t>(minimumDigits)) {
+        text.append(static_cast<std::size_t>(minimumDigits) - count, '0');
+    }
+    text.append(digits, count);
+    return text;
 }
 
 // The argument as text under its format; false when the kind does not know the format.
