@@ -27,10 +27,11 @@ std::string I2LocalizationManager::Format(std::string_view text, std::span<const
     try {
         LocalizationManager::ApplyLocalizationParams(applied);
         std::string formatted = StringExtensions::TryFormat(applied, args);
-        if (!args.empty()) {
+        // Only a text with plural variants needs the first argument as text.
+        using Brasswick::Localization::I2LocalizationPlural;
+        if (!args.empty() && formatted.find(I2LocalizationPlural::PLURAL_TAG) != std::string::npos) {
             // The first argument as it reads in a text picks the variant ("3", not "3.0").
-            Brasswick::Localization::I2LocalizationPlural::ApplyPlural(formatted,
-                                                                       StringExtensions::TryFormat("{0}", args.first(1)));
+            I2LocalizationPlural::ApplyPlural(formatted, StringExtensions::TryFormat("{0}", args.first(1)));
         }
         return formatted;
     } catch (const std::exception&) {

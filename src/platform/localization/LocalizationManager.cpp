@@ -49,6 +49,11 @@ struct State {
     // The term files read so far, by language code.
     std::map<std::string, Terms, std::less<>> loaded;
     std::vector<ILocalizationParamsManager*> sources;
+    // The current language's entry of `loaded` (map nodes stay put), found again only when
+    // the language changes or a file is added (files are never dropped but by Reset).
+    const LocalizationManager::Language* tableLanguage = nullptr;
+    std::size_t tableLoadedCount = 0;
+    const Terms* table = nullptr;
 };
 
 State& Shared()
@@ -171,6 +176,17 @@ State& Ready()
     return state;
 }
 
+const Terms* CurrentTable(State& state)
+{
+    if (state.tableLanguage != state.current || state.tableLoadedCount != state.loaded.size()) {
+        const auto found = state.loaded.find(state.current->code);
+        state.table = found == state.loaded.end() ? nullptr : &found->second;
+        state.tableLanguage = state.current;
+        state.tableLoadedCount = state.loaded.size();
+    }
+    return state.table;
+}
+
 bool IsParameterName(std::string_view name)
 {
     if (name.empty() || name.size() > LocalizationManager::MaxParameterNameLength) {
@@ -235,13 +251,12 @@ std::optional<std::string> LocalizationManager::GetTranslation(std::string_view 
                                                                bool /*ignoreRightToLeftNumbers*/,
                                                                bool applyParameters)
 {
-    State& state = Ready();
-    const auto table = state.loaded.find(state.current->code);
-    if (table == state.loaded.end()) {
+    const Terms* table = CurrentTable(Ready());
+    if (!table) {
         return std::nullopt;
     }
-    const auto found = table->second.find(term);
-    if (found == table->second.end()) {
+    const auto found = table->find(term);
+    if (found == table->end()) {
         return std::nullopt;
     }
     std::string text = found->second;
@@ -269,10 +284,9 @@ void LocalizationManager::ApplyLocalizationParams(std::string& text, ILocalizati
     if ((state.sources.empty() && !first) || open == std::string::npos) {
         return;
     }
-    std::string out;
-    out.reserve(text.size());
-    std::size_t at = 0;
-    for (; open != std::string::npos; open = text.find("{[", at)) {
+    // Replaced in place: the texts are short, and most values are shorter than their
+    // placeholder, so this neither allocates nor copies the text.
+    while (open != std::string::npos) {
         const std::size_t close = text.find("]}", open + 2);
         if (close == std::string::npos) {
             break;
@@ -288,16 +302,12 @@ void LocalizationManager::ApplyLocalizationParams(std::string& text, ILocalizati
             }
         }
         if (value) {
-            out.append(text, at, open - at);
-            out += *value;
-            at = close + 2;
+            text.replace(open, close + 2 - open, *value);
+            open = text.find("{[", open + value->size());
         } else {
-            out.append(text, at, open + 2 - at);
-            at = open + 2;
+            open = text.find("{[", open + 2);
         }
     }
-    out.append(text, at, std::string::npos);
-    text = std::move(out);
 }
 
 void LocalizationManager::AddParamsManager(ILocalizationParamsManager* source)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <type_traits>
 
@@ -21,6 +22,18 @@ std::size_t CodePointCount(std::string_view text)
         count += (c & 0xC0) != 0x80 ? 1 : 0;
     }
     return count;
+}
+
+// The first '{' or '}' at or after `from`, or the end: two memchr runs rather than a test per
+// character (find_first_of would run memchr on the set once per character).
+std::size_t NextBrace(std::string_view format, std::size_t from)
+{
+    const char* begin = format.data() + from;
+    const std::size_t length = format.size() - from;
+    const void* open = std::memchr(begin, '{', length);
+    const std::size_t limit = open ? static_cast<std::size_t>(static_cast<const char*>(open) - begin) : length;
+    const void* close = std::memchr(begin, '}', limit);
+    return from + (close ? static_cast<std::size_t>(static_cast<const char*>(close) - begin) : limit);
 }
 
 bool ParseDigits(std::string_view text, std::size_t maxDigits, std::size_t& out)
@@ -81,11 +94,18 @@ std::string RealText(Real value, int maxDigits, char separator)
 std::string IntegerText(std::int64_t value, int minimumDigits)
 {
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    if (static_cast<int>(digits.size()) < minimumDigits) {
-        digits.insert(0, static_cast<std::size_t>(minimumDigits) - digits.size(), '0');
+    char digits[24];
+    const std::size_t count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    // Built in one string, sign, padding and digits, without temporaries.
+    std::string text;
+    if (value < 0) {
+        text += '-';
     }
-    return value < 0 ? "-" + digits : digits;
+    if (count < static_cast<std::size_t>(minimumDigits)) {
+        text.append(static_cast<std::size_t>(minimumDigits) - count, '0');
+    }
+    text.append(digits, count);
+    return text;
 }
 
 // The argument as text under its format; false when the kind does not know the format.
@@ -201,11 +221,7 @@ bool TextFormatter::TryFormat(std::string_view format, std::span<const FormatArg
     const char separator = DecimalSeparator(languageCode);
     std::size_t at = 0;
     while (at < format.size()) {
-        // A plain scan: find_first_of calls memchr on the set once per character.
-        std::size_t brace = at;
-        while (brace < format.size() && format[brace] != '{' && format[brace] != '}') {
-            ++brace;
-        }
+        const std::size_t brace = NextBrace(format, at);
         if (brace == format.size()) {
             out.append(format.substr(at));
             break;

@@ -238,6 +238,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    ForgetLookups();
     if (activeInHierarchy && !destroying) {
         ObjectRef<Component> ref(raw);
         raw->DoAwake();
@@ -254,11 +255,11 @@ Component* GameObject::GetComponentAt(std::size_t index) const
     return index < components.size() ? components[index].get() : nullptr;
 }
 
-std::vector<Component*> GameObject::AllComponents(bool includeInactive)
+std::vector<const GameObject*> GameObject::AllObjects(bool includeInactive)
 {
-    std::vector<Component*> all;
+    std::vector<const GameObject*> all;
     if (Application* app = Application::Current()) {
-        app->Scenes().CollectComponents(all, includeInactive);
+        app->Scenes().CollectObjects(all, includeInactive);
     }
     return all;
 }
@@ -385,6 +386,7 @@ void GameObject::DestroyImmediate(Component* component)
         if (it != list.end()) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            owner->ForgetLookups();
             if (manager) {
                 manager->Bury(std::move(owned));
             }

@@ -4,7 +4,9 @@
 #include "platform/scene/Lifetime.h"
 #include "platform/scene/Transform.h"
 
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,15 +69,28 @@ public:
     std::size_t ComponentCount() const { return components.size(); }
     Component* GetComponentAt(std::size_t index) const;
 
+    // The first component (in component order) that is a T, T being its type, a base or an
+    // interface. The answer, a miss too, is kept until this object's components change.
     template <class T>
     T* GetComponent() const
     {
-        for (const auto& component : components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                return typed;
-            }
+        const Matches found = MatchesOf<T>();
+        return found.count ? static_cast<T*>(lookupMatches[found.first].typed) : nullptr;
+    }
+    // Calls visit(T*, Component*) for every component that is a T, in component order, from
+    // the kept answer, with no vector made. The visit must not add or remove components of
+    // this object.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const
+    {
+        const Matches found = MatchesOf<T>();
+        const std::uint32_t generation = lookupGeneration;
+        for (std::uint32_t i = 0; i < found.count; ++i) {
+            const Match& match = lookupMatches[found.first + i];
+            visit(static_cast<T*>(match.typed), match.component);
+            assert(generation == lookupGeneration && "components changed while visiting them");
         }
-        return nullptr;
+        (void)generation;
     }
     template <class T>
     std::vector<T*> GetComponents() const
@@ -129,10 +144,8 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
     {
         std::vector<T*> found;
-        for (Component* component : AllComponents(includeInactive)) {
-            if (auto* typed = dynamic_cast<T*>(component)) {
-                found.push_back(typed);
-            }
+        for (const GameObject* object : AllObjects(includeInactive)) {
+            object->CollectOwn(found);
         }
         return found;
     }
@@ -155,15 +168,62 @@ private:
 
     explicit GameObject(std::string name);
     static std::unique_ptr<GameObject> Make(std::string name);
-    static std::vector<Component*> AllComponents(bool includeInactive);
+    // The objects FindObjectsOfType looks at, in update order.
+    static std::vector<const GameObject*> AllObjects(bool includeInactive);
+
+    struct Match {
+        void* typed;  // the component cast to the requested type
+        Component* component;
+    };
+    // One requested type's run in lookupMatches.
+    struct Matches {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    struct TypeLookup {
+        const void* type;
+        Matches matches;
+    };
+    // One address per requested type: comparing keys compares pointers, never type names.
+    // Writable, so that no two are ever folded into one constant.
+    template <class T>
+    static inline char typeKey = 0;
+
+    // Every component that is a T, in component order: cast once per component on the first
+    // request, then kept until the components change.
+    template <class T>
+    Matches MatchesOf() const
+    {
+        const void* type = &typeKey<T>;
+        for (const TypeLookup& lookup : lookups) {
+            if (lookup.type == type) {
+                return lookup.matches;
+            }
+        }
+        Matches found{static_cast<std::uint32_t>(lookupMatches.size()), 0};
+        for (const auto& component : components) {
+            if (T* typed = dynamic_cast<T*>(component.get())) {
+                lookupMatches.push_back({const_cast<void*>(static_cast<const void*>(typed)), component.get()});
+                ++found.count;
+            }
+        }
+        lookups.push_back({type, found});
+        return found;
+    }
+    // Called whenever a component is added or removed.
+    void ForgetLookups()
+    {
+        lookups.clear();
+        lookupMatches.clear();
+        ++lookupGeneration;
+    }
 
     template <class T>
     void CollectOwn(std::vector<T*>& found) const
     {
-        for (const auto& component : components) {
-            if (auto* typed = dynamic_cast<T*>(component.get())) {
-                found.push_back(typed);
-            }
+        const Matches matches = MatchesOf<T>();
+        for (std::uint32_t i = 0; i < matches.count; ++i) {
+            found.push_back(static_cast<T*>(lookupMatches[matches.first + i].typed));
         }
     }
     template <class T>
@@ -198,6 +258,11 @@ private:
     GameObject* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // The answers of typed lookups so far (see MatchesOf); a requested type's matches are
+    // lookupMatches[first, first + count), each already cast to that type.
+    mutable std::vector<TypeLookup> lookups;
+    mutable std::vector<Match> lookupMatches;
+    std::uint32_t lookupGeneration = 0;
     int tag = 0;
     int layer = 0;
     bool activeSelf = true;

@@ -40,6 +40,17 @@ void Collect(const GameObject& object, std::vector<Component*>& out, bool includ
     }
 }
 
+void CollectTree(const GameObject& object, std::vector<const GameObject*>& out, bool includeInactive)
+{
+    if (!includeInactive && !object.ActiveInHierarchy()) {
+        return;
+    }
+    out.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        CollectTree(*object.GetChild(i), out, includeInactive);
+    }
+}
+
 } // namespace
 
 struct SceneManager::PendingLoad {
@@ -372,6 +383,18 @@ void SceneManager::CollectComponents(std::vector<Component*>& out, bool includeI
     }
     for (const auto& root : keptScene->roots) {
         Collect(*root, out, includeInactive);
+    }
+}
+
+void SceneManager::CollectObjects(std::vector<const GameObject*>& out, bool includeInactive) const
+{
+    for (const auto& scene : scenes) {
+        for (const auto& root : scene->roots) {
+            CollectTree(*root, out, includeInactive);
+        }
+    }
+    for (const auto& root : keptScene->roots) {
+        CollectTree(*root, out, includeInactive);
     }
 }
 

@@ -78,6 +78,8 @@ public:
     // The components of every loaded scene, then of the kept scene, each scene root by root
     // depth first (the update order). Inactive objects are skipped unless asked for.
     void CollectComponents(std::vector<Component*>& out, bool includeInactive) const;
+    // The objects themselves, in the same order.
+    void CollectObjects(std::vector<const GameObject*>& out, bool includeInactive) const;
 
     // Frame steps, called by the Application.
     void ProcessPending();

@@ -37,11 +37,10 @@ public:
     static bool CanHandle(const GameObject* target)
     {
         if (!target || !target->ActiveInHierarchy()) return false;
-        for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-            Component* component = target->GetComponentAt(i);
-            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component)) return true;
-        }
-        return false;
+        bool found = false;
+        target->ForEachComponent<Handler>(
+            [&](Handler*, Component* component) { found = found || component->IsActiveAndEnabled(); });
+        return found;
     }
 
     // The nearest object from `root` up that handles it, or null.
@@ -67,11 +66,9 @@ private:
     template <class Handler>
     static void Collect(GameObject* target, std::vector<Handler*>& out)
     {
-        for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
-            Component* component = target->GetComponentAt(i);
-            if (!component->IsActiveAndEnabled() || component->IsDestroyPending()) continue;
-            if (auto* handler = dynamic_cast<Handler*>(component)) out.push_back(handler);
-        }
+        target->ForEachComponent<Handler>([&](Handler* handler, Component* component) {
+            if (component->IsActiveAndEnabled() && !component->IsDestroyPending()) out.push_back(handler);
+        });
     }
     static void Report(const std::string& what);
 };

@@ -21,14 +21,11 @@ float LayoutRebuilder::PreferredSize(const RectTransform& rect, int axis)
 {
     float best = 0.0f;
     const GameObject* object = rect.GetGameObject();
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        Component* component = object->GetComponentAt(i);
-        if (!component->Enabled()) continue;
-        if (const auto* element = dynamic_cast<const ILayoutElement*>(component)) {
-            const float size = element->PreferredSize(axis);
-            if (std::isfinite(size)) best = std::max(best, size);
-        }
-    }
+    object->ForEachComponent<const ILayoutElement>([&](const ILayoutElement* element, Component* component) {
+        if (!component->Enabled()) return;
+        const float size = element->PreferredSize(axis);
+        if (std::isfinite(size)) best = std::max(best, size);
+    });
     return best;
 }
 

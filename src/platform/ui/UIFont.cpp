@@ -50,32 +50,47 @@ void WarnOnce(const std::string& message)
 
 } // namespace
 
-void UIFont::SetContentRoot(std::string root) { contentRoot = std::move(root); }
-
-void UIFont::ClearCache() { cache.clear(); }
-
-std::shared_ptr<UIFont> UIFont::Get(std::string_view name, int size)
+void UIFont::SetContentRoot(std::string root)
 {
-    size = std::clamp(size, kMinSize, kMaxSize);
-    std::string file = SystemFontFile();
-    std::string key = "DejaVuSans";
+    contentRoot = std::move(root);
+    resolved.clear();
+}
+
+void UIFont::ClearCache()
+{
+    cache.clear();
+    resolved.clear();
+}
+
+const UIFont::Resolved& UIFont::Resolve(std::string_view name)
+{
+    if (const auto it = resolved.find(name); it != resolved.end()) return it->second;
+    // The system font's place does not change while the game runs: looked for once.
+    static const std::string systemFile = SystemFontFile();
+    Resolved found{"DejaVuSans", systemFile};
     if (name != "DejaVuSans" && !name.empty()) {
-        std::string found;
+        std::string file;
         if (PlainFontName(name) && !contentRoot.empty()) {
             const std::filesystem::path folder = std::filesystem::path(contentRoot) / "ui" / "fonts";
             const auto inside = FileSystem::ResolveInside(folder, std::string(name) + ".ttf");
             std::error_code ec;
-            if (inside && std::filesystem::is_regular_file(inside.path, ec)) found = inside.path.string();
+            if (inside && std::filesystem::is_regular_file(inside.path, ec)) file = inside.path.string();
         }
-        if (found.empty()) {
+        if (file.empty()) {
             WarnOnce("UI font \"" + std::string(name) + "\" not found; using DejaVu Sans");
         } else {
-            file = found;
-            key = std::string(name);
+            found = {std::string(name), std::move(file)};
         }
     }
-    auto& slot = cache[{key, size}];
-    if (!slot) slot.reset(new UIFont(key, size, file));
+    return resolved.emplace(std::string(name), std::move(found)).first->second;
+}
+
+std::shared_ptr<UIFont> UIFont::Get(std::string_view name, int size)
+{
+    size = std::clamp(size, kMinSize, kMaxSize);
+    const Resolved& font = Resolve(name);
+    auto& slot = cache[{font.key, size}];
+    if (!slot) slot.reset(new UIFont(font.key, size, font.file));
     return slot;
 }
 

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,16 @@ public:
     std::shared_ptr<const Texture> Atlas() const;
 
 private:
+    // What a requested name stands for: the font's own name (its cache key) and its file.
+    struct Resolved {
+        std::string key;
+        std::string file;
+    };
+
     UIFont(std::string name, int size, const std::string& file);
+    // Looks for the file the first time a name is asked for; the answer is kept until the
+    // content root changes or the cache is cleared, so a lookup touches no file.
+    static const Resolved& Resolve(std::string_view name);
     void Rasterise(char32_t codepoint, Glyph& glyph);
 
     std::string name;
@@ -64,6 +74,7 @@ private:
 
     static inline std::string contentRoot;
     static inline std::map<std::pair<std::string, int>, std::shared_ptr<UIFont>> cache;
+    static inline std::map<std::string, Resolved, std::less<>> resolved;
 };
 
 } // namespace Brasswick::Engine

@@ -36,19 +36,17 @@ void Visit(Walk& walk, GameObject* object, Canvas* canvas, bool clipped, UIRect 
         if (own->OverrideSorting()) return;  // drawn in its own slot
         canvas = own;
     }
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        Component* component = object->GetComponentAt(i);
-        if (auto* group = dynamic_cast<CanvasGroup*>(component); group && group->Enabled()) {
+    object->ForEachComponent<CanvasGroup>([&](CanvasGroup* group, Component*) {
+        if (group->Enabled()) {
             if (group->IgnoreParentGroups()) effect = {};
             effect.alpha *= group->Alpha();
             effect.interactable = effect.interactable && group->Interactable();
             effect.blocksRaycasts = effect.blocksRaycasts && group->BlocksRaycasts();
         }
-    }
+    });
     const auto* rect = object->GetComponent<RectTransform>();
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(object->GetComponentAt(i));
-        if (!graphic || !graphic->Enabled() || !rect) continue;
+    object->ForEachComponent<Graphic>([&](Graphic* graphic, Component*) {
+        if (!graphic->Enabled() || !rect) return;
         UIGraphicOrder::Entry entry;
         entry.graphic = graphic;
         entry.canvas = canvas;
@@ -59,7 +57,7 @@ void Visit(Walk& walk, GameObject* object, Canvas* canvas, bool clipped, UIRect 
         entry.alpha = effect.alpha;
         entry.castable = graphic->RaycastTarget() && effect.blocksRaycasts && HasCaster(canvas);
         walk.out.push_back(entry);
-    }
+    });
     if (const auto* mask = object->GetComponent<RectMask2D>(); mask && mask->Enabled() && rect) {
         const UIRect own = rect->ScreenRect();
         clip = clipped ? clip.Intersect(own) : own;

@@ -71,11 +71,9 @@ Color32 Tinted(Color32 c, const Color& tint)
 // The enabled mesh modifiers beside the graphic, in component order.
 void ApplyMeshModifiers(const GameObject& object, UIMesh& mesh)
 {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        Component* component = object.GetComponentAt(i);
-        auto* modifier = dynamic_cast<IMeshModifier*>(component);
-        if (modifier && component->Enabled()) modifier->ModifyMesh(mesh);
-    }
+    object.ForEachComponent<IMeshModifier>([&](IMeshModifier* modifier, Component* component) {
+        if (component->Enabled()) modifier->ModifyMesh(mesh);
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ TEST(TextFormatterTest, FormatsPositionalItems)
         {"{0}", {5}, "en", "5"},
         {"{1:D2}-{0:D3}", {7, 3}, "en", "03-007"},
         {"{0:D3}", {-5}, "en", "-005"},
+        {"{0:D21}", {INT64_MIN}, "en", "-009223372036854775808"},
         {"{0:D2}", {123}, "en", "123"},
         {"{0} and {0}", {"twice"}, "en", "twice and twice"},
         {"{0:yyyy-M-d-HH-mm}", {DateTime(2025, 3, 7, 9, 5)}, "en", "2025-3-7-09-05"},
