@@ -58,6 +58,7 @@ void Label::SetFontSize(int value)
     const int size = std::clamp(value, UIFont::kMinSize, UIFont::kMaxSize);
     const bool changed = size != fontSize;
     fontSize = size;
+    font.reset();
     Invalidate(changed);
 }
 
@@ -65,6 +66,7 @@ void Label::SetFontName(std::string value)
 {
     const bool changed = value != fontName;
     fontName = std::move(value);
+    font.reset();
     Invalidate(changed);
 }
 
@@ -96,7 +98,15 @@ void Label::Invalidate(bool changed)
     if (changed) MarkLayoutDirty();
 }
 
-std::shared_ptr<UIFont> Label::Font() const { return UIFont::Get(fontName, fontSize); }
+std::shared_ptr<UIFont> Label::Font() const
+{
+    // Kept between frames: finding a font by name is far dearer than drawing with it.
+    if (!font || fontGeneration != UIFont::Generation()) {
+        font = UIFont::Get(fontName, fontSize);
+        fontGeneration = UIFont::Generation();
+    }
+    return font;
+}
 
 void Label::Generate() const
 {
@@ -194,6 +204,7 @@ void Label::LoadFields(const FieldReader& fields)
     alignment = static_cast<TextAnchor>(UIFields::Enum(fields, "alignment", kTextAnchorNames, static_cast<int>(alignment)));
     wrapping = fields.GetBool("wrapping", wrapping);
     upperCase = fields.GetBool("upperCase", upperCase);
+    font.reset();
     Invalidate(true);
 }
 

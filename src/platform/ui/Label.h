@@ -73,6 +73,9 @@ private:
     bool upperCase = false;
 
     mutable bool dirty = true;
+    // The font asked for, until name, size or the fonts on offer change.
+    mutable std::shared_ptr<UIFont> font;
+    mutable unsigned fontGeneration = 0;
     mutable float laidOutWidth = -1.0f;
     mutable float laidOutHeight = -1.0f;
     mutable Color laidOutColor;

@@ -50,9 +50,17 @@ void WarnOnce(const std::string& message)
 
 } // namespace
 
-void UIFont::SetContentRoot(std::string root) { contentRoot = std::move(root); }
+void UIFont::SetContentRoot(std::string root)
+{
+    contentRoot = std::move(root);
+    ++generation;
+}
 
-void UIFont::ClearCache() { cache.clear(); }
+void UIFont::ClearCache()
+{
+    cache.clear();
+    ++generation;
+}
 
 std::shared_ptr<UIFont> UIFont::Get(std::string_view name, int size)
 {
