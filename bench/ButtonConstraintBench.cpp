@@ -1,7 +1,8 @@
-// A shop screen of 500 framework buttons, each with a ship-skill constraint that polls its
-// tile every frame and an image effect that recolours it per state. An idle frame (no answer
-// changes) must stay under 2 % of a 33 ms frame (660 us) and refresh no button; the refreshes
-// and state applications are counted, not timed.
+// A shop screen of 500 framework buttons in a grid on a canvas, each with a ship-skill
+// constraint that polls its tile every frame and an image effect that recolours it per state.
+// The whole frame is timed: the buttons' work, the UI's layout point, graphic order, routing
+// and drawing. An idle frame (no answer changes) must stay under 1 % of a 33 ms frame (330 us)
+// and refresh no button; the refreshes and state applications are counted, not timed.
 
 #include "framework/UI/Buttons/Constraints/UiButtonConstraint.h"
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
@@ -14,12 +15,17 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdTech.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "platform/window/Screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,11 +70,22 @@ struct Shop {
     {
         auto campaign = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
         Cindral::Saves::SaveManager::Set(campaign);
+        Screen::Resized(1280, 720);
         Scene* scene = app.Scenes().CreateScene("Shop");
-        GameObject* list = scene->CreateGameObject("ShipSkills");
-        // No canvas: drawing the screen is the UI and render benchmarks' business; this one
-        // weighs the buttons' own per-frame work.
-        list->AddComponent<RectTransform>();
+        GameObject* canvas = scene->CreateGameObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<GraphicRaycaster>();
+        GameObject* list = canvas->CreateChild("ShipSkills");
+        auto* area = list->AddComponent<RectTransform>();
+        area->SetAnchorMin({0.0f, 0.0f});
+        area->SetAnchorMax({1.0f, 1.0f});
+        area->SetSizeDelta({0.0f, 0.0f});
+        auto* grid = list->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({48.0f, 26.0f});
+        grid->SetSpacing({2.0f, 2.0f});
+        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, 25);
+        scene->CreateGameObject("EventSystem")->AddComponent<EventSystem>();
         for (int i = 0; i < kButtons; ++i) {
             auto skill = std::make_shared<BenchShipSkill>();
             skills.push_back(skill);

@@ -86,16 +86,16 @@ void BM_RoutePointerMoveAndClick(benchmark::State& state)
 }
 BENCHMARK(BM_RoutePointerMoveAndClick)->Unit(benchmark::kMicrosecond);
 
-// The UI's whole per-frame pointer work for that click: layout of every canvas, the graphic
-// order with screen rectangles, then routing (two frames' worth of layout for the two
-// routing passes).
+// The UI's whole per-frame pointer work for that click: the layout point (nothing is marked
+// on an idle screen), the graphic order brought up to date, then routing (two frames' worth
+// of layout point for the two routing passes).
 void BM_LayoutAndRouteMoveAndClick(benchmark::State& state)
 {
     Hud hud;
     float x = 400.0f;
     for (auto _ : state) {
         UISystem::Layout(1280, 720);
-        UIGraphicOrder::Build();
+        UIGraphicOrder::Refresh();
         hud.MoveAndClick(x);
         x = x > 800.0f ? 400.0f : x + 7.0f;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Color32.h"
+#include "platform/render/DrawnObjectPath.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/util/Color.h"
 
@@ -124,7 +125,7 @@ struct DrawList {
         std::vector<UiVertex> vertices;          // three per triangle
     };
     struct UiItem {
-        std::string objectPath;   // "Scene/Canvas/Panel/Button"
+        DrawnObjectPath objectPath;  // "Scene/Canvas/Panel/Button", spelled out when read
         std::string kind;         // "Image", "RawImage", "Label", "Gui..."
         glm::vec4 screenRect{0.0f};  // x, y, width, height
         Color color;              // colour with the canvas groups' alpha

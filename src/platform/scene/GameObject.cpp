@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/scene/HierarchyChanges.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -143,6 +144,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
     glm::quat worldRotation = transform.Rotation();
     glm::vec3 worldScale = transform.LossyScale();
 
+    HierarchyChanges::Moved(*this);
     std::unique_ptr<GameObject> self = Detach();
     if (!self) {
         return;
@@ -157,6 +159,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays)
         transform.SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                                  SafeDivide(worldScale.z, parentScale.z)});
     }
+    HierarchyChanges::Moved(*this);
     RefreshActive();
 }
 
@@ -193,6 +196,7 @@ void GameObject::SetSiblingIndex(std::size_t index)
     std::unique_ptr<GameObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    HierarchyChanges::Moved(*this);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const

@@ -6,16 +6,41 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Lifetime.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/SortingLayers.h"
 #include "platform/ui/UIFields.h"
+#include "platform/ui/UIGraphicOrder.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Brasswick::Engine {
 
+void Canvas::SetRenderMode(RenderMode value)
+{
+    renderMode = value;
+    // A screen canvas is placed over the screen, a world one keeps its rectangle.
+    if (auto* rect = GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr) {
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    }
+    UIGraphicOrder::MarkDirty();
+}
+
+void Canvas::SetOverrideSorting(bool value)
+{
+    overrideSorting = value;
+    UIGraphicOrder::MarkDirty();
+}
+
+void Canvas::SetSortingOrder(int value)
+{
+    sortingOrder = value;
+    UIGraphicOrder::MarkDirty();
+}
+
 void Canvas::SetSortingLayerName(const std::string& name)
 {
+    UIGraphicOrder::MarkDirty();
     const int index = SortingLayers::IndexOf(name);
     if (index < 0) {
         Log::Error("Canvas: unknown sorting layer \"" + name + "\"; using \"Default\"");
@@ -31,6 +56,7 @@ void Canvas::SetWorldCamera(Camera* camera)
 {
     worldCamera = camera;
     worldCameraLife = camera ? camera->LifetimeToken() : nullptr;
+    UIGraphicOrder::MarkDirty();
 }
 
 float Canvas::ScaleFactor() const
@@ -104,9 +130,20 @@ void Canvas::Awake()
     if (!GetGameObject()->GetComponent<RectTransform>()) GetGameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { enabled.push_back(this); }
+void Canvas::OnEnable()
+{
+    enabled.push_back(this);
+    // What it reaches is laid out and ordered anew.
+    if (auto* rect = GetGameObject()->GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    UIGraphicOrder::MarkDirty();
+}
 
-void Canvas::OnDisable() { std::erase(enabled, this); }
+void Canvas::OnDisable()
+{
+    std::erase(enabled, this);
+    if (auto* rect = GetGameObject()->GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    UIGraphicOrder::MarkDirty();
+}
 
 void Canvas::LoadFields(const FieldReader& fields)
 {
@@ -120,6 +157,7 @@ void Canvas::LoadFields(const FieldReader& fields)
     }
     sortingOrder = fields.GetInt("sortingOrder", sortingOrder);
     overrideSorting = fields.GetBool("overrideSorting", overrideSorting);
+    UIGraphicOrder::MarkDirty();
 }
 
 } // namespace Brasswick::Engine

@@ -24,11 +24,11 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     RenderMode GetRenderMode() const { return renderMode; }
-    void SetRenderMode(RenderMode value) { renderMode = value; }
+    void SetRenderMode(RenderMode value);
     bool OverrideSorting() const { return overrideSorting; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
+    void SetSortingOrder(int value);
     const std::string& SortingLayerName() const { return sortingLayerName; }
     // An unknown name is logged and reads as "Default".
     void SetSortingLayerName(const std::string& name);

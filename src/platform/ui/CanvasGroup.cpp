@@ -2,6 +2,7 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIGraphicOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,10 @@
 namespace Brasswick::Engine {
 
 void CanvasGroup::SetAlpha(float value) { alpha = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; }
+
+void CanvasGroup::OnEnable() { UIGraphicOrder::MarkDirty(); }
+
+void CanvasGroup::OnDisable() { UIGraphicOrder::MarkDirty(); }
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* object)
 {

@@ -31,6 +31,11 @@ public:
 
     void LoadFields(const FieldReader& fields) override;
 
+protected:
+    // The frame's graphic order keeps the enabled ones.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float alpha = 1.0f;
     bool interactable = true;

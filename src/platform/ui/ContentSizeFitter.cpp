@@ -9,6 +9,24 @@
 
 namespace Brasswick::Engine {
 
+void ContentSizeFitter::SetHorizontalFit(FitMode value)
+{
+    fit[0] = value;
+    SetDirty();
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode value)
+{
+    fit[1] = value;
+    SetDirty();
+}
+
+void ContentSizeFitter::SetDirty() const
+{
+    const GameObject* object = GetGameObject();
+    if (auto* rect = object ? object->GetComponent<RectTransform>() : nullptr) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
 void ContentSizeFitter::Fit()
 {
     auto* rect = GetGameObject()->GetComponent<RectTransform>();
@@ -31,6 +49,7 @@ void ContentSizeFitter::LoadFields(const FieldReader& fields)
         UIFields::Enum(fields, "horizontalFit", {"Unconstrained", "PreferredSize"}, static_cast<int>(fit[0])));
     fit[1] = static_cast<FitMode>(
         UIFields::Enum(fields, "verticalFit", {"Unconstrained", "PreferredSize"}, static_cast<int>(fit[1])));
+    SetDirty();
 }
 
 } // namespace Brasswick::Engine

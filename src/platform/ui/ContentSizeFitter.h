@@ -12,14 +12,21 @@ public:
 
     FitMode HorizontalFit() const { return fit[0]; }
     FitMode VerticalFit() const { return fit[1]; }
-    void SetHorizontalFit(FitMode value) { fit[0] = value; }
-    void SetVerticalFit(FitMode value) { fit[1] = value; }
+    void SetHorizontalFit(FitMode value);
+    void SetVerticalFit(FitMode value);
 
     // Resizes now (the layout pass calls it before placing the object's children).
     void Fit();
     void LoadFields(const FieldReader& fields) override;
 
+protected:
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override { SetDirty(); }
+
 private:
+    // Asks for its object's layout.
+    void SetDirty() const;
+
     FitMode fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
 

@@ -90,7 +90,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object, bool byPointer)
 
 void EventSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastResult>& out) const
 {
-    UIGraphicOrder::Build();
+    UIGraphicOrder::Refresh();
     UIGraphicOrder::Raycast(screen, out);
 }
 

@@ -4,8 +4,10 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFields.h"
+#include "platform/ui/UIGraphicOrder.h"
 
 #include <utility>
 
@@ -35,6 +37,23 @@ RectTransform* Graphic::Rect() const
 void Graphic::Awake()
 {
     if (!GetGameObject()->GetComponent<RectTransform>()) GetGameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable()
+{
+    UIGraphicOrder::MarkDirty();
+    MarkLayoutDirty();
+}
+
+void Graphic::OnDisable()
+{
+    UIGraphicOrder::MarkDirty();
+    MarkLayoutDirty();
+}
+
+void Graphic::MarkLayoutDirty() const
+{
+    if (RectTransform* rect = Rect()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 Canvas* Graphic::GetCanvas() const

@@ -52,6 +52,11 @@ public:
 
 protected:
     void Awake() override;
+    // Enabling changes the frame's graphic order and what a layout reads of its object.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Its preferred size may have changed: asks for its object's layout.
+    void MarkLayoutDirty() const;
 
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};

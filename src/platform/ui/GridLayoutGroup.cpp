@@ -22,13 +22,35 @@ int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
 
 } // namespace
 
-void GridLayoutGroup::SetCellSize(glm::vec2 value) { cellSize = FiniteNonNegative(value); }
-void GridLayoutGroup::SetSpacing(glm::vec2 value) { spacing = FiniteNonNegative(value); }
+void GridLayoutGroup::SetCellSize(glm::vec2 value)
+{
+    cellSize = FiniteNonNegative(value);
+    SetDirty();
+}
+
+void GridLayoutGroup::SetSpacing(glm::vec2 value)
+{
+    spacing = FiniteNonNegative(value);
+    SetDirty();
+}
+
+void GridLayoutGroup::SetStartCorner(Corner value)
+{
+    startCorner = value;
+    SetDirty();
+}
+
+void GridLayoutGroup::SetStartAxis(StartAxis value)
+{
+    startAxis = value;
+    SetDirty();
+}
 
 void GridLayoutGroup::SetConstraint(Constraint value, int count)
 {
     constraint = value;
     constraintCount = std::max(1, count);
+    SetDirty();
 }
 
 glm::ivec2 GridLayoutGroup::Cells(int count) const

@@ -19,8 +19,8 @@ public:
     void SetCellSize(glm::vec2 value);
     glm::vec2 Spacing() const { return spacing; }
     void SetSpacing(glm::vec2 value);
-    void SetStartCorner(Corner value) { startCorner = value; }
-    void SetStartAxis(StartAxis value) { startAxis = value; }
+    void SetStartCorner(Corner value);
+    void SetStartAxis(StartAxis value);
     void SetConstraint(Constraint value, int count);
 
     bool ControlsChildSize(int) const override { return true; }

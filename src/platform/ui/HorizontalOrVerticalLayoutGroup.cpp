@@ -9,7 +9,25 @@
 
 namespace Brasswick::Engine {
 
-void HorizontalOrVerticalLayoutGroup::SetSpacing(float value) { spacing = std::isfinite(value) ? value : 0.0f; }
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float value)
+{
+    spacing = std::isfinite(value) ? value : 0.0f;
+    SetDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildControl(bool width, bool height)
+{
+    control[0] = width;
+    control[1] = height;
+    SetDirty();
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool height)
+{
+    expand[0] = width;
+    expand[1] = height;
+    SetDirty();
+}
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, int axis) const
 {

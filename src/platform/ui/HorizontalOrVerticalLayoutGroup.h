@@ -13,8 +13,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing; }
     void SetSpacing(float value);
-    void SetChildControl(bool width, bool height) { control[0] = width; control[1] = height; }
-    void SetChildForceExpand(bool width, bool height) { expand[0] = width; expand[1] = height; }
+    void SetChildControl(bool width, bool height);
+    void SetChildForceExpand(bool width, bool height);
     bool ControlsChildSize(int axis) const override { return control[axis != 0]; }
 
     float PreferredSize(int axis) const override;

@@ -8,6 +8,9 @@ class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
     virtual float PreferredSize(int axis) const = 0;
+    // Whether the preferred size depends on the element's own rectangle (a wrapping text's
+    // height on its width); layout then measures it again after resizing it.
+    virtual bool PreferredSizeFollowsRect() const { return false; }
 };
 
 } // namespace Brasswick::Engine

@@ -16,8 +16,11 @@ namespace Brasswick::Engine {
 
 void Image::SetSprite(std::shared_ptr<Sprite> value, std::string name)
 {
+    const bool resized = sprite != value;
     sprite = std::move(value);
     spriteName = std::move(name);
+    // The sprite is the image's preferred size.
+    if (resized) MarkLayoutDirty();
 }
 
 void Image::SetSpriteByName(const std::string& name) { SetSprite(UISpriteAtlas::Find(name), name); }

@@ -38,58 +38,75 @@ std::string Utf8Of(char32_t c)
 
 } // namespace
 
-void Label::SetText(std::string_view value)
-{
-    text = Bounded(value);
-    rich = false;
-    Invalidate();
-}
+void Label::SetText(std::string_view value) { Replace(value, false); }
 
-void Label::SetRichText(std::string_view value)
-{
-    text = Bounded(value);
-    rich = true;
-    Invalidate();
-}
+void Label::SetRichText(std::string_view value) { Replace(value, true); }
 
-void Label::SetLocalizedText(std::string_view value)
+void Label::SetLocalizedText(std::string_view value) { Replace(value, contentRich); }
+
+void Label::Replace(std::string_view value, bool markup)
 {
-    text = Bounded(value);
-    rich = contentRich;
-    Invalidate();
+    std::string bounded = Bounded(value);
+    const bool changed = bounded != text || markup != rich;
+    text = std::move(bounded);
+    rich = markup;
+    Invalidate(changed);
 }
 
 void Label::SetFontSize(int value)
 {
-    fontSize = std::clamp(value, UIFont::kMinSize, UIFont::kMaxSize);
-    Invalidate();
+    const int size = std::clamp(value, UIFont::kMinSize, UIFont::kMaxSize);
+    const bool changed = size != fontSize;
+    fontSize = size;
+    font.reset();
+    Invalidate(changed);
 }
 
 void Label::SetFontName(std::string value)
 {
+    const bool changed = value != fontName;
     fontName = std::move(value);
-    Invalidate();
+    font.reset();
+    Invalidate(changed);
 }
 
 void Label::SetAlignment(TextAnchor value)
 {
+    const bool changed = value != alignment;
     alignment = value;
-    Invalidate();
+    Invalidate(changed);
 }
 
 void Label::SetWrapping(bool value)
 {
+    const bool changed = value != wrapping;
     wrapping = value;
-    Invalidate();
+    Invalidate(changed);
 }
 
 void Label::SetUpperCase(bool value)
 {
+    const bool changed = value != upperCase;
     upperCase = value;
-    Invalidate();
+    Invalidate(changed);
 }
 
-std::shared_ptr<UIFont> Label::Font() const { return UIFont::Get(fontName, fontSize); }
+void Label::Invalidate(bool changed)
+{
+    dirty = true;
+    // What it shows is its preferred size.
+    if (changed) MarkLayoutDirty();
+}
+
+std::shared_ptr<UIFont> Label::Font() const
+{
+    // Kept between frames: finding a font by name is far dearer than drawing with it.
+    if (!font || fontGeneration != UIFont::Generation()) {
+        font = UIFont::Get(fontName, fontSize);
+        fontGeneration = UIFont::Generation();
+    }
+    return font;
+}
 
 void Label::Generate() const
 {
@@ -187,7 +204,8 @@ void Label::LoadFields(const FieldReader& fields)
     alignment = static_cast<TextAnchor>(UIFields::Enum(fields, "alignment", kTextAnchorNames, static_cast<int>(alignment)));
     wrapping = fields.GetBool("wrapping", wrapping);
     upperCase = fields.GetBool("upperCase", upperCase);
-    Invalidate();
+    font.reset();
+    Invalidate(true);
 }
 
 } // namespace Brasswick::Engine

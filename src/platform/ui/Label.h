@@ -49,13 +49,16 @@ public:
     void SetLocalizedText(std::string_view value) override;
 
     float PreferredSize(int axis) const override;
+    bool PreferredSizeFollowsRect() const override { return wrapping; }
     void PopulateMesh(UIMesh& mesh, float alpha) const override;
     std::string RecordedText() const override { return text; }
     const char* Kind() const override { return "Label"; }
     void LoadFields(const FieldReader& fields) override;
 
 private:
-    void Invalidate() { dirty = true; }
+    void Replace(std::string_view value, bool markup);
+    // The laid-out characters are stale; a real change also asks for the object's layout.
+    void Invalidate(bool changed);
     void Generate() const;
     std::shared_ptr<UIFont> Font() const;
     std::string Shown() const;
@@ -70,6 +73,9 @@ private:
     bool upperCase = false;
 
     mutable bool dirty = true;
+    // The font asked for, until name, size or the fonts on offer change.
+    mutable std::shared_ptr<UIFont> font;
+    mutable unsigned fontGeneration = 0;
     mutable float laidOutWidth = -1.0f;
     mutable float laidOutHeight = -1.0f;
     mutable Color laidOutColor;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFields.h"
 
@@ -12,6 +13,19 @@ namespace Brasswick::Engine {
 void LayoutGroup::SetPadding(glm::vec4 value)
 {
     for (int i = 0; i < 4; ++i) padding[i] = std::isfinite(value[i]) ? value[i] : 0.0f;
+    SetDirty();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor value)
+{
+    childAlignment = value;
+    SetDirty();
+}
+
+void LayoutGroup::SetDirty() const
+{
+    const GameObject* object = GetGameObject();
+    if (auto* rect = object ? object->GetComponent<RectTransform>() : nullptr) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
@@ -60,6 +74,7 @@ void LayoutGroup::LoadFields(const FieldReader& fields)
     SetPadding(UIFields::Padding(fields, "padding", padding));
     childAlignment = static_cast<TextAnchor>(
         UIFields::Enum(fields, "childAlignment", kTextAnchorNames, static_cast<int>(childAlignment)));
+    SetDirty();
 }
 
 } // namespace Brasswick::Engine

@@ -20,7 +20,7 @@ public:
     glm::vec4 Padding() const { return padding; }
     void SetPadding(glm::vec4 value);
     TextAnchor ChildAlignment() const { return childAlignment; }
-    void SetChildAlignment(TextAnchor value) { childAlignment = value; }
+    void SetChildAlignment(TextAnchor value);
 
     // Places the children now (the layout pass calls it top-down).
     virtual void SetLayout() = 0;
@@ -30,6 +30,11 @@ public:
     void LoadFields(const FieldReader& fields) override;
 
 protected:
+    // Its settings changed: asks for its object's layout (and the group above, which reads
+    // its preferred size).
+    void SetDirty() const;
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override { SetDirty(); }
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform& Self() const;
     float PaddingAlong(int axis) const { return axis == 0 ? padding.x + padding.y : padding.z + padding.w; }

@@ -3,8 +3,11 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyChanges.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UIFields.h"
+#include "platform/ui/UIGraphicOrder.h"
 
 #include <glm/geometric.hpp>
 
@@ -18,13 +21,51 @@ namespace {
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 glm::vec2 Finite(glm::vec2 value) { return {Finite(value.x), Finite(value.y)}; }
 
+// The scene reports re-parenting and sibling moves here, for every UI object.
+[[maybe_unused]] const bool listening = (HierarchyChanges::SetListener(&RectTransform::ObjectMoved), true);
+
 } // namespace
 
-void RectTransform::SetAnchorMin(glm::vec2 value) { anchorMin = Finite(value); Changed(); }
-void RectTransform::SetAnchorMax(glm::vec2 value) { anchorMax = Finite(value); Changed(); }
-void RectTransform::SetPivot(glm::vec2 value) { pivot = Finite(value); Changed(); }
-void RectTransform::SetAnchoredPosition(glm::vec2 value) { anchoredPosition = Finite(value); Changed(); }
-void RectTransform::SetSizeDelta(glm::vec2 value) { sizeDelta = Finite(value); Changed(); }
+void RectTransform::SetAnchorMin(glm::vec2 value) { Assign(anchorMin, value); Changed(); }
+void RectTransform::SetAnchorMax(glm::vec2 value) { Assign(anchorMax, value); Changed(); }
+void RectTransform::SetPivot(glm::vec2 value) { Assign(pivot, value); Changed(); }
+void RectTransform::SetAnchoredPosition(glm::vec2 value) { Assign(anchoredPosition, value); Changed(); }
+void RectTransform::SetSizeDelta(glm::vec2 value) { Assign(sizeDelta, value); Changed(); }
+
+void RectTransform::Assign(glm::vec2& field, glm::vec2 value)
+{
+    value = Finite(value);
+    if (field == value) return;
+    field = value;
+    Invalidate();
+}
+
+void RectTransform::Invalidate()
+{
+    ++changeCount;
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
+
+void RectTransform::OnEnable()
+{
+    Invalidate();
+    UIGraphicOrder::MarkDirty();
+}
+
+void RectTransform::OnDisable()
+{
+    Invalidate();
+    UIGraphicOrder::MarkDirty();
+}
+
+void RectTransform::ObjectMoved(GameObject& object)
+{
+    auto* rect = object.GetComponent<RectTransform>();
+    const GameObject* parent = object.Parent();
+    if (!rect && !(parent && parent->GetComponent<RectTransform>())) return;
+    UIGraphicOrder::MarkDirty();
+    if (rect) rect->Invalidate();
+}
 
 glm::vec3 RectTransform::AnchoredPosition3D() const
 {
@@ -33,7 +74,7 @@ glm::vec3 RectTransform::AnchoredPosition3D() const
 
 void RectTransform::SetAnchoredPosition3D(glm::vec3 value)
 {
-    anchoredPosition = Finite(glm::vec2(value));
+    Assign(anchoredPosition, glm::vec2(value));
     if (Transform* t = GetTransform()) {
         glm::vec3 local = t->LocalPosition();
         local.z = Finite(value.z);
@@ -45,7 +86,9 @@ void RectTransform::SetAnchoredPosition3D(glm::vec3 value)
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
     const int i = static_cast<int>(axis);
-    sizeDelta[i] = Finite(size) - ParentSize()[i] * (anchorMax[i] - anchorMin[i]);
+    glm::vec2 delta = sizeDelta;
+    delta[i] = Finite(size) - ParentSize()[i] * (anchorMax[i] - anchorMin[i]);
+    Assign(sizeDelta, delta);
     Changed();
 }
 
@@ -87,10 +130,10 @@ glm::vec2 RectTransform::AnchorReference() const
     return box.Min() + box.Size() * anchor;
 }
 
-void RectTransform::Sync()
+bool RectTransform::Sync()
 {
     Transform* t = GetTransform();
-    if (!t) return;
+    if (!t) return false;
     // A canvas root is placed by its canvas, not by a parent rectangle.
     if (ParentRect()) {
         const glm::vec2 wanted = Finite(AnchorReference() + anchoredPosition);
@@ -106,7 +149,9 @@ void RectTransform::Sync()
             const auto listeners = sizeListeners;
             for (const Listener& listener : listeners) listener.call();
         }
+        return true;
     }
+    return false;
 }
 
 void RectTransform::Changed()
@@ -157,7 +202,7 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays)
     object->SetParent(parent ? parent->GetGameObject() : nullptr, worldPositionStays);
     if (worldPositionStays) {
         // The scene kept the world pose; read the anchored position back from it.
-        anchoredPosition = Finite(glm::vec2(GetTransform()->LocalPosition()) - AnchorReference());
+        Assign(anchoredPosition, glm::vec2(GetTransform()->LocalPosition()) - AnchorReference());
     } else {
         Changed();
     }
@@ -211,6 +256,7 @@ void RectTransform::LoadFields(const FieldReader& fields)
     pivot = UIFields::Vec2(fields, "pivot", pivot);
     anchoredPosition = UIFields::Vec2(fields, "anchoredPosition", anchoredPosition);
     sizeDelta = UIFields::Vec2(fields, "sizeDelta", sizeDelta);
+    Invalidate();
     Changed();
 }
 

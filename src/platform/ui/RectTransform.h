@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -65,7 +66,8 @@ public:
 
     // Writes the local position the anchors and anchored position give; the layout pass calls
     // it top-down, and it fires the size listeners when the size changed since the last call.
-    void Sync();
+    // Returns whether the size changed since the last call (or this is the first).
+    bool Sync();
 
     // Where a screen point meets this rectangle's plane, in its local space (pivot-relative)
     // or in world space. `camera` is null for overlay canvases (screen pixels are world units).
@@ -75,9 +77,24 @@ public:
 
     void LoadFields(const FieldReader& fields) override;
 
+    // Grows whenever a rectangle's size, anchoring or parent may have changed; lets the
+    // frame's graphic order keep screen rectangles while nothing moved.
+    static std::uint64_t ChangeCount() { return changeCount; }
+    // The scene's report of an object changing parent or sibling place.
+    static void ObjectMoved(GameObject& object);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class LayoutRebuilder;
+
     glm::vec2 AnchorReference() const;
     glm::vec2 ParentSize() const;
+    // Stores a new value; a real change asks for layout.
+    void Assign(glm::vec2& field, glm::vec2 value);
+    void Invalidate();
     void Changed();
 
     glm::vec2 anchorMin{0.5f};
@@ -95,6 +112,10 @@ private:
     };
     std::vector<Listener> sizeListeners;
     int nextListener = 1;
+    // Waiting in the layout rebuilder's list as the top of a subtree to lay out.
+    bool layoutMarked = false;
+
+    static inline std::uint64_t changeCount = 0;
 };
 
 } // namespace Brasswick::Engine

@@ -54,12 +54,14 @@ void UIFont::SetContentRoot(std::string root)
 {
     contentRoot = std::move(root);
     resolved.clear();
+    ++generation;
 }
 
 void UIFont::ClearCache()
 {
     cache.clear();
     resolved.clear();
+    ++generation;
 }
 
 const UIFont::Resolved& UIFont::Resolve(std::string_view name)

@@ -40,6 +40,9 @@ public:
     // Where content fonts are looked for; the application sets it.
     static void SetContentRoot(std::string root);
     static void ClearCache();
+    // Grows whenever what Get hands out may change (content root, cache cleared), so holders
+    // of a font know to ask again.
+    static unsigned Generation() { return generation; }
 
     int Size() const { return size; }
     float Ascent() const { return ascent; }
@@ -73,6 +76,7 @@ private:
     bool atlasFullLogged = false;
 
     static inline std::string contentRoot;
+    static inline unsigned generation = 0;
     static inline std::map<std::pair<std::string, int>, std::shared_ptr<UIFont>> cache;
     static inline std::map<std::string, Resolved, std::less<>> resolved;
 };

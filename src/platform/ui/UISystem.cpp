@@ -28,6 +28,8 @@ void UISystem::SetContentRoot(const std::string& root)
 {
     UIFont::SetContentRoot(root);
     UISpriteAtlas::SetContentRoot(root);
+    // Fonts are what labels measure themselves with.
+    LayoutRebuilder::MarkAllForRebuild();
 }
 
 void UISystem::Layout(int screenWidth, int screenHeight)
@@ -41,26 +43,18 @@ void UISystem::Layout(int screenWidth, int screenHeight)
             canvas->SetScaleFactor(scaler->ScaleFor(screenWidth, screenHeight));
         }
         canvas->PlaceOnScreen(screenWidth, screenHeight);
-        if (auto* rect = object->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
+    LayoutRebuilder::RebuildMarked();
 }
 
 void UISystem::Update()
 {
     Layout(Screen::Width(), Screen::Height());
-    UIGraphicOrder::Build();
+    UIGraphicOrder::Refresh();
     if (EventSystem* events = EventSystem::Current()) events->Process();
 }
 
 namespace {
-
-std::string PathOf(const GameObject* object)
-{
-    std::string path;
-    for (const GameObject* at = object; at; at = at->Parent()) path = path.empty() ? at->Name() : at->Name() + "/" + path;
-    if (object->GetScene()) path = object->GetScene()->Name() + "/" + path;
-    return path;
-}
 
 Color32 Tinted(Color32 c, const Color& tint)
 {
@@ -80,14 +74,15 @@ void ApplyMeshModifiers(const GameObject& object, UIMesh& mesh)
 
 void UISystem::Draw(DrawList& frame)
 {
+    // What the frame's updates changed; usually nothing.
     Layout(Screen::Width(), Screen::Height());
-    UIGraphicOrder::Build();
+    UIGraphicOrder::Refresh();
     UIMesh mesh;
     for (const UIGraphicOrder::Entry& entry : UIGraphicOrder::Entries()) {
         const Graphic& graphic = *entry.graphic;
         GameObject* object = graphic.GetGameObject();
         DrawList::UiItem item;
-        item.objectPath = PathOf(object);
+        item.objectPath.SetObject(object);
         item.kind = graphic.Kind();
         item.screenRect = {entry.screenRect.x, entry.screenRect.y, entry.screenRect.width, entry.screenRect.height};
         const Color& tint = graphic.Tint();
@@ -101,7 +96,7 @@ void UISystem::Draw(DrawList& frame)
         graphic.PopulateMesh(mesh, entry.alpha);
         ApplyMeshModifiers(*object, mesh);
         const glm::mat4& toWorld = object->GetTransform().LocalToWorldMatrix();
-        const Camera* camera = entry.canvas ? entry.canvas->EventCamera() : nullptr;
+        const Camera* camera = entry.camera;
         const bool white = tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f;
         for (const UIMesh::Part& part : mesh.Parts()) {
             DrawList::UiBatch batch;
