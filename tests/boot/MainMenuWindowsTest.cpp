@@ -103,20 +103,27 @@ protected:
         WriteContent("scenes/MainMenuTablet.json", scene.dump(2));
     }
     ScriptedInput& Script() { return app->Input().Script(); }
+    // Headless, the event system reads its own scripted source, so what the devices do never
+    // reaches the widgets; a windowed game wires the devices in when its event system starts.
+    // The helpers below drive the devices, so they wire them in first.
+    void UseDevices() { EventSystem::Current()->SetInputSource(&app->UIInput()); }
     std::int64_t Next() const { return Time::FrameCount() + 1; }
     void ClickOn(GameObject* object)
     {
         ASSERT_NE(object, nullptr);
+        UseDevices();
         Script().Click(Next(), 0, object->GetComponent<RectTransform>()->ScreenRect().Center());
         Tick(2);
     }
     void Key(KeyCode key)
     {
+        UseDevices();
         Script().TapKey(Next(), key);
         Tick(2);
     }
     void Pad(GamepadButton button)
     {
+        UseDevices();
         const int id = static_cast<int>(button);
         Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadButtonDown, 0, id));
         Script().Queue(Next() + 1, DeviceEvent::Pad(DeviceEvent::Kind::PadButtonUp, 0, id));
@@ -278,7 +285,9 @@ TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
             ASSERT_NE(check, nullptr) << toggle->GetGameObject()->Name();
             EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
             for (int i = 0; i < 2; ++i) {
+                const bool was = toggle->IsOn();
                 ClickOn(toggle->GetGameObject());
+                EXPECT_NE(toggle->IsOn(), was) << toggle->GetGameObject()->Name() << ": a click flips it";
                 EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
             }
             toggle->SetIsOnWithoutNotify(!toggle->IsOn());
@@ -341,13 +350,13 @@ TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
         EXPECT_EQ(picture->Height(), 720);
     };
     shoot("boot-menu-headless.png");
-    Click("Settings");
+    ClickOn(Entry("Settings"));
     Tick(30);
     ASSERT_EQ(Current(), Window("WindowSettingsConsole")->GetComponent<UIWindow>());
     shoot("menu-settings-headless.png");
     Manager().Close();
     Tick(30);
-    Click("NewGame");
+    ClickOn(Entry("NewGame"));
     Tick(30);
     ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
     // One option on, so that both states of the toggles show.
