@@ -22,7 +22,10 @@ struct Color32 {
         if (!std::isfinite(value)) {
             return 0;
         }
-        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+        // Half away from zero, as lround: the sum is exact in double and never negative, so
+        // truncating it is the floor (without lround's call, which meshes pay per vertex).
+        const float scaled = std::clamp(value, 0.0f, 1.0f) * 255.0f;
+        return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
     }
     static Color32 From(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

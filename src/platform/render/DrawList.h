@@ -155,6 +155,19 @@ struct DrawList {
     const Item* FindItem(const std::string& objectPath) const;
     // The first UI item drawn from that object path, or null.
     const UiItem* FindUi(const std::string& objectPath) const;
+
+    // A fresh UI item appended to `ui` (every field at its default, no batches), built on the
+    // buffers of an item an earlier frame recycled when there is one, so an unchanged screen
+    // allocates nothing per item.
+    UiItem& AddUi();
+    // A fresh batch appended to the item (no texture, no vertices), on a recycled batch's buffer.
+    UiBatch& AddBatch(UiItem& item);
+    // Moves the UI items aside for AddUi and AddBatch to reuse; `ui` is empty after.
+    void RecycleUi();
+
+private:
+    std::vector<UiItem> spareUi;
+    std::vector<UiBatch> spareBatches;
 };
 
 } // namespace Brasswick::Engine

@@ -266,7 +266,8 @@ const DrawList& RenderSystem::EndFrame()
     instanced.clear();
     RecordExtras();
     RecordTitleCards();
-    frame.ui.clear();
+    // Last frame's UI items lend their buffers to this frame's.
+    frame.RecycleUi();
     if (overlay) overlay(frame);
     const auto& cameras = pipeline.Cameras();
     for (std::size_t i = 0; i < frame.views.size() && i < cameras.size(); ++i) {

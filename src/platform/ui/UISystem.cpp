@@ -78,10 +78,11 @@ void UISystem::Draw(DrawList& frame)
     Layout(Screen::Width(), Screen::Height());
     UIGraphicOrder::Refresh();
     UIMesh mesh;
+    frame.ui.reserve(frame.ui.size() + UIGraphicOrder::Entries().size());
     for (const UIGraphicOrder::Entry& entry : UIGraphicOrder::Entries()) {
         const Graphic& graphic = *entry.graphic;
         GameObject* object = graphic.GetGameObject();
-        DrawList::UiItem item;
+        DrawList::UiItem& item = frame.AddUi();
         item.objectPath.SetObject(object);
         item.kind = graphic.Kind();
         item.screenRect = {entry.screenRect.x, entry.screenRect.y, entry.screenRect.width, entry.screenRect.height};
@@ -99,7 +100,7 @@ void UISystem::Draw(DrawList& frame)
         const Camera* camera = entry.camera;
         const bool white = tint.r == 1.0f && tint.g == 1.0f && tint.b == 1.0f && tint.a == 1.0f;
         for (const UIMesh::Part& part : mesh.Parts()) {
-            DrawList::UiBatch batch;
+            DrawList::UiBatch& batch = frame.AddBatch(item);
             batch.texture = part.texture;
             batch.vertices.reserve(part.vertices.size());
             for (const UIMesh::Vertex& v : part.vertices) {
@@ -107,9 +108,7 @@ void UISystem::Draw(DrawList& frame)
                 const glm::vec2 screen = camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
                 batch.vertices.push_back({screen, v.uv, white ? v.color : Tinted(v.color, tint), v.uv3});
             }
-            item.batches.push_back(std::move(batch));
         }
-        frame.ui.push_back(std::move(item));
     }
     if (guiPasses.empty()) return;
     static UIImmediateGui gui;

@@ -229,4 +229,47 @@ TEST_F(DrawListTest, LinesAreCameraFacingQuadsWithColoursAlongThem)
     EXPECT_EQ(right, (Color32{0, 0, 255, 255}));
 }
 
+// What is tested: UI items and batches built on an earlier frame's recycled buffers start as
+// fresh ones. Actions: fill items with every field and batches, recycle, add again, in fewer
+// and in more items than before. Expected: each new item and batch holds only defaults.
+TEST(DrawListRecycleTest, RecycledItemsAndBatchesStartAsFreshOnes)
+{
+    DrawList list;
+    for (int round = 0; round < 3; ++round) {
+        const int count = round == 1 ? 1 : 3;  // fewer, then more items than the spare ones
+        for (int i = 0; i < count; ++i) {
+            DrawList::UiItem& item = list.AddUi();
+            EXPECT_EQ(item.objectPath, "");
+            EXPECT_TRUE(item.kind.empty());
+            EXPECT_EQ(item.screenRect, glm::vec4(0.0f));
+            EXPECT_EQ(item.color.r, Color().r);
+            EXPECT_EQ(item.color.a, Color().a);
+            EXPECT_TRUE(item.picture.empty());
+            EXPECT_TRUE(item.text.empty());
+            EXPECT_FALSE(item.clipped);
+            EXPECT_EQ(item.clip, glm::vec4(0.0f));
+            EXPECT_TRUE(item.batches.empty());
+            item.objectPath = "Scene/Canvas/Item" + std::to_string(i);
+            item.kind = "Image";
+            item.screenRect = {1, 2, 3, 4};
+            item.color = {0.5f, 0.5f, 0.5f, 0.5f};
+            item.picture = "a sprite name longer than a short string";
+            item.text = "a text longer than a short string's buffer";
+            item.clipped = true;
+            item.clip = {5, 6, 7, 8};
+            for (int b = 0; b < 2; ++b) {
+                DrawList::UiBatch& batch = list.AddBatch(item);
+                EXPECT_EQ(batch.texture, nullptr);
+                EXPECT_TRUE(batch.vertices.empty());
+                batch.vertices.resize(6);
+            }
+        }
+        ASSERT_EQ(list.ui.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(list.ui.back().batches.size(), 2u);
+        EXPECT_EQ(list.FindUi("Scene/Canvas/Item0"), &list.ui.front());
+        list.RecycleUi();
+        EXPECT_TRUE(list.ui.empty());
+    }
+}
+
 } // namespace RenderTests
