@@ -191,7 +191,7 @@ void Application::RunStartAndUpdate()
         }
     }
     for (Component* component : frameComponents) {
-        if (Updatable(*component)) {
+        if (!component->hasNoUpdate && Updatable(*component)) {
             component->Invoke(&Component::Update, "Update");
         }
     }
@@ -205,7 +205,7 @@ void Application::TickRoutines()
 void Application::RunLateUpdate()
 {
     for (Component* component : frameComponents) {
-        if (Updatable(*component)) {
+        if (!component->hasNoLateUpdate && Updatable(*component)) {
             component->Invoke(&Component::LateUpdate, "LateUpdate");
         }
     }

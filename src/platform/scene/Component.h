@@ -80,8 +80,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty Update and LateUpdate mark a component whose class has none, so the frame loop
+    // stops calling them: an override never calls these two.
+    virtual void Update() { hasNoUpdate = true; }
+    virtual void LateUpdate() { hasNoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -108,6 +110,8 @@ private:
     bool enableCalled = false;
     bool started = false;
     bool destroyPending = false;
+    bool hasNoUpdate = false;
+    bool hasNoLateUpdate = false;
     // Its OnDestroy has run or is running; guards re-entrant destroys.
     bool dying = false;
 };

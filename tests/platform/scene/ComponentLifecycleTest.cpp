@@ -218,6 +218,39 @@ TEST_F(ComponentLifecycle, HandlesReadNullAfterTheDestroyPoint)
     app.Tick();
 }
 
+// Classes that leave Update or LateUpdate empty are dropped from those passes after their first
+// frame; a class below them that has its own keeps being called every frame, and so does the
+// other callback of a class that has only one of them.
+struct NoPerFrameCallbacks : Component {};
+struct UpdateBelowAnEmptyOne : NoPerFrameCallbacks {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct LateUpdateOnly : Component {
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(ComponentLifecycle, PerFrameCallbacksReachEveryClassThatHasThem)
+{
+    GameObject* object = scene->CreateGameObject("A");
+    object->AddComponent<NoPerFrameCallbacks>();
+    auto* updating = object->AddComponent<UpdateBelowAnEmptyOne>();
+    auto* late = object->AddComponent<LateUpdateOnly>();
+    for (int frame = 0; frame < 5; ++frame) app.Tick();
+    EXPECT_EQ(updating->updates, 5);
+    EXPECT_EQ(late->lateUpdates, 5);
+    // Disabled and enabled again, they go on being called.
+    updating->SetEnabled(false);
+    late->SetEnabled(false);
+    app.Tick();
+    updating->SetEnabled(true);
+    late->SetEnabled(true);
+    for (int frame = 0; frame < 3; ++frame) app.Tick();
+    EXPECT_EQ(updating->updates, 8);
+    EXPECT_EQ(late->lateUpdates, 8);
+}
+
 TEST_F(ComponentLifecycle, ThrowingUpdateIsLoggedAndTheFrameGoesOn)
 {
     GameObject* object = scene->CreateGameObject("Thrower");
