@@ -1,5 +1,8 @@
 #include "entities/NodePlayerData.h"
 
+#include "entities/Player.h"
+#include "platform/serialization/Archive.h"
+
 #include <algorithm>
 
 namespace Cindral::Dungeon::Entities {
@@ -14,6 +17,16 @@ void NodePlayerData::Visit(glm::vec2 position)
     if (!HasVisited(position)) {
         visitedRooms.push_back(position);
     }
+}
+
+void NodePlayerData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    NodeData::Serialize(archive);
+    archive.Field("player", player);
+    archive.Field("resourceData", resourceData);
+    archive.Field("visitedRooms", visitedRooms);
+    archive.Field("room", room);
+    archive.Field("dlcSchismarStartPosition", dlcSchismarStartPosition);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -42,6 +42,8 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
     bool IsMissionDlcSchismar() const { return isDlcSchismar; }
+    // The mission's difficulty; 0 until the difficulty comes with the mission definitions.
+    int GetDifficulty() const { return 0; }
 };
 
 } // namespace Cindral::Hub

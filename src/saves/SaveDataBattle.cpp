@@ -1,6 +1,7 @@
 #include "saves/SaveDataBattle.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveDataBattleNode.h"
 #include "saves/SaveDataBattleState.h"
 
 namespace Cindral::Saves {
@@ -16,16 +17,19 @@ std::shared_ptr<SaveDataBattle> SaveDataBattle::GetDefault()
 void SaveDataBattle::SetDefaultValues()
 {
     state = MakeDefault<SaveDataBattleState>();
+    nodes = MakeDefault<SaveDataBattleNode>();
 }
 
 void SaveDataBattle::DataLoaded()
 {
     if (state) state->DataLoaded();
+    if (nodes) nodes->DataLoaded();
 }
 
 void SaveDataBattle::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("state", state);
+    archive.Field("nodes", nodes);
 }
 
 } // namespace Cindral::Saves

@@ -6,6 +6,7 @@
 
 namespace Cindral::Saves {
 
+class SaveDataBattleNode;
 class SaveDataBattleState;
 
 // The battle record, saved as the slot's "Battle.sav" while a battle is in progress.
@@ -17,8 +18,11 @@ public:
     static std::shared_ptr<SaveDataBattle> GetDefault();
 
     std::shared_ptr<SaveDataBattleState> state;
+    std::shared_ptr<SaveDataBattleNode> nodes;
 
+    // The two sub-records, each made with its defaults: state, then nodes.
     void SetDefaultValues() override;
+    // The sub-records' hooks: state, then nodes.
     void DataLoaded() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -1,6 +1,8 @@
 #include "saves/SaveDataBattleState.h"
 
+#include "hub/ObjectiveBattleData.h"
 #include "platform/serialization/Archive.h"
+#include "tasks/battle/ITurnEntity.h"
 #include "tasks/exploration/BattleData.h"
 
 namespace Cindral::Saves {
@@ -10,12 +12,19 @@ SaveDataBattleState::~SaveDataBattleState() = default;
 
 void SaveDataBattleState::SetDefaultValues()
 {
+    nbTurn = 0;
+    turnEntities.clear();
     battleData = nullptr;
+    dataObjectives.clear();
 }
 
 void SaveDataBattleState::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("nbTurn", nbTurn);
+    archive.Field("turnEntities", turnEntities);
+    archive.Field("currentTurnEntity", currentTurnEntity);
     archive.Field("battleData", battleData);
+    archive.Field("dataObjectives", dataObjectives);
 }
 
 } // namespace Cindral::Saves

@@ -1,7 +1,9 @@
 #include "saves/SaveDataDungeon.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveDataDungeonMap.h"
 #include "saves/SaveDataDungeonState.h"
+#include "saves/SaveDataDungeonTeam.h"
 
 namespace Cindral::Saves {
 
@@ -15,17 +17,23 @@ std::shared_ptr<SaveDataDungeon> SaveDataDungeon::GetDefault()
 
 void SaveDataDungeon::SetDefaultValues()
 {
+    map = MakeDefault<SaveDataDungeonMap>();
     state = MakeDefault<SaveDataDungeonState>();
+    team = MakeDefault<SaveDataDungeonTeam>();
 }
 
 void SaveDataDungeon::DataLoaded()
 {
+    if (map) map->DataLoaded();
     if (state) state->DataLoaded();
+    if (team) team->DataLoaded();
 }
 
 void SaveDataDungeon::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("map", map);
     archive.Field("state", state);
+    archive.Field("team", team);
 }
 
 } // namespace Cindral::Saves

@@ -1,5 +1,22 @@
 #include "saves/SaveTypes.h"
 
+#include "entities/NodeData.h"
+#include "entities/NodePlayerData.h"
+#include "hub/ObjectiveBattleData.h"
+#include "saves/SaveDataBattleNode.h"
+#include "saves/SaveDataDungeonMap.h"
+#include "saves/SaveDataDungeonTeam.h"
+#include "saves/SavedEntity.h"
+#include "saves/SavedNode.h"
+#include "saves/SavedNodeDungeonEvent.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnEntityEndTurn.h"
+#include "tasks/battle/TurnEntityReinforcement.h"
+#include "tasks/battle/TurnEntityVexilActivity.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/exploration/RoomConnection.h"
+#include "tasks/exploration/RoomTileData.h"
+#include "tasks/interactive/CinematicData.h"
 #include "hub/BrulgothData.h"
 #include "hub/Deployment.h"
 #include "hub/MissionData.h"
@@ -52,6 +69,26 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<SaveDataBattle>("SaveDataBattle");
     types.Register<SaveDataBattleState>("SaveDataBattleState");
     types.Register<Dungeon::Exploration::BattleData>("BattleData");
+    // Mission record: the map, the mission's state and the squad
+    types.Register<SaveDataDungeonMap>("SaveDataDungeonMap");
+    types.Register<SaveDataDungeonTeam>("SaveDataDungeonTeam");
+    types.Register<Dungeon::Exploration::RoomTileData>("RoomTileData");
+    types.Register<Dungeon::Exploration::RoomConnection>("RoomConnection");
+    types.Register<SavedNodeDungeonEvent>("SavedNodeDungeonEvent");
+    types.Register<SavedNode>("SavedNode");
+    types.Register<SavedEntity>("SavedEntity");
+    types.Register<Dungeon::Entities::NodeData>("NodeData");
+    types.Register<Dungeon::Entities::NodePlayerData>("NodePlayerData");
+    types.Register<Dungeon::Interactive::CinematicData>("CinematicData");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardIncreaseAwakening>(
+        "DungeonEventDialogActionRewardIncreaseAwakening");
+    // Battle record: the placed and spawned objects, the turn order and the objectives
+    types.Register<SaveDataBattleNode>("SaveDataBattleNode");
+    types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");
+    types.Register<Dungeon::Battle::TurnEntityVexilActivity>("TurnEntityVexilActivity");
+    types.Register<Dungeon::Battle::TurnEntityReinforcement>("TurnEntityReinforcement");
+    types.Register<Dungeon::Battle::TurnEntityEndTurn>("TurnEntityEndTurn");
+    types.Register<Hub::ObjectiveBattleData>("ObjectiveBattleData");
     // Hub record: the first-battle dialogue states.
     types.Register<SaveDataStarholdBattle::BattleDialogState>("SaveDataStarholdBattle.BattleDialogState");
     // Story record and mission offer

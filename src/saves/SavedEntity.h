@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/serialization/Serializable.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,9 +10,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-namespace Brasswick::Engine {
-class Archive;
-}
 namespace Cindral::Dungeon::Entities {
 class EntityDataBase;
 class IEntity;
@@ -22,7 +21,7 @@ namespace Cindral::Saves {
 // asset reference), nothing else. Loading makes a new entity of that class with that
 // definition. Classes come only from the closed set of registered entity classes, and the
 // definition must be there and of the entity's definition class, or the load fails.
-class SavedEntity {
+class SavedEntity : public Brasswick::Engine::Serializable {
 public:
     SavedEntity() = default;
     explicit SavedEntity(std::shared_ptr<Dungeon::Entities::IEntity> entity);
@@ -42,7 +41,7 @@ public:
 
     // Fails writing an entity of an unregistered class, and reading an unknown class, a missing
     // definition or one of another kind.
-    void Serialize(Brasswick::Engine::Archive& archive);
+    void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:
     using Factory = std::function<std::shared_ptr<Dungeon::Entities::IEntity>()>;

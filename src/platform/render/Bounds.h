@@ -25,6 +25,14 @@ struct Bounds {
     }
     // The box around this one after `matrix` (the eight corners taken through it).
     Bounds Transformed(const glm::mat4& matrix) const;
+
+    // Written as {"center": [x, y, z], "extents": [x, y, z]} by the serializer.
+    template <class Archive>
+    void Serialize(Archive& archive)
+    {
+        archive.Field("center", center);
+        archive.Field("extents", extents);
+    }
 };
 
 } // namespace Brasswick::Engine

@@ -3,13 +3,16 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/exploration/ColumnShape.h"
+#include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonLibrary.h"
+#include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomShape.h"
+#include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTile.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -19,6 +22,8 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     bool ok = registry.RegisterType<RoomData>("RoomData");
     ok = registry.RegisterType<RandomSpawnConfig>("RandomSpawnConfig") && ok;
     ok = registry.RegisterType<Glyph>("Glyph") && ok;
+    ok = registry.RegisterType<DungeonEvent>("DungeonEvent") && ok;
+    ok = registry.RegisterType<DungeonModifier>("DungeonModifier") && ok;
     return ok;
 }
 
@@ -29,6 +34,7 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomShape>("RoomShape") && ok;
     ok = components.Register<ColumnShape>("ColumnShape") && ok;
     ok = components.Register<Room>("Room") && ok;
+    ok = components.Register<RoomTemplate>("RoomTemplate") && ok;
     ok = components.Register<Brasswick::Libraries::DungeonLibrary>("DungeonLibrary") && ok;
     return ok;
 }

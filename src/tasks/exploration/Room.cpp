@@ -2,7 +2,11 @@
 
 #include "platform/scene/FieldReader.h"
 #include "tasks/battle/BattleManager.h"
+#include "blackbox/ITask.h"
+#include "platform/scene/GameObject.h"
+#include "saves/UniqueObjectManager.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomTemplate.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -18,6 +22,11 @@ Room::~Room()
 void Room::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     roomData = fields.GetAsset<RoomData>("roomData");
+}
+
+void Room::Awake()
+{
+    uniqueObjectManager = GetGameObject()->GetComponent<Saves::UniqueObjectManager>();
 }
 
 void Room::OnDestroy()

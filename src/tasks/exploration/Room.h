@@ -5,9 +5,20 @@
 #include <cstdint>
 #include <memory>
 
+namespace Cindral::Dungeon::Blackbox::Tasks {
+class ITask;
+}
+namespace Cindral::Dungeon::Interactive {
+class Cinematic;
+}
+namespace Cindral::Saves {
+class UniqueObjectManager;
+}
+
 namespace Cindral::Dungeon::Exploration {
 
 class RoomData;
+class RoomTemplate;
 
 // A battle room of a mission: the component at the root of a room's scene. Here: the tilesets
 // and the kinds of room, as content and saves store them (integers), and the room's data.
@@ -30,10 +41,20 @@ public:
     ~Room() override;
 
     std::shared_ptr<RoomData> roomData;
+    // The chosen template ("template"); none until one is chosen.
+    RoomTemplate* roomTemplate = nullptr;
+    // The room's objects by GUID, found on the room's object when it wakes.
+    Saves::UniqueObjectManager* uniqueObjectManager = nullptr;
+    Interactive::Cinematic* cinematic = nullptr;
+    // Authored on the room, each optional and reset before it runs: a fresh battle runs the
+    // first, a restored one the first and then the second.
+    std::shared_ptr<Blackbox::Tasks::ITask> taskAfterInitialization;
+    std::shared_ptr<Blackbox::Tasks::ITask> taskAfterLoading;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
+    void Awake() override;
     // The battle in progress never keeps a room that is gone.
     void OnDestroy() override;
 

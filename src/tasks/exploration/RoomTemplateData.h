@@ -1,10 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Brasswick::Engine {
+class Guid;
+}
+namespace Cindral::Hub {
+class ObjectiveBattle;
+}
 
 namespace Cindral::Dungeon::Exploration {
 
-// The layout variant of a battle room. Here: the template numbers.
+// The layout variant of a battle room: its template number and the battle's objectives in
+// order.
 class RoomTemplateData {
 public:
     enum class TEMPLATE : std::int32_t {
@@ -21,6 +31,15 @@ public:
     };
 
     static bool IsValid(TEMPLATE value) { return value >= TEMPLATE::TEMPLATE_1 && value <= TEMPLATE::TEMPLATE_10; }
+
+    RoomTemplateData();
+    ~RoomTemplateData();
+
+    TEMPLATE roomTemplate = TEMPLATE::TEMPLATE_1;  // "template"
+    std::vector<std::shared_ptr<Hub::ObjectiveBattle>> objectives;
+
+    // The objective with that GUID, or null (also for the empty GUID).
+    std::shared_ptr<Hub::ObjectiveBattle> GetObjective(const Brasswick::Engine::Guid& guid) const;
 };
 
 } // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,25 @@
+#include "saves/SaveDataBattleNode.h"
+
+#include "platform/serialization/Archive.h"
+#include "saves/SavedNode.h"
+
+namespace Cindral::Saves {
+
+SaveDataBattleNode::SaveDataBattleNode() = default;
+SaveDataBattleNode::~SaveDataBattleNode() = default;
+
+void SaveDataBattleNode::SetDefaultValues()
+{
+    battleNodes.clear();
+    dynamicEntityNodes.clear();
+    despawnedNodesGuid.clear();
+}
+
+void SaveDataBattleNode::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("battleNodes", battleNodes);
+    archive.Field("dynamicEntityNodes", dynamicEntityNodes);
+    archive.Field("despawnedNodesGuid", despawnedNodesGuid);
+}
+
+} // namespace Cindral::Saves

@@ -1,0 +1,27 @@
+#include "saves/SaveDataDungeonMap.h"
+
+#include "platform/serialization/Archive.h"
+#include "tasks/exploration/RoomConnection.h"
+#include "tasks/exploration/RoomTileData.h"
+
+namespace Cindral::Saves {
+
+SaveDataDungeonMap::SaveDataDungeonMap() = default;
+SaveDataDungeonMap::~SaveDataDungeonMap() = default;
+
+void SaveDataDungeonMap::SetDefaultValues()
+{
+    bounds = Brasswick::Engine::Bounds{};
+    rooms.clear();
+    roomConnections.clear();
+}
+
+void SaveDataDungeonMap::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("bounds", bounds);
+    archive.Field("rooms", rooms);
+    archive.Field("roomConnections", roomConnections);
+    archive.Field("startRoom", startRoom);
+}
+
+} // namespace Cindral::Saves

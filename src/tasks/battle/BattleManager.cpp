@@ -1,0 +1,19 @@
+#include "tasks/battle/BattleManager.h"
+
+#include "hub/ObjectiveBattle.h"
+#include "hub/ObjectiveBattleData.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+
+namespace Cindral::Dungeon::Battle {
+
+std::shared_ptr<Hub::ObjectiveBattle> BattleManager::GetObjective()
+{
+    if (!room || !room->roomTemplate) return nullptr;
+    for (const auto& objective : room->roomTemplate->data.objectives) {
+        if (objective && !objective->Data()->isCompleted) return objective;
+    }
+    return nullptr;
+}
+
+} // namespace Cindral::Dungeon::Battle

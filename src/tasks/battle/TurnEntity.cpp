@@ -1,0 +1,32 @@
+#include "tasks/battle/TurnEntity.h"
+
+#include "blackbox/ITask.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Battle {
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntity::GetTaskBegin()
+{
+    return CanExecute(nbExecuted) ? CreateTaskBegin() : nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntity::GetTask()
+{
+    return CanExecute(nbExecuted) ? CreateTask() : nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntity::GetTaskEnd()
+{
+    return CanExecute(nbExecuted) ? CreateTaskEnd() : nullptr;
+}
+
+void TurnEntity::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("initiative", initiative);
+    archive.Field("isExecuted", isExecuted);
+    archive.Field("nbExecuted", nbExecuted);
+    archive.Field("delayed", delayed);
+    archive.Field("delayedIndex", delayedIndex);
+}
+
+} // namespace Cindral::Dungeon::Battle

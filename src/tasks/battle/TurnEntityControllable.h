@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tasks/battle/TurnEntity.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+
+namespace Cindral::Dungeon::Battle {
+
+// The turn entry of one unit. Saved by the GUID text of the unit's scene node; Load finds the
+// unit again among the live nodes. The unit's turn tasks come with the turn loop.
+class TurnEntityControllable : public TurnEntity {
+public:
+    TurnEntityControllable() = default;
+    // Stores the unit and its node's GUID; the initiative is given by the caller until the
+    // attributes give it.
+    TurnEntityControllable(Entities::INodeControllable* unit, std::int32_t initiative);
+
+    std::string nodeControllableGuid;
+
+    Entities::INodeControllable* NodeControllable() const { return nodeControllable; }
+    // Also rewrites nodeControllableGuid.
+    void NodeControllable(Entities::INodeControllable* unit);
+    void SetInitiative(std::int32_t value) { initiative = value; }
+
+    void Load() override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    Entities::INodeControllable* nodeControllable = nullptr;
+};
+
+} // namespace Cindral::Dungeon::Battle

@@ -1,0 +1,18 @@
+#include "tasks/exploration/DungeonEvent.h"
+
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("node", node);
+    archive.Field("infoboxName", infoboxName);
+    archive.Field("type", type);
+    if (archive.IsReading() && !IsValid(type)) {
+        archive.Fail("event '" + name + "': unknown type " + std::to_string(static_cast<int>(type)));
+    }
+}
+
+} // namespace Cindral::Dungeon::Exploration

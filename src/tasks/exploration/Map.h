@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/render/Bounds.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomAroundTile.h"
+#include "tasks/exploration/RoomTemplateData.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+class GameObject;
+class Scene;
+}
+
+namespace Cindral::Dungeon::Exploration {
+
+class DungeonEvent;
+class RoomConnection;
+class RoomData;
+class RoomTile;
+
+// The exploration map of one mission: a plain object owning its scene containers, its bounds,
+// its room tiles and roads and the start room. Here the building and lookups a generated or
+// restored map needs; the path grid, roads' tiles and the floor come with the map work.
+class Map {
+public:
+    // Creates "ContainerFloor", "ContainerRoom", "ContainerConnection" and "ContainerEvent"
+    // under the parent (or at the root of the parent's scene when the parent is null, in the
+    // given scene).
+    Map(Brasswick::Engine::GameObject* parent, const Brasswick::Engine::Bounds& bounds,
+        Brasswick::Engine::Scene* scene = nullptr);
+    ~Map();
+    Map(const Map&) = delete;
+    Map& operator=(const Map&) = delete;
+
+    Brasswick::Engine::Bounds bounds;
+    // The grid origin in world units: the bounds' lower x and z.
+    glm::vec2 offset{0.0f};
+
+    // A room tile at world-plane (x, y) under the room container, set up at grid position
+    // (x, y) - offset.
+    RoomTile* SetupRoom(float x, float y, const std::string& roomShape);
+    void GenerateRoom(RoomTile* room, std::shared_ptr<RoomData> roomData, RoomTemplateData::TEMPLATE roomTemplate,
+                      Room::TYPE roomType);
+    // The road between the rooms at those world-plane points; null when either room is missing.
+    RoomConnection* SetupConnection(float startX, float startY, RoomAroundTile::DIRECTION startSide, float endX, float endY,
+                                    RoomAroundTile::DIRECTION endSide);
+    // Routes the road; counted until roads are laid by the map work.
+    bool GenerateConnection(RoomConnection* connection);
+    // Lays the floor; counted until the floor synthesis comes with the map work.
+    void GenerateFloor() { ++generateFloorCount; }
+    int GenerateFloorCount() const { return generateFloorCount; }
+
+    // The event's node template at the world position under the event container; null when
+    // the event has no template or it cannot be made.
+    Brasswick::Engine::GameObject* SpawnEvent(const DungeonEvent& dungeonEvent, const glm::vec3& worldPosition);
+
+    // The room at that grid position, or null.
+    RoomTile* GetRoom(float x, float y) const;
+    void SetStartRoom(RoomTile* room) { startRoom = room; }
+    RoomTile* GetStartRoom() const { return startRoom; }
+    const std::vector<RoomTile*>& GetRoomTiles() const { return roomTiles; }
+    std::vector<RoomConnection*> GetRoomConnections() const;
+
+    Brasswick::Engine::GameObject* ContainerRoom() const { return containerRoom; }
+    Brasswick::Engine::GameObject* ContainerEvent() const { return containerEvent; }
+
+private:
+    Brasswick::Engine::GameObject* MakeContainer(const char* name, Brasswick::Engine::GameObject* parent,
+                                                 Brasswick::Engine::Scene* scene);
+
+    Brasswick::Engine::GameObject* containerFloor = nullptr;
+    Brasswick::Engine::GameObject* containerRoom = nullptr;
+    Brasswick::Engine::GameObject* containerConnection = nullptr;
+    Brasswick::Engine::GameObject* containerEvent = nullptr;
+    std::vector<RoomTile*> roomTiles;
+    std::vector<std::unique_ptr<RoomConnection>> roomConnections;
+    RoomTile* startRoom = nullptr;
+    int generateFloorCount = 0;
+};
+
+} // namespace Cindral::Dungeon::Exploration

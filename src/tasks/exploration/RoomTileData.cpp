@@ -1,0 +1,59 @@
+#include "tasks/exploration/RoomTileData.h"
+
+#include "entities/INodeDungeonEventDoor.h"
+#include "platform/serialization/Archive.h"
+#include "saves/SavedNodeDungeonEvent.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/Glyph.h"
+#include "tasks/exploration/RoomData.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+RoomTileData::RoomTileData() = default;
+RoomTileData::~RoomTileData() = default;
+
+void RoomTileData::Setup(glm::vec2 newPosition, glm::vec2 newBasePosition, std::string newRoomShape)
+{
+    position = newPosition;
+    basePosition = newBasePosition;
+    roomShape = std::move(newRoomShape);
+    nodeEvents.clear();
+    nodeEventsDoor.clear();
+    glyphs.clear();
+}
+
+void RoomTileData::OnBeforeSerialize()
+{
+    savedNodeEvent.clear();
+    for (const auto* node : nodeEvents) {
+        if (node) savedNodeEvent.push_back(Saves::SavedNodeDungeonEvent::Get(*node));
+    }
+    savedNodeEventsDoor.clear();
+    for (const auto* node : nodeEventsDoor) {
+        if (node) savedNodeEventsDoor.push_back(Saves::SavedNodeDungeonEvent::Get(*node));
+    }
+}
+
+void RoomTileData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("roomShape", roomShape);
+    archive.Field("basePosition", basePosition);
+    archive.Field("position", position);
+    archive.Field("roomData", roomData);
+    archive.Field("template", roomTemplate);
+    archive.Field("roomType", roomType);
+    archive.Field("revealEvent", revealEvent);
+    archive.Field("dungeonEvent", dungeonEvent);
+    archive.Field("glyphs", glyphs);
+    archive.Field("savedNodeEvent", savedNodeEvent);
+    archive.Field("savedNodeEventsDoor", savedNodeEventsDoor);
+    archive.Field("eventByObjectivesGuid", eventByObjectivesGuid);
+}
+
+void RoomTileData::OnAfterDeserialize()
+{
+    nodeEvents.clear();
+    nodeEventsDoor.clear();
+}
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/serialization/Serializable.h"
+#include "platform/util/Guid.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplateData.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class INodeDungeonEvent;
+class INodeDungeonEventDoor;
+}
+namespace Cindral::Saves {
+class SavedNodeDungeonEvent;
+}
+
+namespace Cindral::Dungeon::Exploration {
+
+class DungeonEvent;
+class Glyph;
+class RoomData;
+
+// The saved record of one room of the exploration map. Before it is written it takes a
+// snapshot of the event nodes standing in the room (and on its doors); after reading, the
+// node lists are empty until the restore spawns the saved events again.
+class RoomTileData : public Brasswick::Engine::Serializable {
+public:
+    RoomTileData();
+    ~RoomTileData() override;
+
+    // Template path of the room's shape.
+    std::string roomShape;
+    glm::vec2 basePosition{0.0f};
+    glm::vec2 position{0.0f};
+    std::shared_ptr<RoomData> roomData;
+    RoomTemplateData::TEMPLATE roomTemplate = RoomTemplateData::TEMPLATE::TEMPLATE_1;  // saved as "template"
+    Room::TYPE roomType = Room::TYPE::FIGHT;
+    bool revealEvent = false;
+    std::shared_ptr<DungeonEvent> dungeonEvent;
+    std::vector<std::shared_ptr<Glyph>> glyphs;
+    // Run-time: the event nodes standing in the room; not saved.
+    std::vector<Entities::INodeDungeonEvent*> nodeEvents;
+    std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEvent;
+    std::vector<Entities::INodeDungeonEventDoor*> nodeEventsDoor;
+    std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEventsDoor;
+    // The mission objective of an event of this room, by the objective's GUID.
+    std::vector<std::pair<std::shared_ptr<DungeonEvent>, Brasswick::Engine::Guid>> eventByObjectivesGuid;
+
+    void Setup(glm::vec2 position, glm::vec2 basePosition, std::string roomShape);
+
+    void OnBeforeSerialize() override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+    void OnAfterDeserialize() override;
+};
+
+} // namespace Cindral::Dungeon::Exploration
