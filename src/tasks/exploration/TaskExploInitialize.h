@@ -4,8 +4,9 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// The first task the blackbox runs when an exploration starts. It has no work of its own
-// yet: its routine ends at once.
+// The first task the blackbox runs when an exploration starts. When the mission is entered
+// from a save it restores the mission instead (and clears the flag once that has run); the
+// generation of a new mission comes with the mission start work.
 class TaskExploInitialize : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

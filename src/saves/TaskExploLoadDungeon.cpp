@@ -1,0 +1,116 @@
+#include "saves/TaskExploLoadDungeon.h"
+
+#include "blackbox/WaitUntilTimelineEmpty.h"
+#include "entities/INodeDungeonEventDoor.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "saves/ISavedInjectable.h"
+#include "saves/SaveDataDungeon.h"
+#include "saves/SaveDataDungeonMap.h"
+#include "saves/SaveDataDungeonState.h"
+#include "saves/SaveManager.h"
+#include "saves/SavedNodeDungeonEvent.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Map.h"
+#include "tasks/exploration/RoomConnection.h"
+#include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileData.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+
+namespace Cindral::Saves {
+
+namespace {
+
+using Dungeon::Exploration::DungeonManager;
+
+// The saved event's object at its saved place with its saved data, or null (logged) when the
+// event has no node to spawn.
+Brasswick::Engine::GameObject* SpawnSavedEvent(const SavedNodeDungeonEvent& saved)
+{
+    if (!saved.dungeonEvent) {
+        Brasswick::Engine::Log::Error("A saved room event has no event definition; it is left out");
+        return nullptr;
+    }
+    return DungeonManager::map->SpawnEvent(*saved.dungeonEvent, saved.worldPosition);
+}
+
+} // namespace
+
+Brasswick::Engine::Routine TaskExploLoadDungeon::Execute()
+{
+    auto* save = SaveManager::Get();
+    record = save ? save->dataDungeon : nullptr;
+    if (!record || !record->map || !record->state) {
+        Brasswick::Engine::Log::Error("The map cannot be restored: the current save has no map record");
+        co_return;
+    }
+    co_yield Dungeon::Blackbox::WaitUntilTimelineEmpty::Default;
+    const auto& map = *record->map;
+    DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer, map.bounds);
+    for (const auto& room : map.rooms) {
+        if (!room) continue;
+        auto* tile = DungeonManager::map->SetupRoom(room->basePosition.x, room->basePosition.y, room->roomShape);
+        if (!tile) continue;
+        DungeonManager::map->GenerateRoom(tile, room->roomData, room->roomTemplate, room->roomType);
+        tile->SetData(room);
+    }
+    for (const auto& connection : map.roomConnections) {
+        if (!connection) continue;
+        const auto start = connection->GetBaseStart();
+        const auto end = connection->GetBaseEnd();
+        auto* made = DungeonManager::map->SetupConnection(start.x, start.y, connection->GetRoom1Direction(), end.x, end.y,
+                                                          connection->GetRoom2Direction());
+        DungeonManager::map->GenerateConnection(made);
+    }
+    co_yield Execute1();
+}
+
+Brasswick::Engine::Routine TaskExploLoadDungeon::Execute1()
+{
+    for (auto* tile : DungeonManager::map->GetRoomTiles()) tile->GenerateDoors();
+    if (const auto& start = record->map->startRoom) {
+        if (auto* tile = DungeonManager::map->GetRoom(start->position.x, start->position.y)) {
+            DungeonManager::map->SetStartRoom(tile);
+        }
+    }
+    co_yield Execute2();
+}
+
+Brasswick::Engine::Routine TaskExploLoadDungeon::Execute2()
+{
+    const auto& current = record->state->dungeonEventData;
+    for (const auto& room : record->map->rooms) {
+        if (!room) continue;
+        for (const auto& saved : room->savedNodeEvent) {
+            auto* object = saved ? SpawnSavedEvent(*saved) : nullptr;
+            auto* node = object ? object->GetComponent<Dungeon::Entities::INodeDungeonEvent>() : nullptr;
+            if (!node) continue;
+            node->SetData(std::dynamic_pointer_cast<ISavedInjectable>(saved->eventData));
+            const auto position = node->GetRoom();
+            if (auto* tile = DungeonManager::map->GetRoom(position.x, position.y)) tile->AddNodeEvent(node);
+            if (current && current == saved->eventData) DungeonManager::dungeonEvent = node;
+            co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(object));
+        }
+        for (const auto& saved : room->savedNodeEventsDoor) {
+            auto* object = saved ? SpawnSavedEvent(*saved) : nullptr;
+            auto* node = object ? object->GetComponent<Dungeon::Entities::INodeDungeonEventDoor>() : nullptr;
+            if (!node) continue;
+            node->SetData(std::dynamic_pointer_cast<ISavedInjectable>(saved->eventData));
+            const auto position = node->GetRoom();
+            if (auto* tile = DungeonManager::map->GetRoom(position.x, position.y)) tile->AddNodeEventDoor(node);
+            co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(object));
+        }
+    }
+    co_yield Execute3();
+}
+
+Brasswick::Engine::Routine TaskExploLoadDungeon::Execute3()
+{
+    DungeonManager::dungeonEventActionVictory = record->state->dungeonEventActionVictory;
+    DungeonManager::map->GenerateFloor();
+    for (auto* tile : DungeonManager::map->GetRoomTiles()) tile->RefreshEvent();
+    co_return;
+}
+
+} // namespace Cindral::Saves
