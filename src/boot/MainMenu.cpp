@@ -17,8 +17,6 @@
 #include "framework/Log/Console.h"
 #include "framework/Platform/IPlatform.h"
 #include "framework/Platform/Platform.h"
-#include "framework/Triggers/IInitializable.h"
-#include "framework/Triggers/IPreparable.h"
 #include "framework/Utils/EngineDebug.h"
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
@@ -39,6 +37,7 @@
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 #include "saves/SaveState.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "timelines/TweenConfig.h"
@@ -237,12 +236,7 @@ void MainMenu::PrepareUi()
 {
     GameObject* root = uiContainer.Get();
     if (!root) return;
-    for (auto* preparable : root->GetComponentsInChildren<Brasswick::Triggers::IPreparable>(true)) {
-        preparable->Prepare();
-    }
-    for (auto* initializable : root->GetComponentsInChildren<Brasswick::Triggers::IInitializable>(true)) {
-        initializable->Initialize();
-    }
+    Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*root);
 }
 
 void MainMenu::FindLastSaveState()

@@ -17,6 +17,9 @@ public:
     virtual IEquipment* GetEquipment() const = 0;
     // The asset it was made from.
     virtual std::shared_ptr<Skill> GetSkill() const = 0;
+    // Rebuilds what the skill derives from its unit's loaded records once a save is restored;
+    // a skill that derives nothing does nothing.
+    virtual void DidLoad() {}
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -11,6 +11,7 @@ namespace Cindral::UI {
 class Character;
 }
 namespace Cindral::Dungeon::Exploration {
+class Objective;
 class RoomData;
 }
 
@@ -42,6 +43,8 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
     bool IsMissionDlcSchismar() const { return isDlcSchismar; }
+    // The mission's dungeon objectives. Here: none; they come with the mission objectives work.
+    std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const { return {}; }
     // The mission's difficulty; 0 until the difficulty comes with the mission definitions.
     int GetDifficulty() const { return 0; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "tasks/exploration/RoomTemplateData.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,6 +53,11 @@ public:
     std::shared_ptr<Blackbox::Tasks::ITask> taskAfterLoading;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    // Keeps the room's layout of that number as its template and removes the others. Without a
+    // layout of that number the room keeps every layout and has no template, and the error names
+    // the room and the number.
+    void SetTemplate(RoomTemplateData::TEMPLATE value);
 
 protected:
     void Awake() override;

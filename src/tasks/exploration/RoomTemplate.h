@@ -6,10 +6,12 @@
 namespace Cindral::Dungeon::Exploration {
 
 // One layout of a battle room, a component under the room's root; the room keeps the one
-// chosen for the battle.
+// chosen for the battle. Scene field: "template" (its number, 0 to 9; default 0).
 class RoomTemplate : public Brasswick::Engine::Component {
 public:
     RoomTemplateData data;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 };
 
 } // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,20 @@
+#include "blackbox/StepGameObjectDestroy.h"
+
+#include "blackbox/StandInCalls.h"
+#include "platform/scene/GameObject.h"
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+StepGameObjectDestroy::StepGameObjectDestroy(Brasswick::Engine::GameObject* object) : StepItem(object)
+{
+    SetInstant();
+}
+
+void StepGameObjectDestroy::Start()
+{
+    Brasswick::Engine::GameObject* object = item.Get();
+    StandInCalls::Note(std::string("StepGameObjectDestroy ") + (object ? object->Name() : "(none)"));
+    if (object) Brasswick::Engine::GameObject::Destroy(object);
+}
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

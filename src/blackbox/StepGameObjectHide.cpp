@@ -1,0 +1,20 @@
+#include "blackbox/StepGameObjectHide.h"
+
+#include "blackbox/StandInCalls.h"
+#include "platform/scene/GameObject.h"
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+StepGameObjectHide::StepGameObjectHide(Brasswick::Engine::GameObject* object) : StepItem(object)
+{
+    SetInstant();
+}
+
+void StepGameObjectHide::Start()
+{
+    Brasswick::Engine::GameObject* object = item.Get();
+    StandInCalls::Note(std::string("StepGameObjectHide ") + (object ? object->Name() : "(none)"));
+    if (object) object->SetActive(false);
+}
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

@@ -1,0 +1,21 @@
+#include "tasks/battle/ActionDungeonCindralEntityAdd.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodePlayable.h"
+#include "helpers/NodeName.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <algorithm>
+
+namespace Cindral::Dungeon::Battle::Actions {
+
+void ActionDungeonCindralEntityAdd::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note("ActionDungeonCindralEntityAdd " + Config::NodeName::Of(item));
+    auto* playable = dynamic_cast<Entities::INodePlayable*>(item);
+    if (!playable) return;
+    auto& team = Exploration::DungeonManager::cindralPlayables;
+    if (std::find(team.begin(), team.end(), playable) == team.end()) team.push_back(playable);
+}
+
+} // namespace Cindral::Dungeon::Battle::Actions

@@ -1,0 +1,20 @@
+#include "tasks/battle/ActionMissionSet.h"
+
+#include "blackbox/StandInCalls.h"
+#include "hub/Mission.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <utility>
+
+namespace Cindral::Dungeon::Battle::Actions {
+
+ActionMissionSet::ActionMissionSet(std::shared_ptr<Hub::Mission> mission) : ActionItem(std::move(mission)) {}
+ActionMissionSet::~ActionMissionSet() = default;
+
+void ActionMissionSet::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note("ActionMissionSet " + (item ? item->name : std::string("(none)")));
+    Exploration::DungeonManager::mission = item;
+}
+
+} // namespace Cindral::Dungeon::Battle::Actions

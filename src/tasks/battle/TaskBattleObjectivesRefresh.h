@@ -1,0 +1,16 @@
+#pragma once
+
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/Task.h"
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// Refreshes the battle objectives panel. Here: it notes the call; the panel comes with the
+// battle interface work.
+class TaskBattleObjectivesRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+public:
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks

@@ -1,0 +1,29 @@
+#include "tasks/exploration/TaskObjectInitialize.h"
+
+#include "blackbox/StandInCalls.h"
+#include "framework/Triggers/IInitializable.h"
+#include "framework/Triggers/IPreparable.h"
+#include "platform/scene/GameObject.h"
+
+namespace Cindral::Dungeon::Exploration::Tasks {
+
+Brasswick::Engine::Routine TaskObjectInitialize::Execute()
+{
+    Brasswick::Engine::GameObject* target = object.Get();
+    Blackbox::StandInCalls::Note(std::string("TaskObjectInitialize ") + (target ? target->Name() : "(none)"));
+    if (target) Initialize(*target);
+    co_return;
+}
+
+void TaskObjectInitialize::Initialize(Brasswick::Engine::GameObject& object)
+{
+    for (auto* preparable : object.GetComponentsInChildren<Brasswick::Triggers::IPreparable>(true)) {
+        preparable->Prepare();
+    }
+    // Listed again: a preparation may have added components.
+    for (auto* initializable : object.GetComponentsInChildren<Brasswick::Triggers::IInitializable>(true)) {
+        initializable->Initialize();
+    }
+}
+
+} // namespace Cindral::Dungeon::Exploration::Tasks

@@ -1,0 +1,90 @@
+#include "tasks/exploration/TaskPlayerInit.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "saves/ISaveable.h"
+#include "saves/ISavedInjectable.h"
+#include "saves/SavedNode.h"
+#include "tasks/buffs/TaskInjectNodeData.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Cindral::Dungeon::Exploration::Tasks {
+
+namespace {
+
+// A side's saved data is its node's one record. While the side node is no saveable of its
+// own, the injection goes through this view of that record.
+class NodeRecordSaveable final : public Saves::ISaveable {
+public:
+    explicit NodeRecordSaveable(Entities::Node& node) : node(&node) {}
+
+    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override { return {node->Data()}; }
+    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> data) override
+    {
+        if (index != 0 || !data) return;
+        const std::shared_ptr<Saves::ISavedInjectable> current = node->Data();
+        data->Inject(current.get(), data.get());
+        node->Data(std::move(data));
+    }
+    bool IsSaveable() const override { return true; }
+
+private:
+    Entities::Node* node;
+};
+
+} // namespace
+
+TaskPlayerInit::TaskPlayerInit(std::shared_ptr<Entities::Player> player) : player(std::move(player)) {}
+TaskPlayerInit::~TaskPlayerInit() = default;
+
+TaskPlayerInit& TaskPlayerInit::InjectData(std::shared_ptr<Saves::SavedNode> value)
+{
+    savedNode = std::move(value);
+    return *this;
+}
+
+Brasswick::Engine::Routine TaskPlayerInit::Execute()
+{
+    using Brasswick::Engine::Log;
+    if (!player) {
+        Log::Error("[TaskPlayerInit] no side definition was given; no side is created");
+        co_return;
+    }
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    Brasswick::Engine::Scene* scene = app ? app->Scenes().GetActiveScene() : nullptr;
+    if (!scene) {
+        Log::Error("[TaskPlayerInit] no active scene to create the side '" + player->name + "' in");
+        co_return;
+    }
+    Brasswick::Engine::GameObject* object = scene->CreateGameObject(player->name);
+    auto* side = object->AddComponent<Entities::NodePlayer>();
+    side->GetNodePlayerData()->player = player;
+    auto& players = DungeonManager::players;
+    if (std::find(players.begin(), players.end(), side) == players.end()) players.push_back(side);
+    // Stands for the side's behaviour tree, built here.
+    Blackbox::StandInCalls::Note("TaskPlayerInit " + player->name);
+
+    const Brasswick::Engine::ObjectRef<Entities::NodePlayer> handle(side);
+    co_yield Task::Execute(std::make_shared<TaskObjectInitialize>(object));
+    if (!savedNode || !handle) co_return;
+    Saves::ISaveable* saveable = object->GetComponent<Saves::ISaveable>();
+    std::unique_ptr<NodeRecordSaveable> record;
+    if (!saveable) {
+        record = std::make_unique<NodeRecordSaveable>(*side);
+        saveable = record.get();
+    }
+    co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskInjectNodeData>(saveable, savedNode));
+}
+
+} // namespace Cindral::Dungeon::Exploration::Tasks

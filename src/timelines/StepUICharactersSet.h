@@ -1,0 +1,28 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class INodePlayable;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Sets the units shown in the party panel; done at once. Here: it notes how many; the panel
+// comes with the mission interface work.
+class StepUICharactersSet : public Blackbox::Steps::Step {
+public:
+    explicit StepUICharactersSet(std::vector<Entities::INodePlayable*> units);
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    std::size_t count;
+};
+
+} // namespace Cindral::Dungeon::Timelines

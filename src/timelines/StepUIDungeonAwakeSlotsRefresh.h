@@ -1,0 +1,18 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Refreshes the awakening-level slots of the interface; done at once. Here: it notes the call;
+// the slots come with the mission interface work.
+class StepUIDungeonAwakeSlotsRefresh : public Blackbox::Steps::Step {
+public:
+    StepUIDungeonAwakeSlotsRefresh() { SetInstant(); }
+
+protected:
+    void Start() override;
+    void End() override {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

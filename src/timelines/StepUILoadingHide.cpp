@@ -1,0 +1,21 @@
+#include "timelines/StepUILoadingHide.h"
+
+#include "blackbox/StandInCalls.h"
+#include "blackbox/StandInText.h"
+#include "ui/UILoading.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepUILoadingHide::StepUILoadingHide(float fadeDuration) : fadeDuration(fadeDuration)
+{
+    SetInstant();
+}
+
+void StepUILoadingHide::Start()
+{
+    Blackbox::StandInCalls::Note("StepUILoadingHide " + Blackbox::StandInText::Number(fadeDuration));
+    // Hide itself complains when no screen is loaded; a mission without one has none to hide.
+    if (UI::UILoading::Instance()) UI::UILoading::Hide(fadeDuration);
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the rare-resource count the display starts from; done at once. Here: it notes the
+// number; the display comes with the mission interface work.
+class StepUIResourceDataInitialize : public Blackbox::Steps::Step {
+public:
+    explicit StepUIResourceDataInitialize(int value);
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    int value;
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,100 @@
+#include "platform/scene/SceneTestSupport.h"
+#include "entities/UnitStandIn.h"
+#include "tasks/RestoreFixture.h"
+
+#include "data/AttributeModifierContainer.h"
+#include "data/BuffContainer.h"
+#include "entities/INodeBuffable.h"
+#include "entities/Node.h"
+#include "helpers/Search.h"
+#include "helpers/SearchINodeBuffableFactory.h"
+#include "helpers/SearchINodeSaveableFactory.h"
+#include "platform/core/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace RestoreTests {
+namespace {
+
+using Cindral::Config::Search;
+using Cindral::Config::SearchINodeBuffableFactory;
+using Cindral::Config::SearchINodeSaveableFactory;
+using Cindral::Dungeon::Entities::INodeBuffable;
+using Cindral::Dungeon::Entities::INodeSaveable;
+using Cindral::Dungeon::Entities::Node;
+
+// A prop with buffs: a grid node the data-net does not see.
+class BuffableProp : public Node, public virtual INodeBuffable {
+public:
+    Cindral::Dungeon::Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
+    Cindral::Dungeon::Entities::NodePlayer* GetNodePlayer() const override { return nullptr; }
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> GetPlayer() const override { return nullptr; }
+    Cindral::Dungeon::Data::BuffContainer& GetBuffs() override { return buffs; }
+
+private:
+    Cindral::Dungeon::Data::AttributeModifierContainer attributes;
+    Cindral::Dungeon::Data::BuffContainer buffs;
+};
+
+// A unit beside its node, active in battle or not by its own flag.
+class UnitComponent : public Engine::Component, public EntityTests::UnitStandIn {
+public:
+    bool inBattle = false;
+    bool IsActive() const override { return inBattle; }
+};
+
+class SearchFactoriesTest : public ::testing::Test {
+protected:
+    ~SearchFactoriesTest() override { Search::Clear(); }
+
+    Engine::GameObject* Registered(const std::string& name)
+    {
+        Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Node>()->RefreshSearch();
+        return object;
+    }
+
+    Engine::Application app{SceneTests::ContentDir()};
+    Engine::Scene* scene = app.Scenes().CreateScene("Battle");
+};
+
+// What is tested: the saved entities are found through the registered nodes.
+// Actions: register three objects in order, one of them with two nodes, one with none saveable,
+// then take the first out and register a new one in its place.
+// Expected: each saveable once, in registry order; the newcomer takes the freed place.
+TEST_F(SearchFactoriesTest, SaveablesComeInRegistryOrderEachOnce)
+{
+    Engine::GameObject* barrel = Registered("Barrel");
+    auto* barrelSaveable = barrel->AddComponent<SaveableStandIn>();
+    Engine::GameObject* turret = Registered("Turret");
+    auto* turretSaveable = turret->AddComponent<SaveableStandIn>();
+    turret->AddComponent<Node>()->RefreshSearch();
+    Registered("Rubble");
+    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{barrelSaveable, turretSaveable}));
+
+    barrel->GetComponent<Node>()->Despawn();
+    auto* crateSaveable = Registered("Crate")->AddComponent<SaveableStandIn>();
+    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{crateSaveable, turretSaveable}));
+}
+
+// A unit counts as active by its own flag, anything else by its object being active.
+TEST_F(SearchFactoriesTest, ActiveBuffablesAreUnitsInBattleAndPropsOnActiveObjects)
+{
+    Engine::GameObject* shown = scene->CreateGameObject("Shrine");
+    auto* shownProp = shown->AddComponent<BuffableProp>();
+    shownProp->RefreshSearch();
+    Engine::GameObject* hidden = scene->CreateGameObject("Altar");
+    hidden->AddComponent<BuffableProp>()->RefreshSearch();
+    hidden->SetActive(false);
+    auto* fighting = Registered("Maelis")->AddComponent<UnitComponent>();
+    fighting->inBattle = true;
+    Registered("Tovan")->AddComponent<UnitComponent>();
+
+    EXPECT_EQ(SearchINodeBuffableFactory::GetAllActive(), (std::vector<INodeBuffable*>{shownProp, fighting}));
+}
+
+} // namespace
+} // namespace RestoreTests
