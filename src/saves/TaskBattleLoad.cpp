@@ -74,7 +74,7 @@ namespace {
 
 using Dungeon::Battle::BattleManager;
 using Dungeon::Exploration::DungeonManager;
-using Dungeon::Timelines::TimelineConfig;
+using Dungeon::Blackbox::Timelines::TimelineConfig;
 
 constexpr glm::vec3 PARKING_POSITION{10000.0f, 10000.0f, 10000.0f};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
 namespace Cindral::Saves {
@@ -10,7 +11,7 @@ class SaveDataBattle;
 // (turn order, objectives, removed objects), then the saved data of every placed object and
 // spawned entity, each on its own lane, then what each object rebuilds by itself; it ends by
 // showing the battle and resuming the turn loop at the saved entry, or the deployment.
-class TaskBattleLoad : public Dungeon::Blackbox::Tasks::Task {
+class TaskBattleLoad : public Dungeon::Blackbox::Tasks::Task, public virtual Dungeon::Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

@@ -31,6 +31,7 @@
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
+#include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/TaskDungeonModifierRefresh.h"
 #include "tasks/exploration/TaskDungeonObjectivesRefresh.h"
 #include "tasks/exploration/TaskExploLaunchBattle.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
 namespace Cindral::Saves {
@@ -10,7 +11,7 @@ class SaveState;
 // sides, the squad (spawned far away and hidden), the mission's state, the prayer powers, the
 // deployment, the cinematic and the map; then resumes the exploration in the saved room, or for
 // a battle save launches the saved battle room and hands over to the battle restore.
-class TaskExploLoad : public Dungeon::Blackbox::Tasks::Task {
+class TaskExploLoad : public Dungeon::Blackbox::Tasks::Task, public virtual Dungeon::Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

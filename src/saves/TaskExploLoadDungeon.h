@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
 namespace Cindral::Saves {
@@ -10,7 +11,7 @@ class SaveDataDungeon;
 // record object itself, so the next save writes it again), the roads, doors and start room,
 // the events standing in the rooms and on their doors with their saved data (the event in
 // progress found again by identity), the victory actions and the floor.
-class TaskExploLoadDungeon : public Dungeon::Blackbox::Tasks::Task {
+class TaskExploLoadDungeon : public Dungeon::Blackbox::Tasks::Task, public virtual Dungeon::Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
