@@ -93,7 +93,7 @@ glm::vec2 RoadEndPlace(glm::vec2 end, glm::vec2 offset)
 std::optional<std::string> CheckGuids(const std::vector<std::shared_ptr<SavedNode>>& nodes, std::string_view list)
 {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i]->guid.IsEmpty()) return Indexed(list, i) + ".guid: empty, the object could not be found again";
+        if (nodes[i]->guid.IsEmpty()) return Indexed(list, i) + ": guid: empty, the object could not be found again";
     }
     return std::nullopt;
 }
@@ -103,7 +103,7 @@ std::optional<std::string> CheckMap(const SaveDataDungeonMap& map, const SaveDat
     const glm::vec2 offset(map.bounds.Min().x, map.bounds.Min().z);
     const RoomPlaces places(map.rooms, offset);
     if (const auto shared = places.Shared()) {
-        return Indexed("map.rooms", shared->second) + ".basePosition: "
+        return Indexed("map.rooms", shared->second) + ": basePosition: "
                + SaveChecks::Show(map.rooms[shared->second]->basePosition) + " is the place of "
                + Indexed("map.rooms", shared->first) + " too";
     }
@@ -112,7 +112,7 @@ std::optional<std::string> CheckMap(const SaveDataDungeonMap& map, const SaveDat
         for (const auto& [name, end] : {std::pair{"baseStart", road.baseStart}, std::pair{"baseEnd", road.baseEnd}}) {
             const glm::vec2 at = RoadEndPlace(end, offset);
             if (!places.Has(at)) {
-                return Indexed("map.roomConnections", i) + '.' + name + ": " + SaveChecks::Show(end) + " (grid "
+                return Indexed("map.roomConnections", i) + ": " + name + ": " + SaveChecks::Show(end) + " (grid "
                        + SaveChecks::Show(at) + ") names no saved room";
             }
         }
@@ -130,7 +130,7 @@ std::optional<std::string> CheckMap(const SaveDataDungeonMap& map, const SaveDat
             const auto* side = dynamic_cast<const Dungeon::Entities::NodePlayerData*>(data[d].get());
             if (!side || !side->player || side->player->factionType != 1) continue;
             if (!places.Has(side->room)) {
-                return Indexed("state.players", i) + Indexed(".data", d) + ".room: " + SaveChecks::Show(side->room)
+                return Indexed("state.players", i) + Indexed(".data", d) + ": room: " + SaveChecks::Show(side->room)
                        + " names no saved room";
             }
         }
@@ -149,25 +149,25 @@ std::optional<std::string> SaveDataMissionChecks::CheckDungeon(const SaveDataDun
 std::optional<std::string> SaveDataMissionChecks::CheckBattle(const SaveDataBattle& battle)
 {
     const SaveDataBattleState& state = *battle.state;
-    if (!state.battleData) return "state.battleData: missing, a battle save names its battle";
+    if (!state.battleData) return "state: battleData: missing, a battle save names its battle";
     const auto& room = state.battleData->roomData;
-    if (!room) return "state.battleData.roomData: missing (null, or an asset the game does not have)";
+    if (!room) return "state.battleData: roomData: missing (null, or an asset the game does not have)";
     const bool offered = std::any_of(room->templates.begin(), room->templates.end(), [&](const auto& entry) {
         return entry.roomTemplate == state.battleData->roomTemplate;
     });
     if (!offered) {
-        return "state.battleData.template: " + std::to_string(static_cast<int>(state.battleData->roomTemplate))
+        return "state.battleData: template: " + std::to_string(static_cast<int>(state.battleData->roomTemplate))
                + " is not a template of room " + SaveChecks::Show(room->name);
     }
 
     const auto& entries = state.turnEntities;
     if (state.currentTurnEntity && std::find(entries.begin(), entries.end(), state.currentTurnEntity) == entries.end()) {
-        return std::string("state.currentTurnEntity: not one of state.turnEntities");
+        return std::string("state: currentTurnEntity: not one of turnEntities");
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int rank = entries[i]->DelayIndex();
         if (static_cast<std::size_t>(rank) >= entries.size()) {
-            return Indexed("state.turnEntities", i) + ".delayedIndex: " + std::to_string(rank)
+            return Indexed("state.turnEntities", i) + ": delayedIndex: " + std::to_string(rank)
                    + " is not a rank among " + std::to_string(entries.size()) + " entries";
         }
     }
@@ -178,7 +178,7 @@ std::optional<std::string> SaveDataMissionChecks::CheckBattle(const SaveDataBatt
     for (std::size_t i = 0; i < nodes.dynamicEntityNodes.size(); ++i) {
         // SavedEntity's own read makes sure an entity has a class and a definition.
         if (!nodes.dynamicEntityNodes[i]->savedEntity) {
-            return Indexed("nodes.dynamicEntityNodes", i) + ".savedEntity: missing, a spawned object is spawned again";
+            return Indexed("nodes.dynamicEntityNodes", i) + ": savedEntity: missing, a spawned object is spawned again";
         }
     }
     return std::nullopt;

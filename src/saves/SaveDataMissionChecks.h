@@ -10,7 +10,8 @@ class SaveDataDungeon;
 
 // What a mission and a battle record must hold together before the game may use them: the
 // checks that need more than one field. Run after both files are read, before either replaces
-// the records of a save state. Each failure names the field path and the value.
+// the records of a save state, on records as a read leaves them (sub-records, list elements and
+// the mission there). Each failure names the field path and the value, as a read's would.
 class SaveDataMissionChecks {
 public:
     struct Failure {

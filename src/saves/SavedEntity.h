@@ -31,6 +31,13 @@ public:
     std::string type;
     std::shared_ptr<Dungeon::Entities::EntityDataBase> dataBase;
 
+    // The entity as a T, or null when there is none or it is another kind.
+    template <class T>
+    std::shared_ptr<T> GetEntity() const
+    {
+        return std::dynamic_pointer_cast<T>(entity);
+    }
+
     template <class T>
     static bool RegisterEntityClass(std::string name)
     {
