@@ -4,6 +4,7 @@
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -40,8 +41,8 @@ void NodeData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loa
 
 void NodeData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("position", position);
-    archive.Field("localEulerRotation", localEulerRotation);
+    Saves::SaveChecks::Finite(archive, "position", position);
+    Saves::SaveChecks::Finite(archive, "localEulerRotation", localEulerRotation);
 }
 
 } // namespace Cindral::Dungeon::Entities

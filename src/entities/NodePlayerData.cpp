@@ -2,6 +2,7 @@
 
 #include "entities/Player.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 #include <algorithm>
 
@@ -24,9 +25,10 @@ void NodePlayerData::Serialize(Brasswick::Engine::Archive& archive)
     NodeData::Serialize(archive);
     archive.Field("player", player);
     archive.Field("resourceData", resourceData);
-    archive.Field("visitedRooms", visitedRooms);
-    archive.Field("room", room);
-    archive.Field("dlcSchismarStartPosition", dlcSchismarStartPosition);
+    using Saves::SaveChecks;
+    SaveChecks::Finite(archive, "visitedRooms", visitedRooms);
+    SaveChecks::Finite(archive, "room", room);
+    SaveChecks::Enum(archive, "dlcSchismarStartPosition", dlcSchismarStartPosition, &Interactive::AreaSpawnDataMb::IsValid);
 }
 
 } // namespace Cindral::Dungeon::Entities

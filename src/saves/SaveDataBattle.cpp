@@ -1,6 +1,7 @@
 #include "saves/SaveDataBattle.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/SaveDataBattleNode.h"
 #include "saves/SaveDataBattleState.h"
 
@@ -28,8 +29,8 @@ void SaveDataBattle::DataLoaded()
 
 void SaveDataBattle::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("state", state);
-    archive.Field("nodes", nodes);
+    SaveChecks::Required(archive, "state", state);
+    SaveChecks::Required(archive, "nodes", nodes);
 }
 
 } // namespace Cindral::Saves

@@ -1,6 +1,7 @@
 #include "saves/SaveDataBattleNode.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/SavedNode.h"
 
 namespace Cindral::Saves {
@@ -17,8 +18,8 @@ void SaveDataBattleNode::SetDefaultValues()
 
 void SaveDataBattleNode::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("battleNodes", battleNodes);
-    archive.Field("dynamicEntityNodes", dynamicEntityNodes);
+    SaveChecks::Items(archive, "battleNodes", battleNodes);
+    SaveChecks::Items(archive, "dynamicEntityNodes", dynamicEntityNodes);
     archive.Field("despawnedNodesGuid", despawnedNodesGuid);
 }
 

@@ -2,6 +2,7 @@
 
 #include "hub/ObjectiveBattleData.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "tasks/battle/ITurnEntity.h"
 #include "tasks/exploration/BattleData.h"
 
@@ -20,11 +21,11 @@ void SaveDataBattleState::SetDefaultValues()
 
 void SaveDataBattleState::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("nbTurn", nbTurn);
-    archive.Field("turnEntities", turnEntities);
+    SaveChecks::NotNegative(archive, "nbTurn", nbTurn);
+    SaveChecks::Items(archive, "turnEntities", turnEntities);
     archive.Field("currentTurnEntity", currentTurnEntity);
     archive.Field("battleData", battleData);
-    archive.Field("dataObjectives", dataObjectives);
+    SaveChecks::Items(archive, "dataObjectives", dataObjectives);
 }
 
 } // namespace Cindral::Saves

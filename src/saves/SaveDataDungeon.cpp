@@ -1,6 +1,7 @@
 #include "saves/SaveDataDungeon.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/SaveDataDungeonMap.h"
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveDataDungeonTeam.h"
@@ -31,9 +32,9 @@ void SaveDataDungeon::DataLoaded()
 
 void SaveDataDungeon::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("map", map);
-    archive.Field("state", state);
-    archive.Field("team", team);
+    SaveChecks::Required(archive, "map", map);
+    SaveChecks::Required(archive, "state", state);
+    SaveChecks::Required(archive, "team", team);
 }
 
 } // namespace Cindral::Saves

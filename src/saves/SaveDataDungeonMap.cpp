@@ -1,6 +1,7 @@
 #include "saves/SaveDataDungeonMap.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTileData.h"
 
@@ -18,9 +19,9 @@ void SaveDataDungeonMap::SetDefaultValues()
 
 void SaveDataDungeonMap::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("bounds", bounds);
-    archive.Field("rooms", rooms);
-    archive.Field("roomConnections", roomConnections);
+    SaveChecks::Finite(archive, "bounds", bounds);
+    SaveChecks::Items(archive, "rooms", rooms);
+    SaveChecks::Items(archive, "roomConnections", roomConnections);
     archive.Field("startRoom", startRoom);
 }
 

@@ -3,6 +3,7 @@
 #include "hub/Deployment.h"
 #include "hub/Mission.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/SavedNode.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonEventDialogAction.h"
@@ -26,12 +27,13 @@ void SaveDataDungeonState::SetDefaultValues()
 
 void SaveDataDungeonState::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("mission", mission);
+    // Every mission save is of a mission the game has.
+    SaveChecks::Required(archive, "mission", mission);
     archive.Field("dungeonAwakeGauge", dungeonAwakeGauge);
-    archive.Field("modifiers", modifiers);
+    SaveChecks::Items(archive, "modifiers", modifiers);
     archive.Field("dungeonEventData", dungeonEventData);
-    archive.Field("dungeonEventActionVictory", dungeonEventActionVictory);
-    archive.Field("players", players);
+    SaveChecks::Items(archive, "dungeonEventActionVictory", dungeonEventActionVictory);
+    SaveChecks::Items(archive, "players", players);
     archive.Field("cinematicData", cinematicData);
     archive.Field("deployment", deployment);
 }

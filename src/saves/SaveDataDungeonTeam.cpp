@@ -2,6 +2,7 @@
 
 #include "hub/Canticle.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/SavedNode.h"
 
 namespace Cindral::Saves {
@@ -17,9 +18,9 @@ void SaveDataDungeonTeam::SetDefaultValues()
 
 void SaveDataDungeonTeam::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("cindralNodes", cindralNodes);
-    archive.Field("canticles", canticles);
-    archive.Field("canticlesUsed", canticlesUsed);
+    SaveChecks::Items(archive, "cindralNodes", cindralNodes);
+    SaveChecks::Items(archive, "canticles", canticles);
+    SaveChecks::Items(archive, "canticlesUsed", canticlesUsed);
 }
 
 } // namespace Cindral::Saves

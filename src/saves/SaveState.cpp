@@ -12,6 +12,7 @@
 #include "saves/SaveDataBattleState.h"
 #include "saves/SaveDataDungeon.h"
 #include "saves/SaveDataDungeonState.h"
+#include "saves/SaveDataMissionChecks.h"
 #include "saves/SaveDataReference.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -131,7 +132,7 @@ std::string DeserializeFailure(const char* file, const std::string& cause)
     return text;
 }
 
-// One data file of a slot read back into its record field, then the record's after-load hook.
+// One data file of a slot read into a fresh record, then the record's after-load hook.
 template <class R>
 bool ReadDataFile(const std::string& folder, const char* file, std::shared_ptr<R>& field, SaveResult& result)
 {
@@ -290,22 +291,31 @@ void SaveState::Load(SaveResult& result)
         result = SaveResult::Fail(std::string(INFO_ERROR) + infoError);
         return;
     }
-    const std::string folder = GetPath();
-    switch (data.state) {
-    case Data::STATE::BATTLE:
-        if (!ReadDataFile(folder, FILE_META, dataStarhold, result)) return;
-        if (!ReadDataFile(folder, FILE_DUNGEON, dataDungeon, result)) return;
-        ReadDataFile(folder, FILE_BATTLE, dataBattle, result);
-        return;
-    case Data::STATE::DUNGEON:
-        if (!ReadDataFile(folder, FILE_META, dataStarhold, result)) return;
-        ReadDataFile(folder, FILE_DUNGEON, dataDungeon, result);
-        return;
-    case Data::STATE::STARHOLD:
-        ReadDataFile(folder, FILE_META, dataStarhold, result);
+    const bool battle = data.state == Data::STATE::BATTLE;
+    const bool mission = battle || data.state == Data::STATE::DUNGEON;
+    if (!mission && data.state != Data::STATE::STARHOLD) {
+        result = SaveResult::Fail("Save state incorect there is nothing to load " + IndexText(data.index));
         return;
     }
-    result = SaveResult::Fail("Save state incorect there is nothing to load " + IndexText(data.index));
+    // Every file is read into a fresh record and the records are checked together: the state
+    // takes them only when all passed, so a bad file never leaves the state half replaced.
+    const std::string folder = GetPath();
+    std::shared_ptr<SaveDataStarhold> meta;
+    std::shared_ptr<SaveDataDungeon> dungeon;
+    std::shared_ptr<SaveDataBattle> fight;
+    if (!ReadDataFile(folder, FILE_META, meta, result)) return;
+    if (mission && !ReadDataFile(folder, FILE_DUNGEON, dungeon, result)) return;
+    if (battle && !ReadDataFile(folder, FILE_BATTLE, fight, result)) return;
+    if (mission) {
+        if (auto failure = SaveDataMissionChecks::Check(*dungeon, fight.get())) {
+            result = SaveResult::Fail(DeserializeFailure(failure->file, failure->cause));
+            return;
+        }
+    }
+    dataStarhold = std::move(meta);
+    if (mission) dataDungeon = std::move(dungeon);
+    if (battle) dataBattle = std::move(fight);
+    result = SaveResult::Success();
 }
 
 bool SaveState::ResetTemporaryFolder(SaveResult& result)

@@ -83,7 +83,9 @@ public:
     // Reads the slot's info; the info's index is then the slot's, whatever the file says. On a
     // failure the info is unchanged.
     void LoadInfo(int index, SaveResult& result);
-    // Reads the records the info's state needs; the first failure stops, records read before stay.
+    // Reads the records the info's state needs, each into a fresh record, and checks them
+    // together. The state takes them only when all passed: on a failure its records are as
+    // they were.
     void Load(SaveResult& result);
     // Writes the slot. On success the written info becomes this state's (not for a report save,
     // which leaves the campaign in its own slot).

@@ -3,6 +3,7 @@
 #include "entities/EntityDataBase.h"
 #include "entities/IEntity.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Saves {
 
@@ -40,13 +41,12 @@ void SavedEntity::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("dataBase", dataBase);
     if (archive.IsWriting()) return;
 
-    // Text from a file is quoted, bounded, in messages.
-    std::string shown = "'";
-    shown += type.substr(0, 64);
-    shown += '\'';
-    std::shared_ptr<Dungeon::Entities::IEntity> created = CreateEntity(type);
-    if (!created) archive.Fail("type: " + shown + " is not an entity class");
+    const std::string shown = SaveChecks::Show(type);
+    // Nothing is constructed before the class is known to be one of ours and has a definition.
+    const auto factory = factories.find(type);
+    if (factory == factories.end()) archive.Fail("type: " + shown + " is not an entity class");
     if (!dataBase) archive.Fail("dataBase: the " + shown + " has no definition");
+    std::shared_ptr<Dungeon::Entities::IEntity> created = factory->second();
     created->RefData(dataBase);
     if (!created->RefData()) {
         archive.Fail("dataBase: " + dataBase->Describe() + " is not a definition of a " + shown);

@@ -31,7 +31,7 @@ public:
     std::string type;
     std::shared_ptr<Dungeon::Entities::EntityDataBase> dataBase;
 
-    // The entity as a T, or null when there is none or it is not a T.
+    // The entity as a T, or null when there is none or it is another kind.
     template <class T>
     std::shared_ptr<T> GetEntity() const
     {

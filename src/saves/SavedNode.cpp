@@ -3,6 +3,7 @@
 #include "platform/serialization/Archive.h"
 #include "saves/ISaveable.h"
 #include "saves/ISavedInjectable.h"
+#include "saves/SaveChecks.h"
 #include "saves/SavedEntity.h"
 
 namespace Cindral::Saves {
@@ -35,7 +36,8 @@ void SavedNode::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("guid", guid);
     archive.Field("savedEntity", savedEntity);
-    archive.Field("data", data);
+    // Handed back by position to the component's Inject, which takes what it is given.
+    SaveChecks::Items(archive, "data", data);
 }
 
 } // namespace Cindral::Saves

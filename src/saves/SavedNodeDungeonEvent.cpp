@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 #include "saves/ISavedInjectable.h"
+#include "saves/SaveChecks.h"
 #include "tasks/exploration/DungeonEvent.h"
 
 namespace Cindral::Saves {
@@ -22,8 +23,9 @@ std::shared_ptr<SavedNodeDungeonEvent> SavedNodeDungeonEvent::Get(const Dungeon:
 
 void SavedNodeDungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("dungeonEvent", dungeonEvent);
-    archive.Field("worldPosition", worldPosition);
+    // The restore spawns the event's node from its definition.
+    SaveChecks::Required(archive, "dungeonEvent", dungeonEvent);
+    SaveChecks::Finite(archive, "worldPosition", worldPosition);
     archive.Field("eventData", eventData);
 }
 

@@ -22,15 +22,21 @@
 #include "platform/util/DateTime.h"
 #include "saves/SaveClock.h"
 #include "saves/SaveDataBattle.h"
+#include "saves/SaveDataBaseObject.h"
+#include "saves/SaveDataBattleState.h"
 #include "saves/SaveDataDungeon.h"
+#include "saves/SaveDataDungeonState.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
+#include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/RoomData.h"
 #include "ui/UILoading.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,8 +155,32 @@ protected:
     {
         now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL + seconds * 1000LL);
         auto saved = SaveState::Create(index, SaveState::Data::TYPE::NORMAL);
-        if (state != STATE::STARHOLD) saved->dataDungeon = Saves::SaveDataDungeon::GetDefault();
-        if (state == STATE::BATTLE) saved->dataBattle = Saves::SaveDataBattle::GetDefault();
+        const auto mission = content.Named<Hub::Mission>("Mission_Sethnar_01");
+        const auto room = content.Named<Dungeon::Exploration::RoomData>("Morkhal_Fight_01");
+        // A mission save names its mission, a battle save its battle room: a save database of
+        // these two writes their GUIDs, which the game's own database finds again on loading.
+        std::optional<Saves::SaveDataBaseObject> names;
+        if (state != STATE::STARHOLD) {
+            ASSERT_EQ(Saves::SaveDataBaseObject::Instance(), nullptr) << "write mission saves before the game starts";
+            names.emplace();
+            const std::shared_ptr<ContentAsset> assets[] = {mission, room};
+            for (const auto& asset : assets) {
+                ASSERT_TRUE(asset) << "shipped content lacks an asset the menu tests save";
+                auto ref = std::make_shared<Saves::SaveDataBaseObject::RefObject>();
+                ref->guid = asset->guid.ToString();
+                ref->type = std::string(asset->TypeName());
+                ref->refObj = asset;
+                names->refObjects.push_back(ref);
+            }
+            names->BuildDataBase();
+            saved->dataDungeon = Saves::SaveDataDungeon::GetDefault();
+            saved->dataDungeon->state->mission = mission;
+        }
+        if (state == STATE::BATTLE) {
+            saved->dataBattle = Saves::SaveDataBattle::GetDefault();
+            saved->dataBattle->state->battleData = std::make_shared<Dungeon::Exploration::BattleData>();
+            saved->dataBattle->state->battleData->roomData = room;
+        }
         SaveResult result;
         SaveManager::Save(saved, SaveState::Data::TYPE::NORMAL, result);
         ASSERT_TRUE(result.Succeeded()) << result.error;

@@ -175,11 +175,16 @@ TEST_F(SaveStateTest, BattleLoadResolvesTheRoomAndRunsEachHookOnce)
     auto dungeon = std::make_shared<CountingDungeon>();
     dungeon->SetDefaultValues();
     dungeon->story = starhold->story;
+    dungeon->state->mission = mission;
     state->dataStarhold = starhold;
     state->dataDungeon = dungeon;
+    // A room that offers the third template.
+    auto twoTemplates = content.Named<Cindral::Dungeon::Exploration::RoomData>("Morkhal_Fight_02");
+    Register(twoTemplates);
+    database.BuildDataBase();
     state->dataBattle = Cindral::Saves::SaveDataBattle::GetDefault();
     state->dataBattle->state->battleData = std::make_shared<Cindral::Dungeon::Exploration::BattleData>();
-    state->dataBattle->state->battleData->roomData = room;
+    state->dataBattle->state->battleData->roomData = twoTemplates;
     state->dataBattle->state->battleData->roomTemplate = Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_3;
     SaveOk(state, TYPE::NORMAL);
 
@@ -197,12 +202,14 @@ TEST_F(SaveStateTest, BattleLoadResolvesTheRoomAndRunsEachHookOnce)
     EXPECT_EQ(readStarhold->sameStory, readStarhold->story) << "one object within a file";
     EXPECT_NE(readDungeon->story, readStarhold->story) << "two objects across files";
     ASSERT_TRUE(loaded->dataBattle && loaded->dataBattle->state->battleData);
-    EXPECT_EQ(loaded->dataBattle->state->battleData->roomData, room);
+    EXPECT_EQ(loaded->dataBattle->state->battleData->roomData, twoTemplates);
     EXPECT_EQ(loaded->dataBattle->state->battleData->roomTemplate,
               Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_3);
 }
 
-TEST_F(SaveStateTest, AssetMissingFromTheDatabaseReadsBackNull)
+// An asset the database no longer has reads back null; a mission save without its mission is
+// of no use, so that one refuses the load, naming the field.
+TEST_F(SaveStateTest, AssetMissingFromTheDatabaseReadsBackNullAndAMissingMissionIsRefused)
 {
     auto state = FullState(0);
     SaveOk(state, TYPE::NORMAL);
@@ -210,12 +217,12 @@ TEST_F(SaveStateTest, AssetMissingFromTheDatabaseReadsBackNull)
     database.BuildDataBase();
     SaveResult result;
     SaveManager::Load(0, result);
-    ASSERT_TRUE(result.Succeeded()) << result.error;
-    EXPECT_EQ(SaveManager::Get()->dataDungeon->state->mission, nullptr);
-    EXPECT_EQ(SaveManager::Get()->dataBattle->state->battleData->roomData, room);
+    EXPECT_EQ(result.error, "Fail to deserialize the save data Dungeon.sav state: mission: missing (null, or an "
+                            "asset the game does not have)");
+    EXPECT_EQ(SaveManager::Get(), nullptr);
 }
 
-TEST_F(SaveStateTest, MissingDataFileFailsAndKeepsTheHubRecordReadBefore)
+TEST_F(SaveStateTest, MissingDataFileFailsAndTakesNotEvenTheHubRecordReadBefore)
 {
     auto state = FullState(1);
     state->dataBattle = nullptr;
@@ -231,7 +238,7 @@ TEST_F(SaveStateTest, MissingDataFileFailsAndKeepsTheHubRecordReadBefore)
     EXPECT_EQ(result.error, "Save file doesn't exist " + Cindral::Saves::SaveUtils::GetProfilePath(1) + sep
                                 + "Dungeon.sav");
     EXPECT_EQ(SaveManager::Get(), nullptr);
-    EXPECT_TRUE(listed->dataStarhold);
+    EXPECT_FALSE(listed->dataStarhold);
     EXPECT_FALSE(listed->dataDungeon);
 }
 

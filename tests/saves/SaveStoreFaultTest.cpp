@@ -212,7 +212,7 @@ TEST_F(SaveStoreFaultTest, DataFilesAreWrittenBeforeAnyFolderIsRenamed)
               7);
 }
 
-TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndKeepWhatWasRead)
+TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndLeaveTheStateAsItWas)
 {
     auto state = FullState(2);
     state->dataBattle = nullptr;
@@ -222,11 +222,10 @@ TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndKeepWhatWasRead)
         const char* path;
         int at;
         const char* expected;
-        bool hubRead;
     } cases[] = {
-        {"hub side file", "Meta.sav.ref", 1, "Fail to deserialize the reference data Meta.sav injected fault", false},
-        {"hub data file", "Meta.sav", 2, "Fail to deserialize the save data Meta.sav injected fault", false},
-        {"mission data file", "Dungeon.sav", 2, "Fail to deserialize the save data Dungeon.sav injected fault", true},
+        {"hub side file", "Meta.sav.ref", 1, "Fail to deserialize the reference data Meta.sav injected fault"},
+        {"hub data file", "Meta.sav", 2, "Fail to deserialize the save data Meta.sav injected fault"},
+        {"mission data file", "Dungeon.sav", 2, "Fail to deserialize the save data Dungeon.sav injected fault"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,7 +237,8 @@ TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndKeepWhatWasRead)
         files.FailOn(Op::None, "");
         EXPECT_EQ(result.error, c.expected);
         EXPECT_EQ(SaveManager::Get(), nullptr);
-        EXPECT_EQ(listed->dataStarhold != nullptr, c.hubRead);
+        // The hub record read before the failing file is not kept either.
+        EXPECT_FALSE(listed->dataStarhold);
         EXPECT_FALSE(listed->dataDungeon);
     }
 
@@ -258,7 +258,7 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
     const std::string roomGuid = room->guid.ToString();
     const struct {
         const char* what;
-        const char* file;  // the file changed; the records before it stay
+        const char* file;  // the file changed; no record is taken, not even those read before it
         std::function<void(const fs::path& file)> spoil;
         const char* cause;  // a piece of the cause, so that each case fails for its own reason
     } cases[] = {
@@ -289,7 +289,7 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
         {"too deep", "Dungeon.sav", [deep](const fs::path& f) { WriteText(f, deep); }, "nesting deeper than"},
         {"out-of-range enum", "Battle.sav",
          [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"template\":0", "\"template\":42"); WriteText(f, t); },
-         "unknown room template"},
+         "unknown value of template: 42"},
         {"no record", "Battle.sav", [](const fs::path& f) { WriteText(f, "null"); }, "no record"},
         {"record of another kind", "Battle.sav",
          [](const fs::path& f) { auto t = ReadText(f); Replace(t, "\"SaveDataBattle\"", "\"SaveDataStarhold\""); WriteText(f, t); },
@@ -309,8 +309,8 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
         const std::string prefix = std::string("Fail to deserialize the save data ") + c.file + " ";
         EXPECT_EQ(result.error.rfind(prefix, 0), 0u) << result.error;
         EXPECT_NE(result.error.find(c.cause, prefix.size()), std::string::npos) << result.error;
-        EXPECT_TRUE(listed->dataStarhold);
-        EXPECT_EQ(listed->dataDungeon != nullptr, std::string(c.file) == "Battle.sav");
+        EXPECT_FALSE(listed->dataStarhold);
+        EXPECT_FALSE(listed->dataDungeon);
         EXPECT_FALSE(listed->dataBattle);
         EXPECT_EQ(SaveManager::Get(), nullptr);
     }

@@ -2,6 +2,7 @@
 
 #include "blackbox/ITask.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Battle {
 
@@ -24,9 +25,10 @@ void TurnEntity::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("initiative", initiative);
     archive.Field("isExecuted", isExecuted);
-    archive.Field("nbExecuted", nbExecuted);
+    Saves::SaveChecks::NotNegative(archive, "nbExecuted", nbExecuted);
     archive.Field("delayed", delayed);
-    archive.Field("delayedIndex", delayedIndex);
+    // A rank among the delayed entries; the battle record checks it against their count.
+    Saves::SaveChecks::NotNegative(archive, "delayedIndex", delayedIndex);
 }
 
 } // namespace Cindral::Dungeon::Battle

@@ -5,6 +5,7 @@
 #include "helpers/Search.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/UniqueId.h"
 
 namespace Cindral::Dungeon::Battle {
@@ -51,6 +52,11 @@ void TurnEntityControllable::Serialize(Brasswick::Engine::Archive& archive)
 {
     TurnEntity::Serialize(archive);
     archive.Field("nodeControllableGuid", nodeControllableGuid);
+    // Any GUID is accepted (the unit may be gone), but the game only ever writes GUID texts.
+    Brasswick::Engine::Guid parsed;
+    if (archive.IsReading() && !Brasswick::Engine::Guid::TryParse(nodeControllableGuid, parsed)) {
+        archive.Fail("nodeControllableGuid: " + Saves::SaveChecks::Show(nodeControllableGuid) + " is not a GUID");
+    }
 }
 
 } // namespace Cindral::Dungeon::Battle

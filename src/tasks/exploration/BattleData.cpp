@@ -1,6 +1,7 @@
 #include "tasks/exploration/BattleData.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "tasks/exploration/RoomData.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -10,8 +11,7 @@ BattleData::~BattleData() = default;
 
 void BattleData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("template", roomTemplate);
-    if (archive.IsReading() && !RoomTemplateData::IsValid(roomTemplate)) archive.Fail("unknown room template");
+    Saves::SaveChecks::Enum(archive, "template", roomTemplate, &RoomTemplateData::IsValid);
     archive.Field("roomData", roomData);
 }
 

@@ -2,6 +2,7 @@
 
 #include "entities/INodeDungeonEventDoor.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "saves/SavedNodeDungeonEvent.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/Glyph.h"
@@ -36,17 +37,19 @@ void RoomTileData::OnBeforeSerialize()
 
 void RoomTileData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("roomShape", roomShape);
-    archive.Field("basePosition", basePosition);
-    archive.Field("position", position);
+    using Saves::SaveChecks;
+    // The shape is instantiated by path when the map is rebuilt.
+    SaveChecks::ContentPath(archive, "roomShape", roomShape);
+    SaveChecks::Finite(archive, "basePosition", basePosition);
+    SaveChecks::Finite(archive, "position", position);
     archive.Field("roomData", roomData);
-    archive.Field("template", roomTemplate);
-    archive.Field("roomType", roomType);
+    SaveChecks::Enum(archive, "template", roomTemplate, &RoomTemplateData::IsValid);
+    SaveChecks::Enum<Room::TYPE>(archive, "roomType", roomType, &Room::IsValid);
     archive.Field("revealEvent", revealEvent);
     archive.Field("dungeonEvent", dungeonEvent);
-    archive.Field("glyphs", glyphs);
-    archive.Field("savedNodeEvent", savedNodeEvent);
-    archive.Field("savedNodeEventsDoor", savedNodeEventsDoor);
+    SaveChecks::Items(archive, "glyphs", glyphs);
+    SaveChecks::Items(archive, "savedNodeEvent", savedNodeEvent);
+    SaveChecks::Items(archive, "savedNodeEventsDoor", savedNodeEventsDoor);
     archive.Field("eventByObjectivesGuid", eventByObjectivesGuid);
 }
 
