@@ -9,7 +9,8 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     ContentAsset::Serialize(archive);
     archive.Field("node", node);
     archive.Field("infoboxName", infoboxName);
-    archive.Field("type", type);
+    // The file's "type" names the asset's class, so the event's kind is written as "eventType".
+    archive.Field("eventType", type);
     if (archive.IsReading() && !IsValid(type)) {
         archive.Fail("event '" + name + "': unknown type " + std::to_string(static_cast<int>(type)));
     }
