@@ -2,7 +2,7 @@
 
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
-#include "platform/scene/GameObject.h"
+#include "tasks/battle/TurnEntityControllable.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,18 +11,6 @@ namespace Cindral::Dungeon::Entities {
 
 NodeControllable::NodeControllable() : data(std::make_shared<NodeControllableData>()) {}
 NodeControllable::~NodeControllable() = default;
-
-Node* NodeControllable::Get()
-{
-    return GetGameObject() ? GetGameObject()->GetComponent<Node>() : nullptr;
-}
-
-Node& NodeControllable::RequireNode(const char* what) const
-{
-    Node* node = GetGameObject() ? GetGameObject()->GetComponent<Node>() : nullptr;
-    if (!node) throw std::logic_error(std::string("A unit without a Node component has no ") + what);
-    return *node;
-}
 
 std::shared_ptr<Saves::ISavedInjectable> NodeControllable::Data() const
 {
@@ -39,69 +27,54 @@ bool NodeControllable::AcceptsData(const Saves::ISavedInjectable& record) const
     return dynamic_cast<const NodeControllableData*>(&record) != nullptr;
 }
 
-Brasswick::Engine::GameObject* NodeControllable::GetPivot() const
+std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeControllable::GetData() const
 {
-    return RequireNode("pivot").GetPivot();
+    return SavedRecords();
 }
 
-Grids::GridNode* NodeControllable::GetGridNode() const
+void NodeControllable::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
 {
-    return RequireNode("root cell").GetGridNode();
+    InjectSavedRecord(index, std::move(value));
 }
 
-void NodeControllable::SetGridNode(Grids::GridNode* gridNode)
+bool NodeControllable::IsSaveable() const
 {
-    RequireNode("root cell").SetGridNode(gridNode);
+    return FindNode() != nullptr;
 }
 
-std::vector<Grids::GridNode*> NodeControllable::GetGridNodes() const
+IEntity* NodeControllable::GetEntity() const
 {
-    return RequireNode("footprint").GetGridNodes();
+    const auto* record = dynamic_cast<const NodeControllableData*>(data.get());
+    return record ? record->entity : nullptr;
 }
 
-std::vector<Grids::GridNode*> NodeControllable::GetGridNodes(Grids::GridNode* gridNode) const
+void NodeControllable::BindEntity(IEntity* entity, const char* kind)
 {
-    return RequireNode("footprint").GetGridNodes(gridNode);
+    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    if (!record) throw std::logic_error(std::string(kind) + ": no data record to set up");
+    record->entity = entity;
 }
 
-glm::vec3 NodeControllable::GetPosition() const
+Data::SkillContainer& NodeControllable::GetSkills()
 {
-    return RequireNode("position").GetPosition();
+    throw std::logic_error("A unit's skills come with the unit base; none are held yet");
 }
 
-void NodeControllable::SetPosition(const glm::vec3& position)
+Data::EquipmentContainer& NodeControllable::GetEquipments()
 {
-    RequireNode("position").SetPosition(position);
+    throw std::logic_error("A unit's equipment comes with the unit base; none is held yet");
 }
 
-int NodeControllable::GetSize() const
+void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
+                                        std::unordered_set<Grids::GridNode*> weakNodes)
 {
-    return RequireNode("size").GetSize();
+    mainLumivellRange = std::move(mainNodes);
+    weakLumivellRange = std::move(weakNodes);
 }
 
-Brasswick::Rendering::NodeRenderer3D* NodeControllable::GetNodeRenderer() const
+std::vector<std::shared_ptr<Battle::TurnEntityControllable>> NodeControllable::GetTurnEntityControllables()
 {
-    return RequireNode("renderer").GetNodeRenderer();
-}
-
-void NodeControllable::RefreshSearch()
-{
-    RequireNode("registry entry").RefreshSearch();
-}
-
-void NodeControllable::Despawn()
-{
-    if (Node* node = Get()) node->Despawn();
-}
-
-Brasswick::Engine::GameObject* NodeControllable::GetPoint(const std::string& name) const
-{
-    return RequireNode("points").GetPoint(name);
-}
-
-glm::vec3 NodeControllable::GetCenterPosition() const
-{
-    return RequireNode("centre").GetCenterPosition();
+    return {std::make_shared<Battle::TurnEntityControllable>(this, 0)};
 }
 
 } // namespace Cindral::Dungeon::Entities
