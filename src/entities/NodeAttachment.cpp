@@ -14,14 +14,14 @@ Node* NodeAttachment::FindNode() const
     return GetGameObject() ? GetGameObject()->GetComponent<Node>() : nullptr;
 }
 
-std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeAttachment::SavedRecords() const
+std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeAttachment::GetData() const
 {
     std::vector<std::shared_ptr<Saves::ISavedInjectable>> records{Data()};
     if (Node* node = FindNode()) records.push_back(node->Data());
     return records;
 }
 
-void NodeAttachment::InjectSavedRecord(int index, std::shared_ptr<Saves::ISavedInjectable> value)
+void NodeAttachment::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
 {
     if (!value) return;
     if (index == 0) {
@@ -33,6 +33,11 @@ void NodeAttachment::InjectSavedRecord(int index, std::shared_ptr<Saves::ISavedI
         value->Inject(node->Data().get(), value.get());
         node->Data(std::move(value));
     }
+}
+
+bool NodeAttachment::IsSaveable() const
+{
+    return FindNode() != nullptr;
 }
 
 Node* NodeAttachment::Get()

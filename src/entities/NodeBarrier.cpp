@@ -25,19 +25,4 @@ void NodeBarrier::Data(std::shared_ptr<Saves::ISavedInjectable> value)
     data = std::dynamic_pointer_cast<NodeBarrierData>(std::move(value));
 }
 
-std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeBarrier::GetData() const
-{
-    return SavedRecords();
-}
-
-void NodeBarrier::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
-{
-    InjectSavedRecord(index, std::move(value));
-}
-
-bool NodeBarrier::IsSaveable() const
-{
-    return FindNode() != nullptr;
-}
-
 } // namespace Cindral::Dungeon::Entities

@@ -28,13 +28,6 @@ public:
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
 
-    // ISaveable: the barrier's record, then its Node's (when it has a Node).
-    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override;
-    // Index 0 the barrier's record, 1 the Node's; other indices and null records are ignored.
-    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value) override;
-    // While it has its Node.
-    bool IsSaveable() const override;
-
     // INodeSaveable: placed in the scene, not spawned; no tasks yet.
     IEntity* GetEntity() const override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }

@@ -27,21 +27,6 @@ bool NodeControllable::AcceptsData(const Saves::ISavedInjectable& record) const
     return dynamic_cast<const NodeControllableData*>(&record) != nullptr;
 }
 
-std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeControllable::GetData() const
-{
-    return SavedRecords();
-}
-
-void NodeControllable::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
-{
-    InjectSavedRecord(index, std::move(value));
-}
-
-bool NodeControllable::IsSaveable() const
-{
-    return FindNode() != nullptr;
-}
-
 IEntity* NodeControllable::GetEntity() const
 {
     const auto* record = dynamic_cast<const NodeControllableData*>(data.get());

@@ -13,9 +13,10 @@ namespace Cindral::Dungeon::Entities {
 class NodeControllableData;
 
 // The unit base, in its least form. Here: a unit node with its data record and attributes,
-// handing its grid operations to the Node beside it, and saveable: its record, then the
-// Node's. The other capabilities answer plain defaults (no side, no skills or equipment to
-// read, no tasks); turns, skills, equipment and the data-net come with the unit base work.
+// handing its grid operations to the Node beside it, saveable while bound to its Node (its
+// record, then the Node's). The other capabilities answer plain defaults (no side, no skills
+// or equipment to read, no tasks); turns, skills, equipment and the data-net come with the
+// unit base work.
 class NodeControllable : public NodeAttachment, public virtual INodeControllable {
 public:
     NodeControllable();
@@ -26,14 +27,6 @@ public:
     // INode: the record; the setter keeps a record of the kind's data class only (null otherwise).
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
-
-    // ISaveable: the unit's record, then its Node's record (when it has a Node).
-    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override;
-    // Index 0 the unit's record, 1 the Node's: the saved record first takes over from the
-    // current one, then replaces it. Other indices, and null records, are ignored.
-    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value) override;
-    // While bound to its Node.
-    bool IsSaveable() const override;
 
     // INodeSaveable: the entity that set the unit up (the record's link); no tasks yet.
     IEntity* GetEntity() const override;

@@ -21,6 +21,7 @@
 // forgets shows as a default in the record.
 
 #include "CampaignFixture.h"
+#include "support/RunRoutine.h"
 
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
@@ -39,10 +40,7 @@
 #include "hub/ObjectiveBattle.h"
 #include "hub/ObjectiveBattleData.h"
 #include "platform/render/Bounds.h"
-#include "platform/routines/IRoutine.h"
 #include "platform/routines/Routine.h"
-#include "platform/routines/WaitObject.h"
-#include "platform/routines/YieldValue.h"
 #include "saves/UniqueId.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -143,31 +141,6 @@ protected:
         }
     }
 
-    // Runs a spawn routine to its end the way the routine stack does, a frame per plain yield
-    // and per frame a wait keeps waiting.
-    void RunRoutine(Brasswick::Engine::Routine routine)
-    {
-        std::vector<std::shared_ptr<Brasswick::Engine::IRoutine>> nested;
-        for (int frame = 0; frame < 100; ++frame) {
-            Brasswick::Engine::IRoutine& top =
-                nested.empty() ? static_cast<Brasswick::Engine::IRoutine&>(routine) : *nested.back();
-            if (!top.MoveNext()) {
-                if (nested.empty()) return;
-                nested.pop_back();
-                continue;
-            }
-            const Brasswick::Engine::YieldValue& yielded = top.Current();
-            if (yielded.IsWait()) {
-                while (yielded.WaitPtr()->KeepWaiting()) app->Tick();
-            } else if (yielded.IsRoutine()) {
-                nested.push_back(yielded.AsRoutine());
-            } else {
-                app->Tick();
-            }
-        }
-        ADD_FAILURE() << "the routine did not end";
-    }
-
     // A unit spawned from its definition as the spawn task leaves it: shown, prepared and
     // initialised, with the given unique id.
     template <class TEntity, class TDefinition>
@@ -175,7 +148,8 @@ protected:
     {
         auto entity = std::make_shared<TEntity>();
         entity->RefData(Asset<TDefinition>(definition));
-        RunRoutine(entity->Spawn());
+        Brasswick::Engine::Routine spawn = entity->Spawn();
+        RunRoutine(spawn, *app);
         GameObject* object = entity->refEntity();
         EXPECT_NE(object, nullptr) << definition << " did not spawn";
         if (!object) return entity;
