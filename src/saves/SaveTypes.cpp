@@ -5,6 +5,7 @@
 #include "entities/NodeData.h"
 #include "entities/NodeForgewrightData.h"
 #include "entities/NodeMitesData.h"
+#include "entities/NodeThroneData.h"
 #include "entities/NodePlayerData.h"
 #include "hub/ObjectiveBattleData.h"
 #include "saves/SaveDataBattleNode.h"
@@ -95,6 +96,7 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeMitesData>("NodeMitesData");
     types.Register<Dungeon::Entities::NodeForgewrightData>("NodeForgewrightData");
     types.Register<Dungeon::Entities::NodeBarrierData>("NodeBarrierData");
+    types.Register<Dungeon::Entities::NodeThroneData>("NodeThroneData");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");
     types.Register<Dungeon::Battle::TurnEntityVexilActivity>("TurnEntityVexilActivity");
     types.Register<Dungeon::Battle::TurnEntityReinforcement>("TurnEntityReinforcement");
