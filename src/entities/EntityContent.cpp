@@ -10,6 +10,7 @@
 #include "entities/DrudgeDataBase.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
+#include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/GridTile.h"
 #include "entities/HalvanniRangerDataBase.h"
@@ -19,7 +20,10 @@
 #include "entities/MorvaneInfiltratorDataBase.h"
 #include "entities/MorvaneThrandelDataBase.h"
 #include "entities/Node.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeForgewright.h"
 #include "entities/NodeMites.h"
+#include "entities/NodeThrone.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/Player.h"
 #include "entities/RagdollConfig.h"
@@ -62,6 +66,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<MorvaneThrandelDataBase>("MorvaneThrandelDataBase") && ok;
     Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
     Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
+    Saves::SavedEntity::RegisterEntityClass<Forgewright>("Forgewright");
     registry = &content;
     return ok;
 }
@@ -77,6 +82,9 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<Node>("Node") && ok;
     ok = components.Register<NodeVexilWarrior>("NodeVexilWarrior") && ok;
     ok = components.Register<NodeMites>("NodeMites") && ok;
+    ok = components.Register<NodeForgewright>("NodeForgewright") && ok;
+    ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
+    ok = components.Register<NodeThrone>("NodeThrone") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;

@@ -14,8 +14,10 @@ namespace Cindral::Dungeon::Entities {
 class INode;
 
 // A content entity: binds one definition to one scene node. Logic outside the entity model
-// reaches entities only through this family of interfaces.
-class IEntity {
+// reaches entities only through this family of interfaces. Entities are shared run-time
+// objects: a node knows its entity by pointer, and a save record that keeps it asks for a
+// share (weak_from_this), which is empty for an entity not owned by a shared pointer.
+class IEntity : public std::enable_shared_from_this<IEntity> {
 public:
     virtual ~IEntity() = default;
 

@@ -2,7 +2,7 @@
 
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
-#include "platform/scene/GameObject.h"
+#include "tasks/battle/TurnEntityControllable.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,18 +11,6 @@ namespace Cindral::Dungeon::Entities {
 
 NodeControllable::NodeControllable() : data(std::make_shared<NodeControllableData>()) {}
 NodeControllable::~NodeControllable() = default;
-
-Node* NodeControllable::Get()
-{
-    return GetGameObject() ? GetGameObject()->GetComponent<Node>() : nullptr;
-}
-
-Node& NodeControllable::RequireNode(const char* what) const
-{
-    Node* node = GetGameObject() ? GetGameObject()->GetComponent<Node>() : nullptr;
-    if (!node) throw std::logic_error(std::string("A unit without a Node component has no ") + what);
-    return *node;
-}
 
 std::shared_ptr<Saves::ISavedInjectable> NodeControllable::Data() const
 {
@@ -39,69 +27,39 @@ bool NodeControllable::AcceptsData(const Saves::ISavedInjectable& record) const
     return dynamic_cast<const NodeControllableData*>(&record) != nullptr;
 }
 
-Brasswick::Engine::GameObject* NodeControllable::GetPivot() const
+IEntity* NodeControllable::GetEntity() const
 {
-    return RequireNode("pivot").GetPivot();
+    const auto* record = dynamic_cast<const NodeControllableData*>(data.get());
+    return record ? record->entity : nullptr;
 }
 
-Grids::GridNode* NodeControllable::GetGridNode() const
+void NodeControllable::BindEntity(IEntity* entity, const char* kind)
 {
-    return RequireNode("root cell").GetGridNode();
+    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    if (!record) throw std::logic_error(std::string(kind) + ": no data record to set up");
+    record->entity = entity;
 }
 
-void NodeControllable::SetGridNode(Grids::GridNode* gridNode)
+Data::SkillContainer& NodeControllable::GetSkills()
 {
-    RequireNode("root cell").SetGridNode(gridNode);
+    throw std::logic_error("A unit's skills come with the unit base; none are held yet");
 }
 
-std::vector<Grids::GridNode*> NodeControllable::GetGridNodes() const
+Data::EquipmentContainer& NodeControllable::GetEquipments()
 {
-    return RequireNode("footprint").GetGridNodes();
+    throw std::logic_error("A unit's equipment comes with the unit base; none is held yet");
 }
 
-std::vector<Grids::GridNode*> NodeControllable::GetGridNodes(Grids::GridNode* gridNode) const
+void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
+                                        std::unordered_set<Grids::GridNode*> weakNodes)
 {
-    return RequireNode("footprint").GetGridNodes(gridNode);
+    mainLumivellRange = std::move(mainNodes);
+    weakLumivellRange = std::move(weakNodes);
 }
 
-glm::vec3 NodeControllable::GetPosition() const
+std::vector<std::shared_ptr<Battle::TurnEntityControllable>> NodeControllable::GetTurnEntityControllables()
 {
-    return RequireNode("position").GetPosition();
-}
-
-void NodeControllable::SetPosition(const glm::vec3& position)
-{
-    RequireNode("position").SetPosition(position);
-}
-
-int NodeControllable::GetSize() const
-{
-    return RequireNode("size").GetSize();
-}
-
-Brasswick::Rendering::NodeRenderer3D* NodeControllable::GetNodeRenderer() const
-{
-    return RequireNode("renderer").GetNodeRenderer();
-}
-
-void NodeControllable::RefreshSearch()
-{
-    RequireNode("registry entry").RefreshSearch();
-}
-
-void NodeControllable::Despawn()
-{
-    if (Node* node = Get()) node->Despawn();
-}
-
-Brasswick::Engine::GameObject* NodeControllable::GetPoint(const std::string& name) const
-{
-    return RequireNode("points").GetPoint(name);
-}
-
-glm::vec3 NodeControllable::GetCenterPosition() const
-{
-    return RequireNode("centre").GetCenterPosition();
+    return {std::make_shared<Battle::TurnEntityControllable>(this, 0)};
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -16,9 +16,8 @@ NodeMites::NodeMites()
 
 void NodeMites::Setup(VexilMite* entity)
 {
-    auto record = std::dynamic_pointer_cast<NodeMitesData>(data);
-    if (!record) throw std::logic_error("NodeMites: no swarm data record to set up");
-    record->entity = entity;
+    if (!std::dynamic_pointer_cast<NodeMitesData>(data)) throw std::logic_error("NodeMites: no swarm data record to set up");
+    BindEntity(entity, "NodeMites");
     if (entity) entity->Setup();
 }
 

@@ -30,4 +30,16 @@ int NodePlayer::GetFactionType() const
     return record && record->player ? record->player->factionType : 0;
 }
 
+std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodePlayer::GetData() const
+{
+    return {Node::Data()};
+}
+
+void NodePlayer::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    if (index != 0 || !std::dynamic_pointer_cast<NodePlayerData>(value)) return;
+    value->Inject(Node::Data().get(), value.get());
+    Node::Data(std::move(value));
+}
+
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,11 @@
 #include "saves/SaveTypes.h"
 
+#include "entities/NodeBarrierData.h"
+#include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
+#include "entities/NodeForgewrightData.h"
+#include "entities/NodeMitesData.h"
+#include "entities/NodeThroneData.h"
 #include "entities/NodePlayerData.h"
 #include "hub/ObjectiveBattleData.h"
 #include "saves/SaveDataBattleNode.h"
@@ -14,6 +19,7 @@
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/exploration/NodeDungeonEventDefaultData.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTileData.h"
 #include "tasks/interactive/CinematicData.h"
@@ -80,10 +86,17 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeData>("NodeData");
     types.Register<Dungeon::Entities::NodePlayerData>("NodePlayerData");
     types.Register<Dungeon::Interactive::CinematicData>("CinematicData");
+    types.Register<Dungeon::Exploration::NodeDungeonEventDefaultData>("NodeDungeonEventDefaultData");
     types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardIncreaseAwakening>(
         "DungeonEventDialogActionRewardIncreaseAwakening");
     // Battle record: the placed and spawned objects, the turn order and the objectives
     types.Register<SaveDataBattleNode>("SaveDataBattleNode");
+    // Units and placed objects: the records their GetData hands out
+    types.Register<Dungeon::Entities::NodeControllableData>("NodeControllableData");
+    types.Register<Dungeon::Entities::NodeMitesData>("NodeMitesData");
+    types.Register<Dungeon::Entities::NodeForgewrightData>("NodeForgewrightData");
+    types.Register<Dungeon::Entities::NodeBarrierData>("NodeBarrierData");
+    types.Register<Dungeon::Entities::NodeThroneData>("NodeThroneData");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");
     types.Register<Dungeon::Battle::TurnEntityVexilActivity>("TurnEntityVexilActivity");
     types.Register<Dungeon::Battle::TurnEntityReinforcement>("TurnEntityReinforcement");

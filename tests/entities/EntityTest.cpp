@@ -1,4 +1,5 @@
 #include "EntityTestSupport.h"
+#include "support/RunRoutine.h"
 
 #include "entities/NodeControllableData.h"
 #include "entities/NodeMites.h"
@@ -40,32 +41,11 @@ protected:
         return entity;
     }
 
-    // Runs a spawn routine to its end the way the routine stack does: nested routines first,
-    // a wait tested once per frame. The number of waits it yielded.
+    // Runs a spawn routine to its end; the number of waits it yielded.
     int RunSpawn(IEntity& entity)
     {
         Routine root = entity.Spawn();
-        std::vector<std::shared_ptr<Brasswick::Engine::IRoutine>> nested;
-        int waits = 0;
-        for (int frame = 0; frame < 100; ++frame) {
-            Brasswick::Engine::IRoutine& top = nested.empty() ? static_cast<Brasswick::Engine::IRoutine&>(root) : *nested.back();
-            if (!top.MoveNext()) {
-                if (nested.empty()) return waits;
-                nested.pop_back();
-                continue;
-            }
-            const Brasswick::Engine::YieldValue& yielded = top.Current();
-            if (yielded.IsWait()) {
-                ++waits;
-                while (yielded.WaitPtr()->KeepWaiting()) app->Tick();
-            } else if (yielded.IsRoutine()) {
-                nested.push_back(yielded.AsRoutine());
-            } else {
-                app->Tick();
-            }
-        }
-        ADD_FAILURE() << "the spawn did not end";
-        return waits;
+        return RunRoutine(root, *app);
     }
 
     std::shared_ptr<VexilWarriorDataBase> warriorDefinition;

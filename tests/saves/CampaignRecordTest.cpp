@@ -249,8 +249,8 @@ namespace SaveTests {
 namespace {
 
 // Saving a campaign writes each asset it names by its entry in the configuration scene's save
-// database; an asset missing there could not be saved. Every shipped asset of the kinds a hub
-// record holds must therefore be listed.
+// database; an asset missing there could not be saved. Every shipped asset of the kinds a hub,
+// mission or battle record holds must therefore be listed.
 TEST(ShippedSaveDataBaseTest, ListsEveryAssetAHubRecordCanName)
 {
     LogCapture log;
@@ -265,7 +265,8 @@ TEST(ShippedSaveDataBaseTest, ListsEveryAssetAHubRecordCanName)
     for (const char* type : {"Mission", "Canticle", "SectorConfig", "Glyph", "Blueprint", "TroopBlueprint", "RoomData",
                              "ForgewrightInfo", "ForgewrightDataBase", "ShipSkillAddDeploymentPoints",
                              "ShipSkillAddForgewright", "ShipSkillAugmentCognitionGauge",
-                             "ShipSkillReduceTroopDeploymentCost", "HalvanniRangerDataBase", "HalvanniVanguardDataBase"}) {
+                             "ShipSkillReduceTroopDeploymentCost", "HalvanniRangerDataBase", "HalvanniVanguardDataBase",
+                             "Player", "VexilWarriorDataBase", "VexilMiteDataBase", "DungeonEvent", "DungeonModifier"}) {
         for (const auto& asset : content.registry.AllOfType(type)) {
             const auto ref = database->GetRef(asset);
             ASSERT_NE(ref, nullptr);

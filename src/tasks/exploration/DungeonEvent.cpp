@@ -9,7 +9,7 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     ContentAsset::Serialize(archive);
     archive.Field("node", node);
     archive.Field("infoboxName", infoboxName);
-    // "type" names the asset's class in a content file, as in every definition.
+    // The file's "type" names the asset's class, so the event's kind is written as "eventType".
     archive.Field("eventType", type);
     if (archive.IsReading() && !IsValid(type)) {
         archive.Fail("event '" + name + "': unknown type " + std::to_string(static_cast<int>(type)));

@@ -16,7 +16,7 @@ public:
     // Template path of the event node's scene object; an event without one is never placed.
     std::string node;
     std::string infoboxName;  // localisation term
-    TYPE type = TYPE::NONE;  // "eventType"
+    TYPE type = TYPE::NONE;  // "eventType" in content files
 
     static bool IsValid(TYPE value) { return value >= TYPE::NONE && value <= TYPE::GLYPH; }
 

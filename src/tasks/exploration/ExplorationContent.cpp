@@ -7,6 +7,7 @@
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/Glyph.h"
+#include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/Room.h"
@@ -35,6 +36,7 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<ColumnShape>("ColumnShape") && ok;
     ok = components.Register<Room>("Room") && ok;
     ok = components.Register<RoomTemplate>("RoomTemplate") && ok;
+    ok = components.Register<NodeDungeonEventDefault>("NodeDungeonEventDefault") && ok;
     ok = components.Register<Brasswick::Libraries::DungeonLibrary>("DungeonLibrary") && ok;
     return ok;
 }

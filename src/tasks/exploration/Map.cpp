@@ -65,7 +65,7 @@ RoomConnection* Map::SetupConnection(float startX, float startY, RoomAroundTile:
     RoomTile* room1 = GetRoom(std::trunc(startX) - std::trunc(offset.x), std::trunc(startY) - std::trunc(offset.y));
     RoomTile* room2 = GetRoom(std::trunc(endX) - std::trunc(offset.x), std::trunc(endY) - std::trunc(offset.y));
     if (!room1 || !room2) return nullptr;
-    auto connection = std::make_unique<RoomConnection>(room1, startSide, room2, endSide);
+    auto connection = std::make_shared<RoomConnection>(room1, startSide, room2, endSide);
     connection->SetBaseStart(glm::vec2(startX, startY));
     connection->SetBaseEnd(glm::vec2(endX, endY));
     RoomConnection* raw = connection.get();

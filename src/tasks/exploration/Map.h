@@ -66,6 +66,8 @@ public:
     RoomTile* GetStartRoom() const { return startRoom; }
     const std::vector<RoomTile*>& GetRoomTiles() const { return roomTiles; }
     std::vector<RoomConnection*> GetRoomConnections() const;
+    // The same roads as shared objects, in the same order: a mission record keeps them.
+    const std::vector<std::shared_ptr<RoomConnection>>& GetRoomConnectionObjects() const { return roomConnections; }
 
     Brasswick::Engine::GameObject* ContainerRoom() const { return containerRoom; }
     Brasswick::Engine::GameObject* ContainerEvent() const { return containerEvent; }
@@ -79,7 +81,7 @@ private:
     Brasswick::Engine::GameObject* containerConnection = nullptr;
     Brasswick::Engine::GameObject* containerEvent = nullptr;
     std::vector<RoomTile*> roomTiles;
-    std::vector<std::unique_ptr<RoomConnection>> roomConnections;
+    std::vector<std::shared_ptr<RoomConnection>> roomConnections;
     RoomTile* startRoom = nullptr;
     int generateFloorCount = 0;
 };

@@ -6,7 +6,10 @@
 namespace Cindral::Dungeon::Exploration {
 
 // One layout of a battle room, a component under the room's root; the room keeps the one
-// chosen for the battle. Scene field: "template" (its number, 0 to 9; default 0).
+// chosen for the battle.
+//
+// Scene fields: "template" (0 to 9, default 0) and "objectives", the battle's objectives in
+// order, each {"guid": "<GUID>"}; the objective kinds come with the objectives work.
 class RoomTemplate : public Brasswick::Engine::Component {
 public:
     RoomTemplateData data;

@@ -7,7 +7,11 @@
 #include "framework/Log/Console.h"
 #include "framework/Utils/EngineDebug.h"
 #include "framework/input/InputManager.h"
+#include "platform/core/Log.h"
 #include "saves/SaveDataBaseObject.h"
+#include "saves/SaveResult.h"
+#include "saves/SaveUtils.h"
+#include "saves/TaskSaveGame.h"
 
 #include <array>
 #include <utility>
@@ -58,6 +62,10 @@ void BlackboxManagerDebug::RemoveCommands()
 
 std::string BlackboxManagerDebug::ReportSave()
 {
+    Saves::SaveResult result;
+    Saves::TaskSaveGame::Save(Saves::SaveState::Data::TYPE::REPORT, Saves::SaveUtils::SAVE_REPORT_INDEX, result);
+    // The dump itself is the report slot; its text stays empty, so no dump file is written.
+    if (!result.Succeeded()) Brasswick::Engine::Log::Error("Report save failed: " + result.error);
     return {};
 }
 

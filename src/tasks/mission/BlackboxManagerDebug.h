@@ -11,7 +11,7 @@ public:
     static void AddCommands();
     static void RemoveCommands();
 
-    // Writes the report save; the save task comes with the save work, so nothing is written yet.
+    // Writes the current campaign with the mission into the report slot; the text is empty.
     static std::string ReportSave();
     static std::string LogInputManager();
     static std::string LogTasks();

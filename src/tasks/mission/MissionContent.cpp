@@ -3,14 +3,16 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/mission/BlackboxMissionHooks.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "tasks/interactive/Cinematic.h"
 
 namespace Cindral::Dungeon::Mission {
 
 bool MissionContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
 {
     BlackboxMissionHooks::Install();
-    // The mission's music and ambience registry.
-    return components.Register<Brasswick::Sound::SoundLibrary>("SoundLibrary");
+    // The mission's music and ambience registry, and the cinematic a mission names.
+    bool ok = components.Register<Brasswick::Sound::SoundLibrary>("SoundLibrary");
+    return components.Register<Interactive::Cinematic>("Cinematic") && ok;
 }
 
 } // namespace Cindral::Dungeon::Mission

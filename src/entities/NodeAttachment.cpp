@@ -1,0 +1,120 @@
+#include "entities/NodeAttachment.h"
+
+#include "entities/Node.h"
+#include "platform/scene/GameObject.h"
+#include "saves/ISavedInjectable.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+
+Node* NodeAttachment::FindNode() const
+{
+    return GetGameObject() ? GetGameObject()->GetComponent<Node>() : nullptr;
+}
+
+std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodeAttachment::GetData() const
+{
+    std::vector<std::shared_ptr<Saves::ISavedInjectable>> records{Data()};
+    if (Node* node = FindNode()) records.push_back(node->Data());
+    return records;
+}
+
+void NodeAttachment::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    if (!value) return;
+    if (index == 0) {
+        value->Inject(Data().get(), value.get());
+        Data(std::move(value));
+    } else if (index == 1) {
+        Node* node = FindNode();
+        if (!node) return;
+        value->Inject(node->Data().get(), value.get());
+        node->Data(std::move(value));
+    }
+}
+
+bool NodeAttachment::IsSaveable() const
+{
+    return FindNode() != nullptr;
+}
+
+Node* NodeAttachment::Get()
+{
+    return FindNode();
+}
+
+Node& NodeAttachment::RequireNode(const char* what) const
+{
+    Node* node = FindNode();
+    if (!node) throw std::logic_error(std::string("An object without a Node component has no ") + what);
+    return *node;
+}
+
+Brasswick::Engine::GameObject* NodeAttachment::GetPivot() const
+{
+    return RequireNode("pivot").GetPivot();
+}
+
+Grids::GridNode* NodeAttachment::GetGridNode() const
+{
+    return RequireNode("root cell").GetGridNode();
+}
+
+void NodeAttachment::SetGridNode(Grids::GridNode* gridNode)
+{
+    RequireNode("root cell").SetGridNode(gridNode);
+}
+
+std::vector<Grids::GridNode*> NodeAttachment::GetGridNodes() const
+{
+    return RequireNode("footprint").GetGridNodes();
+}
+
+std::vector<Grids::GridNode*> NodeAttachment::GetGridNodes(Grids::GridNode* gridNode) const
+{
+    return RequireNode("footprint").GetGridNodes(gridNode);
+}
+
+glm::vec3 NodeAttachment::GetPosition() const
+{
+    return RequireNode("position").GetPosition();
+}
+
+void NodeAttachment::SetPosition(const glm::vec3& position)
+{
+    RequireNode("position").SetPosition(position);
+}
+
+int NodeAttachment::GetSize() const
+{
+    return RequireNode("size").GetSize();
+}
+
+Brasswick::Rendering::NodeRenderer3D* NodeAttachment::GetNodeRenderer() const
+{
+    return RequireNode("renderer").GetNodeRenderer();
+}
+
+void NodeAttachment::RefreshSearch()
+{
+    RequireNode("registry entry").RefreshSearch();
+}
+
+void NodeAttachment::Despawn()
+{
+    if (Node* node = FindNode()) node->Despawn();
+}
+
+Brasswick::Engine::GameObject* NodeAttachment::GetPoint(const std::string& name) const
+{
+    return RequireNode("points").GetPoint(name);
+}
+
+glm::vec3 NodeAttachment::GetCenterPosition() const
+{
+    return RequireNode("centre").GetCenterPosition();
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,28 @@
+#include "entities/NodeBarrier.h"
+
+#include "entities/Node.h"
+#include "entities/NodeBarrierData.h"
+#include "platform/scene/FieldReader.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodeBarrier::NodeBarrier() : data(std::make_shared<NodeBarrierData>()) {}
+NodeBarrier::~NodeBarrier() = default;
+
+void NodeBarrier::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    data->isEnable = fields.GetBool("isEnable", data->isEnable);
+    data->autoExecute = fields.GetBool("autoExecute", data->autoExecute);
+}
+
+std::shared_ptr<Saves::ISavedInjectable> NodeBarrier::Data() const
+{
+    return data;
+}
+
+void NodeBarrier::Data(std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    data = std::dynamic_pointer_cast<NodeBarrierData>(std::move(value));
+}
+
+} // namespace Cindral::Dungeon::Entities

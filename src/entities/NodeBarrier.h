@@ -1,0 +1,42 @@
+#pragma once
+
+#include "entities/INodeSaveable.h"
+#include "entities/NodeAttachment.h"
+
+#include <memory>
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+
+class NodeBarrierData;
+
+// A laser barrier placed in a battle room, in its least form. Here: a map object beside its
+// Node, saved with the battle (its record, then the Node's); switching, its grid effect and
+// its tasks come with the interactive objects work.
+//
+// Scene fields: "isEnable", "autoExecute" (bools, default false).
+class NodeBarrier : public NodeAttachment, public virtual INodeSaveable {
+public:
+    NodeBarrier();
+    ~NodeBarrier() override;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
+    std::shared_ptr<NodeBarrierData> GetNodeBarrierData() const { return data; }
+
+    // INode: the setter keeps a NodeBarrierData only (null otherwise).
+    std::shared_ptr<Saves::ISavedInjectable> Data() const override;
+    void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
+
+    // INodeSaveable: placed in the scene, not spawned; no tasks yet.
+    IEntity* GetEntity() const override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
+
+private:
+    std::shared_ptr<NodeBarrierData> data;
+};
+
+} // namespace Cindral::Dungeon::Entities

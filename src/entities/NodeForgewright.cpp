@@ -1,0 +1,41 @@
+#include "entities/NodeForgewright.h"
+
+#include "entities/Forgewright.h"
+#include "entities/NodeForgewrightData.h"
+
+#include <stdexcept>
+
+namespace Cindral::Dungeon::Entities {
+
+NodeForgewright::NodeForgewright()
+{
+    data = std::make_shared<NodeForgewrightData>();
+}
+
+void NodeForgewright::Setup(Forgewright* entity)
+{
+    auto record = GetNodeForgewrightData();
+    if (!record) throw std::logic_error("NodeForgewright: no commander data record to set up");
+    BindEntity(entity, "NodeForgewright");
+    if (!entity) return;
+    entity->Setup();
+    if (entity->baseData) record->Setup(*entity->baseData);
+}
+
+std::string NodeForgewright::GetName() const
+{
+    const auto record = GetNodeForgewrightData();
+    return record ? record->GetName() : std::string();
+}
+
+std::shared_ptr<NodeForgewrightData> NodeForgewright::GetNodeForgewrightData() const
+{
+    return std::dynamic_pointer_cast<NodeForgewrightData>(data);
+}
+
+bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
+{
+    return dynamic_cast<const NodeForgewrightData*>(&record) != nullptr;
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "entities/INodePlayable.h"
+#include "entities/INodeSetupable.h"
+#include "entities/NodeControllable.h"
+
+#include <memory>
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+
+class Forgewright;
+class NodeForgewrightData;
+
+// The commander's node, in its least form. Here: the unit base with the commander's record,
+// a unit of the player's side; the model, sounds and the commander's own answers come with
+// the commander work.
+class NodeForgewright : public NodeControllable, public virtual INodePlayable, public INodeSetupable<Forgewright> {
+public:
+    NodeForgewright();
+
+    // The data setup: binds the entity, runs its one-time setup and copies its identity.
+    void Setup(Forgewright* entity) override;
+    // The record's "firstname lastname"; empty without a record.
+    std::string GetName() const override;
+    std::shared_ptr<NodeForgewrightData> GetNodeForgewrightData() const;
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
+
+} // namespace Cindral::Dungeon::Entities

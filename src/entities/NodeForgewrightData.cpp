@@ -1,0 +1,30 @@
+#include "entities/NodeForgewrightData.h"
+
+#include "entities/ForgewrightDataBase.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeForgewrightData::Setup(const ForgewrightDataBase& definition)
+{
+    firstname = definition.firstname;
+    lastname = definition.lastname;
+    level = definition.level;
+    xp = definition.xp;
+}
+
+std::string NodeForgewrightData::GetName() const
+{
+    return firstname + " " + lastname;
+}
+
+void NodeForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    NodeControllableData::Serialize(archive);
+    archive.Field("firstname", firstname);
+    archive.Field("lastname", lastname);
+    archive.Field("level", level);
+    archive.Field("xp", xp);
+}
+
+} // namespace Cindral::Dungeon::Entities

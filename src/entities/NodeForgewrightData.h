@@ -1,0 +1,31 @@
+#pragma once
+
+#include "entities/NodeControllableData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+
+class ForgewrightDataBase;
+
+// A commander's saved battle data, in its least form. Here: its identity (names, level,
+// experience), copied from the definition copy at set-up; statistics, buffs and the visual
+// info come with the commander work.
+class NodeForgewrightData : public NodeControllableData {
+public:
+    // From the entity's definition copy.
+    void Setup(const ForgewrightDataBase& definition);
+    // "firstname lastname", not localised.
+    std::string GetName() const;
+    std::int32_t GetLevel() const { return level; }
+
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    std::string firstname;
+    std::string lastname;
+    std::int32_t level = 0;
+    std::int32_t xp = 0;
+};
+
+} // namespace Cindral::Dungeon::Entities

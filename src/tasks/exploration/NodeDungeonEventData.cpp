@@ -1,0 +1,41 @@
+#include "tasks/exploration/NodeDungeonEventData.h"
+
+#include "platform/serialization/Archive.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/Glyph.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+NodeDungeonEventData::NodeDungeonEventData() = default;
+NodeDungeonEventData::~NodeDungeonEventData() = default;
+
+void NodeDungeonEventData::Setup(std::shared_ptr<DungeonEvent> event, std::vector<std::shared_ptr<Glyph>> eventGlyphs,
+                                 glm::vec2 roomPosition, std::shared_ptr<Objective> eventObjective)
+{
+    dungeonEvent = std::move(event);
+    glyphs = std::move(eventGlyphs);
+    position = roomPosition;
+    objective = std::move(eventObjective);
+}
+
+void NodeDungeonEventData::Initialize(Entities::INodeDungeonEvent* /*node*/) {}
+
+void NodeDungeonEventData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* oldData = dynamic_cast<NodeDungeonEventData*>(old);
+    auto* newData = dynamic_cast<NodeDungeonEventData*>(loaded);
+    if (!oldData || !newData) return;
+    newData->objective = oldData->objective;
+    newData->dungeonEventDialog = oldData->dungeonEventDialog;
+}
+
+void NodeDungeonEventData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("dungeonEvent", dungeonEvent);
+    archive.Field("glyphs", glyphs);
+    archive.Field("position", position);
+    archive.Field("isStarted", isStarted);
+    archive.Field("isEnded", isEnded);
+}
+
+} // namespace Cindral::Dungeon::Exploration

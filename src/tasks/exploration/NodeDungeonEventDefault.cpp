@@ -1,0 +1,14 @@
+#include "tasks/exploration/NodeDungeonEventDefault.h"
+
+#include "tasks/exploration/NodeDungeonEventDefaultData.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+NodeDungeonEventDefault::NodeDungeonEventDefault() : NodeDungeonEvent(std::make_shared<NodeDungeonEventDefaultData>()) {}
+
+bool NodeDungeonEventDefault::AcceptsData(const NodeDungeonEventData& record) const
+{
+    return dynamic_cast<const NodeDungeonEventDefaultData*>(&record) != nullptr;
+}
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,55 @@
+#include "hub/ObjectiveBattle.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/FieldReader.h"
+#include "tasks/exploration/RoomTemplate.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+using Brasswick::Engine::ContentError;
+using Brasswick::Engine::FieldReader;
+using Cindral::Dungeon::Exploration::RoomTemplate;
+using Cindral::Dungeon::Exploration::RoomTemplateData;
+
+TEST(RoomTemplateTest, ReadsItsNumberAndItsObjectivesInOrder)
+{
+    RoomTemplate layout;
+    const auto fields = nlohmann::json::parse(R"({"template": 3, "objectives": [
+        {"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}, {"guid": "c55c7d29-34a2-4e3c-8c31-079f1a75914c"}]})");
+    layout.LoadFields(FieldReader(fields, "Room/Template_4"));
+    EXPECT_EQ(layout.data.roomTemplate, RoomTemplateData::TEMPLATE::TEMPLATE_4);
+    ASSERT_EQ(layout.data.objectives.size(), 2u);
+    EXPECT_EQ(layout.data.objectives[0]->guid.ToString(), "6c22a3b7-95da-4526-8fd0-60eec9f30d14");
+    EXPECT_EQ(layout.data.objectives[1]->guid.ToString(), "c55c7d29-34a2-4e3c-8c31-079f1a75914c");
+    EXPECT_EQ(layout.data.GetObjective(layout.data.objectives[1]->guid), layout.data.objectives[1]);
+}
+
+TEST(RoomTemplateTest, ABrokenFieldIsALoadErrorNamingIt)
+{
+    struct Case {
+        const char* fields;
+        const char* field;
+    };
+    for (const Case& broken : {Case{R"({"template": 10})", "template"},
+                               Case{R"({"objectives": {"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}})", "objectives"},
+                               Case{R"({"objectives": [{}]})", "objectives"},
+                               Case{R"({"objectives": [{"guid": "not a guid"}]})", "objectives"},
+                               Case{R"({"objectives": [{"guid": "00000000-0000-0000-0000-000000000000"}]})", "objectives"}}) {
+        RoomTemplate layout;
+        const auto fields = nlohmann::json::parse(broken.fields);
+        try {
+            layout.LoadFields(FieldReader(fields, "TestScene: Room/Template_1"));
+            ADD_FAILURE() << broken.fields << " loaded";
+        } catch (const ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(broken.field), std::string::npos) << message;
+            EXPECT_NE(message.find("Room/Template_1"), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace
