@@ -262,7 +262,7 @@ protected:
         InitializeObject(*root);
         battleRoomComponent = root->GetComponent<Room>();
         ASSERT_NE(battleRoomComponent, nullptr);
-        battleRoomComponent->roomTemplate = root->FindChild("Template_1")->GetComponent<RoomTemplate>();
+        battleRoomComponent->roomTemplate = root->FindChild("Template_2")->GetComponent<RoomTemplate>();
         BattleManager::room = battleRoomComponent;
         BattleManager::battleData = std::make_shared<BattleData>();
         BattleManager::battleData->roomData = battleRoomComponent->roomData;
@@ -279,7 +279,8 @@ protected:
         app->Scenes().SetActiveScene(missionScene);
 
         // The turn order: every unit, the enemy's activity and the end of the turn.
-        turns = root->CreateChild("TurnManager")->AddComponent<Cindral::Dungeon::Battle::TurnManager>();
+        turns = root->GetComponent<Cindral::Dungeon::Battle::TurnManager>();
+        ASSERT_NE(turns, nullptr);
         using Cindral::Dungeon::Battle::TurnEntityControllable;
         Cindral::Dungeon::Battle::TurnManager::TurnEntities order;
         order.push_back(std::make_shared<TurnEntityControllable>(aldren->GetNodeComponent(), 14));

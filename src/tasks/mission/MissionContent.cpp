@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/mission/BlackboxMissionHooks.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "tasks/battle/TurnManager.h"
 #include "tasks/interactive/Cinematic.h"
 
 namespace Cindral::Dungeon::Mission {
@@ -12,6 +13,7 @@ bool MissionContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& co
     BlackboxMissionHooks::Install();
     // The mission's music and ambience registry, and the cinematic a mission names.
     bool ok = components.Register<Brasswick::Sound::SoundLibrary>("SoundLibrary");
+    ok = components.Register<Battle::TurnManager>("TurnManager") && ok;
     return components.Register<Interactive::Cinematic>("Cinematic") && ok;
 }
 
