@@ -1,5 +1,7 @@
 #include "entities/NodeControllable.h"
 
+#include "entities/IEntity.h"
+
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -38,6 +40,7 @@ void NodeControllable::BindEntity(IEntity* entity, const char* kind)
     auto* record = dynamic_cast<NodeControllableData*>(data.get());
     if (!record) throw std::logic_error(std::string(kind) + ": no data record to set up");
     record->entity = entity;
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
 }
 
 Data::SkillContainer& NodeControllable::GetSkills()

@@ -87,14 +87,17 @@ public:
 protected:
     // Whether a record is of the kind's data class.
     virtual bool AcceptsData(const Saves::ISavedInjectable& record) const;
-    // The data setup's link: the record remembers the entity. Throws std::logic_error (naming
-    // the kind) when the unit has no record.
+    // The data setup's link: the record remembers the entity, and the unit keeps it alive for as
+    // long as the unit lives (a restored unit's entity has no other owner once the save record
+    // that made it is replaced). Throws std::logic_error (naming the kind) when the unit has no
+    // record.
     void BindEntity(IEntity* entity, const char* kind);
 
     std::shared_ptr<Saves::ISavedInjectable> data;
     Data::AttributeModifierContainer attributes;
 
 private:
+    std::shared_ptr<IEntity> entityOwner;
     bool inMainLumivellRange = false;
     bool inWeakLumivellRange = false;
     bool hasBeenInMainLumivell = false;

@@ -12,10 +12,10 @@
 //  - two commanders ("Forgewright_Aldren", "Forgewright_Maelis") spawned from their template,
 //    with unique ids, in the mission's list of player units.
 // StartBattle() then loads the battle room scene "TestMissionRoom" (a placed barrier, a placed
-// warden and an inactive placed barrier, each with a scene GUID; two objectives), moves the
-// commanders into it, spawns a reinforcement warrior with an overriding unique id, and sets up
-// the battle's state holders: room, battle, a turn order with entries and a current one,
-// objective progress and a despawned barrier's GUID.
+// warden, an inactive placed barrier and a broken one, each with a scene GUID; two objectives),
+// moves the commanders into it, spawns a reinforcement warrior with an overriding unique id, and
+// sets up the battle's state holders: room, battle, a turn order with entries and a current
+// one, objective progress and the broken barrier gone, its GUID recorded as despawned.
 //
 // Frames are driven with app->Tick(). Every value below is non-default, so a field the save
 // forgets shows as a default in the record.
@@ -267,8 +267,13 @@ protected:
         BattleManager::battleData = std::make_shared<BattleData>();
         BattleManager::battleData->roomData = battleRoomComponent->roomData;
         BattleManager::battleData->roomTemplate = RoomTemplateData::TEMPLATE::TEMPLATE_2;
-        BattleManager::despawnedNodesGuid = {despawnedBarrierGuid};
         entities = root->FindChild("Entities");
+        // A placed barrier broken earlier in the battle: gone from the room, its GUID recorded.
+        if (GameObject* broken = entities->FindChild("BrokenBarrier")) {
+            if (auto* node = broken->GetComponent<Cindral::Dungeon::Entities::Node>()) node->Despawn();
+            GameObject::DestroyImmediate(broken);
+        }
+        BattleManager::despawnedNodesGuid = {despawnedBarrierGuid};
 
         // The squad stands in the battle room; a warrior joined the battle.
         for (const auto& unit : {aldren, maelis}) unit->refEntity()->SetParent(entities);

@@ -7,7 +7,8 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 // Initialises a battle in its room: the camera's angle and zoom, the battle's scene objects, the
 // data-net overlay off, the battle view, the room, the camera bounds, the objectives panel and
-// the boss. Here: it notes the call; the rest comes with the battle flow work.
+// the boss. Here: it notes the call and initialises the room's objects; the rest comes with the
+// battle flow work.
 class TaskBattleInitialize : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

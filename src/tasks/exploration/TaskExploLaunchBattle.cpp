@@ -68,6 +68,8 @@ Brasswick::Engine::Routine TaskExploLaunchBattle::Execute()
     }
     room->SetTemplate(roomTemplate);
     Battle::BattleManager::room = room;
+    // What the battle spawns from now on belongs to the room's scene, which the battle save walks.
+    app->Scenes().SetActiveScene(scene);
     if (customEnd) {
         co_yield customEnd();
         co_return;

@@ -1,0 +1,97 @@
+#include "MissionRestoreFixture.h"
+
+#include "hub/Mission.h"
+#include "tasks/battle/ITurnEntity.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace SaveTests {
+namespace {
+
+using nlohmann::json;
+
+// The mission's data files of a slot as JSON, without what a restore legitimately changes: the
+// units' facing (the battle restore turns every unit to its closest enemy).
+json MissionFiles(const fs::path& slot)
+{
+    json files = json::object();
+    for (const char* name : {"Dungeon.sav", "Dungeon.sav.ref", "Battle.sav", "Battle.sav.ref"}) {
+        if (!fs::exists(slot / name)) continue;
+        files[name] = json::parse(ReadText(slot / name));
+    }
+    std::function<void(json&)> strip = [&](json& value) {
+        if (value.is_object()) {
+            value.erase("localEulerRotation");
+            for (auto& [key, member] : value.items()) strip(member);
+        } else if (value.is_array()) {
+            for (auto& element : value) strip(element);
+        }
+    };
+    strip(files);
+    return files;
+}
+
+struct RoundTripCase {
+    const char* name;
+    bool eventOpen;
+    bool expansion;
+    bool battle;
+    bool deployment;
+};
+
+class MissionRoundTripTest : public MissionRestoreTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+// What: a save restored into a fresh mission and saved again writes the same mission files.
+// Actions: set the mission up in the case's situation, save, forget, load, restore, save again.
+// End state: both writes' JSON are equal, but for the units' facing.
+TEST_P(MissionRoundTripTest, SavingARestoredMissionWritesTheSameFiles)
+{
+    const RoundTripCase& c = GetParam();
+    if (!c.eventOpen) DungeonManager::dungeonEvent = nullptr;
+    if (c.expansion) {
+        DungeonManager::mission = Asset<Cindral::Hub::Mission>("Mission_Schismar_X1");
+        RegisterAllOf<Cindral::Hub::Mission>();
+    }
+    if (c.battle) {
+        StartBattle();
+        if (c.deployment) {
+            turns->SetTurnEntity(nullptr);
+        } else {
+            turns->SetTurnEntity(turns->GetTurnEntities().front());  // the commander's turn
+        }
+    }
+    SaveMission();
+    const json first = MissionFiles(Slot(std::to_string(slot)));
+    ASSERT_TRUE(first.contains("Dungeon.sav"));
+    EXPECT_EQ(first.contains("Battle.sav"), c.battle);
+
+    ForgetMission();
+    LoadSlot();
+    ASSERT_TRUE(Restore(240));
+    SaveMission();
+    const json second = MissionFiles(Slot(std::to_string(slot)));
+
+    for (const auto& [file, content] : first.items()) {
+        ASSERT_TRUE(second.contains(file)) << file;
+        if (content == second[file]) continue;
+        const json patch = json::diff(content, second[file]);
+        ADD_FAILURE() << file << " differs after the round trip:\n" << patch.dump(2).substr(0, 4000);
+    }
+    EXPECT_EQ(second.contains("Battle.sav"), c.battle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, MissionRoundTripTest,
+    ::testing::Values(RoundTripCase{"ExplorationIdle", false, false, false, false},
+                      RoundTripCase{"ExplorationWithAnEventOpen", true, false, false, false},
+                      RoundTripCase{"ExpansionMission", false, true, false, false},
+                      RoundTripCase{"BattleInDeployment", true, false, true, true},
+                      RoundTripCase{"BattleOnAPlayersTurn", true, false, true, false}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace SaveTests
