@@ -7,15 +7,25 @@
 #include "saves/SaveDataDungeonMap.h"
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdResources.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace SaveTests {
 namespace {
 
 using namespace Cindral::Dungeon::Exploration;
+
+// Spawned objects are named with a running counter that other tests advance.
+std::vector<std::string> Unnumbered(std::vector<std::string> notes)
+{
+    for (std::string& note : notes) note = std::regex_replace(note, std::regex("_[0-9]+\\b"), "_#");
+    return notes;
+}
 
 // What: a mission saved in exploration with an event open comes back from its slot.
 // Actions: save, forget the mission, load the slot into a fresh state, run the mission's first task.
@@ -74,6 +84,90 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_EQ(Notes({"TaskExploStart ", "StepExplorationFmodMusicStart", "TaskExploLaunchBattle"}),
               (std::vector<std::string>{"TaskExploStart 30 10 idle", "StepExplorationFmodMusicStart"}));
 }
+
+// What: the exploration restore runs its services in the order the mission needs them.
+// Actions: save with a hub stock of 5, forget, load, restore.
+// End state: sides, squad, mission state, cinematic, ambience, events and start in that order;
+// the resource display shows the hub's stock plus the side's 7.
+TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
+{
+    Hub().resources->data = 5;
+    SaveMission();
+    ForgetMission();
+    LoadSlot();
+    ASSERT_TRUE(Restore());
+    const std::vector<std::string> expected{
+        "TaskPlayerInit Player_Cindral",
+        "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
+        "TaskPlayerInit Player_Vexil",
+        "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
+        "TaskEntitySpawnFactory Forgewright_Aldren 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
+        "TaskInjectNodeData 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
+        "ActionDungeonCindralEntityAdd Forgewright_#",
+        "TaskEntitySpawnFactory Forgewright_Maelis 54b4b47b-56e6-42d5-b86f-84d96a63f885",
+        "TaskInjectNodeData 54b4b47b-56e6-42d5-b86f-84d96a63f885",
+        "ActionDungeonCindralEntityAdd Forgewright_#",
+        "ActionMissionSet Mission_TestMission",
+        "TaskDungeonModifierRefresh",
+        "TaskObjectInitialize TestMissionCinematic",
+        "TaskExploStartAmbiance",
+        "TaskObjectInitialize DungeonEventDefault",
+        "TaskExploStart 30 10 idle",
+    };
+    EXPECT_EQ(Unnumbered(Notes({"TaskPlayerInit", "TaskInjectNodeData", "TaskEntitySpawnFactory", "Action",
+                                "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
+                                "TaskExplo"})),
+              expected);
+    // Steps note when they start: the squad hidden, then the panels, the loading screen, the music.
+    EXPECT_EQ(Unnumbered(Notes({"Step"})), (std::vector<std::string>{"StepGameObjectHide Forgewright_#", "StepGameObjectHide Forgewright_#",
+                                                          "StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh",
+                                                          "StepUIResourceDataInitialize 12", "StepUIObjectivesShowMission 0",
+                                                          "StepUILoadingHide 2", "StepExplorationFmodMusicStart"}));
+}
+
+struct ModeCase {
+    const char* name;
+    DungeonManager::TEST_MOD testMod;
+    const char* mission;
+    std::vector<std::string> notes;  // the mission-level services, in order
+    bool map;
+};
+
+class ExplorationRestoreModeTest : public MissionRestoreTest, public ::testing::WithParamInterface<ModeCase> {};
+
+// What: an expansion mission and the single-room test mode restore without a map.
+// Actions: save in that mode, forget, load, restore in the same mode.
+// End state: the services the mode runs, and no map.
+TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
+{
+    const ModeCase& c = GetParam();
+    DungeonManager::mission = Asset<Cindral::Hub::Mission>(c.mission);
+    DungeonManager::testMod = c.testMod;
+    SaveMission();
+    ForgetMission();
+    DungeonManager::testMod = c.testMod;  // the development scene that loads the slot sets it
+    LoadSlot();
+    ASSERT_TRUE(Restore());
+    EXPECT_EQ(Notes({"ActionMissionSet", "TaskDungeon", "TaskExplo", "StepUIObjectives", "StepExploration",
+                     "StepUILoadingHide"}),
+              c.notes);
+    EXPECT_EQ(DungeonManager::map != nullptr, c.map);
+    EXPECT_EQ(DungeonManager::canticles.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExplorationRestoreModeTest,
+    ::testing::Values(
+        ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1",
+                 {"ActionMissionSet Mission_Schismar_X1", "TaskExploStartAmbiance",
+                  "TaskDungeonObjectivesRefresh Mission_Schismar_X1", "StepUIObjectivesShowMission 0",
+                  "StepExplorationFmodMusicStart"},
+                 false},
+        // The single-room test mode saves the mission list's first mission, and skips to the music.
+        ModeCase{"SingleRoomTestMode", DungeonManager::TEST_MOD::ROOM, "Mission_TestMission",
+                 {"ActionMissionSet Mission_Sethnar_01", "TaskDungeonModifierRefresh", "StepExplorationFmodMusicStart"},
+                 false}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace SaveTests
