@@ -6,6 +6,7 @@
 // stand-in services note their calls in StandInCalls, so the restore's order can be read back.
 
 #include "MissionFixture.h"
+#include "support/StandInNotes.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/ITask.h"
@@ -98,7 +99,7 @@ protected:
         DungeonManager::isLoadingSave = true;
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(
-            RunToEnd(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskExploInitialize>(), done));
+            StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskExploInitialize>(), done));
         for (int frame = 0; frame < frames && !*done; ++frame) app->Tick();
         // The steps queued last start on the frames after.
         for (int frame = 0; frame < 10; ++frame) app->Tick();
@@ -106,32 +107,13 @@ protected:
     }
 
     // The stand-in notes that begin with one of the prefixes, in order.
-    static std::vector<std::string> Notes(const std::vector<std::string>& prefixes)
-    {
-        std::vector<std::string> kept;
-        for (const std::string& note : StandInCalls::Notes()) {
-            for (const std::string& prefix : prefixes) {
-                if (note.rfind(prefix, 0) == 0) {
-                    kept.push_back(note);
-                    break;
-                }
-            }
-        }
-        return kept;
-    }
+    static std::vector<std::string> Notes(const std::vector<std::string>& prefixes) { return StandInNotes::Notes(prefixes); }
 
     Brasswick::Libraries::DungeonLibrary* dungeonLibrary = nullptr;
     Brasswick::Engine::Scene* managerScene = nullptr;
     BlackboxManager* manager = nullptr;
     int slot = 0;
 
-private:
-    static Brasswick::Engine::Routine RunToEnd(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task,
-                                               std::shared_ptr<bool> done)
-    {
-        co_yield BlackboxManager::Execute(std::move(task));
-        *done = true;
-    }
 };
 
 } // namespace SaveTests

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/BlackboxTestSupport.h"
+#include "support/StandInNotes.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -116,35 +117,16 @@ public:
     bool Run(std::shared_ptr<BlackboxTasks::ITask> task, int frames = 30)
     {
         auto done = std::make_shared<bool>(false);
-        BlackboxManager::StartBlackboxRoutine(RunToEnd(std::move(task), done));
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         for (int frame = 0; frame < frames && !*done; ++frame) Tick();
         return *done;
     }
 
     // The stand-in notes that begin with one of the prefixes, in order.
-    static std::vector<std::string> Notes(const std::vector<std::string>& prefixes)
-    {
-        std::vector<std::string> kept;
-        for (const std::string& note : StandInCalls::Notes()) {
-            for (const std::string& prefix : prefixes) {
-                if (note.rfind(prefix, 0) == 0) {
-                    kept.push_back(note);
-                    break;
-                }
-            }
-        }
-        return kept;
-    }
+    static std::vector<std::string> Notes(const std::vector<std::string>& prefixes) { return StandInNotes::Notes(prefixes); }
 
     LogCapture log;
     GameContent gameContent;
-
-private:
-    static Engine::Routine RunToEnd(std::shared_ptr<BlackboxTasks::ITask> task, std::shared_ptr<bool> done)
-    {
-        co_yield BlackboxManager::Execute(std::move(task));
-        *done = true;
-    }
 };
 
 } // namespace RestoreTests
