@@ -21,6 +21,7 @@
 #include "framework/sound/FmodEventInstance.h"
 #include "helpers/Search.h"
 #include "helpers/SearchINodeSaveableFactory.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneTestSupport.h"
@@ -223,6 +224,7 @@ protected:
         edit(document["objects"][0]);
         WriteText(scene, document.dump(2));
     }
+public:
     // A placed object of the room by name.
     static json& Child(json& room, const std::string& name)
     {
@@ -232,6 +234,8 @@ protected:
         throw std::runtime_error("the test room has no " + name);
     }
     static json& UniqueObjects(json& room) { return room["components"][2]["fields"]["uniqueObjectsData"]; }
+
+protected:
 
     // `count` more placed barriers after the room's own objects, each with its scene GUID.
     void AddBarriers(int count) const
@@ -285,6 +289,9 @@ protected:
         auto* ui = config->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>();
         ui->matPostFXBattleStart = "UIDungeonLibrary/matPostFXBattleStart";
         app->Tick();
+        // The task manager switches the game's logger off, as the shipped game runs; these
+        // tests read what the restore logs.
+        Brasswick::Engine::Log::SetEnabled(true);
     }
 
     // The battle of the fixture with Aldren fighting and Maelis left out of it, saved, forgotten
@@ -586,6 +593,101 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleRestoreLaneTest,
                          ::testing::Values(LaneCase{"AllRestored", {}, {}},
                                            LaneCase{"SkippedOnesTakeNoLane", {3, 12}, {7}}),
                          [](const ::testing::TestParamInfo<LaneCase>& info) { return std::string(info.param.name); });
+
+// A damaged or stale save met by the restore: the files on disk edited after the save.
+struct DamageCase {
+    const char* name;
+    // Edits the battle file and the restored room's scene.
+    std::function<void(json& battle, json& room)> edit;
+    // Pieces of the one error logged; none when the case is skipped silently.
+    std::vector<std::string> error;
+    // Whether the placed barrier takes its saved data at positions 0 and 1, and the second
+    // objective its saved progress record.
+    bool barrierData[2];
+    bool objectiveData = true;
+};
+
+void PrintTo(const DamageCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class BattleRestoreDamageTest : public BattleRestoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// What: saved data that does not fit its object, and saved names the room no longer knows.
+// Actions: save the battle, edit its file or the room's scene on disk, load and restore.
+// End state: a misfit is refused with an error naming GUID and position, the object keeps its
+// own data there; unknown names are skipped without a word; the restore goes on to the saved turn.
+TEST_P(BattleRestoreDamageTest, IsRefusedOrSkippedAndTheRestoreGoesOn)
+{
+    SaveBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    SaveManager::Unload();
+    json battle = json::parse(ReadText(BattleFile()));
+    EditRoom([&](json& room) { GetParam().edit(battle, room); });
+    WriteText(BattleFile(), battle.dump());
+    LoadSlot();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Restore(400));
+
+    const DamageCase& damage = GetParam();
+    EXPECT_EQ(log.Count(LogType::Error), damage.error.empty() ? 0 : 1);
+    if (!damage.error.empty()) EXPECT_EQ(log.Count(LogType::Error, damage.error), 1);
+    EXPECT_EQ(log.Count(LogType::Exception), 0);
+    EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteCurrent"}).size(), 1u);
+
+    GameObject* barrier = Restored("Barrier");
+    ASSERT_NE(barrier, nullptr);
+    const auto& saved = Battle().nodes->battleNodes[0]->data;
+    auto* placed = barrier->GetComponent<Cindral::Dungeon::Entities::NodeBarrier>();
+    if (placed) {
+        ASSERT_NE(placed->GetNodeBarrierData(), nullptr);
+        EXPECT_EQ(placed->GetNodeBarrierData() == saved[0], damage.barrierData[0]);
+        EXPECT_TRUE(placed->GetNodeBarrierData()->isEnable) << "the scene's own data, or the saved one";
+    }
+    EXPECT_EQ(barrier->GetComponent<Cindral::Dungeon::Entities::Node>()->Data() == saved[1], damage.barrierData[1]);
+    const auto& objectives = BattleManager::room->roomTemplate->data.objectives;
+    EXPECT_EQ(objectives[1]->Data() == Battle().state->dataObjectives[1], damage.objectiveData);
+}
+
+json& BarrierNode(json& battle)
+{
+    return battle["nodes"]["battleNodes"][0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleRestoreDamageTest,
+    ::testing::Values(
+        DamageCase{"DataBeyondWhatTheObjectHolds",
+                   [](json& battle, json&) {
+                       json extra = BarrierNode(battle)["data"][0];
+                       extra["$id"] = 900;
+                       BarrierNode(battle)["data"].push_back(extra);
+                   },
+                   {"d877d8c8-341f-432a-a681-dd770232bde8", "position 2"},
+                   {true, true}},
+        DamageCase{"DataOfAnotherClass",
+                   [](json& battle, json&) {
+                       BarrierNode(battle)["data"][0] = {{"$id", 900}, {"$type", "NodeControllableData"}, {"isActive", true}};
+                   },
+                   {"d877d8c8-341f-432a-a681-dd770232bde8", "position 0", "NodeControllableData"},
+                   {false, true}},
+        DamageCase{"AnObjectiveTheTemplateDoesNotHold",
+                   [](json& battle, json&) {
+                       battle["state"]["dataObjectives"][1]["battleObjectiveGuid"] = Brasswick::Engine::Guid::New().ToString();
+                   },
+                   {},
+                   {true, true},
+                   false},
+        DamageCase{"ABattleNodeTheRoomDoesNotKnow",
+                   [](json& battle, json&) { BarrierNode(battle)["guid"] = Brasswick::Engine::Guid::New().ToString(); },
+                   {},
+                   {false, false}},
+        DamageCase{"ABattleNodeWhoseObjectHasNoSaveable",
+                   [](json&, json& room) { BattleRoomContent::Child(room, "Barrier")["components"].erase(1); },
+                   {},
+                   {false, false}}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace SaveTests
