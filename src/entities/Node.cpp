@@ -20,8 +20,9 @@ Node::Node() : data(std::make_shared<NodeData>()) {}
 
 Node::~Node()
 {
-    // A node destroyed before it woke never ran Despawn; its model listeners must still go.
-    DropModelListeners();
+    // A node destroyed before it woke (an inactive object) never ran Despawn: it must still
+    // leave the registry and its model parts, or the registry keeps a dangling entry.
+    Node::Despawn();
 }
 
 void Node::LoadFields(const Brasswick::Engine::FieldReader& fields)

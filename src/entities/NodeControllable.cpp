@@ -43,9 +43,15 @@ void NodeControllable::BindEntity(IEntity* entity, const char* kind)
     entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
 }
 
-Data::SkillContainer& NodeControllable::GetSkills()
+bool NodeControllable::IsActive() const
 {
-    throw std::logic_error("A unit's skills come with the unit base; none are held yet");
+    const auto* record = dynamic_cast<const NodeControllableData*>(data.get());
+    return record && record->isActive;
+}
+
+void NodeControllable::SetActive(bool value)
+{
+    if (auto* record = dynamic_cast<NodeControllableData*>(data.get())) record->isActive = value;
 }
 
 Data::EquipmentContainer& NodeControllable::GetEquipments()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AttributeModifierContainer.h"
+#include "data/SkillContainer.h"
 #include "entities/INodeControllable.h"
 #include "entities/NodeAttachment.h"
 
@@ -14,9 +15,9 @@ class NodeControllableData;
 
 // The unit base, in its least form. Here: a unit node with its data record and attributes,
 // handing its grid operations to the Node beside it, saveable while bound to its Node (its
-// record, then the Node's). The other capabilities answer plain defaults (no side, no skills
-// or equipment to read, no tasks); turns, skills, equipment and the data-net come with the
-// unit base work.
+// record, then the Node's). Whether it is in the battle is its record's active flag. The other
+// capabilities answer plain defaults (no side, an empty skill container, no equipment to read,
+// no tasks); turns, skills, equipment and the data-net come with the unit base work.
 class NodeControllable : public NodeAttachment, public virtual INodeControllable {
 public:
     NodeControllable();
@@ -39,8 +40,9 @@ public:
     NodePlayer* GetNodePlayer() const override { return nullptr; }
     std::shared_ptr<Player> GetPlayer() const override { return nullptr; }
 
-    // INodeSkillable: the containers come with the unit base; asking for one throws.
-    Data::SkillContainer& GetSkills() override;
+    // INodeSkillable: no skill is made yet, so the container stays empty; the equipment
+    // container comes with the unit base, and asking for it throws.
+    Data::SkillContainer& GetSkills() override { return skills; }
     Data::EquipmentContainer& GetEquipments() override;
     Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override { return nullptr; }
     std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override { return {}; }
@@ -63,8 +65,9 @@ public:
     void SetHasBeenInMainLumivell(bool value) override { hasBeenInMainLumivell = value; }
     bool GetHasBeenInWeakLumivell() const override { return hasBeenInWeakLumivell; }
     void SetHasBeenInWeakLumivell(bool value) override { hasBeenInWeakLumivell = value; }
-    bool IsActive() const override { return active; }
-    void SetActive(bool value) override { active = value; }
+    // The record's flag: false without a record, and the setter does nothing then.
+    bool IsActive() const override;
+    void SetActive(bool value) override;
     void SetEndedTurn(bool value) override { endedTurn = value; }
     bool HasEndedTurn() const override { return endedTurn; }
     void SetAiActivated(bool value) override { aiActivated = value; }
@@ -95,6 +98,7 @@ protected:
 
     std::shared_ptr<Saves::ISavedInjectable> data;
     Data::AttributeModifierContainer attributes;
+    Data::SkillContainer skills;
 
 private:
     std::shared_ptr<IEntity> entityOwner;
@@ -102,7 +106,6 @@ private:
     bool inWeakLumivellRange = false;
     bool hasBeenInMainLumivell = false;
     bool hasBeenInWeakLumivell = false;
-    bool active = false;
     bool endedTurn = false;
     bool aiActivated = false;
     int nbAction = 0;

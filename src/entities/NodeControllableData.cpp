@@ -1,5 +1,7 @@
 #include "entities/NodeControllableData.h"
 
+#include "platform/serialization/Archive.h"
+
 namespace Cindral::Dungeon::Entities {
 
 void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -9,6 +11,9 @@ void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
     if (oldData && newData) newData->entity = oldData->entity;
 }
 
-void NodeControllableData::Serialize(Brasswick::Engine::Archive& /*archive*/) {}
+void NodeControllableData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("isActive", isActive);
+}
 
 } // namespace Cindral::Dungeon::Entities

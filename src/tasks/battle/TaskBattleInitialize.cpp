@@ -6,15 +6,16 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
+#include <memory>
+
 namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleInitialize::Execute()
 {
     Blackbox::StandInCalls::Note("TaskBattleInitialize");
-    // The room's initialisation: every object of the room's scene, as authored, is prepared and
-    // initialised (and so enters the registry).
-    if (auto* room = BattleManager::room) {
-        co_yield Execute(std::make_shared<Exploration::Tasks::TaskObjectInitialize>(room->GetGameObject()));
+    Exploration::Room* room = BattleManager::room;
+    if (Brasswick::Engine::GameObject* object = room ? room->GetGameObject() : nullptr) {
+        co_yield Task::Execute(std::make_shared<Exploration::Tasks::TaskObjectInitialize>(object));
     }
 }
 

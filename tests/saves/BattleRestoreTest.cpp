@@ -1,0 +1,693 @@
+#include "MissionRestoreFixture.h"
+
+#include "blackbox/BlackboxConfig.h"
+#include "blackbox/BlackboxParams.h"
+#include "blackbox/ITaskInjectData.h"
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/ITaskLoadData.h"
+#include "blackbox/Task.h"
+#include "data/Buff.h"
+#include "data/BuffContainer.h"
+#include "data/ISkill.h"
+#include "data/SkillContainer.h"
+#include "entities/INodeBuffable.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeBarrierData.h"
+#include "entities/NodeControllableData.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/VexilWarrior.h"
+#include "framework/Libraries/UIDungeonLibrary.h"
+#include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "helpers/Search.h"
+#include "helpers/SearchINodeSaveableFactory.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneTestSupport.h"
+#include "saves/SaveDataBattle.h"
+#include "saves/SaveDataBattleNode.h"
+#include "saves/SaveDataBattleState.h"
+#include "saves/SavedNode.h"
+#include "hub/ObjectiveBattle.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+#include "tasks/mission/SoundLibrary.h"
+#include "timelines/StepUILoadingHide.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace SaveTests {
+namespace {
+
+using json = nlohmann::json;
+using Brasswick::Engine::LogType;
+namespace Tasks = Cindral::Dungeon::Blackbox::Tasks;
+using Cindral::Dungeon::Blackbox::BlackboxConfig;
+using Cindral::Dungeon::Blackbox::BlackboxParams;
+using Cindral::Dungeon::Blackbox::Timelines::TimelineConfig;
+using Cindral::Dungeon::Blackbox::StandInCalls;
+
+// A buff a probe carries; buff kinds come with the buff work.
+class TestBuff : public Cindral::Dungeon::Data::Buff {
+public:
+    std::string_view TypeName() const override { return "TestBuff"; }
+};
+
+// A task a probe hands out: notes what it is and the lane it runs on.
+template <class Contract>
+class NoteLaneTask : public Tasks::Task, public Tasks::ITaskInstant, public Contract {
+public:
+    explicit NoteLaneTask(std::string what) : what(std::move(what)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        const auto lane = BlackboxParams::Get<TimelineConfig::LAYER>(GetCustoParams(), BlackboxConfig::PARAMS::STEP_LAYER);
+        StandInCalls::Note(what + " " + std::to_string(static_cast<int>(lane)));
+        co_return;
+    }
+
+private:
+    std::string what;
+};
+
+std::string NameOf(const Brasswick::Engine::Component& component)
+{
+    return component.GetGameObject() ? component.GetGameObject()->Name() : std::string("(none)");
+}
+
+// The hooks of a saved object's restore, noted with the lane each runs on.
+template <class Base>
+class Probe : public Base {
+public:
+    std::shared_ptr<Tasks::ITaskInjectData> GetInjectTask() override
+    {
+        return std::make_shared<NoteLaneTask<Tasks::ITaskInjectData>>("inject " + NameOf(*this));
+    }
+    std::shared_ptr<Tasks::ITaskLoadData> GetLoadTask() override
+    {
+        return std::make_shared<NoteLaneTask<Tasks::ITaskLoadData>>("load " + NameOf(*this));
+    }
+    std::shared_ptr<Tasks::ITaskLoadData> GetLoadTaskPostAScan() override
+    {
+        return std::make_shared<NoteLaneTask<Tasks::ITaskLoadData>>("postScan " + NameOf(*this));
+    }
+};
+
+// A skill that notes when it is told the save was loaded.
+class NoteSkill : public Cindral::Dungeon::Data::ISkill {
+public:
+    explicit NoteSkill(const Brasswick::Engine::Component& owner) : owner(owner) {}
+    void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable*) override {}
+    Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
+    std::shared_ptr<Cindral::Dungeon::Data::Skill> GetSkill() const override { return nullptr; }
+    void DidLoad() override { StandInCalls::Note("DidLoad " + NameOf(owner)); }
+
+private:
+    const Brasswick::Engine::Component& owner;
+};
+
+// The enemy warrior with its restore hooks noted, one skill and two buffs.
+class ProbeWarrior : public Probe<Cindral::Dungeon::Entities::NodeVexilWarrior>,
+                     public virtual Cindral::Dungeon::Entities::INodeBuffable {
+public:
+    ProbeWarrior()
+    {
+        skills.Add(std::make_shared<NoteSkill>(*this));
+        for (const char* name : {"Buff_Guard", "Buff_Haste"}) {
+            auto buff = std::make_shared<TestBuff>();
+            buff->name = name;
+            buffs.Add(buff);
+        }
+    }
+    Cindral::Dungeon::Data::BuffContainer& GetBuffs() override { return buffs; }
+
+private:
+    Cindral::Dungeon::Data::BuffContainer buffs;
+};
+
+using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
+
+// A task authored on a room: notes whether it was reset before it ran.
+class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant {
+public:
+    explicit NoteResetTask(std::string what) : what(std::move(what)) {}
+    void Reset() override
+    {
+        reset = true;
+        Task::Reset();
+    }
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        StandInCalls::Note(what + (reset ? " reset" : " not reset"));
+        co_return;
+    }
+
+private:
+    std::string what;
+    bool reset = false;
+};
+
+// An objective whose kind has a load task that notes its GUID.
+class NoteObjective : public Cindral::Hub::ObjectiveBattle {
+public:
+    std::shared_ptr<Tasks::ITask> GetTaskLoad() override
+    {
+        return std::make_shared<NoteResetTask>("objective load " + guid.ToString());
+    }
+};
+
+// Stands in for what the room's author sets up: the room's two tasks, and objectives of a kind
+// with a load task in place of the template's plain ones (same GUIDs).
+class ProbeRoom : public Brasswick::Engine::Component {
+protected:
+    void Awake() override
+    {
+        auto* room = GetGameObject()->GetComponent<Cindral::Dungeon::Exploration::Room>();
+        room->taskAfterInitialization = std::make_shared<NoteResetTask>("taskAfterInitialization");
+        room->taskAfterLoading = std::make_shared<NoteResetTask>("taskAfterLoading");
+        for (auto* layout : GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::Exploration::RoomTemplate>(true)) {
+            for (auto& objective : layout->data.objectives) {
+                auto replaced = std::make_shared<NoteObjective>();
+                replaced->guid = objective->guid;
+                objective = replaced;
+            }
+        }
+    }
+};
+
+// The shipped content copied into a temporary folder that the game reads instead, so that a
+// test can change the battle room's scene on disk; the warden and the warriors' template are
+// probes there.
+class BattleRoomContent {
+protected:
+    BattleRoomContent()
+    {
+        fs::copy(SceneTests::ContentDir(), root, fs::copy_options::recursive);
+        if (const char* was = std::getenv("CINDRAL_CONTENT_DIR")) previous = was;
+        ::setenv("CINDRAL_CONTENT_DIR", root.c_str(), 1);
+        // The game's own lookups (term files) keep the folder they found first.
+        Brasswick::Engine::Paths::SetContentDirOverride(root);
+        EditRoom([](json& room) {
+            Child(room, "Warden")["components"][2]["type"] = "ProbeVexilWarrior";
+            room["components"].push_back({{"type", "ProbeRoom"}});
+        });
+        const fs::path warrior = root / "templates" / "Entities" / "VexilWarrior.json";
+        json document = json::parse(ReadText(warrior));
+        document["components"][2]["type"] = "ProbeVexilWarrior";
+        WriteText(warrior, document.dump(2));
+    }
+    ~BattleRoomContent()
+    {
+        Brasswick::Engine::Paths::SetContentDirOverride({});
+        if (previous.empty()) {
+            ::unsetenv("CINDRAL_CONTENT_DIR");
+        } else {
+            ::setenv("CINDRAL_CONTENT_DIR", previous.c_str(), 1);
+        }
+    }
+
+    // Edits the root object of the battle room's scene file.
+    void EditRoom(const std::function<void(json&)>& edit) const
+    {
+        const fs::path scene = root / "scenes" / "TestMissionRoom.json";
+        json document = json::parse(ReadText(scene));
+        edit(document["objects"][0]);
+        WriteText(scene, document.dump(2));
+    }
+public:
+    // A placed object of the room by name.
+    static json& Child(json& room, const std::string& name)
+    {
+        for (json& object : room["children"][1]["children"]) {
+            if (object["name"] == name) return object;
+        }
+        throw std::runtime_error("the test room has no " + name);
+    }
+    static json& UniqueObjects(json& room) { return room["components"][2]["fields"]["uniqueObjectsData"]; }
+
+protected:
+
+    // `count` more placed barriers after the room's own objects, each with its scene GUID.
+    void AddBarriers(int count) const
+    {
+        EditRoom([count](json& room) {
+            for (int i = 0; i < count; ++i) {
+                const std::string name = "Probe_" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+                room["children"][1]["children"].push_back(
+                    {{"name", name},
+                     {"transform", {{"position", {i, 0, 9}}}},
+                     {"components",
+                      {{{"type", "Node"}, {"fields", {{"size", 1}}}},
+                       {{"type", "ProbeBarrier"}, {"fields", {{"isEnable", true}}}},
+                       {{"type", "UniqueId"}}}}});
+                UniqueObjects(room).push_back(
+                    {{"key", Brasswick::Engine::Guid::New().ToString()}, {"value", "Room/Entities/" + name}});
+            }
+        });
+    }
+
+    TemporaryFolder contentFolder;
+    fs::path root = contentFolder.Path() / "content";
+
+private:
+    std::string previous;
+};
+
+// The notes with the battle track's name left out: which track of the rotation plays is the
+// sound registry's draw.
+std::vector<std::string> WithoutTrack(std::vector<std::string> notes)
+{
+    const std::string music = "StepFmodEventInstanceStartBattleMusic event:/Music/";
+    for (std::string& note : notes) {
+        if (note.rfind(music, 0) == 0) note = "StepFmodEventInstanceStartBattleMusic " + note.substr(note.rfind(' ') + 1);
+    }
+    return notes;
+}
+
+class BattleRestoreTest : protected BattleRoomContent, public MissionRestoreTest {
+protected:
+    BattleRestoreTest()
+    {
+        EXPECT_TRUE(app->Components().Register<ProbeWarrior>("ProbeVexilWarrior"));
+        EXPECT_TRUE(app->Components().Register<ProbeBarrier>("ProbeBarrier"));
+        EXPECT_TRUE(app->Components().Register<ProbeRoom>("ProbeRoom"));
+        // The battle's sound and screen-effect registries, as the configuration scenes hold them.
+        Brasswick::Engine::Scene* config = app->Scenes().GetSceneByName("Config");
+        GameObject* sounds = config->CreateGameObject("Sounds");
+        fmod = sounds->AddComponent<Brasswick::Sound::FmodConfig>();
+        sounds->AddComponent<Brasswick::Sound::SoundLibrary>();
+        auto* ui = config->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>();
+        ui->matPostFXBattleStart = "UIDungeonLibrary/matPostFXBattleStart";
+        app->Tick();
+        // The task manager switches the game's logger off, as the shipped game runs; these
+        // tests read what the restore logs.
+        Brasswick::Engine::Log::SetEnabled(true);
+    }
+
+    // The battle of the fixture with Aldren fighting and Maelis left out of it, saved, forgotten
+    // and loaded back; the restore not yet run.
+    void SaveBattle(const std::function<void()>& beforeSave = {})
+    {
+        StartBattle();
+        if (HasFatalFailure()) return;
+        Unit(aldren->GetNodeComponent())->SetActive(true);
+        Unit(Warden())->SetActive(true);
+        // The sealed barrier was destroyed in the fight: gone from the registry, its GUID kept.
+        Placed("SealedBarrier")->GetComponent<Cindral::Dungeon::Entities::Node>()->Despawn();
+        BattleManager::despawnedNodesGuid.push_back(sealedBarrierGuid);
+        if (beforeSave) beforeSave();
+        SaveMission();
+        ForgetMission();
+        LoadSlot();
+    }
+
+    static Cindral::Dungeon::Entities::INodeControllable* Unit(Cindral::Dungeon::Entities::INodeControllable* unit)
+    {
+        EXPECT_NE(unit, nullptr);
+        return unit;
+    }
+
+    // The notes of the restore from the battle room's launch on.
+    static std::vector<std::string> BattleNotes()
+    {
+        std::vector<std::string> kept;
+        bool started = false;
+        for (const std::string& note : StandInCalls::Notes()) {
+            started = started || note.rfind("TaskExploLaunchBattle", 0) == 0;
+            if (started) kept.push_back(note);
+        }
+        return kept;
+    }
+    // The index of the first note equal to `note` in `notes`; -1 when absent.
+    static int IndexOf(const std::vector<std::string>& notes, const std::string& note)
+    {
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            if (notes[i] == note) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    Cindral::Saves::SaveDataBattle& Battle() { return *campaign->dataBattle; }
+    fs::path BattleFile() const { return Slot("0") / "Battle.sav"; }
+    // Edits the slot's battle file on disk.
+    void EditBattleFile(const std::function<void(json&)>& edit) const
+    {
+        json document = json::parse(ReadText(BattleFile()));
+        edit(document);
+        WriteText(BattleFile(), document.dump());
+    }
+    // The notes that begin with one of the prefixes, the battle track left out.
+    static std::vector<std::string> Kept(const std::vector<std::string>& prefixes) { return WithoutTrack(Notes(prefixes)); }
+
+    // The live object of the restored room with that name, or null.
+    static GameObject* Restored(const char* name)
+    {
+        auto* room = BattleManager::room;
+        GameObject* entities = room ? room->GetGameObject()->FindChild("Entities") : nullptr;
+        return entities ? entities->FindChild(name) : nullptr;
+    }
+
+    Brasswick::Sound::FmodConfig* fmod = nullptr;
+};
+
+// What: a battle saved on the reinforcement's turn comes back from its slot and resumes there.
+// Actions: save with Aldren in the battle, Maelis out of it and a barrier destroyed; forget the
+// mission, load the slot, run the mission's first task. End state: the ten phases ran in order;
+// the saved turn order, objectives and objects are back, Aldren shown, the reinforcement's turn resumed.
+TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
+{
+    SaveBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Restore(400));
+    EXPECT_EQ(log.Count(LogType::Exception), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    // Tasks and actions note when they run, steps when the timeline starts them. Spawned objects
+    // are named by a running count.
+    const std::string guid = reinforcementGuid.ToString();
+    const auto& squad = DungeonManager::GetAllCindralPlayable();
+    ASSERT_EQ(squad.size(), 2u);
+    const std::string aldrenName = squad[0]->Get()->GetGameObject()->Name();
+    auto* turnManager = BattleManager::turnManager;
+    ASSERT_NE(turnManager, nullptr);
+    const auto* current = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(current->NodeControllable(), nullptr);
+    const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
+    EXPECT_EQ(WithoutTrack(BattleNotes()),
+              (std::vector<std::string>{
+                  "TaskExploLaunchBattle TestMissionRoom 1",
+                  "StepUILoadingHide 2",
+                  // Battle state: the destroyed barrier goes before anything is injected.
+                  "ActionNodeDespawn SealedBarrier",
+                  // Set-up, then the commander in the battle is shown.
+                  "TaskBattleInitialize", "TaskObjectInitialize Room", "StepGameObjectDestroy SealedBarrier",
+                  "StepGameObjectShow " + aldrenName,
+                  // Saved objects, each on its own lane, then the reinforcement on the next.
+                  "TaskInjectNodeData " + barrierGuid.ToString(), "TaskInjectNodeData " + wardenGuid.ToString(),
+                  "inject Warden 100001", "TaskEntitySpawnFactory Vexil Warrior " + guid, "TaskObjectInitialize " + warrior,
+                  "TaskInjectNodeData " + guid, "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
+                  // Room and load tasks, counting lanes again, the rescan between the two rounds.
+                  "TaskBattleSetRoom Room", "load Warden 100000", "load " + warrior + " 100001", "TaskGridManagerScan all",
+                  "postScan Warden 100000", "postScan " + warrior + " 100001", "DidLoad Warden", "DidLoad " + warrior,
+                  // Facing and prayer powers (the buff icons are queued here and start below).
+                  "TaskUnitsLookAtClosestEnemies -1", "TaskCanticleInitialize",
+                  // Room tasks, each reset before it runs, then the current objective's load task.
+                  "taskAfterInitialization reset", "taskAfterLoading reset",
+                  "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
+                  // Showing the battle: only the unit in battle gets its buffs' icons.
+                  "ActionBattleShow", "TaskBattleObjectivesRefresh", "StepINodeBuffableRemoveAll Warden",
+                  "StepINodeBuffableAdd Warden Buff_Guard", "StepINodeBuffableAdd Warden Buff_Haste",
+                  "StepUICharactersSet 1", "StepUILoadingHide 2",
+                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
+                  // Music, the state of each unit in battle, the turn list and the saved turn.
+                  "TaskNodeRefreshState " + aldrenName + " lumivell", "StepFmodEventInstanceStartBattleMusic 2",
+                  "TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+
+    // The turn order: the saved entries, re-bound to the live units, the same current one.
+    const auto& state = *Battle().state;
+    EXPECT_EQ(turnManager->GetTurnNumber(), 2);
+    EXPECT_EQ(turnManager->GetTurnEntities(), state.turnEntities);
+    ASSERT_EQ(turnManager->GetTurnEntities().size(), 6u);
+    EXPECT_EQ(turnManager->GetCurrentTurnEntity(), turnManager->GetTurnEntities()[2]);
+    GameObject* warden = Restored("Warden");
+    ASSERT_NE(warden, nullptr);
+    auto* wardenUnit = warden->GetComponent<Cindral::Dungeon::Entities::INodeControllable>();
+    const auto* wardenTurn = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetTurnEntities()[1].get());
+    ASSERT_NE(wardenTurn, nullptr);
+    EXPECT_EQ(wardenTurn->NodeControllable(), wardenUnit);
+    EXPECT_EQ(current->NodeControllable()->Get()->UniqueId()->GetGuid(), reinforcementGuid);
+    EXPECT_EQ(turnManager->vexilActivity, state.turnEntities[4]);
+    EXPECT_EQ(turnManager->endTurn, state.turnEntities[5]);
+
+    // Battle data and the objectives' progress records are the saved objects.
+    EXPECT_EQ(BattleManager::battleData, state.battleData);
+    const auto& objectives = BattleManager::room->roomTemplate->data.objectives;
+    ASSERT_EQ(objectives.size(), 2u);
+    EXPECT_EQ(objectives[0]->Data(), state.dataObjectives[0]);
+    EXPECT_EQ(objectives[1]->Data(), state.dataObjectives[1]);
+    EXPECT_EQ(objectives[0]->Data()->startFullTurnSurvive, 1);
+
+    // The placed objects took their saved data; the destroyed barrier is gone again, and the
+    // battle knows it by its GUID (the other saved GUID names nothing in this room).
+    const auto& nodes = *Battle().nodes;
+    GameObject* barrier = Restored("Barrier");
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->GetComponent<Cindral::Dungeon::Entities::NodeBarrier>()->GetNodeBarrierData(), nodes.battleNodes[0]->data[0]);
+    EXPECT_EQ(barrier->GetComponent<Cindral::Dungeon::Entities::Node>()->Data(), nodes.battleNodes[0]->data[1]);
+    EXPECT_EQ(wardenUnit->Data(), nodes.battleNodes[1]->data[0]);
+    EXPECT_TRUE(wardenUnit->IsActive());
+    EXPECT_EQ(Restored("SealedBarrier"), nullptr);
+    EXPECT_EQ(BattleManager::despawnedNodesGuid, std::vector<Guid>{sealedBarrierGuid});
+
+    // The reinforcement is back with its saved identity and data.
+    Cindral::Dungeon::Entities::INodeControllable* again = current->NodeControllable();
+    EXPECT_EQ(again->Data(), nodes.dynamicEntityNodes[0]->data[0]);
+    EXPECT_EQ(again->Get()->Data(), nodes.dynamicEntityNodes[0]->data[1]);
+    EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(again->Get()));
+
+    // Aldren fights and is shown; Maelis stays hidden where the exploration restore left her.
+    EXPECT_EQ(DungeonManager::GetCindralPlayableInBattleNotDead(), std::vector<Cindral::Dungeon::Entities::INodePlayable*>{squad[0]});
+    EXPECT_TRUE(squad[0]->Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(squad[1]->Get()->GetGameObject()->ActiveSelf());
+}
+
+// How the restore hands over to the battle: the saved turn, or the deployment for a battle saved
+// before its first turn; the battle music starts unless one is already playing.
+struct HandOverCase {
+    const char* name;
+    std::function<void()> beforeSave;
+    std::function<void()> beforeRestore;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const HandOverCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class BattleRestoreHandOverTest : public BattleRestoreTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(BattleRestoreHandOverTest, EndsInTheSavedPhase)
+{
+    SaveBattle(GetParam().beforeSave);
+    ASSERT_FALSE(HasFatalFailure());
+    if (GetParam().beforeRestore) GetParam().beforeRestore();
+    ASSERT_TRUE(Restore(400));
+    EXPECT_EQ(Kept({"StepFmodEventInstanceStartBattleMusic", "StepUITurnEntities", "TaskBattleTurnEntityExecuteCurrent",
+                    "TaskBattleLaunchDeploy"}),
+              GetParam().expected);
+}
+
+Brasswick::Sound::FmodEventInstance& PlayingTrack()
+{
+    return Brasswick::Sound::SoundLibrary::Instance()->M_Music_Fight_1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleRestoreHandOverTest,
+    ::testing::Values(
+        HandOverCase{"DuringATurnThatTurnGoesOn", {}, {},
+                     {"StepFmodEventInstanceStartBattleMusic 2", "TaskBattleTurnEntityExecuteCurrent",
+                      "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}},
+        HandOverCase{"BeforeTheFirstTurnTheDeploymentStarts",
+                     [] { Cindral::Dungeon::Battle::BattleManager::turnManager->SetTurnEntity(nullptr); }, {},
+                     {"StepFmodEventInstanceStartBattleMusic 2", "TaskBattleLaunchDeploy", "StepUITurnEntitiesRefresh"}},
+        HandOverCase{"BattleMusicAlreadyPlayingIsKept", {},
+                     [] { Brasswick::Sound::FmodConfig::StartBattleMusic(PlayingTrack(), 0.0f); },
+                     {"TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}}),
+    [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
+
+// Saved objects beyond the twenty named character lanes, with some whose restore cannot run.
+struct LaneCase {
+    const char* name;
+    // Placed barriers whose scene GUID the restored room no longer maps, and those left
+    // without their saveable component.
+    std::vector<int> unknown;
+    std::vector<int> bare;
+};
+
+void PrintTo(const LaneCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class BattleRestoreLaneTest : public BattleRestoreTest, public ::testing::WithParamInterface<LaneCase> {
+protected:
+    static constexpr int kBarriers = 22;
+    static std::string Barrier(int i) { return "Probe_" + std::string(i < 10 ? "0" : "") + std::to_string(i); }
+};
+
+// What: 25 saved objects (placed barrier, warden, 22 more barriers, reinforcement) restore on lanes 100000 + k.
+// Actions: save them, change the room's scene on disk as the case says, restore.
+// End state: each restore that ran took the next lane, up to 100024 when all ran; load tasks count again from 0.
+TEST_P(BattleRestoreLaneTest, EachRestoreThatRunsTakesTheNextLane)
+{
+    AddBarriers(kBarriers);
+    SaveBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Battle().nodes->battleNodes.size() + Battle().nodes->dynamicEntityNodes.size(), 25u);
+    const LaneCase& lanes = GetParam();
+    EditRoom([&](json& room) {
+        for (int i : lanes.unknown) {
+            for (json& entry : UniqueObjects(room)) {
+                if (entry["value"] == "Room/Entities/" + Barrier(i)) entry["value"] = nullptr;
+            }
+        }
+        for (int i : lanes.bare) Child(room, Barrier(i))["components"].erase(1);
+    });
+    ASSERT_TRUE(Restore(600));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Exception), 0);
+
+    auto skipped = [&](int i) {
+        return std::count(lanes.unknown.begin(), lanes.unknown.end(), i) + std::count(lanes.bare.begin(), lanes.bare.end(), i) > 0;
+    };
+    const auto* current = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(
+        BattleManager::turnManager->GetCurrentTurnEntity().get());
+    ASSERT_TRUE(current && current->NodeControllable());
+    const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
+
+    // Injection: the placed barrier (lane 100000, nothing to note), the warden, the barriers
+    // that could be restored, then on through the reinforcement.
+    std::vector<std::string> injected{"inject Warden 100001"};
+    int k = 2;
+    for (int i = 0; i < kBarriers; ++i) {
+        if (!skipped(i)) injected.push_back("inject " + Barrier(i) + " " + std::to_string(100000 + k++));
+    }
+    injected.push_back("inject " + warrior + " " + std::to_string(100000 + k));
+    EXPECT_EQ(Notes({"inject "}), injected);
+    if (lanes.unknown.empty() && lanes.bare.empty()) EXPECT_EQ(injected.back(), "inject " + warrior + " 100024");
+
+    // Load tasks, before and after the rescan, count again from 0 in registry order (the
+    // reinforcement took the slot the destroyed barrier freed): every saveable still in the
+    // room has them, whether or not its saved data went back.
+    std::vector<std::string> inRegistry;
+    for (auto* saveable : Cindral::Config::SearchINodeSaveableFactory::GetAll()) {
+        if (dynamic_cast<ProbeWarrior*>(saveable) || dynamic_cast<ProbeBarrier*>(saveable)) {
+            inRegistry.push_back(NameOf(*dynamic_cast<Brasswick::Engine::Component*>(saveable)));
+        }
+    }
+    ASSERT_EQ(inRegistry.size(), 2u + kBarriers - lanes.bare.size());
+    EXPECT_EQ(inRegistry[1], warrior);
+    for (const char* round : {"load ", "postScan "}) {
+        std::vector<std::string> loaded;
+        for (std::size_t i = 0; i < inRegistry.size(); ++i) {
+            loaded.push_back(round + inRegistry[i] + " " + std::to_string(100000 + i));
+        }
+        EXPECT_EQ(Notes({round}), loaded) << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BattleRestoreLaneTest,
+                         ::testing::Values(LaneCase{"AllRestored", {}, {}},
+                                           LaneCase{"SkippedOnesTakeNoLane", {3, 12}, {7}}),
+                         [](const ::testing::TestParamInfo<LaneCase>& info) { return std::string(info.param.name); });
+
+// A damaged or stale save met by the restore: the files on disk edited after the save.
+struct DamageCase {
+    const char* name;
+    // Edits the battle file and the restored room's scene.
+    std::function<void(json& battle, json& room)> edit;
+    // Pieces of the one error logged; none when the case is skipped silently.
+    std::vector<std::string> error;
+    // Whether the placed barrier takes its saved data at positions 0 and 1, and the second
+    // objective its saved progress record.
+    bool barrierData[2];
+    bool objectiveData = true;
+};
+
+void PrintTo(const DamageCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class BattleRestoreDamageTest : public BattleRestoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// What: saved data that does not fit its object, and saved names the room no longer knows.
+// Actions: save the battle, edit its file or the room's scene on disk, load and restore.
+// End state: a misfit is refused with an error naming GUID and position, the object keeps its
+// own data there; unknown names are skipped without a word; the restore goes on to the saved turn.
+TEST_P(BattleRestoreDamageTest, IsRefusedOrSkippedAndTheRestoreGoesOn)
+{
+    SaveBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    SaveManager::Unload();
+    json battle = json::parse(ReadText(BattleFile()));
+    EditRoom([&](json& room) { GetParam().edit(battle, room); });
+    WriteText(BattleFile(), battle.dump());
+    LoadSlot();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Restore(400));
+
+    const DamageCase& damage = GetParam();
+    EXPECT_EQ(log.Count(LogType::Error), damage.error.empty() ? 0 : 1);
+    if (!damage.error.empty()) EXPECT_EQ(log.Count(LogType::Error, damage.error), 1);
+    EXPECT_EQ(log.Count(LogType::Exception), 0);
+    EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteCurrent"}).size(), 1u);
+
+    GameObject* barrier = Restored("Barrier");
+    ASSERT_NE(barrier, nullptr);
+    const auto& saved = Battle().nodes->battleNodes[0]->data;
+    auto* placed = barrier->GetComponent<Cindral::Dungeon::Entities::NodeBarrier>();
+    if (placed) {
+        ASSERT_NE(placed->GetNodeBarrierData(), nullptr);
+        EXPECT_EQ(placed->GetNodeBarrierData() == saved[0], damage.barrierData[0]);
+        EXPECT_TRUE(placed->GetNodeBarrierData()->isEnable) << "the scene's own data, or the saved one";
+    }
+    EXPECT_EQ(barrier->GetComponent<Cindral::Dungeon::Entities::Node>()->Data() == saved[1], damage.barrierData[1]);
+    const auto& objectives = BattleManager::room->roomTemplate->data.objectives;
+    EXPECT_EQ(objectives[1]->Data() == Battle().state->dataObjectives[1], damage.objectiveData);
+}
+
+json& BarrierNode(json& battle)
+{
+    return battle["nodes"]["battleNodes"][0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleRestoreDamageTest,
+    ::testing::Values(
+        DamageCase{"DataBeyondWhatTheObjectHolds",
+                   [](json& battle, json&) {
+                       json extra = BarrierNode(battle)["data"][0];
+                       extra["$id"] = 900;
+                       BarrierNode(battle)["data"].push_back(extra);
+                   },
+                   {"d877d8c8-341f-432a-a681-dd770232bde8", "position 2"},
+                   {true, true}},
+        DamageCase{"DataOfAnotherClass",
+                   [](json& battle, json&) {
+                       BarrierNode(battle)["data"][0] = {{"$id", 900}, {"$type", "NodeControllableData"}, {"isActive", true}};
+                   },
+                   {"d877d8c8-341f-432a-a681-dd770232bde8", "position 0", "NodeControllableData"},
+                   {false, true}},
+        DamageCase{"AnObjectiveTheTemplateDoesNotHold",
+                   [](json& battle, json&) {
+                       battle["state"]["dataObjectives"][1]["battleObjectiveGuid"] = Brasswick::Engine::Guid::New().ToString();
+                   },
+                   {},
+                   {true, true},
+                   false},
+        DamageCase{"ABattleNodeTheRoomDoesNotKnow",
+                   [](json& battle, json&) { BarrierNode(battle)["guid"] = Brasswick::Engine::Guid::New().ToString(); },
+                   {},
+                   {false, false}},
+        DamageCase{"ABattleNodeWhoseObjectHasNoSaveable",
+                   [](json&, json& room) { BattleRoomContent::Child(room, "Barrier")["components"].erase(1); },
+                   {},
+                   {false, false}}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace SaveTests
