@@ -388,10 +388,11 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
               (std::vector<std::string>{
                   "TaskExploLaunchBattle TestMissionRoom 1",
                   "StepUILoadingHide 2",
-                  // Battle state: the destroyed barrier goes before anything is injected.
-                  "ActionNodeDespawn SealedBarrier",
+                  // Battle state: the destroyed barriers go before anything is injected.
+                  "ActionNodeDespawn BrokenBarrier", "ActionNodeDespawn SealedBarrier",
                   // Set-up, then the commander in the battle is shown.
-                  "TaskBattleInitialize", "TaskObjectInitialize Room", "StepGameObjectDestroy SealedBarrier",
+                  "TaskBattleInitialize", "TaskObjectInitialize Room", "StepGameObjectDestroy BrokenBarrier",
+                  "StepGameObjectDestroy SealedBarrier",
                   "StepGameObjectShow " + aldrenName,
                   // Saved objects, each on its own lane, then the reinforcement on the next.
                   "TaskInjectNodeData " + barrierGuid.ToString(), "TaskInjectNodeData " + wardenGuid.ToString(),
@@ -438,8 +439,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     EXPECT_EQ(objectives[1]->Data(), state.dataObjectives[1]);
     EXPECT_EQ(objectives[0]->Data()->startFullTurnSurvive, 1);
 
-    // The placed objects took their saved data; the destroyed barrier is gone again, and the
-    // battle knows it by its GUID (the other saved GUID names nothing in this room).
+    // The placed objects took their saved data; the destroyed barriers are gone again, and the
+    // battle knows them by their GUIDs.
     const auto& nodes = *Battle().nodes;
     GameObject* barrier = Restored("Barrier");
     ASSERT_NE(barrier, nullptr);
@@ -448,7 +449,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     EXPECT_EQ(wardenUnit->Data(), nodes.battleNodes[1]->data[0]);
     EXPECT_TRUE(wardenUnit->IsActive());
     EXPECT_EQ(Restored("SealedBarrier"), nullptr);
-    EXPECT_EQ(BattleManager::despawnedNodesGuid, std::vector<Guid>{sealedBarrierGuid});
+    EXPECT_EQ(Restored("BrokenBarrier"), nullptr);
+    EXPECT_EQ(BattleManager::despawnedNodesGuid, (std::vector<Guid>{despawnedBarrierGuid, sealedBarrierGuid}));
 
     // The reinforcement is back with its saved identity and data.
     Cindral::Dungeon::Entities::INodeControllable* again = current->NodeControllable();
@@ -567,7 +569,9 @@ TEST_P(BattleRestoreLaneTest, EachRestoreThatRunsTakesTheNextLane)
     }
     injected.push_back("inject " + warrior + " " + std::to_string(100000 + k));
     EXPECT_EQ(Notes({"inject "}), injected);
-    if (lanes.unknown.empty() && lanes.bare.empty()) EXPECT_EQ(injected.back(), "inject " + warrior + " 100024");
+    if (lanes.unknown.empty() && lanes.bare.empty()) {
+        EXPECT_EQ(injected.back(), "inject " + warrior + " 100024");
+    }
 
     // Load tasks, before and after the rescan, count again from 0 in registry order (the
     // reinforcement took the slot the destroyed barrier freed): every saveable still in the
@@ -632,7 +636,9 @@ TEST_P(BattleRestoreDamageTest, IsRefusedOrSkippedAndTheRestoreGoesOn)
 
     const DamageCase& damage = GetParam();
     EXPECT_EQ(log.Count(LogType::Error), damage.error.empty() ? 0 : 1);
-    if (!damage.error.empty()) EXPECT_EQ(log.Count(LogType::Error, damage.error), 1);
+    if (!damage.error.empty()) {
+        EXPECT_EQ(log.Count(LogType::Error, damage.error), 1);
+    }
     EXPECT_EQ(log.Count(LogType::Exception), 0);
     EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteCurrent"}).size(), 1u);
 

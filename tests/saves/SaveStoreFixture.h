@@ -100,7 +100,7 @@ public:
     }
     ReadResult ReadFile(const std::string& path, std::size_t maxBytes) override
     {
-        if (Hit(Op::Read, "read", path)) return ReadResult{false, {}, failMessage};
+        if (Hit(Op::Read, "read", path)) return ReadResult{false, {}, failMessage, {}};
         return DiskSaveFileSystem::ReadFile(path, maxBytes);
     }
     Status WriteFile(const std::string& path, std::string_view bytes) override
