@@ -37,6 +37,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SavedEntity.h"
 #include "saves/SavedNode.h"
+#include "saves/TaskExploLoad.h"
 #include "saves/UniqueObjectManager.h"
 #include "tasks/battle/ActionBattleShow.h"
 #include "tasks/battle/BattleManager.h"
@@ -75,8 +76,6 @@ namespace {
 using Dungeon::Battle::BattleManager;
 using Dungeon::Exploration::DungeonManager;
 using Dungeon::Blackbox::Timelines::TimelineConfig;
-
-constexpr glm::vec3 PARKING_POSITION{10000.0f, 10000.0f, 10000.0f};
 
 std::shared_ptr<Brasswick::Utils::CustomWaitForNextFrame> NextFrame()
 {

@@ -55,9 +55,6 @@ namespace {
 
 using Dungeon::Exploration::DungeonManager;
 
-// Far from any map: the squad waits there, hidden, until a room or a battle places it.
-constexpr glm::vec3 PARKING_POSITION{10000.0f, 10000.0f, 10000.0f};
-
 bool IsExpansion()
 {
     return DungeonManager::mission && DungeonManager::mission->IsMissionDlcSchismar();

@@ -3,6 +3,8 @@
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
+#include <glm/vec3.hpp>
+
 namespace Cindral::Saves {
 
 class SaveState;
@@ -11,6 +13,9 @@ class SaveState;
 // sides, the squad (spawned far away and hidden), the mission's state, the prayer powers, the
 // deployment, the cinematic and the map; then resumes the exploration in the saved room, or for
 // a battle save launches the saved battle room and hands over to the battle restore.
+// Far from any map: a restored unit waits there, hidden, until a room or a battle places it.
+inline constexpr glm::vec3 PARKING_POSITION{10000.0f, 10000.0f, 10000.0f};
+
 class TaskExploLoad : public Dungeon::Blackbox::Tasks::Task, public virtual Dungeon::Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

@@ -18,6 +18,8 @@
 #include "tasks/exploration/RoomTileData.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
+#include <type_traits>
+
 namespace Cindral::Saves {
 
 namespace {
@@ -79,30 +81,39 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::Execute1()
 
 Brasswick::Engine::Routine TaskExploLoadDungeon::Execute2()
 {
-    const auto& current = record->state->dungeonEventData;
     for (const auto& room : record->map->rooms) {
         if (!room) continue;
-        for (const auto& saved : room->savedNodeEvent) {
-            auto* object = saved ? SpawnSavedEvent(*saved) : nullptr;
-            auto* node = object ? object->GetComponent<Dungeon::Entities::INodeDungeonEvent>() : nullptr;
-            if (!node) continue;
-            node->SetData(std::dynamic_pointer_cast<ISavedInjectable>(saved->eventData));
-            const auto position = node->GetRoom();
-            if (auto* tile = DungeonManager::map->GetRoom(position.x, position.y)) tile->AddNodeEvent(node);
-            if (current && current == saved->eventData) DungeonManager::dungeonEvent = node;
-            co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(object));
-        }
-        for (const auto& saved : room->savedNodeEventsDoor) {
-            auto* object = saved ? SpawnSavedEvent(*saved) : nullptr;
-            auto* node = object ? object->GetComponent<Dungeon::Entities::INodeDungeonEventDoor>() : nullptr;
-            if (!node) continue;
-            node->SetData(std::dynamic_pointer_cast<ISavedInjectable>(saved->eventData));
-            const auto position = node->GetRoom();
-            if (auto* tile = DungeonManager::map->GetRoom(position.x, position.y)) tile->AddNodeEventDoor(node);
-            co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(object));
-        }
+        co_yield RestoreEvents<Dungeon::Entities::INodeDungeonEvent>(room->savedNodeEvent);
+        co_yield RestoreEvents<Dungeon::Entities::INodeDungeonEventDoor>(room->savedNodeEventsDoor);
     }
     co_yield Execute3();
+}
+
+// Each saved event spawned at its saved place, given its saved data, added to the room at its
+// own room position (as a room event or a door event, by TNode), and initialised; the room
+// event whose data is the saved current event's becomes the mission's event in progress.
+template <class TNode>
+Brasswick::Engine::Routine TaskExploLoadDungeon::RestoreEvents(
+    const std::vector<std::shared_ptr<SavedNodeDungeonEvent>>& events)
+{
+    constexpr bool door = std::is_same_v<TNode, Dungeon::Entities::INodeDungeonEventDoor>;
+    const auto& current = record->state->dungeonEventData;
+    for (const auto& saved : events) {
+        auto* object = saved ? SpawnSavedEvent(*saved) : nullptr;
+        auto* node = object ? object->GetComponent<TNode>() : nullptr;
+        if (!node) continue;
+        node->SetData(std::dynamic_pointer_cast<ISavedInjectable>(saved->eventData));
+        const auto position = node->GetRoom();
+        if (auto* tile = DungeonManager::map->GetRoom(position.x, position.y)) {
+            if constexpr (door) {
+                tile->AddNodeEventDoor(node);
+            } else {
+                tile->AddNodeEvent(node);
+            }
+        }
+        if (!door && current && current == saved->eventData) DungeonManager::dungeonEvent = node;
+        co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(object));
+    }
 }
 
 Brasswick::Engine::Routine TaskExploLoadDungeon::Execute3()

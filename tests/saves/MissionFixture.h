@@ -32,8 +32,6 @@
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
-#include "framework/Triggers/IInitializable.h"
-#include "framework/Triggers/IPreparable.h"
 #include "helpers/Search.h"
 #include "hub/Canticle.h"
 #include "hub/Deployment.h"
@@ -62,6 +60,7 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/RoomTileData.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/interactive/Cinematic.h"
 #include "tasks/interactive/CinematicData.h"
 
@@ -131,14 +130,11 @@ protected:
         return asset;
     }
 
-    // Every set-up, then every preparation, then every initialisation of the object and its
-    // children, inactive ones included: what the object initialise task does.
+    // What the object initialise task does: every preparation, then every initialisation of
+    // the object and its children, inactive ones included.
     static void InitializeObject(GameObject& object)
     {
-        for (auto* preparable : object.GetComponentsInChildren<Brasswick::Triggers::IPreparable>(true)) preparable->Prepare();
-        for (auto* initializable : object.GetComponentsInChildren<Brasswick::Triggers::IInitializable>(true)) {
-            initializable->Initialize();
-        }
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(object);
     }
 
     // A unit spawned from its definition as the spawn task leaves it: shown, prepared and

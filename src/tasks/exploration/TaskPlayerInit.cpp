@@ -9,8 +9,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "saves/ISaveable.h"
-#include "saves/ISavedInjectable.h"
 #include "saves/SavedNode.h"
 #include "tasks/buffs/TaskInjectNodeData.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -20,30 +18,6 @@
 #include <utility>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
-
-namespace {
-
-// A side's saved data is its node's one record. While the side node is no saveable of its
-// own, the injection goes through this view of that record.
-class NodeRecordSaveable final : public Saves::ISaveable {
-public:
-    explicit NodeRecordSaveable(Entities::Node& node) : node(&node) {}
-
-    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override { return {node->Data()}; }
-    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> data) override
-    {
-        if (index != 0 || !data) return;
-        const std::shared_ptr<Saves::ISavedInjectable> current = node->Data();
-        data->Inject(current.get(), data.get());
-        node->Data(std::move(data));
-    }
-    bool IsSaveable() const override { return true; }
-
-private:
-    Entities::Node* node;
-};
-
-} // namespace
 
 TaskPlayerInit::TaskPlayerInit(std::shared_ptr<Entities::Player> player) : player(std::move(player)) {}
 TaskPlayerInit::~TaskPlayerInit() = default;
@@ -78,13 +52,7 @@ Brasswick::Engine::Routine TaskPlayerInit::Execute()
     const Brasswick::Engine::ObjectRef<Entities::NodePlayer> handle(side);
     co_yield Task::Execute(std::make_shared<TaskObjectInitialize>(object));
     if (!savedNode || !handle) co_return;
-    Saves::ISaveable* saveable = object->GetComponent<Saves::ISaveable>();
-    std::unique_ptr<NodeRecordSaveable> record;
-    if (!saveable) {
-        record = std::make_unique<NodeRecordSaveable>(*side);
-        saveable = record.get();
-    }
-    co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskInjectNodeData>(saveable, savedNode));
+    co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskInjectNodeData>(handle.Get(), savedNode));
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks
