@@ -1,10 +1,22 @@
 #include "data/Attribute.h"
 
+#include "blackbox/BlackboxText.h"
+#include "data/IAttributeConstraint.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Cindral::Dungeon::Data {
+
+Attribute::Attribute() : constraints(std::make_shared<AttributeConstraints>()) {}
+
+Attribute::Attribute(float value) : value(value), constraints(std::make_shared<AttributeConstraints>()) {}
+
+Attribute::~Attribute() = default;
 
 Attribute& Attribute::SetValue(float newValue)
 {
@@ -15,7 +27,6 @@ Attribute& Attribute::SetValue(float newValue)
 Attribute& Attribute::SetType(TYPE newType)
 {
     type = newType;
-    // A percentage modifier gives between 0 % and +100 %.
     if (type == TYPE::ADD_PERCENT) SetClamp(0.0f, 100.0f);
     return *this;
 }
@@ -23,6 +34,13 @@ Attribute& Attribute::SetType(TYPE newType)
 Attribute& Attribute::SetPriority(PRIORITY newPriority)
 {
     priority = newPriority;
+    return *this;
+}
+
+Attribute& Attribute::AddConstraints(const AttributeConstraints& added)
+{
+    if (!constraints) constraints = std::make_shared<AttributeConstraints>();
+    constraints->insert(constraints->end(), added.begin(), added.end());
     return *this;
 }
 
@@ -34,14 +52,19 @@ Attribute& Attribute::SetClamp(std::optional<float> min, std::optional<float> ma
     return *this;
 }
 
-Attribute& Attribute::AddModifier(std::shared_ptr<Attribute> modifier)
+void Attribute::SortModifiers()
 {
-    modifiers.push_back(std::move(modifier));
     std::stable_sort(modifiers.begin(), modifiers.end(), [](const auto& a, const auto& b) {
         const auto pa = a ? a->priority : PRIORITY::LOWEST;
         const auto pb = b ? b->priority : PRIORITY::LOWEST;
         return pa < pb;
     });
+}
+
+Attribute& Attribute::AddModifier(std::shared_ptr<Attribute> modifier)
+{
+    modifiers.push_back(std::move(modifier));
+    SortModifiers();
     return *this;
 }
 
@@ -50,6 +73,7 @@ Attribute& Attribute::RemoveModifier(const Attribute& modifier)
     const auto found = std::find_if(modifiers.begin(), modifiers.end(),
                                     [&](const auto& held) { return held && held->Equals(modifier); });
     if (found != modifiers.end()) modifiers.erase(found);
+    SortModifiers();
     return *this;
 }
 
@@ -60,21 +84,56 @@ float Attribute::Clamp(float x) const
     return x;
 }
 
-float Attribute::GetValue() const
+bool Attribute::IsAvailable(const AttributeConstraints* input) const
+{
+    if (!constraints || constraints->empty()) return true;
+    if (!input) return false;
+    for (const auto& own : *constraints) {
+        if (!own) continue;
+        bool met = false;
+        for (const std::type_index& needed : own->GetAvailableTypes()) {
+            for (const auto& offered : *input) {
+                if (offered && offered->GetAvailableTypes().count(needed) != 0) {
+                    met = true;
+                    break;
+                }
+            }
+            if (met) break;
+        }
+        if (!met) return false;
+    }
+    return true;
+}
+
+float Attribute::Combine(float x, const Attribute* modifier, const AttributeConstraints* input) const
+{
+    if (!modifier || !modifier->IsAvailable(input)) return x;
+    const float v = modifier->GetValue(input);
+    switch (modifier->type) {
+    case TYPE::SET: return v;
+    case TYPE::ADD_PERCENT: return x * (v / 100.0f + 1.0f);
+    case TYPE::ADD: return x + v;
+    case TYPE::SUBSTRACT: return x - v;
+    case TYPE::MULTIPLY: return x * v;
+    case TYPE::DIVIDE:
+        // A division by 0 would give an infinite or undefined value that no reader can use.
+        if (v == 0.0f) {
+            if (!warnedDivideByZero) {
+                warnedDivideByZero = true;
+                Brasswick::Engine::Log::Warning("[Attribute] " + ToString() + ": a DIVIDE modifier " +
+                                                modifier->ToString() + " reads 0 and is skipped");
+            }
+            return x;
+        }
+        return x / v;
+    }
+    return x;
+}
+
+float Attribute::GetValue(const AttributeConstraints* input) const
 {
     float x = value;
-    for (const auto& modifier : modifiers) {
-        if (!modifier) continue;
-        const float v = modifier->GetValue();
-        switch (modifier->type) {
-        case TYPE::SET: x = v; break;
-        case TYPE::ADD_PERCENT: x = x * (v / 100.0f + 1.0f); break;
-        case TYPE::ADD: x = x + v; break;
-        case TYPE::SUBSTRACT: x = x - v; break;
-        case TYPE::MULTIPLY: x = x * v; break;
-        case TYPE::DIVIDE: x = x / v; break;
-        }
-    }
+    for (const auto& modifier : modifiers) x = Combine(x, modifier.get(), input);
     return Clamp(x);
 }
 
@@ -83,40 +142,61 @@ float Attribute::GetRawValue() const
     return Clamp(value);
 }
 
-std::shared_ptr<Attribute> Attribute::Clone() const
+std::shared_ptr<Saves::UniqueObject> Attribute::CloneObject() const
 {
-    std::shared_ptr<Attribute> copy = NewOfSameClass();
-    copy->guid = guid;
+    auto copy = std::static_pointer_cast<Attribute>(UniqueObject::CloneObject());
     copy->value = value;
     copy->type = type;
     copy->priority = priority;
     copy->clampMin = clampMin;
     copy->clampMax = clampMax;
-    for (const auto& modifier : modifiers) {
-        copy->modifiers.push_back(modifier ? modifier->Clone() : nullptr);
-    }
+    copy->constraints = constraints;
+    copy->modifiers.clear();
+    copy->modifiers.reserve(modifiers.size());
+    for (const auto& modifier : modifiers) copy->modifiers.push_back(modifier ? modifier->Clone() : nullptr);
     return copy;
+}
+
+std::string Attribute::ToString() const
+{
+    return Blackbox::BlackboxText::TypeName(typeid(*this)) + " " + guid.ToString();
+}
+
+bool Attribute::IsValidType(TYPE value)
+{
+    return value >= TYPE::SET && value <= TYPE::DIVIDE;
+}
+
+bool Attribute::IsValidPriority(PRIORITY value)
+{
+    return value >= PRIORITY::LOWEST && value <= PRIORITY::HIGHEST;
+}
+
+int Attribute::ToInt(float x)
+{
+    if (std::isnan(x)) return 0;
+    // 2^31 is exact in float; every float below it converts without overflow.
+    constexpr float limit = 2147483648.0f;
+    if (x >= limit) return std::numeric_limits<int>::max();
+    if (x < -limit) return std::numeric_limits<int>::min();
+    return static_cast<int>(x);
 }
 
 void Attribute::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("guid", guid);
+    UniqueObject::Serialize(archive);
     archive.Field("value", value);
-    archive.Field("type", type);
-    archive.Field("priority", priority);
+    Saves::SaveChecks::Enum(archive, "type", type, &IsValidType);
+    Saves::SaveChecks::Enum(archive, "priority", priority, &IsValidPriority);
     archive.Field("modifiers", modifiers);
-    // Absent bounds are written as no field at all.
-    bool hasMin = clampMin.has_value();
-    bool hasMax = clampMax.has_value();
-    float min = clampMin.value_or(0.0f);
-    float max = clampMax.value_or(0.0f);
-    archive.Field("hasClampMin", hasMin);
-    archive.Field("clampMin", min);
-    archive.Field("hasClampMax", hasMax);
-    archive.Field("clampMax", max);
+    archive.Field("clampMin", clampMin);
+    archive.Field("clampMax", clampMax);
+    // The list object is shared with clones; reading gives the record a list of its own.
+    AttributeConstraints list = constraints ? *constraints : AttributeConstraints{};
+    archive.Field("constraints", list);
     if (archive.IsReading()) {
-        clampMin = hasMin ? std::optional<float>(min) : std::nullopt;
-        clampMax = hasMax ? std::optional<float>(max) : std::nullopt;
+        constraints = std::make_shared<AttributeConstraints>(std::move(list));
+        SortModifiers();
     }
 }
 

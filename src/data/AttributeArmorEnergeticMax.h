@@ -5,13 +5,10 @@
 namespace Cindral::Dungeon::Data {
 
 // The energy-armour maximum.
-class AttributeArmorEnergeticMax : public Attribute {
+class AttributeArmorEnergeticMax : public AttributeClass<AttributeArmorEnergeticMax> {
 public:
     AttributeArmorEnergeticMax() = default;
-    explicit AttributeArmorEnergeticMax(float value) : Attribute(value) {}
-
-protected:
-    std::shared_ptr<Attribute> NewOfSameClass() const override { return std::make_shared<AttributeArmorEnergeticMax>(); }
+    explicit AttributeArmorEnergeticMax(float value) : AttributeClass<AttributeArmorEnergeticMax>(value) {}
 };
 
 } // namespace Cindral::Dungeon::Data

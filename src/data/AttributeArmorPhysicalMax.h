@@ -5,13 +5,10 @@
 namespace Cindral::Dungeon::Data {
 
 // The physical-armour maximum.
-class AttributeArmorPhysicalMax : public Attribute {
+class AttributeArmorPhysicalMax : public AttributeClass<AttributeArmorPhysicalMax> {
 public:
     AttributeArmorPhysicalMax() = default;
-    explicit AttributeArmorPhysicalMax(float value) : Attribute(value) {}
-
-protected:
-    std::shared_ptr<Attribute> NewOfSameClass() const override { return std::make_shared<AttributeArmorPhysicalMax>(); }
+    explicit AttributeArmorPhysicalMax(float value) : AttributeClass<AttributeArmorPhysicalMax>(value) {}
 };
 
 } // namespace Cindral::Dungeon::Data

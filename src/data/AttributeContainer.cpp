@@ -1,5 +1,8 @@
 #include "data/AttributeContainer.h"
 
+#include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
+
 namespace Cindral::Dungeon::Data {
 
 void AttributeContainer::Add(Attribute& attribute)
@@ -16,6 +19,12 @@ void AttributeContainer::CacheData()
     for (const auto& attribute : attributes) {
         if (attribute) cachedAttributes[typeid(*attribute)] = attribute;
     }
+}
+
+void AttributeContainer::Serialize(Brasswick::Engine::Archive& archive)
+{
+    Saves::SaveChecks::Items(archive, "attributes", attributes);
+    archive.Field("autoAddNewAttributes", autoAddNewAttributes);
 }
 
 } // namespace Cindral::Dungeon::Data

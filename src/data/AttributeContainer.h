@@ -7,17 +7,23 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Brasswick::Engine {
+class Archive;
+}
+
 namespace Cindral::Dungeon::Data {
 
 // One attribute per class. Add stores a clone; Get finds by exact class and, when none is held,
-// hands out a fresh default (type ADD, value 0) without storing it.
+// hands out a fresh default (type ADD, value 0) without storing it, unless the container was
+// made to add new attributes.
 class AttributeContainer {
 public:
     AttributeContainer() = default;
     explicit AttributeContainer(bool autoAddNewAttributes) : autoAddNewAttributes(autoAddNewAttributes) {}
     virtual ~AttributeContainer() = default;
 
-    // A clone is cached; the list keeps the first attribute of a class (the saved one).
+    // A clone is cached; when the class is held already the list keeps the first attribute
+    // (the saved one) and only the cache takes the clone.
     virtual void Add(Attribute& attribute);
 
     template <class T>
@@ -36,29 +42,44 @@ public:
         return found == cachedAttributes.end() ? nullptr : std::static_pointer_cast<T>(found->second);
     }
     template <class T>
-    float GetValue()
+    float GetValue(const AttributeConstraints* input = nullptr)
     {
-        return Get<T>()->GetValue();
+        return Get<T>()->GetValue(input);
     }
     template <class T>
     float GetRawValue()
     {
         return Get<T>()->GetRawValue();
     }
+    // A T with a new GUID and value 0 (type ADD); the modifier container also pushes its held
+    // modifiers of class T into it.
     template <class T>
     std::shared_ptr<T> CreateDefault()
     {
-        auto created = std::make_shared<T>();
-        created->SetGuid(Brasswick::Engine::Guid::New());
-        created->SetType(Attribute::TYPE::ADD);
+        std::shared_ptr<T> created = Attribute::CreateDefault<T>(Brasswick::Engine::Guid::New(), 0.0f);
         PushHeldModifiers(*created);
         return created;
     }
 
     const std::vector<std::shared_ptr<Attribute>>& GetAll() const { return attributes; }
+    // The held attributes whose class is T or one of T's ancestors, in list order.
+    template <class T>
+    std::vector<std::shared_ptr<Attribute>> GetAll() const
+    {
+        const T probe;
+        std::vector<std::shared_ptr<Attribute>> found;
+        for (const auto& attribute : attributes) {
+            if (attribute && attribute->IsClassOf(probe)) found.push_back(attribute);
+        }
+        return found;
+    }
     bool HasAttribute() const { return !attributes.empty(); }
     // Rebuilds the cache from the list (the last attribute of a class wins); run after loading.
     void CacheData();
+
+    // "attributes" (and "autoAddNewAttributes"); the cache is rebuilt after reading.
+    void Serialize(Brasswick::Engine::Archive& archive);
+    void OnAfterDeserialize() { CacheData(); }
 
 protected:
     // The modifier container pushes its held modifiers of the attribute's exact class.

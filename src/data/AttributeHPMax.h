@@ -5,13 +5,10 @@
 namespace Cindral::Dungeon::Data {
 
 // The health maximum; never below 1 when built with a value.
-class AttributeHPMax : public Attribute {
+class AttributeHPMax : public AttributeClass<AttributeHPMax> {
 public:
     AttributeHPMax() = default;
-    explicit AttributeHPMax(float value) : Attribute(value) { SetClamp(1.0f, std::nullopt); }
-
-protected:
-    std::shared_ptr<Attribute> NewOfSameClass() const override { return std::make_shared<AttributeHPMax>(); }
+    explicit AttributeHPMax(float value) : AttributeClass<AttributeHPMax>(value) { SetClamp(1.0f, std::nullopt); }
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -1,5 +1,6 @@
 #include "entities/EntityContent.h"
 
+#include "data/DataTypes.h"
 #include "data/Equipment.h"
 #include "data/BuffLibrary.h"
 #include "entities/EntityLibrary.h"
@@ -46,6 +47,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     bool ok = true;
     ok = content.RegisterType<Data::Skill>("Skill") && ok;
     ok = content.RegisterType<Data::Equipment>("Equipment") && ok;
+    ok = Data::DataTypes::RegisterContent(content) && ok;
     ok = content.RegisterType<EntityConfig>("EntityConfig") && ok;
     ok = content.RegisterType<VexilWarriorDataBase>("VexilWarriorDataBase") && ok;
     ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;

@@ -24,20 +24,11 @@ namespace {
 
 using namespace Cindral::Dungeon::Data;
 
-int ToInt(float value)
-{
-    // Attribute values are floats; a maximum is whole points.
-    if (std::isnan(value)) return 0;
-    const float limit = static_cast<float>(std::numeric_limits<int>::max());
-    if (value >= limit) return std::numeric_limits<int>::max();
-    if (value <= -limit) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 template <class T>
 int AttributeMax(IAttributable& owner)
 {
-    return ToInt(owner.GetAttributes().GetValue<T>());
+    // Attribute values are floats; a maximum is whole points.
+    return Attribute::ToInt(owner.GetAttributes().GetValue<T>());
 }
 
 template <class T>

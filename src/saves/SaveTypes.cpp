@@ -1,5 +1,6 @@
 #include "saves/SaveTypes.h"
 
+#include "data/DataTypes.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
@@ -118,6 +119,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Hub::UlmarothRobotData>("UlmarothRobotData");
     types.Register<Hub::MorvaneInflitratorData>("MorvaneInflitratorData");
     types.Register<Hub::MorvaneThrandelData>("MorvaneThrandelData");
+    // Attributes, constraints, buffs, equipment items and their records, one family each
+    Dungeon::Data::DataTypes::RegisterSaved(types);
     return types;
 }
 

@@ -21,6 +21,12 @@ public:
     Brasswick::Engine::Guid GetGuid() override;
     // Stored as given (a run-time object takes the GUID its creator keeps for it).
     void SetGuid(const Brasswick::Engine::Guid& value) { guid = value; }
+    // The stored GUID, empty when none was made yet; never creates one.
+    const Brasswick::Engine::Guid& GetStoredGuid() const { return guid; }
+
+    // Whether `other` is an object of this object's run-time class or of a class derived from
+    // it; UniqueObjectClass provides it.
+    virtual bool IsClassOf(const UniqueObject& other) const = 0;
 
     // Declares "guid"; derived records call it first, then declare their own fields.
     void Serialize(Brasswick::Engine::Archive& archive) override;

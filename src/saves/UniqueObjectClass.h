@@ -15,6 +15,7 @@ public:
     using Base::Base;
 
     std::shared_ptr<Derived> Clone() const { return std::static_pointer_cast<Derived>(this->CloneObject()); }
+    bool IsClassOf(const UniqueObject& other) const override { return dynamic_cast<const Derived*>(&other) != nullptr; }
 
 protected:
     std::shared_ptr<UniqueObject> NewInstance() const override { return std::make_shared<Derived>(); }

@@ -56,11 +56,8 @@ using Cindral::Dungeon::Blackbox::BlackboxParams;
 using Cindral::Dungeon::Blackbox::Timelines::TimelineConfig;
 using Cindral::Dungeon::Blackbox::StandInCalls;
 
-// A buff a probe carries; buff kinds come with the buff work.
-class TestBuff : public Cindral::Dungeon::Data::Buff {
-public:
-    std::string_view TypeName() const override { return "TestBuff"; }
-};
+// A buff a probe carries.
+class TestBuff : public Cindral::Dungeon::Data::BuffClass<TestBuff> {};
 
 // A task a probe hands out: notes what it is and the lane it runs on.
 template <class Contract>
@@ -406,9 +403,9 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Room tasks, each reset before it runs, then the current objective's load task.
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
-                  // Showing the battle: only the unit in battle gets its buffs' icons.
+                  // Showing the battle: only the unit in battle gets its buffs' icons, newest first.
                   "ActionBattleShow", "TaskBattleObjectivesRefresh", "StepINodeBuffableRemoveAll Warden",
-                  "StepINodeBuffableAdd Warden Buff_Guard", "StepINodeBuffableAdd Warden Buff_Haste",
+                  "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
                   "StepUICharactersSet 1", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.

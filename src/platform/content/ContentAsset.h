@@ -40,11 +40,22 @@ public:
     // equipment is missing): the registry then drops the asset instead of leaving the field null.
     virtual bool RequiresResolvedReferences() const { return false; }
 
+    // Whether a record that holds this asset writes a reference to it (the default) or the
+    // asset in full, like any record. Kinds whose run-time copies are saved state (a unit's
+    // held copy of a template) answer false for those copies; the reader then builds the object
+    // from its "$type" like any record.
+    virtual bool WrittenAsReference() const { return true; }
+
     // A handle to `asset` that owns nothing: the form of references between loaded definitions.
     static std::shared_ptr<ContentAsset> Reference(const std::shared_ptr<ContentAsset>& asset);
     // An owning pointer for any handle: to a loaded definition, one that shares its registry's
     // store; to anything else, the handle itself.
     static std::shared_ptr<ContentAsset> Owning(const std::shared_ptr<ContentAsset>& handle);
+
+protected:
+    // True for an asset a registry loaded (and handed out), false for a copy or an object built
+    // in code or embedded in another asset's file.
+    bool IsLoadedDefinition() const { return !store.keeper.expired(); }
 
 private:
     friend class ContentRegistry;

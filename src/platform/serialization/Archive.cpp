@@ -412,7 +412,8 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
     const bool root = s.inlineRoot;
     s.inlineRoot = false;
     if (!root) {
-        if (std::shared_ptr<ContentAsset> asset = std::dynamic_pointer_cast<ContentAsset>(object)) {
+        std::shared_ptr<ContentAsset> asset = std::dynamic_pointer_cast<ContentAsset>(object);
+        if (asset && asset->WrittenAsReference()) {
             auto [it, added] = s.assetPositions.try_emplace(asset.get(), s.referencesOut->size());
             // The list owns what it names: a copy read back from it may outlive the registry.
             if (added) s.referencesOut->push_back(ContentAsset::Owning(asset));
@@ -443,7 +444,7 @@ void Archive::WriteObject(const std::shared_ptr<Serializable>& object)
     object->Serialize(*this);
 }
 
-std::shared_ptr<Serializable> Archive::ReadObject()
+std::shared_ptr<Serializable> Archive::ReadObject(FitsField fits)
 {
     State& s = *state;
     const JsonDocument& document = *s.document;
@@ -485,6 +486,8 @@ std::shared_ptr<Serializable> Archive::ReadObject()
     const std::string_view typeName = document.Text(*type);
     std::shared_ptr<Serializable> object = s.types->Create(typeName);
     if (!object) Fail("unknown type " + Quote(typeName));
+    // A class of another family is refused before any of its fields is read.
+    if (fits && !fits(*object)) FailWrongType(*object);
     if (const Node* idNode = document.Member(node, "$id")) {
         std::int64_t id = 0;
         ReadInteger(*this, *idNode, id);

@@ -140,7 +140,8 @@ public:
             WriteObject(pointer);
             return;
         }
-        std::shared_ptr<Serializable> object = ReadObject();
+        std::shared_ptr<Serializable> object =
+            ReadObject([](const Serializable& read) { return dynamic_cast<const T*>(&read) != nullptr; });
         if (!object) {
             pointer.reset();
             return;
@@ -320,7 +321,9 @@ private:
     std::size_t BeginArray(std::size_t size);
 
     void WriteObject(const std::shared_ptr<Serializable>& object);
-    std::shared_ptr<Serializable> ReadObject();
+    // `fits` tells whether an object of the tagged class may stand in the field being read.
+    using FitsField = bool (*)(const Serializable&);
+    std::shared_ptr<Serializable> ReadObject(FitsField fits);
     [[noreturn]] void FailWrongType(const Serializable& object);
 
     bool writing;

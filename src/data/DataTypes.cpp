@@ -1,0 +1,20 @@
+#include "data/DataTypes.h"
+
+namespace Cindral::Dungeon::Data {
+
+bool DataTypes::RegisterContent(Brasswick::Engine::ContentRegistry& content)
+{
+    bool ok = RegisterAttributeContent(content);
+    ok = RegisterBuffContent(content) && ok;
+    ok = RegisterEquipmentContent(content) && ok;
+    return ok;
+}
+
+void DataTypes::RegisterSaved(Brasswick::Engine::TypeRegistry& types)
+{
+    RegisterAttributeSaved(types);
+    RegisterBuffSaved(types);
+    RegisterEquipmentSaved(types);
+}
+
+} // namespace Cindral::Dungeon::Data
