@@ -13,36 +13,11 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
+#include "CountedAllocations.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
-
-// Every heap allocation of the program is counted, so a benchmark can report them per frame.
-// The replacements pair malloc with free; the compiler cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 using namespace Brasswick::Engine;
 using Cindral::Dungeon::Blackbox::BlackboxManager;
@@ -124,13 +99,13 @@ void BM_StackTwentyDeepOnAWait(benchmark::State& state)
     auto wait = std::make_shared<Forever>();
     stack.StartRoutine(std::make_shared<Routine>(Deep(19, wait)));
     long long frames = 0;
-    const long long before = allocations.load();
+    const long long before = countedAllocations.load();
     for (auto _ : state) {
         stack.Update();
         ++frames;
     }
     state.counters["depth"] = static_cast<double>(stack.GetRoutines().size());
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(countedAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_StackTwentyDeepOnAWait)->Unit(benchmark::kNanosecond);
 
@@ -141,12 +116,12 @@ void BM_IdleTimelineOfHundredLanes(benchmark::State& state)
         timeline.GetLayer(static_cast<LAYER>(lane));
     }
     long long frames = 0;
-    const long long before = allocations.load();
+    const long long before = countedAllocations.load();
     for (auto _ : state) {
         timeline.Update(1.0f / 30.0f);
         ++frames;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(countedAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_IdleTimelineOfHundredLanes)->Unit(benchmark::kNanosecond);
 

@@ -1,6 +1,7 @@
 #include "data/DataTypes.h"
 
 #include "data/Buff.h"
+#include "data/BuffEquipmentLimitUsePerTurn.h"
 #include "data/BuffIconData.h"
 
 namespace Cindral::Dungeon::Data {
@@ -8,7 +9,7 @@ namespace Cindral::Dungeon::Data {
 namespace {
 
 // The buff kinds (content assets, held copies saved in full).
-using Buffs = DataTypes::Family<Buff>;
+using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn>;
 
 } // namespace
 
