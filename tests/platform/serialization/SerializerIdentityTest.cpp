@@ -133,6 +133,45 @@ TEST_F(SerializerIdentity, ContentAssetsGoToTheReferenceListByPosition)
     EXPECT_EQ(back.list[1], nullptr);
 }
 
+// An asset kind whose run-time copies are saved state: the copy is written in full and read
+// back as a new object, while an asset that answers true still goes to the reference list.
+TEST_F(SerializerIdentity, AnAssetThatIsNotWrittenAsAReferenceIsWrittenInFull)
+{
+    class HeldDefinition : public UnitDefinition {
+    public:
+        bool byReference = false;
+        std::string_view TypeName() const override { return "HeldDefinition"; }
+        bool WrittenAsReference() const override { return byReference; }
+    };
+    TypeRegistry held = MakeRegistry();
+    ASSERT_TRUE(held.Register<HeldDefinition>("HeldDefinition"));
+    const Serializer writer(held);
+
+    auto copy = std::make_shared<HeldDefinition>();
+    copy->guid = Guid::New();
+    copy->name = "copy";
+    copy->power = 7;
+    auto shared = MakeDefinition("shared");
+    AssetHolder holder{copy, shared, {copy}};
+    SerializedData data;
+    ASSERT_TRUE(writer.Serialize(holder, data));
+    EXPECT_EQ(data.references, (std::vector<std::shared_ptr<ContentAsset>>{shared})) << "only the reference listed";
+
+    AssetHolder back;
+    ASSERT_TRUE(writer.Deserialize(data.json, data.references, back));
+    ASSERT_NE(back.a, nullptr);
+    EXPECT_NE(back.a, copy) << "a new object";
+    EXPECT_EQ(back.a->guid, copy->guid);
+    EXPECT_EQ(back.a->name, "copy");
+    EXPECT_EQ(back.a->power, 7);
+    EXPECT_EQ(back.list[0], back.a) << "sharing inside the document is kept";
+    EXPECT_EQ(back.b, shared);
+
+    copy->byReference = true;
+    ASSERT_TRUE(writer.Serialize(holder, data));
+    EXPECT_EQ(data.references.size(), 2u);
+}
+
 TEST_F(SerializerIdentity, AssetOfTheWrongTypeForTheFieldIsAnError)
 {
     struct BuffHolder {
