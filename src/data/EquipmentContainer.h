@@ -23,6 +23,7 @@ public:
     // Appends the item unless it is null or already held (the same object).
     void Add(const std::shared_ptr<IEquipment>& item);
     template <class Range>
+        requires requires(const Range& items) { items.begin(); }
     void Add(const Range& items)
     {
         for (const auto& item : items) Add(item);
