@@ -4,12 +4,6 @@
 
 namespace Cindral::Dungeon::Data {
 
-void EquipmentBehaviourAttributable::Initialize()
-{
-    EquipmentBehaviour::Initialize();
-    attributes.CacheData();
-}
-
 void EquipmentBehaviourAttributable::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("attributes", attributes);

@@ -4,12 +4,6 @@
 
 namespace Cindral::Dungeon::Data {
 
-void EquipmentBehaviourOwnerAttributeModifier::Initialize()
-{
-    EquipmentBehaviour::Initialize();
-    attributes.CacheData();
-}
-
 void EquipmentBehaviourOwnerAttributeModifier::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("attributes", attributes);
