@@ -49,9 +49,9 @@ protected:
 
 TEST_F(EquipmentSaveTest, AUnitsItemsComeBackWithTheirStateAndFreshBehaviours)
 {
-    // What: a unit's items saved and read back with the save serializer.
-    // Actions: initialise four items, change stock, broken flag, spirit, uses, slot, slot item
-    // and modifiers, save, read, Load. End: every saved value back, behaviours new copies, slot item from the part.
+    // What: a unit's four items saved and read back with the save serializer.
+    // Actions: change stock, broken flag, spirit, uses, slot, slot item and modifiers; save, read, Load.
+    // End: every saved value back, fresh behaviour copies, the slot item from the part again.
     EquipmentContainer container;
     for (const char* name : {"Ember Glaive", "Field Mending Kit", "Breaching Charge", "Vanguard Gauntlets"}) {
         auto item = Make(name);
