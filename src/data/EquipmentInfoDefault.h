@@ -4,10 +4,11 @@
 
 namespace Cindral::Dungeon::Data {
 
-// The one concrete slot and usability record; its use limits come with the equipment work.
+// The use check of every item: the turn limit, then the broken flag, then the stock. An angry
+// weapon spirit does not block a use (it changes the weapon's skill instead).
 class EquipmentInfoDefault : public EquipmentInfo {
 public:
-    int CanUse(ISkill* /*skill*/) const override { return 0; }
+    ActionErrorConfig::ERROR CanUse(ISkill* skill) const override;
 };
 
 } // namespace Cindral::Dungeon::Data

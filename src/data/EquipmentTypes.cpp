@@ -1,14 +1,80 @@
 #include "data/DataTypes.h"
 
+#include "data/BuffConstraintNoMeleeWeapon.h"
+#include "data/BuffConstraintNoRangeWeapon.h"
+#include "data/Equipment.h"
+#include "data/EquipmentBehaviourAttributable.h"
+#include "data/EquipmentBehaviourBreakable.h"
+#include "data/EquipmentBehaviourConsumable.h"
+#include "data/EquipmentBehaviourDescription.h"
+#include "data/EquipmentBehaviourIcon.h"
+#include "data/EquipmentBehaviourMainBar.h"
+#include "data/EquipmentBehaviourModelCustomizeForgewright.h"
+#include "data/EquipmentBehaviourOrbdrone.h"
+#include "data/EquipmentBehaviourOwnerAttributeModifier.h"
+#include "data/EquipmentBehaviourOwnerBuffable.h"
+#include "data/EquipmentBehaviourOwnerPlayerBuffable.h"
+#include "data/EquipmentBehaviourPrice.h"
+#include "data/EquipmentBehaviourSkillable.h"
+#include "data/EquipmentBehaviourTag.h"
+#include "data/EquipmentBehaviourVessant.h"
+#include "data/EquipmentInfoDefault.h"
+#include "data/EquipmentInstance.h"
+
 namespace Cindral::Dungeon::Data {
 
-// The equipment behaviours (content records) and their saved records come with the equipment
-// model.
-bool DataTypes::RegisterEquipmentContent(Brasswick::Engine::ContentRegistry& /*content*/)
+namespace {
+
+// The asset, its behaviour kinds, their records, the run-time item and its slot record, and
+// the buff constraints that test a commander's weapons.
+using Equipments = DataTypes::Family<
+    Equipment,
+    EquipmentBehaviourDescription,
+    EquipmentBehaviourMainBar,
+    EquipmentBehaviourIcon,
+    EquipmentBehaviourSkillable,
+    EquipmentBehaviourAttributable,
+    EquipmentBehaviourTag,
+    EquipmentBehaviourVessant,
+    EquipmentBehaviourConsumable,
+    EquipmentBehaviourBreakable,
+    EquipmentBehaviourOwnerAttributeModifier,
+    EquipmentBehaviourOwnerBuffable,
+    EquipmentBehaviourOwnerPlayerBuffable,
+    EquipmentBehaviourModelCustomize,
+    EquipmentBehaviourModelCustomizeForgewright,
+    EquipmentBehaviourPrice,
+    EquipmentBehaviourOrbdrone,
+    EquipmentBehaviourDescriptionData,
+    EquipmentBehaviourMainBarData,
+    EquipmentBehaviourIconData,
+    EquipmentBehaviourSkillableData,
+    EquipmentBehaviourAttributableData,
+    EquipmentBehaviourTagData,
+    EquipmentBehaviourVessantData,
+    EquipmentBehaviourConsumableData,
+    EquipmentBehaviourBreakableData,
+    EquipmentBehaviourOwnerAttributeModifierData,
+    EquipmentBehaviourOwnerBuffableData,
+    EquipmentBehaviourOwnerPlayerBuffableData,
+    EquipmentBehaviourModelCustomizeData,
+    EquipmentBehaviourPriceData,
+    EquipmentBehaviourOrbdroneData,
+    EquipmentInstance,
+    EquipmentInfoDefault,
+    BuffConstraintNoMeleeWeapon,
+    BuffConstraintNoRangeWeapon>;
+
+} // namespace
+
+bool DataTypes::RegisterEquipmentContent(Brasswick::Engine::ContentRegistry& content)
 {
-    return true;
+    return Equipments::RegisterContent(content);
 }
 
-void DataTypes::RegisterEquipmentSaved(Brasswick::Engine::TypeRegistry& /*types*/) {}
+void DataTypes::RegisterEquipmentSaved(Brasswick::Engine::TypeRegistry& types)
+{
+    Equipments::RegisterSaved(types);
+}
 
 } // namespace Cindral::Dungeon::Data

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/Attribute.h"
+#include "data/IAttributable.h"
+
 #include <memory>
 
 namespace Cindral::Dungeon::Data {
@@ -8,15 +11,18 @@ class IEquipment;
 class ISkillable;
 class Skill;
 
-// A unit's run-time skill. The rest of its contract comes with the skill work.
-class ISkill {
+// A unit's run-time skill, with attributes of its own. Here: its item and owner, its asset, its
+// attributes and the constraints its values are read with; the rest of its contract comes with
+// the skill work.
+class ISkill : public virtual IAttributable {
 public:
-    virtual ~ISkill() = default;
     // Attaches it to its item (or none) and owner at unit initialisation.
     virtual void Initialize(IEquipment* equipment, ISkillable* owner) = 0;
     virtual IEquipment* GetEquipment() const = 0;
     // The asset it was made from.
     virtual std::shared_ptr<Skill> GetSkill() const = 0;
+    // The input constraints of every value read for this skill (the asset's list, content).
+    virtual const AttributeConstraints& GetConstraints() const = 0;
     // Rebuilds what the skill derives from its unit's loaded records once a save is restored;
     // a skill that derives nothing does nothing.
     virtual void DidLoad() {}

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "data/AttributeModifierContainer.h"
 #include "data/ISkill.h"
 
 namespace Cindral::Dungeon::Data {
 
-// The run-time skill made from a skill asset, with no owner until the unit initialises it.
-// `cache` false gives the skill private copies of the asset's behaviours (which come with the
-// skill work), true shares them per asset.
+// The run-time skill made from a skill asset, with no owner until the unit initialises it. Its
+// attributes start as the asset's. `cache` false gives the skill private copies of the asset's
+// behaviours (which come with the skill work), true shares them per asset.
 class SkillInstance : public ISkill {
 public:
-    SkillInstance(std::shared_ptr<Skill> skill, bool cache) : skill(std::move(skill)), cache(cache) {}
+    SkillInstance(std::shared_ptr<Skill> skill, bool cache);
+    ~SkillInstance() override;
 
     void Initialize(IEquipment* item, ISkillable* skillOwner) override
     {
@@ -18,6 +20,8 @@ public:
     }
     IEquipment* GetEquipment() const override { return equipment; }
     std::shared_ptr<Skill> GetSkill() const override { return skill; }
+    const AttributeConstraints& GetConstraints() const override;
+    AttributeModifierContainer& GetAttributes() override { return attributes; }
     ISkillable* GetOwner() const { return owner; }
     bool IsCached() const { return cache; }
 
@@ -26,6 +30,7 @@ private:
     bool cache = false;
     IEquipment* equipment = nullptr;
     ISkillable* owner = nullptr;
+    AttributeModifierContainer attributes;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -1,7 +1,6 @@
 #include "entities/EntityContent.h"
 
 #include "data/DataTypes.h"
-#include "data/Equipment.h"
 #include "data/BuffLibrary.h"
 #include "entities/EntityLibrary.h"
 #include "data/Skill.h"
@@ -26,6 +25,7 @@
 #include "entities/NodeMites.h"
 #include "entities/NodeThrone.h"
 #include "entities/NodeVexilWarrior.h"
+#include "entities/OrbdroneDataBase.h"
 #include "entities/Player.h"
 #include "entities/RagdollConfig.h"
 #include "entities/SectorConfig.h"
@@ -46,12 +46,12 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
 {
     bool ok = true;
     ok = content.RegisterType<Data::Skill>("Skill") && ok;
-    ok = content.RegisterType<Data::Equipment>("Equipment") && ok;
     ok = Data::DataTypes::RegisterContent(content) && ok;
     ok = content.RegisterType<EntityConfig>("EntityConfig") && ok;
     ok = content.RegisterType<VexilWarriorDataBase>("VexilWarriorDataBase") && ok;
     ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;
     ok = content.RegisterType<ForgewrightDataBase>("ForgewrightDataBase") && ok;
+    ok = content.RegisterType<OrbdroneDataBase>("OrbdroneDataBase") && ok;
     ok = content.RegisterType<Player>("Player") && ok;
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
     ok = content.RegisterType<RagdollConfig>("RagdollConfig") && ok;
@@ -97,6 +97,11 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
     return ok;
+}
+
+const Brasswick::Engine::Serializer* EntityContent::GetSerializer()
+{
+    return registry ? &registry->GetSerializer() : nullptr;
 }
 
 std::shared_ptr<EntityDataBase> EntityContent::Copy(EntityDataBase& definition, std::string* error)

@@ -6,6 +6,7 @@
 namespace Brasswick::Engine {
 class ComponentRegistry;
 class ContentRegistry;
+class Serializer;
 }
 
 namespace Cindral::Dungeon::Entities {
@@ -25,6 +26,9 @@ public:
     // A deep copy of the definition: its own lists and life record, the assets it refers to
     // shared. Null, with the cause in *error, when it cannot be made.
     static std::shared_ptr<EntityDataBase> Copy(EntityDataBase& definition, std::string* error = nullptr);
+    // The serializer of that registry, which every deep copy of content goes through (it knows
+    // the content's record classes and holds its limits); null before Register.
+    static const Brasswick::Engine::Serializer* GetSerializer();
 
 private:
     static inline Brasswick::Engine::ContentRegistry* registry = nullptr;

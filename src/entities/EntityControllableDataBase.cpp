@@ -1,7 +1,7 @@
 #include "entities/EntityControllableDataBase.h"
 
 #include "data/Equipment.h"
-#include "data/EquipmentInfo.h"
+#include "data/IEquipmentInfo.h"
 #include "data/EquipmentInstance.h"
 #include "data/Skill.h"
 #include "data/SkillInstance.h"
@@ -66,7 +66,7 @@ void EntityControllableDataBase::OnCreated()
     }
     for (const auto& [slot, asset] : slotEquipments) {
         auto item = makeEquipment(asset, "slotEquipments[" + std::to_string(static_cast<int>(slot)) + "]");
-        item->GetInfo().slot = slot;
+        item->GetInfo().Slot(slot);
         newEquipments.push_back(std::move(item));
     }
     for (std::size_t i = 0; i < skills.size(); ++i) {

@@ -54,11 +54,6 @@ void NodeControllable::SetActive(bool value)
     if (auto* record = dynamic_cast<NodeControllableData*>(data.get())) record->isActive = value;
 }
 
-Data::EquipmentContainer& NodeControllable::GetEquipments()
-{
-    throw std::logic_error("A unit's equipment comes with the unit base; none is held yet");
-}
-
 void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
                                         std::unordered_set<Grids::GridNode*> weakNodes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AttributeModifierContainer.h"
+#include "data/EquipmentContainer.h"
 #include "data/SkillContainer.h"
 #include "entities/INodeControllable.h"
 #include "entities/NodeAttachment.h"
@@ -16,8 +17,8 @@ class NodeControllableData;
 // The unit base, in its least form. Here: a unit node with its data record and attributes,
 // handing its grid operations to the Node beside it, saveable while bound to its Node (its
 // record, then the Node's). Whether it is in the battle is its record's active flag. The other
-// capabilities answer plain defaults (no side, an empty skill container, no equipment to read,
-// no tasks); turns, skills, equipment and the data-net come with the unit base work.
+// capabilities answer plain defaults (no side, empty skill and equipment containers, no
+// tasks); turns, skills, equipment and the data-net come with the unit base work.
 class NodeControllable : public NodeAttachment, public virtual INodeControllable {
 public:
     NodeControllable();
@@ -40,15 +41,15 @@ public:
     NodePlayer* GetNodePlayer() const override { return nullptr; }
     std::shared_ptr<Player> GetPlayer() const override { return nullptr; }
 
-    // INodeSkillable: no skill is made yet, so the container stays empty; the equipment
-    // container comes with the unit base, and asking for it throws.
+    // INodeSkillable: no skill or item is made yet, so both containers stay empty until the unit
+    // base fills them.
     Data::SkillContainer& GetSkills() override { return skills; }
-    Data::EquipmentContainer& GetEquipments() override;
+    Data::EquipmentContainer& GetEquipments() override { return equipments; }
     Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override { return nullptr; }
     std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override { return {}; }
     bool CanDoAction() const override { return false; }
     bool CanUseTacticalPoint() const override { return false; }
-    std::vector<std::shared_ptr<Data::IEquipment>> GetEquipedEquipments() const override { return {}; }
+    std::vector<std::shared_ptr<Data::IEquipment>> GetEquipedEquipments() const override { return equipments.Gets(); }
     std::vector<std::shared_ptr<Data::ISkill>> GetEquipedSkills() const override { return {}; }
 
     // INodeMovable
@@ -99,6 +100,7 @@ protected:
     std::shared_ptr<Saves::ISavedInjectable> data;
     Data::AttributeModifierContainer attributes;
     Data::SkillContainer skills;
+    Data::EquipmentContainer equipments;
 
 private:
     std::shared_ptr<IEntity> entityOwner;

@@ -22,4 +22,9 @@ enum class SLOT : std::int32_t {
     BACKPACK_KYRATHI = 13,
 };
 
+inline bool IsValidSlot(SLOT value)
+{
+    return value >= SLOT::NONE && value <= SLOT::BACKPACK_KYRATHI;
+}
+
 } // namespace Cindral::Hub

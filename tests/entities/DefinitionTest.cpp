@@ -1,7 +1,7 @@
 #include "EntityTestSupport.h"
 
 #include "data/Equipment.h"
-#include "data/EquipmentInfo.h"
+#include "data/IEquipmentInfo.h"
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
@@ -59,7 +59,7 @@ protected:
 std::vector<std::string> Names(const std::vector<std::shared_ptr<IEquipment>>& items)
 {
     std::vector<std::string> names;
-    for (const auto& item : items) names.push_back(item->GetEquipment()->name);
+    for (const auto& item : items) names.push_back(item->GetRefEquipment()->name);
     return names;
 }
 
@@ -74,10 +74,10 @@ TEST_F(DefinitionTest, CreateMakesTheCopysOwnItemsAndSkillsOnceInOrder)
     // Plain ones in list order, then the slot one (the same asset as the glaive) with its slot.
     const auto items = copy->GetEquipments().ToList();
     EXPECT_EQ(Names(items), (std::vector<std::string>{"Warrior Glaive", "Warrior Carapace", "Warrior Glaive"}));
-    EXPECT_EQ(items[0]->GetInfo().slot, SLOT::NONE);
-    EXPECT_EQ(items[2]->GetInfo().slot, SLOT::WEAPON_LEFT);
+    EXPECT_EQ(items[0]->GetInfo().Slot(), SLOT::NONE);
+    EXPECT_EQ(items[2]->GetInfo().Slot(), SLOT::WEAPON_LEFT);
     EXPECT_NE(items[0], items[2]);
-    EXPECT_EQ(items[0]->GetEquipment(), items[2]->GetEquipment()) << "assets are shared, items are not";
+    EXPECT_EQ(items[0]->GetRefEquipment(), items[2]->GetRefEquipment()) << "assets are shared, items are not";
 
     std::vector<std::string> skills;
     for (const auto& skill : copy->GetSkills()) skills.push_back(skill->GetSkill()->name);

@@ -6,6 +6,7 @@
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/ITaskLoadData.h"
 #include "blackbox/Task.h"
+#include "data/AttributeModifierContainer.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "data/ISkill.h"
@@ -106,10 +107,14 @@ public:
     void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable*) override {}
     Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
     std::shared_ptr<Cindral::Dungeon::Data::Skill> GetSkill() const override { return nullptr; }
+    const Cindral::Dungeon::Data::AttributeConstraints& GetConstraints() const override { return constraints; }
+    Cindral::Dungeon::Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
     void DidLoad() override { StandInCalls::Note("DidLoad " + NameOf(owner)); }
 
 private:
     const Brasswick::Engine::Component& owner;
+    Cindral::Dungeon::Data::AttributeConstraints constraints;
+    Cindral::Dungeon::Data::AttributeModifierContainer attributes;
 };
 
 // The enemy warrior with its restore hooks noted, one skill and two buffs.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Cindral::Dungeon::Data {
+
+// The answers of the use checks of skills and items. Here: the codes the equipment checks
+// return; the skill and action checks add theirs with the skill work.
+class ActionErrorConfig {
+public:
+    enum class ERROR : std::int32_t {
+        NONE = 0,
+        LIMIT_USE_REACH = 7,
+        NOT_ENOUGHT_ITEM = 15,
+        EQUIPMENT_BROKEN = 25,
+    };
+};
+
+} // namespace Cindral::Dungeon::Data

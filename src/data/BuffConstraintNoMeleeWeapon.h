@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/BuffConstraintNoWeapon.h"
+
+namespace Cindral::Dungeon::Data {
+
+// A commander that wields no melee weapon (the scourge, or a part for the hands).
+class BuffConstraintNoMeleeWeapon : public BuffConstraintNoWeapon {
+protected:
+    bool IsBarred(const EquipmentBehaviourModelCustomizeForgewright& part) const override;
+    std::shared_ptr<IBuffConstraint> NewInstance() const override { return std::make_shared<BuffConstraintNoMeleeWeapon>(); }
+};
+
+} // namespace Cindral::Dungeon::Data

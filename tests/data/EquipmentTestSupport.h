@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/scene/SceneTestSupport.h"
+#include "support/GameContent.h"
+
+#include "data/BuffContainer.h"
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/ISkillable.h"
+#include "data/SkillContainer.h"
+#include "entities/INodeBuffable.h"
+#include "entities/NodeControllable.h"
+#include "entities/NodeForgewright.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace EquipmentTests {
+
+using namespace Cindral::Dungeon::Data;
+namespace Entities = Cindral::Dungeon::Entities;
+
+// A unit that carries buffs (the unit base is not buffable yet).
+class BuffableUnit : public Entities::NodeControllable, public virtual Entities::INodeBuffable {
+public:
+    BuffContainer& GetBuffs() override { return buffs; }
+    BuffContainer buffs;
+};
+
+// A commander that carries buffs.
+class BuffableCommander : public Entities::NodeForgewright, public virtual Entities::INodeBuffable {
+public:
+    BuffContainer& GetBuffs() override { return buffs; }
+    BuffContainer buffs;
+};
+
+// An owner of skills that is no grid unit, as a hub record is.
+class RecordOwner : public virtual ISkillable {
+public:
+    AttributeModifierContainer& GetAttributes() override { return attributes; }
+    SkillContainer& GetSkills() override { return skills; }
+    AttributeModifierContainer attributes;
+    SkillContainer skills;
+};
+
+// The shipped content with the equipment test assets loaded after it into the same registry.
+class EquipmentFixture : public ::testing::Test {
+protected:
+    EquipmentFixture() : testing(content.registry.Load(SceneTests::ContentDir() / "testing" / "equipment")) {}
+
+    template <class T = Equipment>
+    std::shared_ptr<T> Asset(const std::string& name) const
+    {
+        auto asset = content.Named<T>(name);
+        EXPECT_TRUE(asset) << "no asset named " << name;
+        return asset;
+    }
+    std::shared_ptr<EquipmentInstance> Make(const std::string& name, bool useCache = false) const
+    {
+        return std::make_shared<EquipmentInstance>(Asset(name), useCache);
+    }
+
+    GameContent content;
+    Brasswick::Engine::ContentLoadResult testing;
+};
+
+} // namespace EquipmentTests
