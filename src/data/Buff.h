@@ -87,6 +87,12 @@ public:
     virtual bool IsInstanceOf(const std::type_info& kind) const { return kind == typeid(Buff); }
     std::string_view TypeName() const override { return "Buff"; }
 
+    // The tick of the turn count, shared by the ticking tasks: a permanent buff (`nbTurn` -1)
+    // and the kinds that no tick lowers (ALL_TURN, TIMELINE_TURN) are left as they are;
+    // otherwise `nbTurn` drops by one. True when that brought it to exactly 0: the caller then
+    // removes the buff. So 0 becomes -1 and stays for good, and -2 and below never end.
+    bool Tick();
+
     // True when no constraint (nulls skipped) answers false.
     bool CanTarget(Entities::INodeBuffable* node) const;
     const std::vector<std::shared_ptr<Attribute>>& GetModifiers() const { return modifiers; }
@@ -103,12 +109,22 @@ public:
     // A held copy is written in full; a template that content loaded, by reference.
     bool WrittenAsReference() const override { return IsLoadedDefinition(); }
 
+    // The description item is saved when it is a BuffI2LocItem. `buffIconData` is written only
+    // when there is an icon, so a save that names an icon asset the game no longer has (the
+    // field is there but reads null) fails, while a buff without icon reads as one. A template
+    // read from content whose ticks never end it (`nbTurn` 0, or -2 and below) loads with a
+    // warning naming it.
     void Serialize(Brasswick::Engine::Archive& archive) override;
     void OnAfterDeserialize() override;
 
 protected:
     // A new object of the run-time class; BuffClass provides it for the kinds.
     virtual std::shared_ptr<Buff> NewInstance() const { return std::make_shared<Buff>(); }
+
+private:
+    void SerializeDescription(Brasswick::Engine::Archive& archive);
+    void SerializeIcon(Brasswick::Engine::Archive& archive);
+    void WarnEndlessTemplate() const;
 };
 
 // Derive a buff kind as `class BuffDisable : public BuffClass<BuffDisable>` (or

@@ -29,6 +29,9 @@ bool BuffContainer::SameKind(const std::shared_ptr<Buff>& buff, const std::share
 std::shared_ptr<Buff> BuffContainer::Add(const std::shared_ptr<Buff>& buff)
 {
     if (!buff) return nullptr;
+    // A template built in code has no GUID until asked: give it one now, or its clones would
+    // equal every other template without one.
+    buff->GetGuid();
     std::shared_ptr<Buff> clone = buff->Clone();
     clone->instanceNumber = buffIndex;
     ++buffIndex;

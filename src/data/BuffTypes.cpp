@@ -1,21 +1,42 @@
 #include "data/DataTypes.h"
 
 #include "data/Buff.h"
+#include "data/BuffConstraintCindralTroops.h"
+#include "data/BuffConstraintDrudge.h"
+#include "data/BuffConstraintForgewright.h"
+#include "data/BuffConstraintRaggant.h"
 #include "data/BuffEquipmentLimitUsePerTurn.h"
+#include "data/BuffI2LocAttributeCritical.h"
+#include "data/BuffI2LocAttributeDamage.h"
+#include "data/BuffI2LocAttributeMovementRangeMax.h"
+#include "data/BuffI2LocItem.h"
 #include "data/BuffIconData.h"
+#include "data/BuffPlayer.h"
+#include "data/BuffPlayerCognitionPerTurn.h"
+#include "data/BuffPlayerOnly.h"
+#include "data/BuffPlayerReduceCognition.h"
 
 namespace Cindral::Dungeon::Data {
 
 namespace {
 
 // The buff kinds (content assets, held copies saved in full).
-using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn>;
+using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn, BuffPlayer, BuffPlayerOnly, BuffPlayerReduceCognition,
+                                BuffPlayerCognitionPerTurn>;
+// Target constraints, written inside the buffs.
+using Constraints = DataTypes::Family<BuffConstraintRaggant, BuffConstraintDrudge, BuffConstraintForgewright,
+                                      BuffConstraintCindralTroops>;
+// The description item and its parameters read from the buff.
+using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical, BuffI2LocAttributeDamage,
+                                       BuffI2LocAttributeMovementRangeMax>;
 
 } // namespace
 
 bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
 {
     bool ok = Buffs::RegisterContent(content);
+    ok = Constraints::RegisterContent(content) && ok;
+    ok = Descriptions::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -23,6 +44,8 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
 void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Buffs::RegisterSaved(types);
+    Constraints::RegisterSaved(types);
+    Descriptions::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -21,9 +21,11 @@
 #include "entities/MorvaneThrandelDataBase.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
+#include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeThrone.h"
+#include "entities/NodeVexilRaggant.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/OrbdroneDataBase.h"
 #include "entities/Player.h"
@@ -85,6 +87,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilWarrior>("NodeVexilWarrior") && ok;
     ok = components.Register<NodeMites>("NodeMites") && ok;
     ok = components.Register<NodeForgewright>("NodeForgewright") && ok;
+    ok = components.Register<NodeDrudge>("NodeDrudge") && ok;
+    ok = components.Register<NodeVexilRaggant>("NodeVexilRaggant") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;

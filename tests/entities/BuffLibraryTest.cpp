@@ -26,19 +26,10 @@ namespace {
 using Cindral::Dungeon::Data::Buff;
 using Engine::LogType;
 
-// Kinds of buff for these tests only: the game's own buff classes come with the buff work.
-class TestBuffShield : public Buff {
-public:
-    std::string_view TypeName() const override { return "TestBuffShield"; }
-};
-class TestBuffBurn : public Buff {
-public:
-    std::string_view TypeName() const override { return "TestBuffBurn"; }
-};
-class TestBuffHaste : public Buff {
-public:
-    std::string_view TypeName() const override { return "TestBuffHaste"; }
-};
+// Kinds of buff for these tests only (the class name is the content type name).
+class TestBuffShield : public Cindral::Dungeon::Data::BuffClass<TestBuffShield> {};
+class TestBuffBurn : public Cindral::Dungeon::Data::BuffClass<TestBuffBurn> {};
+class TestBuffHaste : public Cindral::Dungeon::Data::BuffClass<TestBuffHaste> {};
 
 // Test buff definitions (the GUIDs the BuffLibrary test scenes name), current while it lives.
 class BuffContent {

@@ -266,7 +266,9 @@ TEST(ShippedSaveDataBaseTest, ListsEveryAssetAHubRecordCanName)
                              "ForgewrightInfo", "ForgewrightDataBase", "ShipSkillAddDeploymentPoints",
                              "ShipSkillAddForgewright", "ShipSkillAugmentCognitionGauge",
                              "ShipSkillReduceTroopDeploymentCost", "HalvanniRangerDataBase", "HalvanniVanguardDataBase",
-                             "Player", "VexilWarriorDataBase", "VexilMiteDataBase", "DungeonEvent", "DungeonModifier"}) {
+                             "Player", "VexilWarriorDataBase", "VexilMiteDataBase", "DungeonEvent", "DungeonModifier",
+                             "Buff", "BuffPlayer", "BuffPlayerOnly", "BuffPlayerReduceCognition",
+                             "BuffPlayerCognitionPerTurn", "BuffIconData"}) {
         for (const auto& asset : content.registry.AllOfType(type)) {
             const auto ref = database->GetRef(asset);
             ASSERT_NE(ref, nullptr);

@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+namespace Brasswick::Engine {
+class Archive;
+}
+
 namespace Brasswick::Localization {
 
 // One named parameter of a localisable item: "{[Name]}" in the translation becomes Value.
@@ -18,6 +22,9 @@ public:
         : Name(std::move(name)), Value(std::move(value))
     {
     }
+
+    // "Name" and "Value", each written only when set: items authored in content carry them.
+    void Serialize(Engine::Archive& archive);
 };
 
 } // namespace Brasswick::Localization

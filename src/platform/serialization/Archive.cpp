@@ -169,6 +169,11 @@ Archive::Archive(bool writing, std::unique_ptr<State> state) : writing(writing),
 
 Archive::~Archive() = default;
 
+bool Archive::ReadsContentFile() const
+{
+    return !writing && state->assetForm == State::AssetForm::GuidText;
+}
+
 void Archive::Fail(std::string_view message)
 {
     const std::string path = state->Path();

@@ -50,6 +50,9 @@ public:
 
     bool IsWriting() const { return writing; }
     bool IsReading() const { return !writing; }
+    // Whether this pass reads a content file (assets named by GUID text) rather than a save or a
+    // copy: for checks that concern authored content only.
+    bool ReadsContentFile() const;
 
     template <class T>
     void Field(std::string_view name, T& value)

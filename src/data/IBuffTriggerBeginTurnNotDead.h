@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/IBuff.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+class ITaskBuff;
+}
+
+namespace Cindral::Dungeon::Data {
+
+// A buff that answers a trigger with an effect task: run at the start of the holder's turn
+// while it lives, before the tick.
+class IBuffTriggerBeginTurnNotDead : public virtual IBuff {
+public:
+    // A fresh task at each request.
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> GetTask() { return NewTaskBeginTurnNotDead(); }
+
+protected:
+    // Each trigger has a hook of its own, so one kind can answer several triggers with
+    // different tasks; callers go through the trigger's interface.
+    virtual std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskBeginTurnNotDead() = 0;
+};
+
+} // namespace Cindral::Dungeon::Data

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/IBuff.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+class ITaskBuff;
+}
+
+namespace Cindral::Dungeon::Data {
+
+// A buff that answers a trigger with an effect task: run after the buff was removed, with the
+// buff the remove task was given.
+class IBuffTriggerRemove : public virtual IBuff {
+public:
+    // A fresh task at each request.
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> GetTask() { return NewTaskRemove(); }
+
+protected:
+    // Each trigger has a hook of its own, so one kind can answer several triggers with
+    // different tasks; callers go through the trigger's interface.
+    virtual std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskRemove() = 0;
+};
+
+} // namespace Cindral::Dungeon::Data

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "entities/NodeControllable.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The enemy's Raggant melee unit's node, in its least form. Here: the unit base under the kind's
+// own class, which buff constraints look for; its entity, record and setup come with the unit
+// kinds work.
+class NodeVexilRaggant : public NodeControllable {};
+
+} // namespace Cindral::Dungeon::Entities
