@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Data {
 class BuffConstraintNoRangeWeapon : public BuffConstraintNoWeapon {
 protected:
     bool IsBarred(const EquipmentBehaviourModelCustomizeForgewright& part) const override;
-    std::shared_ptr<IBuffConstraint> NewInstance() const override { return std::make_shared<BuffConstraintNoRangeWeapon>(); }
 };
 
 } // namespace Cindral::Dungeon::Data

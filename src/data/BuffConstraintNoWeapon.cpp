@@ -17,10 +17,4 @@ bool BuffConstraintNoWeapon::CanTarget(Entities::INodeBuffable* node) const
     return true;
 }
 
-std::shared_ptr<IBuffConstraint> BuffConstraintNoWeapon::CloneConstraint() const
-{
-    if (auto self = std::const_pointer_cast<BuffConstraintNoWeapon>(weak_from_this().lock())) return self;
-    return NewInstance();
-}
-
 } // namespace Cindral::Dungeon::Data

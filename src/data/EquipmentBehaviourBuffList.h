@@ -8,19 +8,17 @@
 
 namespace Cindral::Dungeon::Data {
 
-class Buff;
-
-// Shared base of the kinds that carry a list of buffs (for the wearer, for its side); each kind
-// declares its saved field itself.
-template <class TData>
+// Shared base of the kinds that carry a list of buffs of class TBuff (for the wearer, for its
+// side); each kind declares its saved field itself.
+template <class TData, class TBuff>
 class EquipmentBehaviourBuffList : public EquipmentBehaviour<TData> {
 public:
-    std::vector<std::shared_ptr<Buff>> buffs;
+    std::vector<std::shared_ptr<TBuff>> buffs;
 
     // The buffs in order, lazily.
     auto GetBuffs() const
     {
-        return WalkOldestFirst(buffs, [](const std::shared_ptr<Buff>& buff) { return buff; });
+        return WalkOldestFirst(buffs, [](const std::shared_ptr<TBuff>& buff) { return buff; });
     }
     // The first buff that is a T (subclasses count), or null.
     template <class T>

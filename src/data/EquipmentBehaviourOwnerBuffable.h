@@ -1,12 +1,13 @@
 #pragma once
 
 #include "data/EquipmentBehaviourOwnerBuffableData.h"
+#include "data/Buff.h"
 #include "data/EquipmentBehaviourBuffList.h"
 
 namespace Cindral::Dungeon::Data {
 
 // Buffs the item gives its wearer when the wearer is initialised.
-class EquipmentBehaviourOwnerBuffable : public EquipmentBehaviourBuffList<EquipmentBehaviourOwnerBuffableData> {
+class EquipmentBehaviourOwnerBuffable : public EquipmentBehaviourBuffList<EquipmentBehaviourOwnerBuffableData, Buff> {
 public:
     EquipmentBehaviourOwnerBuffable();
     ~EquipmentBehaviourOwnerBuffable() override;

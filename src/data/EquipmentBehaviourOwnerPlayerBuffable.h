@@ -1,13 +1,14 @@
 #pragma once
 
 #include "data/EquipmentBehaviourOwnerPlayerBuffableData.h"
+#include "data/BuffPlayer.h"
 #include "data/EquipmentBehaviourBuffList.h"
 
 namespace Cindral::Dungeon::Data {
 
-// Side-wide buffs the item gives its wearer's side when the wearer is initialised. Here: held as
-// plain buffs; narrowed to the side-wide kind once that kind exists.
-class EquipmentBehaviourOwnerPlayerBuffable : public EquipmentBehaviourBuffList<EquipmentBehaviourOwnerPlayerBuffableData> {
+// Side-wide buffs the item gives its wearer's side when the wearer is initialised.
+class EquipmentBehaviourOwnerPlayerBuffable
+    : public EquipmentBehaviourBuffList<EquipmentBehaviourOwnerPlayerBuffableData, BuffPlayer> {
 public:
     EquipmentBehaviourOwnerPlayerBuffable();
     ~EquipmentBehaviourOwnerPlayerBuffable() override;
