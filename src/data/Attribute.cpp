@@ -208,6 +208,24 @@ int Attribute::ToInt(float x)
     return static_cast<int>(x);
 }
 
+bool Attribute::AmongOwnModifiers() const
+{
+    std::vector<const Attribute*> pending{this};
+    std::vector<const Attribute*> seen;
+    while (!pending.empty()) {
+        const Attribute* next = pending.back();
+        pending.pop_back();
+        for (const auto& modifier : next->modifiers) {
+            if (!modifier) continue;
+            if (modifier.get() == this) return true;
+            if (std::find(seen.begin(), seen.end(), modifier.get()) != seen.end()) continue;
+            seen.push_back(modifier.get());
+            pending.push_back(modifier.get());
+        }
+    }
+    return false;
+}
+
 void Attribute::Serialize(Brasswick::Engine::Archive& archive)
 {
     UniqueObject::Serialize(archive);
@@ -215,6 +233,12 @@ void Attribute::Serialize(Brasswick::Engine::Archive& archive)
     Saves::SaveChecks::Enum(archive, "type", type, &IsValidType);
     Saves::SaveChecks::Enum(archive, "priority", priority, &IsValidPriority);
     archive.Field("modifiers", modifiers);
+    if (archive.IsReading() && AmongOwnModifiers()) {
+        // A file can name an object again by reference; a ring of modifiers would make every
+        // read and clone recurse without end, and would never be freed.
+        modifiers.clear();
+        archive.Fail("an attribute among its own modifiers");
+    }
     archive.Field("clampMin", clampMin);
     archive.Field("clampMax", clampMax);
     // The list object is shared with clones; reading gives the record a list of its own.

@@ -120,6 +120,13 @@ TEST(AttributeBadInputTest, ASaveWithAnAttributeTheGameCannotWriteFailsNamingIt)
          saved(R"({"$type": "AttributeDamage", "constraints": [{"$type": "AttributeDodge"}]})", ""),
          {"attributes[0].constraints[0]", "AttributeDodge", "does not fit"}},
         {"a null attribute", saved("null", ""), {"attributes[0]"}},
+        {"an attribute among its own modifiers",
+         saved(R"({"$type": "AttributeDamage", "$id": 7, "modifiers": [{"$ref": 7}]})", ""),
+         {"attributes[0]", "its own modifiers"}},
+        {"a modifier that comes back round",
+         saved(damage, R"({"$type": "AttributeDamage", "$id": 8, "modifiers": [
+             {"$type": "AttributeDamage", "modifiers": [{"$ref": 8}]}]})"),
+         {"modifiers[0]", "its own modifiers"}},
     };
     const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
     for (const Case& c : cases) {
