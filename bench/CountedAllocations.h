@@ -27,3 +27,14 @@ void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+// The standard library asks for some buffers without exceptions (std::stable_sort's temporary
+// buffer): they must come from the same malloc, or freeing them mismatches.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++countedAllocations;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}

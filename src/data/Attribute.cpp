@@ -12,6 +12,18 @@
 
 namespace Cindral::Dungeon::Data {
 
+namespace {
+
+bool Intersects(const std::set<std::type_index>& needed, const std::set<std::type_index>& available)
+{
+    for (const std::type_index& type : needed) {
+        if (available.count(type) != 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Attribute::Attribute() : constraints(std::make_shared<AttributeConstraints>()) {}
 
 Attribute::Attribute(float value) : value(value), constraints(std::make_shared<AttributeConstraints>()) {}
@@ -86,18 +98,21 @@ float Attribute::Clamp(float x) const
 
 bool Attribute::IsAvailable(const AttributeConstraints* input) const
 {
-    if (!constraints || constraints->empty()) return true;
+    return !constraints || constraints->empty() || MeetsConstraints(input);
+}
+
+bool Attribute::MeetsConstraints(const AttributeConstraints* input) const
+{
     if (!input) return false;
     for (const auto& own : *constraints) {
         if (!own) continue;
+        const std::uint64_t needed = own->GetAvailableBits();
         bool met = false;
-        for (const std::type_index& needed : own->GetAvailableTypes()) {
-            for (const auto& offered : *input) {
-                if (offered && offered->GetAvailableTypes().count(needed) != 0) {
-                    met = true;
-                    break;
-                }
-            }
+        for (const auto& offered : *input) {
+            if (!offered) continue;
+            const std::uint64_t available = offered->GetAvailableBits();
+            met = needed != 0 && available != 0 ? (needed & available) != 0
+                                                : Intersects(own->GetAvailableTypes(), offered->GetAvailableTypes());
             if (met) break;
         }
         if (!met) return false;
@@ -107,8 +122,15 @@ bool Attribute::IsAvailable(const AttributeConstraints* input) const
 
 float Attribute::Combine(float x, const Attribute* modifier, const AttributeConstraints* input) const
 {
+    return Step(x, modifier, input);
+}
+
+// Inlined into the reads: the walk runs on every read of every value.
+inline float Attribute::Step(float x, const Attribute* modifier, const AttributeConstraints* input) const
+{
     if (!modifier || !modifier->IsAvailable(input)) return x;
-    const float v = modifier->GetValue(input);
+    // Most modifiers are a plain number: read it without walking an empty list.
+    const float v = modifier->modifiers.empty() ? modifier->Clamp(modifier->value) : modifier->GetValue(input);
     switch (modifier->type) {
     case TYPE::SET: return v;
     case TYPE::ADD_PERCENT: return x * (v / 100.0f + 1.0f);
@@ -118,11 +140,7 @@ float Attribute::Combine(float x, const Attribute* modifier, const AttributeCons
     case TYPE::DIVIDE:
         // A division by 0 would give an infinite or undefined value that no reader can use.
         if (v == 0.0f) {
-            if (!warnedDivideByZero) {
-                warnedDivideByZero = true;
-                Brasswick::Engine::Log::Warning("[Attribute] " + ToString() + ": a DIVIDE modifier " +
-                                                modifier->ToString() + " reads 0 and is skipped");
-            }
+            WarnDivideByZero(*modifier);
             return x;
         }
         return x / v;
@@ -130,10 +148,18 @@ float Attribute::Combine(float x, const Attribute* modifier, const AttributeCons
     return x;
 }
 
+void Attribute::WarnDivideByZero(const Attribute& modifier) const
+{
+    if (warnedDivideByZero) return;
+    warnedDivideByZero = true;
+    Brasswick::Engine::Log::Warning("[Attribute] " + ToString() + ": a DIVIDE modifier " + modifier.ToString() +
+                                    " reads 0 and is skipped");
+}
+
 float Attribute::GetValue(const AttributeConstraints* input) const
 {
     float x = value;
-    for (const auto& modifier : modifiers) x = Combine(x, modifier.get(), input);
+    for (const auto& modifier : modifiers) x = Step(x, modifier.get(), input);
     return Clamp(x);
 }
 
@@ -182,6 +208,24 @@ int Attribute::ToInt(float x)
     return static_cast<int>(x);
 }
 
+bool Attribute::AmongOwnModifiers() const
+{
+    std::vector<const Attribute*> pending{this};
+    std::vector<const Attribute*> seen;
+    while (!pending.empty()) {
+        const Attribute* next = pending.back();
+        pending.pop_back();
+        for (const auto& modifier : next->modifiers) {
+            if (!modifier) continue;
+            if (modifier.get() == this) return true;
+            if (std::find(seen.begin(), seen.end(), modifier.get()) != seen.end()) continue;
+            seen.push_back(modifier.get());
+            pending.push_back(modifier.get());
+        }
+    }
+    return false;
+}
+
 void Attribute::Serialize(Brasswick::Engine::Archive& archive)
 {
     UniqueObject::Serialize(archive);
@@ -189,6 +233,12 @@ void Attribute::Serialize(Brasswick::Engine::Archive& archive)
     Saves::SaveChecks::Enum(archive, "type", type, &IsValidType);
     Saves::SaveChecks::Enum(archive, "priority", priority, &IsValidPriority);
     archive.Field("modifiers", modifiers);
+    if (archive.IsReading() && AmongOwnModifiers()) {
+        // A file can name an object again by reference; a ring of modifiers would make every
+        // read and clone recurse without end, and would never be freed.
+        modifiers.clear();
+        archive.Fail("an attribute among its own modifiers");
+    }
     archive.Field("clampMin", clampMin);
     archive.Field("clampMax", clampMax);
     // The list object is shared with clones; reading gives the record a list of its own.

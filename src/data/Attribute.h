@@ -113,6 +113,14 @@ protected:
 
 private:
     void SortModifiers();
+    // Combine, for the reads in this class's own file.
+    float Step(float x, const Attribute* modifier, const AttributeConstraints* input) const;
+    // The test of IsAvailable for a modifier that has constraints.
+    bool MeetsConstraints(const AttributeConstraints* input) const;
+    // Whether this attribute is reached again through its modifiers (only a file read can do that).
+    bool AmongOwnModifiers() const;
+    // Kept out of the walk: it builds text, and only once per attribute.
+    [[gnu::cold, gnu::noinline]] void WarnDivideByZero(const Attribute& modifier) const;
     mutable bool warnedDivideByZero = false;
 };
 

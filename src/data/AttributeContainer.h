@@ -2,9 +2,9 @@
 
 #include "data/Attribute.h"
 
+#include <cstddef>
 #include <memory>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -38,17 +38,20 @@ public:
     template <class T>
     std::shared_ptr<T> Has() const
     {
-        const auto found = cachedAttributes.find(typeid(T));
-        return found == cachedAttributes.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+        const std::size_t slot = KindSlot<T>();
+        return slot < cachedAttributes.size() ? std::static_pointer_cast<T>(cachedAttributes[slot]) : nullptr;
     }
+    // Reads run every frame: a held attribute is read in place, without taking a share of it.
     template <class T>
     float GetValue(const AttributeConstraints* input = nullptr)
     {
+        if (const Attribute* held = Held(KindSlot<T>())) return held->GetValue(input);
         return Get<T>()->GetValue(input);
     }
     template <class T>
     float GetRawValue()
     {
+        if (const Attribute* held = Held(KindSlot<T>())) return held->GetRawValue();
         return Get<T>()->GetRawValue();
     }
     // A T with a new GUID and value 0 (type ADD); the modifier container also pushes its held
@@ -82,11 +85,27 @@ public:
     void OnAfterDeserialize() { CacheData(); }
 
 protected:
+    // Each attribute class gets a small number on first use; the cache is indexed by it, so a
+    // read finds its attribute without hashing the class name.
+    static std::size_t KindSlot(const std::type_index& type);
+    template <class T>
+    static std::size_t KindSlot()
+    {
+        static const std::size_t slot = KindSlot(typeid(T));
+        return slot;
+    }
+    const Attribute* Held(std::size_t slot) const
+    {
+        return slot < cachedAttributes.size() ? cachedAttributes[slot].get() : nullptr;
+    }
+    // The cache entry of the attribute's class, made when missing.
+    std::shared_ptr<Attribute>& CacheEntry(const Attribute& attribute);
     // The modifier container pushes its held modifiers of the attribute's exact class.
     virtual void PushHeldModifiers(Attribute& /*attribute*/) {}
 
     std::vector<std::shared_ptr<Attribute>> attributes;
-    std::unordered_map<std::type_index, std::shared_ptr<Attribute>> cachedAttributes;
+    // By class (KindSlot); empty where no attribute of that class is held.
+    std::vector<std::shared_ptr<Attribute>> cachedAttributes;
     bool autoAddNewAttributes = false;
 };
 
