@@ -168,6 +168,14 @@ float Attribute::GetRawValue() const
     return Clamp(value);
 }
 
+std::vector<std::shared_ptr<Attribute>> Attribute::CloneAll(const std::vector<std::shared_ptr<Attribute>>& list)
+{
+    std::vector<std::shared_ptr<Attribute>> copies;
+    copies.reserve(list.size());
+    for (const auto& entry : list) copies.push_back(entry ? entry->Clone() : nullptr);
+    return copies;
+}
+
 std::shared_ptr<Saves::UniqueObject> Attribute::CloneObject() const
 {
     auto copy = std::static_pointer_cast<Attribute>(UniqueObject::CloneObject());
@@ -178,8 +186,7 @@ std::shared_ptr<Saves::UniqueObject> Attribute::CloneObject() const
     copy->clampMax = clampMax;
     copy->constraints = constraints;
     copy->modifiers.clear();
-    copy->modifiers.reserve(modifiers.size());
-    for (const auto& modifier : modifiers) copy->modifiers.push_back(modifier ? modifier->Clone() : nullptr);
+    copy->modifiers = CloneAll(modifiers);
     return copy;
 }
 

@@ -74,6 +74,8 @@ public:
     // Same class, GUID, value, type, priority and clamps, a deep copy of the modifiers, the
     // same constraint list object.
     std::shared_ptr<Attribute> Clone() const { return std::static_pointer_cast<Attribute>(CloneObject()); }
+    // Each entry cloned as Clone does, nulls kept.
+    static std::vector<std::shared_ptr<Attribute>> CloneAll(const std::vector<std::shared_ptr<Attribute>>& list);
 
     // A new T with that value, type ADD and that GUID.
     template <class T>

@@ -52,8 +52,7 @@ std::shared_ptr<Buff> Buff::Clone() const
     copy->name = name;
     copy->constraints.reserve(constraints.size());
     for (const auto& constraint : constraints) copy->constraints.push_back(constraint ? constraint->CloneConstraint() : nullptr);
-    copy->modifiers.reserve(modifiers.size());
-    for (const auto& modifier : modifiers) copy->modifiers.push_back(modifier ? modifier->Clone() : nullptr);
+    copy->modifiers = Attribute::CloneAll(modifiers);
     copy->nbTurn = nbTurn;
     copy->decreaseBehaviour = decreaseBehaviour;
     copy->nbUse = nbUse;
