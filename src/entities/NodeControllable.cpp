@@ -1,18 +1,56 @@
 #include "entities/NodeControllable.h"
 
+#include "blackbox/BlackboxText.h"
+#include "data/ISkill.h"
 #include "entities/IEntity.h"
-
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
+#include "entities/Player.h"
+#include "framework/rendering/NodeRenderer3DModel.h"
+#include "platform/core/Log.h"
+#include "platform/pathfinding/Seeker.h"
+#include "platform/scene/GameObject.h"
 #include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/exploration/DungeonManager.h"
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace Cindral::Dungeon::Entities {
 
+namespace {
+
+void CollectSearchPoints(Brasswick::Engine::GameObject& object, std::vector<Brasswick::Engine::GameObject*>& found)
+{
+    if (object.Name().find("_SEARCH_") != std::string::npos) found.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (auto* child = object.GetChild(i)) CollectSearchPoints(*child, found);
+    }
+}
+
+} // namespace
+
 NodeControllable::NodeControllable() : data(std::make_shared<NodeControllableData>()) {}
 NodeControllable::~NodeControllable() = default;
+
+std::string NodeControllable::Describe() const
+{
+    const auto* object = GetGameObject();
+    return object ? "'" + object->Name() + "'" : std::string("(no object)");
+}
+
+NodeControllableData& NodeControllable::Record() const
+{
+    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    if (!record) throw std::logic_error("Unit " + Describe() + " has no data record of its kind");
+    return *record;
+}
+
+Data::AttributeModifierContainer& NodeControllable::GetAttributes()
+{
+    return Record().attributes;
+}
 
 std::shared_ptr<Saves::ISavedInjectable> NodeControllable::Data() const
 {
@@ -22,6 +60,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeControllable::Data() const
 void NodeControllable::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = value && AcceptsData(*value) ? std::move(value) : nullptr;
+}
+
+void NodeControllable::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    if (!value || (index != 0 && index != 1)) return;
+    Saves::ISavedInjectable* held = index == 0 ? data.get() : (FindNode() ? FindNode()->Data().get() : nullptr);
+    if (held && typeid(*held) != typeid(*value)) {
+        Brasswick::Engine::Log::Error("Unit " + Describe() + ": a saved record of class " + Blackbox::BlackboxText::TypeName(typeid(*value)) +
+                                      " cannot replace its " + Blackbox::BlackboxText::TypeName(typeid(*held)) + "; the current record stays");
+        return;
+    }
+    NodeAttachment::Inject(index, std::move(value));
 }
 
 bool NodeControllable::AcceptsData(const Saves::ISavedInjectable& record) const
@@ -43,6 +93,78 @@ void NodeControllable::BindEntity(IEntity* entity, const char* kind)
     entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
 }
 
+void NodeControllable::SetupRecord(IEntity* entity, const std::shared_ptr<EntityControllableDataBase>& definition,
+                                   Exploration::AWAKE_LEVEL awakeLevel)
+{
+    Record().Setup(entity, definition, awakeLevel);
+}
+
+NodePlayer* NodeControllable::GetNodePlayer() const
+{
+    return player ? Exploration::DungeonManager::GetPlayer(player->factionType) : nullptr;
+}
+
+Data::SkillContainer& NodeControllable::GetSkills()
+{
+    return Record().skills;
+}
+
+Data::EquipmentContainer& NodeControllable::GetEquipments()
+{
+    return Record().equipments;
+}
+
+Brasswick::Engine::GameObject* NodeControllable::GetDefaultSearchPoint() const
+{
+    return GetGameObject();
+}
+
+std::vector<Brasswick::Engine::GameObject*> NodeControllable::GetSearchPoints() const
+{
+    if (!searchPoints) {
+        searchPoints.emplace();
+        if (auto* object = GetGameObject()) CollectSearchPoints(*object, *searchPoints);
+    }
+    return *searchPoints;
+}
+
+bool NodeControllable::CanDoAction() const
+{
+    const auto& record = Record();
+    return record.aiNbActionMax == -1 || record.aiNbAction < record.aiNbActionMax;
+}
+
+std::vector<std::shared_ptr<Data::IEquipment>> NodeControllable::GetEquipedEquipments() const
+{
+    return Record().equipments.Gets();
+}
+
+std::vector<std::shared_ptr<Data::ISkill>> NodeControllable::GetEquipedSkills() const
+{
+    return Record().skills.GetEnabledSkills();
+}
+
+bool NodeControllable::GetInMainLumivellRange() const { return Record().inMainLumivellRange; }
+bool NodeControllable::GetInWeakLumivellRange() const { return Record().inWeakLumivellRange; }
+bool NodeControllable::GetHasBeenInMainLumivell() const { return Record().hasBeenInMainLumivell; }
+bool NodeControllable::GetHasBeenInWeakLumivell() const { return Record().hasBeenInWeakLumivell; }
+void NodeControllable::SetHasBeenInMainLumivell(bool value) { Record().hasBeenInMainLumivell = value; }
+void NodeControllable::SetHasBeenInWeakLumivell(bool value) { Record().hasBeenInWeakLumivell = value; }
+
+void NodeControllable::SetInMainLumivellRange(bool value)
+{
+    auto& record = Record();
+    record.inMainLumivellRange = value;
+    if (!record.hasBeenInMainLumivell) record.hasBeenInMainLumivell = value;
+}
+
+void NodeControllable::SetInWeakLumivellRange(bool value)
+{
+    auto& record = Record();
+    record.inWeakLumivellRange = value;
+    if (!record.hasBeenInWeakLumivell) record.hasBeenInWeakLumivell = value;
+}
+
 bool NodeControllable::IsActive() const
 {
     const auto* record = dynamic_cast<const NodeControllableData*>(data.get());
@@ -51,19 +173,94 @@ bool NodeControllable::IsActive() const
 
 void NodeControllable::SetActive(bool value)
 {
-    if (auto* record = dynamic_cast<NodeControllableData*>(data.get())) record->isActive = value;
+    Record().isActive = value;
+}
+
+void NodeControllable::SetEndedTurn(bool value) { Record().hasEndedTurn = value; }
+bool NodeControllable::HasEndedTurn() const { return Record().hasEndedTurn; }
+void NodeControllable::SetAiActivated(bool value) { Record().aiActivated = value; }
+bool NodeControllable::AiActivated() const { return Record().aiActivated; }
+int NodeControllable::GetNbAction() const { return Record().nbActionThisTurn; }
+Exploration::AWAKE_LEVEL NodeControllable::GetAwakeLevel() const { return Record().awakeLevel; }
+Brasswick::Engine::Guid NodeControllable::GetEntityDataGuid() const { return Record().entityDataGuid; }
+int NodeControllable::GetArmor() const { return Record().GetArmor(); }
+
+void NodeControllable::DoAction()
+{
+    auto& record = Record();
+    ++record.nbActionThisTurn;
+    ++record.aiNbAction;
+}
+
+void NodeControllable::ResetAction()
+{
+    auto& record = Record();
+    record.nbActionThisTurn = 0;
+    record.aiNbAction = 0;
+}
+
+const std::unordered_set<Grids::GridNode*>& NodeControllable::GetMainLumivellRange() const
+{
+    return Record().mainLumivellRange;
+}
+
+const std::unordered_set<Grids::GridNode*>& NodeControllable::GetWeakLumivellRange() const
+{
+    return Record().weakLumivellRange;
 }
 
 void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
                                         std::unordered_set<Grids::GridNode*> weakNodes)
 {
-    mainLumivellRange = std::move(mainNodes);
-    weakLumivellRange = std::move(weakNodes);
+    auto& record = Record();
+    record.mainLumivellRange = std::move(mainNodes);
+    record.weakLumivellRange = std::move(weakNodes);
 }
 
 std::vector<std::shared_ptr<Battle::TurnEntityControllable>> NodeControllable::GetTurnEntityControllables()
 {
-    return {std::make_shared<Battle::TurnEntityControllable>(this, 0)};
+    if (turnEntities.empty()) turnEntities.push_back(std::make_shared<Battle::TurnEntityControllable>(this, 0));
+    return turnEntities;
+}
+
+void NodeControllable::Prepare()
+{
+    Brasswick::Engine::GameObject* object = GetGameObject();
+    if (!object) return;
+    model = object->GetComponentInChildren<Brasswick::Rendering::NodeRenderer3DModel>(true);
+    seeker = object->GetComponentInChildren<Brasswick::Engine::Seeker>(true);
+    PrepareKind();
+}
+
+void NodeControllable::Initialize()
+{
+    if (!FindNode()) throw std::logic_error("Unit " + Describe() + " has no Node component");
+    RefreshSearch();
+    InitializeKind();
+}
+
+void NodeControllable::InitializeKind()
+{
+    Record().Initialize(this);
+}
+
+void NodeControllable::RefreshSearch()
+{
+    // The unit's own entries (controllables, skillables, saveables, data-net) join here once
+    // the registry holds them; a kind adds its further capabilities after this call.
+    if (FindNode()) NodeAttachment::RefreshSearch();
+}
+
+void NodeControllable::Despawn()
+{
+    // The unit's own entries leave here, before the kind's.
+    NodeAttachment::Despawn();
+    DespawnKind();
+}
+
+void NodeControllable::OnDestroy()
+{
+    Despawn();
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,94 +1,137 @@
 #pragma once
 
-#include "data/AttributeModifierContainer.h"
-#include "data/EquipmentContainer.h"
-#include "data/SkillContainer.h"
 #include "entities/INodeControllable.h"
 #include "entities/NodeAttachment.h"
+#include "framework/Triggers/IInitializable.h"
+#include "framework/Triggers/IPreparable.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
+namespace Brasswick::Rendering {
+class NodeRenderer3DModel;
+}
+
 namespace Cindral::Dungeon::Entities {
 
+class EntityControllableDataBase;
 class NodeControllableData;
 
-// The unit base, in its least form. Here: a unit node with its data record and attributes,
-// handing its grid operations to the Node beside it, saveable while bound to its Node (its
-// record, then the Node's). Whether it is in the battle is its record's active flag. The other
-// capabilities answer plain defaults (no side, empty skill and equipment containers, no
-// tasks); turns, skills, equipment and the data-net come with the unit base work.
-class NodeControllable : public NodeAttachment, public virtual INodeControllable {
+// The unit base shared by every kind that takes turns. Grid operations go to the Node beside
+// it, battle state to its record (NodeControllableData), and the scene parts it finds at
+// preparation (model, path seeker). A kind supplies its record class (AcceptsData), its
+// preparation and initialisation hooks and its registry entries.
+// Here: the traversal rule and the drone points stay null and the hit points are not added;
+// they come with the traversal and node-extension work.
+class NodeControllable : public NodeAttachment,
+                         public virtual INodeControllable,
+                         public Brasswick::Triggers::IPreparable,
+                         public Brasswick::Triggers::IInitializable {
 public:
     NodeControllable();
     ~NodeControllable() override;
 
-    Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
+    // The record every delegated operation uses; throws std::logic_error naming the unit when
+    // it has none (a record of another kind was given to Data).
+    NodeControllableData& Record() const;
+
+    Data::AttributeModifierContainer& GetAttributes() override;
 
     // INode: the record; the setter keeps a record of the kind's data class only (null otherwise).
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
+    // ISaveable: a loaded record of another class than the held one is refused (the current
+    // one stays, an error names unit and class); otherwise as for every node attachment.
+    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value) override;
 
-    // INodeSaveable: the entity that set the unit up (the record's link); no tasks yet.
+    // INodeSaveable: the record's entity; no kind here needs a task.
     IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
 
-    // INodePlayer: no side yet.
-    NodePlayer* GetNodePlayer() const override { return nullptr; }
-    std::shared_ptr<Player> GetPlayer() const override { return nullptr; }
+    // INodePlayer: the side asset from the template, and the mission's first side of its
+    // faction type (null without either).
+    NodePlayer* GetNodePlayer() const override;
+    std::shared_ptr<Player> GetPlayer() const override { return player; }
+    void SetPlayer(std::shared_ptr<Player> value) { player = std::move(value); }
 
-    // INodeSkillable: no skill or item is made yet, so both containers stay empty until the unit
-    // base fills them.
-    Data::SkillContainer& GetSkills() override { return skills; }
-    Data::EquipmentContainer& GetEquipments() override { return equipments; }
-    Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override { return nullptr; }
-    std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override { return {}; }
-    bool CanDoAction() const override { return false; }
+    // INodeSkillable
+    Data::SkillContainer& GetSkills() override;
+    Data::EquipmentContainer& GetEquipments() override;
+    Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override;
+    // Every attachment point of the renderer whose name holds "_SEARCH_", found once.
+    std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override;
+    bool CanDoAction() const override;
     bool CanUseTacticalPoint() const override { return false; }
-    std::vector<std::shared_ptr<Data::IEquipment>> GetEquipedEquipments() const override { return equipments.Gets(); }
-    std::vector<std::shared_ptr<Data::ISkill>> GetEquipedSkills() const override { return {}; }
+    std::vector<std::shared_ptr<Data::IEquipment>> GetEquipedEquipments() const override;
+    std::vector<std::shared_ptr<Data::ISkill>> GetEquipedSkills() const override;
 
     // INodeMovable
-    Grids::GridManager::GRID GetGrid() const override { return Grids::GridManager::GRID::Grid_1x1; }
-    Brasswick::Engine::Seeker* GetSeeker() const override { return nullptr; }
+    Grids::GridManager::GRID GetGrid() const override { return grid; }
+    Brasswick::Engine::Seeker* GetSeeker() const override { return seeker; }
     NodeTraversalProvider* GetTraversalProvider() const override { return nullptr; }
 
-    // INodeLumivellable and INodeControllable: plain stored flags and counters.
-    bool GetInMainLumivellRange() const override { return inMainLumivellRange; }
-    void SetInMainLumivellRange(bool value) override { inMainLumivellRange = value; }
-    bool GetInWeakLumivellRange() const override { return inWeakLumivellRange; }
-    void SetInWeakLumivellRange(bool value) override { inWeakLumivellRange = value; }
-    bool GetHasBeenInMainLumivell() const override { return hasBeenInMainLumivell; }
-    void SetHasBeenInMainLumivell(bool value) override { hasBeenInMainLumivell = value; }
-    bool GetHasBeenInWeakLumivell() const override { return hasBeenInWeakLumivell; }
-    void SetHasBeenInWeakLumivell(bool value) override { hasBeenInWeakLumivell = value; }
-    // The record's flag: false without a record, and the setter does nothing then.
+    // INodeLumivellable: setting "in range" latches the matching has-been flag at true; the
+    // has-been flags themselves are plain.
+    bool GetInMainLumivellRange() const override;
+    void SetInMainLumivellRange(bool value) override;
+    bool GetInWeakLumivellRange() const override;
+    void SetInWeakLumivellRange(bool value) override;
+    bool GetHasBeenInMainLumivell() const override;
+    void SetHasBeenInMainLumivell(bool value) override;
+    bool GetHasBeenInWeakLumivell() const override;
+    void SetHasBeenInWeakLumivell(bool value) override;
+
+    // INodeControllable: the record's flags and counters.
     bool IsActive() const override;
     void SetActive(bool value) override;
-    void SetEndedTurn(bool value) override { endedTurn = value; }
-    bool HasEndedTurn() const override { return endedTurn; }
-    void SetAiActivated(bool value) override { aiActivated = value; }
-    bool AiActivated() const override { return aiActivated; }
-    void DoAction() override { ++nbAction; }
-    void ResetAction() override { nbAction = 0; }
-    int GetNbAction() const override { return nbAction; }
-    const std::unordered_set<Grids::GridNode*>& GetMainLumivellRange() const override { return mainLumivellRange; }
-    const std::unordered_set<Grids::GridNode*>& GetWeakLumivellRange() const override { return weakLumivellRange; }
+    void SetEndedTurn(bool value) override;
+    bool HasEndedTurn() const override;
+    void SetAiActivated(bool value) override;
+    bool AiActivated() const override;
+    // Counts against this turn and against the AI budget.
+    void DoAction() override;
+    void ResetAction() override;
+    int GetNbAction() const override;
+    const std::unordered_set<Grids::GridNode*>& GetMainLumivellRange() const override;
+    const std::unordered_set<Grids::GridNode*>& GetWeakLumivellRange() const override;
     void SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
                           std::unordered_set<Grids::GridNode*> weakNodes) override;
-    Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return Exploration::AWAKE_LEVEL::LEVEL_0; }
+    Exploration::AWAKE_LEVEL GetAwakeLevel() const override;
+    // Portraits are content names on the record; no sprite is loaded here.
     Brasswick::Engine::Sprite* GetAvatarNormal() const override { return nullptr; }
     Brasswick::Engine::Sprite* GetAvatarDisable() const override { return nullptr; }
     Brasswick::Engine::Material* GetAvatarMaterial() const override { return nullptr; }
-    // One entry for the unit, initiative 0 until the attributes give it.
+    // One entry for the unit, made once.
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> GetTurnEntityControllables() override;
-    Brasswick::Engine::Guid GetEntityDataGuid() const override { return {}; }
+    Brasswick::Engine::Guid GetEntityDataGuid() const override;
+
+    // Uniform over the definition's armour range, both ends included.
+    int GetArmor() const;
+
+    // Lifecycle: finds the scene parts (inactive ones too), then the kind's preparation.
+    void Prepare() override;
+    // Registers the unit, then the kind's initialisation (which initialises the record).
+    void Initialize() override;
+    // Enters the unit's registry containers (the Node's entry here; the unit's own containers
+    // are added with the registry).
+    void RefreshSearch() override;
+    // Leaves them, then the kind's own.
+    void Despawn() override;
+
+    Brasswick::Rendering::NodeRenderer3DModel* GetModel() const { return model; }
 
 protected:
+    void OnDestroy() override;
+    // The kind's hooks; the default initialisation initialises the record with the unit.
+    virtual void PrepareKind() {}
+    virtual void InitializeKind();
+    virtual void DespawnKind() {}
     // Whether a record is of the kind's data class.
     virtual bool AcceptsData(const Saves::ISavedInjectable& record) const;
     // The data setup's link: the record remembers the entity, and the unit keeps it alive for as
@@ -96,23 +139,31 @@ protected:
     // that made it is replaced). Throws std::logic_error (naming the kind) when the unit has no
     // record.
     void BindEntity(IEntity* entity, const char* kind);
+    // The data setup every kind runs: bind, set the entity up (which makes its definition copy)
+    // and copy that copy into the record.
+    template <class E>
+    void SetupFrom(E* entity, const char* kind)
+    {
+        BindEntity(entity, kind);
+        if (!entity) return;
+        entity->Setup();
+        SetupRecord(entity, entity->baseData, entity->awakeLevel);
+    }
+    void SetupRecord(IEntity* entity, const std::shared_ptr<EntityControllableDataBase>& definition,
+                     Exploration::AWAKE_LEVEL awakeLevel);
+    // "'name'" of the unit's object, for messages.
+    std::string Describe() const;
 
     std::shared_ptr<Saves::ISavedInjectable> data;
-    Data::AttributeModifierContainer attributes;
-    Data::SkillContainer skills;
-    Data::EquipmentContainer equipments;
 
 private:
     std::shared_ptr<IEntity> entityOwner;
-    bool inMainLumivellRange = false;
-    bool inWeakLumivellRange = false;
-    bool hasBeenInMainLumivell = false;
-    bool hasBeenInWeakLumivell = false;
-    bool endedTurn = false;
-    bool aiActivated = false;
-    int nbAction = 0;
-    std::unordered_set<Grids::GridNode*> mainLumivellRange;
-    std::unordered_set<Grids::GridNode*> weakLumivellRange;
+    std::shared_ptr<Player> player;
+    Grids::GridManager::GRID grid = Grids::GridManager::GRID::Grid_1x1;
+    Brasswick::Rendering::NodeRenderer3DModel* model = nullptr;
+    Brasswick::Engine::Seeker* seeker = nullptr;
+    std::vector<std::shared_ptr<Battle::TurnEntityControllable>> turnEntities;
+    mutable std::optional<std::vector<Brasswick::Engine::GameObject*>> searchPoints;
 };
 
 } // namespace Cindral::Dungeon::Entities

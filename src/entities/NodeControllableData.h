@@ -1,23 +1,123 @@
 #pragma once
 
+#include "data/AttributeModifierContainer.h"
+#include "data/EquipmentContainer.h"
+#include "data/SkillContainer.h"
+#include "entities/EntityControllableBehaviorInfo.h"
+#include "entities/EntityLife.h"
+#include "platform/util/Guid.h"
 #include "saves/ISavedInjectable.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+namespace Brasswick::Engine {
+class BehaviourAsset;
+}
+namespace Cindral::Dungeon::Grids {
+class GridNode;
+}
 
 namespace Cindral::Dungeon::Entities {
 
+class EntityControllableDataBase;
 class IEntity;
+class NodeControllable;
 
-// A unit's saved battle data. Here the link to its content entity (run-time, not saved) and
-// whether the unit takes part in the battle ("isActive", saved: a restored battle shows and
-// refreshes only the units that were in it); the rest of the battle state comes with the unit
-// base.
+// A unit's saved battle state: its base values copied from the definition, its attributes,
+// life, equipment and skills, its turn flags and counters, and the AI profile it plays. The
+// owning unit, the entity, the portraits and the data-net cells are run-time links that a
+// loaded record takes over from the record it replaces.
 class NodeControllableData : public Saves::ISavedInjectable {
 public:
-    IEntity* entity = nullptr;
-    bool isActive = false;
+    // Finds a behaviour-tree asset by its content name; null when there is none.
+    using BehaviourTreeLookup =
+        std::function<std::shared_ptr<const Brasswick::Engine::BehaviourAsset>(const std::string& name)>;
 
-    // The loaded record takes over the entity link.
+    NodeControllableData();
+    ~NodeControllableData() override;
+    NodeControllableData(const NodeControllableData&) = delete;
+    NodeControllableData& operator=(const NodeControllableData&) = delete;
+
+    // Where profiles find their trees; the mission sets it once its behaviour content is read
+    // (an empty lookup clears it).
+    static void SetBehaviourTrees(BehaviourTreeLookup lookup);
+    static std::shared_ptr<const Brasswick::Engine::BehaviourAsset> FindBehaviourTree(const std::string& name);
+
+    // Copies the entity's definition copy (the caller has set the entity up, which made that
+    // copy) and takes its life object. A profile already chosen is kept.
+    void Setup(IEntity* entity, const std::shared_ptr<EntityControllableDataBase>& definition,
+               Exploration::AWAKE_LEVEL entityAwakeLevel);
+    // Builds the run-time state on the unit: attributes, items, skills, life and the AI tree.
+    void Initialize(NodeControllable* unit);
+    // On the loaded record, with the current one as old; nothing unless both are unit records.
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
+    // A kind's own part of the restore, after the links are taken over.
+    virtual void InjectKind(NodeControllableData& /*old*/, NodeControllableData& /*loaded*/) {}
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // Uniform over the definition's armorMin..armorMax, both included; 0 without a definition.
+    int GetArmor() const;
+    int GetArmorType() const;
+    // The entity's definition copy, or null.
+    const EntityControllableDataBase* GetDefinition() const;
+
+    // The health and armour pools: the definition copy's object after Setup, the record's own
+    // after a load.
+    EntityLife* GetLife() const { return life; }
+
+    NodeControllable* node = nullptr;
+    IEntity* entity = nullptr;
+    Brasswick::Engine::Guid entityDataGuid;
+    std::string sprAvatar;
+    std::string sprAvatarDisabled;
+    std::string matAvatar;
+    Data::AttributeModifierContainer attributes;
+    bool isActive = false;
+    bool aiActivated = false;
+    int aiNbAction = 0;
+    int aiNbActionMax = 0;
+    int damage = 0;
+    int criticalRate = 0;
+    int piercing = 0;
+    int initiative = 0;
+    int criticalDamage = 0;
+    int dodgeRate = 0;
+    int movementRangeMax = 0;
+    float movementSpeed = 0.0f;
+    float lumivellRadius = 0.0f;
+    bool isRevivable = false;
+    bool isMetalic = false;
+    bool hasBlood = false;
+    int revivedTimes = 0;
+    int reviveCountdown = 0;
+    bool hasEndedTurn = false;
+    int nbActionThisTurn = 0;
+    int nbCollectThisTurn = 0;
+    bool hasBeenInMainLumivell = false;
+    bool hasBeenInWeakLumivell = false;
+    Data::EquipmentContainer equipments;
+    Data::SkillContainer skills;
+    std::unordered_set<Grids::GridNode*> mainLumivellRange;
+    std::unordered_set<Grids::GridNode*> weakLumivellRange;
+    bool inMainLumivellRange = false;
+    bool inWeakLumivellRange = false;
+    std::optional<EntityControllableBehaviorInfo> activeBehavior;
+    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
+
+private:
+    // Gives the unit's behaviour-tree component a fresh instance of the profile's tree.
+    void StartBehaviour() const;
+
+    // The entity's definition copy, which the entity owns.
+    const EntityControllableDataBase* definition = nullptr;
+    EntityLife* life = nullptr;
+    // A loaded record's pools (Setup points at the definition copy's instead).
+    std::optional<EntityLife> loadedLife;
 };
 
 } // namespace Cindral::Dungeon::Entities

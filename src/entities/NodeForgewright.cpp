@@ -16,10 +16,8 @@ void NodeForgewright::Setup(Forgewright* entity)
 {
     auto record = GetNodeForgewrightData();
     if (!record) throw std::logic_error("NodeForgewright: no commander data record to set up");
-    BindEntity(entity, "NodeForgewright");
-    if (!entity) return;
-    entity->Setup();
-    if (entity->baseData) record->Setup(*entity->baseData);
+    SetupFrom(entity, "NodeForgewright");
+    if (entity && entity->baseData) record->Setup(*entity->baseData);
 }
 
 std::string NodeForgewright::GetName() const

@@ -17,8 +17,7 @@ NodeMites::NodeMites()
 void NodeMites::Setup(VexilMite* entity)
 {
     if (!std::dynamic_pointer_cast<NodeMitesData>(data)) throw std::logic_error("NodeMites: no swarm data record to set up");
-    BindEntity(entity, "NodeMites");
-    if (entity) entity->Setup();
+    SetupFrom(entity, "NodeMites");
 }
 
 int NodeMites::GetMitesCount() const

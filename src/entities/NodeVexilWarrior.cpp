@@ -6,8 +6,7 @@ namespace Cindral::Dungeon::Entities {
 
 void NodeVexilWarrior::Setup(VexilWarrior* entity)
 {
-    BindEntity(entity, "NodeVexilWarrior");
-    if (entity) entity->Setup();
+    SetupFrom(entity, "NodeVexilWarrior");
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -5,6 +5,7 @@
 #include "data/BuffConstraintForgewright.h"
 #include "data/BuffConstraintRaggant.h"
 #include "data/BuffConstraintType.h"
+#include "data/AttributeModifierContainer.h"
 #include "data/BuffContainer.h"
 #include "entities/IEntity.h"
 #include "entities/Node.h"

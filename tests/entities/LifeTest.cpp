@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <functional>
 #include <typeinfo>
 
@@ -177,7 +179,6 @@ TEST_F(SwarmLifeTest, AMissingOrForeignLinkFallsBackToTheAttributeWithOneWarning
         std::function<void(NodeMites&)> breakIt;
     };
     const Case cases[] = {
-        {"no data", [](NodeMites& n) { n.Data(nullptr); }},
         {"no entity", [](NodeMites& n) { std::dynamic_pointer_cast<NodeMitesData>(n.Data())->entity = nullptr; }},
         {"an entity of another kind",
          [&](NodeMites& n) { std::dynamic_pointer_cast<NodeMitesData>(n.Data())->entity = warrior.get(); }},
@@ -199,6 +200,20 @@ TEST_F(SwarmLifeTest, AMissingOrForeignLinkFallsBackToTheAttributeWithOneWarning
         life.Add(TYPE::HEALTH, 5);
         EXPECT_EQ(life.Get(TYPE::HEALTH), 10) << c.name;
         EXPECT_EQ(log.Count(LogType::Warning, {"NodeMites", "falls back"}), 1) << c.name;
+    }
+
+    // Without any record the swarm has no attributes either: a clear error, not a guess.
+    auto mite = Spawn();
+    NodeMites* node = mite->GetNodeComponent();
+    ASSERT_NE(node, nullptr);
+    EntityLife life = Authored();
+    life.Init(node);
+    node->Data(nullptr);
+    try {
+        (void)life.GetMax(TYPE::HEALTH);
+        ADD_FAILURE() << "no error without a record";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find(node->GetGameObject()->Name()), std::string::npos) << error.what();
     }
 }
 

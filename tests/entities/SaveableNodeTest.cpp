@@ -24,6 +24,7 @@ namespace {
 using namespace Cindral::Dungeon::Entities;
 using Cindral::Saves::ISavedInjectable;
 using Brasswick::Engine::GameObject;
+using Brasswick::Engine::LogType;
 
 class SaveableNodeTest : public ContentFixture {};
 
@@ -61,8 +62,17 @@ TEST_F(SaveableNodeTest, AUnitHandsOutItsRecordThenItsNodesAndTakesSavedOnesBack
     EXPECT_EQ(unit->Data(), loaded);
     EXPECT_EQ(node->Data(), place);
 
-    // A record of another unit kind leaves the unit without one, never with the wrong one.
+    // A saved record of another class is refused: the unit keeps its own and says why.
+    log.entries.clear();
     unit->Inject(0, std::make_shared<NodeMitesData>());
+    EXPECT_EQ(unit->Data(), loaded);
+    EXPECT_EQ(unit->GetEntity(), &entity);
+    EXPECT_EQ(log.Count(LogType::Error, {"Commander", "NodeMitesData"}), 1);
+    unit->Inject(1, std::make_shared<NodeForgewrightData>());
+    EXPECT_EQ(node->Data(), place);
+
+    // Data with another kind leaves the unit without a record, never with the wrong one.
+    unit->Data(std::make_shared<NodeMitesData>());
     EXPECT_EQ(unit->Data(), nullptr);
     EXPECT_EQ(unit->GetEntity(), nullptr);
 }

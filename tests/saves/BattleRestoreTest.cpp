@@ -123,7 +123,7 @@ class ProbeWarrior : public Probe<Cindral::Dungeon::Entities::NodeVexilWarrior>,
 public:
     ProbeWarrior()
     {
-        skills.Add(std::make_shared<NoteSkill>(*this));
+        GetSkills().Add(std::make_shared<NoteSkill>(*this));
         for (const char* name : {"Buff_Guard", "Buff_Haste"}) {
             auto buff = std::make_shared<TestBuff>();
             buff->name = name;
@@ -131,6 +131,12 @@ public:
         }
     }
     Cindral::Dungeon::Data::BuffContainer& GetBuffs() override { return buffs; }
+    // The set-up fills the skills from the definition: the noted one joins them.
+    void Setup(Cindral::Dungeon::Entities::VexilWarrior* entity) override
+    {
+        Probe<Cindral::Dungeon::Entities::NodeVexilWarrior>::Setup(entity);
+        GetSkills().Add(std::make_shared<NoteSkill>(*this));
+    }
 
 private:
     Cindral::Dungeon::Data::BuffContainer buffs;
@@ -303,6 +309,7 @@ protected:
         StartBattle();
         if (HasFatalFailure()) return;
         Unit(aldren->GetNodeComponent())->SetActive(true);
+        Unit(maelis->GetNodeComponent())->SetActive(false);  // a set-up unit starts in the battle
         Unit(Warden())->SetActive(true);
         // The sealed barrier was destroyed in the fight: gone from the registry, its GUID kept.
         Placed("SealedBarrier")->GetComponent<Cindral::Dungeon::Entities::Node>()->Despawn();
@@ -408,9 +415,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Room tasks, each reset before it runs, then the current objective's load task.
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
-                  // Showing the battle: only the unit in battle gets its buffs' icons, newest first.
+                  // Showing the battle: the units in battle (the warden and the reinforcement, in
+                  // battle since its set-up) get their buffs' icons, newest first.
                   "ActionBattleShow", "TaskBattleObjectivesRefresh", "StepINodeBuffableRemoveAll Warden",
                   "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
+                  "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",
+                  "StepINodeBuffableAdd " + warrior + " Buff_Guard",
                   "StepUICharactersSet 1", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.

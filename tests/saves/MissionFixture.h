@@ -23,6 +23,7 @@
 #include "CampaignFixture.h"
 #include "support/RunRoutine.h"
 
+#include "data/Equipment.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/Node.h"
@@ -105,6 +106,7 @@ protected:
         RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
         RegisterAllOf<Cindral::Dungeon::Entities::VexilWarriorDataBase>();
         RegisterAllOf<Cindral::Hub::Canticle>();
+        RegisterAllOf<Cindral::Dungeon::Data::Equipment>();
         Cindral::Config::Search::Clear();
         DungeonManager::Clean();
 

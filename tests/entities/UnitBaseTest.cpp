@@ -1,0 +1,288 @@
+#include "EntityTestSupport.h"
+
+#include "data/Attribute.h"
+#include "data/AttributeCognitionPointCollect.h"
+#include "data/AttributeCritical.h"
+#include "data/AttributeCriticalDamage.h"
+#include "data/AttributeDamage.h"
+#include "data/AttributeDodge.h"
+#include "data/AttributeInitiative.h"
+#include "data/AttributeLumivellRadius.h"
+#include "data/AttributeMovementRangeMax.h"
+#include "data/AttributeMovementSpeed.h"
+#include "data/AttributePiercing.h"
+#include "data/IEquipment.h"
+#include "entities/NodeControllableData.h"
+#include "entities/Node.h"
+#include "entities/NodeData.h"
+#include "entities/NodeMitesData.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/ExternalBehaviour.h"
+#include "platform/behaviour/SharedValue.h"
+#include "platform/behaviour/SharedVariableKinds.h"
+#include "platform/core/Random.h"
+#include "platform/scene/GameObject.h"
+#include "saves/SaveTypes.h"
+#include "support/FixedRandom.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <typeindex>
+
+namespace EntityTests {
+namespace {
+
+using namespace Cindral::Dungeon;
+using namespace Cindral::Dungeon::Entities;
+using Brasswick::Engine::BehaviourTree;
+using Brasswick::Engine::GameObject;
+using Brasswick::Engine::LogType;
+using Brasswick::Engine::Random;
+
+// Enemy warriors of the content set (initiative 12, armour 2..5, two actions for the AI, one
+// profile) spawned and initialised as the mission does, with their trees read from content.
+class UnitBaseTest : public ContentFixture {
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
+            auto& asset = trees[name];
+            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(contentRoot, name, nodes, kinds);
+            return asset->Failed() ? nullptr : asset;
+        });
+    }
+    void TearDown() override
+    {
+        units.clear();
+        NodeControllableData::SetBehaviourTrees({});
+        Random::ResetSource();
+        ContentFixture::TearDown();
+    }
+
+    // Spawned, with a behaviour-tree component and a search point, then prepared and initialised.
+    NodeVexilWarrior* Warrior()
+    {
+        auto entity = std::make_shared<VexilWarrior>();
+        entity->RefData(Definition<VexilWarriorDataBase>("Vexil Warrior"));
+        auto routine = static_cast<IEntity&>(*entity).Spawn();
+        while (routine.MoveNext()) app->Tick();
+        units.push_back(entity);
+        NodeVexilWarrior* unit = entity->GetNodeComponent();
+        EXPECT_NE(unit, nullptr);
+        GameObject* object = unit->GetGameObject();
+        object->AddComponent<BehaviourTree>();
+        scene->CreateGameObject("POINT_SEARCH_Head")->SetParent(object);
+        scene->CreateGameObject("POINT_Hit")->SetParent(object);
+        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return unit;
+    }
+    static NodeControllableData& Record(NodeControllable* unit) { return unit->Record(); }
+    static Brasswick::Engine::ExternalBehaviour* Tree(NodeControllable* unit)
+    {
+        return unit->GetGameObject()->GetComponent<BehaviourTree>()->GetExternalBehaviour();
+    }
+
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
+    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
+    std::vector<std::shared_ptr<VexilWarrior>> units;
+};
+
+TEST_F(UnitBaseTest, SetupCopiesTheDefinitionCopyAndKeepsAProfileOnceChosen)
+{
+    NodeVexilWarrior* unit = Warrior();
+    auto* entity = dynamic_cast<VexilWarrior*>(unit->GetEntity());
+    ASSERT_NE(entity, nullptr);
+    const auto& copy = *entity->baseData;
+    const NodeControllableData& record = Record(unit);
+    EXPECT_EQ(record.damage, copy.damage);
+    EXPECT_EQ(record.criticalRate, copy.criticalRate);
+    EXPECT_EQ(record.criticalDamage, copy.criticalDamage);
+    EXPECT_EQ(record.dodgeRate, copy.dodgeRate);
+    EXPECT_EQ(record.movementRangeMax, copy.movementRangeMax);
+    EXPECT_EQ(record.movementSpeed, copy.movementSpeed);
+    EXPECT_EQ(record.aiNbActionMax, 2);
+    EXPECT_TRUE(record.hasBlood);
+    EXPECT_TRUE(record.isActive);
+    EXPECT_TRUE(record.aiActivated);
+    EXPECT_EQ(record.GetLife(), &entity->baseData->life) << "the definition copy's own object";
+    EXPECT_EQ(record.equipments.Gets().size(), copy.equipmentInstances.size());
+    EXPECT_EQ(record.skills.GetAllSkills().size(), 3u) << "two skills and the move skill";
+    ASSERT_TRUE(record.activeBehavior.has_value());
+    EXPECT_EQ(record.activeBehavior->behaviorTree, "Vexil/MeleeAggressive");
+
+    // A second set-up (a restored unit's) keeps the profile it has.
+    Record(unit).activeBehavior->description = "chosen before";
+    unit->Setup(entity);
+    EXPECT_EQ(Record(unit).activeBehavior->description, "chosen before");
+}
+
+TEST_F(UnitBaseTest, InitializeAddsTheTenAttributesWithADrawnInitiativeAndOneCollectPoint)
+{
+    // Raw values 11 and 10 give the lowest and highest offset of the eleven (-5 and +5).
+    const struct {
+        std::uint32_t raw;
+        float initiative;
+    } cases[] = {{11, 7.0f}, {10, 17.0f}};
+    for (const auto& c : cases) {
+        Random::SetSource(std::make_shared<FixedRandom>(c.raw));
+        NodeVexilWarrior* unit = Warrior();
+        auto& attributes = unit->GetAttributes();
+        EXPECT_EQ(attributes.GetValue<Data::AttributeInitiative>(), c.initiative) << c.raw;
+        EXPECT_EQ(Record(unit).initiative, 12) << "the stored base stays";
+        EXPECT_EQ(attributes.GetValue<Data::AttributeCognitionPointCollect>(), 1.0f);
+        EXPECT_EQ(attributes.GetValue<Data::AttributeDamage>(), 4.0f);
+
+        const std::type_index order[] = {typeid(Data::AttributeDamage),           typeid(Data::AttributeCritical),
+                                         typeid(Data::AttributeCriticalDamage),   typeid(Data::AttributePiercing),
+                                         typeid(Data::AttributeInitiative),       typeid(Data::AttributeDodge),
+                                         typeid(Data::AttributeMovementRangeMax), typeid(Data::AttributeMovementSpeed),
+                                         typeid(Data::AttributeCognitionPointCollect),
+                                         typeid(Data::AttributeLumivellRadius)};
+        const auto& held = attributes.GetAll();
+        ASSERT_GE(held.size(), std::size(order));
+        for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(std::type_index(typeid(*held[i])), order[i]) << i;
+
+        // Items and life are bound to the unit.
+        for (const auto& item : Record(unit).equipments.Gets()) EXPECT_EQ(item->GetSkillable(), unit);
+        EXPECT_EQ(Record(unit).GetLife()->GetMax(EntityLife::TYPE::HEALTH), 14);
+        // Armour at set-up: the same raw values reach both ends of 2..5.
+        EXPECT_EQ(unit->GetArmor(), c.raw == 11 ? 5 : 4);
+    }
+    Random::SetSource(std::make_shared<FixedRandom>(8));
+    EXPECT_EQ(Warrior()->GetArmor(), 2);
+}
+
+TEST_F(UnitBaseTest, TheCapabilitiesAnswerFromTheRecord)
+{
+    NodeVexilWarrior* unit = Warrior();
+    // The AI budget: limited to two, then unlimited.
+    EXPECT_TRUE(unit->CanDoAction());
+    unit->DoAction();
+    unit->DoAction();
+    EXPECT_FALSE(unit->CanDoAction());
+    EXPECT_EQ(unit->GetNbAction(), 2);
+    unit->ResetAction();
+    EXPECT_TRUE(unit->CanDoAction());
+    EXPECT_EQ(unit->GetNbAction(), 0);
+    Record(unit).aiNbActionMax = -1;
+    for (int i = 0; i < 5; ++i) unit->DoAction();
+    EXPECT_TRUE(unit->CanDoAction());
+
+    // "In range" latches the has-been flag; the has-been setter itself is plain.
+    unit->SetInMainLumivellRange(true);
+    unit->SetInMainLumivellRange(false);
+    EXPECT_FALSE(unit->GetInMainLumivellRange());
+    EXPECT_TRUE(unit->GetHasBeenInMainLumivell());
+    unit->SetHasBeenInMainLumivell(false);
+    EXPECT_FALSE(unit->GetHasBeenInMainLumivell());
+    unit->SetInWeakLumivellRange(false);
+    EXPECT_FALSE(unit->GetHasBeenInWeakLumivell());
+
+    const auto points = unit->GetSearchPoints();
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0]->Name(), "POINT_SEARCH_Head");
+    EXPECT_EQ(unit->GetLoadTaskPostAScan(), nullptr);
+    EXPECT_EQ(unit->GetDefaultSearchPoint(), unit->GetGameObject());
+    EXPECT_EQ(unit->GetNodePlayer(), nullptr) << "no side asset";
+    EXPECT_EQ(unit->GetTurnEntityControllables(), unit->GetTurnEntityControllables()) << "made once";
+}
+
+TEST_F(UnitBaseTest, AUnitWithoutARecordNamesItselfInTheError)
+{
+    NodeVexilWarrior* unit = Warrior();
+    unit->Data(std::make_shared<NodeData>());  // not a unit's record: refused
+    EXPECT_EQ(unit->Data(), nullptr);
+    const std::string name = unit->GetGameObject()->Name();
+    for (const auto& call : std::initializer_list<std::function<void()>>{
+             [&] { unit->DoAction(); }, [&] { (void)unit->CanDoAction(); }, [&] { (void)unit->GetAttributes(); },
+             [&] { unit->SetInMainLumivellRange(true); }, [&] { (void)unit->GetEquipments(); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
+}
+
+// What: a unit's record through a JSON round trip and back into the unit, for two units of one profile.
+// Actions: change counters, copy each record through the save serializer, inject the copies at 0.
+// End state: the loaded records hold the values and the links, life and items are bound, each unit runs its own tree.
+TEST_F(UnitBaseTest, ARestoredRecordReconnectsAndEachUnitGetsItsOwnTreeInstance)
+{
+    NodeVexilWarrior* first = Warrior();
+    NodeVexilWarrior* second = Warrior();
+    auto* before = Tree(first);
+    ASSERT_NE(before, nullptr);
+    EXPECT_NE(before, Tree(second)) << "initialisation gives each unit an instance";
+
+    for (NodeVexilWarrior* unit : {first, second}) {
+        const auto records = unit->GetData();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0], unit->Data());
+        EXPECT_EQ(records[1], unit->Get()->Data());
+
+        unit->DoAction();
+        Record(unit).revivedTimes = 1;
+        Record(unit).GetLife()->Set(EntityLife::TYPE::HEALTH, 9);
+        std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
+        std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+        const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
+        ASSERT_TRUE(result.ok) << result.error;
+        auto* entity = unit->GetEntity();
+        const auto skills = Record(unit).skills.GetAllSkills();
+        unit->Inject(0, loaded);
+        ASSERT_EQ(unit->Data(), loaded);
+        NodeControllableData& record = Record(unit);
+        EXPECT_EQ(record.node, unit);
+        EXPECT_EQ(record.entity, entity);
+        EXPECT_EQ(record.nbActionThisTurn, 1);
+        EXPECT_EQ(record.revivedTimes, 1);
+        EXPECT_EQ(record.initiative, 12);
+        EXPECT_EQ(record.GetLife()->Get(EntityLife::TYPE::HEALTH), 9);
+        EXPECT_EQ(record.GetLife()->GetMax(EntityLife::TYPE::HEALTH), 14) << "bound to the unit's attributes";
+        ASSERT_FALSE(record.equipments.Gets().empty());
+        for (const auto& item : record.equipments.Gets()) EXPECT_EQ(item->GetSkillable(), unit);
+        EXPECT_EQ(record.skills.GetAllSkills(), skills);
+        EXPECT_EQ(record.activeBehavior->behaviorTree, "Vexil/MeleeAggressive");
+    }
+
+    // Each unit has a fresh instance of the profile's tree: variables are never shared.
+    ASSERT_NE(Tree(first), nullptr);
+    ASSERT_NE(Tree(second), nullptr);
+    EXPECT_NE(Tree(first), Tree(second));
+    EXPECT_NE(Tree(first), before) << "the restore starts a new instance";
+    Tree(first)->GetVariable<Brasswick::Engine::SharedInt>("Tries")->SetValue(0);
+    EXPECT_EQ(Tree(second)->GetVariable<Brasswick::Engine::SharedInt>("Tries")->Value(), 3);
+
+    // A record of another class keeps the current one; other positions do nothing.
+    const auto held = first->Data();
+    log.entries.clear();
+    first->Inject(0, std::make_shared<NodeMitesData>());
+    EXPECT_EQ(first->Data(), held);
+    EXPECT_EQ(log.Count(LogType::Error, {first->GetGameObject()->Name(), "NodeMitesData"}), 1);
+    first->Inject(2, std::make_shared<NodeControllableData>());
+    EXPECT_EQ(first->Data(), held);
+}
+
+TEST_F(UnitBaseTest, AProfileWhoseTreeIsMissingLeavesTheTreeEmptyAndSaysSo)
+{
+    NodeControllableData::SetBehaviourTrees({});
+    NodeVexilWarrior* unit = Warrior();
+    EXPECT_EQ(Tree(unit), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, {unit->GetGameObject()->Name(), "Vexil/MeleeAggressive"}), 1);
+}
+
+} // namespace
+} // namespace EntityTests
