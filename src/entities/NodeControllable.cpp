@@ -5,6 +5,7 @@
 #include "entities/IEntity.h"
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
+#include "entities/NodeUtils.h"
 #include "entities/Player.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/core/Log.h"
@@ -236,6 +237,7 @@ void NodeControllable::Initialize()
 {
     if (!FindNode()) throw std::logic_error("Unit " + Describe() + " has no Node component");
     RefreshSearch();
+    NodeUtils::AddHitPoints(this, GetGameObject());
     InitializeKind();
 }
 

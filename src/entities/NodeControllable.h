@@ -24,8 +24,7 @@ class NodeControllableData;
 // it, battle state to its record (NodeControllableData), and the scene parts it finds at
 // preparation (model, path seeker). A kind supplies its record class (AcceptsData), its
 // preparation and initialisation hooks and its registry entries.
-// Here: the traversal rule and the drone points stay null and the hit points are not added;
-// they come with the traversal and node-extension work.
+// Here: the traversal rule and the drone points stay null; they come with the traversal work.
 class NodeControllable : public NodeAttachment,
                          public virtual INodeControllable,
                          public Brasswick::Triggers::IPreparable,
@@ -116,7 +115,8 @@ public:
 
     // Lifecycle: finds the scene parts (inactive ones too), then the kind's preparation.
     void Prepare() override;
-    // Registers the unit, then the kind's initialisation (which initialises the record).
+    // Registers the unit, adds its four hit points, then the kind's initialisation (which
+    // initialises the record). Throws std::logic_error naming the unit without a Node.
     void Initialize() override;
     // Enters the unit's registry containers (the Node's entry here; the unit's own containers
     // are added with the registry).

@@ -16,6 +16,11 @@
 #include "entities/Node.h"
 #include "entities/NodeData.h"
 #include "entities/NodeMitesData.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodeUtils.h"
+#include "entities/NodeVexilLord.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "platform/scene/Transform.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
@@ -82,7 +87,6 @@ protected:
         GameObject* object = unit->GetGameObject();
         object->AddComponent<BehaviourTree>();
         scene->CreateGameObject("POINT_SEARCH_Head")->SetParent(object);
-        scene->CreateGameObject("POINT_Hit")->SetParent(object);
         Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return unit;
     }
@@ -196,6 +200,47 @@ TEST_F(UnitBaseTest, TheCapabilitiesAnswerFromTheRecord)
     EXPECT_EQ(unit->GetDefaultSearchPoint(), unit->GetGameObject());
     EXPECT_EQ(unit->GetNodePlayer(), nullptr) << "no side asset";
     EXPECT_EQ(unit->GetTurnEntityControllables(), unit->GetTurnEntityControllables()) << "made once";
+
+    // The four hit points around a 1-cell footprint, 0.3 in from the centre, 1.1 up.
+    const struct {
+        const char* name;
+        glm::vec3 position;
+    } hits[] = {{"POINT_HIT_200", {-0.3f, 1.1f, -0.3f}},
+                {"POINT_HIT_201", {0.3f, 1.1f, -0.3f}},
+                {"POINT_HIT_202", {0.3f, 1.1f, 0.3f}},
+                {"POINT_HIT_203", {-0.3f, 1.1f, 0.3f}}};
+    const glm::vec3 centre = unit->Get()->GetCenterOffset();
+    for (const auto& hit : hits) {
+        Brasswick::Engine::Transform* point = unit->GetNodeRenderer()->GetPoint(hit.name);
+        ASSERT_NE(point->GetGameObject(), unit->GetGameObject()) << hit.name << " collected";
+        const glm::vec3 at = point->LocalPosition() - centre;
+        EXPECT_NEAR(at.x, hit.position.x, 1e-5f) << hit.name;
+        EXPECT_NEAR(at.y, hit.position.y, 1e-5f) << hit.name;
+        EXPECT_NEAR(at.z, hit.position.z, 1e-5f) << hit.name;
+    }
+}
+
+// The rival sect's commander stands in as a subclass: exact classes only.
+class SectCommander : public NodeForgewright {};
+
+TEST_F(UnitBaseTest, KindRulesAskForTheExactClass)
+{
+    const struct {
+        const char* what;
+        INode* node;
+        bool forgewright;
+        bool lord;
+    } cases[] = {
+        {"a commander", scene->CreateGameObject("Commander")->AddComponent<NodeForgewright>(), true, false},
+        {"a subclass of the commander", scene->CreateGameObject("Sect")->AddComponent<SectCommander>(), false, false},
+        {"a lord", scene->CreateGameObject("Lord")->AddComponent<NodeVexilLord>(), false, true},
+        {"a warrior", Warrior(), false, false},
+        {"no node", nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(INodeExtensions::IsForgewright(c.node), c.forgewright) << c.what;
+        EXPECT_EQ(INodeExtensions::IsVexilLord(c.node), c.lord) << c.what;
+    }
 }
 
 TEST_F(UnitBaseTest, AUnitWithoutARecordNamesItselfInTheError)

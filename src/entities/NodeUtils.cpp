@@ -1,0 +1,46 @@
+#include "entities/NodeUtils.h"
+
+#include "entities/INode.h"
+#include "entities/Node.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodeVexilLord.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "platform/scene/GameObject.h"
+
+#include <glm/vec3.hpp>
+
+#include <typeinfo>
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeUtils::AddHitPoints(INode* node, Brasswick::Engine::GameObject* parent)
+{
+    if (!node || !parent) return;
+    const float d = static_cast<float>(node->GetSize()) * 0.5f - 0.2f;
+    Node* grid = node->Get();
+    const glm::vec3 centre = grid ? grid->GetCenterOffset() : glm::vec3(0.0f);
+    const struct {
+        const char* name;
+        glm::vec3 corner;
+    } points[] = {{"POINT_HIT_200", {-d, 1.1f, -d}},
+                  {"POINT_HIT_201", {d, 1.1f, -d}},
+                  {"POINT_HIT_202", {d, 1.1f, d}},
+                  {"POINT_HIT_203", {-d, 1.1f, d}}};
+    for (const auto& point : points) {
+        Brasswick::Engine::GameObject* child = parent->CreateChild(point.name);
+        child->GetTransform().SetLocalPosition(point.corner + centre);
+    }
+    if (auto* renderer = node->GetNodeRenderer()) renderer->RefreshPoints();
+}
+
+bool INodeExtensions::IsForgewright(const INode* node)
+{
+    return node && typeid(*node) == typeid(NodeForgewright);
+}
+
+bool INodeExtensions::IsVexilLord(const INode* node)
+{
+    return node && typeid(*node) == typeid(NodeVexilLord);
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Brasswick::Engine {
+class GameObject;
+}
+
+namespace Cindral::Dungeon::Entities {
+
+class INode;
+
+// Scene helpers of grid entities. Here: the hit points of a unit; the other helpers come with
+// the node-extension work.
+class NodeUtils {
+public:
+    // Four empty points "POINT_HIT_200".."POINT_HIT_203" under `parent`, at the corners of the
+    // node's footprint shrunk by 0.2, 1.1 up, around its centre offset; the node's renderer then
+    // collects its points again. Nothing for a null node or parent.
+    static void AddHitPoints(INode* node, Brasswick::Engine::GameObject* parent);
+};
+
+// Kind rules by exact class: a subclass (the rival sect's commander) does not count.
+class INodeExtensions {
+public:
+    static bool IsForgewright(const INode* node);
+    static bool IsVexilLord(const INode* node);
+};
+
+} // namespace Cindral::Dungeon::Entities
