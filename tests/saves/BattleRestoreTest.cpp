@@ -409,7 +409,10 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // Showing the battle: only the unit in battle gets its buffs' icons, newest first.
-                  "ActionBattleShow", "TaskBattleObjectivesRefresh", "StepINodeBuffableRemoveAll Warden",
+                  "ActionBattleShow", "TaskBattleObjectivesRefresh",
+                  // The sides hold side-wide buffs too, and were registered first.
+                  "StepINodeBuffableRemoveAll Player_Cindral", "StepINodeBuffableRemoveAll Player_Vexil",
+                  "StepINodeBuffableRemoveAll Warden",
                   "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
                   "StepUICharactersSet 1", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
