@@ -4,6 +4,8 @@
 
 #include "entities/Faction.h"
 #include "entities/Node.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeThrone.h"
 #include "entities/Player.h"
 #include "helpers/HelpersSearch.h"
 #include "helpers/Search.h"
