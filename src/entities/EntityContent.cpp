@@ -28,6 +28,7 @@
 #include "entities/NodeVexilRaggant.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/OrbdroneDataBase.h"
+#include "entities/Faction.h"
 #include "entities/Player.h"
 #include "entities/RagdollConfig.h"
 #include "entities/SectorConfig.h"
@@ -54,6 +55,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;
     ok = content.RegisterType<ForgewrightDataBase>("ForgewrightDataBase") && ok;
     ok = content.RegisterType<OrbdroneDataBase>("OrbdroneDataBase") && ok;
+    ok = content.RegisterType<Faction>("Faction") && ok;
     ok = content.RegisterType<Player>("Player") && ok;
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
     ok = content.RegisterType<RagdollConfig>("RagdollConfig") && ok;

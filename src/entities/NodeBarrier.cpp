@@ -2,6 +2,7 @@
 
 #include "entities/Node.h"
 #include "entities/NodeBarrierData.h"
+#include "helpers/Search.h"
 #include "platform/scene/FieldReader.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -23,6 +24,20 @@ std::shared_ptr<Saves::ISavedInjectable> NodeBarrier::Data() const
 void NodeBarrier::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeBarrierData>(std::move(value));
+}
+
+void NodeBarrier::RefreshSearch()
+{
+    NodeAttachment::RefreshSearch();
+    Config::Search::NodeBarriers.Add(this);
+    Config::Search::INodeSaveables.Add(this);
+}
+
+void NodeBarrier::Despawn()
+{
+    Config::Search::NodeBarriers.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
+    NodeAttachment::Despawn();
 }
 
 } // namespace Cindral::Dungeon::Entities

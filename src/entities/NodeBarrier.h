@@ -28,6 +28,10 @@ public:
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
 
+    // The node's registry entries, then the barriers and the saved entities.
+    void RefreshSearch() override;
+    void Despawn() override;
+
     // INodeSaveable: placed in the scene, not spawned; no tasks yet.
     IEntity* GetEntity() const override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }

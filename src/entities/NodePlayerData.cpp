@@ -1,8 +1,13 @@
 #include "entities/NodePlayerData.h"
 
+#include "entities/INodeBuffable.h"
+#include "entities/Node.h"
 #include "entities/Player.h"
+#include "helpers/SearchNodeFactory.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
+#include "saves/UniqueId.h"
+#include "tasks/exploration/RoomData.h"
 
 #include <algorithm>
 
@@ -20,15 +25,61 @@ void NodePlayerData::Visit(glm::vec2 position)
     }
 }
 
+INodeBuffable* NodePlayerData::RaggantsTarget() const
+{
+    if (raggantsTargetGuid.IsEmpty()) return nullptr;
+    return Config::SearchNodeFactory::GetNode<INodeBuffable>(raggantsTargetGuid);
+}
+
+void NodePlayerData::RaggantsTarget(INodeBuffable* value)
+{
+    Node* node = value ? value->Get() : nullptr;
+    Saves::UniqueId* uniqueId = node ? node->UniqueId() : nullptr;
+    raggantsTargetGuid = uniqueId ? uniqueId->GetGuid() : Brasswick::Engine::Guid::Empty();
+}
+
+void NodePlayerData::AddRoomEncounter(std::shared_ptr<Exploration::RoomData> roomData)
+{
+    if (roomData && !HasEncounterRoom(roomData.get())) roomEncounters.push_back(std::move(roomData));
+}
+
+bool NodePlayerData::HasEncounterRoom(const Exploration::RoomData* roomData) const
+{
+    return std::any_of(roomEncounters.begin(), roomEncounters.end(),
+                       [&](const auto& room) { return room.get() == roomData; });
+}
+
+void NodePlayerData::AddTargetToKill(const Brasswick::Engine::Guid& guid)
+{
+    if (std::find(targetsToKill.begin(), targetsToKill.end(), guid) == targetsToKill.end()) targetsToKill.push_back(guid);
+}
+
+void NodePlayerData::Init(NodePlayer* /*side*/)
+{
+    attributes = Data::AttributeModifierContainer();
+    buffs = Data::BuffContainer();
+    visitedRooms.clear();
+}
+
 void NodePlayerData::Serialize(Brasswick::Engine::Archive& archive)
 {
     NodeData::Serialize(archive);
     archive.Field("player", player);
+    archive.Field("attributes", attributes);
+    archive.Field("buffs", buffs);
+    archive.Field("tacticalPoint", tacticalPoint);
     archive.Field("resourceData", resourceData);
     using Saves::SaveChecks;
     SaveChecks::Finite(archive, "visitedRooms", visitedRooms);
     SaveChecks::Finite(archive, "room", room);
+    archive.Field("raggantsTargetGuid", raggantsTargetGuid);
+    archive.Field("missionEnded", missionEnded);
+    archive.Field("missionIntroSeen", missionIntroSeen);
+    archive.Field("missionStayAfterCompletion", missionStayAfterCompletion);
+    archive.Field("vexilInitiativeInNextBattle", vexilInitiativeInNextBattle);
+    archive.Field("roomEncounters", roomEncounters);
     SaveChecks::Enum(archive, "dlcSchismarStartPosition", dlcSchismarStartPosition, &Interactive::AreaSpawnDataMb::IsValid);
+    archive.Field("targetsToKill", targetsToKill);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -16,6 +16,10 @@ public:
     NodeThrone();
 
     std::shared_ptr<NodeThroneData> GetNodeThroneData() const;
+
+    // The node's registry entries, then the thrones.
+    void RefreshSearch() override;
+    void Despawn() override;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,6 @@
 #include "entities/Player.h"
 
+#include "entities/Faction.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,7 +8,8 @@ namespace Cindral::Dungeon::Entities {
 void Player::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
-    archive.Field("factionType", factionType);
+    archive.Field("faction", faction);
+    archive.Field("isControllable", isControllable);
 }
 
 } // namespace Cindral::Dungeon::Entities

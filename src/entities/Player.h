@@ -2,17 +2,26 @@
 
 #include "platform/content/ContentAsset.h"
 
+#include <memory>
+
 namespace Cindral::Dungeon::Entities {
 
-// The definition of one side of a mission. Here: the asset the dungeon registry lists and the
-// type of its faction (player side 1, enemy side 2, third faction 3); its other fields come
-// with the sides.
+class Faction;
+
+// The definition of one side of a mission: its faction and whether the player plays it. Here:
+// the side's AI behaviour tree comes with the side initialisation work.
 class Player : public Brasswick::Engine::ContentAsset {
 public:
-    int factionType = 0;
+    std::shared_ptr<Entities::Faction> faction;
+    // Each turn of a unit of this side is played under player control, else under AI control.
+    bool isControllable = false;
+
+    const std::shared_ptr<Entities::Faction>& Faction() const { return faction; }
 
     std::string_view TypeName() const override { return "Player"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
+    // A side whose faction is not there does not load.
+    bool RequiresResolvedReferences() const override { return true; }
 };
 
 } // namespace Cindral::Dungeon::Entities

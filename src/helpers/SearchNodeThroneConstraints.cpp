@@ -9,9 +9,8 @@ namespace Cindral::Config {
 bool SearchNodeThroneConstraints::HasLord(const Brasswick::Engine::Guid& guid)
 {
     if (guid.IsEmpty()) return false;
-    for (Dungeon::Entities::Node* node : Search::Nodes.GetAll()) {
-        const auto* throne = dynamic_cast<Dungeon::Entities::NodeThrone*>(node);
-        const auto record = throne ? throne->GetNodeThroneData() : nullptr;
+    for (Dungeon::Entities::NodeThrone* throne : Search::NodeThrones.GetAll()) {
+        const auto record = throne->GetNodeThroneData();
         if (record && record->lordGuid == guid) return true;
     }
     return false;

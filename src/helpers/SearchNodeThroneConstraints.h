@@ -6,8 +6,8 @@ class Guid;
 
 namespace Cindral::Config {
 
-// Queries over the thrones of the registry, in their least form. Here: the thrones are the
-// registry's live nodes that are thrones; a container of their own comes with the registry work.
+// Queries over the registered thrones, in their least form. Here: whether a throne holds a
+// lord; the other throne queries come with the interactive objects work.
 class SearchNodeThroneConstraints {
 public:
     // Whether a registered throne holds the lord with that unique id; false for the empty id.

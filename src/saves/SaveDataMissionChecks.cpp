@@ -1,5 +1,6 @@
 #include "saves/SaveDataMissionChecks.h"
 
+#include "entities/Faction.h"
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
 #include "hub/Mission.h"
@@ -128,7 +129,8 @@ std::optional<std::string> CheckMap(const SaveDataDungeonMap& map, const SaveDat
         const auto& data = state.players[i]->data;
         for (std::size_t d = 0; d < data.size(); ++d) {
             const auto* side = dynamic_cast<const Dungeon::Entities::NodePlayerData*>(data[d].get());
-            if (!side || !side->player || side->player->factionType != 1) continue;
+            if (!side || !side->player || !side->player->Faction()
+                || side->player->Faction()->type != Dungeon::Entities::Faction::TYPE::CINDRAL) continue;
             if (!places.Has(side->room)) {
                 return Indexed("state.players", i) + Indexed(".data", d) + ": room: " + SaveChecks::Show(side->room)
                        + " names no saved room";

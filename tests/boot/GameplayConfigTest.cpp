@@ -333,7 +333,7 @@ TEST_F(GameplayConfigTest, VisitingARoomCostsTheOptionUnlessThePlayersSideHasVis
     };
     NodePlayer* vexil = side("Vexil", "Player_Vexil", {4.0f, 5.0f});
     NodePlayer* cindral = side("Cindral", "Player_Cindral", {2.0f, 3.0f});
-    ASSERT_EQ(cindral->GetFactionType(), 1);
+    ASSERT_EQ(cindral->GetFactionType(), Cindral::Dungeon::Entities::Faction::TYPE::CINDRAL);
     DungeonManager::players = {vexil, cindral};
 
     Campaign().AwakeningRoom(5);

@@ -207,8 +207,10 @@ TEST_F(MissionRecordTest, RecordsWriteTheirFieldsUnderTheirNamesInOrder)
     EXPECT_EQ(Members(state), InFile(stateNames));
     EXPECT_EQ(Members(state["players"][0]), InFile(Names{"guid", "savedEntity", "data"}));
     EXPECT_EQ(Members(state["players"][0]["data"][0]),
-              InFile(Names{"position", "localEulerRotation", "player", "resourceData", "visitedRooms", "room",
-                     "dlcSchismarStartPosition"}));
+              InFile(Names{"position", "localEulerRotation", "player", "attributes", "buffs", "tacticalPoint",
+                     "resourceData", "visitedRooms", "room", "raggantsTargetGuid", "missionEnded", "missionIntroSeen",
+                     "missionStayAfterCompletion", "vexilInitiativeInNextBattle", "roomEncounters",
+                     "dlcSchismarStartPosition", "targetsToKill"}));
     EXPECT_EQ(Members(state["players"][0]["data"][1]), InFile(Names{"position", "localEulerRotation"}));
     EXPECT_EQ(Members(state["cinematicData"]), InFile(Names{"cinematicStepDone"}));
     EXPECT_EQ(Members(filled["team"]), InFile(Names{"cindralNodes", "canticles", "canticlesUsed"}));

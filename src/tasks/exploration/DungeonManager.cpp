@@ -26,7 +26,7 @@ bool IsDead(Entities::INodePlayable* unit)
 
 } // namespace
 
-Entities::NodePlayer* DungeonManager::GetPlayer(int factionType)
+Entities::NodePlayer* DungeonManager::GetPlayer(Entities::Faction::TYPE factionType)
 {
     for (Entities::NodePlayer* player : players) {
         if (player && player->GetFactionType() == factionType) {

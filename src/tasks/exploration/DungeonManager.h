@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entities/Faction.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,9 +66,9 @@ public:
     static void SetDungeonModifiers(std::vector<std::shared_ptr<DungeonModifier>> value) { modifiers = std::move(value); }
 
     // The first side whose definition has that faction type, or null.
-    static Entities::NodePlayer* GetPlayer(int factionType);
+    static Entities::NodePlayer* GetPlayer(Entities::Faction::TYPE factionType);
     // The player's side (faction type 1).
-    static Entities::NodePlayer* GetCindral() { return GetPlayer(1); }
+    static Entities::NodePlayer* GetCindral() { return GetPlayer(Entities::Faction::TYPE::CINDRAL); }
     static const std::vector<Entities::INodePlayable*>& GetAllCindralPlayable() { return cindralPlayables; }
     // The player's units standing in the battle and alive.
     static std::vector<Entities::INodePlayable*> GetCindralPlayableInBattleNotDead();

@@ -23,6 +23,7 @@ namespace {
 
 namespace Engine = Brasswick::Engine;
 using Battle::BattleManager;
+using Entities::Faction;
 using Entities::NodePlayer;
 
 class MissionStateTest : public ::testing::Test {
@@ -55,8 +56,8 @@ TEST_F(MissionStateTest, SidesAreFoundByFactionAndLeaveTheListWhenDestroyed)
     NodePlayer* vexil = Side(*scene, "Player_Vexil");
     NodePlayer* cindral = Side(*scene, "Player_Cindral");
     EXPECT_EQ(DungeonManager::GetCindral(), cindral);
-    EXPECT_EQ(DungeonManager::GetPlayer(2), vexil);
-    EXPECT_EQ(DungeonManager::GetPlayer(3), nullptr);
+    EXPECT_EQ(DungeonManager::GetPlayer(Faction::TYPE::VEXIL), vexil);
+    EXPECT_EQ(DungeonManager::GetPlayer(Faction::TYPE::KYRATHI), nullptr);
 
     Engine::GameObject::DestroyImmediate(cindral->GetGameObject());
     EXPECT_EQ(DungeonManager::players, std::vector<NodePlayer*>{vexil});
@@ -65,7 +66,7 @@ TEST_F(MissionStateTest, SidesAreFoundByFactionAndLeaveTheListWhenDestroyed)
     // The mission's scenes torn down without the loading steps' clean-up.
     app.reset();
     EXPECT_TRUE(DungeonManager::players.empty());
-    EXPECT_EQ(DungeonManager::GetPlayer(2), nullptr);
+    EXPECT_EQ(DungeonManager::GetPlayer(Faction::TYPE::VEXIL), nullptr);
 }
 
 TEST_F(MissionStateTest, CleanForgetsTheMissionAndItsSides)

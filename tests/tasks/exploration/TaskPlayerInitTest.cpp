@@ -16,6 +16,7 @@ using TaskPlayerInitTest = RestoreFixture;
 
 using Brasswick::Engine::LogType;
 using Cindral::Config::Search;
+using Cindral::Dungeon::Entities::Faction;
 using Cindral::Dungeon::Entities::NodePlayer;
 using Cindral::Dungeon::Entities::NodePlayerData;
 using Cindral::Dungeon::Entities::Player;
@@ -49,7 +50,7 @@ TEST_F(TaskPlayerInitTest, SidesAreCreatedRegisteredAndTakeTheirSavedRecord)
 
     ASSERT_EQ(DungeonManager::players.size(), 2u);
     NodePlayer* side = DungeonManager::GetCindral();
-    NodePlayer* enemy = DungeonManager::GetPlayer(2);
+    NodePlayer* enemy = DungeonManager::GetPlayer(Faction::TYPE::VEXIL);
     ASSERT_EQ(DungeonManager::players, (std::vector<NodePlayer*>{side, enemy}));
     EXPECT_EQ(side->GetGameObject()->Name(), "Player_Cindral");
     EXPECT_EQ(side->GetGameObject()->GetScene(), scene) << "made in the active scene";

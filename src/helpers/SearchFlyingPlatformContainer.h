@@ -1,0 +1,14 @@
+#pragma once
+
+#include "helpers/SearchContainer.h"
+
+namespace Cindral::Dungeon::Entities {
+class FlyingPlatform;
+}
+
+namespace Cindral::Config {
+
+// The flying platforms.
+class SearchFlyingPlatformContainer : public SearchContainer<Dungeon::Entities::FlyingPlatform*> {};
+
+} // namespace Cindral::Config

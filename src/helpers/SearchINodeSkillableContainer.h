@@ -1,0 +1,14 @@
+#pragma once
+
+#include "helpers/SearchContainer.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeSkillable;
+}
+
+namespace Cindral::Config {
+
+// What owns skills.
+class SearchINodeSkillableContainer : public SearchContainer<Dungeon::Entities::INodeSkillable*> {};
+
+} // namespace Cindral::Config

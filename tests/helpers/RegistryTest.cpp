@@ -1,0 +1,338 @@
+#include "entities/UnitStandIn.h"
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+
+#include "entities/Faction.h"
+#include "entities/Node.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeThrone.h"
+#include "entities/Player.h"
+#include "helpers/HelpersSearch.h"
+#include "helpers/Search.h"
+#include "helpers/SearchINodeControllable.h"
+#include "helpers/SearchNode.h"
+#include "platform/core/Application.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "saves/UniqueId.h"
+#include "tasks/battle/IGroupRoomItemSearchable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace RegistryTests {
+namespace {
+
+namespace Engine = Brasswick::Engine;
+using Cindral::Config::Search;
+using Cindral::Config::SearchINodeControllable;
+using Cindral::Config::SearchNode;
+using Cindral::Dungeon::Entities::Faction;
+using Cindral::Dungeon::Entities::INodeControllable;
+using Cindral::Dungeon::Entities::Node;
+using Cindral::Dungeon::Entities::Player;
+using Relation = Faction::RELATION_TYPE;
+
+// A unit on a side that the test may change.
+class Unit : public Engine::Component, public EntityTests::UnitStandIn {
+public:
+    std::shared_ptr<Player> GetPlayer() const override { return side; }
+    std::shared_ptr<Player> side;
+};
+
+// A room item that never leaves by itself, as a unit's battle HUD does.
+class LingeringHud : public Engine::Component, public Cindral::Dungeon::Battle::IGroupRoomItemSearchable {};
+
+class RegistryTest : public ::testing::Test {
+protected:
+    RegistryTest() { Search::Clear(); }
+    ~RegistryTest() override { Search::Clear(); }
+
+    Unit* MakeUnit(const std::string& side, const std::string& name = "Unit")
+    {
+        Unit* unit = scene->CreateGameObject(name)->AddComponent<Unit>();
+        unit->side = content.Named<Player>(side);
+        Search::INodeControllables.Add(unit);
+        return unit;
+    }
+    Node* MakeNode(const std::string& name, const Engine::Guid* guid = nullptr)
+    {
+        Engine::GameObject* object = scene->CreateGameObject(name);
+        if (guid) object->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(*guid);
+        Node* node = object->AddComponent<Node>();
+        node->RefreshSearch();
+        return node;
+    }
+    template <class T>
+    static std::vector<T> Walk(Cindral::Config::SearchView<T> view)
+    {
+        return view.ToList();
+    }
+
+    GameContent content;
+    Engine::Application app{SceneTests::ContentDir()};
+    Engine::Scene* scene = app.Scenes().CreateScene("Mission");
+};
+
+// What is tested: the slot order of the containers, the side sets and their copies.
+// Actions: register a, b, c, remove b, register d.
+// Expected: every walk gives a, d, c.
+TEST_F(RegistryTest, ANewEntryTakesTheSlotLastFreed)
+{
+    Unit* a = MakeUnit("Player_Cindral", "a");
+    Unit* b = MakeUnit("Player_Cindral", "b");
+    Unit* c = MakeUnit("Player_Cindral", "c");
+    Node* na = MakeNode("a");
+    Node* nb = MakeNode("b");
+    Node* nc = MakeNode("c");
+    Search::INodeControllables.Remove(b);
+    nb->Despawn();
+    Unit* d = MakeUnit("Player_Cindral", "d");
+    Node* nd = MakeNode("d");
+
+    const std::vector<INodeControllable*> units{a, d, c};
+    const auto cindral = content.Named<Player>("Player_Cindral");
+    EXPECT_EQ(Walk(Search::INodeControllables.GetAll()), units);
+    EXPECT_EQ(Search::INodeControllables.GetObjects(cindral.get()), units);
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), (std::vector<Node*>{na, nd, nc}));
+    SearchINodeControllable query(cindral);
+    query.AddConstraint({Relation::SAME});
+    query.Start();
+    EXPECT_EQ(query.GetResult(), units);
+}
+
+TEST_F(RegistryTest, RegisteringTwiceIsOnceAndRemovingAnAbsentEntryChangesNothing)
+{
+    Unit* a = MakeUnit("Player_Vexil");
+    Search::INodeControllables.Add(a);
+    Unit* stranger = scene->CreateGameObject("Stranger")->AddComponent<Unit>();
+    stranger->side = content.Named<Player>("Player_Vexil");
+    Search::INodeControllables.Remove(stranger);
+    Search::INodeControllables.Remove(nullptr);
+    Search::INodeControllables.Add(nullptr);
+
+    const std::vector<INodeControllable*> only{a};
+    EXPECT_EQ(Walk(Search::INodeControllables.GetAll()), only);
+    EXPECT_EQ(Search::INodeControllables.GetObjects(a->side.get()), only);
+}
+
+// What is tested: which entries a side-aware query reads and which it keeps.
+// Actions: register units of four sides, run queries with a side and relations, count what the
+// predicates see.
+// Expected: the single relation SAME reads only the side's set; anything else scans and filters.
+TEST_F(RegistryTest, SideAwareQueriesReadTheSideSetOnlyForTheSingleRelationSame)
+{
+    std::vector<Unit*> cindral{MakeUnit("Player_Cindral"), MakeUnit("Player_Cindral")};
+    std::vector<Unit*> vexil{MakeUnit("Player_Vexil"), MakeUnit("Player_Vexil"), MakeUnit("Player_Vexil")};
+    Unit* kyrathi = MakeUnit("Player_Kyrathi");
+    std::vector<Unit*> neutral{MakeUnit("Player_Neutral"), MakeUnit("Player_Neutral")};
+    const std::vector<INodeControllable*> all{cindral[0], cindral[1], vexil[0], vexil[1], vexil[2], kyrathi, neutral[0], neutral[1]};
+
+    struct Case {
+        const char* side;
+        std::vector<Relation> relations;
+        std::vector<INodeControllable*> expected;
+        int examined;
+    };
+    const std::vector<Case> cases{
+        {"Player_Cindral", {Relation::SAME}, {cindral[0], cindral[1]}, 2},
+        {"Player_Cindral", {Relation::HOSTILE}, {vexil[0], vexil[1], vexil[2], kyrathi}, 8},
+        {"Player_Cindral", {Relation::SAME, Relation::FRIEND}, {cindral[0], cindral[1]}, 8},
+        {nullptr, {}, all, 8},
+        {nullptr, {Relation::SAME}, all, 8},
+        {"Player_Cindral", {}, {}, 8},
+        // Not SAME to itself: the fast path picks its set, the check rejects every entry.
+        {"Player_Neutral", {Relation::SAME}, {}, 2},
+        {"Player_Kyrathi", {Relation::SAME}, {kyrathi}, 1},
+    };
+    for (const Case& c : cases) {
+        SearchINodeControllable query(c.side ? content.Named<Player>(c.side) : nullptr);
+        int examined = 0;
+        query.AddConstraint([&](INodeControllable*) { return ++examined > 0; });
+        query.AddConstraint(c.relations);
+        query.Start();
+        EXPECT_EQ(query.GetResult(), c.expected) << (c.side ? c.side : "no side") << " " << c.relations.size();
+        EXPECT_EQ(examined, c.examined) << (c.side ? c.side : "no side") << " " << c.relations.size();
+    }
+}
+
+TEST_F(RegistryTest, ASideThatNeverRegisteredHasAnEmptyList)
+{
+    MakeUnit("Player_Vexil");
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(content.Named<Player>("Player_Kyrathi").get()).empty());
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(nullptr).empty());
+}
+
+// What is tested: a unit whose side changed while it was registered.
+// Actions: register it for one side, move it to another, register it again, then remove it.
+// Expected: while registered it is in both sides' sets; once removed, in neither.
+TEST_F(RegistryTest, RemovalLeavesEverySideSetTheEntryJoined)
+{
+    const auto cindral = content.Named<Player>("Player_Cindral");
+    const auto vexil = content.Named<Player>("Player_Vexil");
+    Unit* turncoat = MakeUnit("Player_Cindral");
+    turncoat->side = vexil;
+    Search::INodeControllables.Add(turncoat);
+    const std::vector<INodeControllable*> only{turncoat};
+    EXPECT_EQ(Search::INodeControllables.GetObjects(cindral.get()), only);
+    EXPECT_EQ(Search::INodeControllables.GetObjects(vexil.get()), only);
+
+    Search::INodeControllables.Remove(turncoat);
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(cindral.get()).empty());
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(vexil.get()).empty());
+    SearchINodeControllable query(cindral);
+    query.AddConstraint({Relation::SAME});
+    query.Start();
+    EXPECT_TRUE(query.GetResult().empty());
+}
+
+// What is tested: destroyed entries are listed but never handed out.
+// Actions: destroy a registered unit and a node that stays listed, walk and query, then Clean.
+// Expected: no walk, list, lookup or query yields them; Clean drops them, empty side sets stay.
+TEST_F(RegistryTest, DestroyedEntriesAreNeverHandedOutAndCleanDropsThem)
+{
+    const auto vexil = content.Named<Player>("Player_Vexil");
+    Unit* alive = MakeUnit("Player_Cindral");
+    Unit* dead = MakeUnit("Player_Vexil");
+    Engine::GameObject* hudObject = scene->CreateGameObject("Hud");
+    Cindral::Dungeon::Battle::IGroupRoomItemSearchable* hud = hudObject->AddComponent<LingeringHud>();
+    Search::IRoomItems.Add(hud);
+    // Taken before the destruction: a destroyed object is never touched again.
+    INodeControllable* deadEntry = dead;
+    Node* kept = MakeNode("Kept");
+
+    Engine::GameObject::DestroyImmediate(dead->GetGameObject());
+    Engine::GameObject::DestroyImmediate(hudObject);
+
+    EXPECT_EQ(Walk(Search::INodeControllables.GetAll()), (std::vector<INodeControllable*>{alive}));
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(vexil.get()).empty());
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), (std::vector<Node*>{kept}));
+    EXPECT_EQ(Walk(Search::IRoomItems.GetAll()), (std::vector<Cindral::Dungeon::Battle::IGroupRoomItemSearchable*>{kept}));
+    EXPECT_FALSE(Search::IRoomItems.Contains(hud));
+    EXPECT_TRUE(Search::IRoomItems.Holds(hud)) << "keeps its slot until removal or cleaning";
+    SearchINodeControllable hostile(content.Named<Player>("Player_Cindral"));
+    hostile.AddConstraint({Relation::HOSTILE});
+    hostile.Start();
+    EXPECT_TRUE(hostile.GetResult().empty());
+
+    Search::Clean();
+    EXPECT_FALSE(Search::IRoomItems.Holds(hud));
+    EXPECT_FALSE(Search::INodeControllables.Holds(deadEntry));
+    EXPECT_TRUE(Search::INodeControllables.Holds(alive));
+    EXPECT_TRUE(Search::Nodes.Holds(kept));
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(vexil.get()).empty());
+    // A new unit of the emptied side joins its kept set.
+    Unit* again = MakeUnit("Player_Vexil");
+    EXPECT_EQ(Search::INodeControllables.GetObjects(vexil.get()), (std::vector<INodeControllable*>{again}));
+
+    Search::Clear();
+    EXPECT_TRUE(Walk(Search::INodeControllables.GetAll()).empty());
+    EXPECT_TRUE(Walk(Search::Nodes.GetAll()).empty());
+    EXPECT_TRUE(Search::INodeControllables.GetObjects(vexil.get()).empty());
+}
+
+TEST_F(RegistryTest, NodesAreFoundByTheirGuidTheFirstOfTwoWinning)
+{
+    LogCapture log;
+    const Engine::Guid guid = Engine::Guid::New();
+    Node* anonymous = MakeNode("Anonymous");
+    Node* first = MakeNode("First", &guid);
+    Node* second = MakeNode("Second", &guid);
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), (std::vector<Node*>{anonymous, first, second}));
+    EXPECT_EQ(Search::Nodes.GetObject(Engine::Guid::Empty()), nullptr) << "a node without identity is not found";
+    EXPECT_EQ(Search::Nodes.GetObject(guid), first);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {guid.ToString()}), 1);
+
+    second->Despawn();
+    EXPECT_EQ(Search::Nodes.GetObject(guid), nullptr);
+    EXPECT_TRUE(Search::Nodes.Contains(first));
+
+    // Removing a node that is not registered leaves the mapping alone.
+    first->RefreshSearch();
+    Search::Nodes.Remove(second);
+    EXPECT_EQ(Search::Nodes.GetObject(guid), first);
+}
+
+// What is tested: a walk stays safe while a callback changes the container.
+// Actions: walk the units; at the first, remove the next one, register two new ones.
+// Expected: no freed memory is touched; the removed one is skipped, the newcomers are seen.
+TEST_F(RegistryTest, AWalkSurvivesChangesMadeDuringIt)
+{
+    Unit* a = MakeUnit("Player_Vexil");
+    Unit* b = MakeUnit("Player_Vexil");
+    Unit* c = MakeUnit("Player_Vexil");
+    std::vector<INodeControllable*> seen;
+    Unit* late = nullptr;
+    Unit* later = nullptr;
+    for (INodeControllable* unit : Search::INodeControllables.GetAll()) {
+        seen.push_back(unit);
+        if (unit == a) {
+            Search::INodeControllables.Remove(b);
+            Engine::GameObject::DestroyImmediate(b->GetGameObject());
+            late = MakeUnit("Player_Vexil");   // takes b's slot
+            later = MakeUnit("Player_Vexil");  // grows the array
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<INodeControllable*>{a, late, c, later}));
+}
+
+// A query over a list the test gives, to drive the walk rules.
+class ListQuery : public Cindral::Helpers::Search<Node*> {
+public:
+    explicit ListQuery(std::vector<Node*> entries) : entries(std::make_shared<std::vector<Node*>>(std::move(entries))) {}
+    Cindral::Config::SearchView<Node*> GetObjects() override { return Cindral::Config::SearchView<Node*>(entries); }
+    bool Check(Node* entry) override { return entry != rejected; }
+    Node* rejected = nullptr;
+
+private:
+    std::shared_ptr<const std::vector<Node*>> entries;
+};
+
+TEST_F(RegistryTest, StartRunsEveryPredicateKeepsOrderDropsDuplicatesAndStopsAtNull)
+{
+    Node* a = MakeNode("a");
+    Node* b = MakeNode("b");
+    Node* c = MakeNode("c");
+    struct Case {
+        const char* name;
+        std::vector<Node*> entries;
+        std::vector<Node*> expected;
+        int predicateCalls;
+    };
+    // The first predicate refuses b, the second counts; c is rejected by the check.
+    const std::vector<Case> cases{
+        {"order kept", {a, b, c}, {a}, 6},
+        {"duplicates keep the last", {a, c, a, a}, {a}, 8},
+        {"null ends the walk, no duplicate removal", {a, a, nullptr, a}, {a, a}, 4},
+        {"null first", {nullptr, a}, {}, 0},
+    };
+    for (const Case& test : cases) {
+        ListQuery query(test.entries);
+        query.rejected = c;
+        int calls = 0;
+        query.AddConstraint([&](Node* node) { ++calls; return node != b; });
+        query.AddConstraint([&](Node*) { ++calls; return true; });
+        query.Start();
+        EXPECT_EQ(query.GetResult(), test.expected) << test.name;
+        EXPECT_EQ(calls, test.predicateCalls) << test.name;
+    }
+    // Duplicates keep the last occurrence's place.
+    ListQuery query({a, c, b, a});
+    query.Start();
+    EXPECT_EQ(query.GetResult(), (std::vector<Node*>{c, b, a}));
+    std::vector<Node*>* result = &query.GetResult();
+    query.Start();
+    EXPECT_EQ(&query.GetResult(), result) << "the same list on every call";
+
+    SearchNode nodes;
+    nodes.AddConstraint([&](Node* node) { return node != b; });
+    nodes.Start();
+    EXPECT_EQ(nodes.GetResult(), (std::vector<Node*>{a, c}));
+}
+
+} // namespace
+} // namespace RegistryTests
