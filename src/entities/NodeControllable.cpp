@@ -6,6 +6,7 @@
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeUtils.h"
+#include "entities/Faction.h"
 #include "entities/Player.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/core/Log.h"
@@ -102,7 +103,8 @@ void NodeControllable::SetupRecord(IEntity* entity, const std::shared_ptr<Entity
 
 NodePlayer* NodeControllable::GetNodePlayer() const
 {
-    return player ? Exploration::DungeonManager::GetPlayer(player->factionType) : nullptr;
+    // The mission's first side of this unit's faction.
+    return player && player->faction ? Exploration::DungeonManager::GetPlayer(player->faction->type) : nullptr;
 }
 
 Data::SkillContainer& NodeControllable::GetSkills()
