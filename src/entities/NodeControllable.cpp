@@ -9,6 +9,7 @@
 #include "entities/Faction.h"
 #include "entities/Player.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
+#include "helpers/Search.h"
 #include "platform/core/Log.h"
 #include "platform/pathfinding/Seeker.h"
 #include "platform/scene/GameObject.h"
@@ -250,14 +251,21 @@ void NodeControllable::InitializeKind()
 
 void NodeControllable::RefreshSearch()
 {
-    // The unit's own entries (controllables, skillables, saveables, data-net) join here once
-    // the registry holds them; a kind adds its further capabilities after this call.
+    // A kind adds its further capabilities after this call.
     if (FindNode()) NodeAttachment::RefreshSearch();
+    Config::Search::INodeControllables.Add(this);
+    Config::Search::INodeSkillables.Add(this);
+    Config::Search::INodeSaveables.Add(this);
+    Config::Search::INodeLumivellables.Add(this);
 }
 
 void NodeControllable::Despawn()
 {
     // The unit's own entries leave here, before the kind's.
+    Config::Search::INodeControllables.Remove(this);
+    Config::Search::INodeSkillables.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
+    Config::Search::INodeLumivellables.Remove(this);
     NodeAttachment::Despawn();
     DespawnKind();
 }

@@ -20,6 +20,7 @@
 #include "entities/NodeUtils.h"
 #include "entities/NodeVexilLord.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "helpers/Search.h"
 #include "platform/scene/Transform.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
@@ -327,6 +328,35 @@ TEST_F(UnitBaseTest, AProfileWhoseTreeIsMissingLeavesTheTreeEmptyAndSaysSo)
     NodeVexilWarrior* unit = Warrior();
     EXPECT_EQ(Tree(unit), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, {unit->GetGameObject()->Name(), "Vexil/MeleeAggressive"}), 1);
+}
+
+} // namespace
+} // namespace EntityTests
+
+namespace EntityTests {
+namespace {
+
+// A unit joins the registry's unit containers when it is initialised and leaves them when it is
+// destroyed: warrior initialised as the mission does, then destroyed and a frame run; it is in
+// the controllable, skill-owner, saveable and data-net containers, then in none of them.
+TEST_F(UnitBaseTest, InitialisationRegistersTheUnitAndDestructionRemovesIt)
+{
+    using Cindral::Config::Search;
+    NodeVexilWarrior* unit = Warrior();
+    // The entries as the containers hold them, taken while the unit lives (converting a pointer
+    // to a virtual base reads the object).
+    INodeControllable* controllable = unit;
+    INodeSkillable* skillable = unit;
+    INodeSaveable* saveable = unit;
+    INodeLumivellable* lumivellable = unit;
+    const auto registered = [=] {
+        return std::vector<bool>{Search::INodeControllables.Holds(controllable), Search::INodeSkillables.Holds(skillable),
+                                 Search::INodeSaveables.Holds(saveable), Search::INodeLumivellables.Holds(lumivellable)};
+    };
+    EXPECT_EQ(registered(), (std::vector<bool>{true, true, true, true}));
+    GameObject::Destroy(unit->GetGameObject());
+    app->Tick();
+    EXPECT_EQ(registered(), (std::vector<bool>{false, false, false, false}));
 }
 
 } // namespace
