@@ -185,7 +185,6 @@ std::shared_ptr<Saves::UniqueObject> Attribute::CloneObject() const
     copy->clampMin = clampMin;
     copy->clampMax = clampMax;
     copy->constraints = constraints;
-    copy->modifiers.clear();
     copy->modifiers = CloneAll(modifiers);
     return copy;
 }

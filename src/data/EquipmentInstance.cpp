@@ -158,9 +158,7 @@ int EquipmentInstance::GetLimitUseInTurn() const
     long long total = Attribute::ToInt(limit->GetValue());
     if (total == 0) return unlimited;
     if (auto* buffable = dynamic_cast<Entities::INodeBuffable*>(nodeSkillable)) {
-        for (const auto& buff : buffable->GetBuffs().GetList()) {
-            if (const auto* raise = dynamic_cast<const BuffEquipmentLimitUsePerTurn*>(buff.get())) total += raise->toAdd;
-        }
+        for (const auto& raise : buffable->GetBuffs().Gets<BuffEquipmentLimitUsePerTurn>()) total += raise->toAdd;
     }
     return Saturate(total);
 }
