@@ -1,9 +1,13 @@
 #pragma once
 
+#include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeOrbdroneFollowable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 #include "framework/Triggers/IPreparable.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <memory>
 #include <optional>
@@ -19,14 +23,18 @@ namespace Cindral::Dungeon::Entities {
 
 class EntityControllableDataBase;
 class NodeControllableData;
+class NodeOrbdronePoints;
 
 // The unit base shared by every kind that takes turns. Grid operations go to the Node beside
 // it, battle state to its record (NodeControllableData), and the scene parts it finds at
-// preparation (model, path seeker). A kind supplies its record class (AcceptsData), its
-// preparation and initialisation hooks and its registry entries.
-// Here: the traversal rule and the drone points stay null; they come with the traversal work.
+// preparation (model, path seeker, traversal rule, drone points). Every kind is destroyable and
+// holds buffs, with the same bodies, so those live here too. A kind supplies its record class
+// (AcceptsData), its preparation and initialisation hooks and its further registry entries.
 class NodeControllable : public NodeAttachment,
                          public virtual INodeControllable,
+                         public virtual INodeOrbdroneFollowable,
+                         public virtual INodeDestroyable,
+                         public virtual INodeBuffable,
                          public Brasswick::Triggers::IPreparable,
                          public Brasswick::Triggers::IInitializable {
 public:
@@ -73,7 +81,14 @@ public:
     // INodeMovable
     Grids::GridManager::GRID GetGrid() const override { return grid; }
     Brasswick::Engine::Seeker* GetSeeker() const override { return seeker; }
-    NodeTraversalProvider* GetTraversalProvider() const override { return nullptr; }
+    // Null when the unit carries none.
+    NodeTraversalProvider* GetTraversalProvider() const override { return traversalProvider.Get(); }
+
+    // INodeOrbdroneFollowable: from the drone points; throw std::logic_error naming the unit
+    // when it carries none.
+    Brasswick::Engine::GameObject* GetContainer() const override;
+    glm::vec3 GetOffset(int index) const override;
+    Brasswick::Engine::GameObject* GetLookAtTarget(int index) const override;
 
     // INodeLumivellable: setting "in range" latches the matching has-been flag at true; the
     // has-been flags themselves are plain.
@@ -113,15 +128,48 @@ public:
     // Uniform over the definition's armour range, both ends included.
     int GetArmor() const;
 
+    // INodeDestroyable: the record's name, life, flags and counters, the definition's damage
+    // and armour values.
+    std::string GetName() const override;
+    EntityLife& GetLife() override;
+    int GetRandomHpDamageWhenInit() const override;
+    int GetArmorWhenInit() override { return GetArmor(); }
+    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override;
+    // Only an active unit can be destroyed.
+    bool IsDestroyable() const override;
+    // At most once, and only when the definition allows it.
+    bool IsReviveable() const override;
+    bool IsMetalic() const override;
+    bool HasBlood() const override;
+    int GetRevivedTimes() const override;
+    int GetReviveCountdown() const override;
+    void SetReviveCountdown(int value) override;
+    // Counts the revival; the revive task and actions do the rest.
+    void Revive() override;
+    void Die() override {}
+    bool CanDespawn() const override { return true; }
+    // The renderer's "_HIT_" points, asked anew on each call (the four corner points among them).
+    std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
+    // The first hit point, or null.
+    Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return nullptr; }
+    // There are no default kill and disintegration actions yet, so a unit has none to hand out;
+    // they come with the battle actions work.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override { return nullptr; }
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override { return nullptr; }
+
+    // INodeBuffable: the record's buffs.
+    Data::BuffContainer& GetBuffs() override;
+
     // Lifecycle: finds the scene parts (inactive ones too), then the kind's preparation.
     void Prepare() override;
     // Registers the unit, adds its four hit points, then the kind's initialisation (which
     // initialises the record). Throws std::logic_error naming the unit without a Node.
     void Initialize() override;
-    // Enters the unit's registry containers (the Node's entry here; the unit's own containers
-    // are added with the registry).
+    // Enters the Node's registry entries, the unit's four, then the buffables and destroyables;
+    // a kind with more capabilities adds them after this.
     void RefreshSearch() override;
-    // Leaves them, then the kind's own.
+    // Leaves them in the same order, then the kind's own (DespawnKind).
     void Despawn() override;
 
     Brasswick::Rendering::NodeRenderer3DModel* GetModel() const { return model; }
@@ -162,6 +210,10 @@ private:
     Grids::GridManager::GRID grid = Grids::GridManager::GRID::Grid_1x1;
     Brasswick::Rendering::NodeRenderer3DModel* model = nullptr;
     Brasswick::Engine::Seeker* seeker = nullptr;
+    // Handles: both may sit on child objects destroyed before the unit.
+    Brasswick::Engine::ObjectRef<NodeTraversalProvider> traversalProvider;
+    Brasswick::Engine::ObjectRef<NodeOrbdronePoints> orbdronePoints;
+    NodeOrbdronePoints& RequireOrbdronePoints() const;
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> turnEntities;
     mutable std::optional<std::vector<Brasswick::Engine::GameObject*>> searchPoints;
 };
