@@ -2,8 +2,10 @@
 
 #include "helpers/SearchContainer.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,7 +19,7 @@ class Search {
 public:
     using Constraint = std::function<bool(T)>;
 
-    Search() = default;
+    Search() { constraints.reserve(4); }
     virtual ~Search() = default;
 
     // The entries to examine, in registry order.
@@ -32,7 +34,10 @@ public:
     void Start()
     {
         results.clear();
-        for (T entry : GetObjects()) {
+        const Config::SearchView<T> objects = GetObjects();
+        results.reserve(std::min(objects.SizeHint(), reserveLimit));
+        const std::uint64_t stamp = objects.Stamp();
+        for (T entry : objects) {
             if (!entry) return;
             bool passed = true;
             for (const Constraint& constraint : constraints) {
@@ -40,7 +45,8 @@ public:
             }
             if (passed && Check(entry)) results.push_back(entry);
         }
-        RemoveDuplicatesKeepingLast();
+        // A set that stayed unchanged through the walk gave each entry once.
+        if (!objects.EachOnce(stamp)) RemoveDuplicatesKeepingLast();
     }
     // The same list on every call; a later Start clears and refills it.
     std::vector<T>& GetResult() { return results; }
@@ -50,14 +56,18 @@ protected:
     std::vector<T> results;
 
 private:
+    // Beyond this the result list grows as it fills: most queries keep a few of many entries.
+    static constexpr std::size_t reserveLimit = 256;
+
+    // In place: walking from the back, the first sighting of an entry is its last occurrence.
     void RemoveDuplicatesKeepingLast()
     {
-        std::unordered_set<T> seen;
-        std::vector<T> kept;
-        for (auto it = results.rbegin(); it != results.rend(); ++it) {
-            if (seen.insert(*it).second) kept.push_back(*it);
+        Config::SearchIndex<T, bool> seen;
+        std::size_t kept = results.size();
+        for (std::size_t i = results.size(); i-- > 0;) {
+            if (seen.Insert(results[i], true).second) results[--kept] = results[i];
         }
-        results.assign(kept.rbegin(), kept.rend());
+        results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(kept));
     }
 };
 

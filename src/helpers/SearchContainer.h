@@ -1,27 +1,31 @@
 #pragma once
 
+#include "helpers/SearchContainerIndex.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Lifetime.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Config {
 
 // One registry entry: a weak handle. It never keeps its entity alive; the lifetime token tells
 // when the scene object behind it has been destroyed. Entries that are no scene object (a plain
-// trigger) have no token and count as live until they are removed.
+// trigger) have no token and count as live until they are removed. A free slot holds null.
 template <class T>
 struct SearchEntry {
+    static_assert(std::is_pointer_v<T>, "registry entries are handles to entities");
+
     T value{};
     std::shared_ptr<const Brasswick::Engine::Lifetime> lifetime;
-    bool used = false;
 
     bool Destroyed() const { return lifetime && !lifetime->IsAlive(); }
-    bool Live() const { return used && !Destroyed(); }
+    bool Live() const { return value && !Destroyed(); }
 };
 
 // The lifetime token of the scene object behind an entry, null for anything else.
@@ -37,8 +41,19 @@ std::shared_ptr<const Brasswick::Engine::Lifetime> SearchLifetimeOf(T entry)
     }
 }
 
+// The slots a walk reads, whatever a container keeps beside each one. The version moves on
+// every change, so a walker can tell that the set stayed as it was while it walked.
 template <class T>
-class SearchSlots;
+class SearchSlotArray {
+public:
+    std::size_t SlotCount() const { return slots.size(); }
+    const SearchEntry<T>& SlotAt(std::size_t slot) const { return slots[slot]; }
+    std::uint64_t Version() const { return version; }
+
+protected:
+    std::vector<SearchEntry<T>> slots;
+    std::uint64_t version = 0;
+};
 
 // A walk over entries in slot order. Over a slot array it reads the slots by index as it goes,
 // so a callback that adds or removes entries meanwhile never leaves it on freed memory; it skips
@@ -79,105 +94,144 @@ public:
     };
 
     SearchView() = default;
-    explicit SearchView(const SearchSlots<T>* slots) : slots(slots) {}
+    explicit SearchView(const SearchSlotArray<T>* slots) : slots(slots) {}
     explicit SearchView(std::shared_ptr<const std::vector<T>> list) : list(std::move(list)) {}
 
     Iterator begin() const { return (slots || list) ? Iterator(this, 0) : Iterator(); }
     Iterator end() const { return Iterator(); }
 
+    // At least as many entries as a walk started now meets, unless the set grows meanwhile.
+    std::size_t SizeHint() const { return slots ? slots->SlotCount() : list ? list->size() : 0; }
+    // Marks the set's state before a walk, for EachOnce.
+    std::uint64_t Stamp() const { return slots ? slots->Version() : 0; }
+    // True when a walk since `stamp` met every entry once: it walked a set that did not
+    // change meanwhile. A list may repeat entries, and a set changed during the walk may have
+    // moved one to a later slot.
+    bool EachOnce(std::uint64_t stamp) const { return slots && slots->Version() == stamp; }
+
     // A copy of the live entries, for callers that change the registry while they walk.
     std::vector<T> ToList() const
     {
         std::vector<T> all;
+        all.reserve(SizeHint());
         for (T entry : *this) all.push_back(entry);
         return all;
     }
     operator std::vector<T>() const { return ToList(); }
 
 private:
-    const SearchSlots<T>* slots = nullptr;
+    const SearchSlotArray<T>* slots = nullptr;
     std::shared_ptr<const std::vector<T>> list;
 };
 
+// Nothing kept beside a slot.
+struct SearchNoExtra {};
+
 // A set that enumerates in slot order: a new entry takes the slot most recently freed by a
-// removal, else a new slot at the end. An index from entry to slot makes Add and Remove
-// independent of the number of entries.
-template <class T>
-class SearchSlots {
+// removal, else a new slot at the end. A flat index from entry to slot makes Add and Remove
+// independent of the number of entries, and once the arrays have grown they allocate nothing.
+// Each slot may keep an Extra beside it (what its container records about the entry); a freed
+// slot's Extra is reset.
+template <class T, class Extra = SearchNoExtra>
+class SearchSlots : public SearchSlotArray<T> {
+    static constexpr bool hasExtra = !std::is_empty_v<Extra>;
+
 public:
-    // False when the entry is already there. An index hit on a destroyed entry is a stale
-    // address reused by a new object: the stale slot is freed first.
-    bool Add(T entry, std::shared_ptr<const Brasswick::Engine::Lifetime> lifetime)
+    struct Added {
+        std::size_t slot;
+        bool inserted;
+        // A stale entry at the same address made way (see Add).
+        bool replacedStale;
+    };
+
+    // The entry's slot; `inserted` is false when it was already there. An index hit on a
+    // destroyed entry is a stale address reused by a new object: the stale slot is freed first,
+    // what was kept beside it moving into `stale`.
+    Added Add(T entry, std::shared_ptr<const Brasswick::Engine::Lifetime> lifetime, Extra* stale = nullptr)
     {
-        auto found = index.find(entry);
-        if (found != index.end()) {
-            if (!slots[found->second].Destroyed()) return false;
-            Free(found->second);
-            index.erase(found);
+        const std::size_t next = freeSlots.empty() ? this->slots.size() : freeSlots.back();
+        const auto indexed = index.Insert(entry, static_cast<std::uint32_t>(next));
+        bool replacedStale = false;
+        if (!indexed.second) {
+            const std::uint32_t existing = *indexed.first;
+            if (!this->slots[existing].Destroyed()) return {existing, false, false};
+            if constexpr (hasExtra) {
+                if (stale) *stale = std::move(extras[existing]);
+            }
+            // Freed, it is the slot the new entry takes: the last one freed.
+            Free(existing);
+            *indexed.first = existing;
+            replacedStale = true;
         }
-        std::size_t slot = slots.size();
-        if (!freeSlots.empty()) {
-            slot = freeSlots.back();
+        const std::size_t slot = *indexed.first;
+        if (slot < this->slots.size()) {
+            // A reused slot is always the last one freed.
             freeSlots.pop_back();
-            slots[slot] = SearchEntry<T>{entry, std::move(lifetime), true};
+            this->slots[slot] = SearchEntry<T>{entry, std::move(lifetime)};
         } else {
-            slots.push_back(SearchEntry<T>{entry, std::move(lifetime), true});
+            this->slots.push_back(SearchEntry<T>{entry, std::move(lifetime)});
+            if constexpr (hasExtra) extras.emplace_back();
         }
-        index.emplace(entry, slot);
-        return true;
+        ++this->version;
+        return {slot, true, replacedStale};
     }
-    // False when the entry is absent.
-    bool Remove(T entry)
+    // False when the entry is absent. What was kept beside it moves into `removed`.
+    bool Remove(T entry, Extra* removed = nullptr)
     {
-        auto found = index.find(entry);
-        if (found == index.end()) return false;
-        Free(found->second);
-        index.erase(found);
+        std::uint32_t slot = 0;
+        if (!index.Erase(entry, &slot)) return false;
+        if constexpr (hasExtra) {
+            if (removed) *removed = std::move(extras[slot]);
+        }
+        Free(slot);
         return true;
     }
     // Drops the destroyed entries; the others keep their slots.
     void CleanDestroyed()
     {
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i].used && slots[i].Destroyed()) {
-                index.erase(slots[i].value);
+        for (std::size_t i = 0; i < this->slots.size(); ++i) {
+            if (this->slots[i].value && this->slots[i].Destroyed()) {
+                index.Erase(this->slots[i].value);
                 Free(i);
             }
         }
     }
     void Clear()
     {
-        slots.clear();
+        this->slots.clear();
+        extras.clear();
         freeSlots.clear();
-        index.clear();
+        index.Clear();
+        ++this->version;
     }
     // Present and not destroyed.
     bool Contains(T entry) const
     {
-        auto found = index.find(entry);
-        return found != index.end() && slots[found->second].Live();
+        const std::uint32_t* found = index.Find(entry);
+        return found && this->slots[*found].Live();
     }
     // Present, destroyed or not: a destroyed entry keeps its slot until removal or cleaning.
-    bool Holds(T entry) const { return index.count(entry) != 0; }
-    std::size_t SlotCount() const { return slots.size(); }
-    const SearchEntry<T>& SlotAt(std::size_t slot) const { return slots[slot]; }
+    bool Holds(T entry) const { return index.Find(entry) != nullptr; }
+    Extra& ExtraAt(std::size_t slot) { return extras[slot]; }
     SearchView<T> View() const { return SearchView<T>(this); }
 
 private:
     void Free(std::size_t slot)
     {
-        slots[slot] = SearchEntry<T>{};
+        this->slots[slot] = SearchEntry<T>{};
+        if constexpr (hasExtra) extras[slot] = Extra{};
         freeSlots.push_back(slot);
+        ++this->version;
     }
 
-    std::vector<SearchEntry<T>> slots;
+    std::vector<Extra> extras;  // beside the slots, one each; empty without an Extra
     std::vector<std::size_t> freeSlots;
-    std::unordered_map<T, std::size_t> index;
+    SearchIndex<T, std::uint32_t> index;
 };
 
 // A registry container: the entries of one capability or kind. Entries are weak handles; a
 // destroyed one stays in its slot until its removal, Clean or Clear, but no walk hands it out.
-template <class T>
+template <class T, class Extra = SearchNoExtra>
 class SearchContainer {
 public:
     // No effect when present (or null).
@@ -197,7 +251,7 @@ public:
     bool Holds(T entry) const { return objects.Holds(entry); }
 
 protected:
-    SearchSlots<T> objects;
+    SearchSlots<T, Extra> objects;
 };
 
 } // namespace Cindral::Config

@@ -3,7 +3,7 @@
 #include "helpers/SearchContainer.h"
 #include "platform/util/Guid.h"
 
-#include <unordered_map>
+#include <cstdint>
 
 namespace Cindral::Dungeon::Entities {
 class Node;
@@ -11,8 +11,23 @@ class Node;
 
 namespace Cindral::Config {
 
+// The GUID a node had when it was added, kept in its slot: removal drops that mapping even
+// after the identity component is gone.
+struct SearchNodeIdentity {
+    Brasswick::Engine::Guid guid;
+    bool known = false;
+};
+
+// GUIDs compared and hashed as two words.
+struct SearchGuidHash {
+    std::uint64_t operator()(const Brasswick::Engine::Guid& guid) const;
+};
+struct SearchGuidEqual {
+    bool operator()(const Brasswick::Engine::Guid& a, const Brasswick::Engine::Guid& b) const;
+};
+
 // Every grid node, and the nodes with an identity by their GUID.
-class SearchNodeContainer : public SearchContainer<Dungeon::Entities::Node*> {
+class SearchNodeContainer : public SearchContainer<Dungeon::Entities::Node*, SearchNodeIdentity> {
 public:
     // A node without an identity is listed but never found by GUID. A second live node with a
     // GUID already mapped keeps the first mapping and warns, naming the GUID.
@@ -26,10 +41,20 @@ public:
     Dungeon::Entities::Node* GetObject(const Brasswick::Engine::Guid& guid) const;
 
 private:
-    std::unordered_map<Brasswick::Engine::Guid, SearchEntry<Dungeon::Entities::Node*>> nodes;
-    // The GUID each node had when it was added: removal drops that mapping even after the
-    // identity component is gone.
-    std::unordered_map<Dungeon::Entities::Node*, Brasswick::Engine::Guid> guids;
+    // A GUID's node. The lifetime token is borrowed from the node's slot: a mapping never
+    // outlives its node's registration (each path that frees a slot drops its mapping first),
+    // so a lookup reads no more than the table and the token.
+    struct Mapping {
+        Dungeon::Entities::Node* node = nullptr;
+        const Brasswick::Engine::Lifetime* lifetime = nullptr;
+
+        bool Destroyed() const { return lifetime && !lifetime->IsAlive(); }
+    };
+
+    // Drops the GUID's mapping when it holds that node.
+    void Unmap(const Brasswick::Engine::Guid& guid, const Dungeon::Entities::Node* node);
+
+    SearchIndex<Brasswick::Engine::Guid, Mapping, SearchGuidHash, SearchGuidEqual> nodes;
 };
 
 } // namespace Cindral::Config

@@ -10,6 +10,7 @@
 #include "helpers/HelpersSearch.h"
 #include "helpers/Search.h"
 #include "helpers/SearchINodeControllable.h"
+#include "helpers/SearchContainerIndex.h"
 #include "helpers/SearchNode.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -255,6 +258,102 @@ TEST_F(RegistryTest, NodesAreFoundByTheirGuidTheFirstOfTwoWinning)
     first->RefreshSearch();
     Search::Nodes.Remove(second);
     EXPECT_EQ(Search::Nodes.GetObject(guid), first);
+}
+
+TEST_F(RegistryTest, ANodeRegisteredAgainUnderANewGuidIsFoundByTheNewOneOnly)
+{
+    const Engine::Guid before = Engine::Guid::New();
+    const Engine::Guid after = Engine::Guid::New();
+    Node* node = MakeNode("Restored", &before);
+    node->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>()->OverrideGuid(after);
+    node->RefreshSearch();
+    EXPECT_EQ(Search::Nodes.GetObject(after), node);
+    EXPECT_EQ(Search::Nodes.GetObject(before), nullptr);
+
+    node->Despawn();
+    Node* successor = MakeNode("Successor");
+    EXPECT_EQ(Search::Nodes.GetObject(after), nullptr);
+    EXPECT_EQ(Search::Nodes.GetObject(before), nullptr);
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), (std::vector<Node*>{successor}));
+}
+
+// What is tested: the index stays right through long runs of colliding keys.
+// Actions: a seeded mix of inserts and erases over keys that share few home buckets, the runs
+// wrapping round the table's end; every key is looked up after each step.
+// Expected: the index agrees with a plain map at every step.
+TEST(RegistryIndexTest, CollidingKeysStayFoundThroughInsertsAndErases)
+{
+    // Every key's home is one of the table's last four buckets, whatever its size: the keys
+    // form one run that wraps round the end.
+    struct FewHomes {
+        std::uint64_t operator()(int key) const { return 0xfffffffcull + static_cast<std::uint64_t>(key % 4); }
+    };
+    Cindral::Config::SearchIndex<int, int, FewHomes> index;
+    std::map<int, int> expected;
+    std::mt19937 draw(20261228);
+    for (int step = 0; step < 4000; ++step) {
+        const int key = static_cast<int>(draw() % 40);
+        if (draw() % 2 == 0) {
+            const auto inserted = index.Insert(key, step);
+            EXPECT_EQ(inserted.second, expected.emplace(key, step).second) << "step " << step;
+            EXPECT_EQ(*inserted.first, expected[key]) << "step " << step;
+        } else {
+            int removed = -1;
+            const bool erased = index.Erase(key, &removed);
+            const auto found = expected.find(key);
+            ASSERT_EQ(erased, found != expected.end()) << "step " << step;
+            if (erased) {
+                EXPECT_EQ(removed, found->second) << "step " << step;
+                expected.erase(found);
+            }
+        }
+        ASSERT_EQ(index.Size(), expected.size()) << "step " << step;
+        for (int probe = 0; probe < 40; ++probe) {
+            const int* value = index.Find(probe);
+            const auto found = expected.find(probe);
+            ASSERT_EQ(value != nullptr, found != expected.end()) << "step " << step << " key " << probe;
+            if (value) ASSERT_EQ(*value, found->second) << "step " << step << " key " << probe;
+        }
+    }
+    index.EraseIf([](int value) { return value % 3 == 0; });
+    std::erase_if(expected, [](const auto& entry) { return entry.second % 3 == 0; });
+    for (int probe = 0; probe < 40; ++probe) {
+        EXPECT_EQ(index.Find(probe) != nullptr, expected.count(probe) == 1) << "key " << probe;
+    }
+    index.Clear();
+    EXPECT_EQ(index.Find(expected.empty() ? 0 : expected.begin()->first), nullptr);
+}
+
+// What is tested: registration churn over many nodes keeps order, lookups and the free list.
+// Actions: register 300 nodes with GUIDs, remove a seeded third of them, register new ones.
+// Expected: the newcomers take the freed slots last freed first; every live node is found by
+// its GUID and no removed one is.
+TEST_F(RegistryTest, ChurnKeepsSlotsAndGuidsRight)
+{
+    std::vector<Node*> slots;
+    std::vector<Engine::Guid> guids;
+    for (int i = 0; i < 300; ++i) {
+        guids.push_back(Engine::Guid::New());
+        slots.push_back(MakeNode("Node", &guids.back()));
+    }
+    std::mt19937 draw(7);
+    std::vector<std::size_t> freed;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (draw() % 3 != 0) continue;
+        slots[i]->Despawn();
+        EXPECT_EQ(Search::Nodes.GetObject(guids[i]), nullptr);
+        freed.push_back(i);
+    }
+    std::vector<Engine::Guid> removedGuids;
+    for (std::size_t i : freed) removedGuids.push_back(guids[i]);
+    // Last freed, first taken.
+    for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
+        guids[*it] = Engine::Guid::New();
+        slots[*it] = MakeNode("Newcomer", &guids[*it]);
+    }
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), slots);
+    for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(Search::Nodes.GetObject(guids[i]), slots[i]) << i;
+    for (const Engine::Guid& guid : removedGuids) EXPECT_EQ(Search::Nodes.GetObject(guid), nullptr);
 }
 
 // What is tested: a walk stays safe while a callback changes the container.
