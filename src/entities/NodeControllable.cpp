@@ -278,7 +278,7 @@ void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mai
 
 std::vector<std::shared_ptr<Battle::TurnEntityControllable>> NodeControllable::GetTurnEntityControllables()
 {
-    if (turnEntities.empty()) turnEntities.push_back(std::make_shared<Battle::TurnEntityControllable>(this, 0));
+    if (turnEntities.empty()) turnEntities.push_back(std::make_shared<Battle::TurnEntityControllable>(this));
     return turnEntities;
 }
 

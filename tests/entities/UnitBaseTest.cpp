@@ -41,7 +41,10 @@
 #include "helpers/Search.h"
 #include "platform/scene/Transform.h"
 #include "entities/NodeVexilWarrior.h"
+#include "entities/VexilRaggant.h"
 #include "entities/VexilWarrior.h"
+#include "entities/Drudge.h"
+#include "tasks/battle/TurnEntityControllable.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "platform/behaviour/BehaviourAsset.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
@@ -58,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <typeindex>
@@ -93,15 +97,17 @@ protected:
         ContentFixture::TearDown();
     }
 
-    // Spawned, with a behaviour-tree component and a search point, then prepared and initialised.
-    NodeVexilWarrior* Warrior()
+    // Spawned from the named definition, with a behaviour-tree component and a search point,
+    // then set up, prepared and initialised as the mission does.
+    template <class E>
+    auto* Spawn(const std::string& definition)
     {
-        auto entity = std::make_shared<VexilWarrior>();
-        entity->RefData(Definition<VexilWarriorDataBase>("Vexil Warrior"));
+        auto entity = std::make_shared<E>();
+        entity->RefData(Definition<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
         auto routine = static_cast<IEntity&>(*entity).Spawn();
         while (routine.MoveNext()) app->Tick();
         units.push_back(entity);
-        NodeVexilWarrior* unit = entity->GetNodeComponent();
+        auto* unit = entity->GetNodeComponent();
         EXPECT_NE(unit, nullptr);
         GameObject* object = unit->GetGameObject();
         object->AddComponent<BehaviourTree>();
@@ -109,6 +115,7 @@ protected:
         Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return unit;
     }
+    NodeVexilWarrior* Warrior() { return Spawn<VexilWarrior>("Vexil Warrior"); }
     static NodeControllableData& Record(NodeControllable* unit) { return unit->Record(); }
     static Brasswick::Engine::ExternalBehaviour* Tree(NodeControllable* unit)
     {
@@ -118,7 +125,7 @@ protected:
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
     std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
-    std::vector<std::shared_ptr<VexilWarrior>> units;
+    std::vector<std::shared_ptr<IEntity>> units;
 };
 
 TEST_F(UnitBaseTest, SetupCopiesTheDefinitionCopyAndKeepsAProfileOnceChosen)
@@ -613,6 +620,42 @@ TEST_F(UnitBaseTest, BuffsAreSavedWhileAFreshUnitStartsWithout)
     EXPECT_EQ(unit->GetBuffs().GetList()[0]->buffName, "Guard");
     EXPECT_EQ(unit->GetName(), "Vexil Warrior") << "the name term is carried over, not saved";
     EXPECT_EQ(unit->GetTacticalPoint(), 1);
+}
+
+// The servant troop and the Raggant spawned as the mission does are set up from their entities'
+// definition copies; only the Raggant yields cognition points. The turn entry starts at the
+// initiative attribute, truncated, times 100.
+TEST_F(UnitBaseTest, TheServantTroopAndTheRaggantAreSetUpFromTheirEntities)
+{
+    const struct {
+        const char* what;
+        NodeControllable* unit;
+        int initiative;
+        bool revivable;
+        bool collectable;
+    } cases[] = {
+        {"drudge", Spawn<Drudge>("Troop_Drudge"), 8, false, false},
+        {"raggant", Spawn<VexilRaggant>("Vexil Raggant"), 16, true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.unit, nullptr) << c.what;
+        const NodeControllableData& record = Record(c.unit);
+        ASSERT_NE(record.GetDefinition(), nullptr) << c.what;
+        EXPECT_EQ(record.entity, c.unit->GetEntity()) << c.what;
+        EXPECT_TRUE(record.isActive) << c.what;
+        EXPECT_EQ(record.initiative, c.initiative) << c.what;
+        EXPECT_EQ(record.unitName, record.GetDefinition()->unitName) << c.what;
+        EXPECT_EQ(c.unit->IsReviveable(), c.revivable) << c.what;
+        auto* collectable = dynamic_cast<INodeTacticalPointCollectable*>(c.unit);
+        EXPECT_EQ(collectable != nullptr, c.collectable) << c.what;
+        if (collectable) EXPECT_EQ(collectable->GetTacticalPoint(), 1) << c.what;
+
+        const float drawn = c.unit->GetAttributes().GetValue<Data::AttributeInitiative>();
+        const auto entries = c.unit->GetTurnEntityControllables();
+        ASSERT_EQ(entries.size(), 1u) << c.what;
+        EXPECT_EQ(entries[0]->NodeControllable(), c.unit) << c.what;
+        EXPECT_EQ(entries[0]->GetInitiative(std::numeric_limits<int>::max()), static_cast<int>(drawn) * 100) << c.what;
+    }
 }
 
 } // namespace
