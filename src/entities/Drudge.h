@@ -12,15 +12,11 @@ namespace Cindral::Dungeon::Entities {
 // points comes with the troops work.
 class Drudge : public EntityControllable<DrudgeDataBase, NodeDrudge>, public virtual IEntityCindral {
 public:
-    // The copy's unitName; throws std::logic_error before setup or spawn.
-    std::string GetName() const override;
     bool IsHalvanni() const override { return false; }
     int GetCognitionDeploymentCost() const override { return 0; }
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned
     // template had no NodeDrudge.
     void SetupData() override;
-    // Asks the node to rebuild its searches.
-    void RefreshData() override;
 };
 
 } // namespace Cindral::Dungeon::Entities

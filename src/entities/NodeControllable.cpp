@@ -158,15 +158,13 @@ void NodeControllable::SetHasBeenInWeakLumivell(bool value) { Record().hasBeenIn
 void NodeControllable::SetInMainLumivellRange(bool value)
 {
     auto& record = Record();
-    record.inMainLumivellRange = value;
-    if (!record.hasBeenInMainLumivell) record.hasBeenInMainLumivell = value;
+    NodeUtils::SetInRange(record.inMainLumivellRange, record.hasBeenInMainLumivell, value);
 }
 
 void NodeControllable::SetInWeakLumivellRange(bool value)
 {
     auto& record = Record();
-    record.inWeakLumivellRange = value;
-    if (!record.hasBeenInWeakLumivell) record.hasBeenInWeakLumivell = value;
+    NodeUtils::SetInRange(record.inWeakLumivellRange, record.hasBeenInWeakLumivell, value);
 }
 
 bool NodeControllable::IsActive() const

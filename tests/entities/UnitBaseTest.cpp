@@ -355,6 +355,24 @@ TEST_F(UnitBaseTest, AProfileWhoseTreeIsMissingLeavesTheTreeEmptyAndSaysSo)
     EXPECT_EQ(log.Count(LogType::Error, {unit->GetGameObject()->Name(), "Vexil/MeleeAggressive"}), 1);
 }
 
+// A saved record whose profile names a tree the mission does not have fails to read, naming
+// the field and the tree; the same record with a known tree reads.
+TEST_F(UnitBaseTest, ASavedProfileWhoseTreeIsMissingFailsTheRead)
+{
+    NodeVexilWarrior* unit = Warrior();
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+    ASSERT_TRUE(Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded).ok);
+
+    Record(unit).activeBehavior->behaviorTree = "Vexil/Missing";
+    loaded.reset();
+    const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_NE(result.error.find("activeBehavior.behaviorTree"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("Vexil/Missing"), std::string::npos) << result.error;
+}
+
 } // namespace
 } // namespace EntityTests
 
