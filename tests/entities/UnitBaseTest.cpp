@@ -19,6 +19,8 @@
 #include "entities/NodeKyrathiForgewright.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeOrbdrone.h"
+#include "entities/NodeOrbdroneData.h"
+#include "saves/UniqueId.h"
 #include "entities/NodeVexilLordAshbarad.h"
 #include "entities/NodeVexilLordMorkhal.h"
 #include "entities/NodeVexilLordQuthran.h"
@@ -674,6 +676,48 @@ TEST_F(UnitBaseTest, TheServantTroopAndTheRaggantAreSetUpFromTheirEntities)
         EXPECT_EQ(entries[0]->NodeControllable(), c.unit) << c.what;
         EXPECT_EQ(entries[0]->GetInitiative(std::numeric_limits<int>::max()), static_cast<int>(drawn) * 100) << c.what;
     }
+}
+
+// A drone's record names its owner and the unit it follows by their nodes' unique ids; following
+// nothing stores the empty GUID. The fields come back through a save copy.
+TEST_F(UnitBaseTest, ADroneRecordNamesItsOwnerAndWhomItFollowsByTheirIds)
+{
+    const auto placeWithId = [this](const char* name, const Brasswick::Engine::Guid& guid) {
+        GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(guid);
+        return object;
+    };
+    const auto commanderId = Brasswick::Engine::Guid::New();
+    const auto warriorId = Brasswick::Engine::Guid::New();
+    GameObject* commanderObject = placeWithId("Commander", commanderId);
+    commanderObject->AddComponent<Node>();
+    auto* commander = commanderObject->AddComponent<NodeForgewright>();
+    GameObject* warriorObject = placeWithId("Warrior", warriorId);
+    warriorObject->AddComponent<Node>();
+    auto* warrior = warriorObject->AddComponent<NodeVexilWarrior>();
+
+    NodeOrbdroneData record;
+    record.Owner(commander);
+    EXPECT_EQ(record.owner, commanderId);
+    record.Follow(warrior);
+    EXPECT_EQ(record.follow, warriorId);
+    record.Follow(nullptr);
+    EXPECT_EQ(record.follow, Brasswick::Engine::Guid());
+    EXPECT_EQ(record.GetFollowable(), nullptr);
+    record.Owner(nullptr);
+    EXPECT_EQ(record.owner, Brasswick::Engine::Guid());
+
+    record.Owner(commander);
+    record.Follow(commander);
+    record.indexFollowPoint = 2;
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = std::make_shared<NodeOrbdroneData>(record);
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+    ASSERT_TRUE(Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded).ok);
+    auto* copy = dynamic_cast<NodeOrbdroneData*>(loaded.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->owner, commanderId);
+    EXPECT_EQ(copy->follow, commanderId);
+    EXPECT_EQ(copy->indexFollowPoint, 2);
 }
 
 } // namespace
