@@ -110,12 +110,16 @@ public:
             auto* node = Unit<Dungeon::Entities::NodeForgewright>(*units, "Commander" + std::to_string(i));
             Bind(*node, std::make_shared<Dungeon::Entities::Forgewright>());
             DungeonManager::cindralPlayables.push_back(node);
-            turns->turnEntities.push_back(std::make_shared<Dungeon::Battle::TurnEntityControllable>(node, 10));
+            auto entry = std::make_shared<Dungeon::Battle::TurnEntityControllable>(node);
+            entry->SetInitiative(10);
+            turns->turnEntities.push_back(entry);
         }
         for (int i = 0; i < 20; ++i) {
             auto* node = Unit<Dungeon::Entities::NodeVexilWarrior>(*units, "Warrior" + std::to_string(i));
             Bind(*node, std::make_shared<Dungeon::Entities::VexilWarrior>());
-            turns->turnEntities.push_back(std::make_shared<Dungeon::Battle::TurnEntityControllable>(node, 8));
+            auto entry = std::make_shared<Dungeon::Battle::TurnEntityControllable>(node);
+            entry->SetInitiative(8);
+            turns->turnEntities.push_back(entry);
         }
         turns->currentTurnEntity = turns->turnEntities.front();
         Dungeon::Battle::BattleManager::room = room;

@@ -21,6 +21,7 @@
 #include "entities/MorvaneThrandelDataBase.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
+#include "entities/Drudge.h"
 #include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeMites.h"
@@ -49,6 +50,7 @@
 #include "entities/StoryLibrary.h"
 #include "entities/UlmarothRobotDataBase.h"
 #include "entities/VexilMite.h"
+#include "entities/VexilRaggant.h"
 #include "entities/VexilUnitOrderConfig.h"
 #include "entities/VexilWarrior.h"
 #include "framework/rendering/NodeRenderer3D.h"
@@ -67,6 +69,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<EntityConfig>("EntityConfig") && ok;
     ok = content.RegisterType<VexilWarriorDataBase>("VexilWarriorDataBase") && ok;
     ok = content.RegisterType<VexilMiteDataBase>("VexilMiteDataBase") && ok;
+    ok = content.RegisterType<VexilRaggantDataBase>("VexilRaggantDataBase") && ok;
     ok = content.RegisterType<ForgewrightDataBase>("ForgewrightDataBase") && ok;
     ok = content.RegisterType<OrbdroneDataBase>("OrbdroneDataBase") && ok;
     ok = content.RegisterType<Faction>("Faction") && ok;
@@ -86,6 +89,8 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<MorvaneThrandelDataBase>("MorvaneThrandelDataBase") && ok;
     Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
     Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
+    Saves::SavedEntity::RegisterEntityClass<VexilRaggant>("VexilRaggant");
+    Saves::SavedEntity::RegisterEntityClass<Drudge>("Drudge");
     Saves::SavedEntity::RegisterEntityClass<Forgewright>("Forgewright");
     registry = &content;
     return ok;

@@ -6,6 +6,9 @@
 #include "entities/INodeControllable.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Cindral::Dungeon::Entities {
 
 // The content entity of a unit kind.
@@ -19,6 +22,28 @@ public:
     int GetSize() const override { return this->RequireRefData("size").size; }
     void SetupEntity() override {}
     bool IsCindral() const { return dynamic_cast<const IEntityCindral*>(this) != nullptr; }
+    // The copy's unitName; throws std::logic_error before setup or spawn.
+    std::string GetName() const override { return this->RequireBaseData("name").unitName; }
+    // Asks the node to rebuild its searches.
+    void RefreshData() override
+    {
+        if (U* unit = this->node.Get()) unit->RefreshSearch();
+    }
+
+protected:
+    // The data setup of a kind: hands `self` to its node; throws std::logic_error naming the
+    // entity and the missing component when the spawned template had no node of the kind.
+    template <class Self>
+    void SetupNode(Self* self, const char* entityClass, const char* nodeClass)
+    {
+        U* unit = this->node.Get();
+        if (!unit) {
+            throw std::logic_error(std::string(entityClass) + " " +
+                                   (this->refData ? this->refData->Describe() : std::string("(no definition)")) +
+                                   ": the spawned template has no " + nodeClass + " component");
+        }
+        unit->Setup(self);
+    }
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,7 +1,5 @@
 #include "entities/Forgewright.h"
 
-#include <stdexcept>
-
 namespace Cindral::Dungeon::Entities {
 
 std::string Forgewright::GetName() const
@@ -12,14 +10,7 @@ std::string Forgewright::GetName() const
 
 void Forgewright::SetupData()
 {
-    if (!node) throw std::logic_error("Forgewright " + (refData ? refData->Describe() : std::string("(no definition)")) +
-                                      ": the spawned template has no NodeForgewright component");
-    node->Setup(this);
-}
-
-void Forgewright::RefreshData()
-{
-    if (node) node->RefreshSearch();
+    SetupNode(this, "Forgewright", "NodeForgewright");
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -19,7 +19,6 @@ public:
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned
     // template had no NodeForgewright.
     void SetupData() override;
-    void RefreshData() override;
 };
 
 } // namespace Cindral::Dungeon::Entities

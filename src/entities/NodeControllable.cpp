@@ -154,15 +154,13 @@ void NodeControllable::SetHasBeenInWeakLumivell(bool value) { Record().hasBeenIn
 void NodeControllable::SetInMainLumivellRange(bool value)
 {
     auto& record = Record();
-    record.inMainLumivellRange = value;
-    if (!record.hasBeenInMainLumivell) record.hasBeenInMainLumivell = value;
+    NodeUtils::SetInRange(record.inMainLumivellRange, record.hasBeenInMainLumivell, value);
 }
 
 void NodeControllable::SetInWeakLumivellRange(bool value)
 {
     auto& record = Record();
-    record.inWeakLumivellRange = value;
-    if (!record.hasBeenInWeakLumivell) record.hasBeenInWeakLumivell = value;
+    NodeUtils::SetInRange(record.inWeakLumivellRange, record.hasBeenInWeakLumivell, value);
 }
 
 bool NodeControllable::IsActive() const
@@ -274,7 +272,7 @@ void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mai
 
 std::vector<std::shared_ptr<Battle::TurnEntityControllable>> NodeControllable::GetTurnEntityControllables()
 {
-    if (turnEntities.empty()) turnEntities.push_back(std::make_shared<Battle::TurnEntityControllable>(this, 0));
+    if (turnEntities.empty()) turnEntities.push_back(std::make_shared<Battle::TurnEntityControllable>(this));
     return turnEntities;
 }
 

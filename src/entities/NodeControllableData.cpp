@@ -22,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 #include <utility>
 
@@ -233,6 +234,11 @@ void NodeControllableData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("inMainLumivellRange", inMainLumivellRange);
     archive.Field("inWeakLumivellRange", inWeakLumivellRange);
     archive.Field("activeBehavior", activeBehavior);
+    // The profile's tree resolves when the save is read, so a save naming a tree that is not
+    // there fails to load instead of restoring a unit that cannot play.
+    if (archive.IsReading() && activeBehavior && TreeLookup() && !FindBehaviourTree(activeBehavior->behaviorTree)) {
+        archive.Fail("activeBehavior.behaviorTree: no behaviour tree " + Saves::SaveChecks::Show(activeBehavior->behaviorTree));
+    }
     archive.Field("awakeLevel", awakeLevel);
     archive.Field("buffs", buffs);
 }

@@ -45,7 +45,8 @@ public:
     NodeControllableData& operator=(const NodeControllableData&) = delete;
 
     // Where profiles find their trees; the mission sets it once its behaviour content is read
-    // (an empty lookup clears it).
+    // (an empty lookup clears it). While it is set, a saved record whose profile names a tree it
+    // does not find fails to read.
     static void SetBehaviourTrees(BehaviourTreeLookup lookup);
     static std::shared_ptr<const Brasswick::Engine::BehaviourAsset> FindBehaviourTree(const std::string& name);
 

@@ -1,12 +1,18 @@
 #include "entities/NodeDrudge.h"
 
 #include "entities/NodeDrudgeData.h"
+#include "entities/Drudge.h"
 
 namespace Cindral::Dungeon::Entities {
 
 NodeDrudge::NodeDrudge()
 {
     data = std::make_shared<NodeDrudgeData>();
+}
+
+void NodeDrudge::Setup(Drudge* entity)
+{
+    SetupFrom(entity, "NodeDrudge");
 }
 
 bool NodeDrudge::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -18,6 +18,13 @@ public:
     // node's footprint shrunk by 0.2, 1.1 up, around its centre offset; the node's renderer then
     // collects its points again. Nothing for a null node or parent.
     static void AddHitPoints(INode* node, Brasswick::Engine::GameObject* parent);
+    // A data-net "in range" flag: stores the value and latches the matching has-been flag at
+    // true (a false value never clears it).
+    static void SetInRange(bool& inRange, bool& hasBeen, bool value)
+    {
+        inRange = value;
+        if (!hasBeen) hasBeen = value;
+    }
     // The live "_HIT_" points of the node's renderer, in collection order; none without one.
     static std::vector<Brasswick::Engine::GameObject*> GetHitPoints(const INode& node);
 };

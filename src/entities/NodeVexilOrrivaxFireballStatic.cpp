@@ -71,15 +71,13 @@ void NodeVexilOrrivaxFireballStatic::SetHasBeenInWeakLumivell(bool value) { Reco
 void NodeVexilOrrivaxFireballStatic::SetInMainLumivellRange(bool value)
 {
     auto& record = Record();
-    record.inMainLumivellRange = value;
-    if (!record.hasBeenInMainLumivell) record.hasBeenInMainLumivell = value;
+    NodeUtils::SetInRange(record.inMainLumivellRange, record.hasBeenInMainLumivell, value);
 }
 
 void NodeVexilOrrivaxFireballStatic::SetInWeakLumivellRange(bool value)
 {
     auto& record = Record();
-    record.inWeakLumivellRange = value;
-    if (!record.hasBeenInWeakLumivell) record.hasBeenInWeakLumivell = value;
+    NodeUtils::SetInRange(record.inWeakLumivellRange, record.hasBeenInWeakLumivell, value);
 }
 
 std::string NodeVexilOrrivaxFireballStatic::GetName() const

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilRaggant;
+
 // The enemy's Raggant melee unit's node, in its least form. Here: a unit that yields cognition
 // points, under the kind's own class, which buff constraints look for; its sounds and target line
 // come with the Raggant work.
-class NodeVexilRaggant : public NodeControllableCollectable {
+class NodeVexilRaggant : public NodeControllableCollectable, public INodeSetupable<VexilRaggant> {
 public:
     NodeVexilRaggant();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilRaggant* entity) override;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -13,13 +13,9 @@ public:
     // Authored member count.
     int number = 4;
 
-    // The copy's unitName; throws std::logic_error before setup or spawn.
-    std::string GetName() const override;
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned
     // template had no NodeMites.
     void SetupData() override;
-    // Asks the node to rebuild its searches.
-    void RefreshData() override;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,13 +10,9 @@ namespace Cindral::Dungeon::Entities {
 // The content entity of the enemy warrior.
 class VexilWarrior : public EntityControllable<VexilWarriorDataBase, NodeVexilWarrior>, public virtual IEntityVexil {
 public:
-    // The copy's unitName; throws std::logic_error before setup or spawn.
-    std::string GetName() const override;
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned
     // template had no NodeVexilWarrior.
     void SetupData() override;
-    // Asks the node to rebuild its searches.
-    void RefreshData() override;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -19,6 +19,8 @@
 #include "entities/NodeKyrathiForgewright.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeOrbdrone.h"
+#include "entities/NodeOrbdroneData.h"
+#include "saves/UniqueId.h"
 #include "entities/NodeVexilLordAshbarad.h"
 #include "entities/NodeVexilLordMorkhal.h"
 #include "entities/NodeVexilLordQuthran.h"
@@ -41,7 +43,10 @@
 #include "helpers/Search.h"
 #include "platform/scene/Transform.h"
 #include "entities/NodeVexilWarrior.h"
+#include "entities/VexilRaggant.h"
 #include "entities/VexilWarrior.h"
+#include "entities/Drudge.h"
+#include "tasks/battle/TurnEntityControllable.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "platform/behaviour/BehaviourAsset.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
@@ -58,6 +63,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <typeindex>
@@ -93,15 +99,17 @@ protected:
         ContentFixture::TearDown();
     }
 
-    // Spawned, with a behaviour-tree component and a search point, then prepared and initialised.
-    NodeVexilWarrior* Warrior()
+    // Spawned from the named definition, with a behaviour-tree component and a search point,
+    // then set up, prepared and initialised as the mission does.
+    template <class E>
+    auto* Spawn(const std::string& definition)
     {
-        auto entity = std::make_shared<VexilWarrior>();
-        entity->RefData(Definition<VexilWarriorDataBase>("Vexil Warrior"));
+        auto entity = std::make_shared<E>();
+        entity->RefData(Definition<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
         auto routine = static_cast<IEntity&>(*entity).Spawn();
         while (routine.MoveNext()) app->Tick();
         units.push_back(entity);
-        NodeVexilWarrior* unit = entity->GetNodeComponent();
+        auto* unit = entity->GetNodeComponent();
         EXPECT_NE(unit, nullptr);
         GameObject* object = unit->GetGameObject();
         object->AddComponent<BehaviourTree>();
@@ -109,6 +117,7 @@ protected:
         Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return unit;
     }
+    NodeVexilWarrior* Warrior() { return Spawn<VexilWarrior>("Vexil Warrior"); }
     static NodeControllableData& Record(NodeControllable* unit) { return unit->Record(); }
     static Brasswick::Engine::ExternalBehaviour* Tree(NodeControllable* unit)
     {
@@ -118,7 +127,7 @@ protected:
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
     std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
-    std::vector<std::shared_ptr<VexilWarrior>> units;
+    std::vector<std::shared_ptr<IEntity>> units;
 };
 
 TEST_F(UnitBaseTest, SetupCopiesTheDefinitionCopyAndKeepsAProfileOnceChosen)
@@ -346,6 +355,24 @@ TEST_F(UnitBaseTest, AProfileWhoseTreeIsMissingLeavesTheTreeEmptyAndSaysSo)
     NodeVexilWarrior* unit = Warrior();
     EXPECT_EQ(Tree(unit), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, {unit->GetGameObject()->Name(), "Vexil/MeleeAggressive"}), 1);
+}
+
+// A saved record whose profile names a tree the mission does not have fails to read, naming
+// the field and the tree; the same record with a known tree reads.
+TEST_F(UnitBaseTest, ASavedProfileWhoseTreeIsMissingFailsTheRead)
+{
+    NodeVexilWarrior* unit = Warrior();
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+    ASSERT_TRUE(Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded).ok);
+
+    Record(unit).activeBehavior->behaviorTree = "Vexil/Missing";
+    loaded.reset();
+    const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_NE(result.error.find("activeBehavior.behaviorTree"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("Vexil/Missing"), std::string::npos) << result.error;
 }
 
 } // namespace
@@ -613,6 +640,84 @@ TEST_F(UnitBaseTest, BuffsAreSavedWhileAFreshUnitStartsWithout)
     EXPECT_EQ(unit->GetBuffs().GetList()[0]->buffName, "Guard");
     EXPECT_EQ(unit->GetName(), "Vexil Warrior") << "the name term is carried over, not saved";
     EXPECT_EQ(unit->GetTacticalPoint(), 1);
+}
+
+// The servant troop and the Raggant spawned as the mission does are set up from their entities'
+// definition copies; only the Raggant yields cognition points. The turn entry starts at the
+// initiative attribute, truncated, times 100.
+TEST_F(UnitBaseTest, TheServantTroopAndTheRaggantAreSetUpFromTheirEntities)
+{
+    const struct {
+        const char* what;
+        NodeControllable* unit;
+        int initiative;
+        bool revivable;
+        bool collectable;
+    } cases[] = {
+        {"drudge", Spawn<Drudge>("Troop_Drudge"), 8, false, false},
+        {"raggant", Spawn<VexilRaggant>("Vexil Raggant"), 16, true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.unit, nullptr) << c.what;
+        const NodeControllableData& record = Record(c.unit);
+        ASSERT_NE(record.GetDefinition(), nullptr) << c.what;
+        EXPECT_EQ(record.entity, c.unit->GetEntity()) << c.what;
+        EXPECT_TRUE(record.isActive) << c.what;
+        EXPECT_EQ(record.initiative, c.initiative) << c.what;
+        EXPECT_EQ(record.unitName, record.GetDefinition()->unitName) << c.what;
+        EXPECT_EQ(c.unit->IsReviveable(), c.revivable) << c.what;
+        auto* collectable = dynamic_cast<INodeTacticalPointCollectable*>(c.unit);
+        EXPECT_EQ(collectable != nullptr, c.collectable) << c.what;
+        if (collectable) EXPECT_EQ(collectable->GetTacticalPoint(), 1) << c.what;
+
+        const float drawn = c.unit->GetAttributes().GetValue<Data::AttributeInitiative>();
+        const auto entries = c.unit->GetTurnEntityControllables();
+        ASSERT_EQ(entries.size(), 1u) << c.what;
+        EXPECT_EQ(entries[0]->NodeControllable(), c.unit) << c.what;
+        EXPECT_EQ(entries[0]->GetInitiative(std::numeric_limits<int>::max()), static_cast<int>(drawn) * 100) << c.what;
+    }
+}
+
+// A drone's record names its owner and the unit it follows by their nodes' unique ids; following
+// nothing stores the empty GUID. The fields come back through a save copy.
+TEST_F(UnitBaseTest, ADroneRecordNamesItsOwnerAndWhomItFollowsByTheirIds)
+{
+    const auto placeWithId = [this](const char* name, const Brasswick::Engine::Guid& guid) {
+        GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(guid);
+        return object;
+    };
+    const auto commanderId = Brasswick::Engine::Guid::New();
+    const auto warriorId = Brasswick::Engine::Guid::New();
+    GameObject* commanderObject = placeWithId("Commander", commanderId);
+    commanderObject->AddComponent<Node>();
+    auto* commander = commanderObject->AddComponent<NodeForgewright>();
+    GameObject* warriorObject = placeWithId("Warrior", warriorId);
+    warriorObject->AddComponent<Node>();
+    auto* warrior = warriorObject->AddComponent<NodeVexilWarrior>();
+
+    NodeOrbdroneData record;
+    record.Owner(commander);
+    EXPECT_EQ(record.owner, commanderId);
+    record.Follow(warrior);
+    EXPECT_EQ(record.follow, warriorId);
+    record.Follow(nullptr);
+    EXPECT_EQ(record.follow, Brasswick::Engine::Guid());
+    EXPECT_EQ(record.GetFollowable(), nullptr);
+    record.Owner(nullptr);
+    EXPECT_EQ(record.owner, Brasswick::Engine::Guid());
+
+    record.Owner(commander);
+    record.Follow(commander);
+    record.indexFollowPoint = 2;
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = std::make_shared<NodeOrbdroneData>(record);
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+    ASSERT_TRUE(Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded).ok);
+    auto* copy = dynamic_cast<NodeOrbdroneData*>(loaded.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->owner, commanderId);
+    EXPECT_EQ(copy->follow, commanderId);
+    EXPECT_EQ(copy->indexFollowPoint, 2);
 }
 
 } // namespace

@@ -287,10 +287,16 @@ protected:
         ASSERT_NE(turns, nullptr);
         using Cindral::Dungeon::Battle::TurnEntityControllable;
         Cindral::Dungeon::Battle::TurnManager::TurnEntities order;
-        order.push_back(std::make_shared<TurnEntityControllable>(aldren->GetNodeComponent(), 14));
-        order.push_back(std::make_shared<TurnEntityControllable>(Warden(), 12));
-        order.push_back(std::make_shared<TurnEntityControllable>(reinforcement->GetNodeComponent(), 11));
-        order.push_back(std::make_shared<TurnEntityControllable>(maelis->GetNodeComponent(), 9));
+        // Fixed initiatives, whatever the units drew, so the order is known.
+        const auto entry = [](Cindral::Dungeon::Entities::INodeControllable* unit, int initiative) {
+            auto made = std::make_shared<TurnEntityControllable>(unit);
+            made->SetInitiative(initiative);
+            return made;
+        };
+        order.push_back(entry(aldren->GetNodeComponent(), 14));
+        order.push_back(entry(Warden(), 12));
+        order.push_back(entry(reinforcement->GetNodeComponent(), 11));
+        order.push_back(entry(maelis->GetNodeComponent(), 9));
         order.push_back(turns->vexilActivity);
         order.push_back(turns->endTurn);
         turns->SetTurnEntities(order);

@@ -1,12 +1,16 @@
 #include "tasks/battle/TurnEntityControllable.h"
 
+#include "data/AttributeInitiative.h"
+#include "data/AttributeModifierContainer.h"
 #include "entities/INodeControllable.h"
 #include "entities/Node.h"
-#include "helpers/Search.h"
+#include "helpers/SearchNodeFactory.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 #include "saves/UniqueId.h"
+
+#include <cmath>
 
 namespace Cindral::Dungeon::Battle {
 
@@ -21,8 +25,8 @@ std::string GuidText(Entities::INodeControllable* unit)
 
 } // namespace
 
-TurnEntityControllable::TurnEntityControllable(Entities::INodeControllable* unit, std::int32_t value)
-    : TurnEntity(value)
+TurnEntityControllable::TurnEntityControllable(Entities::INodeControllable* unit)
+    : TurnEntity(unit ? static_cast<std::int32_t>(std::trunc(unit->GetAttributes().GetValue<Data::AttributeInitiative>())) * 100 : 0)
 {
     NodeControllable(unit);
 }
@@ -35,17 +39,10 @@ void TurnEntityControllable::NodeControllable(Entities::INodeControllable* unit)
 
 void TurnEntityControllable::Load()
 {
+    // A text that is no GUID is looked up as the empty GUID.
     Brasswick::Engine::Guid wanted;
-    Brasswick::Engine::Guid::TryParse(nodeControllableGuid, wanted);
-    nodeControllable = nullptr;
-    for (Entities::Node* node : Config::Search::Nodes.GetAll()) {
-        Saves::UniqueId* id = node ? node->UniqueId() : nullptr;
-        if (!id || !(id->GetGuid() == wanted)) continue;
-        if (auto* unit = node->GetGameObject()->GetComponent<Entities::INodeControllable>()) {
-            nodeControllable = unit;
-            return;
-        }
-    }
+    if (!Brasswick::Engine::Guid::TryParse(nodeControllableGuid, wanted)) wanted = Brasswick::Engine::Guid();
+    nodeControllable = Config::SearchNodeFactory::GetNode<Entities::INodeControllable>(wanted);
 }
 
 void TurnEntityControllable::Serialize(Brasswick::Engine::Archive& archive)

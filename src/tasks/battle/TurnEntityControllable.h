@@ -11,13 +11,14 @@ class INodeControllable;
 namespace Cindral::Dungeon::Battle {
 
 // The turn entry of one unit. Saved by the GUID text of the unit's scene node; Load finds the
-// unit again among the live nodes. The unit's turn tasks come with the turn loop.
+// unit again through the registry. Here: the unit, its initiative and the restore; the first-turn
+// initiative rule and the unit's turn tasks come with the turn loop.
 class TurnEntityControllable : public TurnEntity {
 public:
     TurnEntityControllable() = default;
-    // Stores the unit and its node's GUID; the initiative is given by the caller until the
-    // attributes give it.
-    TurnEntityControllable(Entities::INodeControllable* unit, std::int32_t initiative);
+    // Stores the unit and its node's GUID; the initiative is the unit's initiative attribute,
+    // truncated and times 100 (0 without a unit).
+    explicit TurnEntityControllable(Entities::INodeControllable* unit);
 
     std::string nodeControllableGuid;
 

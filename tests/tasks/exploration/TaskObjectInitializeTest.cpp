@@ -2,6 +2,7 @@
 
 #include "framework/Triggers/IInitializable.h"
 #include "framework/Triggers/IPreparable.h"
+#include "framework/Triggers/ISetupable.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,15 @@ using TaskObjectInitializeTest = RestoreFixture;
 
 using Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize;
 
-// A component that notes its preparation and initialisation under its object's name.
-class Lifecycle : public Engine::Component, public Brasswick::Triggers::IPreparable, public Brasswick::Triggers::IInitializable {
+// A component that notes its set-up, preparation and initialisation under its object's name.
+class Lifecycle : public Engine::Component,
+                  public Brasswick::Triggers::ISetupable,
+                  public Brasswick::Triggers::IPreparable,
+                  public Brasswick::Triggers::IInitializable {
 public:
     explicit Lifecycle(std::vector<std::string>& notes) : notes(&notes) {}
+    void Setup() override { notes->push_back("setup " + GetGameObject()->Name()); }
+    Engine::GameObject* GetSceneObject() const override { return GetGameObject(); }
     void Prepare() override { notes->push_back("prepare " + GetGameObject()->Name()); }
     void Initialize() override { notes->push_back("initialize " + GetGameObject()->Name()); }
 
@@ -27,8 +33,8 @@ private:
 // What is tested: a new object is initialised as a whole, hidden parts included.
 // Actions: initialise an object whose child is inactive and holds a grandchild, with a
 // component on each.
-// Expected: every component is prepared, in hierarchy order, before any is initialised.
-TEST_F(TaskObjectInitializeTest, EveryComponentIsPreparedBeforeAnyIsInitialisedInactiveOnesIncluded)
+// Expected: every component is set up, then prepared, in hierarchy order, before any is initialised.
+TEST_F(TaskObjectInitializeTest, EveryComponentIsSetUpThenPreparedBeforeAnyIsInitialisedInactiveOnesIncluded)
 {
     std::vector<std::string> notes;
     Engine::GameObject* root = scene->CreateGameObject("Unit");
@@ -38,10 +44,16 @@ TEST_F(TaskObjectInitializeTest, EveryComponentIsPreparedBeforeAnyIsInitialisedI
     child->AddComponent<Lifecycle>(notes);
     child->CreateChild("Weapon")->AddComponent<Lifecycle>(notes);
 
+    const std::vector<std::string> expected{"setup Unit",      "setup Model",      "setup Weapon",
+                                            "prepare Unit",    "prepare Model",    "prepare Weapon",
+                                            "initialize Unit", "initialize Model", "initialize Weapon"};
     ASSERT_TRUE(Run(std::make_shared<TaskObjectInitialize>(root)));
+    EXPECT_EQ(notes, expected);
 
-    EXPECT_EQ(notes, (std::vector<std::string>{"prepare Unit", "prepare Model", "prepare Weapon", "initialize Unit",
-                                               "initialize Model", "initialize Weapon"}));
+    // Built from a component, the task initialises that component's whole object.
+    notes.clear();
+    ASSERT_TRUE(Run(std::make_shared<TaskObjectInitialize>(root->GetComponent<Lifecycle>())));
+    EXPECT_EQ(notes, expected);
 }
 
 // An object destroyed before the task runs is left alone.
