@@ -61,23 +61,29 @@ protected:
     Engine::Scene* scene = app.Scenes().CreateScene("Battle");
 };
 
-// What is tested: the saved entities are found through the registered nodes.
-// Actions: register three objects in order, one of them with two nodes, one with none saveable,
-// then take the first out and register a new one in its place.
-// Expected: each saveable once, in registry order; the newcomer takes the freed place.
+// What is tested: the saved entities are the registered ones, as a copy.
+// Actions: register two saved objects (one twice) and an object that is not registered, then
+// take the first out and register a new one in its place.
+// Expected: each registered one once, in registry order; the newcomer takes the freed place;
+// a list taken earlier stays as it was.
 TEST_F(SearchFactoriesTest, SaveablesComeInRegistryOrderEachOnce)
 {
-    Engine::GameObject* barrel = Registered("Barrel");
-    auto* barrelSaveable = barrel->AddComponent<SaveableStandIn>();
-    Engine::GameObject* turret = Registered("Turret");
-    auto* turretSaveable = turret->AddComponent<SaveableStandIn>();
-    turret->AddComponent<Node>()->RefreshSearch();
-    Registered("Rubble");
-    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{barrelSaveable, turretSaveable}));
+    auto saved = [&](const std::string& name) {
+        auto* saveable = scene->CreateGameObject(name)->AddComponent<SaveableStandIn>();
+        Search::INodeSaveables.Add(saveable);
+        return saveable;
+    };
+    auto* barrel = saved("Barrel");
+    auto* turret = saved("Turret");
+    Search::INodeSaveables.Add(turret);
+    scene->CreateGameObject("Rubble")->AddComponent<SaveableStandIn>();
+    const auto before = SearchINodeSaveableFactory::GetAll();
+    EXPECT_EQ(before, (std::vector<INodeSaveable*>{barrel, turret}));
 
-    barrel->GetComponent<Node>()->Despawn();
-    auto* crateSaveable = Registered("Crate")->AddComponent<SaveableStandIn>();
-    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{crateSaveable, turretSaveable}));
+    Search::INodeSaveables.Remove(barrel);
+    auto* crate = saved("Crate");
+    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{crate, turret}));
+    EXPECT_EQ(before, (std::vector<INodeSaveable*>{barrel, turret})) << "a copy";
 }
 
 // A unit counts as active by its own flag, anything else by its object being active.

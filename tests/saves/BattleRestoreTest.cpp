@@ -106,7 +106,11 @@ public:
     explicit NoteSkill(const Brasswick::Engine::Component& owner) : owner(owner) {}
     void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable*) override {}
     Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
+    Cindral::Dungeon::Data::ISkillable* GetSkillable() const override { return nullptr; }
     std::shared_ptr<Cindral::Dungeon::Data::Skill> GetSkill() const override { return nullptr; }
+    const Cindral::Dungeon::Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
+    const Cindral::Dungeon::Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
+    const Cindral::Dungeon::Data::ISkillInfo* GetInfo() const override { return nullptr; }
     const Cindral::Dungeon::Data::AttributeConstraints& GetConstraints() const override { return constraints; }
     Cindral::Dungeon::Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
     void DidLoad() override { StandInCalls::Note("DidLoad " + NameOf(owner)); }
