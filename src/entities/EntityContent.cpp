@@ -24,7 +24,9 @@
 #include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeMites.h"
+#include "entities/NodeOrbdronePoints.h"
 #include "entities/NodeThrone.h"
+#include "entities/NodeTraversalProvider.h"
 #include "entities/NodeVexilRaggant.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/OrbdroneDataBase.h"
@@ -93,6 +95,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilRaggant>("NodeVexilRaggant") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
+    ok = components.Register<NodeTraversalProvider>("NodeTraversalProvider") && ok;
+    ok = components.Register<NodeOrbdronePoints>("NodeOrbdronePoints") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;

@@ -5,6 +5,8 @@
 #include "entities/IEntity.h"
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
+#include "entities/NodeOrbdronePoints.h"
+#include "entities/NodeTraversalProvider.h"
 #include "entities/NodeUtils.h"
 #include "entities/Faction.h"
 #include "entities/Player.h"
@@ -233,7 +235,31 @@ void NodeControllable::Prepare()
     if (!object) return;
     model = object->GetComponentInChildren<Brasswick::Rendering::NodeRenderer3DModel>(true);
     seeker = object->GetComponentInChildren<Brasswick::Engine::Seeker>(true);
+    traversalProvider = object->GetComponentInChildren<NodeTraversalProvider>(true);
+    if (traversalProvider) traversalProvider->Initialize(this);
+    orbdronePoints = object->GetComponentInChildren<NodeOrbdronePoints>(true);
     PrepareKind();
+}
+
+NodeOrbdronePoints& NodeControllable::RequireOrbdronePoints() const
+{
+    if (NodeOrbdronePoints* points = orbdronePoints.Get()) return *points;
+    throw std::logic_error("Unit " + Describe() + " has no drone points");
+}
+
+Brasswick::Engine::GameObject* NodeControllable::GetContainer() const
+{
+    return RequireOrbdronePoints().GetGameObject();
+}
+
+glm::vec3 NodeControllable::GetOffset(int index) const
+{
+    return RequireOrbdronePoints().GetOffset(index);
+}
+
+Brasswick::Engine::GameObject* NodeControllable::GetLookAtTarget(int index) const
+{
+    return RequireOrbdronePoints().GetLookAtDirection(index);
 }
 
 void NodeControllable::Initialize()

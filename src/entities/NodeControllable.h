@@ -1,9 +1,11 @@
 #pragma once
 
 #include "entities/INodeControllable.h"
+#include "entities/INodeOrbdroneFollowable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 #include "framework/Triggers/IPreparable.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <memory>
 #include <optional>
@@ -19,14 +21,15 @@ namespace Cindral::Dungeon::Entities {
 
 class EntityControllableDataBase;
 class NodeControllableData;
+class NodeOrbdronePoints;
 
 // The unit base shared by every kind that takes turns. Grid operations go to the Node beside
 // it, battle state to its record (NodeControllableData), and the scene parts it finds at
-// preparation (model, path seeker). A kind supplies its record class (AcceptsData), its
-// preparation and initialisation hooks and its registry entries.
-// Here: the traversal rule and the drone points stay null; they come with the traversal work.
+// preparation (model, path seeker, traversal rule, drone points). A kind supplies its record
+// class (AcceptsData), its preparation and initialisation hooks and its registry entries.
 class NodeControllable : public NodeAttachment,
                          public virtual INodeControllable,
+                         public virtual INodeOrbdroneFollowable,
                          public Brasswick::Triggers::IPreparable,
                          public Brasswick::Triggers::IInitializable {
 public:
@@ -73,7 +76,14 @@ public:
     // INodeMovable
     Grids::GridManager::GRID GetGrid() const override { return grid; }
     Brasswick::Engine::Seeker* GetSeeker() const override { return seeker; }
-    NodeTraversalProvider* GetTraversalProvider() const override { return nullptr; }
+    // Null when the unit carries none.
+    NodeTraversalProvider* GetTraversalProvider() const override { return traversalProvider.Get(); }
+
+    // INodeOrbdroneFollowable: from the drone points; throw std::logic_error naming the unit
+    // when it carries none.
+    Brasswick::Engine::GameObject* GetContainer() const override;
+    glm::vec3 GetOffset(int index) const override;
+    Brasswick::Engine::GameObject* GetLookAtTarget(int index) const override;
 
     // INodeLumivellable: setting "in range" latches the matching has-been flag at true; the
     // has-been flags themselves are plain.
@@ -162,6 +172,10 @@ private:
     Grids::GridManager::GRID grid = Grids::GridManager::GRID::Grid_1x1;
     Brasswick::Rendering::NodeRenderer3DModel* model = nullptr;
     Brasswick::Engine::Seeker* seeker = nullptr;
+    // Handles: both may sit on child objects destroyed before the unit.
+    Brasswick::Engine::ObjectRef<NodeTraversalProvider> traversalProvider;
+    Brasswick::Engine::ObjectRef<NodeOrbdronePoints> orbdronePoints;
+    NodeOrbdronePoints& RequireOrbdronePoints() const;
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> turnEntities;
     mutable std::optional<std::vector<Brasswick::Engine::GameObject*>> searchPoints;
 };

@@ -1,6 +1,7 @@
 #include "grid/Grid.h"
 
 #include "grid/GridNode.h"
+#include "platform/pathfinding/GridGraph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,20 @@ Grid::Grid(int sizeX, int sizeZ, glm::vec3 origin) : width(std::max(sizeX, 0)), 
     }
 }
 
+Grid::Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graphIn)
+    : width(std::max(sizeX, 0)), depth(std::max(sizeZ, 0)), graph(std::move(graphIn))
+{
+    const Brasswick::Engine::GridGraphNode* first = graph ? graph->GetNode(0, 0) : nullptr;
+    if (first) origin = first->Position();
+    nodes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth));
+    for (int x = 0; x < width; ++x) {
+        for (int z = 0; z < depth; ++z) {
+            Brasswick::Engine::GridGraphNode* graphNode = graph ? graph->GetNode(x, z) : nullptr;
+            nodes.push_back(std::make_unique<GridNode>(this, x, 0, z, origin + glm::vec3(x, 0.0f, z), graphNode));
+        }
+    }
+}
+
 Grid::~Grid() = default;
 
 GridNode* Grid::GetNode(int x, int z) const
@@ -29,6 +44,12 @@ GridNode* Grid::GetNode(int x, int y, int z) const
 {
     if (x < 0 || y < 0 || z < 0 || y >= 1 || x >= width || z >= depth) return nullptr;
     return nodes[static_cast<std::size_t>(x) * static_cast<std::size_t>(depth) + static_cast<std::size_t>(z)].get();
+}
+
+GridNode* Grid::GetNode(const Brasswick::Engine::GridGraphNode& graphNode) const
+{
+    if (!graph || graphNode.Graph() != graph.get()) return nullptr;
+    return GetNode(graphNode.X(), graphNode.Z());
 }
 
 GridNode* Grid::GetNode(const glm::vec3& position) const

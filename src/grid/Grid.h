@@ -5,16 +5,24 @@
 #include <memory>
 #include <vector>
 
+namespace Brasswick::Engine {
+class GridGraph;
+class GridGraphNode;
+}
+
 namespace Cindral::Dungeon::Grids {
 
 class GridNode;
 
-// The battle grid over one room: size x by size z cells of 1 unit, cell (0, 0) at `origin`.
-// The path-finding graph behind it comes with the grid work.
+// The battle grid over one room: size x by size z cells of 1 unit, cell (0, 0) at `origin`, or
+// over a path-finding graph, whose node (x, z) each cell (x, z) wraps.
 class Grid {
 public:
     // Sizes below 0 count as 0.
     Grid(int sizeX, int sizeZ, glm::vec3 origin = glm::vec3(0.0f));
+    // Cells past the graph's own size have no graph node. The grid keeps the graph alive, so its
+    // cells never point at freed nodes once the path finder drops it.
+    Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graph);
     ~Grid();
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
@@ -22,6 +30,8 @@ public:
     int Width() const { return width; }
     int Depth() const { return depth; }
     const std::vector<std::unique_ptr<GridNode>>& GetNodes() const { return nodes; }
+    // Null for a grid built without one.
+    Brasswick::Engine::GridGraph* Graph() const { return graph.get(); }
 
     // GetNode(x, 0, z).
     GridNode* GetNode(int x, int z) const;
@@ -31,11 +41,14 @@ public:
     // grid the cell nearest on the ground plane, the first one on ties. Null only when the grid
     // has no cells.
     GridNode* GetNode(const glm::vec3& position) const;
+    // The cell that wraps the graph node; null for a node of another graph.
+    GridNode* GetNode(const Brasswick::Engine::GridGraphNode& graphNode) const;
 
 private:
     int width = 0;
     int depth = 0;
     glm::vec3 origin{0.0f};
+    std::shared_ptr<Brasswick::Engine::GridGraph> graph;
     std::vector<std::unique_ptr<GridNode>> nodes;  // x-major: index x * depth + z
 };
 

@@ -2,15 +2,25 @@
 
 #include <glm/vec3.hpp>
 
+namespace Brasswick::Engine {
+class GridGraphNode;
+}
+
 namespace Cindral::Dungeon::Grids {
 
 class Grid;
+class IGridNodeDirection;
 
-// A cell of a battle grid, compared by identity. Its path-finding graph node comes with the
-// grid work; here a cell knows its indices, its grid and its world position.
+// A cell of a battle grid, compared by identity. A cell of a grid built over a path-finding
+// graph wraps that graph's node at its indices and takes its position and walkability from it.
+// Here: every neighbour inside the grid is linked; the wall test that cuts links, the corner
+// rule and the graph updates come with the grid work.
 class GridNode {
 public:
-    GridNode(Grid* grid, int x, int y, int z, glm::vec3 position) : x(x), y(y), z(z), grid(grid), position(position) {}
+    GridNode(Grid* grid, int x, int y, int z, glm::vec3 position, Brasswick::Engine::GridGraphNode* graphNode = nullptr)
+        : x(x), y(y), z(z), grid(grid), graphNode(graphNode), position(position)
+    {
+    }
 
     int x = 0;
     int y = 0;
@@ -18,10 +28,21 @@ public:
 
     // Null for a cell that belongs to no grid.
     Grid* GetGrid() const { return grid; }
-    glm::vec3 Position() const { return position; }
+    // Null for a cell of a grid without a graph.
+    Brasswick::Engine::GridGraphNode* GetGraphNode() const { return graphNode; }
+    // The graph node's position (it moves with the ground a scan finds), else the cell's own.
+    glm::vec3 Position() const;
+    // The graph node's flag; a cell without one is not walkable.
+    bool Walkable() const;
+    // The cell at this cell's indices plus the direction's offset, whatever its walkability;
+    // null outside the grid.
+    GridNode* GetRawNode(const IGridNodeDirection& direction) const;
+    // The neighbour linked in that direction, or null.
+    GridNode* GetNode(const IGridNodeDirection& direction) const;
 
 private:
     Grid* grid = nullptr;
+    Brasswick::Engine::GridGraphNode* graphNode = nullptr;
     glm::vec3 position{0.0f};
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Cindral::Dungeon::Grids {
+
+class IGridNodeDirection;
+
+// The eight directions of the square grid, seen from above with +x right and +z top.
+// Here: the directions only; the probing lists and the neighbour walks come with the grid work.
+class GridConfigSquare {
+public:
+    static const IGridNodeDirection& top;
+    static const IGridNodeDirection& topLeft;
+    static const IGridNodeDirection& topRight;
+    static const IGridNodeDirection& right;
+    static const IGridNodeDirection& left;
+    static const IGridNodeDirection& bottom;
+    static const IGridNodeDirection& bottomLeft;
+    static const IGridNodeDirection& bottomRight;
+};
+
+} // namespace Cindral::Dungeon::Grids
