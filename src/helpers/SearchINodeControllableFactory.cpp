@@ -6,6 +6,7 @@
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeControllable.h"
 #include "helpers/SearchINodeControllableConstraints.h"
+#include "helpers/SearchSideQuery.h"
 #include "helpers/SearchPlayerSide.h"
 
 #include <algorithm>
@@ -19,15 +20,10 @@ using Dungeon::Entities::NodeForgewright;
 using Relation = Faction::RELATION_TYPE;
 using Units = SearchINodeControllableFactory::Units;
 
-// A query of the side (or of every unit without one) under the relation, with the predicates.
 template <class... Predicates>
 Units Run(const std::shared_ptr<Dungeon::Entities::Player>& side, Relation relation, Predicates... predicates)
 {
-    SearchINodeControllable query(side);
-    if (side) query.AddConstraint(std::vector<Relation>{relation});
-    (query.AddConstraint(predicates), ...);
-    query.Start();
-    return query.GetResult();
+    return RunSideQuery<SearchINodeControllable>(side, relation, predicates...);
 }
 
 bool NotDead(Dungeon::Entities::INodeControllable* unit)

@@ -6,6 +6,7 @@
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeDestroyable.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
+#include "helpers/SearchSideQuery.h"
 
 #include <algorithm>
 
@@ -18,15 +19,10 @@ using Relation = Dungeon::Entities::Faction::RELATION_TYPE;
 using Destroyables = SearchINodeDestroyableFactory::Destroyables;
 using Constraints = SearchINodeDestroyableConstraints;
 
-// A query of the side (or of every entry without one) under the relation, with the predicates.
 template <class... Predicates>
 Destroyables Run(const std::shared_ptr<Dungeon::Entities::Player>& side, Relation relation, Predicates... predicates)
 {
-    SearchINodeDestroyable query(side);
-    if (side) query.AddConstraint(std::vector<Relation>{relation});
-    (query.AddConstraint(predicates), ...);
-    query.Start();
-    return query.GetResult();
+    return RunSideQuery<SearchINodeDestroyable>(side, relation, predicates...);
 }
 
 bool AllNotDead(INodeDestroyable* entity)

@@ -1,4 +1,5 @@
 #include "helpers/QueryStandIns.h"
+#include "support/LoadErrors.h"
 
 #include "data/BuffDisarm.h"
 #include "data/Equipment.h"
@@ -35,16 +36,6 @@ protected:
     Engine::ContentLoadResult skills;
     Engine::ContentLoadResult items;
 };
-
-bool AnyErrorNames(const Engine::ContentLoadResult& result, const std::vector<std::string>& pieces)
-{
-    for (const std::string& error : result.errors) {
-        bool all = true;
-        for (const std::string& piece : pieces) all = all && error.find(piece) != std::string::npos;
-        if (all) return true;
-    }
-    return false;
-}
 
 // Tags and kinds of use come from content; a value the game does not know refuses the file.
 TEST_F(SkillChecksTest, TagsAndKindsOfUseAreReadFromContentAndUnknownValuesRefused)
