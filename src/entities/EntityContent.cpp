@@ -28,6 +28,18 @@
 #include "entities/NodeThrone.h"
 #include "entities/NodeTraversalProvider.h"
 #include "entities/NodeVexilRaggant.h"
+#include "entities/NodeVexilLord.h"
+#include "entities/NodeVexilLordSethnar.h"
+#include "entities/NodeVexilLordMorkhal.h"
+#include "entities/NodeVexilLordTirzhel.h"
+#include "entities/NodeVexilLordQuthran.h"
+#include "entities/NodeVexilLordAshbarad.h"
+#include "entities/NodeVexilLordVelkhor.h"
+#include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxFireballMoveable.h"
+#include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeOrbdrone.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/OrbdroneDataBase.h"
 #include "entities/Faction.h"
@@ -93,6 +105,18 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeForgewright>("NodeForgewright") && ok;
     ok = components.Register<NodeDrudge>("NodeDrudge") && ok;
     ok = components.Register<NodeVexilRaggant>("NodeVexilRaggant") && ok;
+    ok = components.Register<NodeVexilLord>("NodeVexilLord") && ok;
+    ok = components.Register<NodeVexilLordSethnar>("NodeVexilLordSethnar") && ok;
+    ok = components.Register<NodeVexilLordMorkhal>("NodeVexilLordMorkhal") && ok;
+    ok = components.Register<NodeVexilLordTirzhel>("NodeVexilLordTirzhel") && ok;
+    ok = components.Register<NodeVexilLordQuthran>("NodeVexilLordQuthran") && ok;
+    ok = components.Register<NodeVexilLordAshbarad>("NodeVexilLordAshbarad") && ok;
+    ok = components.Register<NodeVexilLordVelkhor>("NodeVexilLordVelkhor") && ok;
+    ok = components.Register<NodeVexilOrrivax>("NodeVexilOrrivax") && ok;
+    ok = components.Register<NodeVexilOrrivaxFireballMoveable>("NodeVexilOrrivaxFireballMoveable") && ok;
+    ok = components.Register<NodeVexilOrrivaxFireballStatic>("NodeVexilOrrivaxFireballStatic") && ok;
+    ok = components.Register<NodeKyrathiForgewright>("NodeKyrathiForgewright") && ok;
+    ok = components.Register<NodeOrbdrone>("NodeOrbdrone") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
     ok = components.Register<NodeTraversalProvider>("NodeTraversalProvider") && ok;

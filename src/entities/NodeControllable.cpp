@@ -191,6 +191,61 @@ Exploration::AWAKE_LEVEL NodeControllable::GetAwakeLevel() const { return Record
 Brasswick::Engine::Guid NodeControllable::GetEntityDataGuid() const { return Record().entityDataGuid; }
 int NodeControllable::GetArmor() const { return Record().GetArmor(); }
 
+std::string NodeControllable::GetName() const
+{
+    return Record().GetName();
+}
+
+EntityLife& NodeControllable::GetLife()
+{
+    EntityLife* life = Record().GetLife();
+    if (!life) throw std::logic_error("Unit " + Describe() + " has no life record");
+    return *life;
+}
+
+int NodeControllable::GetRandomHpDamageWhenInit() const
+{
+    const auto* definition = Record().GetDefinition();
+    return definition ? definition->randomHpDamage : 0;
+}
+
+EntityControllableDataBase::ARMOR_TYPE NodeControllable::GetArmorTypeWhenInit() const
+{
+    return static_cast<EntityControllableDataBase::ARMOR_TYPE>(Record().GetArmorType());
+}
+
+bool NodeControllable::IsDestroyable() const { return Record().isActive; }
+
+bool NodeControllable::IsReviveable() const
+{
+    const auto& record = Record();
+    return record.revivedTimes < 1 && record.isRevivable;
+}
+
+bool NodeControllable::IsMetalic() const { return Record().isMetalic; }
+bool NodeControllable::HasBlood() const { return Record().hasBlood; }
+int NodeControllable::GetRevivedTimes() const { return Record().revivedTimes; }
+int NodeControllable::GetReviveCountdown() const { return Record().reviveCountdown; }
+void NodeControllable::SetReviveCountdown(int value) { Record().reviveCountdown = value; }
+void NodeControllable::Revive() { ++Record().revivedTimes; }
+
+std::vector<Brasswick::Engine::GameObject*> NodeControllable::GetHitPoints() const
+{
+    // A unit without a Node has no renderer and so no points.
+    return FindNode() ? NodeUtils::GetHitPoints(*this) : std::vector<Brasswick::Engine::GameObject*>();
+}
+
+Brasswick::Engine::GameObject* NodeControllable::GetDefaultHitPoint() const
+{
+    const auto points = GetHitPoints();
+    return points.empty() ? nullptr : points.front();
+}
+
+Data::BuffContainer& NodeControllable::GetBuffs()
+{
+    return Record().buffs;
+}
+
 void NodeControllable::DoAction()
 {
     auto& record = Record();
@@ -283,6 +338,8 @@ void NodeControllable::RefreshSearch()
     Config::Search::INodeSkillables.Add(this);
     Config::Search::INodeSaveables.Add(this);
     Config::Search::INodeLumivellables.Add(this);
+    Config::Search::INodeBuffables.Add(this);
+    Config::Search::INodeDestroyables.Add(this);
 }
 
 void NodeControllable::Despawn()
@@ -292,6 +349,8 @@ void NodeControllable::Despawn()
     Config::Search::INodeSkillables.Remove(this);
     Config::Search::INodeSaveables.Remove(this);
     Config::Search::INodeLumivellables.Remove(this);
+    Config::Search::INodeBuffables.Remove(this);
+    Config::Search::INodeDestroyables.Remove(this);
     NodeAttachment::Despawn();
     DespawnKind();
 }

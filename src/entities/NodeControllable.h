@@ -1,6 +1,8 @@
 #pragma once
 
+#include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INodeOrbdroneFollowable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
@@ -25,11 +27,14 @@ class NodeOrbdronePoints;
 
 // The unit base shared by every kind that takes turns. Grid operations go to the Node beside
 // it, battle state to its record (NodeControllableData), and the scene parts it finds at
-// preparation (model, path seeker, traversal rule, drone points). A kind supplies its record
-// class (AcceptsData), its preparation and initialisation hooks and its registry entries.
+// preparation (model, path seeker, traversal rule, drone points). Every kind is destroyable and
+// holds buffs, with the same bodies, so those live here too. A kind supplies its record class
+// (AcceptsData), its preparation and initialisation hooks and its further registry entries.
 class NodeControllable : public NodeAttachment,
                          public virtual INodeControllable,
                          public virtual INodeOrbdroneFollowable,
+                         public virtual INodeDestroyable,
+                         public virtual INodeBuffable,
                          public Brasswick::Triggers::IPreparable,
                          public Brasswick::Triggers::IInitializable {
 public:
@@ -123,15 +128,48 @@ public:
     // Uniform over the definition's armour range, both ends included.
     int GetArmor() const;
 
+    // INodeDestroyable: the record's name, life, flags and counters, the definition's damage
+    // and armour values.
+    std::string GetName() const override;
+    EntityLife& GetLife() override;
+    int GetRandomHpDamageWhenInit() const override;
+    int GetArmorWhenInit() override { return GetArmor(); }
+    EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override;
+    // Only an active unit can be destroyed.
+    bool IsDestroyable() const override;
+    // At most once, and only when the definition allows it.
+    bool IsReviveable() const override;
+    bool IsMetalic() const override;
+    bool HasBlood() const override;
+    int GetRevivedTimes() const override;
+    int GetReviveCountdown() const override;
+    void SetReviveCountdown(int value) override;
+    // Counts the revival; the revive task and actions do the rest.
+    void Revive() override;
+    void Die() override {}
+    bool CanDespawn() const override { return true; }
+    // The renderer's "_HIT_" points, asked anew on each call (the four corner points among them).
+    std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
+    // The first hit point, or null.
+    Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return nullptr; }
+    // There are no default kill and disintegration actions yet, so a unit has none to hand out;
+    // they come with the battle actions work.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override { return nullptr; }
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override { return nullptr; }
+
+    // INodeBuffable: the record's buffs.
+    Data::BuffContainer& GetBuffs() override;
+
     // Lifecycle: finds the scene parts (inactive ones too), then the kind's preparation.
     void Prepare() override;
     // Registers the unit, adds its four hit points, then the kind's initialisation (which
     // initialises the record). Throws std::logic_error naming the unit without a Node.
     void Initialize() override;
-    // Enters the unit's registry containers (the Node's entry here; the unit's own containers
-    // are added with the registry).
+    // Enters the Node's registry entries, the unit's four, then the buffables and destroyables;
+    // a kind with more capabilities adds them after this.
     void RefreshSearch() override;
-    // Leaves them, then the kind's own.
+    // Leaves them in the same order, then the kind's own (DespawnKind).
     void Despawn() override;
 
     Brasswick::Rendering::NodeRenderer3DModel* GetModel() const { return model; }

@@ -14,6 +14,7 @@
 #include "data/ISkill.h"
 #include "entities/EntityControllableDataBase.h"
 #include "entities/NodeControllable.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/behaviour/BehaviourAsset.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/behaviour/ExternalBehaviour.h"
@@ -60,7 +61,10 @@ void NodeControllableData::Setup(IEntity* setupEntity, const std::shared_ptr<Ent
 {
     entity = setupEntity;
     definition = copy.get();
-    if (!copy) return;
+    if (!copy) {
+        SetupKind(nullptr);
+        return;
+    }
     sprAvatar = copy->sprAvatar;
     sprAvatarDisabled = copy->sprAvatarDisabled;
     matAvatar = copy->matAvatar;
@@ -91,6 +95,8 @@ void NodeControllableData::Setup(IEntity* setupEntity, const std::shared_ptr<Ent
         activeBehavior = copy->behaviors[static_cast<std::size_t>(index)];
     }
     awakeLevel = entityAwakeLevel;
+    unitName = copy->unitName;
+    SetupKind(copy.get());
 }
 
 void NodeControllableData::Initialize(NodeControllable* unit)
@@ -122,6 +128,7 @@ void NodeControllableData::Initialize(NodeControllable* unit)
     mainLumivellRange.clear();
     weakLumivellRange.clear();
     StartBehaviour();
+    buffs = Data::BuffContainer();
 }
 
 void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -137,6 +144,7 @@ void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
     newData->sprAvatar = oldData->sprAvatar;
     newData->sprAvatarDisabled = oldData->sprAvatarDisabled;
     newData->matAvatar = oldData->matAvatar;
+    newData->unitName = oldData->unitName;
     // Skills are rebuilt from content, not read from the save: the loaded record carries on
     // with the live ones.
     if (newData->skills.GetAllSkills().empty()) newData->skills = oldData->skills;
@@ -165,6 +173,11 @@ void NodeControllableData::StartBehaviour() const
     }
     tree->SetExternalBehaviour(asset->Instantiate());
     tree->Initialize();
+}
+
+std::string NodeControllableData::GetName() const
+{
+    return Boot::I2LocalizationManager::TranslateAndFormat(unitName);
 }
 
 int NodeControllableData::GetArmor() const
@@ -221,6 +234,7 @@ void NodeControllableData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("inWeakLumivellRange", inWeakLumivellRange);
     archive.Field("activeBehavior", activeBehavior);
     archive.Field("awakeLevel", awakeLevel);
+    archive.Field("buffs", buffs);
 }
 
 } // namespace Cindral::Dungeon::Entities

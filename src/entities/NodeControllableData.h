@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/AttributeModifierContainer.h"
+#include "data/BuffContainer.h"
 #include "data/EquipmentContainer.h"
 #include "data/SkillContainer.h"
 #include "entities/EntityControllableBehaviorInfo.h"
@@ -49,16 +50,22 @@ public:
     static std::shared_ptr<const Brasswick::Engine::BehaviourAsset> FindBehaviourTree(const std::string& name);
 
     // Copies the entity's definition copy (the caller has set the entity up, which made that
-    // copy) and takes its life object. A profile already chosen is kept.
+    // copy) and takes its life object and name term. A profile already chosen is kept.
     void Setup(IEntity* entity, const std::shared_ptr<EntityControllableDataBase>& definition,
                Exploration::AWAKE_LEVEL entityAwakeLevel);
-    // Builds the run-time state on the unit: attributes, items, skills, life and the AI tree.
+    // A kind's own part of the set-up, after the shared one (with the definition copy, or null).
+    virtual void SetupKind(const EntityControllableDataBase* /*definition*/) {}
+    // Builds the run-time state on the unit: attributes, items, skills, life and the AI tree;
+    // the unit starts without buffs whatever the record held.
     void Initialize(NodeControllable* unit);
     // On the loaded record, with the current one as old; nothing unless both are unit records.
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     // A kind's own part of the restore, after the links are taken over.
     virtual void InjectKind(NodeControllableData& /*old*/, NodeControllableData& /*loaded*/) {}
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // The translated name term; a kind with a name of its own replaces it.
+    virtual std::string GetName() const;
 
     // Uniform over the definition's armorMin..armorMax, both included; 0 without a definition.
     int GetArmor() const;
@@ -108,6 +115,9 @@ public:
     bool inWeakLumivellRange = false;
     std::optional<EntityControllableBehaviorInfo> activeBehavior;
     Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
+    Data::BuffContainer buffs;
+    // The definition's name term; not saved, a loaded record takes it over.
+    std::string unitName;
 
 private:
     // Gives the unit's behaviour-tree component a fresh instance of the profile's tree.

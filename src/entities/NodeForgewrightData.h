@@ -17,7 +17,7 @@ public:
     // From the entity's definition copy.
     void Setup(const ForgewrightDataBase& definition);
     // "firstname lastname", not localised.
-    std::string GetName() const;
+    std::string GetName() const override;
     std::int32_t GetLevel() const { return level; }
 
     void Serialize(Brasswick::Engine::Archive& archive) override;

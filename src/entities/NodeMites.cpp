@@ -2,6 +2,7 @@
 
 #include "entities/NodeMitesData.h"
 #include "entities/VexilMite.h"
+#include "helpers/Search.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -24,6 +25,17 @@ int NodeMites::GetMitesCount() const
 {
     auto record = std::dynamic_pointer_cast<NodeMitesData>(data);
     return record ? record->currentNumber : 0;
+}
+
+void NodeMites::RefreshSearch()
+{
+    NodeControllable::RefreshSearch();
+    Config::Search::NodeMites.Add(this);
+}
+
+void NodeMites::DespawnKind()
+{
+    Config::Search::NodeMites.Remove(this);
 }
 
 void NodeMites::WarnMissingSwarmDefinition()

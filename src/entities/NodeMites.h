@@ -18,10 +18,14 @@ public:
     // Members shown now (4 when full).
     int GetMitesCount() const;
 
+    // The unit's containers, then the swarm's own.
+    void RefreshSearch() override;
+
     // The life record could not find the swarm's definition; warns once per node.
     void WarnMissingSwarmDefinition();
 
 protected:
+    void DespawnKind() override;
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
 
 private:

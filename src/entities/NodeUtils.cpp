@@ -6,6 +6,7 @@
 #include "entities/NodeVexilLord.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <glm/vec3.hpp>
 
@@ -31,6 +32,17 @@ void NodeUtils::AddHitPoints(INode* node, Brasswick::Engine::GameObject* parent)
         child->GetTransform().SetLocalPosition(point.corner + centre);
     }
     if (auto* renderer = node->GetNodeRenderer()) renderer->RefreshPoints();
+}
+
+std::vector<Brasswick::Engine::GameObject*> NodeUtils::GetHitPoints(const INode& node)
+{
+    std::vector<Brasswick::Engine::GameObject*> points;
+    Brasswick::Rendering::NodeRenderer3D* renderer = node.GetNodeRenderer();
+    if (!renderer) return points;
+    for (Brasswick::Engine::Transform* point : renderer->GetPoints("_HIT_")) {
+        if (point && point->GetGameObject()) points.push_back(point->GetGameObject());
+    }
+    return points;
 }
 
 bool INodeExtensions::IsForgewright(const INode* node)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Brasswick::Engine {
 class GameObject;
 }
@@ -16,6 +18,8 @@ public:
     // node's footprint shrunk by 0.2, 1.1 up, around its centre offset; the node's renderer then
     // collects its points again. Nothing for a null node or parent.
     static void AddHitPoints(INode* node, Brasswick::Engine::GameObject* parent);
+    // The live "_HIT_" points of the node's renderer, in collection order; none without one.
+    static std::vector<Brasswick::Engine::GameObject*> GetHitPoints(const INode& node);
 };
 
 // Kind rules by exact class: a subclass (the rival sect's commander) does not count.

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableCollectable.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// An enemy lord's node, in its least form. Here: the unit base under the kind's own class,
-// which the lord lookups look for; its entity, record and setup come with the unit kinds work.
-class NodeVexilLord : public NodeControllable {};
+// An enemy lord's node, in its least form. Here: a unit that yields cognition points, under the
+// kind's own class, which the lord lookups look for; the rest comes with the lords work.
+class NodeVexilLord : public NodeControllableCollectable {
+public:
+    NodeVexilLord();
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
 
 } // namespace Cindral::Dungeon::Entities

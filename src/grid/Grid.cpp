@@ -11,12 +11,7 @@ namespace Cindral::Dungeon::Grids {
 
 Grid::Grid(int sizeX, int sizeZ, glm::vec3 origin) : width(std::max(sizeX, 0)), depth(std::max(sizeZ, 0)), origin(origin)
 {
-    nodes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth));
-    for (int x = 0; x < width; ++x) {
-        for (int z = 0; z < depth; ++z) {
-            nodes.push_back(std::make_unique<GridNode>(this, x, 0, z, origin + glm::vec3(x, 0.0f, z)));
-        }
-    }
+    BuildNodes();
 }
 
 Grid::Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graphIn)
@@ -24,6 +19,11 @@ Grid::Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> g
 {
     const Brasswick::Engine::GridGraphNode* first = graph ? graph->GetNode(0, 0) : nullptr;
     if (first) origin = first->Position();
+    BuildNodes();
+}
+
+void Grid::BuildNodes()
+{
     nodes.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(depth));
     for (int x = 0; x < width; ++x) {
         for (int z = 0; z < depth; ++z) {

@@ -45,6 +45,8 @@ public:
     GridNode* GetNode(const Brasswick::Engine::GridGraphNode& graphNode) const;
 
 private:
+    void BuildNodes();
+
     int width = 0;
     int depth = 0;
     glm::vec3 origin{0.0f};

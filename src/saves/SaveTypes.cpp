@@ -5,6 +5,21 @@
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
 #include "entities/NodeForgewrightData.h"
+#include "entities/NodeDrudgeData.h"
+#include "entities/NodeKyrathiForgewrightData.h"
+#include "entities/NodeOrbdroneData.h"
+#include "entities/NodeVexilLordAshbaradData.h"
+#include "entities/NodeVexilLordData.h"
+#include "entities/NodeVexilLordMorkhalData.h"
+#include "entities/NodeVexilLordQuthranData.h"
+#include "entities/NodeVexilLordSethnarData.h"
+#include "entities/NodeVexilLordTirzhelData.h"
+#include "entities/NodeVexilLordVelkhorData.h"
+#include "entities/NodeVexilOrrivaxData.h"
+#include "entities/NodeVexilOrrivaxFireballMoveableData.h"
+#include "entities/NodeVexilOrrivaxFireballStaticData.h"
+#include "entities/NodeVexilRaggantData.h"
+#include "entities/NodeVexilWarriorData.h"
 #include "entities/NodeMitesData.h"
 #include "entities/NodeThroneData.h"
 #include "entities/NodePlayerData.h"
@@ -96,6 +111,21 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeControllableData>("NodeControllableData");
     types.Register<Dungeon::Entities::NodeMitesData>("NodeMitesData");
     types.Register<Dungeon::Entities::NodeForgewrightData>("NodeForgewrightData");
+    types.Register<Dungeon::Entities::NodeVexilWarriorData>("NodeVexilWarriorData");
+    types.Register<Dungeon::Entities::NodeVexilLordData>("NodeVexilLordData");
+    types.Register<Dungeon::Entities::NodeVexilRaggantData>("NodeVexilRaggantData");
+    types.Register<Dungeon::Entities::NodeVexilLordSethnarData>("NodeVexilLordSethnarData");
+    types.Register<Dungeon::Entities::NodeVexilLordMorkhalData>("NodeVexilLordMorkhalData");
+    types.Register<Dungeon::Entities::NodeVexilLordTirzhelData>("NodeVexilLordTirzhelData");
+    types.Register<Dungeon::Entities::NodeVexilLordQuthranData>("NodeVexilLordQuthranData");
+    types.Register<Dungeon::Entities::NodeVexilLordAshbaradData>("NodeVexilLordAshbaradData");
+    types.Register<Dungeon::Entities::NodeVexilLordVelkhorData>("NodeVexilLordVelkhorData");
+    types.Register<Dungeon::Entities::NodeVexilOrrivaxData>("NodeVexilOrrivaxData");
+    types.Register<Dungeon::Entities::NodeVexilOrrivaxFireballMoveableData>("NodeVexilOrrivaxFireballMoveableData");
+    types.Register<Dungeon::Entities::NodeVexilOrrivaxFireballStaticData>("NodeVexilOrrivaxFireballStaticData");
+    types.Register<Dungeon::Entities::NodeKyrathiForgewrightData>("NodeKyrathiForgewrightData");
+    types.Register<Dungeon::Entities::NodeDrudgeData>("NodeDrudgeData");
+    types.Register<Dungeon::Entities::NodeOrbdroneData>("NodeOrbdroneData");
     types.Register<Dungeon::Entities::NodeBarrierData>("NodeBarrierData");
     types.Register<Dungeon::Entities::NodeThroneData>("NodeThroneData");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");

@@ -12,7 +12,25 @@
 #include "data/AttributeMovementSpeed.h"
 #include "data/AttributePiercing.h"
 #include "data/IEquipment.h"
+#include "data/Buff.h"
+#include "entities/NodeControllableCollectableData.h"
 #include "entities/NodeControllableData.h"
+#include "entities/NodeDrudge.h"
+#include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeMites.h"
+#include "entities/NodeOrbdrone.h"
+#include "entities/NodeVexilLordAshbarad.h"
+#include "entities/NodeVexilLordMorkhal.h"
+#include "entities/NodeVexilLordQuthran.h"
+#include "entities/NodeVexilLordSethnar.h"
+#include "entities/NodeVexilLordTirzhel.h"
+#include "entities/NodeVexilLordVelkhor.h"
+#include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxData.h"
+#include "entities/NodeVexilOrrivaxFireballMoveable.h"
+#include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeVexilRaggant.h"
+#include "platform/localization/LocalizationManager.h"
 #include "entities/Node.h"
 #include "entities/NodeData.h"
 #include "entities/NodeMitesData.h"
@@ -357,6 +375,244 @@ TEST_F(UnitBaseTest, InitialisationRegistersTheUnitAndDestructionRemovesIt)
     GameObject::Destroy(unit->GetGameObject());
     app->Tick();
     EXPECT_EQ(registered(), (std::vector<bool>{false, false, false, false}));
+}
+
+} // namespace
+} // namespace EntityTests
+
+namespace EntityTests {
+namespace {
+
+using Cindral::Config::Search;
+
+// English texts for the test's span.
+struct LocalizationScope {
+    LocalizationScope()
+    {
+        Brasswick::Engine::LocalizationManager::Reset();
+        EXPECT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+    }
+    ~LocalizationScope() { Brasswick::Engine::LocalizationManager::Reset(); }
+};
+
+// Where a placed object is listed, as the registry's entries of it (taken while it lives).
+struct Entries {
+    INodeBuffable* buffable = nullptr;
+    INodeDestroyable* destroyable = nullptr;
+    INodeTacticalPointCollectable* collectable = nullptr;
+    NodeMites* mites = nullptr;
+    NodeOrbdrone* orbdrone = nullptr;
+    INodeSaveable* saveable = nullptr;
+    INodeControllable* controllable = nullptr;
+
+    // buffables, destroyables, collectables, swarms, drones, saved, units: how often each holds it.
+    std::vector<int> Counts() const
+    {
+        const auto count = [](const auto& container, auto entry) {
+            int n = 0;
+            if (!entry) return n;
+            for (auto held : container.GetAll()) n += held == entry ? 1 : 0;
+            return n;
+        };
+        return {count(Search::INodeBuffables, buffable),    count(Search::INodeDestroyables, destroyable),
+                count(Search::INodeTacticalPointCollectables, collectable), count(Search::NodeMites, mites),
+                count(Search::NodeOrbdrone, orbdrone),      count(Search::INodeSaveables, saveable),
+                count(Search::INodeControllables, controllable)};
+    }
+    // The same, 1 while an entry is still listed: walks skip a destroyed object, Holds does not.
+    std::vector<int> Held() const
+    {
+        const auto held = [](const auto& container, auto entry) { return entry && container.Holds(entry) ? 1 : 0; };
+        return {held(Search::INodeBuffables, buffable),    held(Search::INodeDestroyables, destroyable),
+                held(Search::INodeTacticalPointCollectables, collectable), held(Search::NodeMites, mites),
+                held(Search::NodeOrbdrone, orbdrone),      held(Search::INodeSaveables, saveable),
+                held(Search::INodeControllables, controllable)};
+    }
+};
+
+template <class Kind>
+Entries Place(Brasswick::Engine::Scene& scene, const char* name)
+{
+    GameObject* object = scene.CreateGameObject(name);
+    object->AddComponent<Node>();
+    object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+    Kind* kind = object->AddComponent<Kind>();
+    Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+    Entries entries;
+    entries.buffable = dynamic_cast<INodeBuffable*>(kind);
+    entries.destroyable = dynamic_cast<INodeDestroyable*>(kind);
+    entries.collectable = dynamic_cast<INodeTacticalPointCollectable*>(kind);
+    entries.mites = dynamic_cast<NodeMites*>(kind);
+    entries.orbdrone = dynamic_cast<NodeOrbdrone*>(kind);
+    entries.saveable = dynamic_cast<INodeSaveable*>(kind);
+    entries.controllable = dynamic_cast<INodeControllable*>(kind);
+    // A second registration (the entity refreshing its data) lists nothing twice.
+    dynamic_cast<INode*>(kind)->RefreshSearch();
+    return entries;
+}
+
+// Each kind placed in a room and initialised as the mission does joins the registry's
+// containers of its capabilities once, even when it registers again, and leaves every one of
+// them when its object is destroyed. Expected per kind: buffables, destroyables, collectables,
+// swarms, drones, saved objects, units.
+TEST_F(UnitBaseTest, EveryKindJoinsTheContainersOfItsCapabilitiesAndLeavesThemWhenDestroyed)
+{
+    using Counts = std::vector<int>;
+    const Counts enemy{1, 1, 1, 0, 0, 1, 1};
+    const Counts unit{1, 1, 0, 0, 0, 1, 1};
+    const struct {
+        const char* kind;
+        Entries entries;
+        Counts expected;
+    } cases[] = {
+        {"NodeVexilLord", Place<NodeVexilLord>(*scene, "Lord"), enemy},
+        {"NodeVexilLordSethnar", Place<NodeVexilLordSethnar>(*scene, "Sethnar"), enemy},
+        {"NodeVexilLordMorkhal", Place<NodeVexilLordMorkhal>(*scene, "Morkhal"), enemy},
+        {"NodeVexilLordTirzhel", Place<NodeVexilLordTirzhel>(*scene, "Tirzhel"), enemy},
+        {"NodeVexilLordQuthran", Place<NodeVexilLordQuthran>(*scene, "Quthran"), enemy},
+        {"NodeVexilLordAshbarad", Place<NodeVexilLordAshbarad>(*scene, "Ashbarad"), enemy},
+        {"NodeVexilLordVelkhor", Place<NodeVexilLordVelkhor>(*scene, "Velkhor"), enemy},
+        {"NodeVexilOrrivax", Place<NodeVexilOrrivax>(*scene, "Orrivax"), enemy},
+        {"NodeVexilRaggant", Place<NodeVexilRaggant>(*scene, "Raggant"), enemy},
+        {"NodeVexilOrrivaxFireballMoveable", Place<NodeVexilOrrivaxFireballMoveable>(*scene, "Fireball"), unit},
+        {"NodeKyrathiForgewright", Place<NodeKyrathiForgewright>(*scene, "Sect"), unit},
+        {"NodeForgewright", Place<NodeForgewright>(*scene, "Commander"), unit},
+        {"NodeDrudge", Place<NodeDrudge>(*scene, "Drudge"), unit},
+        {"NodeMites", Place<NodeMites>(*scene, "Swarm"), {1, 1, 0, 1, 0, 1, 1}},
+        {"NodeVexilOrrivaxFireballStatic", Place<NodeVexilOrrivaxFireballStatic>(*scene, "Static"), {0, 1, 0, 0, 0, 1, 0}},
+        {"NodeOrbdrone", Place<NodeOrbdrone>(*scene, "Drone"), {0, 0, 0, 0, 1, 1, 0}},
+    };
+    NodeVexilWarrior* warrior = Warrior();
+    Entries spawned;
+    spawned.buffable = warrior;
+    spawned.destroyable = warrior;
+    spawned.collectable = warrior;
+    spawned.saveable = warrior;
+    spawned.controllable = warrior;
+    EXPECT_EQ(spawned.Counts(), enemy) << "the spawned warrior";
+    for (const auto& c : cases) EXPECT_EQ(c.entries.Counts(), c.expected) << c.kind;
+
+    for (GameObject* object : scene->GetRootGameObjects()) GameObject::Destroy(object);
+    app->Tick();
+    const Counts none{0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(spawned.Held(), none) << "the spawned warrior";
+    for (const auto& c : cases) EXPECT_EQ(c.entries.Held(), none) << c.kind;
+}
+
+// The destroyable answers of a unit come from its record and its definition.
+TEST_F(UnitBaseTest, TheDestroyableAnswersFollowTheRecord)
+{
+    LocalizationScope english;
+    NodeVexilWarrior* unit = Warrior();
+    auto& record = Record(unit);
+    EXPECT_EQ(unit->GetName(), "Vexil Warrior") << "the definition's term, translated";
+    EXPECT_EQ(&unit->GetLife(), record.GetLife());
+    EXPECT_EQ(unit->GetRandomHpDamageWhenInit(), record.GetDefinition()->randomHpDamage);
+    EXPECT_EQ(unit->GetArmorTypeWhenInit(), record.GetDefinition()->armorType);
+    EXPECT_EQ(unit->IsMetalic(), record.isMetalic);
+    EXPECT_TRUE(unit->HasBlood());
+    EXPECT_TRUE(unit->CanDespawn());
+    unit->SetReviveCountdown(2);
+    EXPECT_EQ(record.reviveCountdown, 2);
+
+    // Revivable at most once, and only when the definition allows it.
+    const struct {
+        bool allowed;
+        int revivedTimes;
+        bool revivable;
+    } revivals[] = {{true, 0, true}, {true, 1, false}, {true, 3, false}, {false, 0, false}};
+    for (const auto& c : revivals) {
+        record.isRevivable = c.allowed;
+        record.revivedTimes = c.revivedTimes;
+        EXPECT_EQ(unit->IsReviveable(), c.revivable) << c.allowed << " " << c.revivedTimes;
+    }
+    record.isRevivable = true;
+    record.revivedTimes = 0;
+    unit->Revive();
+    EXPECT_EQ(unit->GetRevivedTimes(), 1);
+    EXPECT_FALSE(unit->IsReviveable());
+
+    // Only an active unit is destroyable; the star-god boss must also have been activated.
+    unit->SetActive(false);
+    EXPECT_FALSE(unit->IsDestroyable());
+    unit->SetActive(true);
+    EXPECT_TRUE(unit->IsDestroyable());
+    auto* boss = Place<NodeVexilOrrivax>(*scene, "Orrivax").destroyable;
+    auto* bossRecord = dynamic_cast<NodeVexilOrrivaxData*>(dynamic_cast<NodeVexilOrrivax*>(boss)->Data().get());
+    ASSERT_NE(bossRecord, nullptr);
+    for (const bool active : {false, true}) {
+        for (const bool activated : {false, true}) {
+            bossRecord->isActive = active;
+            bossRecord->isActivated = activated;
+            EXPECT_EQ(boss->IsDestroyable(), active && activated) << active << " " << activated;
+        }
+    }
+
+    // The hit points are the renderer's "_HIT_" points: the four corners added at initialisation.
+    std::vector<std::string> names;
+    for (GameObject* point : unit->GetHitPoints()) names.push_back(point->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"POINT_HIT_200", "POINT_HIT_201", "POINT_HIT_202", "POINT_HIT_203"}));
+    EXPECT_EQ(unit->GetDefaultHitPoint(), unit->GetHitPoints().front());
+    INodeTacticalPointCollectable& collectable = *unit;
+    EXPECT_EQ(collectable.GetHitPoints(), unit->GetHitPoints());
+}
+
+// Cognition points: one to collect from a dead warrior, never below 0 nor above the maximum.
+TEST_F(UnitBaseTest, CognitionPointsAreCollectedFromTheDeadWithinTheirRange)
+{
+    NodeVexilWarrior* unit = Warrior();
+    EXPECT_EQ(unit->GetTacticalPointMax(), 1);
+    EXPECT_EQ(unit->GetTacticalPoint(), 1);
+    EXPECT_FALSE(unit->CanBeCollected()) << "alive";
+    unit->GetLife().Set(EntityLife::TYPE::HEALTH, 0);
+    EXPECT_TRUE(unit->CanBeCollected());
+    unit->Collect(1);
+    EXPECT_EQ(unit->GetTacticalPoint(), 0);
+    EXPECT_FALSE(unit->CanBeCollected()) << "nothing left";
+
+    const struct {
+        int points;
+        bool refill;
+        int nb;
+        int expected;
+    } cases[] = {{1, false, 5, 0}, {1, false, -2, 1}, {0, true, 3, 1}, {1, true, -4, 0}, {0, false, -1, 0}};
+    INodeTacticalPointCollectable& collectable = *unit;
+    for (const auto& c : cases) {
+        dynamic_cast<NodeControllableCollectableData&>(Record(unit)).tacticalPoint = c.points;
+        c.refill ? collectable.Refill(c.nb) : collectable.Collect(c.nb);
+        EXPECT_EQ(collectable.GetTacticalPoint(), c.expected) << c.points << (c.refill ? " refill " : " collect ") << c.nb;
+    }
+    // The collectable's Active follows the unit and its setter does not change it.
+    collectable.SetActive(false);
+    EXPECT_TRUE(collectable.GetActive());
+    unit->SetActive(false);
+    EXPECT_FALSE(collectable.GetActive());
+}
+
+// What: a unit's buffs and name across initialisation and a restore.
+// Actions: give the record a buff, initialise it again; add a buff, copy the record through the save serializer, inject it.
+// End state: initialisation empties the buffs; the restored unit holds the saved buff and keeps its translated name.
+TEST_F(UnitBaseTest, BuffsAreSavedWhileAFreshUnitStartsWithout)
+{
+    LocalizationScope english;
+    NodeVexilWarrior* unit = Warrior();
+    auto buff = std::make_shared<Data::Buff>();
+    buff->buffName = "Guard";
+    unit->GetBuffs().Add(buff);
+    Record(unit).Initialize(unit);
+    EXPECT_TRUE(unit->GetBuffs().GetList().empty()) << "initialisation starts without buffs";
+
+    unit->GetBuffs().Add(buff);
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+    const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
+    ASSERT_TRUE(result.ok) << result.error;
+    unit->Inject(0, loaded);
+    ASSERT_EQ(unit->Data(), loaded);
+    ASSERT_EQ(unit->GetBuffs().GetList().size(), 1u);
+    EXPECT_EQ(unit->GetBuffs().GetList()[0]->buffName, "Guard");
+    EXPECT_EQ(unit->GetName(), "Vexil Warrior") << "the name term is carried over, not saved";
+    EXPECT_EQ(unit->GetTacticalPoint(), 1);
 }
 
 } // namespace

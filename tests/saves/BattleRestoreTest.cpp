@@ -420,10 +420,11 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
                   // Showing the battle: the sides (they hold side-wide buffs and were registered
-                  // first), then the units in battle (the warden and the reinforcement, in battle
-                  // since its set-up) get their buffs' icons, newest first.
+                  // first), then the units in battle (Aldren, who holds none, the warden and the
+                  // reinforcement, in battle since its set-up) get their buffs' icons, newest first.
                   "ActionBattleShow", "TaskBattleObjectivesRefresh",
                   "StepINodeBuffableRemoveAll Player_Cindral", "StepINodeBuffableRemoveAll Player_Vexil",
+                  "StepINodeBuffableRemoveAll " + aldrenName,
                   "StepINodeBuffableRemoveAll Warden",
                   "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
                   "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",

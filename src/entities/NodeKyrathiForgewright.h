@@ -1,0 +1,18 @@
+#pragma once
+
+#include "entities/NodeControllable.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The rival sect's commander's node, in its least form: a class of its own, not a commander of the
+// player's. Here: the unit base under the kind's own class; its identity, revival rule, collection
+// and sounds come with the rival sect work.
+class NodeKyrathiForgewright : public NodeControllable {
+public:
+    NodeKyrathiForgewright();
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
+
+} // namespace Cindral::Dungeon::Entities

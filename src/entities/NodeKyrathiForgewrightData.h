@@ -1,0 +1,11 @@
+#pragma once
+
+#include "entities/NodeControllableData.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The rival sect commander's saved record. Here: the unit record; its identity comes with the rival
+// sect work.
+class NodeKyrathiForgewrightData : public NodeControllableData {};
+
+} // namespace Cindral::Dungeon::Entities

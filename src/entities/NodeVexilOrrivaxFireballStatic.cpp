@@ -1,0 +1,108 @@
+#include "entities/NodeVexilOrrivaxFireballStatic.h"
+
+#include "entities/NodeUtils.h"
+#include "entities/NodeVexilOrrivaxFireballStaticData.h"
+#include "helpers/Search.h"
+#include "platform/scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace Cindral::Dungeon::Entities {
+
+NodeVexilOrrivaxFireballStatic::NodeVexilOrrivaxFireballStatic() : data(std::make_shared<NodeVexilOrrivaxFireballStaticData>()) {}
+NodeVexilOrrivaxFireballStatic::~NodeVexilOrrivaxFireballStatic() = default;
+
+NodeVexilOrrivaxFireballStaticData& NodeVexilOrrivaxFireballStatic::Record() const
+{
+    if (!data) {
+        const auto* object = GetGameObject();
+        throw std::logic_error("Fireball " + (object ? "'" + object->Name() + "'" : std::string("(no object)")) +
+                               " has no data record");
+    }
+    return *data;
+}
+
+std::shared_ptr<Saves::ISavedInjectable> NodeVexilOrrivaxFireballStatic::Data() const
+{
+    return data;
+}
+
+void NodeVexilOrrivaxFireballStatic::Data(std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    data = std::dynamic_pointer_cast<NodeVexilOrrivaxFireballStaticData>(std::move(value));
+}
+
+void NodeVexilOrrivaxFireballStatic::Initialize()
+{
+    Record().life.Init(this);
+    RefreshSearch();
+}
+
+void NodeVexilOrrivaxFireballStatic::RefreshSearch()
+{
+    NodeAttachment::RefreshSearch();
+    Config::Search::INodeDestroyables.Add(this);
+    Config::Search::INodeSaveables.Add(this);
+    Config::Search::INodeLumivellables.Add(this);
+}
+
+void NodeVexilOrrivaxFireballStatic::Despawn()
+{
+    Config::Search::INodeDestroyables.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
+    Config::Search::INodeLumivellables.Remove(this);
+    NodeAttachment::Despawn();
+}
+
+void NodeVexilOrrivaxFireballStatic::OnDestroy()
+{
+    Despawn();
+}
+
+Data::AttributeModifierContainer& NodeVexilOrrivaxFireballStatic::GetAttributes() { return Record().attributes; }
+
+bool NodeVexilOrrivaxFireballStatic::GetInMainLumivellRange() const { return Record().inMainLumivellRange; }
+bool NodeVexilOrrivaxFireballStatic::GetInWeakLumivellRange() const { return Record().inWeakLumivellRange; }
+bool NodeVexilOrrivaxFireballStatic::GetHasBeenInMainLumivell() const { return Record().hasBeenInMainLumivell; }
+bool NodeVexilOrrivaxFireballStatic::GetHasBeenInWeakLumivell() const { return Record().hasBeenInWeakLumivell; }
+void NodeVexilOrrivaxFireballStatic::SetHasBeenInMainLumivell(bool value) { Record().hasBeenInMainLumivell = value; }
+void NodeVexilOrrivaxFireballStatic::SetHasBeenInWeakLumivell(bool value) { Record().hasBeenInWeakLumivell = value; }
+
+void NodeVexilOrrivaxFireballStatic::SetInMainLumivellRange(bool value)
+{
+    auto& record = Record();
+    record.inMainLumivellRange = value;
+    if (!record.hasBeenInMainLumivell) record.hasBeenInMainLumivell = value;
+}
+
+void NodeVexilOrrivaxFireballStatic::SetInWeakLumivellRange(bool value)
+{
+    auto& record = Record();
+    record.inWeakLumivellRange = value;
+    if (!record.hasBeenInWeakLumivell) record.hasBeenInWeakLumivell = value;
+}
+
+std::string NodeVexilOrrivaxFireballStatic::GetName() const
+{
+    // Its name comes from its entity with the boss work; the object's name stands in.
+    const auto* object = GetGameObject();
+    return object ? object->Name() : std::string();
+}
+
+EntityLife& NodeVexilOrrivaxFireballStatic::GetLife()
+{
+    return Record().life;
+}
+
+std::vector<Brasswick::Engine::GameObject*> NodeVexilOrrivaxFireballStatic::GetHitPoints() const
+{
+    return FindNode() ? NodeUtils::GetHitPoints(*this) : std::vector<Brasswick::Engine::GameObject*>();
+}
+
+Brasswick::Engine::GameObject* NodeVexilOrrivaxFireballStatic::GetDefaultHitPoint() const
+{
+    const auto points = GetHitPoints();
+    return points.empty() ? nullptr : points.front();
+}
+
+} // namespace Cindral::Dungeon::Entities
