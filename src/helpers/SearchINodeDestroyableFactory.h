@@ -5,6 +5,13 @@
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
+class NodeVexilLordAshbarad;
+class NodeVexilLordMorkhal;
+class NodeVexilLordQuthran;
+class NodeVexilLordSethnar;
+class NodeVexilLordTirzhel;
+class NodeVexilLordVelkhor;
+class NodeVexilOrrivax;
 class Player;
 }
 
@@ -37,6 +44,18 @@ public:
     static Destroyables GetAllEnemyActive(const std::shared_ptr<Player>& side);
     // Whether a live, active enemy lord (the lord class itself) is in play.
     static bool HasVexilLord();
+    // How many of the star-god boss's static, and moving, fireballs are alive and active.
+    static int GetNbOrrivaxFireballStatic();
+    static int GetNbOrrivaxFireballMoveable();
+    // The named lord, only while alive and active; else null.
+    static Dungeon::Entities::NodeVexilLordSethnar* GetNodeLordSethnar();
+    static Dungeon::Entities::NodeVexilLordMorkhal* GetNodeLordMorkhal();
+    static Dungeon::Entities::NodeVexilLordTirzhel* GetNodeLordTirzhel();
+    static Dungeon::Entities::NodeVexilLordQuthran* GetNodeLordQuthran();
+    static Dungeon::Entities::NodeVexilLordAshbarad* GetNodeLordAshbarad();
+    static Dungeon::Entities::NodeVexilLordVelkhor* GetNodeLordVelkhor();
+    // The star-god boss, dead or inactive too; null when it is not registered.
+    static Dungeon::Entities::NodeVexilOrrivax* GetNodeOrrivax();
 };
 
 } // namespace Cindral::Config

@@ -3,9 +3,8 @@
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
-class INode;
-class INodeControllable;
 class INodeSkillable;
+class NodeOrbdrone;
 }
 
 namespace Cindral::Config {
@@ -19,9 +18,10 @@ public:
     static Skillables GetAll();
     // The active ones (SearchAllConstraints::Active).
     static Skillables GetAllActive();
-    // The drones that belong to the unit. Here: none, as no drone exists yet; they come with
-    // the drone work.
-    static std::vector<Dungeon::Entities::INode*> GetOrbdrones(Dungeon::Entities::INodeControllable* unit);
+    // The drones the owner's drone launchers deployed, in item order; nothing for a null owner.
+    // A launcher that has deployed none is passed over; one whose drone is not registered is
+    // passed over with a warning naming the unit and the id.
+    static std::vector<Dungeon::Entities::NodeOrbdrone*> GetOrbdrones(Dungeon::Entities::INodeSkillable* owner);
 };
 
 } // namespace Cindral::Config

@@ -86,20 +86,31 @@ TEST_F(SearchFactoriesTest, SaveablesComeInRegistryOrderEachOnce)
     EXPECT_EQ(before, (std::vector<INodeSaveable*>{barrel, turret})) << "a copy";
 }
 
-// A unit counts as active by its own flag, anything else by its object being active.
-TEST_F(SearchFactoriesTest, ActiveBuffablesAreUnitsInBattleAndPropsOnActiveObjects)
+// What is tested: the buff carriers are the registered ones, the last registered first, and
+// the active ones among them.
+// Actions: register a prop on a hidden object, a unit in battle, a unit out of it, and one more
+// unit that is then taken out again; leave one prop unregistered.
+// Expected: all registered carriers newest first; the active ones are those not out of battle
+// (a prop is active whatever its object); a list taken earlier stays as it was.
+TEST_F(SearchFactoriesTest, BuffCarriersComeNewestFirstAndActiveByTheirOwnFlag)
 {
-    Engine::GameObject* shown = scene->CreateGameObject("Shrine");
-    auto* shownProp = shown->AddComponent<BuffableProp>();
-    shownProp->RefreshSearch();
     Engine::GameObject* hidden = scene->CreateGameObject("Altar");
-    hidden->AddComponent<BuffableProp>()->RefreshSearch();
+    auto* altar = hidden->AddComponent<BuffableProp>();
     hidden->SetActive(false);
+    scene->CreateGameObject("Shrine")->AddComponent<BuffableProp>();
     auto* fighting = Registered("Maelis")->AddComponent<UnitComponent>();
     fighting->inBattle = true;
-    Registered("Tovan")->AddComponent<UnitComponent>();
+    auto* resting = Registered("Tovan")->AddComponent<UnitComponent>();
+    auto* leaving = Registered("Aldren")->AddComponent<UnitComponent>();
+    for (INodeBuffable* carrier : std::vector<INodeBuffable*>{altar, fighting, resting, leaving}) {
+        Search::INodeBuffables.Add(carrier);
+    }
+    const auto before = SearchINodeBuffableFactory::GetAll();
+    Search::INodeBuffables.Remove(leaving);
 
-    EXPECT_EQ(SearchINodeBuffableFactory::GetAllActive(), (std::vector<INodeBuffable*>{shownProp, fighting}));
+    EXPECT_EQ(SearchINodeBuffableFactory::GetAll(), (std::vector<INodeBuffable*>{resting, fighting, altar}));
+    EXPECT_EQ(SearchINodeBuffableFactory::GetAllActive(), (std::vector<INodeBuffable*>{fighting, altar}));
+    EXPECT_EQ(before, (std::vector<INodeBuffable*>{leaving, resting, fighting, altar})) << "a copy";
 }
 
 } // namespace

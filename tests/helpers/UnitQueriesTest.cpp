@@ -1,7 +1,29 @@
 #include "QueryStandIns.h"
 #include "support/LogCapture.h"
 
+#include "data/EquipmentBehaviourOrbdroneData.h"
+#include "data/Equipment.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "entities/NodeControllableData.h"
 #include "entities/NodeForgewright.h"
+#include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeOrbdrone.h"
+#include "entities/NodeVexilLord.h"
+#include "entities/NodeVexilLordAshbarad.h"
+#include "entities/NodeVexilLordMorkhal.h"
+#include "entities/NodeVexilLordQuthran.h"
+#include "entities/NodeVexilLordSethnar.h"
+#include "entities/NodeVexilLordTirzhel.h"
+#include "entities/NodeVexilLordVelkhor.h"
+#include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxFireballMoveable.h"
+#include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeVexilOrrivaxFireballStaticData.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "helpers/SearchINodeControllableConstraints.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
+#include "saves/UniqueId.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "grid/GridNode.h"
@@ -61,15 +83,58 @@ protected:
         unit->Register();
         return unit;
     }
-    NodeForgewright* Commander(const std::string& name, bool active)
+    // A unit of that kind placed and initialised as the mission does, its record set up from a
+    // definition with health `hp` out of 10.
+    template <class Kind>
+    Kind* Placed(const std::string& name, const std::shared_ptr<Player>& side, int hp = 10, bool revivable = false)
     {
         Engine::GameObject* object = scene->CreateGameObject(name);
         object->AddComponent<Node>();
-        auto* commander = object->AddComponent<NodeForgewright>();
-        commander->SetPlayer(cindral);
+        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+        Kind* unit = object->AddComponent<Kind>();
+        auto definition = std::make_shared<VexilWarriorDataBase>();
+        definition->life = EntityLife(10, 0, 0);
+        definition->life.hp = hp;
+        definition->reviveable = revivable;
+        definitions.push_back(definition);
+        unit->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
+        unit->SetPlayer(side);
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return unit;
+    }
+    NodeVexilOrrivaxFireballStatic* StaticFireball(const std::string& name, int hp)
+    {
+        Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Node>();
+        auto* fireball = object->AddComponent<NodeVexilOrrivaxFireballStatic>();
+        fireball->GetNodeVexilOrrivaxFireballStaticData()->life = EntityLife(5, 0, 0);
+        fireball->GetNodeVexilOrrivaxFireballStaticData()->life.hp = hp;
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return fireball;
+    }
+    NodeOrbdrone* Drone(const std::string& name, const Engine::Guid& guid)
+    {
+        Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(guid);
+        object->AddComponent<Node>();
+        auto* drone = object->AddComponent<NodeOrbdrone>();
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return drone;
+    }
+    // A drone launcher given to the unit, its record naming the drone id (none: never deployed).
+    std::shared_ptr<Data::EquipmentBehaviourOrbdroneData> Launcher(NodeControllable* unit, const std::string& droneId)
+    {
+        auto item = std::make_shared<Data::EquipmentInstance>(Asset<Data::Equipment>("Orbdrone Cradle"), false);
+        item->Initialize(unit);
+        unit->Record().equipments.Add(item);
+        auto record = item->GetData<Data::EquipmentBehaviourOrbdroneData>();
+        record->orbdroneGuid = droneId;
+        return record;
+    }
+    NodeForgewright* Commander(const std::string& name, bool active)
+    {
+        auto* commander = Placed<NodeForgewright>(name, cindral);
         commander->SetActive(active);
-        Search::INodeControllables.Add(commander);
-        Search::INodeSkillables.Add(commander);
         return commander;
     }
     GridNode* Cell(int x, int z)
@@ -80,6 +145,7 @@ protected:
 
     std::shared_ptr<Player> cindral, vexil, kyrathi, neutral;
     std::vector<std::unique_ptr<GridNode>> cells;
+    std::vector<std::shared_ptr<VexilWarriorDataBase>> definitions;
 };
 
 // What is tested: the unit and destroyable list queries over one mixed roster.
@@ -144,10 +210,10 @@ TEST_F(UnitQueriesTest, ListQueriesOverAMixedRoster)
          {"Warrior", "Brute", "Rival", "Ended"}},
         {"destroyables GetAll",
          [] { return NamesOf(Destroyables::GetAll()); },
-         {"Ranger", "Fallen ranger", "Warrior", "Sleeper", "Brute", "Rival", "Ended"}},
+         {"Aldren", "Maelis", "Ranger", "Fallen ranger", "Warrior", "Sleeper", "Brute", "Rival", "Ended"}},
         {"destroyables GetAllActiveAlive",
          [] { return NamesOf(Destroyables::GetAllActiveAlive()); },
-         {"Ranger", "Warrior", "Brute", "Rival", "Ended"}},
+         {"Aldren", "Ranger", "Warrior", "Brute", "Rival", "Ended"}},
         {"destroyables GetAllActiveAlive(Vexil)",
          [&] { return NamesOf(Destroyables::GetAllActiveAlive(vexil)); },
          {"Warrior", "Brute", "Ended"}},
@@ -156,13 +222,13 @@ TEST_F(UnitQueriesTest, ListQueriesOverAMixedRoster)
          {"Warrior", "Brute", "Rival", "Ended"}},
         {"destroyables GetAllEnemyActiveAlive(the rival)",
          [&] { return NamesOf(Destroyables::GetAllEnemyActiveAlive(rival)); },
-         {"Ranger", "Warrior", "Brute", "Ended"}},
+         {"Aldren", "Ranger", "Warrior", "Brute", "Ended"}},
         {"destroyables GetAllEnemyActive(Vexil)",
          [&] { return NamesOf(Destroyables::GetAllEnemyActive(vexil)); },
-         {"Ranger", "Fallen ranger", "Rival"}},
+         {"Aldren", "Ranger", "Fallen ranger", "Rival"}},
         {"destroyables GetAllTargetable",
          [] { return NamesOf(Destroyables::GetAllTargetable()); },
-         {"Ranger", "Fallen ranger", "Warrior", "Brute", "Rival", "Ended"}},
+         {"Aldren", "Ranger", "Fallen ranger", "Warrior", "Brute", "Rival", "Ended"}},
         {"destroyables GetAllReviveable", [] { return NamesOf(Destroyables::GetAllReviveable()); }, {"Fallen ranger"}},
         {"skill owners GetAll",
          [] { return NamesOf(SearchINodeSkillableFactory::GetAll()); },
@@ -212,6 +278,96 @@ TEST_F(UnitQueriesTest, PlayerSideQueriesWithoutThatSideAreEmptyAndWarnOnce)
     EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllForgewrights()), Names{"Aldren"});
     EXPECT_EQ(NamesOf(SearchBattleConstraints::GetRemainingEnemies()), Names{"Warrior"});
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"player's faction"}), 1);
+}
+
+// What is tested: the lookups of one kind take the exact class and their own life rule.
+// Actions: place each named lord (one dead, one out of battle, two of one name), the lord class
+// itself, the boss dead and inactive, fireballs alive and dead, commanders of both sects.
+// Expected: the lords only alive and active, the first in registry order; the boss whatever its
+// state; fireballs counted alive; only the player's own commander class is a commander.
+TEST_F(UnitQueriesTest, KindLookupsTakeTheExactClass)
+{
+    PlacePlayerSide();
+    using Destroyables = SearchINodeDestroyableFactory;
+    Placed<NodeVexilLordSethnar>("Fallen Sethnar", vexil, 0);
+    auto* sethnar = Placed<NodeVexilLordSethnar>("Sethnar", vexil);
+    Placed<NodeVexilLordSethnar>("Sethnar's double", vexil);
+    Placed<NodeVexilLordMorkhal>("Morkhal", vexil, 0);
+    Placed<NodeVexilLordTirzhel>("Tirzhel", vexil)->SetActive(false);
+    auto* quthran = Placed<NodeVexilLordQuthran>("Quthran", vexil);
+    auto* ashbarad = Placed<NodeVexilLordAshbarad>("Ashbarad", vexil);
+    auto* velkhor = Placed<NodeVexilLordVelkhor>("Velkhor", vexil);
+    EXPECT_EQ(Destroyables::GetNodeLordSethnar(), sethnar);
+    EXPECT_EQ(Destroyables::GetNodeLordMorkhal(), nullptr) << "dead";
+    EXPECT_EQ(Destroyables::GetNodeLordTirzhel(), nullptr) << "inactive";
+    EXPECT_EQ(Destroyables::GetNodeLordQuthran(), quthran);
+    EXPECT_EQ(Destroyables::GetNodeLordAshbarad(), ashbarad);
+    EXPECT_EQ(Destroyables::GetNodeLordVelkhor(), velkhor);
+    EXPECT_FALSE(Destroyables::HasVexilLord()) << "named lords are classes of their own";
+    Placed<NodeVexilLord>("Lord", vexil, 0);
+    EXPECT_FALSE(Destroyables::HasVexilLord()) << "a dead lord";
+    Placed<NodeVexilLord>("Living lord", vexil);
+    EXPECT_TRUE(Destroyables::HasVexilLord());
+
+    EXPECT_EQ(Destroyables::GetNodeOrrivax(), nullptr);
+    auto* orrivax = Placed<NodeVexilOrrivax>("Orrivax", vexil, 0);
+    orrivax->SetActive(false);
+    EXPECT_EQ(Destroyables::GetNodeOrrivax(), orrivax) << "dead and inactive";
+
+    StaticFireball("Ember 1", 5);
+    StaticFireball("Ember 2", 0);
+    StaticFireball("Ember 3", 2);
+    Placed<NodeVexilOrrivaxFireballMoveable>("Comet 1", vexil);
+    Placed<NodeVexilOrrivaxFireballMoveable>("Comet 2", vexil)->SetActive(false);
+    EXPECT_EQ(Destroyables::GetNbOrrivaxFireballStatic(), 2);
+    EXPECT_EQ(Destroyables::GetNbOrrivaxFireballMoveable(), 1);
+
+    // Commanders: a knocked-out one is still listed, never targeted; the rival sect's is none.
+    auto* aldren = Placed<NodeForgewright>("Aldren", cindral);
+    auto* maelis = Placed<NodeForgewright>("Maelis", cindral, 0, true);
+    auto* rival = Placed<NodeKyrathiForgewright>("Sect commander", cindral, 0, true);
+    EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllForgewrights()), (Names{"Aldren", "Maelis"}));
+    EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllForgewrightsActiveAlive()), Names{"Aldren"});
+    EXPECT_TRUE(Cindral::Config::SearchINodeControllableConstraints::IsForgewright(aldren));
+    EXPECT_FALSE(Cindral::Config::SearchINodeControllableConstraints::IsForgewright(rival));
+    EXPECT_FALSE(Cindral::Config::SearchINodeDestroyableConstraints::Targetable(maelis)) << "a fallen commander";
+    EXPECT_TRUE(Cindral::Config::SearchINodeDestroyableConstraints::Targetable(rival)) << "any other revivable body";
+    EXPECT_TRUE(SearchBattleConstraints::HasForgewrights());
+}
+
+// What is tested: a unit's drones are those its launchers deployed, in item order.
+// Actions: give a commander four launchers (two deployed drones, one never deployed, one naming
+// a drone that is not registered), then take one drone away.
+// Expected: the two drones in item order, a warning for the missing one naming its id, nothing
+// for a null owner; once a drone is destroyed it is no longer yielded.
+TEST_F(UnitQueriesTest, DronesComeFromTheOwnersLaunchersInItemOrder)
+{
+    LogCapture log;
+    auto* aldren = Placed<NodeForgewright>("Aldren", cindral);
+    const Engine::Guid firstId = Engine::Guid::New();
+    const Engine::Guid secondId = Engine::Guid::New();
+    NodeOrbdrone* first = Drone("Drone A", firstId);
+    NodeOrbdrone* second = Drone("Drone B", secondId);
+    const std::string missing = Engine::Guid::New().ToString();
+    Launcher(aldren, "")->Orbdrone(second);
+    Launcher(aldren, missing);
+    Launcher(aldren, "");
+    Launcher(aldren, "")->Orbdrone(first);
+    EXPECT_TRUE(Cindral::Config::SearchINodeControllableConstraints::HasOrbdrone(aldren));
+
+    EXPECT_EQ(SearchINodeSkillableFactory::GetOrbdrones(aldren), (std::vector<NodeOrbdrone*>{second, first}));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {missing, "Aldren"}), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1) << "a launcher never deployed is passed over quietly";
+    EXPECT_TRUE(SearchINodeSkillableFactory::GetOrbdrones(nullptr).empty());
+
+    // The id is kept as text in the hyphenated form; a destroyed drone is not found by it.
+    auto records = aldren->Record().equipments.Gets();
+    const auto record = records.front()->GetData<Data::EquipmentBehaviourOrbdroneData>();
+    EXPECT_EQ(record->orbdroneGuid, secondId.ToString());
+    EXPECT_EQ(record->orbdroneGuid.size(), 36u);
+    Engine::GameObject::DestroyImmediate(second->GetGameObject());
+    EXPECT_EQ(record->Orbdrone(), nullptr);
+    EXPECT_EQ(SearchINodeSkillableFactory::GetOrbdrones(aldren), (std::vector<NodeOrbdrone*>{first}));
 }
 
 } // namespace
