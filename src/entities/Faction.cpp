@@ -1,7 +1,10 @@
 #include "entities/Faction.h"
 
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
+
+#include <algorithm>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -26,6 +29,18 @@ void Faction::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("displayName", displayName);
     archive.Field("description", description);
     archive.Field("relations", relations);
+}
+
+void Faction::OnLoaded()
+{
+    // A table that forgets the faction itself leaves its own units no relation to each other,
+    // which is rarely meant; a faction that names itself with another relation means it.
+    const bool namesItself = std::any_of(relations.begin(), relations.end(),
+                                         [this](const FactionRelation& entry) { return entry.otherFaction.get() == this; });
+    if (namesItself) return;
+    Brasswick::Engine::Log::Warning("Faction '" + name + "' (" + guid.ToString() +
+                                    ") is not SAME to itself: its table does not name it, so its sides' same-side "
+                                    "queries find nothing");
 }
 
 bool Faction::IsValid(TYPE value)

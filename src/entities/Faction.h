@@ -33,6 +33,9 @@ public:
 
     std::string_view TypeName() const override { return "Faction"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
+    // A loaded faction whose table does not name it warns, naming it (not SAME to itself, and
+    // likely by mistake).
+    void OnLoaded() override;
     // A relation naming a faction that is not there fails the load of the faction.
     bool RequiresResolvedReferences() const override { return true; }
 

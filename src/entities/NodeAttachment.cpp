@@ -1,11 +1,14 @@
 #include "entities/NodeAttachment.h"
 
+#include "blackbox/BlackboxText.h"
 #include "entities/Node.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "saves/ISavedInjectable.h"
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -33,6 +36,18 @@ void NodeAttachment::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> 
         value->Inject(node->Data().get(), value.get());
         node->Data(std::move(value));
     }
+}
+
+bool NodeAttachment::KeepsHeldRecord(int index, const Saves::ISavedInjectable& loaded, const std::string& owner) const
+{
+    if (index != 0 && index != 1) return false;
+    Node* node = index == 1 ? FindNode() : nullptr;
+    const std::shared_ptr<Saves::ISavedInjectable> held = index == 0 ? Data() : (node ? node->Data() : nullptr);
+    if (!held || typeid(*held) == typeid(loaded)) return false;
+    using Blackbox::BlackboxText;
+    Brasswick::Engine::Log::Error(owner + ": a saved record of class " + BlackboxText::TypeName(typeid(loaded)) + " cannot replace its " +
+                                  BlackboxText::TypeName(typeid(*held)) + "; the current record stays");
+    return true;
 }
 
 bool NodeAttachment::IsSaveable() const

@@ -5,6 +5,7 @@
 #include "saves/ISaveable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
@@ -41,6 +42,9 @@ public:
 
 protected:
     Node* FindNode() const;
+    // A loaded record for index 0 or 1 of another class than the one held there: logs an error
+    // naming `owner` and both classes, and answers true (the caller keeps its record).
+    bool KeepsHeldRecord(int index, const Saves::ISavedInjectable& loaded, const std::string& owner) const;
     // Throws std::logic_error naming what was asked for when the object has no Node.
     Node& RequireNode(const char* what) const;
 };

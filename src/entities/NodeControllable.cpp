@@ -69,13 +69,7 @@ void NodeControllable::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 
 void NodeControllable::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
 {
-    if (!value || (index != 0 && index != 1)) return;
-    Saves::ISavedInjectable* held = index == 0 ? data.get() : (FindNode() ? FindNode()->Data().get() : nullptr);
-    if (held && typeid(*held) != typeid(*value)) {
-        Brasswick::Engine::Log::Error("Unit " + Describe() + ": a saved record of class " + Blackbox::BlackboxText::TypeName(typeid(*value)) +
-                                      " cannot replace its " + Blackbox::BlackboxText::TypeName(typeid(*held)) + "; the current record stays");
-        return;
-    }
+    if (!value || KeepsHeldRecord(index, *value, "Unit " + Describe())) return;
     NodeAttachment::Inject(index, std::move(value));
 }
 

@@ -3,18 +3,17 @@
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
 #include "helpers/Search.h"
+#include "hub/StatsContainer.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/DungeonManager.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 
-NodePlayer::NodePlayer()
-{
-    Node::Data(std::make_shared<NodePlayerData>());
-}
+NodePlayer::NodePlayer() : data(std::make_shared<NodePlayerData>()) {}
 
 NodePlayer::~NodePlayer()
 {
@@ -22,47 +21,52 @@ NodePlayer::~NodePlayer()
     players.erase(std::remove(players.begin(), players.end(), this), players.end());
 }
 
-std::shared_ptr<NodePlayerData> NodePlayer::GetNodePlayerData() const
-{
-    return std::dynamic_pointer_cast<NodePlayerData>(GetNodeData());
-}
-
 Faction::TYPE NodePlayer::GetFactionType() const
 {
-    const auto record = GetNodePlayerData();
-    return record && record->player && record->player->Faction() ? record->player->Faction()->type : Faction::TYPE::NEUTRAL;
+    return data && data->player && data->player->Faction() ? data->player->Faction()->type : Faction::TYPE::NEUTRAL;
+}
+
+std::shared_ptr<Saves::ISavedInjectable> NodePlayer::Data() const
+{
+    return data;
 }
 
 void NodePlayer::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
-    Node::Data(std::dynamic_pointer_cast<NodePlayerData>(std::move(value)));
+    if (data) data->EndListen();
+    data = std::dynamic_pointer_cast<NodePlayerData>(std::move(value));
+}
+
+Brasswick::Engine::GameObject* NodePlayer::GetPoint(const std::string& /*name*/) const
+{
+    return GetGameObject();
 }
 
 void NodePlayer::RefreshSearch()
 {
-    Node::RefreshSearch();
     Config::Search::INodeBuffables.Add(this);
 }
 
 void NodePlayer::Despawn()
 {
     Config::Search::INodeBuffables.Remove(this);
-    Node::Despawn();
 }
 
 std::shared_ptr<Player> NodePlayer::GetPlayer() const
 {
-    const auto record = GetNodePlayerData();
-    return record ? record->player : nullptr;
+    return data ? data->player : nullptr;
+}
+
+static std::string Describe(const NodePlayer& side)
+{
+    const auto* object = side.GetGameObject();
+    return "'" + (object ? object->Name() : std::string("(no object)")) + "'";
 }
 
 static NodePlayerData& RequireRecord(const NodePlayer& side)
 {
     const auto record = side.GetNodePlayerData();
-    if (!record) {
-        const auto* object = side.GetGameObject();
-        throw std::logic_error("Side '" + (object ? object->Name() : std::string("(no object)")) + "' has no record");
-    }
+    if (!record) throw std::logic_error("Side " + Describe(side) + " has no record");
     return *record;
 }
 
@@ -76,22 +80,31 @@ Data::BuffContainer& NodePlayer::GetBuffs()
     return RequireRecord(*this).buffs;
 }
 
-void NodePlayer::Initialize()
-{
-    Node::Initialize();
-    if (const auto record = GetNodePlayerData()) record->Init(this);
-}
-
-std::vector<std::shared_ptr<Saves::ISavedInjectable>> NodePlayer::GetData() const
-{
-    return {Node::Data()};
-}
-
 void NodePlayer::Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value)
 {
-    if (index != 0 || !std::dynamic_pointer_cast<NodePlayerData>(value)) return;
-    value->Inject(Node::Data().get(), value.get());
-    Node::Data(std::move(value));
+    if (!value || KeepsHeldRecord(index, *value, "Side " + Describe(*this))) return;
+    NodeAttachment::Inject(index, std::move(value));
+}
+
+void NodePlayer::Prepare()
+{
+    RefreshSearch();
+}
+
+void NodePlayer::Initialize()
+{
+    if (data) data->Init(this);
+}
+
+void NodePlayer::Update()
+{
+    if (data && data->statistics && GetFactionType() == Faction::TYPE::CINDRAL) data->statistics->Update();
+}
+
+void NodePlayer::OnDestroy()
+{
+    Despawn();
+    if (data && GetFactionType() == Faction::TYPE::CINDRAL) data->EndListen();
 }
 
 } // namespace Cindral::Dungeon::Entities

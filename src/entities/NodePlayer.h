@@ -2,8 +2,9 @@
 
 #include "entities/Faction.h"
 #include "entities/INodeBuffable.h"
-#include "entities/Node.h"
-#include "saves/ISaveable.h"
+#include "entities/NodeAttachment.h"
+#include "framework/Triggers/IInitializable.h"
+#include "framework/Triggers/IPreparable.h"
 
 #include <memory>
 
@@ -11,23 +12,30 @@ namespace Cindral::Dungeon::Entities {
 
 class NodePlayerData;
 
-// The scene component of one side of a mission: a grid entity so that side-wide buffs and
-// attributes are reached like a unit's, through the registry's buffables. Its data names the
-// side's definition. Saved with the mission: its record, then the node's.
-class NodePlayer : public Node, public virtual INodeBuffable, public Saves::ISaveable {
+// The scene component of one side of a mission: a grid entity beside its object's Node, so
+// that side-wide buffs and attributes are reached like a unit's, through the registry's
+// buffables. Its record names the side's definition and holds the side's statistics, which
+// count for the player's faction only. Saved with the mission: its record, then the Node's.
+class NodePlayer : public NodeAttachment,
+                   public virtual INodeBuffable,
+                   public Brasswick::Triggers::IPreparable,
+                   public Brasswick::Triggers::IInitializable {
 public:
     NodePlayer();
     // Leaves the mission's list of sides: it never keeps a side whose scene is gone.
     ~NodePlayer() override;
 
-    std::shared_ptr<NodePlayerData> GetNodePlayerData() const;
+    std::shared_ptr<NodePlayerData> GetNodePlayerData() const { return data; }
     // The faction type of the side's definition; NEUTRAL without one.
     Faction::TYPE GetFactionType() const;
 
-    // INode: the setter keeps a NodePlayerData only (null otherwise).
+    // INode: the setter first stops the current statistics, then keeps a NodePlayerData only
+    // (null otherwise).
+    std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
-    std::shared_ptr<Saves::ISavedInjectable> Data() const override { return Node::Data(); }
-    // The node's registry entries, then the buffables.
+    // The side's own object, whatever the name.
+    Brasswick::Engine::GameObject* GetPoint(const std::string& name) const override;
+    // Into and out of the buffables; the Node keeps its own entries.
     void RefreshSearch() override;
     void Despawn() override;
 
@@ -38,15 +46,23 @@ public:
     Data::AttributeModifierContainer& GetAttributes() override;
     Data::BuffContainer& GetBuffs() override;
 
-    // ISaveable: the side's record, nothing else.
-    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override;
-    // Index 0 only, a NodePlayerData only: it takes over from the current record, then
-    // replaces it.
+    // ISaveable: a loaded record of another class than the held one is refused (the current
+    // one stays, an error names the side and the class); otherwise as for every node
+    // attachment.
     void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value) override;
-    bool IsSaveable() const override { return true; }
 
-    // Initialisation: the node's, then the record starts the mission.
+    // Preparation: into the registry. Initialisation: the record starts the mission.
+    void Prepare() override;
     void Initialize() override;
+
+protected:
+    // The player's faction's statistics, once per frame.
+    void Update() override;
+    // Despawns; the player's faction's statistics stop listening.
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<NodePlayerData> data;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,9 +1,12 @@
 #include "entities/NodePlayerData.h"
 
+#include "entities/Faction.h"
 #include "entities/INodeBuffable.h"
 #include "entities/Node.h"
+#include "entities/NodePlayer.h"
 #include "entities/Player.h"
 #include "helpers/SearchNodeFactory.h"
+#include "hub/StatsContainer.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 #include "saves/UniqueId.h"
@@ -12,6 +15,9 @@
 #include <algorithm>
 
 namespace Cindral::Dungeon::Entities {
+
+NodePlayerData::NodePlayerData() = default;
+NodePlayerData::~NodePlayerData() = default;
 
 bool NodePlayerData::HasVisited(glm::vec2 position) const
 {
@@ -54,30 +60,54 @@ void NodePlayerData::AddTargetToKill(const Brasswick::Engine::Guid& guid)
     if (std::find(targetsToKill.begin(), targetsToKill.end(), guid) == targetsToKill.end()) targetsToKill.push_back(guid);
 }
 
-void NodePlayerData::Init(NodePlayer* /*side*/)
+void NodePlayerData::Init(NodePlayer* side)
 {
     attributes = Data::AttributeModifierContainer();
     buffs = Data::BuffContainer();
+    mainLumivellRange.clear();
+    weakLumivellRange.clear();
     visitedRooms.clear();
+    statistics = std::make_shared<Hub::StatsContainer>();
+    if (side && side->GetFactionType() == Faction::TYPE::CINDRAL) {
+        statistics->SetPlayer(side->GetPlayer());
+        statistics->StartListen();
+    }
+}
+
+void NodePlayerData::EndListen()
+{
+    if (statistics) statistics->EndListen();
+}
+
+void NodePlayerData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* current = dynamic_cast<NodePlayerData*>(old);
+    auto* next = dynamic_cast<NodePlayerData*>(loaded);
+    if (!current || !next) return;
+    next->mainLumivellRange = current->mainLumivellRange;
+    next->weakLumivellRange = current->weakLumivellRange;
+    current->EndListen();
+    if (next->statistics) next->statistics->SetPlayer(current->player);
 }
 
 void NodePlayerData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    NodeData::Serialize(archive);
-    archive.Field("player", player);
+    using Saves::SaveChecks;
+    SaveChecks::Required(archive, "player", player);
     archive.Field("attributes", attributes);
     archive.Field("buffs", buffs);
     archive.Field("tacticalPoint", tacticalPoint);
     archive.Field("resourceData", resourceData);
-    using Saves::SaveChecks;
     SaveChecks::Finite(archive, "visitedRooms", visitedRooms);
     SaveChecks::Finite(archive, "room", room);
     archive.Field("raggantsTargetGuid", raggantsTargetGuid);
     archive.Field("missionEnded", missionEnded);
+    archive.Field("statistics", statistics);
     archive.Field("missionIntroSeen", missionIntroSeen);
     archive.Field("missionStayAfterCompletion", missionStayAfterCompletion);
     archive.Field("vexilInitiativeInNextBattle", vexilInitiativeInNextBattle);
     archive.Field("roomEncounters", roomEncounters);
+    SaveChecks::Enum(archive, "dlcSchismarTemplate", dlcSchismarTemplate, &Exploration::RoomTemplateData::IsValid);
     SaveChecks::Enum(archive, "dlcSchismarStartPosition", dlcSchismarStartPosition, &Interactive::AreaSpawnDataMb::IsValid);
     archive.Field("targetsToKill", targetsToKill);
 }

@@ -1,10 +1,39 @@
 #include "hub/StatsContainer.h"
 
+#include "entities/Player.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 #include "platform/serialization/Archive.h"
 
 #include <string>
 
 namespace Cindral::Hub {
+
+StatsContainer::~StatsContainer()
+{
+    EndListen();
+}
+
+void StatsContainer::StartListen()
+{
+    listening.on = true;
+}
+
+void StatsContainer::EndListen()
+{
+    listening.on = false;
+}
+
+void StatsContainer::Update()
+{
+    if (!IsListening()) StartListen();
+    if (Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current()) {
+        const Brasswick::Engine::Mouse& mouse = app->Input().GetMouse();
+        if (mouse.GetButtonDown(0) || mouse.GetButtonDown(1)) ++clicks;
+    }
+    if (inBattle) battleTime += Brasswick::Engine::Time::DeltaTime();
+}
 
 void StatsContainer::Initialize()
 {

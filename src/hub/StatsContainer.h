@@ -5,17 +5,29 @@
 #include "platform/serialization/Serializable.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class Player;
+}
 
 namespace Cindral::Hub {
 
 // The statistics counters of one side: of a mission run, or the campaign's totals (which the
-// canticle unlock objectives read). A new container counts nothing and has its tables. (The
-// counting comes with the statistics listeners.)
+// canticle unlock objectives read). A new container counts nothing and has its tables. While a
+// mission runs, the player's side binds its container to the side and lets it listen.
+// Here: listening is a state of its own and the per-frame update records clicks and battle
+// time; the battle, unit and task events it counts come with the battle and mission rules.
 class StatsContainer : public Brasswick::Engine::Serializable {
 public:
     StatsContainer() { Initialize(); }
+    // A container that goes away stops listening first.
+    ~StatsContainer() override;
+    // A copy has the counters and the side, and does not listen.
+    StatsContainer(const StatsContainer&) = default;
+    StatsContainer& operator=(const StatsContainer&) = default;
 
     using DAMAGE_TYPE = Dungeon::Grids::DamageConstant::DAMAGE_TYPE;
 
@@ -52,8 +64,33 @@ public:
     // Creates the tables that are missing; tables present stay as they are.
     void Initialize();
 
+    // The side whose statistics these are; not saved.
+    void SetPlayer(std::shared_ptr<Dungeon::Entities::Player> value) { player = std::move(value); }
+    const std::shared_ptr<Dungeon::Entities::Player>& GetPlayer() const { return player; }
+
+    // Subscribe to and unsubscribe from the game's events; each is harmless when already so.
+    void StartListen();
+    void EndListen();
+    bool IsListening() const { return listening.on; }
+
+    // Once per frame: listens if it does not yet, counts a press of the first or second mouse
+    // button as one click, and adds the frame time to the battle time while in battle.
+    void Update();
+
     // Fails reading a damage type or a unit kind outside its enum.
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    // Whether it listens; a copy starts without.
+    struct ListenState {
+        ListenState() = default;
+        ListenState(const ListenState&) {}
+        ListenState& operator=(const ListenState&) { return *this; }
+        bool on = false;
+    };
+
+    std::shared_ptr<Dungeon::Entities::Player> player;
+    ListenState listening;
 };
 
 } // namespace Cindral::Hub

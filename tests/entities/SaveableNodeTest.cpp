@@ -93,22 +93,30 @@ TEST_F(SaveableNodeTest, WithoutItsNodeAnObjectIsNotSavedAndKeepsOnlyItsOwnRecor
     EXPECT_EQ(barrier->GetData().size(), 1u);
 }
 
-TEST_F(SaveableNodeTest, ASideIsSavedAsItsOneRecord)
+TEST_F(SaveableNodeTest, ASideIsSavedAsItsRecordThenItsNodes)
 {
-    auto* side = scene->CreateGameObject("Side")->AddComponent<NodePlayer>();
+    GameObject* object = scene->CreateGameObject("Side");
+    auto* node = object->AddComponent<Node>();
+    auto* side = object->AddComponent<NodePlayer>();
+    node->Initialize();
     side->Initialize();
     const auto records = side->GetData();
-    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], side->GetNodePlayerData());
+    EXPECT_EQ(records[1], node->GetNodeData());
 
     auto loaded = std::make_shared<NodePlayerData>();
     loaded->resourceData = 4;
     side->Inject(0, loaded);
     EXPECT_EQ(side->GetNodePlayerData(), loaded);
-    EXPECT_EQ(loaded->node, side) << "the owner carried over";
+    auto place = std::make_shared<NodeData>();
+    side->Inject(1, place);
+    EXPECT_EQ(node->GetNodeData(), place);
+    EXPECT_EQ(place->node, node) << "the owner carried over";
     side->Inject(0, std::make_shared<NodeData>());  // not a side's record
     side->Inject(1, std::make_shared<NodePlayerData>());
     EXPECT_EQ(side->GetNodePlayerData(), loaded);
+    EXPECT_EQ(node->GetNodeData(), place);
 }
 
 TEST_F(SaveableNodeTest, AnEventNodeKeepsARecordOfItsOwnKindOnly)

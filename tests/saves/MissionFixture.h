@@ -162,6 +162,7 @@ protected:
     Cindral::Dungeon::Entities::NodePlayer* AddSide(std::string_view definition, int resources, glm::vec2 room)
     {
         GameObject* object = missionScene->CreateGameObject(std::string(definition));
+        object->AddComponent<Cindral::Dungeon::Entities::Node>();
         auto* side = object->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
         auto record = side->GetNodePlayerData();
         record->player = Asset<Cindral::Dungeon::Entities::Player>(definition);

@@ -92,6 +92,7 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
     const std::string modifierGuid = modifier->guid.ToString();
     const std::string canticleGuid = canticle->guid.ToString();
     const std::string battleRoomGuid = battleRoom->guid.ToString();
+    const std::string cindralGuid = cindralSide->guid.ToString();
     const std::string unknownGuid = Guid::New().ToString();
     const std::string emptyGuid = Guid().ToString();
     const std::string prefix = "Fail to deserialize the save data ";
@@ -121,6 +122,11 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
         {"a modifier the game no longer has",
          [&](auto& t) { EditText(t.Dungeon().string() + ".ref", modifierGuid, unknownGuid); },
          "Dungeon.sav state: modifiers[0]: null (no object, or an asset the game does not have)"},
+        {"a side without its definition", [](auto& t) { EditJson(t.Dungeon(), [](json& d) { Side(d)["player"] = nullptr; }); },
+         "Dungeon.sav state.players[0].data[0]: player: missing (null, or an asset the game does not have)"},
+        {"a side whose definition the game no longer has",
+         [&](auto& t) { EditText(t.Dungeon().string() + ".ref", cindralGuid, unknownGuid); },
+         "Dungeon.sav state.players[0].data[0]: player: missing (null, or an asset the game does not have)"},
         {"no battle", [](auto& t) { EditJson(t.Battle(), [](json& d) { d["state"]["battleData"] = nullptr; }); },
          "Battle.sav state: battleData: missing, a battle save names its battle"},
         {"a battle room the game no longer has",

@@ -92,8 +92,8 @@ TEST_F(MissionRecordTest, SavedNodeGetHoldsTheSaveablesOwnDataObjectsAndFindsThe
             EXPECT_EQ(c.node->savedEntity->type, "VexilWarrior");
             EXPECT_EQ(c.node->savedEntity->dataBase, warrior);
         }
-        // A NodePlayerData is a NodeData too: the first of the two is the answer.
-        EXPECT_EQ(c.node->GetData<Entities::NodeData>(), side);
+        // A side's record is not a place: the place is found after it.
+        EXPECT_EQ(c.node->GetData<Entities::NodeData>(), place);
         EXPECT_EQ(c.node->GetData<Entities::NodePlayerData>(), side);
         EXPECT_EQ(c.node->GetData<OtherInjectable>(), nullptr);
     }
@@ -207,10 +207,10 @@ TEST_F(MissionRecordTest, RecordsWriteTheirFieldsUnderTheirNamesInOrder)
     EXPECT_EQ(Members(state), InFile(stateNames));
     EXPECT_EQ(Members(state["players"][0]), InFile(Names{"guid", "savedEntity", "data"}));
     EXPECT_EQ(Members(state["players"][0]["data"][0]),
-              InFile(Names{"position", "localEulerRotation", "player", "attributes", "buffs", "tacticalPoint",
-                     "resourceData", "visitedRooms", "room", "raggantsTargetGuid", "missionEnded", "missionIntroSeen",
-                     "missionStayAfterCompletion", "vexilInitiativeInNextBattle", "roomEncounters",
-                     "dlcSchismarStartPosition", "targetsToKill"}));
+              InFile(Names{"player", "attributes", "buffs", "tacticalPoint", "resourceData", "visitedRooms", "room",
+                     "raggantsTargetGuid", "missionEnded", "statistics", "missionIntroSeen", "missionStayAfterCompletion",
+                     "vexilInitiativeInNextBattle", "roomEncounters", "dlcSchismarTemplate", "dlcSchismarStartPosition",
+                     "targetsToKill"}));
     EXPECT_EQ(Members(state["players"][0]["data"][1]), InFile(Names{"position", "localEulerRotation"}));
     EXPECT_EQ(Members(state["cinematicData"]), InFile(Names{"cinematicStepDone"}));
     EXPECT_EQ(Members(filled["team"]), InFile(Names{"cindralNodes", "canticles", "canticlesUsed"}));

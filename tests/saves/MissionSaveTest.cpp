@@ -152,8 +152,9 @@ TEST_F(MissionSaveTest, AnExplorationSaveWritesTheMissionRecordFromTheRunningMis
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(state.players[i]->guid.IsEmpty());
         EXPECT_EQ(state.players[i]->savedEntity, nullptr);
-        ASSERT_EQ(state.players[i]->data.size(), 1u);
+        ASSERT_EQ(state.players[i]->data.size(), 2u) << "the side's record, then its node's";
         EXPECT_EQ(state.players[i]->data[0], DungeonManager::players[i]->GetNodePlayerData());
+        EXPECT_EQ(state.players[i]->data[1], DungeonManager::players[i]->Get()->Data());
     }
 
     const auto& team = *Dungeon().team;

@@ -40,6 +40,10 @@ public:
     // equipment is missing): the registry then drops the asset instead of leaving the field null.
     virtual bool RequiresResolvedReferences() const { return false; }
 
+    // Called once by the registry on each asset a load kept, after every reference resolved:
+    // for checks of authored content that warn (a field read may run several times per load).
+    virtual void OnLoaded() {}
+
     // Whether a record that holds this asset writes a reference to it (the default) or the
     // asset in full, like any record. Kinds whose run-time copies are saved state (a unit's
     // held copy of a template) answer false for those copies; the reader then builds the object

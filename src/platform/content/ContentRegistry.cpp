@@ -204,6 +204,9 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
         byType[candidates[i].type].push_back(std::move(held));
         ++result.loaded;
     }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (!dropped[i]) candidates[i].asset->OnLoaded();
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "tasks/exploration/TaskPlayerInit.h"
 
 #include "blackbox/StandInCalls.h"
+#include "entities/Node.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
@@ -42,6 +43,8 @@ Brasswick::Engine::Routine TaskPlayerInit::Execute()
         co_return;
     }
     Brasswick::Engine::GameObject* object = scene->CreateGameObject(player->name);
+    // A side is a grid entity: its Node comes first, so it is prepared before the side.
+    object->AddComponent<Entities::Node>();
     auto* side = object->AddComponent<Entities::NodePlayer>();
     side->GetNodePlayerData()->player = player;
     auto& players = DungeonManager::players;

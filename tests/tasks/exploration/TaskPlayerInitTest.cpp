@@ -1,5 +1,7 @@
 #include "tasks/RestoreFixture.h"
 
+#include "entities/Node.h"
+#include "entities/NodeData.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
@@ -27,7 +29,8 @@ using Cindral::Dungeon::Exploration::Tasks::TaskPlayerInit;
 // Actions: create the player's side with its saved node (current room, rooms entered, resources
 // collected), and the enemy's side without one.
 // Expected: both named after their side, registered in order and initialised; the player's side
-// holds the saved record itself, bound to its node; the enemy's a fresh record naming its side.
+// holds the saved records themselves, the place bound to its node; the enemy's a fresh record
+// naming its side.
 TEST_F(TaskPlayerInitTest, SidesAreCreatedRegisteredAndTakeTheirSavedRecord)
 {
     const auto cindral = gameContent.Named<Player>("Player_Cindral");
@@ -41,7 +44,9 @@ TEST_F(TaskPlayerInitTest, SidesAreCreatedRegisteredAndTakeTheirSavedRecord)
     record->resourceData = 7;
     auto saved = std::make_shared<Saves::SavedNode>();
     saved->guid = Engine::Guid::New();
-    saved->data = {record};
+    auto place = std::make_shared<Cindral::Dungeon::Entities::NodeData>();
+    place->position = {4.0f, 0.0f, 6.0f};
+    saved->data = {record, place};
 
     auto task = std::make_shared<TaskPlayerInit>(cindral);
     task->InjectData(saved);
@@ -56,11 +61,16 @@ TEST_F(TaskPlayerInitTest, SidesAreCreatedRegisteredAndTakeTheirSavedRecord)
     EXPECT_EQ(side->GetGameObject()->GetScene(), scene) << "made in the active scene";
     EXPECT_EQ(enemy->GetGameObject()->Name(), "Player_Vexil");
     EXPECT_EQ(side->GetNodePlayerData(), record);
-    EXPECT_EQ(record->node, side) << "the saved record took over the node";
+    ASSERT_NE(side->Get(), nullptr) << "a side is created with its node";
+    EXPECT_EQ(side->Get()->GetNodeData(), place) << "the saved place took over the node";
+    EXPECT_EQ(place->node, side->Get());
+    EXPECT_EQ(side->GetPosition(), glm::vec3(4.0f, 0.0f, 6.0f));
     EXPECT_EQ(enemy->GetNodePlayerData()->player, vexil);
     EXPECT_EQ(enemy->GetNodePlayerData()->resourceData, 0);
-    EXPECT_TRUE(Search::Nodes.Contains(side));
-    EXPECT_TRUE(Search::Nodes.Contains(enemy));
+    EXPECT_TRUE(Search::Nodes.Contains(side->Get()));
+    EXPECT_TRUE(Search::Nodes.Contains(enemy->Get()));
+    EXPECT_TRUE(Search::INodeBuffables.Contains(side));
+    EXPECT_TRUE(Search::INodeBuffables.Contains(enemy));
     EXPECT_EQ(StandInCalls::Notes(),
               (std::vector<std::string>{"TaskPlayerInit Player_Cindral", "TaskObjectInitialize Player_Cindral",
                                         "TaskInjectNodeData " + saved->guid.ToString(), "TaskPlayerInit Player_Vexil",
