@@ -5,12 +5,18 @@
 #include "data/BuffConstraintDrudge.h"
 #include "data/BuffConstraintForgewright.h"
 #include "data/BuffConstraintRaggant.h"
+#include "data/BuffDisable.h"
+#include "data/BuffDisarm.h"
 #include "data/BuffEquipmentLimitUsePerTurn.h"
+#include "data/BuffEscape.h"
 #include "data/BuffI2LocAttributeCritical.h"
 #include "data/BuffI2LocAttributeDamage.h"
 #include "data/BuffI2LocAttributeMovementRangeMax.h"
 #include "data/BuffI2LocItem.h"
 #include "data/BuffIconData.h"
+#include "data/BuffImmobilize.h"
+#include "data/BuffKnockDown.h"
+#include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/BuffPlayer.h"
 #include "data/BuffPlayerCognitionPerTurn.h"
 #include "data/BuffPlayerOnly.h"
@@ -22,7 +28,8 @@ namespace {
 
 // The buff kinds (content assets, held copies saved in full).
 using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn, BuffPlayer, BuffPlayerOnly, BuffPlayerReduceCognition,
-                                BuffPlayerCognitionPerTurn>;
+                                BuffPlayerCognitionPerTurn, BuffDisable, BuffImmobilize, BuffDisarm, BuffKnockDown,
+                                BuffEscape, BuffMorvaneInfiltratorStealth>;
 // Target constraints, written inside the buffs.
 using Constraints = DataTypes::Family<BuffConstraintRaggant, BuffConstraintDrudge, BuffConstraintForgewright,
                                       BuffConstraintCindralTroops>;

@@ -7,6 +7,7 @@ bool DataTypes::RegisterContent(Brasswick::Engine::ContentRegistry& content)
     bool ok = RegisterAttributeContent(content);
     ok = RegisterBuffContent(content) && ok;
     ok = RegisterEquipmentContent(content) && ok;
+    ok = RegisterSkillContent(content) && ok;
     return ok;
 }
 
@@ -15,6 +16,7 @@ void DataTypes::RegisterSaved(Brasswick::Engine::TypeRegistry& types)
     RegisterAttributeSaved(types);
     RegisterBuffSaved(types);
     RegisterEquipmentSaved(types);
+    RegisterSkillSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -38,6 +38,8 @@ public:
     static void RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types);
     static bool RegisterEquipmentContent(Brasswick::Engine::ContentRegistry& content);
     static void RegisterEquipmentSaved(Brasswick::Engine::TypeRegistry& types);
+    static bool RegisterSkillContent(Brasswick::Engine::ContentRegistry& content);
+    static void RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types);
 
 private:
     template <class T>

@@ -1,6 +1,8 @@
 #include "data/Skill.h"
 
 #include "data/IAttributeConstraint.h"
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillBehaviourType.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Data {
@@ -11,6 +13,8 @@ Skill::~Skill() = default;
 void Skill::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
+    archive.Field("tag", tag);
+    archive.Field("skillType", type);
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SkillBehaviourTag.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -9,8 +11,8 @@ namespace Cindral::Dungeon::Data {
 class ISkill;
 
 // The run-time skills of a unit, in the order they were added, each enabled or disabled.
-// Here: holding, listing and switching them; the lookups by kind and slot come with the skill
-// work.
+// Here: holding, listing and switching them, and the lookup by tag; the lookups by behaviour
+// kind come with the skill work.
 class SkillContainer {
 public:
     // A null skill is not held; a new one is enabled.
@@ -37,6 +39,12 @@ public:
         if (skill && IsEnabled(skill)) disabled.push_back(skill);
     }
     void Enable(const std::shared_ptr<ISkill>& skill) { std::erase(disabled, skill); }
+
+    // The first enabled skill whose tags hold `tag`; null when none. A skill without tags has
+    // none.
+    std::shared_ptr<ISkill> Get(SkillBehaviourTag::TAG tag) const;
+    // The move skill (tagged MOVE), or null.
+    std::shared_ptr<ISkill> GetSkillMove() const { return Get(SkillBehaviourTag::TAG::MOVE); }
 
 private:
     std::vector<std::shared_ptr<ISkill>> skills;

@@ -1,6 +1,8 @@
 #include "data/SkillInstance.h"
 
 #include "data/Skill.h"
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillBehaviourType.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -13,6 +15,16 @@ SkillInstance::SkillInstance(std::shared_ptr<Skill> asset, bool cache) : skill(s
 }
 
 SkillInstance::~SkillInstance() = default;
+
+const SkillBehaviourTag* SkillInstance::GetBehaviourTag() const
+{
+    return skill ? skill->tag.get() : nullptr;
+}
+
+const SkillBehaviourType* SkillInstance::GetBehaviourType() const
+{
+    return skill ? skill->type.get() : nullptr;
+}
 
 const AttributeConstraints& SkillInstance::GetConstraints() const
 {

@@ -2,12 +2,14 @@
 
 #include "data/AttributeModifierContainer.h"
 #include "data/ISkill.h"
+#include "data/SkillInfo.h"
 
 namespace Cindral::Dungeon::Data {
 
 // The run-time skill made from a skill asset, with no owner until the unit initialises it. Its
 // attributes start as the asset's. `cache` false gives the skill private copies of the asset's
-// behaviours (which come with the skill work), true shares them per asset.
+// behaviours (which come with the skill work), true shares them per asset. Here: the tag and
+// kind behaviours hold nothing that changes in play, so the asset's own are read.
 class SkillInstance : public ISkill {
 public:
     SkillInstance(std::shared_ptr<Skill> skill, bool cache);
@@ -19,7 +21,11 @@ public:
         owner = skillOwner;
     }
     IEquipment* GetEquipment() const override { return equipment; }
+    ISkillable* GetSkillable() const override { return owner; }
     std::shared_ptr<Skill> GetSkill() const override { return skill; }
+    const SkillBehaviourTag* GetBehaviourTag() const override;
+    const SkillBehaviourType* GetBehaviourType() const override;
+    const ISkillInfo* GetInfo() const override { return &info; }
     const AttributeConstraints& GetConstraints() const override;
     AttributeModifierContainer& GetAttributes() override { return attributes; }
     ISkillable* GetOwner() const { return owner; }
@@ -31,6 +37,7 @@ private:
     IEquipment* equipment = nullptr;
     ISkillable* owner = nullptr;
     AttributeModifierContainer attributes;
+    SkillInfo info{this};
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -28,7 +28,8 @@ class INodeDestroyable : public virtual INodeLumivellable, public virtual INodeA
 public:
     // The localised display name.
     virtual std::string GetName() const = 0;
-    virtual EntityLife& GetLife() = 0;
+    // Its health and armour pools; null for an entity without life, which counts as dead.
+    virtual EntityLife* GetLife() = 0;
     virtual int GetRandomHpDamageWhenInit() const = 0;
     virtual int GetArmorWhenInit() = 0;
     virtual EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const = 0;

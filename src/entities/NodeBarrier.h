@@ -2,6 +2,7 @@
 
 #include "entities/INodeSaveable.h"
 #include "entities/NodeAttachment.h"
+#include "framework/Triggers/IInitializable.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class NodeBarrierData;
 // its tasks come with the interactive objects work.
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
-class NodeBarrier : public NodeAttachment, public virtual INodeSaveable {
+class NodeBarrier : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable {
 public:
     NodeBarrier();
     ~NodeBarrier() override;
@@ -28,9 +29,11 @@ public:
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
 
-    // The node's registry entries, then the barriers and the saved entities.
+    // The node's registry entries, then the barriers and the saved entities: joined when
+    // initialised, left when destroyed.
     void RefreshSearch() override;
     void Despawn() override;
+    void Initialize() override { RefreshSearch(); }
 
     // INodeSaveable: placed in the scene, not spawned; no tasks yet.
     IEntity* GetEntity() const override { return nullptr; }
@@ -38,6 +41,9 @@ public:
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
+
+protected:
+    void OnDestroy() override { Despawn(); }
 
 private:
     std::shared_ptr<NodeBarrierData> data;

@@ -188,11 +188,9 @@ std::string NodeControllable::GetName() const
     return Record().GetName();
 }
 
-EntityLife& NodeControllable::GetLife()
+EntityLife* NodeControllable::GetLife()
 {
-    EntityLife* life = Record().GetLife();
-    if (!life) throw std::logic_error("Unit " + Describe() + " has no life record");
-    return *life;
+    return Record().GetLife();
 }
 
 int NodeControllable::GetRandomHpDamageWhenInit() const

@@ -131,7 +131,8 @@ public:
     // INodeDestroyable: the record's name, life, flags and counters, the definition's damage
     // and armour values.
     std::string GetName() const override;
-    EntityLife& GetLife() override;
+    // Null when the record holds no life: the unit then counts as dead.
+    EntityLife* GetLife() override;
     int GetRandomHpDamageWhenInit() const override;
     int GetArmorWhenInit() override { return GetArmor(); }
     EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override;

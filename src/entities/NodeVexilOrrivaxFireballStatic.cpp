@@ -87,9 +87,9 @@ std::string NodeVexilOrrivaxFireballStatic::GetName() const
     return object ? object->Name() : std::string();
 }
 
-EntityLife& NodeVexilOrrivaxFireballStatic::GetLife()
+EntityLife* NodeVexilOrrivaxFireballStatic::GetLife()
 {
-    return Record().life;
+    return &Record().life;
 }
 
 std::vector<Brasswick::Engine::GameObject*> NodeVexilOrrivaxFireballStatic::GetHitPoints() const

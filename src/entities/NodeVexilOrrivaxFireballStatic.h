@@ -54,7 +54,7 @@ public:
 
     // INodeDestroyable
     std::string GetName() const override;
-    EntityLife& GetLife() override;
+    EntityLife* GetLife() override;
     int GetRandomHpDamageWhenInit() const override { return 0; }
     int GetArmorWhenInit() override { return 0; }
     EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override

@@ -1,23 +1,24 @@
 #include "helpers/SearchINodeBuffableFactory.h"
 
 #include "entities/INodeBuffable.h"
-#include "entities/INodeLumivellable.h"
-#include "helpers/SearchNodeComponents.h"
+#include "helpers/Search.h"
+#include "helpers/SearchAllConstraints.h"
+
+#include <algorithm>
 
 namespace Cindral::Config {
 
-std::vector<Dungeon::Entities::INodeBuffable*> SearchINodeBuffableFactory::GetAllActive()
+SearchINodeBuffableFactory::Buffables SearchINodeBuffableFactory::GetAll()
 {
-    std::vector<Dungeon::Entities::INodeBuffable*> active;
-    for (Dungeon::Entities::INodeBuffable* buffable : SearchNodeComponents::GetAll<Dungeon::Entities::INodeBuffable>()) {
-        if (auto* seen = dynamic_cast<Dungeon::Entities::INodeLumivellable*>(buffable)) {
-            if (seen->IsActive()) active.push_back(buffable);
-            continue;
-        }
-        const auto* component = dynamic_cast<const Brasswick::Engine::Component*>(buffable);
-        const Brasswick::Engine::GameObject* object = component ? component->GetGameObject() : nullptr;
-        if (object && object->ActiveInHierarchy()) active.push_back(buffable);
-    }
+    Buffables all = Search::INodeBuffables.GetAll().ToList();
+    std::reverse(all.begin(), all.end());
+    return all;
+}
+
+SearchINodeBuffableFactory::Buffables SearchINodeBuffableFactory::GetAllActive()
+{
+    Buffables active = GetAll();
+    std::erase_if(active, [](Dungeon::Entities::INodeBuffable* entry) { return !SearchAllConstraints::Active(entry); });
     return active;
 }
 

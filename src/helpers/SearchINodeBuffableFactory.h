@@ -8,12 +8,17 @@ class INodeBuffable;
 
 namespace Cindral::Config {
 
-// The units that hold buffs among the registered entities.
+// The entities that hold buffs, sides included.
 class SearchINodeBuffableFactory {
 public:
-    // The active ones, in registry order: a unit the data-net sees by its own active flag,
-    // anything else by its object being active in the hierarchy.
-    static std::vector<Dungeon::Entities::INodeBuffable*> GetAllActive();
+    using Buffables = std::vector<Dungeon::Entities::INodeBuffable*>;
+
+    // A copy of the registered ones, the last registered first: a caller may register or remove
+    // entities while it walks the list.
+    static Buffables GetAll();
+    // Those of GetAll, in its order, that are active (SearchAllConstraints::Active): a unit or an
+    // interactive object by its own flag, a side always.
+    static Buffables GetAllActive();
 };
 
 } // namespace Cindral::Config

@@ -1,13 +1,12 @@
 #include "helpers/SearchINodeSaveableFactory.h"
 
-#include "entities/INodeSaveable.h"
-#include "helpers/SearchNodeComponents.h"
+#include "helpers/Search.h"
 
 namespace Cindral::Config {
 
 std::vector<Dungeon::Entities::INodeSaveable*> SearchINodeSaveableFactory::GetAll()
 {
-    return SearchNodeComponents::GetAll<Dungeon::Entities::INodeSaveable>();
+    return Search::INodeSaveables.GetAll().ToList();
 }
 
 } // namespace Cindral::Config

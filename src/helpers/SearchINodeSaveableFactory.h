@@ -11,8 +11,8 @@ namespace Cindral::Config {
 // The saved entities among the registered ones.
 class SearchINodeSaveableFactory {
 public:
-    // Every saveable component on the objects of the registered nodes, in registry order (an
-    // object's own in component order), each once.
+    // A copy of the registered saved entities, in registry order: a caller may register or
+    // remove entities while it walks the list.
     static std::vector<Dungeon::Entities::INodeSaveable*> GetAll();
 };
 

@@ -18,6 +18,7 @@
 #include "entities/INodeSaveable.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Node.h"
+#include "entities/NodeOrbdrone.h"
 #include "framework/Libraries/UIDungeonLibrary.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "framework/sound/FmodConfig.h"

@@ -1,4 +1,5 @@
 #include "data/BuffTestSupport.h"
+#include "support/LoadErrors.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestFiles.h"
@@ -22,17 +23,6 @@ namespace {
 
 using Engine::LogType;
 using nlohmann::json;
-
-// Whether any load error names every one of the pieces.
-bool AnyErrorNames(const Engine::ContentLoadResult& result, const std::vector<std::string>& pieces)
-{
-    for (const std::string& error : result.errors) {
-        bool all = true;
-        for (const std::string& piece : pieces) all = all && error.find(piece) != std::string::npos;
-        if (all) return true;
-    }
-    return false;
-}
 
 TEST(BuffContentTest, TheShippedBuffsLoadCleanly)
 {

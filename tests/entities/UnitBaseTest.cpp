@@ -533,7 +533,7 @@ TEST_F(UnitBaseTest, TheDestroyableAnswersFollowTheRecord)
     NodeVexilWarrior* unit = Warrior();
     auto& record = Record(unit);
     EXPECT_EQ(unit->GetName(), "Vexil Warrior") << "the definition's term, translated";
-    EXPECT_EQ(&unit->GetLife(), record.GetLife());
+    EXPECT_EQ(unit->GetLife(), record.GetLife());
     EXPECT_EQ(unit->GetRandomHpDamageWhenInit(), record.GetDefinition()->randomHpDamage);
     EXPECT_EQ(unit->GetArmorTypeWhenInit(), record.GetDefinition()->armorType);
     EXPECT_EQ(unit->IsMetalic(), record.isMetalic);
@@ -591,7 +591,7 @@ TEST_F(UnitBaseTest, CognitionPointsAreCollectedFromTheDeadWithinTheirRange)
     EXPECT_EQ(unit->GetTacticalPointMax(), 1);
     EXPECT_EQ(unit->GetTacticalPoint(), 1);
     EXPECT_FALSE(unit->CanBeCollected()) << "alive";
-    unit->GetLife().Set(EntityLife::TYPE::HEALTH, 0);
+    unit->GetLife()->Set(EntityLife::TYPE::HEALTH, 0);
     EXPECT_TRUE(unit->CanBeCollected());
     unit->Collect(1);
     EXPECT_EQ(unit->GetTacticalPoint(), 0);

@@ -76,7 +76,7 @@ public:
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> GetTurnEntityControllables() override { return {}; }
     Brasswick::Engine::Guid GetEntityDataGuid() const override { return {}; }
     std::string GetName() const override { return {}; }
-    EntityLife& GetLife() override { throw std::logic_error("not held by this stand-in"); }
+    EntityLife* GetLife() override { return {}; }
     int GetRandomHpDamageWhenInit() const override { return {}; }
     int GetArmorWhenInit() override { return {}; }
     EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override { return {}; }

@@ -61,39 +61,56 @@ protected:
     Engine::Scene* scene = app.Scenes().CreateScene("Battle");
 };
 
-// What is tested: the saved entities are found through the registered nodes.
-// Actions: register three objects in order, one of them with two nodes, one with none saveable,
-// then take the first out and register a new one in its place.
-// Expected: each saveable once, in registry order; the newcomer takes the freed place.
+// What is tested: the saved entities are the registered ones, as a copy.
+// Actions: register two saved objects (one twice) and an object that is not registered, then
+// take the first out and register a new one in its place.
+// Expected: each registered one once, in registry order; the newcomer takes the freed place;
+// a list taken earlier stays as it was.
 TEST_F(SearchFactoriesTest, SaveablesComeInRegistryOrderEachOnce)
 {
-    Engine::GameObject* barrel = Registered("Barrel");
-    auto* barrelSaveable = barrel->AddComponent<SaveableStandIn>();
-    Engine::GameObject* turret = Registered("Turret");
-    auto* turretSaveable = turret->AddComponent<SaveableStandIn>();
-    turret->AddComponent<Node>()->RefreshSearch();
-    Registered("Rubble");
-    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{barrelSaveable, turretSaveable}));
+    auto saved = [&](const std::string& name) {
+        auto* saveable = scene->CreateGameObject(name)->AddComponent<SaveableStandIn>();
+        Search::INodeSaveables.Add(saveable);
+        return saveable;
+    };
+    auto* barrel = saved("Barrel");
+    auto* turret = saved("Turret");
+    Search::INodeSaveables.Add(turret);
+    scene->CreateGameObject("Rubble")->AddComponent<SaveableStandIn>();
+    const auto before = SearchINodeSaveableFactory::GetAll();
+    EXPECT_EQ(before, (std::vector<INodeSaveable*>{barrel, turret}));
 
-    barrel->GetComponent<Node>()->Despawn();
-    auto* crateSaveable = Registered("Crate")->AddComponent<SaveableStandIn>();
-    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{crateSaveable, turretSaveable}));
+    Search::INodeSaveables.Remove(barrel);
+    auto* crate = saved("Crate");
+    EXPECT_EQ(SearchINodeSaveableFactory::GetAll(), (std::vector<INodeSaveable*>{crate, turret}));
+    EXPECT_EQ(before, (std::vector<INodeSaveable*>{barrel, turret})) << "a copy";
 }
 
-// A unit counts as active by its own flag, anything else by its object being active.
-TEST_F(SearchFactoriesTest, ActiveBuffablesAreUnitsInBattleAndPropsOnActiveObjects)
+// What is tested: the buff carriers are the registered ones, the last registered first, and
+// the active ones among them.
+// Actions: register a prop on a hidden object, a unit in battle, a unit out of it, and one more
+// unit that is then taken out again; leave one prop unregistered.
+// Expected: all registered carriers newest first; the active ones are those not out of battle
+// (a prop is active whatever its object); a list taken earlier stays as it was.
+TEST_F(SearchFactoriesTest, BuffCarriersComeNewestFirstAndActiveByTheirOwnFlag)
 {
-    Engine::GameObject* shown = scene->CreateGameObject("Shrine");
-    auto* shownProp = shown->AddComponent<BuffableProp>();
-    shownProp->RefreshSearch();
     Engine::GameObject* hidden = scene->CreateGameObject("Altar");
-    hidden->AddComponent<BuffableProp>()->RefreshSearch();
+    auto* altar = hidden->AddComponent<BuffableProp>();
     hidden->SetActive(false);
+    scene->CreateGameObject("Shrine")->AddComponent<BuffableProp>();
     auto* fighting = Registered("Maelis")->AddComponent<UnitComponent>();
     fighting->inBattle = true;
-    Registered("Tovan")->AddComponent<UnitComponent>();
+    auto* resting = Registered("Tovan")->AddComponent<UnitComponent>();
+    auto* leaving = Registered("Aldren")->AddComponent<UnitComponent>();
+    for (INodeBuffable* carrier : std::vector<INodeBuffable*>{altar, fighting, resting, leaving}) {
+        Search::INodeBuffables.Add(carrier);
+    }
+    const auto before = SearchINodeBuffableFactory::GetAll();
+    Search::INodeBuffables.Remove(leaving);
 
-    EXPECT_EQ(SearchINodeBuffableFactory::GetAllActive(), (std::vector<INodeBuffable*>{shownProp, fighting}));
+    EXPECT_EQ(SearchINodeBuffableFactory::GetAll(), (std::vector<INodeBuffable*>{resting, fighting, altar}));
+    EXPECT_EQ(SearchINodeBuffableFactory::GetAllActive(), (std::vector<INodeBuffable*>{fighting, altar}));
+    EXPECT_EQ(before, (std::vector<INodeBuffable*>{leaving, resting, fighting, altar})) << "a copy";
 }
 
 } // namespace

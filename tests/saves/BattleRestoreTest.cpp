@@ -106,7 +106,11 @@ public:
     explicit NoteSkill(const Brasswick::Engine::Component& owner) : owner(owner) {}
     void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable*) override {}
     Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
+    Cindral::Dungeon::Data::ISkillable* GetSkillable() const override { return nullptr; }
     std::shared_ptr<Cindral::Dungeon::Data::Skill> GetSkill() const override { return nullptr; }
+    const Cindral::Dungeon::Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
+    const Cindral::Dungeon::Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
+    const Cindral::Dungeon::Data::ISkillInfo* GetInfo() const override { return nullptr; }
     const Cindral::Dungeon::Data::AttributeConstraints& GetConstraints() const override { return constraints; }
     Cindral::Dungeon::Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
     void DidLoad() override { StandInCalls::Note("DidLoad " + NameOf(owner)); }
@@ -415,16 +419,16 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Room tasks, each reset before it runs, then the current objective's load task.
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
-                  // Showing the battle: the sides (they hold side-wide buffs and were registered
-                  // first), then the units in battle (Aldren, who holds none, the warden and the
-                  // reinforcement, in battle since its set-up) get their buffs' icons, newest first.
+                  // Showing the battle: every active buff carrier gets its buffs' icons, newest
+                  // first, the carriers too in reverse registry order: the reinforcement, the
+                  // warden, the commander in battle (no buffs), then the sides, registered first.
                   "ActionBattleShow", "TaskBattleObjectivesRefresh",
-                  "StepINodeBuffableRemoveAll Player_Cindral", "StepINodeBuffableRemoveAll Player_Vexil",
-                  "StepINodeBuffableRemoveAll " + aldrenName,
-                  "StepINodeBuffableRemoveAll Warden",
-                  "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
                   "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",
                   "StepINodeBuffableAdd " + warrior + " Buff_Guard",
+                  "StepINodeBuffableRemoveAll Warden",
+                  "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
+                  "StepINodeBuffableRemoveAll " + aldrenName,
+                  "StepINodeBuffableRemoveAll Player_Vexil", "StepINodeBuffableRemoveAll Player_Cindral",
                   "StepUICharactersSet 1", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.

@@ -1,9 +1,8 @@
 #include "tasks/exploration/DungeonManager.h"
 
-#include "entities/EntityLife.h"
-#include "entities/INodeDestroyable.h"
 #include "entities/INodePlayable.h"
 #include "entities/NodePlayer.h"
+#include "helpers/SearchAllConstraints.h"
 #include "hub/Canticle.h"
 #include "hub/Mission.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
@@ -14,17 +13,6 @@
 namespace Cindral::Dungeon::Exploration {
 
 std::unique_ptr<Map> DungeonManager::map;
-
-namespace {
-
-// A destroyable whose health is below 1; a unit without life is not dead.
-bool IsDead(Entities::INodePlayable* unit)
-{
-    auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(unit);
-    return destroyable && destroyable->GetLife().Get(Entities::EntityLife::TYPE::HEALTH) < 1;
-}
-
-} // namespace
 
 Entities::NodePlayer* DungeonManager::GetPlayer(Entities::Faction::TYPE factionType)
 {
@@ -40,7 +28,7 @@ std::vector<Entities::INodePlayable*> DungeonManager::GetCindralPlayableInBattle
 {
     std::vector<Entities::INodePlayable*> found;
     for (Entities::INodePlayable* unit : cindralPlayables) {
-        if (unit && unit->IsActive() && !IsDead(unit)) found.push_back(unit);
+        if (unit && unit->IsActive() && Config::SearchAllConstraints::NotDead(unit)) found.push_back(unit);
     }
     return found;
 }

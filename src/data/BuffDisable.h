@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/Buff.h"
+#include "data/IBuffSingleton.h"
+
+namespace Cindral::Dungeon::Data {
+
+// A marker: the holder can neither move nor act. The movement and action checks look it up by class;
+// a holder keeps at most one.
+class BuffDisable : public BuffClass<BuffDisable>, public virtual IBuffSingleton { };
+
+} // namespace Cindral::Dungeon::Data

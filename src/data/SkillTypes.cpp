@@ -1,0 +1,25 @@
+#include "data/DataTypes.h"
+
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillBehaviourType.h"
+
+namespace Cindral::Dungeon::Data {
+
+namespace {
+
+// The behaviours a skill asset holds in its slots.
+using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType>;
+
+} // namespace
+
+bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
+{
+    return Skills::RegisterContent(content);
+}
+
+void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
+{
+    Skills::RegisterSaved(types);
+}
+
+} // namespace Cindral::Dungeon::Data

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+
+namespace Cindral::Config {
+
+// Predicates on units: activity, life, kind, turn state and drones. They read the unit only
+// through its capabilities and have no side effects.
+class SearchINodeControllableConstraints {
+public:
+    using INodeControllable = Dungeon::Entities::INodeControllable;
+
+    static bool Active(INodeControllable* unit);
+    // Not dead (life first), then active.
+    static bool ActiveAlive(INodeControllable* unit);
+    // Exactly the commander's class; the rival sect's commander is a class of its own.
+    static bool IsForgewright(INodeControllable* unit);
+    static bool AiActivated(INodeControllable* unit);
+    static bool HasEndTurn(INodeControllable* unit);
+    // Whether the unit may still act this turn, in this order: it can act or move (the move's
+    // use check included), it is not dead, not knocked down, active, and has not ended its turn.
+    static bool CanPlay(INodeControllable* unit);
+    // One of its items launches a drone.
+    static bool HasOrbdrone(INodeControllable* unit);
+};
+
+} // namespace Cindral::Config
