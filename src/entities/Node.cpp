@@ -35,10 +35,9 @@ void Node::LoadFields(const Brasswick::Engine::FieldReader& fields)
 
 Saves::UniqueId* Node::UniqueId()
 {
-    if (!uniqueIdLooked && GetGameObject()) {
-        uniqueId = GetGameObject()->GetComponent<Saves::UniqueId>();
-        uniqueIdLooked = true;
-    }
+    // Only a found identity is kept: one added later (a restored or spawned entity gets its
+    // GUID after the node first asked) must still be seen.
+    if (!uniqueId.Get() && GetGameObject()) uniqueId = GetGameObject()->GetComponent<Saves::UniqueId>();
     return uniqueId.Get();
 }
 

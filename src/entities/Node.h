@@ -130,9 +130,8 @@ private:
 
     std::shared_ptr<NodeData> data;
     NodeHUD* hud = nullptr;
-    // Fetched once, but a handle: the component may be destroyed before this node is.
+    // Kept once found, but a handle: the component may be destroyed before this node is.
     Brasswick::Engine::ObjectRef<Saves::UniqueId> uniqueId;
-    bool uniqueIdLooked = false;
     Brasswick::Rendering::NodeRenderer3D* nodeRenderer = nullptr;
     Brasswick::Engine::GameObject* pivot = nullptr;
     std::string pivotPath;

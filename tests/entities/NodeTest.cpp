@@ -213,6 +213,9 @@ TEST_F(NodeTest, LifeFromPreparationToDestruction)
     // The identity component can go before the node; the node must not hand out a freed one.
     Brasswick::Engine::GameObject::DestroyImmediate(id);
     EXPECT_EQ(node->UniqueId(), nullptr);
+    // An identity given after the node first asked (a restored entity's) is found.
+    auto* later = object->AddComponent<Cindral::Saves::UniqueId>();
+    EXPECT_EQ(node->UniqueId(), later);
 
     Brasswick::Engine::GameObject::DestroyImmediate(object->GetComponent<Node>()->GetGameObject()->GetChild(0));
     Brasswick::Engine::GameObject::DestroyImmediate(node);
