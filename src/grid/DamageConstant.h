@@ -20,6 +20,11 @@ public:
         NONE = 45,
     };
 
+    // The outcome of a hit.
+    enum class HIT_TYPE : std::int32_t { NOT_DEFINED = 0, HIT = 1, HIT_CRITICAL = 2, DODGE = 3, MISS = 4 };
+    // Flags a targeting rule may carry.
+    enum class HIT_BEHAVIOURS : std::int32_t { IGNORE_DODGE = 0, NO_CRITICAL = 1 };
+
     static bool IsValid(DAMAGE_TYPE type)
     {
         const auto value = static_cast<std::int32_t>(type);

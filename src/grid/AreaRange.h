@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/Utils/ValueRange.h"
+#include "platform/serialization/Serializable.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Cindral::Dungeon::Grids {
+
+class Grid;
+class GridNode;
+
+// The shape a target search, a preview, an aura or a shield looks in: a ring of distances around
+// an origin (circle), opened towards a look-at point (cone) or narrowed to a degree (line).
+// Distances are the game's: straight 3D distance floored to a multiple of 0.1.
+class AreaRange : public Brasswick::Engine::Serializable {
+public:
+    using ValueRangeFloat = Brasswick::Utils::ValueRangeFloat;
+    // Turns the raw range into the one a query uses; applied at every query.
+    using RangeFunc = std::function<ValueRangeFloat(const ValueRangeFloat&)>;
+    // True drops the cell from GetNodes.
+    using NodeExclusion = std::function<bool(const GridNode&)>;
+
+    ~AreaRange() override;
+
+    // Zero when built in code; no rule reads it.
+    glm::vec3 offsetPosition{0.0f};
+    // Content for areas held by skills; absent for areas built in code, whose range function
+    // supplies the range.
+    std::optional<ValueRangeFloat> range;
+    bool yConstraint = false;
+    // Bounds of the point's height above the origin, when yConstraint is set.
+    ValueRangeFloat yConstraintRange;
+    RangeFunc GetRangeFunc;
+
+    void Initialize(RangeFunc function);
+    // The range function applied to the raw range when set, else the raw range (0..0 when
+    // there is none).
+    ValueRangeFloat GetRange() const;
+    ValueRangeFloat GetRawRange() const;
+    void SetRange(const ValueRangeFloat& value);
+    glm::vec3 GetOffsetPosition() const { return offsetPosition; }
+    void SetYConstraint(const ValueRangeFloat& value);
+    bool HasYConstraint() const { return yConstraint; }
+    const ValueRangeFloat& GetYConstraint() const { return yConstraintRange; }
+
+    // Whether `point` is inside, seen from `origin` towards `lookAt`; no range means GetRange.
+    virtual bool InArea(const glm::vec3& origin, const glm::vec3& lookAt, const glm::vec3& point,
+                        const ValueRangeFloat* effectiveRange = nullptr) const = 0;
+    // The grid's cells inside the area and not excluded, each once, in the grid's order.
+    virtual std::vector<GridNode*> GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
+                                            std::span<const NodeExclusion> exclusions = {},
+                                            const ValueRangeFloat* effectiveRange = nullptr) const = 0;
+
+    // "offsetPosition", "range", "yConstraint", "yConstraintRange"; shapes add theirs.
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Grids
