@@ -1,5 +1,8 @@
 #pragma once
 
+#include "entities/INode.h"
+#include "platform/core/Random.h"
+
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -20,7 +23,14 @@ public:
     TargetInfo(S* source, T* target) : source(source), target(target) {}
     // The search cell is not kept. The aimed point is one of `relativePoints`, drawn uniformly;
     // an empty list aims at the target's position (the zero offset) without a draw.
-    TargetInfo(S* source, GridNode* searchNode, T* target, const std::vector<glm::vec3>& relativePoints);
+    TargetInfo(S* source, GridNode* searchNode, T* target, const std::vector<glm::vec3>& relativePoints)
+        : source(source), target(target)
+    {
+        (void)searchNode;
+        if (relativePoints.empty()) return;
+        const int index = Brasswick::Engine::Random::Range(0, static_cast<int>(relativePoints.size()));
+        targetRelativePoint = relativePoints[static_cast<std::size_t>(index)];
+    }
     virtual ~TargetInfo() = default;
 
     S* Source() const { return source; }
@@ -28,7 +38,11 @@ public:
     void SetResearcher(std::shared_ptr<const ITargetResearcher> researcher) { targetResearcher = std::move(researcher); }
     const std::shared_ptr<const ITargetResearcher>& GetResearcher() const { return targetResearcher; }
     // The target's position plus the aimed offset; the offset alone without a target.
-    glm::vec3 GetTargetPoint() const;
+    glm::vec3 GetTargetPoint() const
+    {
+        const Entities::INode* node = target;
+        return node ? node->GetPosition() + targetRelativePoint : targetRelativePoint;
+    }
 
     glm::vec3 targetRelativePoint{0.0f};
 
