@@ -22,8 +22,8 @@
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
-#include "saves/SaveChecks.h"
 
+#include <map>
 #include <utility>
 
 namespace Cindral::Dungeon::Entities {
@@ -52,9 +52,31 @@ void NodeControllableData::SetBehaviourTrees(BehaviourTreeLookup lookup)
     TreeLookup() = std::move(lookup);
 }
 
+bool NodeControllableData::HasBehaviourTrees()
+{
+    return static_cast<bool>(TreeLookup());
+}
+
 std::shared_ptr<const Brasswick::Engine::BehaviourAsset> NodeControllableData::FindBehaviourTree(const std::string& name)
 {
     return TreeLookup() ? TreeLookup()(name) : nullptr;
+}
+
+NodeControllableData::BehaviourTreeLookup NodeControllableData::ContentBehaviourTrees(
+    std::filesystem::path contentRoot, const Brasswick::Engine::BehaviourNodeRegistry& nodes,
+    const Brasswick::Engine::SharedVariableKinds& kinds)
+{
+    // A file that failed stays in the cache too, so it is read (and its fault logged) once.
+    using Trees = std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>, std::less<>>;
+    auto trees = std::make_shared<Trees>();
+    return [trees, root = std::move(contentRoot), &nodes, &kinds](const std::string& name)
+               -> std::shared_ptr<const Brasswick::Engine::BehaviourAsset> {
+        auto found = trees->find(name);
+        if (found == trees->end()) {
+            found = trees->emplace(name, Brasswick::Engine::BehaviourAsset::Load(root, name, nodes, kinds)).first;
+        }
+        return found->second && !found->second->Failed() ? found->second : nullptr;
+    };
 }
 
 void NodeControllableData::Setup(IEntity* setupEntity, const std::shared_ptr<EntityControllableDataBase>& copy,
@@ -233,12 +255,8 @@ void NodeControllableData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("equipments", equipments);
     archive.Field("inMainLumivellRange", inMainLumivellRange);
     archive.Field("inWeakLumivellRange", inWeakLumivellRange);
+    // The profile checks its tree as it is read.
     archive.Field("activeBehavior", activeBehavior);
-    // The profile's tree resolves when the save is read, so a save naming a tree that is not
-    // there fails to load instead of restoring a unit that cannot play.
-    if (archive.IsReading() && activeBehavior && TreeLookup() && !FindBehaviourTree(activeBehavior->behaviorTree)) {
-        archive.Fail("activeBehavior.behaviorTree: no behaviour tree " + Saves::SaveChecks::Show(activeBehavior->behaviorTree));
-    }
     archive.Field("awakeLevel", awakeLevel);
     archive.Field("buffs", buffs);
 }

@@ -10,6 +10,7 @@
 #include "saves/ISavedInjectable.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@
 
 namespace Brasswick::Engine {
 class BehaviourAsset;
+class BehaviourNodeRegistry;
+class SharedVariableKinds;
 }
 namespace Cindral::Dungeon::Grids {
 class GridNode;
@@ -44,11 +47,18 @@ public:
     NodeControllableData(const NodeControllableData&) = delete;
     NodeControllableData& operator=(const NodeControllableData&) = delete;
 
-    // Where profiles find their trees; the mission sets it once its behaviour content is read
-    // (an empty lookup clears it). While it is set, a saved record whose profile names a tree it
-    // does not find fails to read.
+    // Where profiles find their trees; the game sets it before its content is read (an empty
+    // lookup clears it). While it is set, a profile naming a tree it does not find fails to
+    // read, in a definition file and in a save alike.
     static void SetBehaviourTrees(BehaviourTreeLookup lookup);
+    static bool HasBehaviourTrees();
     static std::shared_ptr<const Brasswick::Engine::BehaviourAsset> FindBehaviourTree(const std::string& name);
+    // A lookup that reads each tree from <contentRoot>/behaviours on first ask and keeps it; a
+    // tree file that cannot be used counts as missing (the reader logs why, once). The
+    // registries must outlive the lookup and every tree it hands out.
+    static BehaviourTreeLookup ContentBehaviourTrees(std::filesystem::path contentRoot,
+                                                     const Brasswick::Engine::BehaviourNodeRegistry& nodes,
+                                                     const Brasswick::Engine::SharedVariableKinds& kinds);
 
     // Copies the entity's definition copy (the caller has set the entity up, which made that
     // copy) and takes its life object and name term. A profile already chosen is kept.

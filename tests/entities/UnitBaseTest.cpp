@@ -62,6 +62,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -85,11 +86,7 @@ protected:
     void SetUp() override
     {
         ContentFixture::SetUp();
-        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
-            auto& asset = trees[name];
-            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(contentRoot, name, nodes, kinds);
-            return asset->Failed() ? nullptr : asset;
-        });
+        NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(contentRoot, nodes, kinds));
     }
     void TearDown() override
     {
@@ -126,7 +123,6 @@ protected:
 
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
-    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
     std::vector<std::shared_ptr<IEntity>> units;
 };
 
@@ -371,8 +367,65 @@ TEST_F(UnitBaseTest, ASavedProfileWhoseTreeIsMissingFailsTheRead)
     const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(loaded, nullptr);
-    EXPECT_NE(result.error.find("activeBehavior.behaviorTree"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("activeBehavior: behaviorTree"), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("Vexil/Missing"), std::string::npos) << result.error;
+}
+
+// What: unit definitions whose profile names a tree that reads, a tree that is not there, and a tree whose file does not read.
+// Actions: write them and the tree files into a content folder, set the game's tree lookup over it, load the folder.
+// End state: the first definition loads; the others are dropped, each error naming its file, the field and the tree.
+TEST(UnitProfileContentTest, AProfileNamingATreeThatIsNotThereDropsItsDefinition)
+{
+    TemporaryFolder folder;
+    const auto definitions = folder.Path() / "definitions";
+    const auto trees = folder.Path() / "behaviours" / "Vexil";
+    std::filesystem::create_directories(definitions);
+    std::filesystem::create_directories(trees);
+    std::ofstream(trees / "Patrol.json") << R"({ "name": "Patrol", "root": { "type": "Sequence", "name": "Main", "children": [] } })";
+    std::ofstream(trees / "Torn.json") << R"({ "name": "Torn", "root": { "type": "Sequence", )";
+    const struct {
+        const char* file;
+        const char* name;
+        const char* tree;
+        bool loads;
+    } cases[] = {
+        {"warrior-patrol.json", "Warrior_Patrol", "Vexil/Patrol", true},
+        {"warrior-lost.json", "Warrior_Lost", "Vexil/Gone", false},
+        {"warrior-torn.json", "Warrior_Torn", "Vexil/Torn", false},
+    };
+    int guid = 0;
+    for (const auto& c : cases) {
+        std::ofstream(definitions / c.file) << R"({ "type": "VexilWarriorDataBase", "guid": "3d5e7f90-1a2b-4c3d-8e4f-5a6b7c8d9e0)"
+                                            << ++guid << R"(", "name": ")" << c.name << R"(", "behaviors": [ { "behaviorTree": ")"
+                                            << c.tree << R"(", "description": "Walks the halls" } ] })";
+    }
+
+    LogCapture log;
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
+    NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(folder.Path(), nodes, kinds));
+    Brasswick::Engine::TypeRegistry types;
+    Brasswick::Engine::ContentRegistry registry(types);
+    ASSERT_TRUE(EntityContent::Register(registry));
+    const auto result = registry.Load(folder.Path());
+    EntityContent::Unregister(registry);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(registry.FindByName<VexilWarriorDataBase>(c.name) != nullptr, c.loads);
+        const auto named = std::count_if(result.errors.begin(), result.errors.end(), [&](const std::string& error) {
+            return error.find(c.file) != std::string::npos && error.find("behaviorTree") != std::string::npos &&
+                   error.find(c.tree) != std::string::npos;
+        });
+        EXPECT_EQ(named, c.loads ? 0 : 1);
+    }
+    EXPECT_EQ(result.errors.size(), 2u);
+    // Each tree is read once: the units of a profile instantiate one asset.
+    const auto patrol = NodeControllableData::FindBehaviourTree("Vexil/Patrol");
+    EXPECT_NE(patrol, nullptr);
+    EXPECT_EQ(NodeControllableData::FindBehaviourTree("Vexil/Patrol"), patrol);
+    EXPECT_EQ(log.Count(LogType::Error, {"Torn.json"}), 1) << "the unreadable file is reported once";
+    NodeControllableData::SetBehaviourTrees({});
 }
 
 } // namespace
