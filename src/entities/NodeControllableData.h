@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace Brasswick::Engine {
 class BehaviourAsset;
@@ -133,12 +134,19 @@ public:
 private:
     // Gives the unit's behaviour-tree component a fresh instance of the profile's tree.
     void StartBehaviour() const;
+    // "skillEquipments": per skill, in order, the position in `equipments` of the item it
+    // belongs to, -1 for none.
+    void SerializeSkillEquipments(Brasswick::Engine::Archive& archive);
+    // Loads the skills with their items (as read, when read from a save) and the unit.
+    void LoadSkills(NodeControllable* unit);
 
     // The entity's definition copy, which the entity owns.
     const EntityControllableDataBase* definition = nullptr;
     EntityLife* life = nullptr;
     // A loaded record's pools (Setup points at the definition copy's instead).
     std::optional<EntityLife> loadedLife;
+    // The item positions read with the skills, until Inject loads them.
+    std::vector<int> skillEquipments;
 };
 
 } // namespace Cindral::Dungeon::Entities
