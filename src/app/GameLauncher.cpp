@@ -4,9 +4,12 @@
 
 #include "boot/GameTypes.h"
 #include "entities/EntityContent.h"
+#include "entities/NodeControllableData.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/GameSystems/Contexts/IGameContext.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -72,12 +75,21 @@ int GameLauncher::Run(const LaunchOptions& options)
         Random::InitState(*options.seed);
     }
 
+    // The node types and variable kinds the game's behaviour trees may use, for the whole run;
+    // they outlive the trees read through them.
+    BehaviourNodeRegistry behaviourNodes;
+    SharedVariableKinds behaviourKinds;
     // The game's definitions, current for the asset fields of its scenes while the game runs.
     TypeRegistry types;
     ContentRegistry content(types);
     if (!Cindral::Boot::GameTypes::RegisterAssets(content)) {
         Log::Error("The game's content types could not all be registered");
     }
+    // Set before the definitions are read, so that a unit profile naming a tree that is not
+    // there (or does not read) drops its definition with an error.
+    Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees(
+        Cindral::Dungeon::Entities::NodeControllableData::ContentBehaviourTrees(contentDir.path, behaviourNodes,
+                                                                                behaviourKinds));
     content.Load(contentDir.path);  // each problem is logged, naming its file
     ContentRegistry::SetCurrent(&content);
     // Nothing of the game may point into the content once it goes: the entity factories and
@@ -96,6 +108,7 @@ int GameLauncher::Run(const LaunchOptions& options)
             }
             GameContextSystem::SetInstance(nullptr);
             Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
+            Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees({});
             ContentRegistry::SetCurrent(nullptr);
         }
     } contentInUse{content};

@@ -1,6 +1,7 @@
 #include "app/GameLauncher.h"
 #include "app/LaunchOptions.h"
 
+#include "entities/NodeControllableData.h"
 #include "framework/Log/Log.h"
 #include "framework/Log/LogConfigDefault.h"
 #include "framework/Platform/Platform.h"
@@ -143,5 +144,36 @@ TEST_F(Launcher, AMissingBootSceneEndsTheRunWithAnErrorNamingIt)
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"the game cannot start"})
                       + log.Count(Brasswick::Engine::LogType::Error, {"Cannot load the first scene"}),
                   1);
+    }
+}
+
+// What: the game's start when a unit profile's tree file is gone or does not read.
+// Actions: copy the shipped content, remove or spoil the warrior profile's tree file, run the game.
+// End state: the game starts; one content error names the definition file, the field and the tree; no tree lookup is left set.
+TEST_F(Launcher, AUnitProfileWhoseTreeDoesNotReadIsAContentErrorNamingItsDefinition)
+{
+    using Cindral::Dungeon::Entities::NodeControllableData;
+    struct Case {
+        const char* what;
+        const char* replacement;  // null: the file is removed
+    };
+    const Case cases[] = {{"removed", nullptr}, {"unreadable", R"({ "name": "MeleeAggressive", "root": )"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path content = data.Path() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(SourceContent(), content, std::filesystem::copy_options::recursive);
+        const std::filesystem::path tree = content / "behaviours" / "Vexil" / "MeleeAggressive.json";
+        if (c.replacement) {
+            ASSERT_TRUE(Brasswick::Engine::FileSystem::WriteFileAtomic(tree, c.replacement));
+        } else {
+            std::filesystem::remove(tree);
+        }
+        log.entries.clear();
+        EXPECT_EQ(GameLauncher().Run(Options(content)), 0);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error,
+                            {"vexil-warrior.json", "behaviorTree", "Vexil/MeleeAggressive"}),
+                  1);
+        EXPECT_FALSE(NodeControllableData::HasBehaviourTrees()) << "cleared with the content";
     }
 }
