@@ -163,24 +163,24 @@ Brasswick::Engine::Routine GridManager::CreateGrids()
         Log::Error("[GridManager] CreateGrids: no path-finding platform (Pathfinder) in the scene; no grids built");
         co_return;
     }
+    // One graph a frame: walking, then flying.
     PendingGraphs pending;
-    pending.walking = Create1x1Grid(width, depth, center);
-    if (!pending.walking) {
-        Log::Error("[GridManager] CreateGrids: the walking grid '1x1' (" + std::to_string(width) + " x " +
-                   std::to_string(depth) + ") was not added to the path-finding platform; no grids built");
-        co_return;
+    const struct {
+        std::shared_ptr<GridGraph> (*create)(int, int, glm::vec3);
+        std::shared_ptr<GridGraph>* graph;
+        const char* what;
+    } steps[] = {{&GridManager::Create1x1Grid, &pending.walking, "walking grid '1x1'"},
+                 {&GridManager::CreateFlyingGrid, &pending.flying, "flying grid 'Flying'"}};
+    for (const auto& step : steps) {
+        *step.graph = step.create(width, depth, center);
+        if (!*step.graph) {
+            Log::Error(std::string("[GridManager] CreateGrids: the ") + step.what + " (" + std::to_string(width) +
+                       " x " + std::to_string(depth) + ") was not added to the path-finding platform; no grids built");
+            co_return;
+        }
+        co_yield Wait();
+        if (Gone(lifetime)) co_return;
     }
-    co_yield Wait();
-    if (Gone(lifetime)) co_return;
-
-    pending.flying = CreateFlyingGrid(width, depth, center);
-    if (!pending.flying) {
-        Log::Error("[GridManager] CreateGrids: the flying grid 'Flying' (" + std::to_string(width) + " x " +
-                   std::to_string(depth) + ") was not added to the path-finding platform; no grids built");
-        co_return;
-    }
-    co_yield Wait();
-    if (Gone(lifetime)) co_return;
 
     Pathfinder* pathfinder = Pathfinder::Active();
     if (!pathfinder || pending.walking->IsRemoved() || pending.flying->IsRemoved()) {
