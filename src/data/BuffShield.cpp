@@ -1,8 +1,26 @@
 #include "data/BuffShield.h"
 
+#include "grid/TargetResearcherPrismShield.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Data {
+
+BuffShield::BuffShield() = default;
+BuffShield::~BuffShield() = default;
+
+Brasswick::Utils::ValueRangeFloat BuffShield::GetRange(const Brasswick::Utils::ValueRangeFloat& /*current*/) const
+{
+    return {0.0f, shieldRange};
+}
+
+const std::shared_ptr<Grids::TargetResearcherPrismShield>& BuffShield::GetTargetResearcher()
+{
+    if (!targetResearcher) {
+        targetResearcher = std::make_shared<Grids::TargetResearcherPrismShield>(
+            [this](const Brasswick::Utils::ValueRangeFloat& current) { return GetRange(current); });
+    }
+    return targetResearcher;
+}
 
 std::shared_ptr<Buff> BuffShield::Clone() const
 {

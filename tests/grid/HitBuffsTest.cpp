@@ -5,6 +5,8 @@
 #include "data/BuffShield.h"
 #include "data/BuffVessant.h"
 #include "data/Equipment.h"
+#include "grid/AreaRange.h"
+#include "grid/TargetResearcherPrismShield.h"
 #include "saves/UniqueId.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,22 @@ TEST_F(HitBuffsTest, HeldCopiesKeepTheirValuesAndShieldsAndMatricesLastUntilTheT
     BuffVessant vessant;
     vessant.type = BuffVessant::TYPE::HALF;
     EXPECT_EQ(vessant.CloneAs<BuffVessant>()->type, BuffVessant::TYPE::HALF);
+}
+
+TEST_F(HitBuffsTest, AShieldCoversItsOwnSideWithinTheRangeItHoldsNow)
+{
+    auto shield = Template<BuffShield>("BuffShield", "BuffShield_PrismShield")->CloneAs<BuffShield>();
+    const auto& rule = shield->GetTargetResearcher();
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule.get(), shield->GetTargetResearcher().get()) << "made once";
+    EXPECT_EQ(rule->GetTargetRelations(), std::vector<Faction::RELATION_TYPE>{Faction::RELATION_TYPE::SAME});
+    ASSERT_NE(rule->GetAreaRange(), nullptr);
+    EXPECT_EQ(rule->GetAreaRange()->GetRange().Max(), 2.0f);
+
+    shield->shieldRange = 3.5f;
+    EXPECT_EQ(rule->GetAreaRange()->GetRange().Min(), 0.0f);
+    EXPECT_EQ(rule->GetAreaRange()->GetRange().Max(), 3.5f) << "a later range is seen";
+    EXPECT_NE(shield->CloneAs<BuffShield>()->GetTargetResearcher().get(), rule.get()) << "a copy builds its own";
 }
 
 TEST_F(HitBuffsTest, AutoCriticalAppliesToWeaponsOnly)
