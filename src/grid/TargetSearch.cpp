@@ -7,6 +7,7 @@
 #include "entities/Faction.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INodeExtension.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Node.h"
@@ -58,14 +59,22 @@ bool Contains(const std::vector<RELATION_TYPE>& relations, RELATION_TYPE relatio
     return std::find(relations.begin(), relations.end(), relation) != relations.end();
 }
 
-// The entity whose renderer owns the collider that was hit; null for walls, props and floor.
-Entities::INode* EntityBehind(const Brasswick::Engine::RaycastHit& hit)
+// The scene object of an entity: the object its component sits on.
+const Brasswick::Engine::GameObject* ObjectOf(const Entities::INode* node)
+{
+    if (const auto* component = dynamic_cast<const Brasswick::Engine::Component*>(node)) return component->GetGameObject();
+    const Entities::Node* grid = node ? const_cast<Entities::INode*>(node)->Get() : nullptr;
+    return grid ? grid->GetGameObject() : nullptr;
+}
+
+// The object of the entity whose renderer owns the collider that was hit; null for walls,
+// props and floor.
+const Brasswick::Engine::GameObject* EntityObjectBehind(const Brasswick::Engine::RaycastHit& hit)
 {
     const Brasswick::Engine::GameObject* object = hit.Object();
     const auto* part = object ? object->GetComponent<Brasswick::Rendering::NodeRenderer3DCollider>() : nullptr;
     const Brasswick::Rendering::NodeRenderer3D* renderer = part ? part->GetNodeRenderer() : nullptr;
-    const Brasswick::Engine::GameObject* owner = renderer ? renderer->GetGameObject() : nullptr;
-    return owner ? owner->GetComponent<Entities::INode>() : nullptr;
+    return renderer ? renderer->GetGameObject() : nullptr;
 }
 
 // The corners of a cell of the 1-unit grid, relative to its position.
@@ -91,8 +100,7 @@ TargetSearchBase::~TargetSearchBase() = default;
 glm::vec3 TargetSearchBase::OffsetFromObject(const Entities::INode& node, const Brasswick::Engine::GameObject* point)
 {
     if (!point) return glm::vec3(0.0f);
-    const Entities::Node* grid = const_cast<Entities::INode&>(node).Get();
-    const Brasswick::Engine::GameObject* object = grid ? grid->GetGameObject() : nullptr;
+    const Brasswick::Engine::GameObject* object = ObjectOf(&node);
     const glm::vec3 base = object ? object->GetTransform().Position() : glm::vec3(0.0f);
     return point->GetTransform().Position() - base;
 }
@@ -135,6 +143,24 @@ Data::ISkill* TargetSearchBase::GetSkill() const
 {
     // Here: no rule is a skill's yet, so there is no skill; the skill targeting rule brings it.
     return nullptr;
+}
+
+std::vector<glm::vec3> TargetSearchBase::GetDefaultRelativeOriginSearchPositions() const
+{
+    const auto* skillable = dynamic_cast<const Entities::INodeSkillable*>(sourceNode);
+    if (!skillable) return {};
+    return {OffsetFromObject(*skillable, skillable->GetDefaultSearchPoint())};
+}
+
+std::vector<glm::vec3> TargetSearchBase::GetAllRelativeOriginSearchPositions() const
+{
+    const auto* skillable = dynamic_cast<const Entities::INodeSkillable*>(sourceNode);
+    std::vector<glm::vec3> offsets;
+    if (!skillable) return offsets;
+    for (const Brasswick::Engine::GameObject* point : skillable->GetSearchPoints()) {
+        offsets.push_back(OffsetFromObject(*skillable, point));
+    }
+    return offsets;
 }
 
 bool TargetSearchBase::AllowMovementWhenCover() const
@@ -270,18 +296,22 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
     if (!(length > 0.0f)) return std::nullopt;
     const int count = Brasswick::Engine::Physics::RaycastNonAlloc(Brasswick::Engine::Ray{start, along / length},
                                                                   std::span(fovHitResults), length, layerMask);
+    const Brasswick::Engine::GameObject* sourceObject = ObjectOf(sourceNode);
     const Brasswick::Engine::RaycastHit* nearest = nullptr;
     float nearestDistance = 0.0f;
     for (int i = 0; i < count; ++i) {
         const Brasswick::Engine::RaycastHit& hit = fovHitResults[static_cast<std::size_t>(i)];
-        if (Entities::INode* entity = EntityBehind(hit)) {
+        if (const Brasswick::Engine::GameObject* owner = EntityObjectBehind(hit)) {
+            // The entity's own kind (unit, prop), not the grid part beside it.
+            Entities::INode* entity = owner->GetComponent<Entities::INodeDestroyable>();
+            if (!entity) entity = owner->GetComponent<Entities::INode>();
             if (Config::SearchAllConstraints::Dead(entity)) continue;
             if (dynamic_cast<Entities::INodeControllable*>(entity)
                 && Contains(targetResearcher->IgnoreNodeControllableRelations(), Relation(sourceNode, entity))) {
                 continue;
             }
-            if (sourceNode && entity == sourceNode) continue;
-            if (candidate && entity == candidate) continue;
+            if (sourceNode && owner == sourceObject) continue;
+            if (candidate && owner == ObjectOf(candidate)) continue;
         }
         const float distance = glm::length(hit.point - start);
         if (!nearest || distance < nearestDistance) {

@@ -68,9 +68,10 @@ public:
     // The skill behind the rule, or null.
     Data::ISkill* GetSkill() const;
 
-    // The offsets from the origin that a search looks from.
-    virtual std::vector<glm::vec3> GetDefaultRelativeOriginSearchPositions() const = 0;
-    virtual std::vector<glm::vec3> GetAllRelativeOriginSearchPositions() const = 0;
+    // The offsets from the origin that a search looks from: for a source with skills, its
+    // default search point, or each of its search points, minus its scene object's position.
+    virtual std::vector<glm::vec3> GetDefaultRelativeOriginSearchPositions() const;
+    virtual std::vector<glm::vec3> GetAllRelativeOriginSearchPositions() const;
     // The rule's flag.
     virtual bool AllowMovementWhenCover() const;
     // How many visible pairs of origin and destination make a candidate visible, and how many
@@ -107,7 +108,7 @@ protected:
     virtual void ClearResults() = 0;
     virtual void AddFound(std::size_t index, const std::vector<glm::vec3>& relativePoints) = 0;
     // A locking unit not of the target kind is left out.
-    virtual void AddAggroInMelee(Entities::INodeControllable* unit) = 0;
+    virtual void AddAggroInMelee(Entities::INode* unit) = 0;
     virtual void AddOutOfRange(std::size_t index) = 0;
     virtual void AddCantTarget(std::size_t index, Data::ActionErrorConfig::ERROR error) = 0;
     virtual void AddNoLineOfSight(std::size_t index, const glm::vec3& start, const Brasswick::Engine::RaycastHit& hit,
@@ -199,7 +200,7 @@ protected:
     {
         if (auto info = CreateInfo(nullptr, candidates[index], relativePoints)) targets.push_back(std::move(info));
     }
-    void AddAggroInMelee(Entities::INodeControllable* unit) override
+    void AddAggroInMelee(Entities::INode* unit) override
     {
         if (T* target = dynamic_cast<T*>(unit)) {
             unavailableTargets.push_back(std::make_shared<TargetUnavailableAggroInMelee<S, T>>(source, target));
