@@ -7,23 +7,10 @@
 
 #include <glm/geometric.hpp>
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace Cindral::Dungeon::Grids {
-
-namespace {
-
-std::array<glm::vec3, 5> InnerPoints(const GridNode& node)
-{
-    constexpr float f = 0.2f;
-    const glm::vec3 p = node.Position();
-    return {p, p + glm::vec3(f, 0.0f, f), p + glm::vec3(-f, 0.0f, f), p + glm::vec3(-f, 0.0f, -f),
-            p + glm::vec3(f, 0.0f, -f)};
-}
-
-} // namespace
 
 AreaRange::~AreaRange() = default;
 
@@ -93,7 +80,7 @@ std::vector<GridNode*> AreaRange::CollectNodes(const Grid& grid, const glm::vec3
     result.reserve(grid.GetNodes().size());
     for (const auto& node : grid.GetNodes()) {
         bool inside = false;
-        for (const glm::vec3& sample : InnerPoints(*node)) {
+        for (const glm::vec3& sample : node->GetInnerPoints()) {
             // Cells are chosen in the origin's horizontal plane.
             if (InArea(origin, lookAt, glm::vec3(sample.x, origin.y, sample.z), &effective)) {
                 inside = true;
