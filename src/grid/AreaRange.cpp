@@ -71,10 +71,11 @@ glm::vec3 AreaRange::Snapped(const glm::vec3& origin, const glm::vec3& lookAt, b
     return snap ? glm::vec3(lookAt.x, origin.y, lookAt.z) : lookAt;
 }
 
-std::vector<GridNode*> AreaRange::CollectNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                               std::span<const NodeExclusion> exclusions,
-                                               const ValueRangeFloat* effectiveRange) const
+std::vector<GridNode*> AreaRange::GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAtIn,
+                                           std::span<const NodeExclusion> exclusions,
+                                           const ValueRangeFloat* effectiveRange) const
 {
+    const glm::vec3 lookAt = NodesLookAt(origin, lookAtIn);
     const ValueRangeFloat effective = effectiveRange ? *effectiveRange : GetRange();
     std::vector<GridNode*> result;
     result.reserve(grid.GetNodes().size());
