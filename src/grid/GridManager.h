@@ -1,12 +1,12 @@
 #pragma once
 
+#include "grid/GridRoom.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 
 namespace Cindral::Dungeon::Grids {
-
-class Grid;
 
 // The battle scene's grid manager: the room's walking and flying grids. Building them from the
 // room's graphs comes with the grid work; here they are handed in.
@@ -20,11 +20,11 @@ public:
     GridManager& operator=(const GridManager&) = delete;
 
     // Null when that grid is not built.
-    Grid* GetGrid(GRID grid) const;
-    void SetGrid(GRID grid, std::unique_ptr<Grid> value);
+    GridRoom* GetGrid(GRID grid) const;
+    void SetGrid(GRID grid, std::unique_ptr<GridRoom> value);
 
 private:
-    std::array<std::unique_ptr<Grid>, 2> grids;
+    std::array<std::unique_ptr<GridRoom>, 2> grids;
 };
 
 } // namespace Cindral::Dungeon::Grids

@@ -1,10 +1,23 @@
 #include "grid/GridNode.h"
 
 #include "grid/Grid.h"
+#include "grid/GridConfigDefault.h"
 #include "grid/IGridNodeDirection.h"
+#include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/GridGraphNode.h"
 
 namespace Cindral::Dungeon::Grids {
+
+namespace {
+
+// A cell outside any grid measures itself with the square layout.
+const IGridConfig& ConfigOf(const Grid* grid)
+{
+    static const GridConfigDefault square;
+    return grid ? grid->GetConfig() : square;
+}
+
+} // namespace
 
 glm::vec3 GridNode::Position() const
 {
@@ -25,7 +38,43 @@ GridNode* GridNode::GetRawNode(const IGridNodeDirection& direction) const
 
 GridNode* GridNode::GetNode(const IGridNodeDirection& direction) const
 {
-    return GetRawNode(direction);
+    if (!grid || !graphNode) return GetRawNode(direction);
+    const glm::ivec3 offset = direction.GetOffset();
+    for (int index = 0; index < static_cast<int>(Brasswick::Engine::GridGraph::kDirectionX.size()); ++index) {
+        if (Brasswick::Engine::GridGraph::kDirectionX[index] == offset.x &&
+            Brasswick::Engine::GridGraph::kDirectionZ[index] == offset.z) {
+            return graphNode->HasConnection(index) ? GetRawNode(direction) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GridNode*> GridNode::GetBFSConnectedNodes() const
+{
+    std::vector<GridNode*> neighbours;
+    if (!grid) return neighbours;
+    neighbours.reserve(Brasswick::Engine::GridGraph::kDirectionX.size());
+    for (std::size_t index = 0; index < Brasswick::Engine::GridGraph::kDirectionX.size(); ++index) {
+        if (graphNode && !graphNode->HasConnection(static_cast<int>(index))) continue;
+        GridNode* neighbour = grid->GetNode(x + Brasswick::Engine::GridGraph::kDirectionX[index], y,
+                                            z + Brasswick::Engine::GridGraph::kDirectionZ[index]);
+        if (neighbour) neighbours.push_back(neighbour);
+    }
+    return neighbours;
+}
+
+std::array<glm::vec3, 5> GridNode::GetInnerPoints() const
+{
+    const glm::vec3 center = Position();
+    const float f = ConfigOf(grid).GetInnerPointFactor();
+    return {center, center + glm::vec3(f, 0.0f, f), center + glm::vec3(-f, 0.0f, f), center + glm::vec3(-f, 0.0f, -f),
+            center + glm::vec3(f, 0.0f, -f)};
+}
+
+Brasswick::Engine::Bounds GridNode::GetBounds() const
+{
+    const glm::vec3 size = ConfigOf(grid).GetNodeSize();
+    return Brasswick::Engine::Bounds{Position(), glm::vec3(size.x * 0.5f, 0.0f, size.z * 0.5f)};
 }
 
 } // namespace Cindral::Dungeon::Grids

@@ -1,13 +1,26 @@
 #include "grid/TargetDestroyableInfo.h"
 
+#include "data/ISkill.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "entities/INodeDestroyable.h"
-#include "entities/INodeSkillable.h"
-#include "grid/TargetSearch.h"
+#include "grid/IHitInfoDamage.h"
+#include "grid/ITargetResearcher.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Grids {
 
-// Here: the two constructions the searches make; the damages, skill and item come with the
-// hit work.
+namespace {
+
+// Where the target's scene object stands; the origin for a target that is no scene component.
+glm::vec3 SceneObjectPosition(const Entities::INodeDestroyable& target)
+{
+    const auto* component = dynamic_cast<const Brasswick::Engine::Component*>(&target);
+    const Brasswick::Engine::GameObject* object = component ? component->GetGameObject() : nullptr;
+    return object ? object->GetTransform().Position() : glm::vec3{0.0f};
+}
+
+} // namespace
 
 TargetDestroyableInfo::TargetDestroyableInfo(Entities::INodeSkillable* source, Entities::INodeDestroyable* target)
     : TargetInfo(source, target)
@@ -19,12 +32,44 @@ TargetDestroyableInfo::TargetDestroyableInfo(Entities::INodeSkillable* source, G
                                              const std::vector<glm::vec3>& relativePoints)
     : TargetInfo(source, searchNode, target, relativePoints)
 {
-    // The default hit point wins over the drawn one, which is still drawn.
-    if (const auto* point = target ? target->GetDefaultHitPoint() : nullptr) {
-        targetRelativePoint = TargetSearchBase::OffsetFromObject(*target, point);
+    // The drawn point is still drawn above, so the order of draws does not depend on the target.
+    if (!target) return;
+    if (const Brasswick::Engine::GameObject* point = target->GetDefaultHitPoint()) {
+        targetRelativePoint = point->GetTransform().Position() - SceneObjectPosition(*target);
     }
 }
 
 TargetDestroyableInfo::~TargetDestroyableInfo() = default;
+
+void TargetDestroyableInfo::OverrideDamages(std::vector<std::shared_ptr<const IHitInfoDamage>> damages)
+{
+    overridedDamages = std::move(damages);
+}
+
+std::vector<const IHitInfoDamage*> TargetDestroyableInfo::GetDamages() const
+{
+    if (overridedDamages) {
+        std::vector<const IHitInfoDamage*> entries;
+        entries.reserve(overridedDamages->size());
+        for (const auto& damage : *overridedDamages) {
+            if (damage) entries.push_back(damage.get());
+        }
+        return entries;
+    }
+    return targetResearcher ? targetResearcher->GetValues() : std::vector<const IHitInfoDamage*>{};
+}
+
+Data::ISkill* TargetDestroyableInfo::GetSkill() const
+{
+    if (!targetResearcher) return nullptr;
+    const auto* rule = dynamic_cast<const Data::SkillBehaviourTargetInfo*>(targetResearcher->Get());
+    return rule ? rule->GetSkill() : nullptr;
+}
+
+Data::IEquipment* TargetDestroyableInfo::GetEquipment() const
+{
+    const Data::ISkill* skill = GetSkill();
+    return skill ? skill->GetEquipment() : nullptr;
+}
 
 } // namespace Cindral::Dungeon::Grids
