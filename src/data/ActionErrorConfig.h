@@ -16,6 +16,7 @@ public:
         LIMIT_USE_REACH = 7,
         NOT_ENOUGHT_ITEM = 15,
         EQUIPMENT_BROKEN = 25,
+        IS_AGGRO_IN_MELEE = 42,
     };
 };
 

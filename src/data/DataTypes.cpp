@@ -8,6 +8,7 @@ bool DataTypes::RegisterContent(Brasswick::Engine::ContentRegistry& content)
     ok = RegisterBuffContent(content) && ok;
     ok = RegisterEquipmentContent(content) && ok;
     ok = RegisterSkillContent(content) && ok;
+    ok = RegisterTargetingContent(content) && ok;
     return ok;
 }
 
@@ -17,6 +18,7 @@ void DataTypes::RegisterSaved(Brasswick::Engine::TypeRegistry& types)
     RegisterBuffSaved(types);
     RegisterEquipmentSaved(types);
     RegisterSkillSaved(types);
+    RegisterTargetingSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -40,6 +40,8 @@ public:
     static void RegisterEquipmentSaved(Brasswick::Engine::TypeRegistry& types);
     static bool RegisterSkillContent(Brasswick::Engine::ContentRegistry& content);
     static void RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types);
+    static bool RegisterTargetingContent(Brasswick::Engine::ContentRegistry& content);
+    static void RegisterTargetingSaved(Brasswick::Engine::TypeRegistry& types);
 
 private:
     template <class T>

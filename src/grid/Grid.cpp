@@ -1,5 +1,6 @@
 #include "grid/Grid.h"
 
+#include "grid/GridConfigDefault.h"
 #include "grid/GridNode.h"
 #include "platform/pathfinding/GridGraph.h"
 
@@ -9,13 +10,24 @@
 
 namespace Cindral::Dungeon::Grids {
 
-Grid::Grid(int sizeX, int sizeZ, glm::vec3 origin) : width(std::max(sizeX, 0)), depth(std::max(sizeZ, 0)), origin(origin)
+namespace {
+
+std::shared_ptr<const IGridConfig> OrDefault(std::shared_ptr<const IGridConfig> config)
+{
+    return config ? std::move(config) : std::make_shared<GridConfigDefault>();
+}
+
+} // namespace
+
+Grid::Grid(int sizeX, int sizeZ, glm::vec3 origin, std::shared_ptr<const IGridConfig> configIn)
+    : width(std::max(sizeX, 0)), depth(std::max(sizeZ, 0)), origin(origin), config(OrDefault(std::move(configIn)))
 {
     BuildNodes();
 }
 
-Grid::Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graphIn)
-    : width(std::max(sizeX, 0)), depth(std::max(sizeZ, 0)), graph(std::move(graphIn))
+Grid::Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graphIn,
+           std::shared_ptr<const IGridConfig> configIn)
+    : width(std::max(sizeX, 0)), depth(std::max(sizeZ, 0)), graph(std::move(graphIn)), config(OrDefault(std::move(configIn)))
 {
     const Brasswick::Engine::GridGraphNode* first = graph ? graph->GetNode(0, 0) : nullptr;
     if (first) origin = first->Position();

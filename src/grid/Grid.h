@@ -13,17 +13,21 @@ class GridGraphNode;
 namespace Cindral::Dungeon::Grids {
 
 class GridNode;
+class IGridConfig;
 
 // The battle grid over one room: size x by size z cells of 1 unit, cell (0, 0) at `origin`, or
-// over a path-finding graph, whose node (x, z) each cell (x, z) wraps.
+// over a path-finding graph, whose node (x, z) each cell (x, z) wraps. A grid without a
+// configuration takes the square one (GridConfigDefault).
 class Grid {
 public:
     // Sizes below 0 count as 0.
-    Grid(int sizeX, int sizeZ, glm::vec3 origin = glm::vec3(0.0f));
-    // Cells past the graph's own size have no graph node. The grid keeps the graph alive, so its
-    // cells never point at freed nodes once the path finder drops it.
-    Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graph);
-    ~Grid();
+    Grid(int sizeX, int sizeZ, glm::vec3 origin = glm::vec3(0.0f), std::shared_ptr<const IGridConfig> config = nullptr);
+    // Cells past the graph's own size have no graph node; a null graph gives cells from (0, 0, 0).
+    // The grid keeps the graph alive, so its cells never point at freed nodes once the path
+    // finder drops it.
+    Grid(int sizeX, int sizeZ, std::shared_ptr<Brasswick::Engine::GridGraph> graph,
+         std::shared_ptr<const IGridConfig> config = nullptr);
+    virtual ~Grid();
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
 
@@ -32,6 +36,7 @@ public:
     const std::vector<std::unique_ptr<GridNode>>& GetNodes() const { return nodes; }
     // Null for a grid built without one.
     Brasswick::Engine::GridGraph* Graph() const { return graph.get(); }
+    const IGridConfig& GetConfig() const { return *config; }
 
     // GetNode(x, 0, z).
     GridNode* GetNode(int x, int z) const;
@@ -51,6 +56,7 @@ private:
     int depth = 0;
     glm::vec3 origin{0.0f};
     std::shared_ptr<Brasswick::Engine::GridGraph> graph;
+    std::shared_ptr<const IGridConfig> config;
     std::vector<std::unique_ptr<GridNode>> nodes;  // x-major: index x * depth + z
 };
 

@@ -38,5 +38,7 @@ const IGridNodeDirection& GridConfigSquare::left = kLeft;
 const IGridNodeDirection& GridConfigSquare::bottom = kBottom;
 const IGridNodeDirection& GridConfigSquare::bottomLeft = kBottomLeft;
 const IGridNodeDirection& GridConfigSquare::bottomRight = kBottomRight;
+constinit const std::array<const IGridNodeDirection*, 8> GridConfigSquare::directions{
+    &kTop, &kRight, &kBottom, &kLeft, &kTopLeft, &kTopRight, &kBottomLeft, &kBottomRight};
 
 } // namespace Cindral::Dungeon::Grids

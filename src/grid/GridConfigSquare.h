@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
+
 namespace Cindral::Dungeon::Grids {
 
 class IGridNodeDirection;
 
 // The eight directions of the square grid, seen from above with +x right and +z top.
-// Here: the directions only; the probing lists and the neighbour walks come with the grid work.
+// Here: the directions and their probing order; the neighbour walks come with the grid work.
 class GridConfigSquare {
 public:
     static const IGridNodeDirection& top;
@@ -16,6 +18,8 @@ public:
     static const IGridNodeDirection& bottom;
     static const IGridNodeDirection& bottomLeft;
     static const IGridNodeDirection& bottomRight;
+    // Top, right, bottom, left, then top-left, top-right, bottom-left, bottom-right.
+    static const std::array<const IGridNodeDirection*, 8> directions;
 };
 
 } // namespace Cindral::Dungeon::Grids

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/render/Bounds.h"
+
 #include <glm/vec3.hpp>
+
+#include <array>
+#include <vector>
 
 namespace Brasswick::Engine {
 class GridGraphNode;
@@ -13,8 +18,8 @@ class IGridNodeDirection;
 
 // A cell of a battle grid, compared by identity. A cell of a grid built over a path-finding
 // graph wraps that graph's node at its indices and takes its position and walkability from it.
-// Here: every neighbour inside the grid is linked; the wall test that cuts links, the corner
-// rule and the graph updates come with the grid work.
+// Neighbours are linked where the graph connects their nodes (walkability, climb and the
+// corner rule are the graph's); in a grid without a graph every neighbour inside it is linked.
 class GridNode {
 public:
     GridNode(Grid* grid, int x, int y, int z, glm::vec3 position, Brasswick::Engine::GridGraphNode* graphNode = nullptr)
@@ -39,6 +44,20 @@ public:
     GridNode* GetRawNode(const IGridNodeDirection& direction) const;
     // The neighbour linked in that direction, or null.
     GridNode* GetNode(const IGridNodeDirection& direction) const;
+    // Every linked neighbour once, in the graph's direction order (the cells a flood steps to).
+    std::vector<GridNode*> GetBFSConnectedNodes() const;
+    // The position, then the position moved by the configuration's inner-point factor f as
+    // (+f, +f), (-f, +f), (-f, -f), (+f, -f) on x and z; heights unchanged.
+    std::array<glm::vec3, 5> GetInnerPoints() const;
+    // Centred on the position, the cell's size along x and z, no height.
+    Brasswick::Engine::Bounds GetBounds() const;
+
+    // Queues on the active path finder an update of this cell's graph node alone (its own graph
+    // only) that forces its walkability, then, when both flags are true, a Scan. Nothing for a
+    // cell without grid or graph node, or without an active path finder.
+    void SetWalkable(bool value, bool scan);
+    // Queues a re-scan of this cell's graph node (height, slope, obstacles) on its own graph.
+    void Scan();
 
 private:
     Grid* grid = nullptr;

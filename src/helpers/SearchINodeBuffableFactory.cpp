@@ -22,4 +22,11 @@ SearchINodeBuffableFactory::Buffables SearchINodeBuffableFactory::GetAllActive()
     return active;
 }
 
+SearchINodeBuffableFactory::Buffables SearchINodeBuffableFactory::GetAllActive(const Dungeon::Entities::NodePlayer* side)
+{
+    Buffables active = GetAllActive();
+    std::erase_if(active, [side](Dungeon::Entities::INodeBuffable* entry) { return entry->GetNodePlayer() != side; });
+    return active;
+}
+
 } // namespace Cindral::Config

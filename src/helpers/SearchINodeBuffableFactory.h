@@ -4,6 +4,7 @@
 
 namespace Cindral::Dungeon::Entities {
 class INodeBuffable;
+class NodePlayer;
 }
 
 namespace Cindral::Config {
@@ -19,6 +20,8 @@ public:
     // Those of GetAll, in its order, that are active (SearchAllConstraints::Active): a unit or an
     // interactive object by its own flag, a side always.
     static Buffables GetAllActive();
+    // Those of GetAllActive, in its order, whose side node is `side`.
+    static Buffables GetAllActive(const Dungeon::Entities::NodePlayer* side);
 };
 
 } // namespace Cindral::Config

@@ -1,7 +1,12 @@
 #include "helpers/SearchINodeControllableFactory.h"
 
 #include "entities/Faction.h"
+#include "data/ISkill.h"
+#include "data/SkillBehaviourType.h"
+#include "data/SkillContainer.h"
 #include "entities/INodeControllable.h"
+#include "entities/INodeExtension.h"
+#include "entities/INodeSkillable.h"
 #include "entities/NodeForgewright.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeControllable.h"
@@ -100,6 +105,28 @@ SearchINodeControllableFactory::GetEnemyOnGridNode(const Dungeon::Grids::GridNod
         if (std::find(cells.begin(), cells.end(), gridNode) != cells.end()) return unit;
     }
     return nullptr;
+}
+
+Units SearchINodeControllableFactory::GetMeleeAggro(Dungeon::Entities::INodeSkillable* source,
+                                                  Dungeon::Grids::GridNode* origin)
+{
+    Units found;
+    if (!source) return found;
+    bool ranged = false;
+    for (const auto& skill : source->GetSkills().GetEnabledSkills()) {
+        const Dungeon::Data::SkillBehaviourType* types = skill ? skill->GetBehaviourType() : nullptr;
+        if (types && types->Is(Dungeon::Data::SkillBehaviourType::TYPE::ATTACK_RANGE)) ranged = true;
+    }
+    if (!ranged) return found;
+    const auto outline = Dungeon::Entities::INodeExtension::GetOutlineGridNodes(*source, origin);
+    for (auto* unit : GetAllEnemyActiveAlive(source->GetPlayer())) {
+        const auto cells = unit->GetGridNodes();
+        const bool touches = std::any_of(outline.begin(), outline.end(), [&cells](const Dungeon::Grids::GridNode* cell) {
+            return std::find(cells.begin(), cells.end(), cell) != cells.end();
+        });
+        if (touches) found.push_back(unit);
+    }
+    return found;
 }
 
 } // namespace Cindral::Config

@@ -5,6 +5,7 @@
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
+class INodeSkillable;
 class NodeForgewright;
 class Player;
 } // namespace Cindral::Dungeon::Entities
@@ -42,6 +43,10 @@ public:
     // The first live, active enemy of `side` whose footprint covers the cell, or null.
     static INodeControllable* GetEnemyOnGridNode(const Dungeon::Grids::GridNode* gridNode,
                                                  const std::shared_ptr<Player>& side);
+    // The live, active enemies that touch the outline the source would have at `origin` (its own
+    // cell when null), each once, in registry order. Empty for a source with no enabled ranged
+    // attack: a melee fighter is never held in melee.
+    static Units GetMeleeAggro(Dungeon::Entities::INodeSkillable* source, Dungeon::Grids::GridNode* origin);
 };
 
 } // namespace Cindral::Config

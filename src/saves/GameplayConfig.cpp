@@ -123,6 +123,11 @@ void GameplayConfig::Serialize(Brasswick::Engine::Archive& archive)
                   overallAwakeningVexilIntervalMissionDifficulty);
     RequireFinite(archive, name, "rewardRandomInterval", rewardRandomInterval);
     RequireFinite(archive, name, "rewardRandomIntervalNoctrine", rewardRandomIntervalNoctrine);
+    // A found target aims at one of its seen points, so at least one must be seen.
+    if (fieldOfViewMinimumPoints < 1) {
+        archive.Fail("gameplay config '" + name + "': fieldOfViewMinimumPoints must be at least 1, not "
+                     + std::to_string(fieldOfViewMinimumPoints));
+    }
 }
 
 GameplayConfig* GameplayConfig::Get()

@@ -10,6 +10,7 @@
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
+#include "grid/GridRoom.h"
 #include "helpers/Search.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Serializer.h"
@@ -28,6 +29,7 @@ using Cindral::Config::Search;
 using Cindral::Dungeon::Grids::Grid;
 using Cindral::Dungeon::Grids::GridManager;
 using Cindral::Dungeon::Grids::GridNode;
+using Cindral::Dungeon::Grids::GridRoom;
 using Brasswick::Rendering::NodeRenderer3D;
 using Brasswick::Rendering::NodeRenderer3DModel;
 
@@ -227,7 +229,7 @@ TEST_F(NodeTest, LifeFromPreparationToDestruction)
 TEST_F(NodeTest, ActivateBindsTheNearestCellAndDeactivateKeepsThePosition)
 {
     GridManager manager;
-    manager.SetGrid(GridManager::GRID::Grid_1x1, std::make_unique<Grid>(8, 8));
+    manager.SetGrid(GridManager::GRID::Grid_1x1, std::make_unique<GridRoom>(8, 8, nullptr, nullptr, false));
     Node* node = MakeNode();
     node->SetPosition({2.4f, 0, 5.6f});
 

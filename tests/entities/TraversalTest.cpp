@@ -10,6 +10,7 @@
 #include "grid/GridConfigSquare.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
+#include "grid/GridRoom.h"
 #include "platform/core/Random.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/Path.h"
@@ -92,7 +93,7 @@ protected:
         graph = pathfinder->AddGridGraph(settings);
         ASSERT_NE(graph, nullptr);
         pathfinder->Scan();
-        manager.SetGrid(GridManager::GRID::Grid_1x1, std::make_unique<Grids::Grid>(width, depth, graph));
+        manager.SetGrid(GridManager::GRID::Grid_1x1, std::make_unique<Grids::GridRoom>(width, depth, graph, nullptr, false));
         Battle::BattleManager::gridManager = &manager;
     }
 

@@ -2,6 +2,7 @@
 
 #include "framework/Utils/NumberText.h"
 #include "platform/core/Random.h"
+#include "platform/serialization/Archive.h"
 
 #include <limits>
 
@@ -47,6 +48,13 @@ template <class T>
 std::string ValueRange<T>::ToString() const
 {
     return std::string(kTypeName<T>) + " min:" + NumberText::Of(Min()) + " max:" + NumberText::Of(Max());
+}
+
+template <class T>
+void ValueRange<T>::Serialize(Engine::Archive& archive)
+{
+    archive.Field("min", min);
+    archive.Field("max", max);
 }
 
 template class ValueRange<float>;

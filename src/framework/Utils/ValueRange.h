@@ -3,6 +3,10 @@
 #include <string>
 #include <type_traits>
 
+namespace Brasswick::Engine {
+class Archive;
+}
+
 namespace Brasswick::Utils {
 
 // A range authored with its two ends in either order. Min and Max read the smaller and larger
@@ -27,6 +31,8 @@ public:
     T GetRandom() const;
     std::string GetText() const;
     std::string ToString() const;
+    // "min" and "max" as stored.
+    void Serialize(Engine::Archive& archive);
     // Uses the ends as stored.
     bool Contains(T value) const
         requires std::is_integral_v<T>

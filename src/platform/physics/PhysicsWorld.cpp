@@ -142,6 +142,7 @@ void PhysicsWorld::CollectRay(const glm::vec3& origin, const glm::vec3& directio
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int mask)
 {
+    ++rayCastCount;
     glm::vec3 direction;
     if (!Prepare(ray, maxDistance, direction)) return false;
     Sync();
@@ -183,6 +184,7 @@ int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int mask)
 {
+    ++rayCastCount;
     std::vector<RaycastHit> hits;
     glm::vec3 direction;
     if (Prepare(ray, maxDistance, direction)) CollectRay(ray.origin, direction, maxDistance, mask, hits);

@@ -79,6 +79,8 @@ public:
     void Add(Rigidbody* body);
     void Remove(Rigidbody* body);
     std::size_t ColliderCount() const { return colliderCount; }
+    // Ray and line queries made so far (sweeps and overlaps aside), for tests and figures.
+    std::uint64_t RayCastCount() const { return rayCastCount; }
 
     // Every candidate collider near a box, once each, in no particular order (for contacts).
     template <class Fn>
@@ -110,6 +112,7 @@ private:
     std::uint64_t syncedChanges = ~std::uint64_t{0};
     bool shapesChanged = true;
     std::uint32_t query = 0;
+    std::uint64_t rayCastCount = 0;
     std::vector<Rigidbody*> bodies;
     std::unique_ptr<ContactTracker> contacts;
     std::unique_ptr<ColliderPointer> pointer;

@@ -1,0 +1,364 @@
+#include "grid/TargetSearch.h"
+
+#include "data/BuffContainer.h"
+#include "data/BuffStealth.h"
+#include "data/ISkill.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillBehaviourType.h"
+#include "entities/Faction.h"
+#include "entities/INodeBuffable.h"
+#include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeExtension.h"
+#include "entities/INodeSkillable.h"
+#include "entities/Node.h"
+#include "entities/Player.h"
+#include "framework/rendering/Engine3DLayer.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "framework/rendering/NodeRenderer3DCollider.h"
+#include "grid/AreaRange.h"
+#include "grid/Grid.h"
+#include "grid/GridNode.h"
+#include "grid/ITargetResearcher.h"
+#include "grid/TargetSearchConstraint.h"
+#include "helpers/SearchAllConstraints.h"
+#include "helpers/SearchINodeControllableFactory.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Ray.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <span>
+
+namespace Cindral::Dungeon::Grids {
+
+namespace {
+
+using Entities::Faction;
+using RELATION_TYPE = Faction::RELATION_TYPE;
+
+const Faction* FactionOf(const Entities::INode* node)
+{
+    const auto* member = dynamic_cast<const Entities::INodePlayer*>(node);
+    const std::shared_ptr<Entities::Player> side = member ? member->GetPlayer() : nullptr;
+    return side ? side->faction.get() : nullptr;
+}
+
+// The relation of `from`'s side towards `to`'s side; NONE when either has no side.
+RELATION_TYPE Relation(const Entities::INode* from, const Entities::INode* to)
+{
+    const Faction* mine = FactionOf(from);
+    const Faction* theirs = FactionOf(to);
+    return mine && theirs ? mine->Compare(theirs) : RELATION_TYPE::NONE;
+}
+
+bool Contains(const std::vector<RELATION_TYPE>& relations, RELATION_TYPE relation)
+{
+    return std::find(relations.begin(), relations.end(), relation) != relations.end();
+}
+
+// The scene object of an entity: the object its component sits on.
+const Brasswick::Engine::GameObject* ObjectOf(const Entities::INode* node)
+{
+    if (const auto* component = dynamic_cast<const Brasswick::Engine::Component*>(node)) return component->GetGameObject();
+    const Entities::Node* grid = node ? const_cast<Entities::INode*>(node)->Get() : nullptr;
+    return grid ? grid->GetGameObject() : nullptr;
+}
+
+// The object of the entity whose renderer owns the collider that was hit; null for walls,
+// props and floor.
+const Brasswick::Engine::GameObject* EntityObjectBehind(const Brasswick::Engine::RaycastHit& hit)
+{
+    const Brasswick::Engine::GameObject* object = hit.Object();
+    const auto* part = object ? object->GetComponent<Brasswick::Rendering::NodeRenderer3DCollider>() : nullptr;
+    const Brasswick::Rendering::NodeRenderer3D* renderer = part ? part->GetNodeRenderer() : nullptr;
+    return renderer ? renderer->GetGameObject() : nullptr;
+}
+
+// The corners of a cell of the 1-unit grid, relative to its position.
+constexpr std::array<glm::vec3, 4> kCellCorners{glm::vec3(-0.5f, 0.0f, -0.5f), glm::vec3(0.5f, 0.0f, -0.5f),
+                                                glm::vec3(0.5f, 0.0f, 0.5f), glm::vec3(-0.5f, 0.0f, 0.5f)};
+// Corners are looked at from this high above the floor, as a unit standing there would be seen.
+constexpr float kCornerHeight = 1.1f;
+
+} // namespace
+
+TargetSearchBase::TargetSearchBase(Entities::INode* source, std::shared_ptr<const ITargetResearcher> researcher)
+    : sourceNode(source), targetResearcher(std::move(researcher))
+{
+    SetOrigin(static_cast<const Entities::INode*>(source));
+    lookAt = origin;
+    if (targetResearcher) {
+        layerMask = Brasswick::Rendering::Engine3DLayer::GetLayersMaskSuperiorOrEqual(targetResearcher->GetFovLevel());
+    }
+}
+
+TargetSearchBase::~TargetSearchBase() = default;
+
+glm::vec3 TargetSearchBase::OffsetFromObject(const Entities::INode& node, const Brasswick::Engine::GameObject* point)
+{
+    if (!point) return glm::vec3(0.0f);
+    const Brasswick::Engine::GameObject* object = ObjectOf(&node);
+    const glm::vec3 base = object ? object->GetTransform().Position() : glm::vec3(0.0f);
+    return point->GetTransform().Position() - base;
+}
+
+std::vector<glm::vec3> TargetSearchBase::PointsOn(const Entities::INode& node,
+                                                  const std::vector<Brasswick::Engine::GameObject*>& points)
+{
+    std::vector<glm::vec3> found;
+    found.reserve(points.size());
+    const glm::vec3 position = node.GetPosition();
+    for (const Brasswick::Engine::GameObject* point : points) {
+        if (point) found.push_back(position + OffsetFromObject(node, point));
+    }
+    return found;
+}
+
+void TargetSearchBase::SetOrigin(const Entities::INode* entity)
+{
+    SetOrigin(entity ? entity->GetGridNode() : nullptr);
+}
+
+void TargetSearchBase::SetOrigin(GridNode* node)
+{
+    originNode = node;
+    if (node) origin = node->Position();
+}
+
+void TargetSearchBase::SetOrigin(const glm::vec3& point)
+{
+    origin = point;
+}
+
+void TargetSearchBase::SetOriginNodeToNull()
+{
+    if (originNode) grid = originNode->GetGrid();
+    originNode = nullptr;
+}
+
+Data::ISkill* TargetSearchBase::GetSkill() const
+{
+    const auto* skillRule = targetResearcher ? dynamic_cast<const Data::SkillBehaviourTargetInfo*>(targetResearcher->Get())
+                                             : nullptr;
+    return skillRule ? skillRule->GetSkill() : nullptr;
+}
+
+std::vector<glm::vec3> TargetSearchBase::GetDefaultRelativeOriginSearchPositions() const
+{
+    const auto* skillable = dynamic_cast<const Entities::INodeSkillable*>(sourceNode);
+    if (!skillable) return {};
+    return {OffsetFromObject(*skillable, skillable->GetDefaultSearchPoint())};
+}
+
+std::vector<glm::vec3> TargetSearchBase::GetAllRelativeOriginSearchPositions() const
+{
+    const auto* skillable = dynamic_cast<const Entities::INodeSkillable*>(sourceNode);
+    std::vector<glm::vec3> offsets;
+    if (!skillable) return offsets;
+    for (const Brasswick::Engine::GameObject* point : skillable->GetSearchPoints()) {
+        offsets.push_back(OffsetFromObject(*skillable, point));
+    }
+    return offsets;
+}
+
+bool TargetSearchBase::AllowMovementWhenCover() const
+{
+    return targetResearcher && targetResearcher->AllowMovementWhenCover();
+}
+
+std::vector<glm::vec3> TargetSearchBase::RelativeOrigins() const
+{
+    if (!originNode) return {glm::vec3(0.0f)};
+    if (targetResearcher && targetResearcher->SearchOnlyOnDefaultSearchPoint()) {
+        return GetDefaultRelativeOriginSearchPositions();
+    }
+    return GetAllRelativeOriginSearchPositions();
+}
+
+// A ranged attack follows the melee rule; skills marked to ignore it come with the skill work.
+bool TargetSearchBase::UsesAggroMeleeRule() const
+{
+    if (disableAggroMelee) return false;
+    const Data::ISkill* skill = GetSkill();
+    const Data::SkillBehaviourType* types = skill ? skill->GetBehaviourType() : nullptr;
+    return types && types->Is(Data::SkillBehaviourType::TYPE::ATTACK_RANGE)
+        && dynamic_cast<Entities::INodeSkillable*>(sourceNode);
+}
+
+std::vector<Entities::INodeControllable*> TargetSearchBase::AggroMelee() const
+{
+    if (!originNode || !UsesAggroMeleeRule()) return {};
+    return Config::SearchINodeControllableFactory::GetMeleeAggro(dynamic_cast<Entities::INodeSkillable*>(sourceNode),
+                                                                 originNode);
+}
+
+bool TargetSearchBase::PassesFilters(Entities::INode* candidate) const
+{
+    const ITargetResearcher& rule = *targetResearcher;
+    if (!rule.CanTargetStealth()) {
+        if (auto* buffable = dynamic_cast<Entities::INodeBuffable*>(candidate);
+            buffable && buffable->GetBuffs().Has<Data::BuffStealth>()) {
+            return false;
+        }
+    }
+    if (const auto* constraints = rule.GetConstraints()) {
+        bool valid = true;
+        // Every constraint runs, even after one refused: some count what they saw.
+        for (const auto& constraint : *constraints) {
+            if (constraint && !constraint->IsValid(candidate)) valid = false;
+        }
+        if (!valid) return false;
+    }
+    if (excludedTargets.contains(candidate)) return false;
+    if (!rule.CanTargetOwner() && candidate == sourceNode) return false;
+    return Contains(rule.GetTargetRelations(), Relation(sourceNode, candidate));
+}
+
+bool TargetSearchBase::InRange(const std::vector<glm::vec3>& destinations,
+                               const std::vector<glm::vec3>& origins) const
+{
+    const AreaRange* area = targetResearcher->GetAreaRange();
+    if (!area) return false;
+    const AreaRange::ValueRangeFloat range = area->GetRange();
+    for (const glm::vec3& destination : destinations) {
+        for (const glm::vec3& offset : origins) {
+            if (area->InArea(origin + offset, lookAt, destination, &range)) return true;
+        }
+    }
+    return false;
+}
+
+void TargetSearchBase::Run(bool searchNodes)
+{
+    ClearResults();
+    if (!targetResearcher) return;
+    const std::vector<Entities::INodeControllable*> lockers = AggroMelee();
+    if (!lockers.empty()) {
+        for (Entities::INodeControllable* unit : lockers) AddAggroInMelee(unit);
+        return;
+    }
+    relativeOrigins = RelativeOrigins();
+    std::vector<Entities::INode*> found;
+    const std::size_t count = CollectCandidates();
+    for (std::size_t index = 0; index < count; ++index) {
+        Entities::INode* candidate = CandidateAt(index);
+        if (!candidate || !PassesFilters(candidate)) continue;
+        DestinationsAt(index, destinationPoints);
+        if (!InRange(destinationPoints, relativeOrigins)) {
+            AddOutOfRange(index);
+            continue;
+        }
+        if (const auto error = targetResearcher->CanTarget(candidate); error != Data::ActionErrorConfig::ERROR::NONE) {
+            AddCantTarget(index, error);
+            continue;
+        }
+        cachedInFovPoints.clear();
+        for (const glm::vec3& destination : destinationPoints) InFov(origin, candidate, destination, cachedInFovPoints);
+        if (static_cast<int>(cachedInFovPoints.size()) >= GetFieldOfViewMinimumPoints()) {
+            const glm::vec3 centre = candidate->GetCenterPosition();
+            for (glm::vec3& point : cachedInFovPoints) point -= centre;
+            AddFound(index, cachedInFovPoints);
+            found.push_back(candidate);
+            continue;
+        }
+        [&] {
+            for (const glm::vec3& destination : destinationPoints) {
+                for (const glm::vec3& offset : relativeOrigins) {
+                    if (auto hit = CheckHit(origin + offset, destination, candidate)) {
+                        AddNoLineOfSight(index, origin + offset, *hit, destination);
+                        return;
+                    }
+                }
+            }
+        }();
+    }
+    if (searchNodes) SearchNodes(relativeOrigins, found);
+}
+
+void TargetSearchBase::InFov(const glm::vec3& start, const Entities::INode* candidate, const glm::vec3& destination,
+                             std::vector<glm::vec3>& points)
+{
+    const bool testSight = targetResearcher && targetResearcher->GetFovLevel() != ITargetResearcher::ENVIRONMENT::NONE;
+    for (const glm::vec3& offset : relativeOrigins) {
+        if (testSight && CheckHit(start + offset, destination, candidate)) continue;
+        points.push_back(destination);
+    }
+}
+
+std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const glm::vec3& start, const glm::vec3& end,
+                                                                        const Entities::INode* candidate)
+{
+    // Nothing can block on no layer: no ray is cast.
+    if (layerMask == 0) return std::nullopt;
+    const glm::vec3 along = end - start;
+    const float length = glm::length(along);
+    if (!(length > 0.0f)) return std::nullopt;
+    const int count = Brasswick::Engine::Physics::RaycastNonAlloc(Brasswick::Engine::Ray{start, along / length},
+                                                                  std::span(fovHitResults), length, layerMask);
+    const Brasswick::Engine::GameObject* sourceObject = ObjectOf(sourceNode);
+    const Brasswick::Engine::RaycastHit* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const Brasswick::Engine::RaycastHit& hit = fovHitResults[static_cast<std::size_t>(i)];
+        if (const Brasswick::Engine::GameObject* owner = EntityObjectBehind(hit)) {
+            // The entity's own kind (unit, prop), not the grid part beside it.
+            Entities::INode* entity = owner->GetComponent<Entities::INodeDestroyable>();
+            if (!entity) entity = owner->GetComponent<Entities::INode>();
+            if (Config::SearchAllConstraints::Dead(entity)) continue;
+            if (dynamic_cast<Entities::INodeControllable*>(entity)
+                && Contains(targetResearcher->IgnoreNodeControllableRelations(), Relation(sourceNode, entity))) {
+                continue;
+            }
+            if (sourceNode && owner == sourceObject) continue;
+            if (candidate && owner == ObjectOf(candidate)) continue;
+        }
+        const float distance = glm::length(hit.point - start);
+        if (!nearest || distance < nearestDistance) {
+            nearest = &hit;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return std::nullopt;
+    return *nearest;
+}
+
+bool TargetSearchBase::IsHidden(const GridNode& cell)
+{
+    int seen = 0;
+    const glm::vec3 position = cell.Position();
+    for (const glm::vec3& corner : kCellCorners) {
+        cachedInFovPoints.clear();
+        InFov(origin, nullptr, position + corner + glm::vec3(0.0f, kCornerHeight, 0.0f), cachedInFovPoints);
+        if (!cachedInFovPoints.empty()) ++seen;
+    }
+    return seen < GetFieldOfViewMinimumPoints();
+}
+
+void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const std::vector<Entities::INode*>& found)
+{
+    nodes.clear();
+    const AreaRange* area = targetResearcher->GetAreaRange();
+    const Grid* onGrid = originNode ? originNode->GetGrid() : grid;
+    if (area && onGrid) {
+        const glm::vec3 base = originNode ? originNode->Position() : origin;
+        const AreaRange::ValueRangeFloat range = area->GetRange();
+        const AreaRange::NodeExclusion hidden = [this](const GridNode& cell) { return IsHidden(cell); };
+        for (const glm::vec3& offset : origins) {
+            for (GridNode* cell : area->GetNodes(*onGrid, base + offset, lookAt, std::span(&hidden, 1), &range)) {
+                nodes.insert(cell);
+            }
+        }
+    }
+    for (const Entities::INode* target : found) {
+        if (GridNode* cell = target->GetGridNode()) nodes.insert(cell);
+    }
+    if (originNode && UsesAggroMeleeRule()) {
+        for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(*sourceNode, originNode)) nodes.erase(cell);
+    }
+}
+
+} // namespace Cindral::Dungeon::Grids

@@ -1,0 +1,901 @@
+#include "entities/UnitStandIn.h"
+#include "platform/scene/SceneTestSupport.h"
+#include "support/DefinitionFolder.h"
+#include "support/FixedRandom.h"
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+
+#include "data/BuffContainer.h"
+#include "data/BuffImmobilize.h"
+#include "data/BuffMorvaneInfiltratorStealth.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillContainer.h"
+#include "data/SkillInstance.h"
+#include "entities/CindralLibrary.h"
+#include "entities/EntityLife.h"
+#include "entities/INodeHacker.h"
+#include "entities/INodeTacticalPointCollectable.h"
+#include "entities/NodeControllableData.h"
+#include "entities/NodeData.h"
+#include "entities/NodeMites.h"
+#include "entities/NodeMitesTrap.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/Player.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "framework/rendering/EngineConfig.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "framework/rendering/NodeRenderer3DCollider.h"
+#include "grid/AreaRangeCircle.h"
+#include "grid/BFSData.h"
+#include "grid/Grid.h"
+#include "grid/GridNode.h"
+#include "grid/GridPath.h"
+#include "grid/ITargetResearcher.h"
+#include "grid/TargetAction.h"
+#include "grid/TargetBuffableSearch.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "grid/TargetInteractiveSearch.h"
+#include "grid/TargetNodeMitesTrapInfoSearch.h"
+#include "grid/TargetSearchConstraint.h"
+#include "grid/TargetTacticalPointCollectableSearch.h"
+#include "helpers/Search.h"
+#include "helpers/SearchINodeControllableFactory.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/SharedVariableKinds.h"
+#include "platform/core/Application.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "saves/GameplayConfig.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GridTests {
+namespace {
+
+using namespace Cindral::Dungeon;
+using namespace Cindral::Dungeon::Entities;
+using namespace Cindral::Dungeon::Grids;
+using Brasswick::Engine::GameObject;
+using Brasswick::Engine::Physics;
+using Cindral::Config::Search;
+using ENVIRONMENT = ITargetResearcher::ENVIRONMENT;
+using RELATION_TYPE = ITargetResearcher::RELATION_TYPE;
+using ERROR = Data::ActionErrorConfig::ERROR;
+using Range = Brasswick::Utils::ValueRangeFloat;
+using NoLineOfSight = TargetUnavailableNoLineOfSight<INodeSkillable, INodeDestroyable>;
+using OutOfRange = TargetUnavailableOutOfRange<INodeSkillable, INodeDestroyable>;
+using CantTarget = TargetUnavailableCantTarget<INodeSkillable, INodeDestroyable>;
+
+// A rule whose every answer the test sets.
+class RuleStandIn : public ITargetResearcher {
+public:
+    std::vector<RELATION_TYPE> relations{RELATION_TYPE::HOSTILE};
+    std::vector<RELATION_TYPE> ignored;
+    std::optional<std::vector<std::shared_ptr<TargetSearchConstraint>>> constraints;
+    bool targetOwner = false;
+    bool targetStealth = false;
+    ENVIRONMENT level = ENVIRONMENT::Obstacle2;
+    bool movementWhenCover = false;
+    bool onlyDefaultPoint = false;
+    std::shared_ptr<AreaRange> area;
+    std::map<const INode*, ERROR> refusals;
+
+    const ITargetResearcher* Get() const override { return this; }
+    const std::vector<RELATION_TYPE>& GetTargetRelations() const override { return relations; }
+    const std::vector<std::shared_ptr<TargetSearchConstraint>>* GetConstraints() const override
+    {
+        return constraints ? &*constraints : nullptr;
+    }
+    bool CanTargetOwner() const override { return targetOwner; }
+    bool CanTargetStealth() const override { return targetStealth; }
+    const std::vector<RELATION_TYPE>& IgnoreNodeControllableRelations() const override { return ignored; }
+    ENVIRONMENT GetFovLevel() const override { return level; }
+    bool AllowMovementWhenCover() const override { return movementWhenCover; }
+    bool SearchOnlyOnDefaultSearchPoint() const override { return onlyDefaultPoint; }
+    bool ContainsHitBehaviours(DamageConstant::HIT_BEHAVIOURS) const override { return false; }
+    AreaRange* GetAreaRange() const override { return area.get(); }
+    std::vector<const IHitInfoDamage*> GetValues() const override { return {}; }
+    ERROR CanTarget(INode* target) const override
+    {
+        const auto found = refusals.find(target);
+        return found == refusals.end() ? ERROR::NONE : found->second;
+    }
+};
+
+// A constraint that answers as told and counts its calls.
+class CountingConstraint : public TargetSearchConstraint {
+public:
+    explicit CountingConstraint(bool answer) : answer(answer) {}
+    bool IsValid(INode*) const override
+    {
+        ++calls;
+        return answer;
+    }
+    bool answer;
+    mutable int calls = 0;
+};
+
+// A collector that also holds tactical points (a hacking drone of the test): placed by hand,
+// its search point 1 above it and its hit point 0.5 above it.
+class Beacon : public Brasswick::Engine::Component,
+               public EntityTests::UnitStandIn,
+               public virtual INodeHacker,
+               public virtual INodeTacticalPointCollectable {
+public:
+    GridNode* cell = nullptr;
+    std::shared_ptr<Player> side;
+    std::vector<GameObject*> hitPoints;
+    std::vector<GameObject*> searchPoints;
+    Data::BuffContainer buffs;
+
+    Data::BuffContainer& GetBuffs() override { return buffs; }
+    Grids::GridNode* GetGridNode() const override { return cell; }
+    glm::vec3 GetPosition() const override { return cell ? cell->Position() : glm::vec3(0.0f); }
+    glm::vec3 GetCenterPosition() const override { return GetPosition(); }
+    std::shared_ptr<Player> GetPlayer() const override { return side; }
+    GameObject* GetDefaultSearchPoint() const override { return searchPoints.front(); }
+    std::vector<GameObject*> GetSearchPoints() const override { return searchPoints; }
+    std::vector<GameObject*> GetHitPoints() const override { return hitPoints; }
+    std::shared_ptr<ITargetResearcher> GetTargetResearcher() const override { return nullptr; }
+    float GetRadiusMax() const override { return 0.0f; }
+    INodeControllable* GetINodeControllable() override { return this; }
+    bool CanCollect() const override { return true; }
+    void Collect(int) override {}
+    int GetNbCollect() const override { return 0; }
+    void ResetCollect() override {}
+    int GetMaxCollectPerTurn() const override { return 1; }
+    bool GetActive() const override { return true; }
+    void SetActive(bool) override {}
+    void Reset() override {}
+    bool CanBeCollected() const override { return true; }
+    void Refill(int) override {}
+    int GetTacticalPoint() const override { return 1; }
+    int GetTacticalPointMax() const override { return 1; }
+    bool IsProps() const override { return true; }
+    float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
+};
+
+using Found = TargetInfo<INodeSkillable, INodeDestroyable>;
+
+// The generic search over a list the test gives, with the minimum the test sets.
+class ListSearch : public TargetSearch<INodeSkillable, INodeDestroyable, Found> {
+public:
+    ListSearch(INodeSkillable* source, std::shared_ptr<const ITargetResearcher> rule)
+        : TargetSearch(source, std::move(rule))
+    {
+    }
+    std::vector<INodeDestroyable*> candidates;
+    int minimum = 1;
+
+    int GetFieldOfViewMinimumPoints() const override { return minimum; }
+    std::vector<glm::vec3> GetDestinationSearchPoints(INodeDestroyable* target) const override
+    {
+        return PointsOn(*target, target->GetHitPoints());
+    }
+    std::vector<INodeDestroyable*> GetSearchableElements() const override { return candidates; }
+    std::shared_ptr<Found> CreateInfo(GridNode* node, INodeDestroyable* target,
+                                      const std::vector<glm::vec3>& points) override
+    {
+        auto info = std::make_shared<Found>(Source(), node, target, points);
+        info->SetResearcher(GetResearcher());
+        return info;
+    }
+};
+
+// The battle scene of the targeting tests on an 8 x 8 grid at the origin: a wall on
+// "Obstacle2" at x = 3 from z -0.5 to 2.5, 2 high. Units are warriors of the content set whose
+// model carries two search points and a body on "Obstacle3"; each gets four hit points.
+class TargetSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Brasswick::Engine::Time::Reset();
+        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
+        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        scene = app->Scenes().CreateScene("Mission");
+        app->Scenes().SetActiveScene(scene);
+        Brasswick::Rendering::EngineConfig::Initialize();
+        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
+            auto& asset = trees[name];
+            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(SceneTests::ContentDir(), name, nodes, kinds);
+            return asset->Failed() ? nullptr : asset;
+        });
+        ASSERT_NE(app->Scenes().LoadScene("TestBattleTargets", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
+        grid = std::make_unique<Grid>(8, 8);
+        vexil = content.Named<Player>("Player_Vexil");
+        cindral = content.Named<Player>("Player_Cindral");
+        ASSERT_TRUE(vexil && cindral);
+        rule->area = std::make_shared<AreaRangeCircle>();
+        rule->area->SetRange(Range{0.0f, 10.0f});
+        log.entries.clear();
+    }
+    void TearDown() override
+    {
+        units.clear();
+        NodeControllableData::SetBehaviourTrees({});
+        Brasswick::Engine::Random::ResetSource();
+        Search::Clear();
+        app.reset();
+    }
+
+    template <class E, class D>
+    auto* Spawn(const std::shared_ptr<D>& definition, const std::string& name, int x, int z,
+                const std::shared_ptr<Player>& side)
+    {
+        auto entity = std::make_shared<E>();
+        entity->RefData(definition);
+        auto routine = static_cast<IEntity&>(*entity).Spawn();
+        while (routine.MoveNext()) app->Tick();
+        units.push_back(entity);
+        auto* unit = entity->GetNodeComponent();
+        GameObject* object = unit->GetGameObject();
+        object->SetName(name);
+        object->AddComponent<Brasswick::Engine::BehaviourTree>();
+        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        Place(*unit, x, z);
+        unit->SetPlayer(side);
+        // Awake in the room, as the battle makes its units: bodies collide from here on.
+        object->SetActive(true);
+        app->Tick();
+        return unit;
+    }
+    NodeVexilWarrior* Warrior(const std::string& name, int x, int z, const std::shared_ptr<Player>& side)
+    {
+        auto sighted = std::make_shared<VexilWarriorDataBase>(*content.Named<VexilWarriorDataBase>("Vexil Warrior"));
+        sighted->resourcesPrefabPath = "Entities/VexilWarriorSighted";
+        return Spawn<VexilWarrior>(sighted, name, x, z, side);
+    }
+    void Place(INode& node, int x, int z)
+    {
+        GridNode* cell = grid->GetNode(x, z);
+        node.SetGridNode(cell);
+        node.SetPosition(cell->Position());
+        node.Get()->GetGameObject()->GetTransform().SetPosition(cell->Position());
+    }
+    // A trap of the test's own make on (x, z): a node with a renderer and one hit point.
+    NodeMitesTrap* Trap(int x, int z)
+    {
+        GameObject* object = scene->CreateGameObject("Trap");
+        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+        auto* trap = object->AddComponent<NodeMitesTrap>();
+        trap->Data(std::make_shared<NodeData>());
+        GameObject* point = scene->CreateGameObject("POINT_HIT_Core");
+        point->SetParent(object);
+        point->GetTransform().SetLocalPosition({0.0f, 0.3f, 0.0f});
+        trap->GetNodeRenderer()->RefreshPoints();
+        Place(*trap, x, z);
+        trap->SetPlayer(vexil);
+        Search::NodeMitesTrap.Add(trap);
+        return trap;
+    }
+    Beacon* MakeBeacon(const std::string& name, int x, int z, const std::shared_ptr<Player>& side)
+    {
+        GameObject* object = scene->CreateGameObject(name);
+        auto* beacon = object->AddComponent<Beacon>();
+        beacon->cell = grid->GetNode(x, z);
+        beacon->side = side;
+        object->GetTransform().SetPosition(beacon->cell->Position());
+        for (const auto& [pointName, height, into] : {std::tuple{"POINT_SEARCH_Mast", 1.0f, &beacon->searchPoints},
+                                                      std::tuple{"POINT_HIT_Core", 0.5f, &beacon->hitPoints}}) {
+            GameObject* point = scene->CreateGameObject(pointName);
+            point->SetParent(object);
+            point->GetTransform().SetLocalPosition({0.0f, height, 0.0f});
+            into->push_back(point);
+        }
+        return beacon;
+    }
+    void LoadLibrary()
+    {
+        auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
+        library->gameplayConfig = content.Named<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
+        ASSERT_NE(library->gameplayConfig, nullptr);
+    }
+    static void Kill(INodeDestroyable& unit) { unit.GetLife()->Set(EntityLife::TYPE::HEALTH, 0); }
+    std::uint64_t Casts() const { return Physics::World()->RayCastCount(); }
+    glm::vec3 Cell(int x, int z) const { return grid->GetNode(x, z)->Position(); }
+
+    LogCapture log;
+    GameContent content;
+    std::unique_ptr<Brasswick::Engine::Application> app;
+    Brasswick::Engine::Scene* scene = nullptr;
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
+    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
+    std::vector<std::shared_ptr<IEntity>> units;
+    std::unique_ptr<Grid> grid;
+    std::shared_ptr<Player> vexil;
+    std::shared_ptr<Player> cindral;
+    std::shared_ptr<RuleStandIn> rule = std::make_shared<RuleStandIn>();
+};
+
+// The search stands on its source's cell, faces it, and takes its blocking layers from the
+// rule's level: that level and above, none for NONE.
+TEST_F(TargetSearchTest, OriginLookAtAndLayerMaskComeFromTheSourceAndTheRule)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    const int obstacle2 = Physics::NameToLayer("Obstacle2");
+    const struct {
+        ENVIRONMENT level;
+        int mask;
+    } cases[] = {
+        {ENVIRONMENT::NONE, 0},
+        {ENVIRONMENT::Obstacle2, (1 << obstacle2) | (1 << (obstacle2 + 1)) | (1 << (obstacle2 + 2))},
+        {ENVIRONMENT::Obstacle4, 1 << (obstacle2 + 2)},
+        {ENVIRONMENT::Ground, 0},
+    };
+    for (const auto& c : cases) {
+        rule->level = c.level;
+        ListSearch search(source, rule);
+        EXPECT_EQ(search.GetLayerMask(), c.mask) << static_cast<int>(c.level);
+        EXPECT_EQ(search.GetOriginNode(), grid->GetNode(1, 1));
+        EXPECT_EQ(search.GetOrigin(), Cell(1, 1));
+        EXPECT_EQ(search.GetLookAt(), search.GetOrigin());
+    }
+}
+
+// What is tested: each candidate ends in the list its first failing step gives.
+// Actions: a search from (1, 1) over warriors in view, behind the wall, out of range, refused by
+// the rule, friendly, excluded, in stealth, and the source. End state: one found, one refusal
+// of each kind in candidate order, the rest in neither list.
+TEST_F(TargetSearchTest, CandidatesAreSortedIntoFoundAndRefusedByTheFirstStepThatStopsThem)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* inView = Warrior("InView", 1, 5, vexil);
+    NodeVexilWarrior* behindWall = Warrior("BehindWall", 5, 1, vexil);
+    NodeVexilWarrior* far = Warrior("Far", 7, 7, vexil);
+    NodeVexilWarrior* refused = Warrior("Refused", 3, 5, vexil);
+    NodeVexilWarrior* friendly = Warrior("Friendly", 0, 4, cindral);
+    NodeVexilWarrior* excluded = Warrior("Excluded", 0, 6, vexil);
+    NodeVexilWarrior* hidden = Warrior("Hidden", 2, 6, vexil);
+    hidden->GetBuffs().Add(std::make_shared<Data::BuffMorvaneInfiltratorStealth>());
+    rule->area->SetRange(Range{0.0f, 6.0f});
+    rule->refusals[refused] = ERROR::CANT_ACTION;
+    ListSearch search(source, rule);
+    search.candidates = {inView, behindWall, far, refused, friendly, excluded, hidden, source};
+    search.AddExcludedTarget(excluded);
+
+    search.SearchTarget(false);
+
+    ASSERT_EQ(search.GetTargets().size(), 1u);
+    EXPECT_EQ(search.GetTargets()[0]->GetTarget(), inView);
+    EXPECT_EQ(search.GetTargets()[0]->GetResearcher(), rule);
+    const auto& refusals = search.GetUnavailableTargets();
+    ASSERT_EQ(refusals.size(), 3u);
+    auto* blocked = dynamic_cast<const NoLineOfSight*>(refusals[0].get());
+    ASSERT_NE(blocked, nullptr);
+    EXPECT_EQ(blocked->Target(), behindWall);
+    // The first blocked pair: the first hit point seen from the first search point.
+    const glm::vec3 eyes = source->GetSearchPoints().front()->GetTransform().Position();
+    EXPECT_EQ(blocked->startPosition, eyes);
+    EXPECT_NEAR(blocked->hit.point.x, 2.8f, 1e-4f) << "the wall's near face";
+    EXPECT_EQ(blocked->endPosition, ListSearch::PointsOn(*behindWall, behindWall->GetHitPoints()).front());
+    EXPECT_NE(dynamic_cast<const OutOfRange*>(refusals[1].get()), nullptr);
+    EXPECT_EQ(refusals[1]->Target(), far);
+    auto* cant = dynamic_cast<const CantTarget*>(refusals[2].get());
+    ASSERT_NE(cant, nullptr);
+    EXPECT_EQ(cant->Target(), refused);
+    EXPECT_EQ(cant->error, ERROR::CANT_ACTION);
+
+    // Stealth is dropped only while the rule may not target it, the source only while the rule
+    // may not target its owner (and it is on no hostile side of itself).
+    rule->targetStealth = true;
+    rule->targetOwner = true;
+    rule->relations = {RELATION_TYPE::HOSTILE, RELATION_TYPE::SAME};
+    search.candidates = {hidden, source, friendly};
+    search.SearchTarget(false);
+    std::vector<INodeDestroyable*> found;
+    for (const auto& info : search.GetTargets()) found.push_back(info->GetTarget());
+    EXPECT_EQ(found, (std::vector<INodeDestroyable*>{hidden, source, friendly}));
+}
+
+// Every constraint of the rule is asked, even after one refused, and one refusal drops the
+// candidate silently.
+TEST_F(TargetSearchTest, EveryConstraintIsEvaluatedAndAnyRefusalDropsTheCandidate)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 4, vexil);
+    auto first = std::make_shared<CountingConstraint>(false);
+    auto second = std::make_shared<CountingConstraint>(true);
+    rule->constraints = std::vector<std::shared_ptr<TargetSearchConstraint>>{first, second};
+    ListSearch search(source, rule);
+    search.candidates = {target};
+    search.SearchTarget(false);
+    EXPECT_TRUE(search.GetTargets().empty());
+    EXPECT_TRUE(search.GetUnavailableTargets().empty());
+    EXPECT_EQ(first->calls, 1);
+    EXPECT_EQ(second->calls, 1);
+}
+
+// What is tested: which origins a search looks from, and how many rays it casts.
+// Actions: a warrior in open view searched with each origin rule and line-of-sight level.
+// End state: one cast per pair of origin and hit point; none at level NONE; always found.
+TEST_F(TargetSearchTest, OriginsAndCastsFollowTheRule)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 5, vexil);
+    const struct {
+        ENVIRONMENT level;
+        bool onlyDefault;
+        std::uint64_t casts;
+    } cases[] = {
+        {ENVIRONMENT::NONE, false, 0},
+        {ENVIRONMENT::NONE, true, 0},
+        {ENVIRONMENT::Obstacle2, true, 4},   // the unit's own object, 4 hit points
+        {ENVIRONMENT::Obstacle2, false, 8},  // 2 search points, 4 hit points
+    };
+    for (const auto& c : cases) {
+        rule->level = c.level;
+        rule->onlyDefaultPoint = c.onlyDefault;
+        TargetDestroyableSearch search(source, rule);
+        search.SetOnlyTarget(target);
+        const std::uint64_t before = Casts();
+        search.SearchTarget(false);
+        EXPECT_EQ(Casts() - before, c.casts) << static_cast<int>(c.level) << " " << c.onlyDefault;
+        EXPECT_EQ(search.GetTargets().size(), 1u);
+    }
+    // The default search point of a unit is its own object; the others are its "_SEARCH_" points.
+    TargetDestroyableSearch search(source, rule);
+    EXPECT_EQ(search.GetDefaultRelativeOriginSearchPositions(), std::vector<glm::vec3>{glm::vec3(0.0f)});
+    const auto all = search.GetAllRelativeOriginSearchPositions();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_LT(glm::distance(all[0], glm::vec3(0.0f, 1.6f, 0.1f)), 1e-5f);
+    EXPECT_LT(glm::distance(all[1], glm::vec3(0.35f, 1.4f, 0.0f)), 1e-5f);
+    // Without an origin cell the search looks from its origin point alone.
+    search.SetOriginNodeToNull();
+    rule->level = ENVIRONMENT::Obstacle2;
+    search.SetOnlyTarget(target);
+    const std::uint64_t before = Casts();
+    search.SearchTarget(false);
+    EXPECT_EQ(Casts() - before, 4u);
+}
+
+// What is tested: which hits block the view.
+// Actions: a warrior stands between the source and its target, of each kind the rule lets
+// through, with the shipped minimum of 3 seen pairs. End state: only a living unit of a
+// relation not ignored, on a blocking layer, hides it.
+TEST_F(TargetSearchTest, DeadUnitsUnitsOfIgnoredRelationsAndLowerLayersDoNotBlock)
+{
+    const struct {
+        const char* row;
+        bool hostileBlocker;
+        std::vector<RELATION_TYPE> ignored;
+        bool dead;
+        ENVIRONMENT level;
+        bool seen;
+    } cases[] = {
+        {"a living friend blocks", false, {}, false, ENVIRONMENT::Obstacle2, false},
+        {"a friend of an ignored relation", false, {RELATION_TYPE::SAME}, false, ENVIRONMENT::Obstacle2, true},
+        {"a hostile one, friends ignored", true, {RELATION_TYPE::SAME}, false, ENVIRONMENT::Obstacle2, false},
+        {"a dead one", true, {}, true, ENVIRONMENT::Obstacle2, true},
+        {"bodies below the rule's level", false, {}, false, ENVIRONMENT::Obstacle4, true},
+    };
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 5, vexil);
+    NodeVexilWarrior* blocker = Warrior("Blocker", 1, 3, cindral);
+    LoadLibrary();  // 3 seen pairs make a destroyable seen
+    for (const auto& c : cases) {
+        blocker->SetPlayer(c.hostileBlocker ? vexil : cindral);
+        blocker->GetLife()->Set(EntityLife::TYPE::HEALTH, c.dead ? 0 : 10);
+        rule->ignored = c.ignored;
+        rule->level = c.level;
+        TargetDestroyableSearch search(source, rule);
+        search.SetOnlyTarget(target).SearchTarget(false);
+        EXPECT_EQ(search.GetTargets().size(), c.seen ? 1u : 0u) << c.row;
+        if (c.seen) continue;
+        ASSERT_EQ(search.GetUnavailableTargets().size(), 1u) << c.row;
+        auto* blocked = dynamic_cast<const NoLineOfSight*>(search.GetUnavailableTargets()[0].get());
+        ASSERT_NE(blocked, nullptr) << c.row;
+        EXPECT_NEAR(blocked->hit.point.z, 2.7f, 1e-3f) << c.row << ": the blocker's body";
+    }
+}
+
+// A candidate is visible from as many pairs of origin and hit point as it is seen from: with
+// every pair seen (8), a minimum of 8 finds it and 9 leaves it in neither list, none being
+// blocked. A minimum of 0 finds a target no pair sees, aimed at its position, with no draw.
+TEST_F(TargetSearchTest, TheMinimumCountsSeenPairsAndAZeroMinimumAimsAtThePosition)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 5, vexil);
+    NodeVexilWarrior* behindWall = Warrior("BehindWall", 5, 1, vexil);
+    rule->level = ENVIRONMENT::NONE;
+    for (const auto& [minimum, found] : {std::pair{8, 1u}, std::pair{9, 0u}}) {
+        ListSearch search(source, rule);
+        search.candidates = {target};
+        search.minimum = minimum;
+        search.SearchTarget(false);
+        EXPECT_EQ(search.GetTargets().size(), found) << minimum;
+        EXPECT_TRUE(search.GetUnavailableTargets().empty()) << minimum;
+    }
+
+    rule->level = ENVIRONMENT::Obstacle2;
+    auto random = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{});
+    Brasswick::Engine::Random::SetSource(random);
+    ListSearch search(source, rule);
+    search.candidates = {behindWall};
+    search.minimum = 0;
+    search.SearchTarget(false);
+    ASSERT_EQ(search.GetTargets().size(), 1u);
+    EXPECT_EQ(search.GetTargets()[0]->targetRelativePoint, glm::vec3(0.0f));
+    EXPECT_EQ(search.GetTargets()[0]->GetTargetPoint(), Cell(5, 1));
+    EXPECT_TRUE(random->Done()) << random->Report();
+}
+
+// The destroyables' minimum is the gameplay configuration's (3 shipped); with no content
+// registry loaded it is 1, said once per search. The other searches need one point.
+TEST_F(TargetSearchTest, TheDestroyableMinimumComesFromTheGameplayConfiguration)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    {
+        TargetDestroyableSearch search(source, rule);
+        EXPECT_EQ(search.GetFieldOfViewMinimumPoints(), 1);
+        EXPECT_EQ(search.GetFieldOfViewMinimumPoints(), 1);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning), 1);
+    }
+    LoadLibrary();
+    EXPECT_EQ(TargetDestroyableSearch(source, rule).GetFieldOfViewMinimumPoints(), 3);
+    EXPECT_EQ(TargetBuffableSearch(source, rule).GetFieldOfViewMinimumPoints(), 1);
+    EXPECT_EQ(TargetInteractiveSearch(source, rule).GetFieldOfViewMinimumPoints(), 1);
+    EXPECT_EQ(TargetNodeMitesTrapInfoSearch(source, rule).GetFieldOfViewMinimumPoints(), 1);
+    Beacon* beacon = MakeBeacon("Beacon", 2, 2, cindral);
+    EXPECT_EQ(TargetTacticalPointCollectableSearch(beacon, rule).GetFieldOfViewMinimumPoints(), 1);
+}
+
+// A minimum below 1 would let a target be found with no point to aim at: the configuration
+// refuses it at load, naming the field.
+TEST(GameplayConfigFieldOfViewTest, AMinimumBelowOneIsALoadErrorNamingTheField)
+{
+    DefinitionFolder folder;
+    folder.Write("GameplayConfig", "Blind", R"("fieldOfViewMinimumPoints": 0)");
+    folder.Write("GameplayConfig", "Negative", R"("fieldOfViewMinimumPoints": -2)");
+    folder.Write("GameplayConfig", "Keen", R"("fieldOfViewMinimumPoints": 1)");
+    folder.Load();
+    EXPECT_EQ(folder.registry.FindByName<Cindral::Boot::GameplayConfig>("Blind"), nullptr);
+    EXPECT_EQ(folder.registry.FindByName<Cindral::Boot::GameplayConfig>("Negative"), nullptr);
+    EXPECT_TRUE(folder.ErrorNames("Blind"));
+    EXPECT_TRUE(folder.ErrorNames("Negative"));
+    EXPECT_TRUE(folder.ErrorNames("fieldOfViewMinimumPoints"));
+    const auto keen = folder.registry.FindByName<Cindral::Boot::GameplayConfig>("Keen");
+    ASSERT_NE(keen, nullptr);
+    EXPECT_EQ(keen->fieldOfViewMinimumPoints, 1);
+}
+
+// What is tested: the candidates of each search.
+// Actions: targetable, dead and preset destroyables; buffables; a trap free and one held by a
+// swarm. End state: the registry's targetable ones or the preset one alone; free traps only.
+TEST_F(TargetSearchTest, EachSearchExaminesItsOwnCandidates)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* alive = Warrior("Alive", 1, 4, vexil);
+    NodeVexilWarrior* dead = Warrior("Dead", 2, 4, vexil);
+    Kill(*dead);
+    rule->level = ENVIRONMENT::NONE;
+
+    TargetDestroyableSearch destroyables(source, rule);
+    const auto candidates = destroyables.GetSearchableElements();
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), alive), candidates.end());
+    EXPECT_EQ(std::find(candidates.begin(), candidates.end(), dead), candidates.end()) << "not revivable";
+    destroyables.SetOnlyTarget(dead).SearchTarget(false);
+    ASSERT_EQ(destroyables.GetTargets().size(), 1u) << "a preset target is examined even when not targetable";
+    EXPECT_EQ(destroyables.GetTargets()[0]->GetTarget(), dead);
+
+    TargetBuffableSearch buffables(source, rule);
+    buffables.SearchTarget(false);
+    std::vector<INodeBuffable*> found;
+    for (const auto& info : buffables.GetTargets()) found.push_back(info->GetTarget());
+    EXPECT_EQ(found, (std::vector<INodeBuffable*>{dead, alive}));  // the last registered first
+    buffables.SetOnlyTarget(alive).SearchTarget(false);
+    ASSERT_EQ(buffables.GetTargets().size(), 1u);
+    EXPECT_EQ(buffables.GetTargets()[0]->GetTarget(), alive);
+
+    NodeMitesTrap* free = Trap(3, 3);
+    NodeMitesTrap* held = Trap(4, 4);
+    auto mite = Spawn<VexilMite>(content.Named<VexilMiteDataBase>("Vexil Mite"), "Swarm", 4, 4, vexil);
+    ASSERT_NE(mite, nullptr);
+    TargetNodeMitesTrapInfoSearch traps(source, rule);
+    EXPECT_EQ(traps.GetSearchableElements(), std::vector<NodeMitesTrap*>{free});
+    Kill(*mite);
+    EXPECT_EQ(traps.GetSearchableElements(), (std::vector<NodeMitesTrap*>{free, held})) << "a dead swarm holds nothing";
+    traps.SearchTarget(false);
+    ASSERT_EQ(traps.GetTargets().size(), 2u);
+    EXPECT_EQ(traps.GetTargets()[0]->GetTargetPoint(), Cell(3, 3) + glm::vec3(0.0f, 0.3f, 0.0f));
+}
+
+// A target without hit points (destroyables) or "_HIT_" points (the others) is never seen,
+// whatever the rule.
+TEST_F(TargetSearchTest, ATargetWithoutPointsIsNeverSeen)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 4, vexil);
+    for (GameObject* point : target->GetHitPoints()) GameObject::DestroyImmediate(point);
+    target->GetNodeRenderer()->RefreshPoints();
+    rule->level = ENVIRONMENT::NONE;
+    TargetDestroyableSearch destroyables(source, rule);
+    destroyables.SetOnlyTarget(target).SearchTarget(false);
+    TargetBuffableSearch buffables(source, rule);
+    buffables.SetOnlyTarget(target).SearchTarget(false);
+    EXPECT_TRUE(destroyables.GetTargets().empty());
+    EXPECT_TRUE(buffables.GetTargets().empty());
+    ASSERT_EQ(destroyables.GetUnavailableTargets().size(), 1u);
+    EXPECT_NE(dynamic_cast<const OutOfRange*>(destroyables.GetUnavailableTargets()[0].get()), nullptr);
+}
+
+// The cover rule lets the source move only when the rule allows it and, for the destroyable,
+// buffable and interactive searches, when the source can move at all.
+TEST_F(TargetSearchTest, MovingInCoverNeedsASourceThatCanMoveExceptForTrapsAndCollectables)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    Beacon* beacon = MakeBeacon("Beacon", 2, 2, cindral);
+    const struct {
+        bool rule;
+        bool immobilized;
+        std::vector<bool> expected;  // destroyable, buffable, interactive, trap, collectable
+    } cases[] = {
+        {true, false, {true, true, true, true, true}},
+        {true, true, {false, false, false, true, true}},
+        {false, false, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        rule->movementWhenCover = c.rule;
+        if (c.immobilized) source->GetBuffs().Add(std::make_shared<Data::BuffImmobilize>());
+        const std::vector<bool> answers{TargetDestroyableSearch(source, rule).AllowMovementWhenCover(),
+                                        TargetBuffableSearch(source, rule).AllowMovementWhenCover(),
+                                        TargetInteractiveSearch(source, rule).AllowMovementWhenCover(),
+                                        TargetNodeMitesTrapInfoSearch(source, rule).AllowMovementWhenCover(),
+                                        TargetTacticalPointCollectableSearch(beacon, rule).AllowMovementWhenCover()};
+        EXPECT_EQ(answers, c.expected) << c.rule << " " << c.immobilized;
+    }
+}
+
+// What is tested: the point each result aims at.
+// Actions: searches draw with a scripted generator; results are built by hand.
+// End state: a destroyable aims at its default hit point (still drawing once); a buffable at
+// the drawn seen point; hand-made ones at the target (or its centre) without a draw.
+TEST_F(TargetSearchTest, ResultsAimAtTheDefaultHitPointOrTheDrawnSeenPoint)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 5, vexil);
+    rule->level = ENVIRONMENT::NONE;
+    const glm::vec3 defaultPoint = target->GetDefaultHitPoint()->GetTransform().Position() - Cell(1, 5);
+    const std::vector<glm::vec3> hitPoints = ListSearch::PointsOn(*target, target->GetHitPoints());
+
+    // Each search draws one of its 8 seen pairs: the last one.
+    auto random = std::make_shared<ScriptedRandom>(
+        std::vector<ScriptedRandom::Draw>{ScriptedRandom::Int(0, 8, 7), ScriptedRandom::Int(0, 8, 7)});
+    Brasswick::Engine::Random::SetSource(random);
+    TargetDestroyableSearch destroyables(source, rule);
+    destroyables.SetOnlyTarget(target).SearchTarget(false);
+    ASSERT_EQ(destroyables.GetTargets().size(), 1u);
+    EXPECT_EQ(destroyables.GetTargets()[0]->targetRelativePoint, defaultPoint);
+    EXPECT_EQ(destroyables.GetDefaultRelativePoint(target), defaultPoint);
+    EXPECT_EQ(random->next, 1u) << "the drawn point is still drawn";
+
+    TargetBuffableSearch buffables(source, rule);
+    buffables.SetOnlyTarget(target).SearchTarget(false);
+    ASSERT_EQ(buffables.GetTargets().size(), 1u);
+    // Seen pairs in hit-point order, each from both search points: the 8th is the last point.
+    EXPECT_EQ(buffables.GetTargets()[0]->GetTargetPoint(), hitPoints.back());
+    EXPECT_FALSE(buffables.GetDefaultRelativePoint(target));
+    EXPECT_TRUE(random->Done()) << random->Report();
+
+    const TargetDestroyableInfo byHand(source, target);
+    EXPECT_EQ(byHand.targetRelativePoint, glm::vec3(0.0f));
+    EXPECT_EQ(byHand.GetTargetPoint(), Cell(1, 5));
+    EXPECT_EQ(byHand.GetResearcher(), nullptr);
+    EXPECT_EQ(TargetBuffableInfo(target).targetRelativePoint, target->GetCenterPosition());
+    EXPECT_EQ(TargetInteractiveInfo(source, nullptr).targetRelativePoint, glm::vec3(0.0f));
+    NodeMitesTrap* trap = Trap(6, 2);
+    EXPECT_EQ(TargetNodeMitesTrapInfo(source, trap).targetRelativePoint, Cell(6, 2));
+    EXPECT_TRUE(random->Done()) << "a result made by hand draws nothing: " << random->Report();
+}
+
+// The trap search looks towards its source's position, the collectable search towards its
+// collector's centre; both stand on the source's cell. A collectable is found from one point.
+TEST_F(TargetSearchTest, TrapAndCollectableSearchesSetTheirOwnOriginAndLookAt)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    Beacon* collector = MakeBeacon("Collector", 2, 2, cindral);
+    Beacon* archive = MakeBeacon("Archive", 2, 6, vexil);
+    Search::INodeTacticalPointCollectables.Add(archive);
+    TargetNodeMitesTrapInfoSearch traps(source, rule);
+    EXPECT_EQ(traps.GetOrigin(), Cell(1, 1));
+    EXPECT_EQ(traps.GetLookAt(), source->GetPosition());
+    TargetTacticalPointCollectableSearch collectables(collector, rule);
+    EXPECT_EQ(collectables.GetOrigin(), Cell(2, 2));
+    EXPECT_EQ(collectables.GetLookAt(), collector->GetCenterPosition());
+    collectables.SearchTarget(false);
+    ASSERT_EQ(collectables.GetTargets().size(), 1u);
+    EXPECT_EQ(collectables.GetTargets()[0]->GetTarget(), archive);
+    EXPECT_EQ(collectables.GetTargets()[0]->GetTargetPoint(), Cell(2, 6) + glm::vec3(0.0f, 0.5f, 0.0f));
+}
+
+// What is tested: the cells a search covers.
+// Actions: a search with cells from (1, 1) over a ring of 0..4 beside the wall, at level
+// Obstacle2 and NONE. End state: the ring's cells, less those whose corners are all hidden by
+// the wall, plus every found target's cell; a rule without an area covers nothing.
+TEST_F(TargetSearchTest, NodeSearchReturnsTheAreaCellsMinusThoseOutOfView)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* far = Warrior("Far", 7, 1, vexil);
+    rule->area->SetRange(Range{0.0f, 4.0f});
+    const auto covered = [&](ENVIRONMENT level) {
+        rule->level = level;
+        ListSearch search(source, rule);
+        search.candidates = {far};
+        search.SearchTarget(true);
+        return search.GetNodes();
+    };
+    const auto seen = covered(ENVIRONMENT::Obstacle2);
+    const auto all = covered(ENVIRONMENT::NONE);
+    for (const auto& [x, z, inView] : {std::tuple{2, 1, true}, std::tuple{4, 1, false}, std::tuple{4, 0, false},
+                                       std::tuple{4, 3, true}, std::tuple{1, 4, true}}) {
+        EXPECT_EQ(seen.contains(grid->GetNode(x, z)), inView) << x << ", " << z;
+        EXPECT_TRUE(all.contains(grid->GetNode(x, z))) << x << ", " << z;
+    }
+    EXPECT_FALSE(all.contains(grid->GetNode(7, 1))) << "out of the ring";
+    EXPECT_LT(seen.size(), all.size());
+
+    rule->area = nullptr;
+    ListSearch search(source, rule);
+    search.candidates = {far};
+    search.SearchTarget(true);
+    EXPECT_TRUE(search.GetTargets().empty());
+    EXPECT_TRUE(search.GetNodes().empty());
+    ASSERT_EQ(search.GetUnavailableTargets().size(), 1u);
+    EXPECT_NE(dynamic_cast<const OutOfRange*>(search.GetUnavailableTargets()[0].get()), nullptr);
+}
+
+// A unit with a ranged attack is held in melee by every live, active enemy touching its
+// outline (at its cell or at a planned one); a melee fighter never is.
+TEST_F(TargetSearchTest, MeleeAggroHoldsARangedUnitTouchedByALiveEnemy)
+{
+    NodeVexilWarrior* archer = Warrior("Archer", 1, 1, cindral);
+    NodeVexilWarrior* fighter = Warrior("Fighter", 5, 5, cindral);
+    NodeVexilWarrior* nearArcher = Warrior("NearArcher", 2, 2, vexil);
+    NodeVexilWarrior* nearFighter = Warrior("NearFighter", 5, 6, vexil);
+    NodeVexilWarrior* ally = Warrior("Ally", 0, 1, cindral);
+    auto javelin = content.Named<Data::Skill>("Warrior Javelin");
+    ASSERT_NE(javelin, nullptr);
+    auto skill = std::make_shared<Data::SkillInstance>(javelin, false);
+    skill->Initialize(nullptr, archer);
+    archer->GetSkills().Add(skill);
+    using Cindral::Config::SearchINodeControllableFactory;
+    using Units = SearchINodeControllableFactory::Units;
+    EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, nullptr), Units{nearArcher});
+    EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(fighter, nullptr), Units{}) << "no ranged attack";
+    EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, grid->GetNode(4, 6)), Units{nearFighter})
+        << "at a planned cell";
+    EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, grid->GetNode(7, 0)), Units{});
+    Kill(*nearArcher);
+    EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, nullptr), Units{}) << "the dead hold no one";
+    (void)ally;
+}
+
+// A skill's rule with an area of the test's.
+class SkillRuleWithArea : public Data::SkillBehaviourTargetInfo {
+public:
+    std::shared_ptr<AreaRange> area;
+    AreaRange* GetAreaRange() const override { return area.get(); }
+};
+
+// What is tested: the melee lock of a ranged skill's search.
+// Actions: an archer with a javelin searches with cells, first while its neighbour is dead, then
+// alive, then with the lock switched off. End state: unlocked, the cells around the archer are
+// left out; locked, only the neighbour is refused (error 42) and the cells stay as they were.
+TEST_F(TargetSearchTest, ARangedSkillHeldInMeleeRefusesOnlyTheLockingUnitsAndKeepsTheCells)
+{
+    NodeVexilWarrior* archer = Warrior("Archer", 1, 1, cindral);
+    NodeVexilWarrior* neighbour = Warrior("Neighbour", 2, 2, vexil);
+    NodeVexilWarrior* far = Warrior("Far", 1, 5, vexil);
+    auto skill = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
+    skill->Initialize(nullptr, archer);
+    archer->GetSkills().Add(skill);
+    auto javelin = std::make_shared<SkillRuleWithArea>();
+    javelin->SetSkill(skill.get());
+    javelin->targetRelations = {RELATION_TYPE::HOSTILE};
+    javelin->area = std::make_shared<AreaRangeCircle>();
+    javelin->area->SetRange(Range{0.0f, 6.0f});
+    TargetDestroyableSearch search(archer, javelin);
+    ASSERT_EQ(search.GetSkill(), skill.get());
+
+    Kill(*neighbour);
+    search.SearchTarget(true);
+    ASSERT_EQ(search.GetTargets().size(), 1u);
+    EXPECT_EQ(search.GetTargets()[0]->GetTarget(), far);
+    const auto cells = search.GetNodes();
+    for (const auto& [x, z] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{2, 2}, std::pair{1, 2}}) {
+        EXPECT_FALSE(cells.contains(grid->GetNode(x, z))) << x << ", " << z << " touches the archer";
+    }
+    EXPECT_TRUE(cells.contains(grid->GetNode(1, 3)));
+    EXPECT_TRUE(cells.contains(grid->GetNode(1, 1))) << "its own cell";
+
+    neighbour->GetLife()->Set(EntityLife::TYPE::HEALTH, 10);
+    search.SearchTarget(true);
+    EXPECT_TRUE(search.GetTargets().empty());
+    ASSERT_EQ(search.GetUnavailableTargets().size(), 1u);
+    auto* locked = dynamic_cast<const TargetUnavailableAggroInMelee<INodeSkillable, INodeDestroyable>*>(
+        search.GetUnavailableTargets()[0].get());
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->Target(), neighbour);
+    EXPECT_EQ(static_cast<int>(locked->error), 42);
+    EXPECT_EQ(search.GetNodes(), cells);
+
+    search.SetDisableAggroMelee();
+    search.SearchTarget(false);
+    EXPECT_EQ(search.GetTargets().size(), 2u);
+}
+
+// The plan's target is the first destroyable's when that list is set, else the first
+// collectable's, else the first trap's; a set but empty list gives none.
+TEST_F(TargetSearchTest, TargetActionGivesTheFirstTargetOfTheFirstListSet)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* enemy = Warrior("Enemy", 1, 5, vexil);
+    Beacon* collector = MakeBeacon("Collector", 2, 2, cindral);
+    Beacon* archive = MakeBeacon("Archive", 2, 6, vexil);
+    NodeMitesTrap* trap = Trap(3, 3);
+    const std::shared_ptr<Data::ISkill> skill;
+    auto destroyable = std::make_shared<TargetDestroyableInfo>(source, enemy);
+    auto collectable = std::make_shared<TargetTacticalPointCollectableInfo>(collector, archive, std::vector<glm::vec3>{});
+    auto trapInfo = std::make_shared<TargetNodeMitesTrapInfo>(source, trap);
+
+    TargetAction both(skill, TargetAction::DestroyableInfos{destroyable});
+    both.TargetCollectableInfos(TargetAction::CollectableInfos{collectable});
+    TargetAction emptyFirst(skill, TargetAction::DestroyableInfos{});
+    emptyFirst.TargetCollectableInfos(TargetAction::CollectableInfos{collectable});
+    const struct {
+        const char* row;
+        TargetAction action;
+        INode* target;
+    } cases[] = {
+        {"nothing", TargetAction(), nullptr},
+        {"one destroyable", TargetAction(skill, destroyable), enemy},
+        {"destroyables before collectables", both, enemy},
+        {"a set but empty list", emptyFirst, nullptr},
+        {"collectables only", TargetAction(skill, collectable), archive},
+        {"traps only", TargetAction(trapInfo), trap},
+        {"a list of traps", TargetAction(TargetAction::MiteTrapInfos{trapInfo, nullptr}), trap},
+        {"a cone plan", TargetAction(skill, std::make_shared<TargetDestroyableSearch>(source, rule), glm::vec3(1.0f)),
+         nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.action.GetTarget(), c.target) << c.row;
+
+    EXPECT_EQ(both.TargetDestroyableInfo(), destroyable);
+    EXPECT_EQ(both.TargetCollectableInfo(), collectable);
+    EXPECT_EQ(both.TargetNodeMitesTrapInfo(), nullptr);
+    EXPECT_EQ(emptyFirst.TargetDestroyableInfo(), nullptr);
+    const TargetAction cone(skill, std::make_shared<TargetDestroyableSearch>(source, rule), glm::vec3(2.0f, 0.0f, 3.0f));
+    EXPECT_NE(cone.targetDestroyableSearchCone, nullptr);
+    EXPECT_EQ(cone.targetPositionCone, glm::vec3(2.0f, 0.0f, 3.0f));
+
+    TargetAction move;
+    auto path = std::make_shared<GridPath>(std::vector<GridNode*>{grid->GetNode(1, 1), grid->GetNode(1, 2)});
+    auto destination = std::make_shared<BFSData>(grid->GetNode(1, 2), 1.0f);
+    move.AddMove(path, destination);
+    EXPECT_EQ(move.Path(), path);
+    EXPECT_EQ(move.Destination(), destination);
+}
+
+} // namespace
+} // namespace GridTests
