@@ -21,6 +21,7 @@
 #include "entities/MorvaneThrandelDataBase.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
+#include "entities/NodePlayer.h"
 #include "entities/Drudge.h"
 #include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
@@ -123,6 +124,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeKyrathiForgewright>("NodeKyrathiForgewright") && ok;
     ok = components.Register<NodeOrbdrone>("NodeOrbdrone") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
+    ok = components.Register<NodePlayer>("NodePlayer") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
     ok = components.Register<NodeTraversalProvider>("NodeTraversalProvider") && ok;
     ok = components.Register<NodeOrbdronePoints>("NodeOrbdronePoints") && ok;

@@ -4,6 +4,7 @@
 #include "entities/Player.h"
 #include "helpers/Search.h"
 #include "hub/StatsContainer.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/DungeonManager.h"
 
@@ -19,6 +20,11 @@ NodePlayer::~NodePlayer()
 {
     auto& players = Exploration::DungeonManager::players;
     players.erase(std::remove(players.begin(), players.end(), this), players.end());
+}
+
+void NodePlayer::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    if (const auto record = fields.Nested("data")) data->player = record->GetAsset<Player>("player");
 }
 
 Faction::TYPE NodePlayer::GetFactionType() const

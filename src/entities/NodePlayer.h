@@ -25,6 +25,10 @@ public:
     // Leaves the mission's list of sides: it never keeps a side whose scene is gone.
     ~NodePlayer() override;
 
+    // A side placed in a scene: its template's record names the side's definition
+    // (`data.player`, a Player GUID).
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
     std::shared_ptr<NodePlayerData> GetNodePlayerData() const { return data; }
     // The faction type of the side's definition; NEUTRAL without one.
     Faction::TYPE GetFactionType() const;

@@ -202,7 +202,7 @@ public:
                 if (stale) *stale = std::move(extras[existing]);
             }
             // Freed, it is the slot the new entry takes: the last one freed.
-            Free(existing);
+            Free(existing, entry);
             *indexed.first = existing;
             replacedStale = true;
         }
@@ -245,7 +245,7 @@ public:
         } else if constexpr (hasExtra) {
             if (removed) *removed = std::move(extras[slot]);
         }
-        Free(slot);
+        Free(slot, entry);
         return true;
     }
     // Drops the destroyed entries; the others keep their slots.
@@ -254,7 +254,7 @@ public:
         for (std::size_t i = 0; i < this->slots.size(); ++i) {
             if (this->slots[i].value && this->slots[i].Destroyed()) {
                 index.Erase(this->slots[i].value);
-                Free(i);
+                Free(i, this->slots[i].value);
             }
         }
     }
@@ -284,12 +284,12 @@ private:
         T held;  // the entry the slot held last
     };
 
-    void Free(std::size_t slot)
+    // `held` is the slot's entry, as the caller knows it (no need to read the slot).
+    void Free(std::size_t slot, T held)
     {
-        SearchEntry<T>& freed = this->slots[slot];
-        freeSlots.push_back(FreeSlot{slot, freed.value});
+        freeSlots.push_back(FreeSlot{slot, held});
         // The token stays for the entry's return (see the class comment).
-        freed.value = T{};
+        this->slots[slot].value = T{};
         if constexpr (hasExtra && !keepsExtra) extras[slot] = Extra{};
         ++this->version;
     }
