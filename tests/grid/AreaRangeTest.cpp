@@ -1,9 +1,15 @@
+#include "grid/BattleGridFixture.h"
+#include "support/GameContent.h"
+
 #include "grid/AreaRangeCircle.h"
 #include "grid/AreaRangeCone.h"
 #include "grid/AreaRangeLine.h"
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
+#include "grid/GridRoom.h"
+#include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Serializer.h"
+#include "platform/serialization/TypeRegistry.h"
 #include "saves/SaveTypes.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 
@@ -276,10 +282,9 @@ TEST(AreaRangeTest, ExclusionTestsAreTriedInOrderUntilOneDropsTheCell)
 }
 
 // A skill's targeting rule holds its area as a content record: every shape is written and read
-// back under its own name with its fields.
-TEST(AreaRangeTest, EveryShapeIsReadBackAsItselfWithItsFields)
+// back under its own name with its fields, by the types content files and saves may name.
+void ExpectShapesReadBack(const Brasswick::Engine::Serializer& serializer)
 {
-    const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
 
     auto cone = std::make_shared<AreaRangeCone>();
     cone->SetRange({1, 4});
@@ -314,6 +319,49 @@ TEST(AreaRangeTest, EveryShapeIsReadBackAsItselfWithItsFields)
     written = std::make_shared<AreaRangeCircle>();
     ASSERT_TRUE(serializer.Copy(written, read).ok);
     EXPECT_NE(dynamic_cast<AreaRangeCircle*>(read.get()), nullptr);
+}
+
+TEST(AreaRangeTest, EveryShapeIsReadBackAsItselfWithItsFields)
+{
+    {
+        SCOPED_TRACE("saves");
+        ExpectShapesReadBack(Cindral::Saves::SaveTypes::GetSerializer());
+    }
+    {
+        SCOPED_TRACE("content");
+        Brasswick::Engine::TypeRegistry types;
+        Brasswick::Engine::ContentRegistry content(types);
+        ASSERT_TRUE(GameContent::RegisterAssets(content));
+        ExpectShapesReadBack(Brasswick::Engine::Serializer(types));
+    }
+}
+
+class RoomAreaTest : public BattleGridFixture {};
+
+// What is tested: the cells of an area over the room's grids, with a walkability exclusion.
+// Actions: build the battle room's grids; ask a circle of 1 around a hole cell, from 1.1 above.
+// Expected: the five cells of the plus; the walking grid's exclusion drops the hole's three.
+TEST_F(RoomAreaTest, AreaCellsOverTheRoomGridsKeepWhatTheExclusionAllows)
+{
+    BuildGrids();
+    AreaRangeCircle circle;
+    circle.SetRange({0, 1});
+    const std::vector<AreaRange::NodeExclusion> walkable{[](const GridNode& node) { return !node.Walkable(); }};
+    const Cells plus{{4, 4}, {3, 4}, {5, 4}, {4, 3}, {4, 5}};
+    const struct {
+        GRID kind;
+        Cells walkableCells;
+    } cases[] = {
+        {GRID::Grid_1x1, {{3, 4}, {4, 3}}},
+        {GRID::Grid_Flying, plus},
+    };
+    for (const auto& c : cases) {
+        const Grid* grid = manager->GetGrid(c.kind);
+        ASSERT_NE(grid, nullptr);
+        const glm::vec3 origin = grid->GetNode(4, 4)->Position() + glm::vec3(0, 1.1f, 0);
+        EXPECT_EQ(Indices(circle.GetNodes(*grid, origin, origin)), plus);
+        EXPECT_EQ(Indices(circle.GetNodes(*grid, origin, origin, walkable)), c.walkableCells);
+    }
 }
 
 } // namespace

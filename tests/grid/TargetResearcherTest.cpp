@@ -7,7 +7,6 @@
 #include "entities/INodeDestroyableExtensions.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "entities/NodeUtils.h"
-#include "entities/NodeControllableData.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeKyrathiForgewright.h"
 #include "entities/NodePlayer.h"
@@ -15,7 +14,6 @@
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
-#include "framework/rendering/NodeRenderer3D.h"
 #include "grid/AreaRangeCircle.h"
 #include "grid/Grid.h"
 #include "grid/TargetSearchConstraintActiveUnit.h"
@@ -46,7 +44,6 @@
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/DungeonManager.h"
-#include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +54,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace TargetResearcherTests {
@@ -271,22 +269,6 @@ protected:
     Subject* Unit(const std::string& name) { return dynamic_cast<Subject*>(cast.at(name)); }
     void Add(const std::string& name, INode* node) { cast[name] = node; }
 
-    template <class Kind>
-    Kind* Placed(const std::string& name, const std::shared_ptr<Player>& side)
-    {
-        Engine::GameObject* object = scene->CreateGameObject(name);
-        object->AddComponent<Node>();
-        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
-        Kind* unit = object->AddComponent<Kind>();
-        auto definition = std::make_shared<VexilWarriorDataBase>();
-        definition->life = EntityLife(10, 0, 0);
-        definition->life.hp = 10;
-        definitions.push_back(definition);
-        unit->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
-        unit->SetPlayer(side);
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        return unit;
-    }
     template <class E, class D>
     std::shared_ptr<IEntity> Entity()
     {
@@ -327,7 +309,6 @@ protected:
     std::shared_ptr<Player> cindral;
     std::shared_ptr<Player> vexil;
     std::shared_ptr<Player> kyrathi;
-    std::vector<std::shared_ptr<EntityDataBase>> definitions;
     Brasswick::Engine::Pathfinder pathfinder;
     std::shared_ptr<Brasswick::Engine::GridGraph> graph;
     std::unique_ptr<Grid> grid;
@@ -416,28 +397,46 @@ TEST_F(ConstraintTest, OnlyEnemiesNeverInAMainDataNetRangeAreUnscanned)
     EXPECT_FALSE(INodeExtensions::IsCindral(cast.at("Aldren")));
 }
 
-// Constraints are content: each kind reads back as itself with its fields.
+// Constraints are content: each kind reads back as itself with its fields, by the types content
+// files and saves may name.
 TEST_F(ConstraintTest, ConstraintsAreReadBackAsTheirKindsWithTheirFields)
 {
-    const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
-    auto life = std::make_shared<TargetSearchConstraintTargetLife>();
-    life->minPercent = 10;
-    life->maxPercent = 60;
-    auto kinds = std::make_shared<TargetSearchConstraintUnitType>();
-    kinds->allowedType = {EntityDataBase::TYPE::DRUDGE};
-    std::vector<std::shared_ptr<TargetSearchConstraint>> written{life, kinds,
-                                                                 std::make_shared<TargetSearchConstraintTroop>()};
-    std::vector<std::shared_ptr<TargetSearchConstraint>> read;
-    ASSERT_TRUE(serializer.Copy(written, read).ok);
-    ASSERT_EQ(read.size(), 3u);
-    auto* readLife = dynamic_cast<TargetSearchConstraintTargetLife*>(read[0].get());
-    ASSERT_NE(readLife, nullptr);
-    EXPECT_EQ(readLife->minPercent, 10);
-    EXPECT_EQ(readLife->maxPercent, 60);
-    auto* readKinds = dynamic_cast<TargetSearchConstraintUnitType*>(read[1].get());
-    ASSERT_NE(readKinds, nullptr);
-    EXPECT_EQ(readKinds->allowedType, kinds->allowedType);
-    EXPECT_NE(dynamic_cast<TargetSearchConstraintTroop*>(read[2].get()), nullptr);
+    const Brasswick::Engine::TypeRegistry* registries[] = {&content.types, &Cindral::Saves::SaveTypes::Types()};
+    for (const Brasswick::Engine::TypeRegistry* types : registries) {
+        const Brasswick::Engine::Serializer serializer(*types);
+        auto life = std::make_shared<TargetSearchConstraintTargetLife>();
+        life->minPercent = 10;
+        life->maxPercent = 60;
+        auto kinds = std::make_shared<TargetSearchConstraintUnitType>();
+        kinds->allowedType = {EntityDataBase::TYPE::DRUDGE};
+        std::vector<std::shared_ptr<TargetSearchConstraint>> written{
+            life,
+            kinds,
+            std::make_shared<TargetSearchConstraintActiveUnit>(),
+            std::make_shared<TargetSearchConstraintCanHeal>(),
+            std::make_shared<TargetSearchConstraintDeadReviveable>(),
+            std::make_shared<TargetSearchConstraintHasNodeNearby>(),
+            std::make_shared<TargetSearchConstraintIsArchive>(),
+            std::make_shared<TargetSearchConstraintCindral>(),
+            std::make_shared<TargetSearchConstraintScannable>(),
+            std::make_shared<TargetSearchConstraintForgewright>(),
+            std::make_shared<TargetSearchConstraintTroop>(),
+        };
+        std::vector<std::shared_ptr<TargetSearchConstraint>> read;
+        ASSERT_TRUE(serializer.Copy(written, read).ok);
+        ASSERT_EQ(read.size(), written.size());
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            ASSERT_NE(read[i], nullptr);
+            EXPECT_EQ(typeid(*read[i]), typeid(*written[i])) << typeid(*written[i]).name();
+        }
+        auto* readLife = dynamic_cast<TargetSearchConstraintTargetLife*>(read[0].get());
+        ASSERT_NE(readLife, nullptr);
+        EXPECT_EQ(readLife->minPercent, 10);
+        EXPECT_EQ(readLife->maxPercent, 60);
+        auto* readKinds = dynamic_cast<TargetSearchConstraintUnitType*>(read[1].get());
+        ASSERT_NE(readKinds, nullptr);
+        EXPECT_EQ(readKinds->allowedType, kinds->allowedType);
+    }
 }
 
 } // namespace

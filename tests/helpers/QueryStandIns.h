@@ -15,12 +15,16 @@
 #include "entities/INodeInteractive.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Node.h"
+#include "entities/NodeControllableData.h"
 #include "entities/Player.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "framework/rendering/NodeRenderer3D.h"
 #include "helpers/Search.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +181,25 @@ protected:
     {
         return scene->CreateGameObject(name)->AddComponent<T>();
     }
+    // A unit of that kind placed and initialised as the mission does, its record set up from a
+    // definition with health `hp` out of 10.
+    template <class Kind>
+    Kind* Placed(const std::string& name, const std::shared_ptr<Player>& side, int hp = 10, bool revivable = false)
+    {
+        Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Node>();
+        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+        Kind* unit = object->AddComponent<Kind>();
+        auto definition = std::make_shared<VexilWarriorDataBase>();
+        definition->life = EntityLife(10, 0, 0);
+        definition->life.hp = hp;
+        definition->reviveable = revivable;
+        definitions.push_back(definition);
+        unit->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
+        unit->SetPlayer(side);
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return unit;
+    }
     template <class T> std::shared_ptr<T> Asset(const std::string& name) const
     {
         auto asset = content.Named<T>(name);
@@ -186,6 +209,7 @@ protected:
 
     GameContent content;
     Engine::Application app{SceneTests::ContentDir()};
+    std::vector<std::shared_ptr<VexilWarriorDataBase>> definitions;
     Engine::Scene* scene = app.Scenes().CreateScene("Mission");
 };
 

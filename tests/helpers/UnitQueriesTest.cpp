@@ -83,25 +83,6 @@ protected:
         unit->Register();
         return unit;
     }
-    // A unit of that kind placed and initialised as the mission does, its record set up from a
-    // definition with health `hp` out of 10.
-    template <class Kind>
-    Kind* Placed(const std::string& name, const std::shared_ptr<Player>& side, int hp = 10, bool revivable = false)
-    {
-        Engine::GameObject* object = scene->CreateGameObject(name);
-        object->AddComponent<Node>();
-        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
-        Kind* unit = object->AddComponent<Kind>();
-        auto definition = std::make_shared<VexilWarriorDataBase>();
-        definition->life = EntityLife(10, 0, 0);
-        definition->life.hp = hp;
-        definition->reviveable = revivable;
-        definitions.push_back(definition);
-        unit->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
-        unit->SetPlayer(side);
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        return unit;
-    }
     NodeVexilOrrivaxFireballStatic* StaticFireball(const std::string& name, int hp)
     {
         Engine::GameObject* object = scene->CreateGameObject(name);
@@ -145,7 +126,6 @@ protected:
 
     std::shared_ptr<Player> cindral, vexil, kyrathi, neutral;
     std::vector<std::unique_ptr<GridNode>> cells;
-    std::vector<std::shared_ptr<VexilWarriorDataBase>> definitions;
 };
 
 // What is tested: the unit and destroyable list queries over one mixed roster.
