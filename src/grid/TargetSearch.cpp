@@ -23,6 +23,7 @@
 #include "grid/TargetSearchConstraint.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchINodeSkillableConstraints.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/GameObject.h"
@@ -168,6 +169,12 @@ std::vector<glm::vec3> TargetSearchBase::GetAllRelativeOriginSearchPositions() c
 bool TargetSearchBase::AllowMovementWhenCover() const
 {
     return targetResearcher && targetResearcher->AllowMovementWhenCover();
+}
+
+bool TargetSearchBase::SourceCanMove() const
+{
+    auto* skillable = dynamic_cast<Entities::INodeSkillable*>(sourceNode);
+    return skillable && Config::SearchINodeSkillableConstraints::CanMove(skillable);
 }
 
 std::vector<glm::vec3> TargetSearchBase::RelativeOrigins() const

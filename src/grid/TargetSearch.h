@@ -101,6 +101,8 @@ protected:
     // The whole search over the typed candidates.
     void Run(bool searchNodes);
     void SetSourceNode(Entities::INode* value) { sourceNode = value; }
+    // Whether the source has a move and nothing holds it in place.
+    bool SourceCanMove() const;
     void AddExcluded(const Entities::INode* node) { excludedTargets.insert(node); }
 
     // The typed side: fill the candidate list and return its size, then answer by index.

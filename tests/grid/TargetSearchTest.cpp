@@ -179,6 +179,14 @@ public:
 
 using Found = TargetInfo<INodeSkillable, INodeDestroyable>;
 
+// Whether the search refused exactly one candidate, as out of range.
+template <class S>
+bool OnlyOutOfRange(const S& search)
+{
+    const auto& refused = search.GetUnavailableTargets();
+    return refused.size() == 1 && dynamic_cast<const OutOfRange*>(refused[0].get());
+}
+
 // The generic search over a list the test gives, with the minimum the test sets.
 class ListSearch : public TargetSearch<INodeSkillable, INodeDestroyable, Found> {
 public:
@@ -637,8 +645,7 @@ TEST_F(TargetSearchTest, ATargetWithoutPointsIsNeverSeen)
     buffables.SetOnlyTarget(target).SearchTarget(false);
     EXPECT_TRUE(destroyables.GetTargets().empty());
     EXPECT_TRUE(buffables.GetTargets().empty());
-    ASSERT_EQ(destroyables.GetUnavailableTargets().size(), 1u);
-    EXPECT_NE(dynamic_cast<const OutOfRange*>(destroyables.GetUnavailableTargets()[0].get()), nullptr);
+    EXPECT_TRUE(OnlyOutOfRange(destroyables));
 }
 
 // The cover rule lets the source move only when the rule allows it and, for the destroyable,
@@ -762,8 +769,7 @@ TEST_F(TargetSearchTest, NodeSearchReturnsTheAreaCellsMinusThoseOutOfView)
     search.SearchTarget(true);
     EXPECT_TRUE(search.GetTargets().empty());
     EXPECT_TRUE(search.GetNodes().empty());
-    ASSERT_EQ(search.GetUnavailableTargets().size(), 1u);
-    EXPECT_NE(dynamic_cast<const OutOfRange*>(search.GetUnavailableTargets()[0].get()), nullptr);
+    EXPECT_TRUE(OnlyOutOfRange(search));
 }
 
 // A unit with a ranged attack is held in melee by every live, active enemy touching its
