@@ -19,6 +19,15 @@ public:
         LUMIVELL = 7,
     };
 
+    // The kind of an attack, kept on its hit for the actions that show and answer it.
+    enum class TASK_ATTACK_TYPE : std::int32_t {
+        NONE = 0,
+        NORMAL = 1,
+        OPPORTUNITY = 2,
+        COUNTER_ATTACK = 3,
+        SPECIAL = 4,
+    };
+
     // The member name, or the number for a value that names no member.
     static std::string ToString(SUBTASK_TYPE type);
 };

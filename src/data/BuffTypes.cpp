@@ -1,10 +1,14 @@
 #include "data/DataTypes.h"
 
 #include "data/Buff.h"
+#include "data/BuffAutoCritical.h"
 #include "data/BuffConstraintCindralTroops.h"
 #include "data/BuffConstraintDrudge.h"
 #include "data/BuffConstraintForgewright.h"
 #include "data/BuffConstraintRaggant.h"
+#include "data/BuffCriticalShot.h"
+#include "data/BuffDamageMinimum.h"
+#include "data/BuffDefensiveMatrix.h"
 #include "data/BuffDisable.h"
 #include "data/BuffDisarm.h"
 #include "data/BuffEquipmentLimitUsePerTurn.h"
@@ -14,6 +18,7 @@
 #include "data/BuffI2LocAttributeMovementRangeMax.h"
 #include "data/BuffI2LocItem.h"
 #include "data/BuffIconData.h"
+#include "data/BuffIgnoreArmor.h"
 #include "data/BuffImmobilize.h"
 #include "data/BuffKnockDown.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
@@ -21,6 +26,8 @@
 #include "data/BuffPlayerCognitionPerTurn.h"
 #include "data/BuffPlayerOnly.h"
 #include "data/BuffPlayerReduceCognition.h"
+#include "data/BuffShield.h"
+#include "data/BuffVessant.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -30,6 +37,9 @@ namespace {
 using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn, BuffPlayer, BuffPlayerOnly, BuffPlayerReduceCognition,
                                 BuffPlayerCognitionPerTurn, BuffDisable, BuffImmobilize, BuffDisarm, BuffKnockDown,
                                 BuffEscape, BuffMorvaneInfiltratorStealth>;
+// The kinds the hit formula reads on attackers and targets.
+using HitBuffs = DataTypes::Family<BuffCriticalShot, BuffAutoCritical, BuffDamageMinimum, BuffIgnoreArmor, BuffVessant,
+                                   BuffDefensiveMatrix, BuffShield>;
 // Target constraints, written inside the buffs.
 using Constraints = DataTypes::Family<BuffConstraintRaggant, BuffConstraintDrudge, BuffConstraintForgewright,
                                       BuffConstraintCindralTroops>;
@@ -42,6 +52,7 @@ using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical
 bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
 {
     bool ok = Buffs::RegisterContent(content);
+    ok = HitBuffs::RegisterContent(content) && ok;
     ok = Constraints::RegisterContent(content) && ok;
     ok = Descriptions::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
@@ -51,6 +62,7 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
 void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Buffs::RegisterSaved(types);
+    HitBuffs::RegisterSaved(types);
     Constraints::RegisterSaved(types);
     Descriptions::RegisterSaved(types);
 }

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace Brasswick::Engine {
+struct Color;
+}
+
 namespace Cindral::Dungeon::Grids {
 
 // Where the points of an attack or of flat damage go.
@@ -30,6 +34,13 @@ public:
         const auto value = static_cast<std::int32_t>(type);
         return value >= 0 && value <= 45 && value % 5 == 0;
     }
+
+    // Health damage that physical armour would have reduced; the armour-only types say no.
+    static bool IsPhysical(DAMAGE_TYPE type) { return type == DAMAGE_TYPE::HEALTH_PHYSICAL; }
+    static bool IsEnergetic(DAMAGE_TYPE type) { return type == DAMAGE_TYPE::HEALTH_ENERGETIC; }
+    // The colour of a damage text: the armour's colour for health damage it would reduce, the
+    // health colour for plain health damage, white otherwise.
+    static Brasswick::Engine::Color GetColor(DAMAGE_TYPE type);
 };
 
 } // namespace Cindral::Dungeon::Grids

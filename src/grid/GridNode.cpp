@@ -5,6 +5,8 @@
 #include "grid/IGridNodeDirection.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/GridGraphNode.h"
+#include "platform/pathfinding/GraphUpdateObject.h"
+#include "platform/pathfinding/Pathfinder.h"
 
 namespace Cindral::Dungeon::Grids {
 
@@ -15,6 +17,18 @@ const IGridConfig& ConfigOf(const Grid* grid)
 {
     static const GridConfigDefault square;
     return grid ? grid->GetConfig() : square;
+}
+
+// A zero-size box at the node: the update reaches that node's cell only, on its graph only.
+// False when there is nothing to update (no node, a removed graph, no active path finder).
+bool QueueOnNode(const Brasswick::Engine::GridGraphNode* node, Brasswick::Engine::GraphUpdateObject update)
+{
+    Brasswick::Engine::Pathfinder* pathfinder = Brasswick::Engine::Pathfinder::Active();
+    if (!node || !pathfinder || node->GraphIndex() < 0) return false;
+    update.bounds = Brasswick::Engine::GraphBounds{node->Position(), glm::vec3(0.0f)};
+    update.graphMask = 1u << (static_cast<unsigned>(node->GraphIndex()) % 32u);
+    pathfinder->UpdateGraphs(update);
+    return true;
 }
 
 } // namespace
@@ -75,6 +89,27 @@ Brasswick::Engine::Bounds GridNode::GetBounds() const
 {
     const glm::vec3 size = ConfigOf(grid).GetNodeSize();
     return Brasswick::Engine::Bounds{Position(), glm::vec3(size.x * 0.5f, 0.0f, size.z * 0.5f)};
+}
+
+} // namespace Cindral::Dungeon::Grids
+
+namespace Cindral::Dungeon::Grids {
+
+void GridNode::SetWalkable(bool value, bool scan)
+{
+    if (!grid) return;
+    Brasswick::Engine::GraphUpdateObject update;
+    update.updatePhysics = false;
+    update.modifyWalkability = true;
+    update.setWalkability = value;
+    QueueOnNode(graphNode, update);
+    if (value && scan) Scan();
+}
+
+void GridNode::Scan()
+{
+    if (!grid) return;
+    QueueOnNode(graphNode, Brasswick::Engine::GraphUpdateObject{});
 }
 
 } // namespace Cindral::Dungeon::Grids

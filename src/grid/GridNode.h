@@ -52,6 +52,13 @@ public:
     // Centred on the position, the cell's size along x and z, no height.
     Brasswick::Engine::Bounds GetBounds() const;
 
+    // Queues on the active path finder an update of this cell's graph node alone (its own graph
+    // only) that forces its walkability, then, when both flags are true, a Scan. Nothing for a
+    // cell without grid or graph node, or without an active path finder.
+    void SetWalkable(bool value, bool scan);
+    // Queues a re-scan of this cell's graph node (height, slope, obstacles) on its own graph.
+    void Scan();
+
 private:
     Grid* grid = nullptr;
     Brasswick::Engine::GridGraphNode* graphNode = nullptr;

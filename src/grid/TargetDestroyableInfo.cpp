@@ -5,22 +5,10 @@
 #include "entities/INodeDestroyable.h"
 #include "grid/IHitInfoDamage.h"
 #include "grid/ITargetResearcher.h"
-#include "platform/scene/Component.h"
+#include "grid/TargetSearch.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Grids {
-
-namespace {
-
-// Where the target's scene object stands; the origin for a target that is no scene component.
-glm::vec3 SceneObjectPosition(const Entities::INodeDestroyable& target)
-{
-    const auto* component = dynamic_cast<const Brasswick::Engine::Component*>(&target);
-    const Brasswick::Engine::GameObject* object = component ? component->GetGameObject() : nullptr;
-    return object ? object->GetTransform().Position() : glm::vec3{0.0f};
-}
-
-} // namespace
 
 TargetDestroyableInfo::TargetDestroyableInfo(Entities::INodeSkillable* source, Entities::INodeDestroyable* target)
     : TargetInfo(source, target)
@@ -35,7 +23,7 @@ TargetDestroyableInfo::TargetDestroyableInfo(Entities::INodeSkillable* source, G
     // The drawn point is still drawn above, so the order of draws does not depend on the target.
     if (!target) return;
     if (const Brasswick::Engine::GameObject* point = target->GetDefaultHitPoint()) {
-        targetRelativePoint = point->GetTransform().Position() - SceneObjectPosition(*target);
+        targetRelativePoint = TargetSearchBase::OffsetFromObject(*target, point);
     }
 }
 

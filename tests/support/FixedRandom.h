@@ -23,7 +23,9 @@ public:
 
 // Hands out a script of draws, each written as the call the code should make and the answer it
 // gets: a percentage (Range(0f, 100f)), or an integer range [min, maxExclusive). The raw value
-// is worked out so that call answers exactly that; a draw past the end answers 0 and is
+// is worked out so that call answers exactly that (a percentage the generator cannot give
+// exactly, such as 30 or 50, answers the nearest it can: write boundary cases with 0, 40, 60,
+// 80 or 100); a draw past the end answers 0 and is
 // counted in `extra`, so a test checks `Done()`. The source only sees raw values: a call of
 // another kind still gets a value, but not the scripted one (an integer answer read as a
 // percentage is near 0, a percentage read as a coin is 1).

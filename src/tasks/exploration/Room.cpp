@@ -9,6 +9,9 @@
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplate.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <string>
 
 namespace Cindral::Dungeon::Exploration {
@@ -25,6 +28,40 @@ Room::~Room()
 void Room::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     roomData = fields.GetAsset<RoomData>("roomData");
+    if (fields.Has("cells")) {
+        const nlohmann::json& list = fields.Json().at("cells");
+        if (!list.is_array()) fields.Fail("cells", "expected a list of [x, y] cells");
+        std::vector<glm::vec2> read;
+        for (const nlohmann::json& cell : list) {
+            const bool whole = cell.is_array() && cell.size() == 2 && cell[0].is_number_integer() &&
+                               cell[1].is_number_integer();
+            if (!whole) fields.Fail("cells", "expected [x, y] whole numbers, got " + cell.dump());
+            read.emplace_back(cell[0].get<int>(), cell[1].get<int>());
+        }
+        cells = std::move(read);
+    }
+}
+
+glm::vec2 Room::GetSize() const
+{
+    if (cells.empty()) return glm::vec2(0.0f);
+    return GetMaxCoord() - GetMinCoord() + glm::vec2(1.0f);
+}
+
+glm::vec2 Room::GetMinCoord() const
+{
+    if (cells.empty()) return glm::vec2(0.0f);
+    glm::vec2 low = cells.front();
+    for (const glm::vec2& cell : cells) low = glm::vec2(std::min(low.x, cell.x), std::min(low.y, cell.y));
+    return low;
+}
+
+glm::vec2 Room::GetMaxCoord() const
+{
+    if (cells.empty()) return glm::vec2(0.0f);
+    glm::vec2 high = cells.front();
+    for (const glm::vec2& cell : cells) high = glm::vec2(std::max(high.x, cell.x), std::max(high.y, cell.y));
+    return high;
 }
 
 void Room::SetTemplate(RoomTemplateData::TEMPLATE value)

@@ -3,8 +3,11 @@
 #include "platform/scene/Component.h"
 #include "tasks/exploration/RoomTemplateData.h"
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Cindral::Dungeon::Blackbox::Tasks {
 class ITask;
@@ -22,8 +25,9 @@ class RoomData;
 class RoomTemplate;
 
 // A battle room of a mission: the component at the root of a room's scene. Here: the tilesets
-// and the kinds of room, as content and saves store them (integers), and the room's data.
-// Scene field: "roomData" (the room data's GUID).
+// and the kinds of room, as content and saves store them (integers), the room's data and the
+// map cells it covers (each one 10 x 10 cells of the battle grid).
+// Scene fields: "roomData" (the room data's GUID), "cells" ([[x, y], ...], whole numbers).
 class Room : public Brasswick::Engine::Component {
 public:
     enum class TILESET : std::int32_t {
@@ -42,6 +46,7 @@ public:
     ~Room() override;
 
     std::shared_ptr<RoomData> roomData;
+    std::vector<glm::vec2> cells;
     // The chosen template ("template"); none until one is chosen.
     RoomTemplate* roomTemplate = nullptr;
     // The room's objects by GUID, found on the room's object when it wakes.
@@ -58,6 +63,12 @@ public:
     // layout of that number the room keeps every layout and has no template, and the error names
     // the room and the number.
     void SetTemplate(RoomTemplateData::TEMPLATE value);
+
+    // The extent over the cells, max - min + 1 on each axis; (0, 0) without cells.
+    glm::vec2 GetSize() const;
+    // The smallest and the largest coordinate on each axis, taken separately; (0, 0) without cells.
+    glm::vec2 GetMinCoord() const;
+    glm::vec2 GetMaxCoord() const;
 
 protected:
     void Awake() override;

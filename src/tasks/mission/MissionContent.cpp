@@ -1,5 +1,6 @@
 #include "tasks/mission/MissionContent.h"
 
+#include "grid/GridManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/mission/BlackboxMissionHooks.h"
 #include "tasks/mission/SoundLibrary.h"
@@ -14,6 +15,7 @@ bool MissionContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& co
     // The mission's music and ambience registry, and the cinematic a mission names.
     bool ok = components.Register<Brasswick::Sound::SoundLibrary>("SoundLibrary");
     ok = components.Register<Battle::TurnManager>("TurnManager") && ok;
+    ok = components.Register<Grids::GridManager>("GridManager") && ok;
     return components.Register<Interactive::Cinematic>("Cinematic") && ok;
 }
 

@@ -1,0 +1,196 @@
+#include "grid/HitInfoBasicAttack.h"
+
+#include "data/AttributeCritical.h"
+#include "data/AttributeDamageEnergeticUndodgeable.h"
+#include "data/AttributeDamagePhysicalUndodgeable.h"
+#include "data/AttributeDodge.h"
+#include "data/AttributeModifierContainer.h"
+#include "data/AttributeReceiveDamageEnergeticDecrease.h"
+#include "data/AttributeReceiveDamageEnergeticIncrease.h"
+#include "data/AttributeReceiveDamageHealthIncreased.h"
+#include "data/AttributeReceiveDamagePhysicalDecrease.h"
+#include "data/AttributeReceiveDamagePhysicalIncrease.h"
+#include "data/BuffAutoCritical.h"
+#include "data/BuffContainer.h"
+#include "data/BuffCriticalShot.h"
+#include "data/BuffDamageMinimum.h"
+#include "data/BuffDefensiveMatrix.h"
+#include "data/BuffIgnoreArmor.h"
+#include "data/BuffShield.h"
+#include "data/BuffVessant.h"
+#include "entities/INodeBuffable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeSkillable.h"
+#include "grid/ITargetResearcher.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "platform/core/Random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Cindral::Dungeon::Grids {
+
+using DAMAGE_TYPE = DamageConstant::DAMAGE_TYPE;
+using HIT_TYPE = DamageConstant::HIT_TYPE;
+using HIT_BEHAVIOURS = DamageConstant::HIT_BEHAVIOURS;
+using TYPE = Entities::EntityLife::TYPE;
+
+namespace {
+
+// A uniform real in [0, 100], both ends included.
+float PercentDraw()
+{
+    return Brasswick::Engine::Random::Range(0.0f, 100.0f);
+}
+
+// An attribute of a unit; 0 without the unit.
+template <class T>
+float Read(Entities::INodeAttributable* node)
+{
+    return node ? node->GetAttributes().GetValue<T>() : 0.0f;
+}
+
+// Each modifier counts whole points only, truncated toward zero on its own.
+template <class T>
+int ReadWhole(Entities::INodeAttributable* node)
+{
+    return static_cast<int>(std::trunc(Read<T>(node)));
+}
+
+Data::BuffContainer* Buffs(Entities::INode* node)
+{
+    auto* buffable = dynamic_cast<Entities::INodeBuffable*>(node);
+    return buffable ? &buffable->GetBuffs() : nullptr;
+}
+
+} // namespace
+
+HitInfoBasicAttack::HitInfoBasicAttack(std::shared_ptr<TargetDestroyableInfo> info, TASK_ATTACK_TYPE attackType)
+    : HitInfo(std::move(info), attackType)
+{
+    if (targetDestroyableInfo) CalculateValues();
+}
+
+bool HitInfoBasicAttack::Dodged()
+{
+    const ITargetResearcher* rule = targetDestroyableInfo->GetResearcher().get();
+    bool dodgeable = targetAttributable != nullptr && !(rule && rule->ContainsHitBehaviours(HIT_BEHAVIOURS::IGNORE_DODGE));
+    // Only the undodgeable attribute of the hit's own kind is read; a mixed hit reads neither.
+    if (dodgeable && globalDamageType == DAMAGE_TYPE::ENERGETIC) {
+        dodgeable = Read<Data::AttributeDamageEnergeticUndodgeable>(sourceAttributable) <= 0.0f;
+    } else if (dodgeable && globalDamageType == DAMAGE_TYPE::PHYSICAL) {
+        dodgeable = Read<Data::AttributeDamagePhysicalUndodgeable>(sourceAttributable) <= 0.0f;
+    }
+    if (!dodgeable) return false;
+    return Read<Data::AttributeDodge>(targetAttributable) >= PercentDraw();
+}
+
+bool HitInfoBasicAttack::DodgedByMatrix()
+{
+    const Data::BuffContainer* buffs = Buffs(targetDestroyableInfo->GetTarget());
+    Entities::INodeSkillable* attacker = targetDestroyableInfo->Source();
+    if (!buffs || !attacker) return false;
+    const Data::BuffDefensiveMatrix* strongest = nullptr;
+    for (const auto& held : buffs->GetList()) {
+        const auto* matrix = dynamic_cast<const Data::BuffDefensiveMatrix*>(held.get());
+        if (!matrix || matrix->Target() != attacker) continue;
+        if (!strongest || matrix->dodgePercent > strongest->dodgePercent) strongest = matrix;
+    }
+    return strongest && PercentDraw() <= strongest->dodgePercent;
+}
+
+void HitInfoBasicAttack::FindShields()
+{
+    // Whom a shield protects is found by a target search from its holder; it comes with the
+    // destroyable search.
+}
+
+int HitInfoBasicAttack::Amount(const HitInfoDamage& entry)
+{
+    const Brasswick::Utils::ValueRangeInt& range = entry.value;
+    int amount = 0;
+    if (const Data::BuffContainer* buffs = Buffs(targetDestroyableInfo->Source())) {
+        if (buffs->Has<Data::BuffCriticalShot>()) hitType = HIT_TYPE::HIT_CRITICAL;
+        const auto autoCritical = buffs->Get<Data::BuffAutoCritical>();
+        amount = autoCritical && autoCritical->ShouldApply(targetDestroyableInfo->GetEquipment()) ? range.Max()
+                                                                                                : range.GetRandom();
+        if (buffs->Has<Data::BuffDamageMinimum>()) {
+            amount = range.Min();
+            hitType = HIT_TYPE::HIT;
+        }
+        if (const auto vessant = buffs->Get<Data::BuffVessant>()) {
+            if (vessant->type == Data::BuffVessant::TYPE::CRITICAL) {
+                hitType = HIT_TYPE::HIT_CRITICAL;
+                amount = range.Max();
+            } else if (vessant->type == Data::BuffVessant::TYPE::HALF) {
+                hitType = HIT_TYPE::HIT;
+                amount = range.Min();
+            }
+        }
+    } else {
+        amount = range.GetRandom();
+    }
+    return hitType == HIT_TYPE::HIT_CRITICAL ? range.Max() : amount;
+}
+
+void HitInfoBasicAttack::Absorb(int& amount)
+{
+    for (HitInfoShield& shield : shieldDamages) {
+        const int room = shield.buff ? shield.buff->shieldAmount - shield.damage : 0;
+        if (room <= 0) continue;
+        const int absorbed = std::clamp(amount, 0, room);
+        shield.damage += absorbed;
+        amount -= absorbed;
+    }
+}
+
+int HitInfoBasicAttack::ReceiveModifiers(DAMAGE_TYPE type, int amount) const
+{
+    if (!targetAttributable) return amount;
+    if (type == DAMAGE_TYPE::HEALTH_PHYSICAL) {
+        amount -= ReadWhole<Data::AttributeReceiveDamagePhysicalDecrease>(targetAttributable);
+        amount += ReadWhole<Data::AttributeReceiveDamagePhysicalIncrease>(targetAttributable);
+    } else if (type == DAMAGE_TYPE::HEALTH_ENERGETIC) {
+        amount -= ReadWhole<Data::AttributeReceiveDamageEnergeticDecrease>(targetAttributable);
+        amount += ReadWhole<Data::AttributeReceiveDamageEnergeticIncrease>(targetAttributable);
+    }
+    return amount;
+}
+
+void HitInfoBasicAttack::CalculateValues()
+{
+    if (Dodged()) {
+        hitType = HIT_TYPE::DODGE;
+        return;
+    }
+    hitType = HIT_TYPE::HIT;
+    if (DodgedByMatrix()) {
+        hitType = HIT_TYPE::DODGE;
+        return;
+    }
+    const float critical = Read<Data::AttributeCritical>(sourceAttributable);
+    const ITargetResearcher* rule = targetDestroyableInfo->GetResearcher().get();
+    if (!(rule && rule->ContainsHitBehaviours(HIT_BEHAVIOURS::NO_CRITICAL)) && critical > PercentDraw()) {
+        hitType = HIT_TYPE::HIT_CRITICAL;
+    }
+    AddPools();
+    FindShields();
+
+    const Data::BuffContainer* attackerBuffs = Buffs(targetDestroyableInfo->Source());
+    const bool ignoreArmor = attackerBuffs && attackerBuffs->Has<Data::BuffIgnoreArmor>();
+    for (const HitInfoDamage& entry : damages) {
+        int amount = Amount(entry);
+        const DAMAGE_TYPE type = DrawType(entry.type);
+        Absorb(amount);
+        amount = std::max(ReceiveModifiers(type, amount), 0);
+        Distribute(type, amount, hitType == HIT_TYPE::HIT_CRITICAL || ignoreArmor);
+    }
+    if (targetAttributable) {
+        values.Add(TYPE::HEALTH, ReadWhole<Data::AttributeReceiveDamageHealthIncreased>(targetAttributable));
+    }
+    ClampToCurrent();
+    if (hitType == HIT_TYPE::HIT_CRITICAL && clampedValues.Total() == 0) hitType = HIT_TYPE::HIT;
+    RemoveEmptyPools();
+}
+
+} // namespace Cindral::Dungeon::Grids

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "grid/HitInfo.h"
+
+namespace Cindral::Dungeon::Grids {
+
+// The hit of a weapon attack: dodge, defensive matrix, critical, shields, the attacker's hit
+// buffs, the target's received-damage modifiers, then the points per pool.
+class HitInfoBasicAttack : public HitInfo {
+public:
+    HitInfoBasicAttack(std::shared_ptr<TargetDestroyableInfo> info, TASK_ATTACK_TYPE attackType);
+
+protected:
+    void CalculateValues() override;
+
+private:
+    // True when the hit is dodged (steps that end the calculation).
+    bool Dodged();
+    bool DodgedByMatrix();
+    // Gathers the shields of the target's side that protect it.
+    void FindShields();
+    // The amount of one entry, with the hit-type changes the attacker's buffs make.
+    int Amount(const HitInfoDamage& entry);
+    void Absorb(int& amount);
+    // The received-damage modifiers of health behind an armour.
+    int ReceiveModifiers(DamageConstant::DAMAGE_TYPE type, int amount) const;
+};
+
+} // namespace Cindral::Dungeon::Grids
