@@ -3,7 +3,6 @@
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
-#include "helpers/SearchINodeSkillableConstraints.h"
 #include "platform/core/Log.h"
 #include "saves/GameplayConfig.h"
 
@@ -11,22 +10,11 @@ namespace Cindral::Dungeon::Grids {
 
 TargetDestroyableSearch::TargetDestroyableSearch(Entities::INodeSkillable* source,
                                                  std::shared_ptr<const ITargetResearcher> researcher)
-    : TargetSearch(source, std::move(researcher))
+    : TargetSearchOnlyTarget(source, std::move(researcher))
 {
 }
 
 TargetDestroyableSearch::~TargetDestroyableSearch() = default;
-
-TargetDestroyableSearch& TargetDestroyableSearch::SetOnlyTarget(Entities::INodeDestroyable* target)
-{
-    onlyTarget = target;
-    return *this;
-}
-
-bool TargetDestroyableSearch::AllowMovementWhenCover() const
-{
-    return TargetSearchBase::AllowMovementWhenCover() && Config::SearchINodeSkillableConstraints::CanMove(Source());
-}
 
 int TargetDestroyableSearch::GetFieldOfViewMinimumPoints() const
 {
@@ -47,26 +35,16 @@ std::vector<glm::vec3> TargetDestroyableSearch::GetDestinationSearchPoints(Entit
     return PointsOn(*target, target->GetHitPoints());
 }
 
-std::vector<Entities::INodeDestroyable*> TargetDestroyableSearch::GetSearchableElements() const
-{
-    if (onlyTarget) return {onlyTarget};
-    return Config::SearchINodeDestroyableFactory::GetAllTargetable();
-}
-
-std::shared_ptr<TargetDestroyableInfo> TargetDestroyableSearch::CreateInfo(GridNode* searchNode,
-                                                                           Entities::INodeDestroyable* target,
-                                                                           const std::vector<glm::vec3>& relativePoints)
-{
-    auto info = std::make_shared<TargetDestroyableInfo>(Source(), searchNode, target, relativePoints);
-    info->SetResearcher(GetResearcher());
-    return info;
-}
-
 std::optional<glm::vec3> TargetDestroyableSearch::GetDefaultRelativePoint(Entities::INodeDestroyable* target) const
 {
     const auto* point = target ? target->GetDefaultHitPoint() : nullptr;
     if (!point) return std::nullopt;
     return OffsetFromObject(*target, point);
+}
+
+std::vector<Entities::INodeDestroyable*> TargetDestroyableSearch::GetAllCandidates() const
+{
+    return Config::SearchINodeDestroyableFactory::GetAllTargetable();
 }
 
 } // namespace Cindral::Dungeon::Grids

@@ -23,6 +23,7 @@
 #include "grid/TargetSearchConstraint.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchINodeSkillableConstraints.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/GameObject.h"
@@ -170,6 +171,12 @@ bool TargetSearchBase::AllowMovementWhenCover() const
     return targetResearcher && targetResearcher->AllowMovementWhenCover();
 }
 
+bool TargetSearchBase::SourceCanMove() const
+{
+    auto* skillable = dynamic_cast<Entities::INodeSkillable*>(sourceNode);
+    return skillable && Config::SearchINodeSkillableConstraints::CanMove(skillable);
+}
+
 std::vector<glm::vec3> TargetSearchBase::RelativeOrigins() const
 {
     if (!originNode) return {glm::vec3(0.0f)};
@@ -257,6 +264,7 @@ void TargetSearchBase::Run(bool searchNodes)
             continue;
         }
         cachedInFovPoints.clear();
+        firstBlocked.reset();
         for (const glm::vec3& destination : destinationPoints) InFov(origin, candidate, destination, cachedInFovPoints);
         if (static_cast<int>(cachedInFovPoints.size()) >= GetFieldOfViewMinimumPoints()) {
             const glm::vec3 centre = candidate->GetCenterPosition();
@@ -265,16 +273,8 @@ void TargetSearchBase::Run(bool searchNodes)
             found.push_back(candidate);
             continue;
         }
-        [&] {
-            for (const glm::vec3& destination : destinationPoints) {
-                for (const glm::vec3& offset : relativeOrigins) {
-                    if (auto hit = CheckHit(origin + offset, destination, candidate)) {
-                        AddNoLineOfSight(index, origin + offset, *hit, destination);
-                        return;
-                    }
-                }
-            }
-        }();
+        // The visibility pass tried the pairs in the same order and kept the first blocked one.
+        if (firstBlocked) AddNoLineOfSight(index, firstBlocked->start, firstBlocked->hit, firstBlocked->end);
     }
     if (searchNodes) SearchNodes(relativeOrigins, found);
 }
@@ -284,7 +284,12 @@ void TargetSearchBase::InFov(const glm::vec3& start, const Entities::INode* cand
 {
     const bool testSight = targetResearcher && targetResearcher->GetFovLevel() != ITargetResearcher::ENVIRONMENT::NONE;
     for (const glm::vec3& offset : relativeOrigins) {
-        if (testSight && CheckHit(start + offset, destination, candidate)) continue;
+        if (testSight) {
+            if (auto hit = CheckHit(start + offset, destination, candidate)) {
+                if (candidate && !firstBlocked) firstBlocked = BlockedPair{start + offset, *hit, destination};
+                continue;
+            }
+        }
         points.push_back(destination);
     }
 }
@@ -328,14 +333,22 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
 
 bool TargetSearchBase::IsHidden(const GridNode& cell)
 {
-    int seen = 0;
+    const bool testSight = targetResearcher->GetFovLevel() != ITargetResearcher::ENVIRONMENT::NONE;
+    const int minimum = GetFieldOfViewMinimumPoints();
     const glm::vec3 position = cell.Position();
+    int seen = 0;
+    int left = static_cast<int>(kCellCorners.size());
+    // A corner counts once one origin sees it; the count stops as soon as it is settled.
     for (const glm::vec3& corner : kCellCorners) {
-        cachedInFovPoints.clear();
-        InFov(origin, nullptr, position + corner + glm::vec3(0.0f, kCornerHeight, 0.0f), cachedInFovPoints);
-        if (!cachedInFovPoints.empty()) ++seen;
+        if (seen >= minimum || seen + left < minimum) break;
+        --left;
+        const glm::vec3 raised = position + corner + glm::vec3(0.0f, kCornerHeight, 0.0f);
+        const bool cornerSeen = std::any_of(relativeOrigins.begin(), relativeOrigins.end(), [&](const glm::vec3& offset) {
+            return !testSight || !CheckHit(origin + offset, raised, nullptr);
+        });
+        if (cornerSeen) ++seen;
     }
-    return seen < GetFieldOfViewMinimumPoints();
+    return seen < minimum;
 }
 
 void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const std::vector<Entities::INode*>& found)
@@ -346,7 +359,14 @@ void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const 
     if (area && onGrid) {
         const glm::vec3 base = originNode ? originNode->Position() : origin;
         const AreaRange::ValueRangeFloat range = area->GetRange();
-        const AreaRange::NodeExclusion hidden = [this](const GridNode& cell) { return IsHidden(cell); };
+        // A cell's view does not depend on the relative origin its query started from: each is
+        // tested once per search.
+        hiddenCells.clear();
+        const AreaRange::NodeExclusion hidden = [this](const GridNode& cell) {
+            const auto [entry, added] = hiddenCells.try_emplace(&cell, false);
+            if (added) entry->second = IsHidden(cell);
+            return entry->second;
+        };
         for (const glm::vec3& offset : origins) {
             for (GridNode* cell : area->GetNodes(*onGrid, base + offset, lookAt, std::span(&hidden, 1), &range)) {
                 nodes.insert(cell);

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -79,7 +80,8 @@ public:
     virtual int GetFieldOfViewMinimumPoints() const = 0;
 
     // For each relative origin that sees `destination` from `start` (every one when the rule
-    // has no line-of-sight level), appends the destination once.
+    // has no line-of-sight level), appends the destination once; the first blocked pair of a
+    // candidate is kept for its refusal.
     void InFov(const glm::vec3& start, const Entities::INode* candidate, const glm::vec3& destination,
                std::vector<glm::vec3>& points);
     // The nearest hit between the two points that blocks the view, or none: dead entities, the
@@ -99,6 +101,8 @@ protected:
     // The whole search over the typed candidates.
     void Run(bool searchNodes);
     void SetSourceNode(Entities::INode* value) { sourceNode = value; }
+    // Whether the source has a move and nothing holds it in place.
+    bool SourceCanMove() const;
     void AddExcluded(const Entities::INode* node) { excludedTargets.insert(node); }
 
     // The typed side: fill the candidate list and return its size, then answer by index.
@@ -117,6 +121,12 @@ protected:
     Entities::INode* sourceNode = nullptr;
 
 private:
+    struct BlockedPair {
+        glm::vec3 start;
+        Brasswick::Engine::RaycastHit hit;
+        glm::vec3 end;
+    };
+
     std::vector<glm::vec3> RelativeOrigins() const;
     // The units that hold the source in melee, when the lock applies; else none.
     std::vector<Entities::INodeControllable*> AggroMelee() const;
@@ -136,6 +146,9 @@ private:
     std::shared_ptr<const ITargetResearcher> targetResearcher;
     std::unordered_set<const Entities::INode*> excludedTargets;
     std::unordered_set<GridNode*> nodes;
+    std::unordered_map<const GridNode*, bool> hiddenCells;
+    // The first blocked pair of the candidate under test.
+    std::optional<BlockedPair> firstBlocked;
     std::vector<glm::vec3> cachedInFovPoints;
     std::vector<glm::vec3> destinationPoints;
     std::vector<glm::vec3> relativeOrigins;

@@ -32,7 +32,9 @@
 #include "grid/AreaRangeCircle.h"
 #include "grid/BFSData.h"
 #include "grid/Grid.h"
+#include "grid/GridManager.h"
 #include "grid/GridNode.h"
+#include "grid/GridRoom.h"
 #include "grid/GridPath.h"
 #include "grid/ITargetResearcher.h"
 #include "grid/TargetAction.h"
@@ -58,7 +60,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "saves/GameplayConfig.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/Room.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/WaitObject.h"
+#include "platform/routines/YieldValue.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +186,14 @@ public:
 
 using Found = TargetInfo<INodeSkillable, INodeDestroyable>;
 
+// Whether the search refused exactly one candidate, as out of range.
+template <class S>
+bool OnlyOutOfRange(const S& search)
+{
+    const auto& refused = search.GetUnavailableTargets();
+    return refused.size() == 1 && dynamic_cast<const OutOfRange*>(refused[0].get());
+}
+
 // The generic search over a list the test gives, with the minimum the test sets.
 class ListSearch : public TargetSearch<INodeSkillable, INodeDestroyable, Found> {
 public:
@@ -224,6 +239,7 @@ protected:
         });
         ASSERT_NE(app->Scenes().LoadScene("TestBattleTargets", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
         grid = std::make_unique<Grid>(8, 8);
+        onGrid = grid.get();
         vexil = content.Named<Player>("Player_Vexil");
         cindral = content.Named<Player>("Player_Cindral");
         ASSERT_TRUE(vexil && cindral);
@@ -237,7 +253,10 @@ protected:
         NodeControllableData::SetBehaviourTrees({});
         Brasswick::Engine::Random::ResetSource();
         Search::Clear();
+        Battle::BattleManager::room = nullptr;
+        Battle::BattleManager::gridManager = nullptr;
         app.reset();
+        Brasswick::Rendering::EngineConfig::Reset();
     }
 
     template <class E, class D>
@@ -269,7 +288,7 @@ protected:
     }
     void Place(INode& node, int x, int z)
     {
-        GridNode* cell = grid->GetNode(x, z);
+        GridNode* cell = onGrid->GetNode(x, z);
         node.SetGridNode(cell);
         node.SetPosition(cell->Position());
         node.Get()->GetGameObject()->GetTransform().SetPosition(cell->Position());
@@ -294,7 +313,7 @@ protected:
     {
         GameObject* object = scene->CreateGameObject(name);
         auto* beacon = object->AddComponent<Beacon>();
-        beacon->cell = grid->GetNode(x, z);
+        beacon->cell = onGrid->GetNode(x, z);
         beacon->side = side;
         object->GetTransform().SetPosition(beacon->cell->Position());
         for (const auto& [pointName, height, into] : {std::tuple{"POINT_SEARCH_Mast", 1.0f, &beacon->searchPoints},
@@ -314,7 +333,33 @@ protected:
     }
     static void Kill(INodeDestroyable& unit) { unit.GetLife()->Set(EntityLife::TYPE::HEALTH, 0); }
     std::uint64_t Casts() const { return Physics::World()->RayCastCount(); }
-    glm::vec3 Cell(int x, int z) const { return grid->GetNode(x, z)->Position(); }
+    glm::vec3 Cell(int x, int z) const { return onGrid->GetNode(x, z)->Position(); }
+    // Loads the grid scene of the battle tests and has its grid manager build the room's
+    // grids; units are placed on the walking grid from then on.
+    void UseManagedGrid()
+    {
+        std::string error;
+        ASSERT_NE(app->Scenes().LoadScene("TestBattleGrid", Brasswick::Engine::LoadSceneMode::Additive, &error), nullptr)
+            << error;
+        const auto rooms = GameObject::FindObjectsOfType<Exploration::Room>();
+        const auto managers = GameObject::FindObjectsOfType<GridManager>();
+        ASSERT_EQ(rooms.size(), 1u);
+        ASSERT_EQ(managers.size(), 1u);
+        Battle::BattleManager::room = rooms.front();
+        managers.front()->Initialize();
+        Brasswick::Engine::Routine routine = managers.front()->CreateGrids();
+        for (int frames = 0; routine.MoveNext(); ++frames) {
+            ASSERT_LT(frames, 100) << "the grids were not built";
+            const Brasswick::Engine::YieldValue& yielded = routine.Current();
+            if (yielded.IsWait()) {
+                while (yielded.WaitPtr()->KeepWaiting()) app->Tick();
+            } else {
+                app->Tick();
+            }
+        }
+        onGrid = managers.front()->GetGrid(GridManager::GRID::Grid_1x1);
+        ASSERT_NE(onGrid, nullptr);
+    }
 
     LogCapture log;
     GameContent content;
@@ -325,6 +370,7 @@ protected:
     std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
     std::vector<std::shared_ptr<IEntity>> units;
     std::unique_ptr<Grid> grid;
+    const Grid* onGrid = nullptr;
     std::shared_ptr<Player> vexil;
     std::shared_ptr<Player> cindral;
     std::shared_ptr<RuleStandIn> rule = std::make_shared<RuleStandIn>();
@@ -637,8 +683,7 @@ TEST_F(TargetSearchTest, ATargetWithoutPointsIsNeverSeen)
     buffables.SetOnlyTarget(target).SearchTarget(false);
     EXPECT_TRUE(destroyables.GetTargets().empty());
     EXPECT_TRUE(buffables.GetTargets().empty());
-    ASSERT_EQ(destroyables.GetUnavailableTargets().size(), 1u);
-    EXPECT_NE(dynamic_cast<const OutOfRange*>(destroyables.GetUnavailableTargets()[0].get()), nullptr);
+    EXPECT_TRUE(OnlyOutOfRange(destroyables));
 }
 
 // The cover rule lets the source move only when the rule allows it and, for the destroyable,
@@ -762,8 +807,7 @@ TEST_F(TargetSearchTest, NodeSearchReturnsTheAreaCellsMinusThoseOutOfView)
     search.SearchTarget(true);
     EXPECT_TRUE(search.GetTargets().empty());
     EXPECT_TRUE(search.GetNodes().empty());
-    ASSERT_EQ(search.GetUnavailableTargets().size(), 1u);
-    EXPECT_NE(dynamic_cast<const OutOfRange*>(search.GetUnavailableTargets()[0].get()), nullptr);
+    EXPECT_TRUE(OnlyOutOfRange(search));
 }
 
 // A unit with a ranged attack is held in melee by every live, active enemy touching its
@@ -844,6 +888,34 @@ TEST_F(TargetSearchTest, ARangedSkillHeldInMeleeRefusesOnlyTheLockingUnitsAndKee
     search.SetDisableAggroMelee();
     search.SearchTarget(false);
     EXPECT_EQ(search.GetTargets().size(), 2u);
+}
+
+// What is tested: a search on the grid the battle's grid manager builds for its room.
+// Actions: a warrior searches, with cells, for one warrior in the open and one behind the
+// room's wall. End state: the first found, the second refused for the wall; the cells behind
+// the wall are left out, those before it kept.
+TEST_F(TargetSearchTest, OnTheManagersGridTheRoomsWallHidesTargetsAndCells)
+{
+    UseManagedGrid();
+    NodeVexilWarrior* source = Warrior("Source", 16, 4, cindral);
+    NodeVexilWarrior* inOpen = Warrior("InOpen", 16, 8, vexil);
+    NodeVexilWarrior* behindWall = Warrior("BehindWall", 22, 4, vexil);
+    LoadLibrary();
+    rule->area->SetRange(Range{0.0f, 7.0f});
+    TargetDestroyableSearch search(source, rule);
+    search.SearchTarget(true);
+
+    ASSERT_EQ(search.GetTargets().size(), 1u);
+    EXPECT_EQ(search.GetTargets()[0]->GetTarget(), inOpen);
+    ASSERT_EQ(search.GetUnavailableTargets().size(), 1u);
+    auto* blocked = dynamic_cast<const NoLineOfSight*>(search.GetUnavailableTargets()[0].get());
+    ASSERT_NE(blocked, nullptr);
+    EXPECT_EQ(blocked->Target(), behindWall);
+    EXPECT_NEAR(blocked->hit.point.x, 34.0f, 1e-3f) << "the wall's near face";
+    const auto& cells = search.GetNodes();
+    EXPECT_TRUE(cells.contains(onGrid->GetNode(18, 4)));
+    EXPECT_FALSE(cells.contains(onGrid->GetNode(21, 4)));
+    EXPECT_TRUE(cells.contains(onGrid->GetNode(16, 8)));
 }
 
 // The plan's target is the first destroyable's when that list is set, else the first

@@ -176,9 +176,13 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
 int PhysicsWorld::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int mask)
 {
     if (results.empty()) return 0;
-    const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, mask);
-    const std::size_t count = std::min(results.size(), hits.size());
-    std::copy_n(hits.begin(), count, results.begin());
+    ++rayCastCount;
+    // The hits gather in a list kept between casts, so a cast allocates nothing once warm.
+    scratchHits.clear();
+    glm::vec3 direction;
+    if (Prepare(ray, maxDistance, direction)) CollectRay(ray.origin, direction, maxDistance, mask, scratchHits);
+    const std::size_t count = std::min(results.size(), scratchHits.size());
+    std::copy_n(scratchHits.begin(), count, results.begin());
     return static_cast<int>(count);
 }
 

@@ -113,6 +113,7 @@ private:
     bool shapesChanged = true;
     std::uint32_t query = 0;
     std::uint64_t rayCastCount = 0;
+    std::vector<RaycastHit> scratchHits;
     std::vector<Rigidbody*> bodies;
     std::unique_ptr<ContactTracker> contacts;
     std::unique_ptr<ColliderPointer> pointer;
