@@ -2,6 +2,7 @@
 
 #include "data/Attribute.h"
 #include "data/IAttributable.h"
+#include "platform/serialization/Serializable.h"
 
 #include <memory>
 
@@ -14,13 +15,15 @@ class Skill;
 class SkillBehaviourTag;
 class SkillBehaviourType;
 
-// A unit's run-time skill, with attributes of its own. Here: its item and owner, its asset, its
-// tags and kinds of use, its use checks, its attributes and the constraints its values are read
-// with; the rest of its contract comes with the skill work.
-class ISkill : public virtual IAttributable {
+// A unit's run-time skill, with attributes of its own, saved with its owner's record. Here: its
+// item and owner, its asset, its tags and kinds of use, its use checks, its attributes and the
+// constraints its values are read with; the rest of its contract comes with the skill work.
+class ISkill : public virtual IAttributable, public Brasswick::Engine::Serializable {
 public:
     // Attaches it to its item (or none) and owner at unit initialisation.
     virtual void Initialize(IEquipment* equipment, ISkillable* owner) = 0;
+    // Attaches a skill read from a save to its item (or none) and owner once they are restored.
+    virtual void Load(IEquipment* equipment, ISkillable* owner) = 0;
     virtual IEquipment* GetEquipment() const = 0;
     // The owner, or none before Initialize.
     virtual ISkillable* GetSkillable() const = 0;

@@ -1,6 +1,8 @@
 #include "data/SkillContainer.h"
 
 #include "data/ISkill.h"
+#include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -12,6 +14,12 @@ std::shared_ptr<ISkill> SkillContainer::Get(SkillBehaviourTag::TAG tag) const
         if (tags && tags->Has(tag)) return skill;
     }
     return nullptr;
+}
+
+void SkillContainer::Serialize(Brasswick::Engine::Archive& archive)
+{
+    Saves::SaveChecks::Items(archive, "skills", skills);
+    Saves::SaveChecks::Items(archive, "disabledSkills", disabled);
 }
 
 } // namespace Cindral::Dungeon::Data

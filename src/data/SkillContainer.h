@@ -6,19 +6,23 @@
 #include <memory>
 #include <vector>
 
+namespace Brasswick::Engine {
+class Archive;
+}
+
 namespace Cindral::Dungeon::Data {
 
 class ISkill;
 
 // The run-time skills of a unit, in the order they were added, each enabled or disabled.
-// Here: holding, listing and switching them, and the lookup by tag; the lookups by behaviour
-// kind come with the skill work.
+// Here: holding, listing and switching them, the lookup by tag and saving them; the lookups by
+// behaviour kind come with the skill work.
 class SkillContainer {
 public:
-    // A null skill is not held; a new one is enabled.
+    // A null skill, or one already held (the same object), is not added; a new one is enabled.
     void Add(std::shared_ptr<ISkill> skill)
     {
-        if (skill) skills.push_back(std::move(skill));
+        if (skill && std::find(skills.begin(), skills.end(), skill) == skills.end()) skills.push_back(std::move(skill));
     }
     const std::vector<std::shared_ptr<ISkill>>& GetAllSkills() const { return skills; }
     // The held skills not disabled, in order.
@@ -45,6 +49,10 @@ public:
     std::shared_ptr<ISkill> Get(SkillBehaviourTag::TAG tag) const;
     // The move skill (tagged MOVE), or null.
     std::shared_ptr<ISkill> GetSkillMove() const { return Get(SkillBehaviourTag::TAG::MOVE); }
+
+    // "skills", then "disabledSkills", whose skills the document holds once (a disabled skill
+    // is a reference to the one in "skills"); none of either missing.
+    void Serialize(Brasswick::Engine::Archive& archive);
 
 private:
     std::vector<std::shared_ptr<ISkill>> skills;

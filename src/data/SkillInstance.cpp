@@ -3,8 +3,12 @@
 #include "data/Skill.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
+#include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Dungeon::Data {
+
+SkillInstance::SkillInstance() = default;
 
 SkillInstance::SkillInstance(std::shared_ptr<Skill> asset, bool cache) : skill(std::move(asset)), cache(cache)
 {
@@ -30,6 +34,13 @@ const AttributeConstraints& SkillInstance::GetConstraints() const
 {
     static const AttributeConstraints none;
     return skill ? skill->constraints : none;
+}
+
+void SkillInstance::Serialize(Brasswick::Engine::Archive& archive)
+{
+    Saves::SaveChecks::Required(archive, "refSkill", skill);
+    archive.Field("attributes", attributes);
+    archive.Field("useCache", cache);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -9,9 +9,12 @@ namespace Cindral::Dungeon::Data {
 // The run-time skill made from a skill asset, with no owner until the unit initialises it. Its
 // attributes start as the asset's. `cache` false gives the skill private copies of the asset's
 // behaviours (which come with the skill work), true shares them per asset. Here: the tag and
-// kind behaviours hold nothing that changes in play, so the asset's own are read.
+// kind behaviours hold nothing that changes in play, so the asset's own are read. Its asset, its
+// attributes and the flag are saved; item and owner are the restored unit's again on Load.
 class SkillInstance : public ISkill {
 public:
+    // For the save reader; Load makes it usable.
+    SkillInstance();
     SkillInstance(std::shared_ptr<Skill> skill, bool cache);
     ~SkillInstance() override;
 
@@ -20,6 +23,8 @@ public:
         equipment = item;
         owner = skillOwner;
     }
+    // Nothing of the skill is rebuilt from its asset yet, so it attaches as Initialize does.
+    void Load(IEquipment* item, ISkillable* skillOwner) override { Initialize(item, skillOwner); }
     IEquipment* GetEquipment() const override { return equipment; }
     ISkillable* GetSkillable() const override { return owner; }
     std::shared_ptr<Skill> GetSkill() const override { return skill; }
@@ -30,6 +35,9 @@ public:
     AttributeModifierContainer& GetAttributes() override { return attributes; }
     ISkillable* GetOwner() const { return owner; }
     bool IsCached() const { return cache; }
+
+    // "refSkill" (required: the asset must still exist), "attributes" and "useCache".
+    void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:
     std::shared_ptr<Skill> skill;

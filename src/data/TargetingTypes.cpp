@@ -3,6 +3,17 @@
 #include "grid/AreaRangeCircle.h"
 #include "grid/AreaRangeCone.h"
 #include "grid/AreaRangeLine.h"
+#include "grid/TargetSearchConstraintActiveUnit.h"
+#include "grid/TargetSearchConstraintCanHeal.h"
+#include "grid/TargetSearchConstraintCindral.h"
+#include "grid/TargetSearchConstraintDeadReviveable.h"
+#include "grid/TargetSearchConstraintForgewright.h"
+#include "grid/TargetSearchConstraintHasNodeNearby.h"
+#include "grid/TargetSearchConstraintIsArchive.h"
+#include "grid/TargetSearchConstraintScannable.h"
+#include "grid/TargetSearchConstraintTargetLife.h"
+#include "grid/TargetSearchConstraintTroop.h"
+#include "grid/TargetSearchConstraintUnitType.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -10,17 +21,28 @@ namespace {
 
 // The shapes a skill's targeting rule holds.
 using Areas = DataTypes::Family<Grids::AreaRangeCircle, Grids::AreaRangeCone, Grids::AreaRangeLine>;
+// The extra conditions a targeting rule, a canticle or a buff-adding task lists.
+using Constraints =
+    DataTypes::Family<Grids::TargetSearchConstraintActiveUnit, Grids::TargetSearchConstraintCanHeal,
+                      Grids::TargetSearchConstraintDeadReviveable, Grids::TargetSearchConstraintHasNodeNearby,
+                      Grids::TargetSearchConstraintIsArchive,
+                      Grids::TargetSearchConstraintCindral, Grids::TargetSearchConstraintScannable,
+                      Grids::TargetSearchConstraintTargetLife, Grids::TargetSearchConstraintForgewright,
+                      Grids::TargetSearchConstraintTroop, Grids::TargetSearchConstraintUnitType>;
 
 } // namespace
 
 bool DataTypes::RegisterTargetingContent(Brasswick::Engine::ContentRegistry& content)
 {
-    return Areas::RegisterContent(content);
+    bool ok = Areas::RegisterContent(content);
+    ok = Constraints::RegisterContent(content) && ok;
+    return ok;
 }
 
 void DataTypes::RegisterTargetingSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Areas::RegisterSaved(types);
+    Constraints::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -15,6 +15,7 @@ public:
     std::string behaviorTree;
     std::string description;
 
+    // While the game's tree lookup is set, reading fails on a tree it does not find.
     void Serialize(Brasswick::Engine::Archive& archive);
 };
 

@@ -21,9 +21,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
+#include "data/Skill.h"
 #include "platform/serialization/Archive.h"
-#include "saves/SaveChecks.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace Cindral::Dungeon::Entities {
@@ -52,9 +54,31 @@ void NodeControllableData::SetBehaviourTrees(BehaviourTreeLookup lookup)
     TreeLookup() = std::move(lookup);
 }
 
+bool NodeControllableData::HasBehaviourTrees()
+{
+    return static_cast<bool>(TreeLookup());
+}
+
 std::shared_ptr<const Brasswick::Engine::BehaviourAsset> NodeControllableData::FindBehaviourTree(const std::string& name)
 {
     return TreeLookup() ? TreeLookup()(name) : nullptr;
+}
+
+NodeControllableData::BehaviourTreeLookup NodeControllableData::ContentBehaviourTrees(
+    std::filesystem::path contentRoot, const Brasswick::Engine::BehaviourNodeRegistry& nodes,
+    const Brasswick::Engine::SharedVariableKinds& kinds)
+{
+    // A file that failed stays in the cache too, so it is read (and its fault logged) once.
+    using Trees = std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>, std::less<>>;
+    auto trees = std::make_shared<Trees>();
+    return [trees, root = std::move(contentRoot), &nodes, &kinds](const std::string& name)
+               -> std::shared_ptr<const Brasswick::Engine::BehaviourAsset> {
+        auto found = trees->find(name);
+        if (found == trees->end()) {
+            found = trees->emplace(name, Brasswick::Engine::BehaviourAsset::Load(root, name, nodes, kinds)).first;
+        }
+        return found->second && !found->second->Failed() ? found->second : nullptr;
+    };
 }
 
 void NodeControllableData::Setup(IEntity* setupEntity, const std::shared_ptr<EntityControllableDataBase>& copy,
@@ -146,9 +170,6 @@ void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
     newData->sprAvatarDisabled = oldData->sprAvatarDisabled;
     newData->matAvatar = oldData->matAvatar;
     newData->unitName = oldData->unitName;
-    // Skills are rebuilt from content, not read from the save: the loaded record carries on
-    // with the live ones.
-    if (newData->skills.GetAllSkills().empty()) newData->skills = oldData->skills;
     // A fresh instance, as at initialisation: two units of one profile never share variables.
     newData->StartBehaviour();
     newData->InjectKind(*oldData, *newData);
@@ -157,8 +178,25 @@ void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
         if (item) item->Load(unit);
     }
     // What a skill derives from the loaded records is rebuilt by the battle load afterwards.
-    for (const auto& skill : newData->skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), unit);
+    newData->LoadSkills(unit);
     if (newData->life) newData->life->Init(unit);
+}
+
+void NodeControllableData::LoadSkills(NodeControllable* unit)
+{
+    const auto& items = equipments.Gets();
+    const auto& all = skills.GetAllSkills();
+    // A record that was not read from a save has no positions: its skills keep their items.
+    const bool read = skillEquipments.size() == all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Data::IEquipment* item = all[i]->GetEquipment();
+        if (read) {
+            const int position = skillEquipments[i];
+            item = position >= 0 && static_cast<std::size_t>(position) < items.size() ? items[position].get() : nullptr;
+        }
+        all[i]->Load(item, unit);
+    }
+    skillEquipments.clear();
 }
 
 void NodeControllableData::StartBehaviour() const
@@ -231,16 +269,47 @@ void NodeControllableData::Serialize(Brasswick::Engine::Archive& archive)
         archive.Field("life", *life);
     }
     archive.Field("equipments", equipments);
+    archive.Field("skills", skills);
+    SerializeSkillEquipments(archive);
     archive.Field("inMainLumivellRange", inMainLumivellRange);
     archive.Field("inWeakLumivellRange", inWeakLumivellRange);
+    // The profile checks its tree as it is read.
     archive.Field("activeBehavior", activeBehavior);
-    // The profile's tree resolves when the save is read, so a save naming a tree that is not
-    // there fails to load instead of restoring a unit that cannot play.
-    if (archive.IsReading() && activeBehavior && TreeLookup() && !FindBehaviourTree(activeBehavior->behaviorTree)) {
-        archive.Fail("activeBehavior.behaviorTree: no behaviour tree " + Saves::SaveChecks::Show(activeBehavior->behaviorTree));
-    }
     archive.Field("awakeLevel", awakeLevel);
     archive.Field("buffs", buffs);
+}
+
+void NodeControllableData::SerializeSkillEquipments(Brasswick::Engine::Archive& archive)
+{
+    const auto& items = equipments.Gets();
+    const auto& all = skills.GetAllSkills();
+    if (archive.IsWriting()) {
+        std::vector<int> positions;
+        for (const auto& skill : all) {
+            Data::IEquipment* item = skill->GetEquipment();
+            const auto found = std::find_if(items.begin(), items.end(), [item](const auto& held) { return held.get() == item; });
+            positions.push_back(item && found != items.end() ? static_cast<int>(found - items.begin()) : -1);
+            if (item && found == items.end()) {
+                const auto asset = skill->GetSkill();
+                Brasswick::Engine::Log::Warning("Unit " + UnitName(node) + ": skill '" + (asset ? asset->name : std::string()) +
+                                                "' belongs to an item the unit does not hold; it is saved without one");
+            }
+        }
+        archive.Field("skillEquipments", positions);
+        return;
+    }
+    archive.Field("skillEquipments", skillEquipments);
+    if (skillEquipments.size() != all.size()) {
+        archive.Fail("skillEquipments: " + std::to_string(skillEquipments.size()) + " item positions for " +
+                     std::to_string(all.size()) + " skills");
+    }
+    for (std::size_t i = 0; i < skillEquipments.size(); ++i) {
+        const int position = skillEquipments[i];
+        if (position < -1 || position >= static_cast<int>(items.size())) {
+            archive.Fail("skillEquipments[" + std::to_string(i) + "]: no item at position " + std::to_string(position) +
+                         " of " + std::to_string(items.size()));
+        }
+    }
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,14 +10,18 @@
 #include "saves/ISavedInjectable.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace Brasswick::Engine {
 class BehaviourAsset;
+class BehaviourNodeRegistry;
+class SharedVariableKinds;
 }
 namespace Cindral::Dungeon::Grids {
 class GridNode;
@@ -44,11 +48,18 @@ public:
     NodeControllableData(const NodeControllableData&) = delete;
     NodeControllableData& operator=(const NodeControllableData&) = delete;
 
-    // Where profiles find their trees; the mission sets it once its behaviour content is read
-    // (an empty lookup clears it). While it is set, a saved record whose profile names a tree it
-    // does not find fails to read.
+    // Where profiles find their trees; the game sets it before its content is read (an empty
+    // lookup clears it). While it is set, a profile naming a tree it does not find fails to
+    // read, in a definition file and in a save alike.
     static void SetBehaviourTrees(BehaviourTreeLookup lookup);
+    static bool HasBehaviourTrees();
     static std::shared_ptr<const Brasswick::Engine::BehaviourAsset> FindBehaviourTree(const std::string& name);
+    // A lookup that reads each tree from <contentRoot>/behaviours on first ask and keeps it; a
+    // tree file that cannot be used counts as missing (the reader logs why, once). The
+    // registries must outlive the lookup and every tree it hands out.
+    static BehaviourTreeLookup ContentBehaviourTrees(std::filesystem::path contentRoot,
+                                                     const Brasswick::Engine::BehaviourNodeRegistry& nodes,
+                                                     const Brasswick::Engine::SharedVariableKinds& kinds);
 
     // Copies the entity's definition copy (the caller has set the entity up, which made that
     // copy) and takes its life object and name term. A profile already chosen is kept.
@@ -123,12 +134,19 @@ public:
 private:
     // Gives the unit's behaviour-tree component a fresh instance of the profile's tree.
     void StartBehaviour() const;
+    // "skillEquipments": per skill, in order, the position in `equipments` of the item it
+    // belongs to, -1 for none.
+    void SerializeSkillEquipments(Brasswick::Engine::Archive& archive);
+    // Loads the skills with their items (as read, when read from a save) and the unit.
+    void LoadSkills(NodeControllable* unit);
 
     // The entity's definition copy, which the entity owns.
     const EntityControllableDataBase* definition = nullptr;
     EntityLife* life = nullptr;
     // A loaded record's pools (Setup points at the definition copy's instead).
     std::optional<EntityLife> loadedLife;
+    // The item positions read with the skills, until Inject loads them.
+    std::vector<int> skillEquipments;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,10 @@
 #include "entities/NodeUtils.h"
 
+#include "entities/IEntityCindral.h"
 #include "entities/INode.h"
+#include "entities/INodeControllable.h"
+#include "entities/INodePlayer.h"
+#include "entities/INodePlayerExtensions.h"
 #include "entities/Node.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeVexilLord.h"
@@ -53,6 +57,18 @@ bool INodeExtensions::IsForgewright(const INode* node)
 bool INodeExtensions::IsVexilLord(const INode* node)
 {
     return node && typeid(*node) == typeid(NodeVexilLord);
+}
+
+bool INodeExtensions::IsCindral(const INode* node)
+{
+    return INodePlayerExtensions::IsCindral(dynamic_cast<const INodePlayer*>(node));
+}
+
+bool INodeExtensions::IsTroop(const INode* node)
+{
+    const auto* unit = dynamic_cast<const INodeControllable*>(node);
+    const auto* entity = unit ? dynamic_cast<const IEntityCindral*>(unit->GetEntity()) : nullptr;
+    return entity && entity->IsTroop();
 }
 
 } // namespace Cindral::Dungeon::Entities

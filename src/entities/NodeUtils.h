@@ -29,11 +29,16 @@ public:
     static std::vector<Brasswick::Engine::GameObject*> GetHitPoints(const INode& node);
 };
 
-// Kind rules by exact class: a subclass (the rival sect's commander) does not count.
+// Side and kind rules of grid entities; all false for a null node. The class rules are by exact
+// class: a subclass (the rival sect's commander) does not count.
 class INodeExtensions {
 public:
     static bool IsForgewright(const INode* node);
     static bool IsVexilLord(const INode* node);
+    // A side member whose side is the mission's side of the player's faction.
+    static bool IsCindral(const INode* node);
+    // A unit whose entity is of the player's side and a troop.
+    static bool IsTroop(const INode* node);
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,23 +7,10 @@
 
 #include <glm/geometric.hpp>
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace Cindral::Dungeon::Grids {
-
-namespace {
-
-std::array<glm::vec3, 5> InnerPoints(const GridNode& node)
-{
-    constexpr float f = 0.2f;
-    const glm::vec3 p = node.Position();
-    return {p, p + glm::vec3(f, 0.0f, f), p + glm::vec3(-f, 0.0f, f), p + glm::vec3(-f, 0.0f, -f),
-            p + glm::vec3(f, 0.0f, -f)};
-}
-
-} // namespace
 
 AreaRange::~AreaRange() = default;
 
@@ -84,16 +71,17 @@ glm::vec3 AreaRange::Snapped(const glm::vec3& origin, const glm::vec3& lookAt, b
     return snap ? glm::vec3(lookAt.x, origin.y, lookAt.z) : lookAt;
 }
 
-std::vector<GridNode*> AreaRange::CollectNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                               std::span<const NodeExclusion> exclusions,
-                                               const ValueRangeFloat* effectiveRange) const
+std::vector<GridNode*> AreaRange::GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAtIn,
+                                           std::span<const NodeExclusion> exclusions,
+                                           const ValueRangeFloat* effectiveRange) const
 {
+    const glm::vec3 lookAt = NodesLookAt(origin, lookAtIn);
     const ValueRangeFloat effective = effectiveRange ? *effectiveRange : GetRange();
     std::vector<GridNode*> result;
     result.reserve(grid.GetNodes().size());
     for (const auto& node : grid.GetNodes()) {
         bool inside = false;
-        for (const glm::vec3& sample : InnerPoints(*node)) {
+        for (const glm::vec3& sample : node->GetInnerPoints()) {
             // Cells are chosen in the origin's horizontal plane.
             if (InArea(origin, lookAt, glm::vec3(sample.x, origin.y, sample.z), &effective)) {
                 inside = true;

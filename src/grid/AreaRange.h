@@ -52,10 +52,12 @@ public:
     // Whether `point` is inside, seen from `origin` towards `lookAt`; no range means GetRange.
     virtual bool InArea(const glm::vec3& origin, const glm::vec3& lookAt, const glm::vec3& point,
                         const ValueRangeFloat* effectiveRange = nullptr) const = 0;
-    // The grid's cells inside the area and not excluded, each once, in the grid's order.
+    // The grid's cells inside the area and not excluded, each once, in the grid's order: a cell
+    // is taken when one of its inner points, at the origin's height, is InArea, and no exclusion
+    // test drops it (they are tried in order). The range is resolved once per query.
     virtual std::vector<GridNode*> GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
                                             std::span<const NodeExclusion> exclusions = {},
-                                            const ValueRangeFloat* effectiveRange = nullptr) const = 0;
+                                            const ValueRangeFloat* effectiveRange = nullptr) const;
 
     // "offsetPosition", "range", "yConstraint", "yConstraintRange"; shapes add theirs.
     void Serialize(Brasswick::Engine::Archive& archive) override;
@@ -70,11 +72,8 @@ protected:
                   const ValueRangeFloat* effectiveRange, bool snap, double halfAngle) const;
     // The look-at point at the origin's height when `snap` is set.
     static glm::vec3 Snapped(const glm::vec3& origin, const glm::vec3& lookAt, bool snap);
-    // GetNodes for every shape: a cell is taken when one of its inner points, at the origin's
-    // height, is InArea, and no exclusion test drops it. The range is resolved once per query.
-    std::vector<GridNode*> CollectNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                        std::span<const NodeExclusion> exclusions,
-                                        const ValueRangeFloat* effectiveRange) const;
+    // The look-at point GetNodes hands to InArea; shapes that level it override.
+    virtual glm::vec3 NodesLookAt(const glm::vec3& /*origin*/, const glm::vec3& lookAt) const { return lookAt; }
 };
 
 } // namespace Cindral::Dungeon::Grids

@@ -9,9 +9,6 @@ class AreaRangeCircle : public AreaRange {
 public:
     bool InArea(const glm::vec3& origin, const glm::vec3& lookAt, const glm::vec3& point,
                 const ValueRangeFloat* effectiveRange = nullptr) const override;
-    std::vector<GridNode*> GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                    std::span<const NodeExclusion> exclusions = {},
-                                    const ValueRangeFloat* effectiveRange = nullptr) const override;
 };
 
 } // namespace Cindral::Dungeon::Grids

@@ -16,11 +16,14 @@ public:
 
     bool InArea(const glm::vec3& origin, const glm::vec3& lookAt, const glm::vec3& point,
                 const ValueRangeFloat* effectiveRange = nullptr) const override;
-    std::vector<GridNode*> GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                    std::span<const NodeExclusion> exclusions = {},
-                                    const ValueRangeFloat* effectiveRange = nullptr) const override;
     // The base fields, then "angle", "snapLookAtYWithOrigin".
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    glm::vec3 NodesLookAt(const glm::vec3& origin, const glm::vec3& lookAt) const override
+    {
+        return Snapped(origin, lookAt, snapLookAtYWithOrigin);
+    }
 };
 
 } // namespace Cindral::Dungeon::Grids

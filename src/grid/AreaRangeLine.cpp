@@ -10,13 +10,6 @@ bool AreaRangeLine::InArea(const glm::vec3& origin, const glm::vec3& lookAt, con
     return InSector(origin, lookAt, point, effectiveRange, snapLookAtYWithOrigin, kHalfWidthDegrees);
 }
 
-std::vector<GridNode*> AreaRangeLine::GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                               std::span<const NodeExclusion> exclusions,
-                                               const ValueRangeFloat* effectiveRange) const
-{
-    return CollectNodes(grid, origin, Snapped(origin, lookAt, snapLookAtYWithOrigin), exclusions, effectiveRange);
-}
-
 void AreaRangeLine::Serialize(Brasswick::Engine::Archive& archive)
 {
     AreaRange::Serialize(archive);

@@ -5,20 +5,13 @@
 
 namespace Cindral::Dungeon::Grids {
 
-namespace {
-
-std::vector<glm::vec3> Centre(const Entities::INode* target)
-{
-    return target ? std::vector<glm::vec3>{target->GetCenterPosition()} : std::vector<glm::vec3>{};
-}
-
-} // namespace
-
 TargetBuffableInfo::TargetBuffableInfo(Entities::INodeBuffable* target) : TargetBuffableInfo(nullptr, target) {}
 
 TargetBuffableInfo::TargetBuffableInfo(Entities::INodeSkillable* source, Entities::INodeBuffable* target)
-    : TargetInfo(source, nullptr, target, Centre(target))
+    : TargetInfo(source, target)
 {
+    // A single point: nothing to draw.
+    if (target) targetRelativePoint = target->GetCenterPosition();
 }
 
 TargetBuffableInfo::TargetBuffableInfo(Entities::INodeSkillable* source, GridNode* searchNode,

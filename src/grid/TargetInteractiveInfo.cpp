@@ -5,20 +5,13 @@
 
 namespace Cindral::Dungeon::Grids {
 
-namespace {
-
-std::vector<glm::vec3> Centre(const Entities::INode* target)
-{
-    return target ? std::vector<glm::vec3>{target->GetCenterPosition()} : std::vector<glm::vec3>{};
-}
-
-} // namespace
-
 TargetInteractiveInfo::TargetInteractiveInfo(Entities::INodeInteractive* target) : TargetInteractiveInfo(nullptr, target) {}
 
 TargetInteractiveInfo::TargetInteractiveInfo(Entities::INodeSkillable* source, Entities::INodeInteractive* target)
-    : TargetInfo(source, nullptr, target, Centre(target))
+    : TargetInfo(source, target)
 {
+    // A single point: nothing to draw.
+    if (target) targetRelativePoint = target->GetCenterPosition();
 }
 
 TargetInteractiveInfo::TargetInteractiveInfo(Entities::INodeSkillable* source, GridNode* searchNode,

@@ -5,9 +5,10 @@
 namespace Cindral::Dungeon::Grids {
 
 TargetNodeMitesTrapInfo::TargetNodeMitesTrapInfo(Entities::INodeSkillable* source, Entities::NodeMitesTrap* target)
-    : TargetNodeMitesTrapInfo(source, target,
-                              target ? std::vector<glm::vec3>{target->GetPosition()} : std::vector<glm::vec3>{})
+    : TargetInfo(source, target)
 {
+    // A single point: nothing to draw.
+    if (target) targetRelativePoint = target->GetPosition();
 }
 
 TargetNodeMitesTrapInfo::TargetNodeMitesTrapInfo(Entities::INodeSkillable* source, Entities::NodeMitesTrap* target,

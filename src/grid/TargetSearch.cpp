@@ -3,6 +3,7 @@
 #include "data/BuffContainer.h"
 #include "data/BuffStealth.h"
 #include "data/ISkill.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillBehaviourType.h"
 #include "entities/Faction.h"
 #include "entities/INodeBuffable.h"
@@ -141,8 +142,9 @@ void TargetSearchBase::SetOriginNodeToNull()
 
 Data::ISkill* TargetSearchBase::GetSkill() const
 {
-    // Here: no rule is a skill's yet, so there is no skill; the skill targeting rule brings it.
-    return nullptr;
+    const auto* skillRule = targetResearcher ? dynamic_cast<const Data::SkillBehaviourTargetInfo*>(targetResearcher->Get())
+                                             : nullptr;
+    return skillRule ? skillRule->GetSkill() : nullptr;
 }
 
 std::vector<glm::vec3> TargetSearchBase::GetDefaultRelativeOriginSearchPositions() const
@@ -177,6 +179,7 @@ std::vector<glm::vec3> TargetSearchBase::RelativeOrigins() const
     return GetAllRelativeOriginSearchPositions();
 }
 
+// A ranged attack follows the melee rule; skills marked to ignore it come with the skill work.
 bool TargetSearchBase::UsesAggroMeleeRule() const
 {
     if (disableAggroMelee) return false;

@@ -16,7 +16,7 @@ namespace Cindral::Config {
 
 // One registry entry: a weak handle. It never keeps its entity alive; the lifetime token tells
 // when the scene object behind it has been destroyed. Entries that are no scene object (a plain
-// trigger) have no token and count as live until they are removed. A free slot holds null.
+// trigger) have no token and count as live until they are removed. A free slot's value is null.
 template <class T>
 struct SearchEntry {
     static_assert(std::is_pointer_v<T>, "registry entries are handles to entities");
@@ -40,6 +40,35 @@ std::shared_ptr<const Brasswick::Engine::Lifetime> SearchLifetimeOf(T entry)
         return component ? component->LifetimeToken() : nullptr;
     }
 }
+
+// An entry's lifetime token, looked up only when a slot cannot reuse the one it kept: the
+// lookup copies a shared token and, for an entry that is no component itself, casts.
+template <class T>
+class SearchLifetimeSource {
+public:
+    explicit SearchLifetimeSource(T entry) : entry(entry) {}
+
+    const std::shared_ptr<const Brasswick::Engine::Lifetime>& Get()
+    {
+        if (known) return *known;
+        if (!looked) {
+            own = SearchLifetimeOf(entry);
+            looked = true;
+        }
+        return own;
+    }
+    // The entry's token as another set's slot already holds it.
+    void Offer(const std::shared_ptr<const Brasswick::Engine::Lifetime>& token)
+    {
+        if (!looked) known = &token;
+    }
+
+private:
+    T entry;
+    const std::shared_ptr<const Brasswick::Engine::Lifetime>* known = nullptr;
+    std::shared_ptr<const Brasswick::Engine::Lifetime> own;
+    bool looked = false;
+};
 
 // The slots a walk reads, whatever a container keeps beside each one. The version moves on
 // every change, so a walker can tell that the set stayed as it was while it walked.
@@ -127,14 +156,25 @@ private:
 // Nothing kept beside a slot.
 struct SearchNoExtra {};
 
+// Whether a freed slot keeps its Extra for its entry's return (see SearchSlots); by default it
+// is reset.
+template <class Extra>
+inline constexpr bool searchKeepsExtra = false;
+
 // A set that enumerates in slot order: a new entry takes the slot most recently freed by a
 // removal, else a new slot at the end. A flat index from entry to slot makes Add and Remove
 // independent of the number of entries, and once the arrays have grown they allocate nothing.
 // Each slot may keep an Extra beside it (what its container records about the entry); a freed
-// slot's Extra is reset.
+// slot's Extra is reset, unless searchKeepsExtra says it stays for the entry's return.
+//
+// A freed slot keeps its entry's lifetime token, and the free list remembers whom the slot held:
+// when that entry comes back to it while the token says its object still lives, the token (and
+// a kept Extra) is reused as it is. A live token means the object was never destroyed, so no
+// other object can have taken its address; a dead or missing token is looked up again.
 template <class T, class Extra = SearchNoExtra>
 class SearchSlots : public SearchSlotArray<T> {
     static constexpr bool hasExtra = !std::is_empty_v<Extra>;
+    static constexpr bool keepsExtra = hasExtra && searchKeepsExtra<Extra>;
 
 public:
     struct Added {
@@ -142,20 +182,23 @@ public:
         bool inserted;
         // A stale entry at the same address made way (see Add).
         bool replacedStale;
+        // The slot's Extra is the entry's own: it was there already, or came back to a slot it
+        // had left, which kept its Extra.
+        bool ownExtra;
     };
 
     // The entry's slot; `inserted` is false when it was already there. An index hit on a
-    // destroyed entry is a stale address reused by a new object: the stale slot is freed first,
-    // what was kept beside it moving into `stale`.
-    Added Add(T entry, std::shared_ptr<const Brasswick::Engine::Lifetime> lifetime, Extra* stale = nullptr)
+    // destroyed entry is a stale address reused by a new object: the stale slot is freed first.
+    // What the slot kept for an earlier entry moves into `stale`.
+    Added Add(T entry, SearchLifetimeSource<T>& lifetime, Extra* stale = nullptr)
     {
-        const std::size_t next = freeSlots.empty() ? this->slots.size() : freeSlots.back();
+        const std::size_t next = freeSlots.empty() ? this->slots.size() : freeSlots.back().slot;
         const auto indexed = index.Insert(entry, static_cast<std::uint32_t>(next));
         bool replacedStale = false;
         if (!indexed.second) {
             const std::uint32_t existing = *indexed.first;
-            if (!this->slots[existing].Destroyed()) return {existing, false, false};
-            if constexpr (hasExtra) {
+            if (!this->slots[existing].Destroyed()) return {existing, false, false, true};
+            if constexpr (hasExtra && !keepsExtra) {
                 if (stale) *stale = std::move(extras[existing]);
             }
             // Freed, it is the slot the new entry takes: the last one freed.
@@ -166,21 +209,40 @@ public:
         const std::size_t slot = *indexed.first;
         if (slot < this->slots.size()) {
             // A reused slot is always the last one freed.
+            const FreeSlot freed = freeSlots.back();
             freeSlots.pop_back();
-            this->slots[slot] = SearchEntry<T>{entry, std::move(lifetime)};
-        } else {
-            this->slots.push_back(SearchEntry<T>{entry, std::move(lifetime)});
-            if constexpr (hasExtra) extras.emplace_back();
+            SearchEntry<T>& target = this->slots[slot];
+            const bool sameObject = freed.held == entry && target.lifetime && target.lifetime->IsAlive();
+            if (!sameObject) target.lifetime = lifetime.Get();
+            target.value = entry;
+            if constexpr (keepsExtra) {
+                if (!sameObject) {
+                    if (stale) *stale = std::move(extras[slot]);
+                    extras[slot] = Extra{};
+                }
+            }
+            ++this->version;
+            return {slot, true, replacedStale, keepsExtra && sameObject};
         }
+        this->slots.push_back(SearchEntry<T>{entry, lifetime.Get()});
+        if constexpr (hasExtra) extras.emplace_back();
         ++this->version;
-        return {slot, true, replacedStale};
+        return {slot, true, replacedStale, false};
     }
-    // False when the entry is absent. What was kept beside it moves into `removed`.
+    Added Add(T entry, Extra* stale = nullptr)
+    {
+        SearchLifetimeSource<T> lifetime(entry);
+        return Add(entry, lifetime, stale);
+    }
+    // False when the entry is absent. What was kept beside it moves into `removed` (is copied,
+    // when the slot keeps it).
     bool Remove(T entry, Extra* removed = nullptr)
     {
         std::uint32_t slot = 0;
         if (!index.Erase(entry, &slot)) return false;
-        if constexpr (hasExtra) {
+        if constexpr (keepsExtra) {
+            if (removed) *removed = extras[slot];
+        } else if constexpr (hasExtra) {
             if (removed) *removed = std::move(extras[slot]);
         }
         Free(slot);
@@ -213,19 +275,27 @@ public:
     // Present, destroyed or not: a destroyed entry keeps its slot until removal or cleaning.
     bool Holds(T entry) const { return index.Find(entry) != nullptr; }
     Extra& ExtraAt(std::size_t slot) { return extras[slot]; }
+    const Extra& ExtraAt(std::size_t slot) const { return extras[slot]; }
     SearchView<T> View() const { return SearchView<T>(this); }
 
 private:
+    struct FreeSlot {
+        std::size_t slot;
+        T held;  // the entry the slot held last
+    };
+
     void Free(std::size_t slot)
     {
-        this->slots[slot] = SearchEntry<T>{};
-        if constexpr (hasExtra) extras[slot] = Extra{};
-        freeSlots.push_back(slot);
+        SearchEntry<T>& freed = this->slots[slot];
+        freeSlots.push_back(FreeSlot{slot, freed.value});
+        // The token stays for the entry's return (see the class comment).
+        freed.value = T{};
+        if constexpr (hasExtra && !keepsExtra) extras[slot] = Extra{};
         ++this->version;
     }
 
     std::vector<Extra> extras;  // beside the slots, one each; empty without an Extra
-    std::vector<std::size_t> freeSlots;
+    std::vector<FreeSlot> freeSlots;
     SearchIndex<T, std::uint32_t> index;
 };
 
@@ -237,7 +307,7 @@ public:
     // No effect when present (or null).
     void Add(T entry)
     {
-        if (entry) objects.Add(entry, SearchLifetimeOf(entry));
+        if (entry) objects.Add(entry);
     }
     // No effect when absent.
     void Remove(T entry) { objects.Remove(entry); }

@@ -61,15 +61,16 @@ public:
     void Add(T entry)
     {
         if (!entry) return;
-        auto lifetime = SearchLifetimeOf(entry);
+        SearchLifetimeSource<T> lifetime(entry);
         Joined stale;
         const auto added = this->objects.Add(entry, lifetime, &stale);
+        lifetime.Offer(this->objects.SlotAt(added.slot).lifetime);
         // A stale entry at this address leaves the sides' sets it joined.
         if (added.replacedStale) stale.ForEach([entry](SearchSideSet<T>* set) { set->entries.Remove(entry); });
         const Player* side = entry->GetPlayer().get();
         if (!side) return;
         SearchSideSet<T>& set = SetOf(side);
-        set.entries.Add(entry, std::move(lifetime));
+        set.entries.Add(entry, lifetime);
         this->objects.ExtraAt(added.slot).Join(&set);
     }
     // Leaves every side's set it joined, whatever side it has now: a unit whose side changed

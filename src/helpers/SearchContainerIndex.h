@@ -50,7 +50,7 @@ public:
     // The value for the key, inserted as given when absent; `second` tells whether it was.
     std::pair<V*, bool> Insert(const K& key, V value)
     {
-        if ((count + 1) * 4 > buckets.size() * 3) Grow();
+        if (Crowded()) Grow();
         const std::uint32_t tag = TagOf(key);
         std::size_t i = tag & mask;
         for (; buckets[i].tag != 0; i = (i + 1) & mask) {
@@ -97,6 +97,22 @@ public:
         }
         for (const K& key : doomed) Erase(key);
     }
+    // True when inserting a new key would grow the table.
+    bool Crowded() const { return (count + 1) * 4 > buckets.size() * 3; }
+    // Doubles the table now (an insert does it when crowded).
+    void Grow()
+    {
+        std::vector<Bucket> old(buckets.empty() ? 16 : buckets.size() * 2);
+        old.swap(buckets);
+        mask = buckets.size() - 1;
+        for (Bucket& bucket : old) {
+            if (bucket.tag == 0) continue;
+            std::size_t i = bucket.tag & mask;
+            while (buckets[i].tag != 0) i = (i + 1) & mask;
+            buckets[i] = std::move(bucket);
+        }
+    }
+    std::size_t Capacity() const { return buckets.size(); }
     // Keeps the table's memory for the next mission.
     void Clear()
     {
@@ -116,18 +132,6 @@ private:
     // The hash's low bits with the top bit set, so no tag is 0. Tables stay below 2^31
     // buckets, so the top bit never reaches the mask.
     static std::uint32_t TagOf(const K& key) { return static_cast<std::uint32_t>(Hash{}(key)) | 0x80000000u; }
-    void Grow()
-    {
-        std::vector<Bucket> old(buckets.empty() ? 16 : buckets.size() * 2);
-        old.swap(buckets);
-        mask = buckets.size() - 1;
-        for (Bucket& bucket : old) {
-            if (bucket.tag == 0) continue;
-            std::size_t i = bucket.tag & mask;
-            while (buckets[i].tag != 0) i = (i + 1) & mask;
-            buckets[i] = std::move(bucket);
-        }
-    }
 
     std::vector<Bucket> buckets;
     std::size_t mask = 0;

@@ -11,12 +11,17 @@ class Node;
 
 namespace Cindral::Config {
 
-// The GUID a node had when it was added, kept in its slot: removal drops that mapping even
+// The GUID a node had when it was added, kept in its slot: removal handles that mapping even
 // after the identity component is gone.
 struct SearchNodeIdentity {
     Brasswick::Engine::Guid guid;
     bool known = false;
+    // The GUID's mapping names this node and slot.
+    bool mapped = false;
 };
+// A node that leaves and comes back finds its identity and mapping as it left them.
+template <>
+inline constexpr bool searchKeepsExtra<SearchNodeIdentity> = true;
 
 // GUIDs compared and hashed as two words.
 struct SearchGuidHash {
@@ -41,20 +46,27 @@ public:
     Dungeon::Entities::Node* GetObject(const Brasswick::Engine::Guid& guid) const;
 
 private:
-    // A GUID's node. The lifetime token is borrowed from the node's slot: a mapping never
-    // outlives its node's registration (each path that frees a slot drops its mapping first),
-    // so a lookup reads no more than the table and the token.
+    // A GUID's node and the slot it was registered in. A mapping names a slot only while that
+    // slot's identity says so (`mapped`), the slot being held or, after a removal, kept for the
+    // node's return; whoever changes the slot's identity drops the mapping first. So it holds
+    // exactly while its slot holds the node, alive: a removal leaves it behind, and the node's
+    // return under the same GUID finds it as it was.
     struct Mapping {
         Dungeon::Entities::Node* node = nullptr;
-        const Brasswick::Engine::Lifetime* lifetime = nullptr;
-
-        bool Destroyed() const { return lifetime && !lifetime->IsAlive(); }
+        std::uint32_t slot = 0;
     };
 
-    // Drops the GUID's mapping when it holds that node.
-    void Unmap(const Brasswick::Engine::Guid& guid, const Dungeon::Entities::Node* node);
+    bool Current(const Mapping& mapping) const;
+    // Drops the GUID's mapping; the slot it names is no longer mapped.
+    void Unmap(const Brasswick::Engine::Guid& guid);
+    // Makes room for a new GUID: mappings that no longer hold go before the table grows.
+    void MakeRoom();
+    void DropStale();
 
     SearchIndex<Brasswick::Engine::Guid, Mapping, SearchGuidHash, SearchGuidEqual> nodes;
+    // The registered nodes whose GUID another node held when they came, with that GUID: their
+    // removal drops the mapping. Usually empty, so a removal reads nothing else.
+    SearchIndex<Dungeon::Entities::Node*, Brasswick::Engine::Guid> unmapped;
 };
 
 } // namespace Cindral::Config

@@ -1,6 +1,7 @@
 #include "saves/SaveTypes.h"
 
 #include "data/DataTypes.h"
+#include "data/SkillInstance.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
@@ -128,6 +129,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeOrbdroneData>("NodeOrbdroneData");
     types.Register<Dungeon::Entities::NodeBarrierData>("NodeBarrierData");
     types.Register<Dungeon::Entities::NodeThroneData>("NodeThroneData");
+    // A unit's run-time skills, saved with its record
+    types.Register<Dungeon::Data::SkillInstance>("SkillInstance");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");
     types.Register<Dungeon::Battle::TurnEntityVexilActivity>("TurnEntityVexilActivity");
     types.Register<Dungeon::Battle::TurnEntityReinforcement>("TurnEntityReinforcement");

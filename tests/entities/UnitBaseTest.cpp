@@ -11,7 +11,10 @@
 #include "data/AttributeMovementRangeMax.h"
 #include "data/AttributeMovementSpeed.h"
 #include "data/AttributePiercing.h"
+#include "data/AttributeRange.h"
 #include "data/IEquipment.h"
+#include "data/Skill.h"
+#include "data/SkillInstance.h"
 #include "data/Buff.h"
 #include "entities/NodeControllableCollectableData.h"
 #include "entities/NodeControllableData.h"
@@ -56,12 +59,16 @@
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/serialization/Serializer.h"
 #include "saves/SaveTypes.h"
 #include "support/FixedRandom.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -85,11 +92,7 @@ protected:
     void SetUp() override
     {
         ContentFixture::SetUp();
-        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
-            auto& asset = trees[name];
-            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(contentRoot, name, nodes, kinds);
-            return asset->Failed() ? nullptr : asset;
-        });
+        NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(contentRoot, nodes, kinds));
     }
     void TearDown() override
     {
@@ -119,6 +122,16 @@ protected:
     }
     NodeVexilWarrior* Warrior() { return Spawn<VexilWarrior>("Vexil Warrior"); }
     static NodeControllableData& Record(NodeControllable* unit) { return unit->Record(); }
+    // Copies the unit's record through the save serializer and injects the copy at 0.
+    static void Restore(NodeControllable* unit)
+    {
+        std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
+        std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+        const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
+        ASSERT_TRUE(result.ok) << result.error;
+        unit->Inject(0, loaded);
+        ASSERT_EQ(unit->Data(), loaded);
+    }
     static Brasswick::Engine::ExternalBehaviour* Tree(NodeControllable* unit)
     {
         return unit->GetGameObject()->GetComponent<BehaviourTree>()->GetExternalBehaviour();
@@ -126,7 +139,6 @@ protected:
 
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
-    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
     std::vector<std::shared_ptr<IEntity>> units;
 };
 
@@ -327,7 +339,14 @@ TEST_F(UnitBaseTest, ARestoredRecordReconnectsAndEachUnitGetsItsOwnTreeInstance)
         EXPECT_EQ(record.GetLife()->GetMax(EntityLife::TYPE::HEALTH), 14) << "bound to the unit's attributes";
         ASSERT_FALSE(record.equipments.Gets().empty());
         for (const auto& item : record.equipments.Gets()) EXPECT_EQ(item->GetSkillable(), unit);
-        EXPECT_EQ(record.skills.GetAllSkills(), skills);
+        // The saved skills, read back as new objects and attached to the unit.
+        const auto back = record.skills.GetAllSkills();
+        ASSERT_EQ(back.size(), skills.size());
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            EXPECT_NE(back[i], skills[i]) << i;
+            EXPECT_EQ(back[i]->GetSkill(), skills[i]->GetSkill()) << i;
+            EXPECT_EQ(back[i]->GetSkillable(), unit) << i;
+        }
         EXPECT_EQ(record.activeBehavior->behaviorTree, "Vexil/MeleeAggressive");
     }
 
@@ -371,10 +390,161 @@ TEST_F(UnitBaseTest, ASavedProfileWhoseTreeIsMissingFailsTheRead)
     const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(loaded, nullptr);
-    EXPECT_NE(result.error.find("activeBehavior.behaviorTree"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("activeBehavior: behaviorTree"), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("Vexil/Missing"), std::string::npos) << result.error;
 }
 
+// What: unit definitions whose profile names a tree that reads, a tree that is not there, and a tree whose file does not read.
+// Actions: write them and the tree files into a content folder, set the game's tree lookup over it, load the folder.
+// End state: the first definition loads; the others are dropped, each error naming its file, the field and the tree.
+TEST(UnitProfileContentTest, AProfileNamingATreeThatIsNotThereDropsItsDefinition)
+{
+    TemporaryFolder folder;
+    const auto definitions = folder.Path() / "definitions";
+    const auto trees = folder.Path() / "behaviours" / "Vexil";
+    std::filesystem::create_directories(definitions);
+    std::filesystem::create_directories(trees);
+    std::ofstream(trees / "Patrol.json") << R"({ "name": "Patrol", "root": { "type": "Sequence", "name": "Main", "children": [] } })";
+    std::ofstream(trees / "Torn.json") << R"({ "name": "Torn", "root": { "type": "Sequence", )";
+    const struct {
+        const char* file;
+        const char* name;
+        const char* tree;
+        bool loads;
+    } cases[] = {
+        {"warrior-patrol.json", "Warrior_Patrol", "Vexil/Patrol", true},
+        {"warrior-lost.json", "Warrior_Lost", "Vexil/Gone", false},
+        {"warrior-torn.json", "Warrior_Torn", "Vexil/Torn", false},
+    };
+    int guid = 0;
+    for (const auto& c : cases) {
+        std::ofstream(definitions / c.file) << R"({ "type": "VexilWarriorDataBase", "guid": "3d5e7f90-1a2b-4c3d-8e4f-5a6b7c8d9e0)"
+                                            << ++guid << R"(", "name": ")" << c.name << R"(", "behaviors": [ { "behaviorTree": ")"
+                                            << c.tree << R"(", "description": "Walks the halls" } ] })";
+    }
+
+    LogCapture log;
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
+    NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(folder.Path(), nodes, kinds));
+    Brasswick::Engine::TypeRegistry types;
+    Brasswick::Engine::ContentRegistry registry(types);
+    ASSERT_TRUE(EntityContent::Register(registry));
+    const auto result = registry.Load(folder.Path());
+    EntityContent::Unregister(registry);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(registry.FindByName<VexilWarriorDataBase>(c.name) != nullptr, c.loads);
+        const auto named = std::count_if(result.errors.begin(), result.errors.end(), [&](const std::string& error) {
+            return error.find(c.file) != std::string::npos && error.find("behaviorTree") != std::string::npos &&
+                   error.find(c.tree) != std::string::npos;
+        });
+        EXPECT_EQ(named, c.loads ? 0 : 1);
+    }
+    EXPECT_EQ(result.errors.size(), 2u);
+    // Each tree is read once: the units of a profile instantiate one asset.
+    const auto patrol = NodeControllableData::FindBehaviourTree("Vexil/Patrol");
+    EXPECT_NE(patrol, nullptr);
+    EXPECT_EQ(NodeControllableData::FindBehaviourTree("Vexil/Patrol"), patrol);
+    EXPECT_EQ(log.Count(LogType::Error, {"Torn.json"}), 1) << "the unreadable file is reported once";
+    NodeControllableData::SetBehaviourTrees({});
+}
+
+// What: a warrior's skills through a JSON round trip, one of them given by its glaive, one disabled.
+// Actions: attach a skill with an attribute to the unit's first item, disable another; copy the record through the save serializer, inject it at 0.
+// End state: new skills of the same assets in order, on the unit, the item's on the restored glaive, the disabled one still disabled.
+TEST_F(UnitBaseTest, SkillsAreSavedWithTheirItemAndWhetherTheyAreDisabled)
+{
+    NodeVexilWarrior* unit = Warrior();
+    const auto glaive = Record(unit).equipments.Gets().at(0);
+    auto bulwark = std::make_shared<Data::SkillInstance>(Definition<Data::Skill>("Warrior Bulwark"), false);
+    Data::AttributeRange range;
+    range.SetValue(3.0f);
+    bulwark->GetAttributes().Add(range);
+    bulwark->Initialize(glaive.get(), unit);
+    Record(unit).skills.Add(bulwark);
+    const auto before = Record(unit).skills.GetAllSkills();
+    Record(unit).skills.Disable(before[1]);
+
+    ASSERT_NO_FATAL_FAILURE(Restore(unit));
+
+    const NodeControllableData& record = Record(unit);
+    const auto back = record.skills.GetAllSkills();
+    const std::vector<std::string> names{"Warrior Slash", "Warrior Sweep", "Stride", "Warrior Bulwark"};
+    ASSERT_EQ(back.size(), names.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_NE(back[i]->GetSkill(), nullptr);
+        EXPECT_EQ(back[i]->GetSkill()->name, names[i]);
+        EXPECT_NE(back[i], before[i]);
+        EXPECT_EQ(back[i]->GetSkillable(), unit);
+        const bool ofTheGlaive = i == 3;
+        EXPECT_EQ(back[i]->GetEquipment(), ofTheGlaive ? record.equipments.Gets().at(0).get() : nullptr);
+        EXPECT_EQ(record.skills.IsEnabled(back[i]), i != 1);
+        EXPECT_FALSE(std::dynamic_pointer_cast<Data::SkillInstance>(back[i])->IsCached());
+    }
+    EXPECT_NE(back[3]->GetEquipment(), glaive.get()) << "the restored item, not the one it replaced";
+    EXPECT_EQ(back[3]->GetAttributes().GetValue<Data::AttributeRange>(), 3.0f);
+    EXPECT_EQ(record.skills.GetEnabledSkills().size(), 3u);
+    EXPECT_EQ(unit->GetEquipedSkills().size(), 3u);
+}
+
+// A saved unit record whose skills are not what the game writes fails to read, naming the field:
+// a skill asset the game no longer has, a skill without one, a null skill, an item position
+// outside the unit's items, or no positions at all.
+TEST_F(UnitBaseTest, ASavedSkillTheGameCannotRestoreFailsTheRead)
+{
+    using Brasswick::Engine::SerializedData;
+    NodeVexilWarrior* unit = Warrior();
+    auto bulwark = std::make_shared<Data::SkillInstance>(Definition<Data::Skill>("Warrior Bulwark"), false);
+    bulwark->Initialize(Record(unit).equipments.Gets().at(0).get(), unit);
+    Record(unit).skills.Add(bulwark);
+    const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
+    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
+    SerializedData data;
+    ASSERT_TRUE(serializer.Serialize(saved, data).ok);
+    const int items = static_cast<int>(Record(unit).equipments.Gets().size());
+
+    const struct {
+        const char* row;
+        std::function<void(nlohmann::json& record, SerializedData& data)> spoil;
+        const char* error;  // empty: reads
+    } rows[] = {
+        {"as written", [](nlohmann::json&, SerializedData&) {}, ""},
+        {"asset gone",
+         [](nlohmann::json&, SerializedData& out) {
+             for (auto& asset : out.references) {
+                 if (asset && asset->name == "Warrior Sweep") asset = nullptr;
+             }
+         },
+         "skills.skills[1]: refSkill: missing"},
+        {"no asset", [](nlohmann::json& record, SerializedData&) { record["skills"]["skills"][0].erase("refSkill"); },
+         "skills.skills[0]: refSkill: missing"},
+        {"null skill", [](nlohmann::json& record, SerializedData&) { record["skills"]["skills"][2] = nullptr; },
+         "skills: skills[2]"},
+        {"past the last item", [items](nlohmann::json& record, SerializedData&) { record["skillEquipments"][3] = items; },
+         "skillEquipments[3]: no item at position"},
+        {"below none", [](nlohmann::json& record, SerializedData&) { record["skillEquipments"][0] = -2; },
+         "skillEquipments[0]: no item at position -2"},
+        {"no positions", [](nlohmann::json& record, SerializedData&) { record.erase("skillEquipments"); },
+         "skillEquipments: 0 item positions for 4 skills"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        SerializedData spoiled = data;
+        nlohmann::json document = nlohmann::json::parse(spoiled.json);
+        row.spoil(document, spoiled);
+        spoiled.json = document.dump();
+        std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
+        const auto read = serializer.Deserialize(spoiled.json, spoiled.references, loaded);
+        EXPECT_EQ(read.ok, std::string(row.error).empty()) << read.error;
+        EXPECT_EQ(loaded != nullptr, read.ok);
+        if (!read.ok) {
+            EXPECT_NE(read.error.find(row.error), std::string::npos) << read.error;
+        }
+    }
+}
 } // namespace
 } // namespace EntityTests
 
@@ -630,12 +800,7 @@ TEST_F(UnitBaseTest, BuffsAreSavedWhileAFreshUnitStartsWithout)
     EXPECT_TRUE(unit->GetBuffs().GetList().empty()) << "initialisation starts without buffs";
 
     unit->GetBuffs().Add(buff);
-    std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
-    std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
-    const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
-    ASSERT_TRUE(result.ok) << result.error;
-    unit->Inject(0, loaded);
-    ASSERT_EQ(unit->Data(), loaded);
+    ASSERT_NO_FATAL_FAILURE(Restore(unit));
     ASSERT_EQ(unit->GetBuffs().GetList().size(), 1u);
     EXPECT_EQ(unit->GetBuffs().GetList()[0]->buffName, "Guard");
     EXPECT_EQ(unit->GetName(), "Vexil Warrior") << "the name term is carried over, not saved";

@@ -108,8 +108,12 @@ TEST_F(GridManagerTest, GraphsCarryTheGridSettings)
 {
     BuildGrids();
     ASSERT_NE(manager->GetGrid(GRID::Grid_Flying), nullptr);
-    const GridGraphSettings& walking = manager->GetGrid(GRID::Grid_1x1)->Graph()->Settings();
-    const GridGraphSettings& flying = manager->GetGrid(GRID::Grid_Flying)->Graph()->Settings();
+    // As the platform holds them.
+    ASSERT_TRUE(pathfinder->FindGraph("1x1") && pathfinder->FindGraph("Flying"));
+    EXPECT_EQ(pathfinder->FindGraph("1x1"), manager->GetGrid(GRID::Grid_1x1)->Graph());
+    EXPECT_EQ(pathfinder->FindGraph("Flying"), manager->GetGrid(GRID::Grid_Flying)->Graph());
+    const GridGraphSettings& walking = pathfinder->FindGraph("1x1")->Settings();
+    const GridGraphSettings& flying = pathfinder->FindGraph("Flying")->Settings();
     using Shape = Brasswick::Engine::IGraphScanSource::Shape;
     using Neighbours = GridGraphSettings::Neighbours;
 

@@ -9,6 +9,7 @@
 #include "data/BuffImmobilize.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillContainer.h"
 #include "data/SkillInstance.h"
 #include "entities/CindralLibrary.h"
@@ -28,7 +29,7 @@
 #include "framework/rendering/EngineConfig.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DCollider.h"
-#include "grid/AreaRange.h"
+#include "grid/AreaRangeCircle.h"
 #include "grid/BFSData.h"
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
@@ -86,32 +87,6 @@ using Range = Brasswick::Utils::ValueRangeFloat;
 using NoLineOfSight = TargetUnavailableNoLineOfSight<INodeSkillable, INodeDestroyable>;
 using OutOfRange = TargetUnavailableOutOfRange<INodeSkillable, INodeDestroyable>;
 using CantTarget = TargetUnavailableCantTarget<INodeSkillable, INodeDestroyable>;
-
-// A ring of distances around the origin, floored to 0.1 as the game measures; its cells are
-// those whose position is inside. Stands in for the circle area.
-class RingStandIn : public AreaRange {
-public:
-    bool InArea(const glm::vec3& origin, const glm::vec3&, const glm::vec3& point,
-                const ValueRangeFloat* effectiveRange) const override
-    {
-        const ValueRangeFloat r = effectiveRange ? *effectiveRange : GetRange();
-        const float d = std::floor(glm::distance(origin, point) / 0.1f) * 0.1f;
-        return d >= r.min && d <= r.max;
-    }
-    std::vector<GridNode*> GetNodes(const Grid& grid, const glm::vec3& origin, const glm::vec3& lookAt,
-                                    std::span<const NodeExclusion> exclusions,
-                                    const ValueRangeFloat* effectiveRange) const override
-    {
-        std::vector<GridNode*> found;
-        for (const auto& cell : grid.GetNodes()) {
-            if (!InArea(origin, lookAt, cell->Position(), effectiveRange)) continue;
-            bool excluded = false;
-            for (const auto& exclusion : exclusions) excluded = excluded || exclusion(*cell);
-            if (!excluded) found.push_back(cell.get());
-        }
-        return found;
-    }
-};
 
 // A rule whose every answer the test sets.
 class RuleStandIn : public ITargetResearcher {
@@ -252,7 +227,7 @@ protected:
         vexil = content.Named<Player>("Player_Vexil");
         cindral = content.Named<Player>("Player_Cindral");
         ASSERT_TRUE(vexil && cindral);
-        rule->area = std::make_shared<RingStandIn>();
+        rule->area = std::make_shared<AreaRangeCircle>();
         rule->area->SetRange(Range{0.0f, 10.0f});
         log.entries.clear();
     }
@@ -555,7 +530,7 @@ TEST_F(TargetSearchTest, TheMinimumCountsSeenPairsAndAZeroMinimumAimsAtThePositi
     }
 
     rule->level = ENVIRONMENT::Obstacle2;
-    auto random = std::make_shared<FixedRandom>(0u);
+    auto random = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{});
     Brasswick::Engine::Random::SetSource(random);
     ListSearch search(source, rule);
     search.candidates = {behindWall};
@@ -564,7 +539,7 @@ TEST_F(TargetSearchTest, TheMinimumCountsSeenPairsAndAZeroMinimumAimsAtThePositi
     ASSERT_EQ(search.GetTargets().size(), 1u);
     EXPECT_EQ(search.GetTargets()[0]->targetRelativePoint, glm::vec3(0.0f));
     EXPECT_EQ(search.GetTargets()[0]->GetTargetPoint(), Cell(5, 1));
-    EXPECT_EQ(random->draws, 0);
+    EXPECT_TRUE(random->Done()) << random->Report();
 }
 
 // The destroyables' minimum is the gameplay configuration's (3 shipped); with no content
@@ -705,14 +680,16 @@ TEST_F(TargetSearchTest, ResultsAimAtTheDefaultHitPointOrTheDrawnSeenPoint)
     const glm::vec3 defaultPoint = target->GetDefaultHitPoint()->GetTransform().Position() - Cell(1, 5);
     const std::vector<glm::vec3> hitPoints = ListSearch::PointsOn(*target, target->GetHitPoints());
 
-    auto random = std::make_shared<FixedRandom>(7u);  // the last of 8 seen pairs
+    // Each search draws one of its 8 seen pairs: the last one.
+    auto random = std::make_shared<ScriptedRandom>(
+        std::vector<ScriptedRandom::Draw>{ScriptedRandom::Int(0, 8, 7), ScriptedRandom::Int(0, 8, 7)});
     Brasswick::Engine::Random::SetSource(random);
     TargetDestroyableSearch destroyables(source, rule);
     destroyables.SetOnlyTarget(target).SearchTarget(false);
     ASSERT_EQ(destroyables.GetTargets().size(), 1u);
     EXPECT_EQ(destroyables.GetTargets()[0]->targetRelativePoint, defaultPoint);
     EXPECT_EQ(destroyables.GetDefaultRelativePoint(target), defaultPoint);
-    EXPECT_EQ(random->draws, 1) << "the drawn point is still drawn";
+    EXPECT_EQ(random->next, 1u) << "the drawn point is still drawn";
 
     TargetBuffableSearch buffables(source, rule);
     buffables.SetOnlyTarget(target).SearchTarget(false);
@@ -720,7 +697,7 @@ TEST_F(TargetSearchTest, ResultsAimAtTheDefaultHitPointOrTheDrawnSeenPoint)
     // Seen pairs in hit-point order, each from both search points: the 8th is the last point.
     EXPECT_EQ(buffables.GetTargets()[0]->GetTargetPoint(), hitPoints.back());
     EXPECT_FALSE(buffables.GetDefaultRelativePoint(target));
-    EXPECT_EQ(random->draws, 2);
+    EXPECT_TRUE(random->Done()) << random->Report();
 
     const TargetDestroyableInfo byHand(source, target);
     EXPECT_EQ(byHand.targetRelativePoint, glm::vec3(0.0f));
@@ -730,6 +707,7 @@ TEST_F(TargetSearchTest, ResultsAimAtTheDefaultHitPointOrTheDrawnSeenPoint)
     EXPECT_EQ(TargetInteractiveInfo(source, nullptr).targetRelativePoint, glm::vec3(0.0f));
     NodeMitesTrap* trap = Trap(6, 2);
     EXPECT_EQ(TargetNodeMitesTrapInfo(source, trap).targetRelativePoint, Cell(6, 2));
+    EXPECT_TRUE(random->Done()) << "a result made by hand draws nothing: " << random->Report();
 }
 
 // The trap search looks towards its source's position, the collectable search towards its
@@ -812,6 +790,60 @@ TEST_F(TargetSearchTest, MeleeAggroHoldsARangedUnitTouchedByALiveEnemy)
     Kill(*nearArcher);
     EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, nullptr), Units{}) << "the dead hold no one";
     (void)ally;
+}
+
+// A skill's rule with an area of the test's.
+class SkillRuleWithArea : public Data::SkillBehaviourTargetInfo {
+public:
+    std::shared_ptr<AreaRange> area;
+    AreaRange* GetAreaRange() const override { return area.get(); }
+};
+
+// What is tested: the melee lock of a ranged skill's search.
+// Actions: an archer with a javelin searches with cells, first while its neighbour is dead, then
+// alive, then with the lock switched off. End state: unlocked, the cells around the archer are
+// left out; locked, only the neighbour is refused (error 42) and the cells stay as they were.
+TEST_F(TargetSearchTest, ARangedSkillHeldInMeleeRefusesOnlyTheLockingUnitsAndKeepsTheCells)
+{
+    NodeVexilWarrior* archer = Warrior("Archer", 1, 1, cindral);
+    NodeVexilWarrior* neighbour = Warrior("Neighbour", 2, 2, vexil);
+    NodeVexilWarrior* far = Warrior("Far", 1, 5, vexil);
+    auto skill = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
+    skill->Initialize(nullptr, archer);
+    archer->GetSkills().Add(skill);
+    auto javelin = std::make_shared<SkillRuleWithArea>();
+    javelin->SetSkill(skill.get());
+    javelin->targetRelations = {RELATION_TYPE::HOSTILE};
+    javelin->area = std::make_shared<AreaRangeCircle>();
+    javelin->area->SetRange(Range{0.0f, 6.0f});
+    TargetDestroyableSearch search(archer, javelin);
+    ASSERT_EQ(search.GetSkill(), skill.get());
+
+    Kill(*neighbour);
+    search.SearchTarget(true);
+    ASSERT_EQ(search.GetTargets().size(), 1u);
+    EXPECT_EQ(search.GetTargets()[0]->GetTarget(), far);
+    const auto cells = search.GetNodes();
+    for (const auto& [x, z] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{2, 2}, std::pair{1, 2}}) {
+        EXPECT_FALSE(cells.contains(grid->GetNode(x, z))) << x << ", " << z << " touches the archer";
+    }
+    EXPECT_TRUE(cells.contains(grid->GetNode(1, 3)));
+    EXPECT_TRUE(cells.contains(grid->GetNode(1, 1))) << "its own cell";
+
+    neighbour->GetLife()->Set(EntityLife::TYPE::HEALTH, 10);
+    search.SearchTarget(true);
+    EXPECT_TRUE(search.GetTargets().empty());
+    ASSERT_EQ(search.GetUnavailableTargets().size(), 1u);
+    auto* locked = dynamic_cast<const TargetUnavailableAggroInMelee<INodeSkillable, INodeDestroyable>*>(
+        search.GetUnavailableTargets()[0].get());
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->Target(), neighbour);
+    EXPECT_EQ(static_cast<int>(locked->error), 42);
+    EXPECT_EQ(search.GetNodes(), cells);
+
+    search.SetDisableAggroMelee();
+    search.SearchTarget(false);
+    EXPECT_EQ(search.GetTargets().size(), 2u);
 }
 
 // The plan's target is the first destroyable's when that list is set, else the first

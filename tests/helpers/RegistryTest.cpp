@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -354,6 +355,96 @@ TEST_F(RegistryTest, ChurnKeepsSlotsAndGuidsRight)
     EXPECT_EQ(Walk(Search::Nodes.GetAll()), slots);
     for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(Search::Nodes.GetObject(guids[i]), slots[i]) << i;
     for (const Engine::Guid& guid : removedGuids) EXPECT_EQ(Search::Nodes.GetObject(guid), nullptr);
+}
+
+// What is tested: the lookups by GUID of a node that leaves the registry and comes back.
+// Actions: per case, remove a node with a GUID, change what the case changes while it is out,
+//          register it again.
+// Expected: never found while out; once back, found under the GUID it has then, and only the
+//           first live holder of a GUID is found.
+TEST_F(RegistryTest, ANodeThatComesBackIsFoundUnderTheGuidItHasThen)
+{
+    struct Found {
+        const Engine::Guid* guid;
+        const char* node;  // null for none
+    };
+    const Engine::Guid first = Engine::Guid::New();
+    const Engine::Guid second = Engine::Guid::New();
+    const struct {
+        const char* what;
+        // Run while the node named "Leaver" (GUID `first`) is out.
+        std::function<void(Node*)> whileOut;
+        std::vector<Found> expected;
+        int warnings;
+    } cases[] = {
+        {"back as it left", [](Node*) {}, {{&first, "Leaver"}}, 0},
+        {"back under a new GUID",
+         [&](Node* leaver) {
+             leaver->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>()->OverrideGuid(second);
+         },
+         {{&first, nullptr}, {&second, "Leaver"}}, 0},
+        {"its slot taken by another node",
+         [&](Node*) { MakeNode("Other", &second); },
+         {{&first, "Leaver"}, {&second, "Other"}}, 0},
+        {"its GUID taken by another node",
+         [&](Node*) { MakeNode("Other", &first); },
+         {{&first, "Other"}}, 1},
+    };
+    for (const auto& c : cases) {
+        Search::Clear();
+        LogCapture log;
+        Node* leaver = MakeNode("Leaver", &first);
+        MakeNode("Bystander");
+        leaver->Despawn();
+        EXPECT_EQ(Search::Nodes.GetObject(first), nullptr) << c.what;
+        c.whileOut(leaver);
+        leaver->RefreshSearch();
+        for (const Found& found : c.expected) {
+            Node* node = Search::Nodes.GetObject(*found.guid);
+            if (!found.node) {
+                EXPECT_EQ(node, nullptr) << c.what;
+            } else {
+                ASSERT_NE(node, nullptr) << c.what;
+                EXPECT_EQ(node->GetGameObject()->Name(), found.node) << c.what;
+            }
+        }
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, {first.ToString()}), c.warnings) << c.what;
+        EXPECT_TRUE(Search::Nodes.Contains(leaver)) << c.what;
+    }
+
+    // Destroyed while out: its GUID names nothing until a successor registers with it.
+    Search::Clear();
+    Node* leaver = MakeNode("Leaver", &first);
+    leaver->Despawn();
+    Engine::GameObject::DestroyImmediate(leaver->GetGameObject());
+    EXPECT_EQ(Search::Nodes.GetObject(first), nullptr);
+    Node* successor = MakeNode("Successor", &first);
+    EXPECT_EQ(Search::Nodes.GetObject(first), successor);
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), (std::vector<Node*>{successor}));
+}
+
+// What is tested: many nodes that come and go under GUIDs never seen again.
+// Actions: register and remove 5,000 nodes with fresh GUIDs beside one that stays, cleaning
+//          now and then as missions do.
+// Expected: the one that stays is found throughout, none of the others once removed.
+TEST_F(RegistryTest, GuidsOfNodesThatLeftNeverNameThemAgain)
+{
+    const Engine::Guid kept = Engine::Guid::New();
+    Node* stays = MakeNode("Stays", &kept);
+    for (int i = 0; i < 5000; ++i) {
+        const Engine::Guid guid = Engine::Guid::New();
+        Engine::GameObject* object = scene->CreateGameObject("Passer");
+        object->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(guid);
+        Node* passer = object->AddComponent<Node>();
+        passer->RefreshSearch();
+        ASSERT_EQ(Search::Nodes.GetObject(guid), passer) << i;
+        passer->Despawn();
+        ASSERT_EQ(Search::Nodes.GetObject(guid), nullptr) << i;
+        Engine::GameObject::DestroyImmediate(object);
+        ASSERT_EQ(Search::Nodes.GetObject(kept), stays) << i;
+        if (i % 1000 == 999) Search::Clean();
+    }
+    EXPECT_EQ(Walk(Search::Nodes.GetAll()), (std::vector<Node*>{stays}));
 }
 
 // What is tested: a walk stays safe while a callback changes the container.

@@ -30,6 +30,7 @@
 #include "saves/SaveDataBattleNode.h"
 #include "saves/SaveDataBattleState.h"
 #include "saves/SavedNode.h"
+#include "saves/SaveTypes.h"
 #include "hub/ObjectiveBattle.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/exploration/Room.h"
@@ -100,11 +101,19 @@ public:
     }
 };
 
-// A skill that notes when it is told the save was loaded.
+// A skill that notes, naming its owner, when it is told the save was loaded. It is saved with
+// its unit (it has no fields) and attached again by the restore.
 class NoteSkill : public Cindral::Dungeon::Data::ISkill {
 public:
-    explicit NoteSkill(const Brasswick::Engine::Component& owner) : owner(owner) {}
-    void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable*) override {}
+    void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable* skillOwner) override
+    {
+        owner = skillOwner;
+    }
+    void Load(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable* skillOwner) override
+    {
+        owner = skillOwner;
+    }
+    void Serialize(Brasswick::Engine::Archive&) override {}
     Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
     Cindral::Dungeon::Data::ISkillable* GetSkillable() const override { return nullptr; }
     std::shared_ptr<Cindral::Dungeon::Data::Skill> GetSkill() const override { return nullptr; }
@@ -113,10 +122,14 @@ public:
     const Cindral::Dungeon::Data::ISkillInfo* GetInfo() const override { return nullptr; }
     const Cindral::Dungeon::Data::AttributeConstraints& GetConstraints() const override { return constraints; }
     Cindral::Dungeon::Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
-    void DidLoad() override { StandInCalls::Note("DidLoad " + NameOf(owner)); }
+    void DidLoad() override
+    {
+        const auto* unit = dynamic_cast<const Brasswick::Engine::Component*>(owner);
+        StandInCalls::Note("DidLoad " + (unit ? NameOf(*unit) : std::string("(no owner)")));
+    }
 
 private:
-    const Brasswick::Engine::Component& owner;
+    Cindral::Dungeon::Data::ISkillable* owner = nullptr;
     Cindral::Dungeon::Data::AttributeConstraints constraints;
     Cindral::Dungeon::Data::AttributeModifierContainer attributes;
 };
@@ -127,7 +140,7 @@ class ProbeWarrior : public Probe<Cindral::Dungeon::Entities::NodeVexilWarrior>,
 public:
     ProbeWarrior()
     {
-        GetSkills().Add(std::make_shared<NoteSkill>(*this));
+        GetSkills().Add(std::make_shared<NoteSkill>());
         for (const char* name : {"Buff_Guard", "Buff_Haste"}) {
             auto buff = std::make_shared<TestBuff>();
             buff->name = name;
@@ -139,7 +152,7 @@ public:
     void Setup(Cindral::Dungeon::Entities::VexilWarrior* entity) override
     {
         Probe<Cindral::Dungeon::Entities::NodeVexilWarrior>::Setup(entity);
-        GetSkills().Add(std::make_shared<NoteSkill>(*this));
+        GetSkills().Add(std::make_shared<NoteSkill>());
     }
 
 private:
@@ -293,6 +306,9 @@ protected:
         EXPECT_TRUE(app->Components().Register<ProbeWarrior>("ProbeVexilWarrior"));
         EXPECT_TRUE(app->Components().Register<ProbeBarrier>("ProbeBarrier"));
         EXPECT_TRUE(app->Components().Register<ProbeRoom>("ProbeRoom"));
+        // Once per run: the registry is the game's for the whole process.
+        static const bool noteSkillSaved = Cindral::Saves::SaveTypes::Register<NoteSkill>("NoteSkill");
+        EXPECT_TRUE(noteSkillSaved);
         // The battle's sound and screen-effect registries, as the configuration scenes hold them.
         Brasswick::Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         GameObject* sounds = config->CreateGameObject("Sounds");

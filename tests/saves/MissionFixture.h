@@ -24,6 +24,7 @@
 #include "support/RunRoutine.h"
 
 #include "data/Equipment.h"
+#include "data/Skill.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/Node.h"
@@ -107,6 +108,7 @@ protected:
         RegisterAllOf<Cindral::Dungeon::Entities::VexilWarriorDataBase>();
         RegisterAllOf<Cindral::Hub::Canticle>();
         RegisterAllOf<Cindral::Dungeon::Data::Equipment>();
+        RegisterAllOf<Cindral::Dungeon::Data::Skill>();
         Cindral::Config::Search::Clear();
         DungeonManager::Clean();
 

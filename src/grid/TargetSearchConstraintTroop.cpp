@@ -1,0 +1,12 @@
+#include "grid/TargetSearchConstraintTroop.h"
+
+#include "entities/NodeUtils.h"
+
+namespace Cindral::Dungeon::Grids {
+
+bool TargetSearchConstraintTroop::IsValid(Entities::INode* node) const
+{
+    return Entities::INodeExtensions::IsTroop(node);
+}
+
+} // namespace Cindral::Dungeon::Grids
