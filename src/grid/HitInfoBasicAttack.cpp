@@ -19,10 +19,14 @@
 #include "data/BuffShield.h"
 #include "data/BuffVessant.h"
 #include "entities/INodeBuffable.h"
+#include "entities/INodePlayer.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
 #include "grid/ITargetResearcher.h"
 #include "grid/TargetDestroyableInfo.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "grid/TargetResearcherPrismShield.h"
+#include "helpers/SearchINodeBuffableFactory.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -101,8 +105,21 @@ bool HitInfoBasicAttack::DodgedByMatrix()
 
 void HitInfoBasicAttack::FindShields()
 {
-    // Whom a shield protects is found by a target search from its holder; it comes with the
-    // destroyable search.
+    auto* target = targetDestroyableInfo->GetTarget();
+    // A lifeless target takes nothing, so no shield spends points on it.
+    if (!target || !TargetLife()) return;
+    const auto* sided = dynamic_cast<const Entities::INodePlayer*>(target);
+    if (!sided) return;
+    for (Entities::INodeBuffable* holder : Config::SearchINodeBuffableFactory::GetAllActive(sided->GetNodePlayer())) {
+        const auto shield = holder->GetBuffs().Get<Data::BuffShield>();
+        auto* skillable = dynamic_cast<Entities::INodeSkillable*>(holder);
+        if (!shield || !skillable) continue;
+        bool covered = dynamic_cast<Entities::INodeDestroyable*>(holder) == target;
+        TargetDestroyableSearch search(skillable, shield->GetTargetResearcher());
+        search.SearchTarget(false);
+        for (const auto& found : search.GetTargets()) covered = covered || found->GetTarget() == target;
+        if (covered) shieldDamages.emplace_back(holder, shield);
+    }
 }
 
 int HitInfoBasicAttack::Amount(const HitInfoDamage& entry)

@@ -17,7 +17,9 @@ private:
     // True when the hit is dodged (steps that end the calculation).
     bool Dodged();
     bool DodgedByMatrix();
-    // Gathers the shields of the target's side that protect it.
+    // The active units of the target's side, in the registry's order, that hold a shield and
+    // have skills, and whose shield covers the target: themselves, and whom their shield's rule
+    // finds. None for a target without life.
     void FindShields();
     // The amount of one entry, with the hit-type changes the attacker's buffs make.
     int Amount(const HitInfoDamage& entry);

@@ -36,15 +36,16 @@ void TargetDestroyableInfo::OverrideDamages(std::vector<std::shared_ptr<const IH
 
 std::vector<const IHitInfoDamage*> TargetDestroyableInfo::GetDamages() const
 {
+    std::vector<const IHitInfoDamage*> entries;
     if (overridedDamages) {
-        std::vector<const IHitInfoDamage*> entries;
         entries.reserve(overridedDamages->size());
-        for (const auto& damage : *overridedDamages) {
-            if (damage) entries.push_back(damage.get());
-        }
-        return entries;
+        for (const auto& damage : *overridedDamages) entries.push_back(damage.get());
+    } else if (targetResearcher) {
+        entries = targetResearcher->GetValues();
     }
-    return targetResearcher ? targetResearcher->GetValues() : std::vector<const IHitInfoDamage*>{};
+    // A null entry carries nothing a hit could read.
+    std::erase(entries, nullptr);
+    return entries;
 }
 
 Data::ISkill* TargetDestroyableInfo::GetSkill() const

@@ -33,7 +33,8 @@ public:
 
     // Entries that replace the rule's values.
     void OverrideDamages(std::vector<std::shared_ptr<const IHitInfoDamage>> damages);
-    // The overriding entries when set, else the rule's values; none without either.
+    // The overriding entries when set, else the rule's values; none without either. Nulls are
+    // left out.
     std::vector<const IHitInfoDamage*> GetDamages() const;
     // The skill of the rule when the rule is a skill's targeting rule, else null.
     Data::ISkill* GetSkill() const;

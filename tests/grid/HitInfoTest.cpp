@@ -16,6 +16,11 @@
 #include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillBehaviourTargetInfoValue.h"
 #include "entities/ColorConstant.h"
+#include "entities/NodePlayer.h"
+#include "grid/Grid.h"
+#include "grid/GridNode.h"
+#include "grid/HitInfoShield.h"
+#include "data/BuffShield.h"
 #include "grid/HitInfoBasicAttack.h"
 #include "grid/HitInfoFlatDamage.h"
 #include "grid/HitInfoHeal.h"
@@ -160,7 +165,7 @@ protected:
         auto rule = std::make_shared<SkillBehaviourTargetInfo>();
         rule->hitBehaviours = row.flags;
         for (const Entry& entry : row.entries) {
-            rule->values.push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
+            rule->values->push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
                 Brasswick::Utils::ValueRangeInt{entry.min, entry.max}, entry.type));
         }
         std::shared_ptr<Data::EquipmentInstance> item;
@@ -356,6 +361,131 @@ TEST_F(HitInfoTest, AnAttackResolvesDodgeCriticalAndThePointsPerPool)
          {P(50), Roll(5, 5, 5)}, HIT, {}, {}, ALL, {}, {}, true},
     };
     Check(rows);
+}
+
+// A unit standing on a cell of a small grid, on a side, with one hit point and one search
+// point a metre up: what a shield's search looks for.
+class Guard : public Probe {
+public:
+    GridNode* cell = nullptr;
+    NodePlayer* sideNode = nullptr;
+    Engine::GameObject* point = nullptr;
+
+    GridNode* GetGridNode() const override { return cell; }
+    glm::vec3 GetPosition() const override { return GetGameObject()->GetTransform().Position(); }
+    std::vector<Engine::GameObject*> GetHitPoints() const override { return {point}; }
+    Engine::GameObject* GetDefaultSearchPoint() const override { return point; }
+    std::vector<Engine::GameObject*> GetSearchPoints() const override { return {point}; }
+    NodePlayer* GetNodePlayer() const override { return sideNode; }
+};
+
+class HitInfoShieldTest : public HitInfoTest {
+protected:
+    Guard* Place(const std::string& name, int x, int z, NodePlayer* sideNode, const std::string& sideName)
+    {
+        auto* unit = Make<Guard>(name);
+        unit->cell = grid.GetNode(x, z);
+        unit->GetGameObject()->GetTransform().SetPosition(unit->cell->Position());
+        unit->point = scene->CreateGameObject("POINT_HIT_SEARCH_" + name);
+        unit->point->SetParent(unit->GetGameObject());
+        unit->point->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        unit->sideNode = sideNode;
+        unit->side = content.Named<Player>(sideName);
+        EXPECT_TRUE(unit->side) << sideName;
+        unit->life.emplace(10, 0, 0);
+        unit->life->hp = 10;
+        unit->Register();
+        return unit;
+    }
+    std::shared_ptr<Data::BuffShield> Shield(Guard& holder)
+    {
+        auto held = std::dynamic_pointer_cast<Data::BuffShield>(holder.buffs.Add(
+            std::dynamic_pointer_cast<Data::Buff>(content.registry.FindByName("BuffShield", "BuffShield_PrismShield"))));
+        EXPECT_TRUE(held);
+        return held;
+    }
+
+    Cindral::Dungeon::Grids::Grid grid{8, 8};
+    NodePlayer* cindral = scene->CreateGameObject("SideCindral")->AddComponent<NodePlayer>();
+    NodePlayer* vexil = scene->CreateGameObject("SideVexil")->AddComponent<NodePlayer>();
+};
+
+// Shields of several holders protect a target in the registry's order.
+// Actions: a target with its own shield, an ally's shield next to it, shields out of reach, of
+// the other side and of an inactive ally; two health entries of 6 and 3.
+// End: the ally's shield takes 4, the target's own the next 2 and then 2 more; 1 reaches health.
+TEST_F(HitInfoShieldTest, ShieldsOfSeveralHoldersAbsorbInTheOrderGiven)
+{
+    Guard* target = Place("Target", 2, 2, cindral, "Player_Cindral");
+    Guard* far = Place("Far", 6, 6, cindral, "Player_Cindral");
+    Guard* enemy = Place("Enemy", 2, 3, vexil, "Player_Vexil");
+    Guard* resting = Place("Resting", 3, 2, cindral, "Player_Cindral");
+    Guard* ally = Place("Ally", 1, 2, cindral, "Player_Cindral");
+    resting->active = false;
+    for (Guard* holder : {target, far, enemy, resting, ally}) Shield(*holder);
+    auto* attacker = Make("Attacker");
+
+    auto rule = std::make_shared<SkillBehaviourTargetInfo>();
+    for (int amount : {6, 3}) {
+        rule->values->push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
+            Brasswick::Utils::ValueRangeInt{amount, amount}, HEALTH));
+    }
+    auto info = std::make_shared<TargetDestroyableInfo>(attacker, target);
+    info->SetResearcher(rule);
+    // The holders come newest first: the ally's search finds the target, the far one's finds
+    // nobody, the target's own finds the ally; each found unit draws its one aimed point.
+    auto random = std::make_shared<ScriptedRandom>(std::vector<Draw>{
+        P(50), P(50), ScriptedRandom::Int(0, 1, 0), ScriptedRandom::Int(0, 1, 0), Roll(6, 6, 6), Roll(3, 3, 3)});
+    Engine::Random::SetSource(random);
+    HitInfoBasicAttack hit(info, IHitInfo::TASK_ATTACK_TYPE::NORMAL);
+    Engine::Random::ResetSource();
+
+    EXPECT_TRUE(random->Done()) << random->Report();
+    ASSERT_EQ(hit.GetShieldDamages().size(), 2u);
+    EXPECT_EQ(hit.GetShieldDamages()[0].nodeBuffable, ally);
+    EXPECT_EQ(hit.GetShieldDamages()[0].damage, 4);
+    EXPECT_EQ(hit.GetShieldDamages()[1].nodeBuffable, target);
+    EXPECT_EQ(hit.GetShieldDamages()[1].damage, 4);
+    EXPECT_EQ(hit.GetShieldDamages()[0].buff->shieldAmount, 4) << "the hit spends nothing itself";
+    EXPECT_EQ(hit.GetValues().Entries(), (Pools{{HP, 1}}));
+    EXPECT_EQ(hit.GetClampedValues().Entries(), (Pools{{HP, 1}}));
+}
+
+// A shield absorbs whatever the type, even where nothing would be taken; flat damage and a
+// dodged hit gather no shield.
+TEST_F(HitInfoShieldTest, AShieldAbsorbsEveryTypeAndADodgedHitHasNone)
+{
+    Guard* target = Place("Target", 2, 2, cindral, "Player_Cindral");
+    Shield(*target);
+    auto* attacker = Make("Attacker");
+    auto info = std::make_shared<TargetDestroyableInfo>(attacker, target);
+    info->OverrideDamages({std::make_shared<SkillBehaviourTargetInfoValue>(Brasswick::Utils::ValueRangeInt{3, 3}, PHYSICAL)});
+
+    auto random = std::make_shared<ScriptedRandom>(std::vector<Draw>{P(50), P(50), Roll(3, 3, 3)});
+    Engine::Random::SetSource(random);
+    HitInfoBasicAttack absorbed(info, IHitInfo::TASK_ATTACK_TYPE::NORMAL);
+    EXPECT_TRUE(random->Done()) << random->Report();
+    ASSERT_EQ(absorbed.GetShieldDamages().size(), 1u);
+    EXPECT_EQ(absorbed.GetShieldDamages()[0].damage, 3);
+    EXPECT_TRUE(absorbed.GetValues().Empty());
+
+    // Flat damage passes every shield by: its one roll, no search.
+    random = std::make_shared<ScriptedRandom>(std::vector<Draw>{Roll(3, 3, 3)});
+    Engine::Random::SetSource(random);
+    target->life->armorPhysical = target->life->armorPhysicalMax = 5;
+    HitInfoFlatDamage flat(info);
+    EXPECT_TRUE(random->Done()) << random->Report();
+    EXPECT_TRUE(flat.GetShieldDamages().empty());
+    EXPECT_EQ(flat.GetClampedValues().Entries(), (Pools{{AP, 3}}));
+
+    target->attributes.Add(*Data::Attribute::CreateDefault<Data::AttributeDodge>(Engine::Guid::New(), 100));
+    random = std::make_shared<ScriptedRandom>(std::vector<Draw>{P(100)});
+    Engine::Random::SetSource(random);
+    HitInfoBasicAttack dodged(info, IHitInfo::TASK_ATTACK_TYPE::NORMAL);
+    Engine::Random::ResetSource();
+    EXPECT_TRUE(random->Done()) << random->Report();
+    EXPECT_EQ(dodged.GetHitType(), DODGE);
+    EXPECT_TRUE(dodged.GetShieldDamages().empty());
 }
 
 TEST_F(HitInfoTest, FlatDamageAndHealsTakeOnlyTheirRolls)

@@ -104,7 +104,7 @@ TEST_F(TargetDestroyableInfoTest, AFoundTargetIsAimedAtItsDefaultHitPointAfterTh
 TEST_F(TargetDestroyableInfoTest, OverridingEntriesReplaceTheRulesValues)
 {
     auto rule = std::make_shared<SkillBehaviourTargetInfo>();
-    rule->values = {std::make_shared<SkillBehaviourTargetInfoValue>(Brasswick::Utils::ValueRangeInt{3, 5}, DAMAGE_TYPE::PHYSICAL),
+    rule->values = SkillBehaviourTargetInfo::Values{std::make_shared<SkillBehaviourTargetInfoValue>(Brasswick::Utils::ValueRangeInt{3, 5}, DAMAGE_TYPE::PHYSICAL),
                     nullptr,
                     std::make_shared<SkillBehaviourTargetInfoValue>(Brasswick::Utils::ValueRangeInt{1, 1}, DAMAGE_TYPE::HEALTH)};
     const auto overriding = std::make_shared<SkillBehaviourTargetInfoValue>(Brasswick::Utils::ValueRangeInt{7, 9},
@@ -116,12 +116,12 @@ TEST_F(TargetDestroyableInfoTest, OverridingEntriesReplaceTheRulesValues)
     info.SetResearcher(rule);
     const std::vector<const IHitInfoDamage*> ruleValues = info.GetDamages();
     ASSERT_EQ(ruleValues.size(), 2u);  // the null value is skipped
-    EXPECT_EQ(ruleValues[0], rule->values[0].get());
-    EXPECT_EQ(ruleValues[1], rule->values[2].get());
+    EXPECT_EQ(ruleValues[0], (*rule->values)[0].get());
+    EXPECT_EQ(ruleValues[1], (*rule->values)[2].get());
 
-    info.OverrideDamages({overriding});
+    info.OverrideDamages({overriding, nullptr});
     const std::vector<const IHitInfoDamage*> overridden = info.GetDamages();
-    ASSERT_EQ(overridden.size(), 1u);
+    ASSERT_EQ(overridden.size(), 1u);  // the null entry is skipped
     EXPECT_EQ(overridden[0], overriding.get());
 
     // An empty override still replaces the rule's values.
