@@ -1,13 +1,11 @@
 // The cells of a cone over a 30 x 30 battle grid, as a target search asks for them, with the
 // heap allocations counted per query: the result is reserved once, nothing is allocated per cell.
+#include "../tests/support/ScannedGrid.h"
 #include "CountedAllocations.h"
 
 #include "grid/AreaRangeCone.h"
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
-#include "platform/pathfinding/GridGraph.h"
-#include "platform/pathfinding/HeightMapScanSource.h"
-#include "platform/pathfinding/Pathfinder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,33 +16,10 @@ namespace {
 
 using namespace Cindral::Dungeon::Grids;
 
-struct BattleGrid {
-    BattleGrid()
-    {
-        Brasswick::Engine::GridGraphSettings settings;
-        settings.name = "1x1";
-        settings.width = 30;
-        settings.depth = 30;
-        settings.center = {15.0f, 0.0f, 15.0f};
-        settings.collision.shape = Brasswick::Engine::IGraphScanSource::Shape::Ray;
-        settings.collision.diameter = 0.0f;
-        settings.collision.mask = 1u << 4;
-        graph = pathfinder.AddGridGraph(settings);
-        auto source = std::make_shared<Brasswick::Engine::HeightMapScanSource>(glm::vec3(0.0f), 30, 30);
-        // A few walls, so the scan has something to cut.
-        for (int z = 5; z < 25; ++z) source->SetBlocked(12, z, 1u << 4);
-        pathfinder.SetScanSource(source);
-        pathfinder.Scan();
-        grid = std::make_unique<Grid>(30, 30, graph);
-    }
-    Brasswick::Engine::Pathfinder pathfinder;
-    std::shared_ptr<Brasswick::Engine::GridGraph> graph;
-    std::unique_ptr<Grid> grid;
-};
-
 void BM_ConeGetNodes(benchmark::State& state)
 {
-    BattleGrid battle;
+    // A wall across the middle, so the scan has something to cut.
+    ScannedGrid battle(30, 30, {{12, 5}, {12, 10}, {12, 15}, {12, 20}});
     AreaRangeCone cone;
     cone.SetRange({0.0f, static_cast<float>(state.range(0))});
     cone.angle = 90.0f;

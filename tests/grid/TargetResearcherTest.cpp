@@ -1,4 +1,5 @@
 #include "helpers/QueryStandIns.h"
+#include "support/ScannedGrid.h"
 
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
@@ -32,9 +33,6 @@
 #include "grid/TargetResearcherLumivell.h"
 #include "grid/TargetResearcherMitesTrap.h"
 #include "grid/TargetResearcherPrismShield.h"
-#include "platform/pathfinding/GridGraph.h"
-#include "platform/pathfinding/HeightMapScanSource.h"
-#include "platform/pathfinding/Pathfinder.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveTypes.h"
 #include "tasks/battle/BattleManager.h"
@@ -232,7 +230,6 @@ protected:
             DungeonManager::players.push_back(side);
         }
         turns = Make<TurnManager>("Turns");
-        BuildGrid();
 
         Add("Aldren", Placed<NodeForgewright>("Aldren", cindral));
         Add("Rival", Placed<NodeKyrathiForgewright>("Rival", kyrathi));
@@ -277,25 +274,6 @@ protected:
         return entity;
     }
 
-    // A 3 x 3 walking grid with its centre blocked: the centre floods nowhere.
-    void BuildGrid()
-    {
-        Brasswick::Engine::GridGraphSettings settings;
-        settings.name = "1x1";
-        settings.width = 3;
-        settings.depth = 3;
-        settings.center = {1.5f, 0.0f, 1.5f};
-        settings.collision.shape = Brasswick::Engine::IGraphScanSource::Shape::Ray;
-        settings.collision.diameter = 0.0f;
-        settings.collision.mask = kObstacle;
-        graph = pathfinder.AddGridGraph(settings);
-        auto source = std::make_shared<Brasswick::Engine::HeightMapScanSource>(glm::vec3(0.0f), 3, 3);
-        source->SetBlocked(1, 1, kObstacle);
-        pathfinder.SetScanSource(source);
-        pathfinder.Scan();
-        grid = std::make_unique<Grid>(3, 3, graph);
-    }
-
     std::set<std::string> Accepted(const TargetSearchConstraint& constraint)
     {
         std::set<std::string> names;
@@ -305,13 +283,12 @@ protected:
         return names;
     }
 
-    static constexpr std::uint32_t kObstacle = 1u << 4;
     std::shared_ptr<Player> cindral;
     std::shared_ptr<Player> vexil;
     std::shared_ptr<Player> kyrathi;
-    Brasswick::Engine::Pathfinder pathfinder;
-    std::shared_ptr<Brasswick::Engine::GridGraph> graph;
-    std::unique_ptr<Grid> grid;
+    // A 3 x 3 walking grid with its centre blocked: the centre floods nowhere.
+    ScannedGrid walking{3, 3, {{1, 1}}};
+    const Grid* grid = walking.grid.get();
     TurnManager* turns = nullptr;
     std::map<std::string, INode*> cast;
 };
