@@ -18,6 +18,8 @@
 #include "grid/ITargetResearcher.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "helpers/Search.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/physics/Physics.h"
@@ -71,6 +73,9 @@ private:
 };
 
 struct Battle {
+    // The warriors' profile trees, read from the shipped content as the game does.
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
     Brasswick::Engine::TypeRegistry types;
     Brasswick::Engine::ContentRegistry content{types};
     Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
@@ -88,7 +93,8 @@ struct Battle {
         app.Scenes().SetActiveScene(scene);
         app.Scenes().LoadScene("TestBattleTargets", Brasswick::Engine::LoadSceneMode::Additive);
         Brasswick::Rendering::EngineConfig::Initialize();
-        NodeControllableData::SetBehaviourTrees([](const std::string&) { return nullptr; });
+        NodeControllableData::SetBehaviourTrees(
+            NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
         auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
         library->gameplayConfig = content.FindByName<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
 

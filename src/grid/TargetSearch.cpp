@@ -243,6 +243,8 @@ void TargetSearchBase::Run(bool searchNodes)
 {
     ClearResults();
     if (!targetResearcher) return;
+    seeThrough.clear();
+    sourceObject = sourceNode ? ObjectOf(sourceNode) : nullptr;
     const std::vector<Entities::INodeControllable*> lockers = AggroMelee();
     if (!lockers.empty()) {
         for (Entities::INodeControllable* unit : lockers) AddAggroInMelee(unit);
@@ -304,22 +306,30 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
     if (!(length > 0.0f)) return std::nullopt;
     const int count = Brasswick::Engine::Physics::RaycastNonAlloc(Brasswick::Engine::Ray{start, along / length},
                                                                   std::span(fovHitResults), length, layerMask);
-    const Brasswick::Engine::GameObject* sourceObject = ObjectOf(sourceNode);
+    const Brasswick::Engine::GameObject* candidateObject = nullptr;
+    bool candidateObjectKnown = false;
     const Brasswick::Engine::RaycastHit* nearest = nullptr;
     float nearestDistance = 0.0f;
     for (int i = 0; i < count; ++i) {
         const Brasswick::Engine::RaycastHit& hit = fovHitResults[static_cast<std::size_t>(i)];
         if (const Brasswick::Engine::GameObject* owner = EntityObjectBehind(hit)) {
-            // The entity's own kind (unit, prop), not the grid part beside it.
-            Entities::INode* entity = owner->GetComponent<Entities::INodeDestroyable>();
-            if (!entity) entity = owner->GetComponent<Entities::INode>();
-            if (Config::SearchAllConstraints::Dead(entity)) continue;
-            if (dynamic_cast<Entities::INodeControllable*>(entity)
-                && Contains(targetResearcher->IgnoreNodeControllableRelations(), Relation(sourceNode, entity))) {
-                continue;
-            }
             if (sourceNode && owner == sourceObject) continue;
-            if (candidate && owner == ObjectOf(candidate)) continue;
+            if (candidate && !candidateObjectKnown) {
+                candidateObject = ObjectOf(candidate);
+                candidateObjectKnown = true;
+            }
+            if (candidate && owner == candidateObject) continue;
+            const auto [entry, added] = seeThrough.try_emplace(owner, false);
+            if (added) {
+                // The entity's own kind (unit, prop), not the grid part beside it.
+                Entities::INode* entity = owner->GetComponent<Entities::INodeDestroyable>();
+                if (!entity) entity = owner->GetComponent<Entities::INode>();
+                entry->second = Config::SearchAllConstraints::Dead(entity)
+                                || (dynamic_cast<Entities::INodeControllable*>(entity)
+                                    && Contains(targetResearcher->IgnoreNodeControllableRelations(),
+                                                Relation(sourceNode, entity)));
+            }
+            if (entry->second) continue;
         }
         const float distance = glm::length(hit.point - start);
         if (!nearest || distance < nearestDistance) {

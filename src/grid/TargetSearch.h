@@ -147,6 +147,10 @@ private:
     std::unordered_set<const Entities::INode*> excludedTargets;
     std::unordered_set<GridNode*> nodes;
     std::unordered_map<const GridNode*, bool> hiddenCells;
+    // Per run, whether a unit or prop hit by a sight ray lets the view through (dead, or of an
+    // ignored relation): neither changes during a search, and the test is costly per hit.
+    std::unordered_map<const Brasswick::Engine::GameObject*, bool> seeThrough;
+    const Brasswick::Engine::GameObject* sourceObject = nullptr;
     // The first blocked pair of the candidate under test.
     std::optional<BlockedPair> firstBlocked;
     std::vector<glm::vec3> cachedInFovPoints;
