@@ -9,4 +9,10 @@ SkillBehaviourTargetInfo::SkillBehaviourTargetInfo() : TargetResearcherCircle(fa
 
 SkillBehaviourTargetInfo::~SkillBehaviourTargetInfo() = default;
 
+ISkill* SkillBehaviourTargetInfo::SkillOf(const Grids::ITargetResearcher* rule)
+{
+    const auto* skillRule = rule ? dynamic_cast<const SkillBehaviourTargetInfo*>(rule->Get()) : nullptr;
+    return skillRule ? skillRule->GetSkill() : nullptr;
+}
+
 } // namespace Cindral::Dungeon::Data

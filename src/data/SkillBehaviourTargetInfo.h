@@ -20,6 +20,8 @@ public:
     // The run-time skill the rule belongs to (not owned), or null before one is set.
     ISkill* GetSkill() const { return skill; }
     void SetSkill(ISkill* value) { skill = value; }
+    // The skill behind a rule when the rule is a skill's (its Get is one), else null.
+    static ISkill* SkillOf(const Grids::ITargetResearcher* rule);
 
 private:
     ISkill* skill = nullptr;

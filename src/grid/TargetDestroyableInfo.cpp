@@ -50,9 +50,7 @@ std::vector<const IHitInfoDamage*> TargetDestroyableInfo::GetDamages() const
 
 Data::ISkill* TargetDestroyableInfo::GetSkill() const
 {
-    if (!targetResearcher) return nullptr;
-    const auto* rule = dynamic_cast<const Data::SkillBehaviourTargetInfo*>(targetResearcher->Get());
-    return rule ? rule->GetSkill() : nullptr;
+    return Data::SkillBehaviourTargetInfo::SkillOf(targetResearcher.get());
 }
 
 Data::IEquipment* TargetDestroyableInfo::GetEquipment() const

@@ -143,9 +143,7 @@ void TargetSearchBase::SetOriginNodeToNull()
 
 Data::ISkill* TargetSearchBase::GetSkill() const
 {
-    const auto* skillRule = targetResearcher ? dynamic_cast<const Data::SkillBehaviourTargetInfo*>(targetResearcher->Get())
-                                             : nullptr;
-    return skillRule ? skillRule->GetSkill() : nullptr;
+    return Data::SkillBehaviourTargetInfo::SkillOf(targetResearcher.get());
 }
 
 std::vector<glm::vec3> TargetSearchBase::GetDefaultRelativeOriginSearchPositions() const

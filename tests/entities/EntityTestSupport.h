@@ -1,6 +1,8 @@
 #pragma once
 
 #include "entities/EntityContent.h"
+#include "entities/IEntity.h"
+#include "platform/routines/Routine.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -61,6 +63,18 @@ protected:
         auto found = registry->FindByName<T>(name);
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+
+    // An entity of the named definition, spawned as the mission spawns one (its routine run to
+    // the end, a frame per step).
+    template <class E>
+    std::shared_ptr<E> SpawnEntity(const std::string& definition)
+    {
+        auto entity = std::make_shared<E>();
+        entity->RefData(Definition<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
+        auto routine = static_cast<Cindral::Dungeon::Entities::IEntity&>(*entity).Spawn();
+        while (routine.MoveNext()) app->Tick();
+        return entity;
     }
 
     LogCapture log;

@@ -138,11 +138,7 @@ protected:
     // A spawned swarm of the sample definition (miteHealth 5).
     std::shared_ptr<VexilMite> Spawn()
     {
-        auto mite = std::make_shared<VexilMite>();
-        mite->RefData(Definition<VexilMiteDataBase>("Vexil Mite"));
-        auto routine = mite->Spawn();
-        while (routine.MoveNext()) app->Tick();
-        return mite;
+        return SpawnEntity<VexilMite>("Vexil Mite");
     }
 };
 

@@ -99,10 +99,7 @@ protected:
 
     NodeVexilWarrior* Unit(const std::string& definition, glm::vec3 position = glm::vec3(0.0f))
     {
-        auto entity = std::make_shared<VexilWarrior>();
-        entity->RefData(Definition<VexilWarriorDataBase>(definition));
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
+        auto entity = SpawnEntity<VexilWarrior>(definition);
         units.push_back(entity);
         NodeVexilWarrior* unit = entity->GetNodeComponent();
         EXPECT_NE(unit, nullptr) << definition;

@@ -107,10 +107,7 @@ protected:
     template <class E>
     auto* Spawn(const std::string& definition)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(Definition<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
+        auto entity = SpawnEntity<E>(definition);
         units.push_back(entity);
         auto* unit = entity->GetNodeComponent();
         EXPECT_NE(unit, nullptr);

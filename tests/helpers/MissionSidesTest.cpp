@@ -120,10 +120,7 @@ protected:
     template <class E>
     NodeControllable* Spawn(const std::string& definition, const std::string& name, const std::string& side)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(Definition<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
+        auto entity = SpawnEntity<E>(definition);
         units.push_back(entity);
         NodeControllable* unit = entity->GetNodeComponent();
         EXPECT_NE(unit, nullptr) << definition;
