@@ -32,7 +32,7 @@ const std::map<std::string, Layer>& Layers()
         {"config", Layer::Base},       {"blackbox", Layer::Blackbox},   {"data", Layer::Floor},
         {"entities", Layer::Floor},    {"grid", Layer::Floor},          {"helpers", Layer::Floor},
         {"hub", Layer::Floor},         {"saves", Layer::Floor},         {"tasks", Layer::Floor},
-        {"actions", Layer::Floor},     {"ai", Layer::Floor},            {"timelines", Layer::Floor},
+        {"actions", Layer::Floor},     {"gameeffects", Layer::Floor}, {"ai", Layer::Floor},            {"timelines", Layer::Floor},
         {"vfx", Layer::Floor},         {"ui", Layer::Floor},            {"scene", Layer::Floor},
         {"tools", Layer::Floor},       {"boot", Layer::Boot},           {"app", Layer::App},
     };

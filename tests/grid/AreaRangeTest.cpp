@@ -1,4 +1,4 @@
-#include "grid/BattleGridFixture.h"
+#include "support/BattleGridFixture.h"
 #include "support/GameContent.h"
 
 #include "grid/AreaRangeCircle.h"

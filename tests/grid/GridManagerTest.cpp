@@ -1,4 +1,4 @@
-#include "BattleGridFixture.h"
+#include "support/BattleGridFixture.h"
 
 #include "grid/GridNode.h"
 #include "grid/IGridConfig.h"

@@ -7,6 +7,18 @@
 
 namespace Cindral::Dungeon::Battle {
 
+void BattleManager::AddVexilPropsDestroyed(Entities::NodeVexilProps* prop)
+{
+    if (!destroyedNodeProps) destroyedNodeProps = std::make_unique<std::set<Entities::NodeVexilProps*>>();
+    destroyedNodeProps->insert(prop);
+}
+
+void BattleManager::ClearDestroyedProps()
+{
+    if (!destroyedNodeProps) destroyedNodeProps = std::make_unique<std::set<Entities::NodeVexilProps*>>();
+    destroyedNodeProps->clear();
+}
+
 std::shared_ptr<Hub::ObjectiveBattle> BattleManager::GetObjective()
 {
     if (!room || !room->roomTemplate) return nullptr;

@@ -3,8 +3,12 @@
 #include "platform/util/Guid.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
+namespace Cindral::Dungeon::Entities {
+class NodeVexilProps;
+}
 namespace Cindral::Dungeon::Grids {
 class GridManager;
 }
@@ -29,6 +33,13 @@ public:
     static inline TurnManager* turnManager = nullptr;
     static inline std::shared_ptr<Exploration::BattleData> battleData;
     static inline std::vector<Brasswick::Engine::Guid> despawnedNodesGuid;
+    // The enemy props destroyed in this battle; null until first used.
+    static inline std::unique_ptr<std::set<Entities::NodeVexilProps*>> destroyedNodeProps;
+
+    // Adds the prop to destroyedNodeProps, making the set when there is none.
+    static void AddVexilPropsDestroyed(Entities::NodeVexilProps* prop);
+    // Empties destroyedNodeProps, making the set when there is none.
+    static void ClearDestroyedProps();
 
     static bool InBattle() { return room != nullptr; }
     // The first objective of the room's template not completed, or null.
