@@ -4,12 +4,16 @@
 #include "data/BuffLibrary.h"
 #include "entities/EntityLibrary.h"
 #include "data/Skill.h"
+#include "entities/AreaSpawn.h"
+#include "entities/AreaTrigger.h"
 #include "entities/BrulgothDataBase.h"
 #include "entities/CindralLibrary.h"
 #include "entities/CindralLibraryTest.h"
 #include "entities/DrudgeDataBase.h"
+#include "entities/EmergePlatform.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
+#include "entities/FlyingPlatform.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/GridTile.h"
@@ -21,6 +25,7 @@
 #include "entities/MorvaneThrandelDataBase.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
+#include "entities/NodeBarrierWall.h"
 #include "entities/NodePlayer.h"
 #include "entities/Drudge.h"
 #include "entities/NodeDrudge.h"
@@ -28,6 +33,7 @@
 #include "entities/NodeMites.h"
 #include "entities/NodeOrbdronePoints.h"
 #include "entities/NodeThrone.h"
+#include "entities/NodeVexilProps.h"
 #include "entities/NodeTraversalProvider.h"
 #include "entities/NodeVexilRaggant.h"
 #include "entities/NodeVexilLord.h"
@@ -124,6 +130,12 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeKyrathiForgewright>("NodeKyrathiForgewright") && ok;
     ok = components.Register<NodeOrbdrone>("NodeOrbdrone") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
+    ok = components.Register<NodeBarrierWall>("NodeBarrierWall") && ok;
+    ok = components.Register<NodeVexilProps>("NodeVexilProps") && ok;
+    ok = components.Register<AreaSpawn>("AreaSpawn") && ok;
+    ok = components.Register<AreaTrigger>("AreaTrigger") && ok;
+    ok = components.Register<EmergePlatform>("EmergePlatform") && ok;
+    ok = components.Register<FlyingPlatform>("FlyingPlatform") && ok;
     ok = components.Register<NodePlayer>("NodePlayer") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
     ok = components.Register<NodeTraversalProvider>("NodeTraversalProvider") && ok;

@@ -41,7 +41,8 @@ public:
     virtual std::shared_ptr<Blackbox::Tasks::ITaskIAreaTrigger> Trigger() = 0;
     virtual Brasswick::Engine::GameObject* GetSceneObject() const = 0;
     virtual std::vector<glm::vec3> GetCoordinates() const = 0;
-    virtual std::vector<Grids::GridNode*> GetGridNodes() const = 0;
+    // The live list of covered cells, which the cell refresh rebuilds in place.
+    virtual std::vector<Grids::GridNode*>& GetGridNodes() = 0;
     virtual glm::vec3 GetPosition() const = 0;
     virtual void SetPosition(const glm::vec3& value) = 0;
     virtual glm::vec3 BasePosition() const = 0;

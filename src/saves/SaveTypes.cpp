@@ -2,7 +2,11 @@
 
 #include "data/DataTypes.h"
 #include "data/SkillInstance.h"
+#include "entities/EmergePlatformData.h"
+#include "entities/FlyingPlatformData.h"
+#include "entities/FlyingPlatformPath.h"
 #include "entities/NodeBarrierData.h"
+#include "entities/NodeBarrierWallData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
 #include "entities/NodeForgewrightData.h"
@@ -23,6 +27,7 @@
 #include "entities/NodeVexilWarriorData.h"
 #include "entities/NodeMitesData.h"
 #include "entities/NodeThroneData.h"
+#include "entities/NodeVexilPropsData.h"
 #include "entities/NodePlayerData.h"
 #include "hub/ObjectiveBattleData.h"
 #include "saves/SaveDataBattleNode.h"
@@ -129,6 +134,11 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeOrbdroneData>("NodeOrbdroneData");
     types.Register<Dungeon::Entities::NodeBarrierData>("NodeBarrierData");
     types.Register<Dungeon::Entities::NodeThroneData>("NodeThroneData");
+    types.Register<Dungeon::Entities::NodeBarrierWallData>("NodeBarrierWallData");
+    types.Register<Dungeon::Entities::NodeVexilPropsData>("NodeVexilPropsData");
+    types.Register<Dungeon::Entities::EmergePlatformData>("EmergePlatformData");
+    types.Register<Dungeon::Entities::FlyingPlatformData>("FlyingPlatformData");
+    types.Register<Dungeon::Entities::FlyingPlatformPath>("FlyingPlatformPath");
     // A unit's run-time skills, saved with its record
     types.Register<Dungeon::Data::SkillInstance>("SkillInstance");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");

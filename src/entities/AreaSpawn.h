@@ -1,0 +1,36 @@
+#pragma once
+
+#include "entities/IAreaSpawn.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Entities {
+
+class AreaSpawnData;
+
+// A spawn zone of a battle room, in its least form: the cells it covers and where it stands
+// (its scene object's world position). Its display info and the reinforcement draw come with
+// the interactive objects work.
+class AreaSpawn : public Brasswick::Engine::Component, public IAreaSpawn {
+public:
+    AreaSpawn();
+    ~AreaSpawn() override;
+
+    const std::shared_ptr<AreaSpawnData>& GetData() const { return data; }
+
+    Brasswick::Engine::GameObject* GetSceneObject() const override { return GetGameObject(); }
+    std::vector<glm::vec3> GetCoordinates() const override;
+    std::vector<Grids::GridNode*>& GetGridNodes() override;
+    glm::vec3 GetPosition() const override;
+    void SetPosition(const glm::vec3& value) override;
+    glm::vec3 BasePosition() const override;
+    // None yet.
+    Interactive::AreaSpawnInfo* GetInfo() const override { return nullptr; }
+    bool IsForReinforcement() const override;
+
+private:
+    std::shared_ptr<AreaSpawnData> data;
+};
+
+} // namespace Cindral::Dungeon::Entities

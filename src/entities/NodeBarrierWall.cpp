@@ -1,0 +1,43 @@
+#include "entities/NodeBarrierWall.h"
+
+#include "entities/Node.h"
+#include "entities/NodeBarrierWallData.h"
+#include "helpers/Search.h"
+#include "platform/scene/FieldReader.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodeBarrierWall::NodeBarrierWall() : data(std::make_shared<NodeBarrierWallData>()) {}
+NodeBarrierWall::~NodeBarrierWall() = default;
+
+void NodeBarrierWall::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    data->isEnable = fields.GetBool("isEnable", data->isEnable);
+    data->autoExecute = fields.GetBool("autoExecute", data->autoExecute);
+}
+
+std::shared_ptr<Saves::ISavedInjectable> NodeBarrierWall::Data() const
+{
+    return data;
+}
+
+void NodeBarrierWall::Data(std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    data = std::dynamic_pointer_cast<NodeBarrierWallData>(std::move(value));
+}
+
+void NodeBarrierWall::RefreshSearch()
+{
+    NodeAttachment::RefreshSearch();
+    Config::Search::NodeBarrierWalls.Add(this);
+    Config::Search::INodeSaveables.Add(this);
+}
+
+void NodeBarrierWall::Despawn()
+{
+    Config::Search::NodeBarrierWalls.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
+    NodeAttachment::Despawn();
+}
+
+} // namespace Cindral::Dungeon::Entities

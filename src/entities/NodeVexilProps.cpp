@@ -1,0 +1,36 @@
+#include "entities/NodeVexilProps.h"
+
+#include "entities/Node.h"
+#include "entities/NodeVexilPropsData.h"
+#include "helpers/Search.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodeVexilProps::NodeVexilProps() : data(std::make_shared<NodeVexilPropsData>()) {}
+NodeVexilProps::~NodeVexilProps() = default;
+
+std::shared_ptr<Saves::ISavedInjectable> NodeVexilProps::Data() const
+{
+    return data;
+}
+
+void NodeVexilProps::Data(std::shared_ptr<Saves::ISavedInjectable> value)
+{
+    data = std::dynamic_pointer_cast<NodeVexilPropsData>(std::move(value));
+}
+
+void NodeVexilProps::RefreshSearch()
+{
+    NodeAttachment::RefreshSearch();
+    Config::Search::NodeVexilProps.Add(this);
+    Config::Search::INodeSaveables.Add(this);
+}
+
+void NodeVexilProps::Despawn()
+{
+    Config::Search::NodeVexilProps.Remove(this);
+    Config::Search::INodeSaveables.Remove(this);
+    NodeAttachment::Despawn();
+}
+
+} // namespace Cindral::Dungeon::Entities
