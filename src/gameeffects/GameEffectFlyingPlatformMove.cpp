@@ -1,0 +1,13 @@
+#include "gameeffects/GameEffectFlyingPlatformMove.h"
+
+#include "entities/FlyingPlatform.h"
+#include "entities/FlyingPlatformData.h"
+
+namespace Cindral::Dungeon::Blackbox::GameEffects {
+
+void GameEffectFlyingPlatformMove::Apply()
+{
+    Require(Require(item, "flying platform").GetData(), "flying platform's data").Position = position;
+}
+
+} // namespace Cindral::Dungeon::Blackbox::GameEffects

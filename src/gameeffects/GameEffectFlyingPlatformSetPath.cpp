@@ -1,0 +1,13 @@
+#include "gameeffects/GameEffectFlyingPlatformSetPath.h"
+
+#include "entities/FlyingPlatform.h"
+#include "entities/FlyingPlatformData.h"
+
+namespace Cindral::Dungeon::Blackbox::GameEffects {
+
+void GameEffectFlyingPlatformSetPath::Apply()
+{
+    Require(Require(item, "flying platform").GetData(), "flying platform's data").SetPath(path);
+}
+
+} // namespace Cindral::Dungeon::Blackbox::GameEffects
