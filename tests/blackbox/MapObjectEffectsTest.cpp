@@ -140,6 +140,12 @@ std::string Flag(bool value)
     return value ? "true" : "false";
 }
 
+// Sets the flying platform's route to the given one of the objects' routes (none for null).
+std::unique_ptr<GameEffect> SetPathTo(MapObjects* o, std::shared_ptr<FlyingPlatformPath> MapObjects::*path)
+{
+    return std::make_unique<GameEffectFlyingPlatformSetPath>(o ? o->flying : nullptr, o && path ? o->*path : nullptr);
+}
+
 const std::vector<FieldCase>& FieldCases()
 {
     static const std::vector<FieldCase> cases = {
@@ -163,13 +169,13 @@ const std::vector<FieldCase>& FieldCases()
          },
          "21.5,0,27.5 object 0,0,0", nullptr},
         {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetData()->path = 0; },
-         [](MapObjects* o) { return std::make_unique<GameEffectFlyingPlatformSetPath>(o ? o->flying : nullptr, o ? o->second : nullptr); },
+         [](MapObjects* o) { return SetPathTo(o, &MapObjects::second); },
          [](const MapObjects& o) { return std::to_string(o.flying->GetData()->path); }, "1", nullptr},
         {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetData()->path = 1; },
-         [](MapObjects* o) { return std::make_unique<GameEffectFlyingPlatformSetPath>(o ? o->flying : nullptr, o ? o->foreign : nullptr); },
+         [](MapObjects* o) { return SetPathTo(o, &MapObjects::foreign); },
          [](const MapObjects& o) { return std::to_string(o.flying->GetData()->path); }, "-1", nullptr},
         {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetData()->path = 1; },
-         [](MapObjects* o) { return std::make_unique<GameEffectFlyingPlatformSetPath>(o ? o->flying : nullptr, nullptr); },
+         [](MapObjects* o) { return SetPathTo(o, nullptr); },
          [](const MapObjects& o) { return std::to_string(o.flying->GetData()->path); }, "-1", nullptr},
         {"GameEffectNodeBarrierEnable", [](MapObjects& o) { o.barrier->GetNodeBarrierData()->isEnable = false; },
          [](MapObjects* o) { return std::make_unique<GameEffectNodeBarrierEnable>(o ? o->barrier : nullptr); },
@@ -211,7 +217,8 @@ const std::vector<FieldCase>& FieldCases()
              return std::make_unique<GameEffectNodeThroneSetLord>(o ? o->throne : nullptr, o ? o->lord : Brasswick::Engine::Guid());
          },
          [](const MapObjects& o) {
-             return o.throne->GetNodeThroneData()->lordGuid == o.lord ? std::string("lord") : o.throne->GetNodeThroneData()->lordGuid.ToString();
+             const Brasswick::Engine::Guid& held = o.throne->GetNodeThroneData()->lordGuid;
+             return held == o.lord ? std::string("lord") : held.ToString();
          },
          "lord", [](MapObjects& o) { o.throne->Node::Data(std::make_shared<NodeData>()); }},
     };
