@@ -1,0 +1,115 @@
+#include "entities/EmergePlatformData.h"
+#include "entities/FlyingPlatformData.h"
+#include "entities/FlyingPlatformPath.h"
+#include "entities/NodeBarrierWallData.h"
+#include "entities/NodeVexilPropsData.h"
+#include "grid/GridNode.h"
+#include "platform/serialization/SerializedData.h"
+#include "platform/serialization/Serializer.h"
+#include "saves/SaveTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Cindral::Dungeon::Entities;
+using Cindral::Saves::SaveTypes;
+
+template <class T>
+std::shared_ptr<T> RoundTrip(std::shared_ptr<T> record)
+{
+    Brasswick::Engine::SerializedData out;
+    const auto written = SaveTypes::GetSerializer().Serialize(record, out);
+    EXPECT_TRUE(written.ok) << written.error;
+    std::shared_ptr<T> read;
+    const auto result = SaveTypes::GetSerializer().Deserialize(out.json, out.references, read);
+    EXPECT_TRUE(result.ok) << result.error;
+    return read;
+}
+
+template <class T>
+std::shared_ptr<T> Read(const std::string& json)
+{
+    std::shared_ptr<T> read;
+    const auto result = SaveTypes::GetSerializer().Deserialize(json, {}, read);
+    EXPECT_TRUE(result.ok) << result.error;
+    return read;
+}
+
+TEST(MapObjectRecordsTest, MapObjectRecordsRoundTripAndAFlyingPlatformKeepsItsRoutesButNotItsCells)
+{
+    Cindral::Dungeon::Grids::GridNode cell(nullptr, 2, 0, 3, glm::vec3(2.0f, 0.0f, 3.0f));
+    auto flying = std::make_shared<FlyingPlatformData>();
+    flying->Position = glm::vec3(21.5f, 0.0f, 27.5f);
+    for (float x : {20.5f, 24.5f}) {
+        auto path = std::make_shared<FlyingPlatformPath>();
+        path->points = {glm::vec3(x, 0.0f, 27.5f), glm::vec3(x, 0.0f, 31.5f)};
+        flying->paths.push_back(path);
+    }
+    flying->path = 1;
+    flying->gridNodes = {&cell};
+
+    const auto readFlying = RoundTrip(flying);
+    ASSERT_TRUE(readFlying);
+    EXPECT_EQ(readFlying->Position, flying->Position);
+    ASSERT_EQ(readFlying->paths.size(), 2u);
+    EXPECT_EQ(readFlying->paths[1]->points, flying->paths[1]->points);
+    EXPECT_EQ(readFlying->path, 1);
+    EXPECT_TRUE(readFlying->gridNodes.empty()) << "cells are rebuilt, never saved";
+    readFlying->Inject(flying.get(), readFlying.get());
+    EXPECT_EQ(readFlying->gridNodes, flying->gridNodes) << "the loaded record takes over the cells";
+    readFlying->SetPath(readFlying->paths[0]);
+    EXPECT_EQ(readFlying->path, 0) << "the loaded routes are the ones a route is looked up among";
+
+    auto emerge = std::make_shared<EmergePlatformData>();
+    emerge->isEmerged = true;
+    emerge->Position = glm::vec3(1.0f, 2.0f, 3.0f);
+    const auto readEmerge = RoundTrip(emerge);
+    ASSERT_TRUE(readEmerge);
+    EXPECT_TRUE(readEmerge->isEmerged);
+    EXPECT_EQ(readEmerge->Position, emerge->Position);
+
+    auto wall = std::make_shared<NodeBarrierWallData>();
+    wall->isEnable = true;
+    wall->autoExecute = true;
+    wall->nbTurnWhenLastEnable = 3;
+    const auto readWall = RoundTrip(wall);
+    ASSERT_TRUE(readWall);
+    EXPECT_TRUE(readWall->isEnable && readWall->autoExecute);
+    EXPECT_EQ(readWall->nbTurnWhenLastEnable, 3);
+
+    auto prop = std::make_shared<NodeVexilPropsData>();
+    prop->isScanned = true;
+    const auto readProp = RoundTrip(prop);
+    ASSERT_TRUE(readProp);
+    EXPECT_TRUE(readProp->isScanned);
+    EXPECT_FALSE(readProp->isDisable);
+}
+
+TEST(MapObjectRecordsTest, FieldsMissingFromAnOlderFileReadAsTheirDefaults)
+{
+    const auto flying = Read<FlyingPlatformData>(R"({"$id": 1, "$type": "FlyingPlatformData", "Position": [1, 2, 3]})");
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->Position, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_TRUE(flying->paths.empty());
+    EXPECT_EQ(flying->path, -1);
+
+    const auto wall = Read<NodeBarrierWallData>(R"({"$id": 1, "$type": "NodeBarrierWallData", "isEnable": true})");
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->isEnable);
+    EXPECT_FALSE(wall->autoExecute);
+    EXPECT_FALSE(wall->nbTurnWhenLastEnable.has_value());
+
+    const auto prop = Read<NodeVexilPropsData>(R"({"$id": 1, "$type": "NodeVexilPropsData"})");
+    ASSERT_TRUE(prop);
+    EXPECT_FALSE(prop->isScanned || prop->isDisable);
+
+    const auto emerge = Read<EmergePlatformData>(R"({"$id": 1, "$type": "EmergePlatformData"})");
+    ASSERT_TRUE(emerge);
+    EXPECT_FALSE(emerge->isEmerged);
+}
+
+} // namespace
