@@ -26,6 +26,7 @@
 #include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/behaviour/SharedVariableKinds.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/BattleManager.h"
@@ -62,6 +63,8 @@ protected:
         Brasswick::Engine::GameObject* blackbox = scene->CreateGameObject("Blackbox");
         blackbox->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>()->SetEnabled(false);
         ASSERT_NE(Timeline(), nullptr);
+        // The manager's start switches the game's log off; the tests read its warnings.
+        Brasswick::Engine::Log::SetEnabled(true);
         vexil = content.Named<Player>("Player_Vexil");
         cindral = content.Named<Player>("Player_Cindral");
         ASSERT_TRUE(vexil && cindral);

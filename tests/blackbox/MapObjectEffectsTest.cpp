@@ -84,8 +84,6 @@ protected:
     {
         GameEffectFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The task manager's start switches the game's log off; these tests read its warnings.
-        Brasswick::Engine::Log::SetEnabled(true);
         objects = MakeObjects();
     }
 
