@@ -1,6 +1,7 @@
 // The game effects on the flags and counters of map objects (awake, interactive, collector,
 // data net, cognition store) and the five actions of the cognition stores.
 
+#include "EffectCases.h"
 #include "GameEffectFixture.h"
 
 #include "blackbox/GameEffect.h"
@@ -50,7 +51,6 @@ namespace {
 
 using namespace Cindral::Dungeon;
 using Blackbox::GameEffects::GameEffect;
-using Blackbox::GameEffects::GameEffectError;
 using Blackbox::StandInCalls;
 using Blackbox::Timelines::TimelineConfig;
 namespace GE = Blackbox::GameEffects;
@@ -189,13 +189,6 @@ protected:
     std::shared_ptr<Brasswick::Engine::Material> replicaMaterial;
 };
 
-struct FlagCase {
-    std::string name;
-    std::function<void()> arrange;
-    std::function<std::shared_ptr<GameEffect>()> make;
-    std::function<void(int applied)> expect;
-};
-
 // Every flag and counter effect on a console, a warrior on the data net and a cognition store.
 // Actions: build each effect after arranging the object, then apply it three times.
 // Expected: nothing changes at construction, each apply makes its row's change, nothing queued.
@@ -211,7 +204,7 @@ TEST_F(InteractiveEffectsTest, EachEffectMakesItsChangeOncePerApply)
         EXPECT_EQ(net->GetInWeakLumivellRange(), weak);
     };
 
-    const std::vector<FlagCase> cases{
+    const std::vector<EffectCase> cases{
         {"awake on", [&] { console->awake = false; },
          [&] { return std::make_shared<GE::GameEffectINodeAwakableActivate>(console); },
          [&](int n) { EXPECT_EQ(console->awake, n > 0); }},
@@ -278,17 +271,7 @@ TEST_F(InteractiveEffectsTest, EachEffectMakesItsChangeOncePerApply)
          [&](int n) { EXPECT_EQ(archive->GetTacticalPoint(), n == 0 ? 2 : 10); }},
     };
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.arrange();
-        const auto effect = c.make();
-        c.expect(0);
-        for (int applied = 1; applied <= 3; ++applied) {
-            effect->Apply();
-            EXPECT_TRUE(NothingQueued());
-            c.expect(applied);
-        }
-    }
+    RunEffectCases(cases, 3, NothingQueued);
 }
 
 // A missing subject is refused with the effect's name, and the constructor does not mind it.
@@ -334,14 +317,7 @@ TEST_F(InteractiveEffectsTest, MissingSubjectIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        std::shared_ptr<GameEffect> effect;
-        ASSERT_NO_THROW(effect = c.make());
-        try {
-            effect->Apply();
-            ADD_FAILURE() << "no error";
-        } catch (const GameEffectError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+        ExpectRefused(c.make, c.message);
         EXPECT_TRUE(NothingQueued());
     }
 }

@@ -2,6 +2,7 @@
 // being played, the map's unit markers, the player's units, the side's flags and rooms, and
 // the cinematic's progress.
 
+#include "EffectCases.h"
 #include "GameEffectFixture.h"
 
 #include "blackbox/GameEffect.h"
@@ -59,7 +60,6 @@ namespace {
 
 using namespace Cindral::Dungeon;
 using Blackbox::GameEffects::GameEffect;
-using Blackbox::GameEffects::GameEffectError;
 using Exploration::AWAKE_LEVEL;
 using Exploration::DungeonManager;
 using Brasswick::Engine::GameObject;
@@ -115,15 +115,6 @@ protected:
     std::shared_ptr<Cindral::Hub::Mission> mission;
 };
 
-// One effect on the mission's state: the state it starts from, the effect, and the state after
-// it was built (nothing changed yet), applied once and applied twice.
-struct MissionCase {
-    std::string name;
-    std::function<void()> arrange;
-    std::function<std::shared_ptr<GameEffect>()> make;
-    std::function<void(int applied)> expect;
-};
-
 // Every mission effect against the mission, map and side of a battle scene.
 // Actions: build each effect after arranging the state, apply it once, then again.
 // Expected: nothing changes at construction, each apply makes its row's change, nothing queued.
@@ -140,7 +131,7 @@ TEST_F(MissionEffectsTest, EachEffectMakesItsChangeOncePerApply)
     auto step = std::make_shared<Interactive::CinematicStep>();
     int refreshesBefore = 0;
 
-    const std::vector<MissionCase> cases{
+    const std::vector<EffectCase> cases{
         {"increase 10 at 30 stops at 35", [&] { Gauge().awakeValue = 30; },
          [] { return std::make_shared<GE::GameEffectDungeonAwakeIncrease>(10); },
          [&](int n) { EXPECT_EQ(Gauge().awakeValue, n == 0 ? 30 : 35); }},
@@ -279,17 +270,7 @@ TEST_F(MissionEffectsTest, EachEffectMakesItsChangeOncePerApply)
          }},
     };
 
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.arrange();
-        const auto effect = c.make();
-        c.expect(0);
-        effect->Apply();
-        EXPECT_TRUE(NothingQueued());
-        c.expect(1);
-        effect->Apply();
-        c.expect(2);
-    }
+    RunEffectCases(cases, 2, NothingQueued);
 }
 
 // The list object given to the victory effect is shared, not copied.
@@ -400,14 +381,7 @@ TEST_F(MissionEffectsTest, MissingSubjectIsRefusedAndChangesNothing)
         DungeonManager::Clean();
         c.arrange();
         const auto missionBefore = DungeonManager::mission;
-        std::shared_ptr<GameEffect> effect;
-        ASSERT_NO_THROW(effect = c.make());
-        try {
-            effect->Apply();
-            ADD_FAILURE() << "no error";
-        } catch (const GameEffectError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+        ExpectRefused(c.make, c.message);
         EXPECT_EQ(DungeonManager::mission, missionBefore);
         EXPECT_TRUE(DungeonManager::cindralPlayables.empty());
         EXPECT_TRUE(DungeonManager::GetModifiers().empty());
