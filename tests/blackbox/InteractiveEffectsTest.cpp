@@ -376,8 +376,8 @@ TEST_F(InteractiveEffectsTest, EnableAndDisableShowTheArchiveModelWhenPlayed)
         PlayTimeline();
         EXPECT_EQ(StandInCalls::Notes(), std::vector<std::string>{c.call});
         EXPECT_EQ(archiveMaterial->GetFloat("_EmissionIntensity"), c.emission);
+        EXPECT_TRUE(NothingQueued()) << "no wait: done in the frame it starts";
         PlayTimeline();
-        EXPECT_TRUE(NothingQueued());
         EXPECT_EQ(StandInCalls::Notes().size(), 1u) << "called once";
     }
 }
