@@ -32,6 +32,8 @@
 #include "entities/NodeForgewright.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeOrbdronePoints.h"
+#include "entities/NodeTacticalPointVexilArchive.h"
+#include "entities/NodeTacticalPointVexilArchiveModel.h"
 #include "entities/NodeThrone.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeTraversalProvider.h"
@@ -138,6 +140,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<FlyingPlatform>("FlyingPlatform") && ok;
     ok = components.Register<NodePlayer>("NodePlayer") && ok;
     ok = components.Register<NodeThrone>("NodeThrone") && ok;
+    ok = components.Register<NodeTacticalPointVexilArchive>("NodeTacticalPointVexilArchive") && ok;
+    ok = components.Register<NodeTacticalPointVexilArchiveModel>("NodeTacticalPointVexilArchiveModel") && ok;
     ok = components.Register<NodeTraversalProvider>("NodeTraversalProvider") && ok;
     ok = components.Register<NodeOrbdronePoints>("NodeOrbdronePoints") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;

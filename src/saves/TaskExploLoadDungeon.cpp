@@ -118,7 +118,8 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::RestoreEvents(
 
 Brasswick::Engine::Routine TaskExploLoadDungeon::Execute3()
 {
-    DungeonManager::dungeonEventActionVictory = record->state->dungeonEventActionVictory;
+    DungeonManager::dungeonEventActionVictory =
+        std::make_shared<DungeonManager::DungeonEventDialogActionList>(record->state->dungeonEventActionVictory);
     DungeonManager::map->GenerateFloor();
     for (auto* tile : DungeonManager::map->GetRoomTiles()) tile->RefreshEvent();
     co_return;

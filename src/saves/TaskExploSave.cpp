@@ -46,7 +46,8 @@ void SaveEvent(SaveDataDungeonState& state)
 {
     state.dungeonEventData = nullptr;
     if (DungeonManager::dungeonEvent) state.dungeonEventData = DungeonManager::dungeonEvent->GetData();
-    state.dungeonEventActionVictory = DungeonManager::dungeonEventActionVictory;
+    state.dungeonEventActionVictory.clear();
+    if (DungeonManager::dungeonEventActionVictory) state.dungeonEventActionVictory = *DungeonManager::dungeonEventActionVictory;
     if (DungeonManager::cinematic) state.cinematicData = DungeonManager::cinematic->data;
 }
 

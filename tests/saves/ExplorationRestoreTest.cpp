@@ -79,7 +79,8 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_EQ(DungeonManager::dungeonEvent->GetData(), campaign->dataDungeon->state->dungeonEventData);
     EXPECT_TRUE(DungeonManager::dungeonEvent->GetIsStarted());
     EXPECT_EQ(DungeonManager::map->GenerateFloorCount(), 1);
-    ASSERT_EQ(DungeonManager::dungeonEventActionVictory.size(), 1u);
+    ASSERT_NE(DungeonManager::dungeonEventActionVictory, nullptr);
+    ASSERT_EQ(DungeonManager::dungeonEventActionVictory->size(), 1u);
 
     EXPECT_EQ(Notes({"TaskExploStart ", "StepExplorationFmodMusicStart", "TaskExploLaunchBattle"}),
               (std::vector<std::string>{"TaskExploStart 30 10 idle", "StepExplorationFmodMusicStart"}));

@@ -219,7 +219,8 @@ protected:
         auto victory = std::make_shared<DungeonEventDialogActionRewardIncreaseAwakening>();
         victory->overrideAwakening = true;
         victory->overridedAwakening = 3;
-        DungeonManager::dungeonEventActionVictory = {victory};
+        DungeonManager::dungeonEventActionVictory = std::make_shared<DungeonManager::DungeonEventDialogActionList>(
+            DungeonManager::DungeonEventDialogActionList{victory});
 
         // The mission's cinematic, from the template the mission names, one step played.
         GameObject* cinematicObject = app->Scenes().Instantiate(testMission->cinematicPrefab);

@@ -145,7 +145,8 @@ TEST_F(MissionSaveTest, AnExplorationSaveWritesTheMissionRecordFromTheRunningMis
     EXPECT_EQ(state.dungeonAwakeGauge, DungeonManager::dungeonAwakeGauge);
     EXPECT_EQ(state.modifiers, DungeonManager::GetModifiers());
     EXPECT_EQ(state.dungeonEventData, eventNode->GetData());
-    EXPECT_EQ(state.dungeonEventActionVictory, DungeonManager::dungeonEventActionVictory);
+    ASSERT_NE(DungeonManager::dungeonEventActionVictory, nullptr);
+    EXPECT_EQ(state.dungeonEventActionVictory, *DungeonManager::dungeonEventActionVictory);
     EXPECT_EQ(state.cinematicData, DungeonManager::cinematic->data);
     EXPECT_EQ(state.deployment, Hub().currentDeployment);
     ASSERT_EQ(state.players.size(), 2u);

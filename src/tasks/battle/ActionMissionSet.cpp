@@ -1,6 +1,7 @@
 #include "tasks/battle/ActionMissionSet.h"
 
 #include "blackbox/StandInCalls.h"
+#include "gameeffects/GameEffectNodePlayerMissionSet.h"
 #include "hub/Mission.h"
 #include "tasks/exploration/DungeonManager.h"
 
@@ -14,7 +15,12 @@ ActionMissionSet::~ActionMissionSet() = default;
 void ActionMissionSet::ManageGameEffects()
 {
     Blackbox::StandInCalls::Note("ActionMissionSet " + (item ? item->name : std::string("(none)")));
-    Exploration::DungeonManager::mission = item;
+    // No mission clears the current one; the effect itself refuses a missing subject.
+    if (!item) {
+        Exploration::DungeonManager::mission = nullptr;
+        return;
+    }
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodePlayerMissionSet>(item));
 }
 
 } // namespace Cindral::Dungeon::Battle::Actions

@@ -33,6 +33,11 @@ std::vector<Entities::INodePlayable*> DungeonManager::GetCindralPlayableInBattle
     return found;
 }
 
+void DungeonManager::SetDungeonModifier(std::shared_ptr<DungeonModifier> modifier, AWAKE_LEVEL level)
+{
+    if (static_cast<long long>(modifiers.size()) < static_cast<long long>(level)) modifiers.push_back(std::move(modifier));
+}
+
 int DungeonManager::GetDifficulty()
 {
     return mission ? mission->GetDifficulty() : 0;
@@ -49,7 +54,7 @@ void DungeonManager::Clean()
     testMod = TEST_MOD::NONE;
     dungeonAwakeGauge = std::make_shared<DungeonAwakeGauge>();
     dungeonEvent = nullptr;
-    dungeonEventActionVictory.clear();
+    dungeonEventActionVictory.reset();
     modifiers.clear();
     canticles.clear();
     canticlesUsed = CanticleList{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/Faction.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,7 @@ class DungeonManager {
 public:
     enum class TEST_MOD : std::int32_t { NONE = 0, ROOM = 1, DUNGEON = 2 };
     using CanticleList = std::vector<std::shared_ptr<Hub::Canticle>>;
+    using DungeonEventDialogActionList = std::vector<std::shared_ptr<DungeonEventDialogAction>>;
 
     static inline Brasswick::Rendering::Engine3D* engine3D = nullptr;
     // Parent of the map's containers.
@@ -53,7 +55,9 @@ public:
     static inline std::shared_ptr<DungeonAwakeGauge> dungeonAwakeGauge;
     // The event being played, or none.
     static inline Entities::INodeDungeonEvent* dungeonEvent = nullptr;
-    static inline std::vector<std::shared_ptr<DungeonEventDialogAction>> dungeonEventActionVictory;
+    // The dialog actions to run when the event's fight is won. Shared: the event that stores
+    // them keeps the same list object; null for none.
+    static inline std::shared_ptr<DungeonEventDialogActionList> dungeonEventActionVictory;
     // The side nodes, in the order the mission created them.
     static inline std::vector<Entities::NodePlayer*> players;
     // Every unit of the player spawned in the mission, in spawn order, dead ones included.
@@ -64,6 +68,11 @@ public:
 
     static const std::vector<std::shared_ptr<DungeonModifier>>& GetModifiers() { return modifiers; }
     static void SetDungeonModifiers(std::vector<std::shared_ptr<DungeonModifier>> value) { modifiers = std::move(value); }
+    // Appends the modifier while the list holds fewer than `level` entries: the level bounds
+    // the list, so a level already filled (and level 0) adds nothing.
+    static void SetDungeonModifier(std::shared_ptr<DungeonModifier> modifier, AWAKE_LEVEL level);
+    // Appends the unit, with no duplicate check.
+    static void AddCindralPlayable(Entities::INodePlayable* playable) { cindralPlayables.push_back(playable); }
 
     // The first side whose definition has that faction type, or null.
     static Entities::NodePlayer* GetPlayer(Entities::Faction::TYPE factionType);

@@ -8,6 +8,7 @@
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/Room.h"
@@ -37,6 +38,7 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<Room>("Room") && ok;
     ok = components.Register<RoomTemplate>("RoomTemplate") && ok;
     ok = components.Register<NodeDungeonEventDefault>("NodeDungeonEventDefault") && ok;
+    ok = components.Register<NodeDungeonPointer>("NodeDungeonPointer") && ok;
     ok = components.Register<Brasswick::Libraries::DungeonLibrary>("DungeonLibrary") && ok;
     return ok;
 }

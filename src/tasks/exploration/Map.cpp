@@ -11,6 +11,7 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/RoomTileData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Cindral::Dungeon::Exploration {
@@ -101,6 +102,12 @@ RoomTile* Map::GetRoom(float x, float y) const
         if (position.x == x && position.y == y) return room;
     }
     return nullptr;
+}
+
+void Map::RemoveCindralPointer(NodeDungeonPointer* marker)
+{
+    const auto found = std::find(cindralPointers.begin(), cindralPointers.end(), marker);
+    if (found != cindralPointers.end()) cindralPointers.erase(found);
 }
 
 std::vector<RoomConnection*> Map::GetRoomConnections() const

@@ -20,6 +20,7 @@ class Scene;
 namespace Cindral::Dungeon::Exploration {
 
 class DungeonEvent;
+class NodeDungeonPointer;
 class RoomConnection;
 class RoomData;
 class RoomTile;
@@ -68,6 +69,13 @@ public:
     std::vector<RoomConnection*> GetRoomConnections() const;
     // The same roads as shared objects, in the same order: a mission record keeps them.
     const std::vector<std::shared_ptr<RoomConnection>>& GetRoomConnectionObjects() const { return roomConnections; }
+
+    // The markers of the player's units on the map, in the order shown.
+    std::vector<NodeDungeonPointer*> cindralPointers;
+    // Appends the marker, with no duplicate check.
+    void AddCindralPointer(NodeDungeonPointer* marker) { cindralPointers.push_back(marker); }
+    // Removes the marker's first occurrence; an absent one changes nothing.
+    void RemoveCindralPointer(NodeDungeonPointer* marker);
 
     Brasswick::Engine::GameObject* ContainerRoom() const { return containerRoom; }
     Brasswick::Engine::GameObject* ContainerEvent() const { return containerEvent; }

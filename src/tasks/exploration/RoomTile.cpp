@@ -33,6 +33,12 @@ glm::vec2 RoomTile::GetPosition() const
     return data ? data->position : glm::vec2(0.0f);
 }
 
+void RoomTile::SetDisplay(bool flag)
+{
+    if (data) data->revealEvent = flag;
+    RefreshEvent();
+}
+
 void RoomTile::AddConnection(RoomConnection* connection)
 {
     if (!connection || std::find(connections.begin(), connections.end(), connection) != connections.end()) return;

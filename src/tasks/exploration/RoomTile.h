@@ -52,6 +52,9 @@ public:
     void AddNodeEventDoor(Entities::INodeDungeonEventDoor* door);
     // Refreshes the event icon; counted until the icons come with the room display.
     void RefreshEvent() { ++refreshEventCount; }
+    // Whether the room's event is revealed on the map: stored in the record's revealEvent (when
+    // there is a record), then the event display is refreshed.
+    void SetDisplay(bool flag);
     int RefreshEventCount() const { return refreshEventCount; }
 
 private:

@@ -1,0 +1,49 @@
+#include "entities/NodeTacticalPointVexilArchive.h"
+
+#include "entities/NodeTacticalPointVexilArchiveModel.h"
+#include "entities/Player.h"
+#include "helpers/Search.h"
+#include "platform/scene/GameObject.h"
+
+#include <algorithm>
+
+namespace Cindral::Dungeon::Entities {
+
+NodeTacticalPointVexilArchive::NodeTacticalPointVexilArchive() = default;
+NodeTacticalPointVexilArchive::~NodeTacticalPointVexilArchive() = default;
+
+NodeTacticalPointVexilArchiveModel* NodeTacticalPointVexilArchive::Model() const
+{
+    auto* object = GetGameObject();
+    return object ? object->GetComponentInChildren<NodeTacticalPointVexilArchiveModel>(true) : nullptr;
+}
+
+void NodeTacticalPointVexilArchive::RefreshSearch()
+{
+    NodeAttachment::RefreshSearch();
+    Config::Search::INodeTacticalPointCollectables.Add(this);
+}
+
+void NodeTacticalPointVexilArchive::Despawn()
+{
+    Config::Search::INodeTacticalPointCollectables.Remove(this);
+    NodeAttachment::Despawn();
+}
+
+std::shared_ptr<Player> NodeTacticalPointVexilArchive::GetPlayer() const
+{
+    return nullptr;
+}
+
+void NodeTacticalPointVexilArchive::Collect(int nb)
+{
+    if (nb > 0) tacticalPoint = std::max(0, tacticalPoint - nb);
+}
+
+void NodeTacticalPointVexilArchive::Refill(int nb)
+{
+    const long long sum = static_cast<long long>(tacticalPoint) + nb;
+    tacticalPoint = static_cast<int>(std::clamp<long long>(sum, 0, std::max(tacticalPointMax, 0)));
+}
+
+} // namespace Cindral::Dungeon::Entities

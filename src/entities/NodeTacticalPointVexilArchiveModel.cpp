@@ -1,0 +1,27 @@
+#include "entities/NodeTacticalPointVexilArchiveModel.h"
+
+#include "blackbox/StandInCalls.h"
+#include "platform/render/Material.h"
+
+namespace Cindral::Dungeon::Entities {
+
+namespace {
+constexpr const char* EMISSION_INTENSITY = "_EmissionIntensity";
+}
+
+NodeTacticalPointVexilArchiveModel::NodeTacticalPointVexilArchiveModel() = default;
+NodeTacticalPointVexilArchiveModel::~NodeTacticalPointVexilArchiveModel() = default;
+
+void NodeTacticalPointVexilArchiveModel::Enable()
+{
+    Blackbox::StandInCalls::Note("NodeTacticalPointVexilArchiveModel Enable");
+    if (material) material->SetFloat(EMISSION_INTENSITY, 1.0f);
+}
+
+void NodeTacticalPointVexilArchiveModel::Disable()
+{
+    Blackbox::StandInCalls::Note("NodeTacticalPointVexilArchiveModel Disable");
+    if (material) material->SetFloat(EMISSION_INTENSITY, 0.0f);
+}
+
+} // namespace Cindral::Dungeon::Entities

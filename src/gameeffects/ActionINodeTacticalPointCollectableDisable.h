@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gameeffects/ActionINodeTacticalPointCollectableItem.h"
+
+namespace Cindral::Dungeon::Blackbox::Actions {
+
+// Shows an archive's store going dark: one call of its model's Disable on the default lane,
+// played in turn with the other default-lane steps.
+class ActionINodeTacticalPointCollectableDisable : public ActionINodeTacticalPointCollectableItem {
+public:
+    using ActionINodeTacticalPointCollectableItem::ActionINodeTacticalPointCollectableItem;
+    using ActionINodeTacticalPointCollectableItem::ManageSteps;
+
+    void ManageSteps(Entities::NodeTacticalPointVexilArchive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Blackbox::Actions

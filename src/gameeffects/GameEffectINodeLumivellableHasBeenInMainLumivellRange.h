@@ -1,0 +1,25 @@
+#pragma once
+
+#include "blackbox/GameEffectItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeLumivellable;
+}
+
+namespace Cindral::Dungeon::Blackbox::GameEffects {
+
+// Sets whether the object has been in the main data-net range.
+class GameEffectINodeLumivellableHasBeenInMainLumivellRange : public GameEffectItem<Entities::INodeLumivellable*> {
+public:
+    GameEffectINodeLumivellableHasBeenInMainLumivellRange(Entities::INodeLumivellable* item, bool value)
+        : GameEffectItem(item), value(value)
+    {
+    }
+
+    void Apply() override;
+
+private:
+    bool value;
+};
+
+} // namespace Cindral::Dungeon::Blackbox::GameEffects
