@@ -10,7 +10,8 @@ GameEffectEntityLifeDamage::GameEffectEntityLifeDamage(Entities::EntityLife* ite
 
 void GameEffectEntityLifeDamage::Apply()
 {
-    Require(item, "life").Add(type, -damage);
+    // Add with minus the damage, safe for the lowest int.
+    Require(item, "life").Decrease(type, damage);
 }
 
 } // namespace Cindral::Dungeon::Blackbox::GameEffects
