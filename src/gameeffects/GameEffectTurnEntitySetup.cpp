@@ -15,8 +15,8 @@ GameEffectTurnEntitySetup::GameEffectTurnEntitySetup(Battle::TurnManager* item,
 void GameEffectTurnEntitySetup::Apply()
 {
     Battle::TurnManager& turns = Require(item, "turn manager");
-    for (Entities::INodeControllable* unit : nodeControllables)
-        Require(unit, "unit");
+    // Checked before the list is emptied, so a bad list leaves the order as it was.
+    for (Entities::INodeControllable* unit : nodeControllables) Require(unit, "unit");
     turns.SetupTurnEntities(nodeControllables);
 }
 
