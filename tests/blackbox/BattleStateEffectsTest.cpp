@@ -89,8 +89,9 @@ TEST_F(BattleStateEffectsTest, SetBattleAndRoomReplaceTheManagersFieldsAndNullCl
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table for the battle record's setters and its canticle list: each row starts from a
-// fresh record (the list given), applies its effect, then the same object again.
+// What is tested: the battle record's setters and its canticle list, one table row per case.
+// Actions: each row starts from a fresh record (with the row's list), applies its effect, then again.
+// Expected: only the row's field changes; a canticle added twice is listed twice, one remove takes one.
 TEST_F(BattleStateEffectsTest, RecordSettersAndTheCanticleListChangeOncePerApply)
 {
     struct Record {
@@ -118,25 +119,49 @@ TEST_F(BattleStateEffectsTest, RecordSettersAndTheCanticleListChangeOncePerApply
         Record twice;
     };
     const std::vector<Case> cases = {
-        {"state", {}, [](auto data) { return std::make_shared<GameEffectBattleStateSet>(data, STATE::DEFEAT); },
-         with([](Record& r) { r.state = STATE::DEFEAT; }), with([](Record& r) { r.state = STATE::DEFEAT; })},
-        {"template", {}, [](auto data) { return std::make_shared<GameEffectBattleTemplateSet>(data, RoomTemplateData::TEMPLATE::TEMPLATE_4); },
+        {"state",
+         {},
+         [](auto data) { return std::make_shared<GameEffectBattleStateSet>(data, STATE::DEFEAT); },
+         with([](Record& r) { r.state = STATE::DEFEAT; }),
+         with([](Record& r) { r.state = STATE::DEFEAT; })},
+        {"template",
+         {},
+         [](auto data) {
+             return std::make_shared<GameEffectBattleTemplateSet>(data, RoomTemplateData::TEMPLATE::TEMPLATE_4);
+         },
          with([](Record& r) { r.roomTemplate = RoomTemplateData::TEMPLATE::TEMPLATE_4; }),
          with([](Record& r) { r.roomTemplate = RoomTemplateData::TEMPLATE::TEMPLATE_4; })},
-        {"room data", {}, [&](auto data) { return std::make_shared<GameEffectBattleRoomDataSet>(data, roomData); },
-         with([&](Record& r) { r.roomData = roomData; }), with([&](Record& r) { r.roomData = roomData; })},
-        {"canticle choice", {}, [](auto data) { return std::make_shared<GameEffectBattleCanticleChooseSet>(data, true); },
-         with([](Record& r) { r.canticleChoose = true; }), with([](Record& r) { r.canticleChoose = true; })},
-        {"canticle added twice is listed twice", {hushmere},
+        {"room data",
+         {},
+         [&](auto data) { return std::make_shared<GameEffectBattleRoomDataSet>(data, roomData); },
+         with([&](Record& r) { r.roomData = roomData; }),
+         with([&](Record& r) { r.roomData = roomData; })},
+        {"canticle choice",
+         {},
+         [](auto data) { return std::make_shared<GameEffectBattleCanticleChooseSet>(data, true); },
+         with([](Record& r) { r.canticleChoose = true; }),
+         with([](Record& r) { r.canticleChoose = true; })},
+        {"canticle added twice is listed twice",
+         {hushmere},
          [&](auto data) { return std::make_shared<GameEffectBattleCanticleAdd>(data, yssalune); },
-         with([&](Record& r) { r.canticles = {hushmere, yssalune}; }),
-         with([&](Record& r) { r.canticles = {hushmere, yssalune, yssalune}; })},
-        {"one remove takes the first listing", {yssalune, hushmere, yssalune},
+         with([&](Record& r) {
+             r.canticles = {hushmere, yssalune};
+         }),
+         with([&](Record& r) {
+             r.canticles = {hushmere, yssalune, yssalune};
+         })},
+        {"one remove takes the first listing",
+         {yssalune, hushmere, yssalune},
          [&](auto data) { return std::make_shared<GameEffectBattleCanticleRemove>(data, yssalune); },
-         with([&](Record& r) { r.canticles = {hushmere, yssalune}; }), with([&](Record& r) { r.canticles = {hushmere}; })},
-        {"removing a canticle not listed", {hushmere},
+         with([&](Record& r) {
+             r.canticles = {hushmere, yssalune};
+         }),
+         with([&](Record& r) { r.canticles = {hushmere}; })},
+        {"removing a canticle not listed",
+         {hushmere},
          [&](auto data) { return std::make_shared<GameEffectBattleCanticleRemove>(data, yssalune); },
-         with([&](Record& r) { r.canticles = {hushmere}; }), with([&](Record& r) { r.canticles = {hushmere}; })},
+         with([&](Record& r) { r.canticles = {hushmere}; }),
+         with([&](Record& r) { r.canticles = {hushmere}; })},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -204,8 +229,9 @@ TEST_F(BattleStateEffectsTest, ObjectiveEffectsMakeTheRecordOnFirstUse)
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table of effects missing their subject: made without throwing, applying raises the
-// error naming the effect and changes nothing.
+// What is tested: effects missing their battle record, node or objective.
+// Actions: each row makes its effect (which must not throw) and applies it.
+// Expected: an error naming the effect and what is missing; the record and despawn list unchanged.
 TEST_F(BattleStateEffectsTest, MissingRecordNodeOrObjectiveIsAnErrorThatChangesNothing)
 {
     const std::shared_ptr<BattleData> none;
@@ -215,15 +241,24 @@ TEST_F(BattleStateEffectsTest, MissingRecordNodeOrObjectiveIsAnErrorThatChangesN
         const char* missing;
     };
     const std::vector<Case> cases = {
-        {"GameEffectBattleStateSet", [&] { return std::make_shared<GameEffectBattleStateSet>(none, STATE::VICTORY); }, "battle record"},
-        {"GameEffectBattleTemplateSet", [&] { return std::make_shared<GameEffectBattleTemplateSet>(none, RoomTemplateData::TEMPLATE::TEMPLATE_2); }, "battle record"},
-        {"GameEffectBattleRoomDataSet", [&] { return std::make_shared<GameEffectBattleRoomDataSet>(none, roomData); }, "battle record"},
-        {"GameEffectBattleCanticleChooseSet", [&] { return std::make_shared<GameEffectBattleCanticleChooseSet>(none, true); }, "battle record"},
-        {"GameEffectBattleCanticleAdd", [&] { return std::make_shared<GameEffectBattleCanticleAdd>(none, yssalune); }, "battle record"},
-        {"GameEffectBattleCanticleRemove", [&] { return std::make_shared<GameEffectBattleCanticleRemove>(none, yssalune); }, "battle record"},
-        {"GameEffectBattleAddNodeDespawn", [&] { return std::make_shared<GameEffectBattleAddNodeDespawn>(nullptr); }, "node"},
+        {"GameEffectBattleStateSet", [&] { return std::make_shared<GameEffectBattleStateSet>(none, STATE::VICTORY); },
+         "battle record"},
+        {"GameEffectBattleTemplateSet",
+         [&] { return std::make_shared<GameEffectBattleTemplateSet>(none, RoomTemplateData::TEMPLATE::TEMPLATE_2); },
+         "battle record"},
+        {"GameEffectBattleRoomDataSet", [&] { return std::make_shared<GameEffectBattleRoomDataSet>(none, roomData); },
+         "battle record"},
+        {"GameEffectBattleCanticleChooseSet",
+         [&] { return std::make_shared<GameEffectBattleCanticleChooseSet>(none, true); }, "battle record"},
+        {"GameEffectBattleCanticleAdd", [&] { return std::make_shared<GameEffectBattleCanticleAdd>(none, yssalune); },
+         "battle record"},
+        {"GameEffectBattleCanticleRemove",
+         [&] { return std::make_shared<GameEffectBattleCanticleRemove>(none, yssalune); }, "battle record"},
+        {"GameEffectBattleAddNodeDespawn", [&] { return std::make_shared<GameEffectBattleAddNodeDespawn>(nullptr); },
+         "node"},
         {"GameEffectObjectiveStart", [&] { return std::make_shared<GameEffectObjectiveStart>(nullptr); }, "objective"},
-        {"GameEffectObjectiveComplete", [&] { return std::make_shared<GameEffectObjectiveComplete>(nullptr); }, "objective"},
+        {"GameEffectObjectiveComplete", [&] { return std::make_shared<GameEffectObjectiveComplete>(nullptr); },
+         "objective"},
     };
     BattleManager::battleData = record;
     for (const Case& row : cases) {

@@ -59,10 +59,7 @@ protected:
         Name(entry, name);
         return unit;
     }
-    std::shared_ptr<ITurnEntity> EntryOf(NodeVexilWarrior* unit)
-    {
-        return unit->GetTurnEntityControllables().front();
-    }
+    std::shared_ptr<ITurnEntity> EntryOf(NodeVexilWarrior* unit) { return unit->GetTurnEntityControllables().front(); }
     void Name(const std::shared_ptr<ITurnEntity>& entry, const std::string& name) { names[entry.get()] = name; }
     // The turn list by the names given to its entries ("?" for an unnamed one).
     Entries List() const
@@ -109,8 +106,10 @@ TEST_F(TurnOrderEffectsTest, SetupRebuildsTheListSortedByInitiativeKeepingTies)
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table for the list operations: each row starts from the two-unit battle, applies its
-// effect once and then the same object again.
+// What is tested: inserting next to an anchor and removing, one table row per case.
+// Actions: from the two-unit battle (V R A B E), each row applies its effect, then the same object again.
+// Expected: the entry behind or at its anchor (behind R, in front of E for an absent one); removal
+// of the first occurrence only, an absent entry changing nothing.
 TEST_F(TurnOrderEffectsTest, ListOperationsInsertAndRemoveWhereTheirAnchorSays)
 {
     TwoUnitBattle();
@@ -120,33 +119,55 @@ TEST_F(TurnOrderEffectsTest, ListOperationsInsertAndRemoveWhereTheirAnchorSays)
     const auto entryB = EntryOf(b);
     struct Case {
         const char* what;
-        std::function<void(TurnManager&)> before;  // changes the start list, or empty
+        std::function<void(TurnManager&)> before; // changes the start list, or empty
         std::function<std::shared_ptr<GameEffect>()> make;
         Entries once;
         Entries twice;
     };
     const std::vector<Case> cases = {
-        {"after a listed entry", {}, [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, fresh, entryA); },
-         {"V", "R", "A", "N", "B", "E"}, {"V", "R", "A", "N", "N", "B", "E"}},
-        {"after an entry not listed", {}, [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, fresh, stranger); },
-         {"V", "R", "N", "A", "B", "E"}, {"V", "R", "N", "N", "A", "B", "E"}},
-        {"after no entry", {}, [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, fresh, nullptr); },
-         {"V", "R", "N", "A", "B", "E"}, {"V", "R", "N", "N", "A", "B", "E"}},
-        {"before a listed entry", {}, [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(turnManager, fresh, entryB); },
-         {"V", "R", "A", "N", "B", "E"}, {"V", "R", "A", "N", "N", "B", "E"}},
-        {"before an entry not listed", {}, [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(turnManager, fresh, stranger); },
-         {"V", "R", "A", "B", "N", "E"}, {"V", "R", "A", "B", "N", "N", "E"}},
-        {"remove a listed entry", {}, [&] { return std::make_shared<GameEffectTurnEntityRemove>(turnManager, entryA); },
-         {"V", "R", "B", "E"}, {"V", "R", "B", "E"}},
-        {"remove an entry not listed", {}, [&] { return std::make_shared<GameEffectTurnEntityRemove>(turnManager, stranger); },
-         start, start},
+        {"after a listed entry",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, fresh, entryA); },
+         {"V", "R", "A", "N", "B", "E"},
+         {"V", "R", "A", "N", "N", "B", "E"}},
+        {"after an entry not listed",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, fresh, stranger); },
+         {"V", "R", "N", "A", "B", "E"},
+         {"V", "R", "N", "N", "A", "B", "E"}},
+        {"after no entry",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, fresh, nullptr); },
+         {"V", "R", "N", "A", "B", "E"},
+         {"V", "R", "N", "N", "A", "B", "E"}},
+        {"before a listed entry",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(turnManager, fresh, entryB); },
+         {"V", "R", "A", "N", "B", "E"},
+         {"V", "R", "A", "N", "N", "B", "E"}},
+        {"before an entry not listed",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(turnManager, fresh, stranger); },
+         {"V", "R", "A", "B", "N", "E"},
+         {"V", "R", "A", "B", "N", "N", "E"}},
+        {"remove a listed entry",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityRemove>(turnManager, entryA); },
+         {"V", "R", "B", "E"},
+         {"V", "R", "B", "E"}},
+        {"remove an entry not listed",
+         {},
+         [&] { return std::make_shared<GameEffectTurnEntityRemove>(turnManager, stranger); },
+         start,
+         start},
         {"remove an entry listed twice",
          [&](TurnManager& turns) {
              turns.turnEntities.insert(turns.turnEntities.begin() + 1, fresh);
              turns.turnEntities.insert(turns.turnEntities.end() - 1, fresh);
          },
          [&] { return std::make_shared<GameEffectTurnEntityRemove>(turnManager, fresh); },
-         {"V", "R", "A", "B", "N", "E"}, {"V", "R", "A", "B", "E"}},
+         {"V", "R", "A", "B", "N", "E"},
+         {"V", "R", "A", "B", "E"}},
     };
     const auto original = turnManager->turnEntities;
     for (const Case& row : cases) {
@@ -185,8 +206,10 @@ TEST_F(TurnOrderEffectsTest, ClearResetsOnlyTheTurnNumberAndSetOnlyTheCurrentEnt
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table for an entry's own fields: each row applies its effect to a unit's entry twice and
-// reads the fields after each.
+// What is tested: the entry's execution count, executed and delayed flags and delay index.
+// Actions: each row applies its effect to a unit's entry twice; then the end-of-turn reset.
+// Expected: the count grows by one per apply, the others hold their value; the reset clears the
+// flags and index but not the count.
 TEST_F(TurnOrderEffectsTest, EntryEffectsSetTheirFieldAndCountEachExecution)
 {
     NodeVexilWarrior* unit = Unit("A", 2, 300);
@@ -209,9 +232,18 @@ TEST_F(TurnOrderEffectsTest, EntryEffectsSetTheirFieldAndCountEachExecution)
     };
     const std::vector<Case> cases = {
         {"execute", std::make_shared<GameEffectTurnEntityExecute>(entry), {1, false, false, 0}, {2, false, false, 0}},
-        {"executed", std::make_shared<GameEffectTurnEntitySetExecuted>(entry, true), {0, true, false, 0}, {0, true, false, 0}},
-        {"delayed", std::make_shared<GameEffectTurnEntitySetDelay>(entry, true), {0, false, true, 0}, {0, false, true, 0}},
-        {"delay index", std::make_shared<GameEffectTurnEntitySetDelayIndex>(entry, 3), {0, false, false, 3}, {0, false, false, 3}},
+        {"executed",
+         std::make_shared<GameEffectTurnEntitySetExecuted>(entry, true),
+         {0, true, false, 0},
+         {0, true, false, 0}},
+        {"delayed",
+         std::make_shared<GameEffectTurnEntitySetDelay>(entry, true),
+         {0, false, true, 0},
+         {0, false, true, 0}},
+        {"delay index",
+         std::make_shared<GameEffectTurnEntitySetDelayIndex>(entry, 3),
+         {0, false, false, 3},
+         {0, false, false, 3}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -237,8 +269,9 @@ TEST_F(TurnOrderEffectsTest, EntryEffectsSetTheirFieldAndCountEachExecution)
     EXPECT_EQ(read(), (Fields{1, false, false, 0}));
 }
 
-// One table of effects missing their subject, or an object they need: each is made without
-// throwing, and applying it raises the error naming the effect and leaves the order unchanged.
+// What is tested: effects missing their turn manager, entry or one of the units.
+// Actions: each row makes its effect (which must not throw) and applies it.
+// Expected: an error naming the effect and what is missing; list, turn and current entry unchanged.
 TEST_F(TurnOrderEffectsTest, MissingTurnManagerEntryOrUnitIsAnErrorThatChangesNothing)
 {
     TwoUnitBattle();
@@ -253,18 +286,35 @@ TEST_F(TurnOrderEffectsTest, MissingTurnManagerEntryOrUnitIsAnErrorThatChangesNo
     };
     const std::vector<Case> cases = {
         {"GameEffectTurnClear", [&] { return std::make_shared<GameEffectTurnClear>(nullptr); }, "turn manager"},
-        {"GameEffectTurnEntitySetup", [&] { return std::make_shared<GameEffectTurnEntitySetup>(nullptr, std::vector<INodeControllable*>{a}); }, "turn manager"},
-        {"GameEffectTurnEntitySetup", [&] { return std::make_shared<GameEffectTurnEntitySetup>(turnManager, std::vector<INodeControllable*>{a, nullptr}); }, "unit"},
-        {"GameEffectTurnEntitySet", [&] { return std::make_shared<GameEffectTurnEntitySet>(nullptr, fresh); }, "turn manager"},
-        {"GameEffectTurnEntityAddAfter", [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(nullptr, fresh, none); }, "turn manager"},
-        {"GameEffectTurnEntityAddAfter", [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, none, EntryOf(a)); }, "turn entry"},
-        {"GameEffectTurnEntityAddBefore", [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(nullptr, fresh, none); }, "turn manager"},
-        {"GameEffectTurnEntityAddBefore", [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(turnManager, none, EntryOf(a)); }, "turn entry"},
-        {"GameEffectTurnEntityRemove", [&] { return std::make_shared<GameEffectTurnEntityRemove>(nullptr, fresh); }, "turn manager"},
-        {"GameEffectTurnEntityExecute", [&] { return std::make_shared<GameEffectTurnEntityExecute>(none); }, "turn entry"},
-        {"GameEffectTurnEntitySetExecuted", [&] { return std::make_shared<GameEffectTurnEntitySetExecuted>(none, true); }, "turn entry"},
-        {"GameEffectTurnEntitySetDelay", [&] { return std::make_shared<GameEffectTurnEntitySetDelay>(none, true); }, "turn entry"},
-        {"GameEffectTurnEntitySetDelayIndex", [&] { return std::make_shared<GameEffectTurnEntitySetDelayIndex>(none, 2); }, "turn entry"},
+        {"GameEffectTurnEntitySetup",
+         [&] { return std::make_shared<GameEffectTurnEntitySetup>(nullptr, std::vector<INodeControllable*>{a}); },
+         "turn manager"},
+        {"GameEffectTurnEntitySetup",
+         [&] {
+             return std::make_shared<GameEffectTurnEntitySetup>(turnManager,
+                                                                std::vector<INodeControllable*>{a, nullptr});
+         },
+         "unit"},
+        {"GameEffectTurnEntitySet", [&] { return std::make_shared<GameEffectTurnEntitySet>(nullptr, fresh); },
+         "turn manager"},
+        {"GameEffectTurnEntityAddAfter",
+         [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(nullptr, fresh, none); }, "turn manager"},
+        {"GameEffectTurnEntityAddAfter",
+         [&] { return std::make_shared<GameEffectTurnEntityAddAfter>(turnManager, none, EntryOf(a)); }, "turn entry"},
+        {"GameEffectTurnEntityAddBefore",
+         [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(nullptr, fresh, none); }, "turn manager"},
+        {"GameEffectTurnEntityAddBefore",
+         [&] { return std::make_shared<GameEffectTurnEntityAddBefore>(turnManager, none, EntryOf(a)); }, "turn entry"},
+        {"GameEffectTurnEntityRemove", [&] { return std::make_shared<GameEffectTurnEntityRemove>(nullptr, fresh); },
+         "turn manager"},
+        {"GameEffectTurnEntityExecute", [&] { return std::make_shared<GameEffectTurnEntityExecute>(none); },
+         "turn entry"},
+        {"GameEffectTurnEntitySetExecuted",
+         [&] { return std::make_shared<GameEffectTurnEntitySetExecuted>(none, true); }, "turn entry"},
+        {"GameEffectTurnEntitySetDelay", [&] { return std::make_shared<GameEffectTurnEntitySetDelay>(none, true); },
+         "turn entry"},
+        {"GameEffectTurnEntitySetDelayIndex",
+         [&] { return std::make_shared<GameEffectTurnEntitySetDelayIndex>(none, 2); }, "turn entry"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.effect) + " without " + row.missing);

@@ -120,8 +120,10 @@ protected:
     EntityLife* life = nullptr;
 };
 
-// One table for the life effects: each row starts from the warrior's full pools (14 health,
-// 3 energy armour, 5 physical armour; the heal row from 6 health), applies once, then again.
+// What is tested: damage, armour destruction, heal and maximum on a warrior's pools.
+// Actions: each row starts from full pools (14 health, 3 energy, 5 physical armour; the heal row
+// from 6 health), applies its effect, then again. Expected: one pool moves per apply, within 0 and
+// its maximum; damage and armour destruction alike; a lower maximum cuts the pool.
 TEST_F(UnitEffectsTest, LifeEffectsChangeOnePoolWithinItsBounds)
 {
     struct Pools {
@@ -143,13 +145,41 @@ TEST_F(UnitEffectsTest, LifeEffectsChangeOnePoolWithinItsBounds)
         Pools twice;
     };
     const std::vector<Case> cases = {
-        {"damage health", 14, std::make_shared<GameEffectEntityLifeDamage>(life, TYPE::HEALTH, 4), {10, 3, 5, 14}, {6, 3, 5, 14}},
-        {"destroy armour on health", 14, std::make_shared<GameEffectEntityLifeDestroyArmor>(life, TYPE::HEALTH, 4), {10, 3, 5, 14}, {6, 3, 5, 14}},
-        {"damage physical armour", 14, std::make_shared<GameEffectEntityLifeDamage>(life, TYPE::ARMOR_PHYSICAL, 3), {14, 3, 2, 14}, {14, 3, 0, 14}},
-        {"destroy physical armour", 14, std::make_shared<GameEffectEntityLifeDestroyArmor>(life, TYPE::ARMOR_PHYSICAL, 3), {14, 3, 2, 14}, {14, 3, 0, 14}},
-        {"heal health", 6, std::make_shared<GameEffectEntityLifeHeal>(life, TYPE::HEALTH, 5), {11, 3, 5, 14}, {14, 3, 5, 14}},
-        {"heal energy armour", 14, std::make_shared<GameEffectEntityLifeHeal>(life, TYPE::ARMOR_ENERGETIC, 2), {14, 3, 5, 14}, {14, 3, 5, 14}},
-        {"lower the health maximum", 14, std::make_shared<GameEffectEntityLifeSetMax>(life, TYPE::HEALTH, 9), {9, 3, 5, 9}, {9, 3, 5, 9}},
+        {"damage health",
+         14,
+         std::make_shared<GameEffectEntityLifeDamage>(life, TYPE::HEALTH, 4),
+         {10, 3, 5, 14},
+         {6, 3, 5, 14}},
+        {"destroy armour on health",
+         14,
+         std::make_shared<GameEffectEntityLifeDestroyArmor>(life, TYPE::HEALTH, 4),
+         {10, 3, 5, 14},
+         {6, 3, 5, 14}},
+        {"damage physical armour",
+         14,
+         std::make_shared<GameEffectEntityLifeDamage>(life, TYPE::ARMOR_PHYSICAL, 3),
+         {14, 3, 2, 14},
+         {14, 3, 0, 14}},
+        {"destroy physical armour",
+         14,
+         std::make_shared<GameEffectEntityLifeDestroyArmor>(life, TYPE::ARMOR_PHYSICAL, 3),
+         {14, 3, 2, 14},
+         {14, 3, 0, 14}},
+        {"heal health",
+         6,
+         std::make_shared<GameEffectEntityLifeHeal>(life, TYPE::HEALTH, 5),
+         {11, 3, 5, 14},
+         {14, 3, 5, 14}},
+        {"heal energy armour",
+         14,
+         std::make_shared<GameEffectEntityLifeHeal>(life, TYPE::ARMOR_ENERGETIC, 2),
+         {14, 3, 5, 14},
+         {14, 3, 5, 14}},
+        {"lower the health maximum",
+         14,
+         std::make_shared<GameEffectEntityLifeSetMax>(life, TYPE::HEALTH, 9),
+         {9, 3, 5, 9},
+         {9, 3, 5, 9}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -165,8 +195,10 @@ TEST_F(UnitEffectsTest, LifeEffectsChangeOnePoolWithinItsBounds)
     }
 }
 
-// One table for revival: each row gives the warrior a health maximum, knocks it out (0 health,
-// armour 1 and 2) and revives it, with or without an override.
+// What is tested: the health a revival gives, and that the kind's revival runs.
+// Actions: each row sets a health maximum, knocks the warrior out (0 health, armour 1 and 2) and
+// revives it twice. Expected: half the maximum or the override, within 1 and the maximum (a record
+// with no maximum stays at 0), armour untouched, one revival counted per apply.
 TEST_F(UnitEffectsTest, ReviveGivesHalfTheMaximumOrTheOverrideWithinOneAndTheMaximum)
 {
     struct Case {
@@ -175,11 +207,8 @@ TEST_F(UnitEffectsTest, ReviveGivesHalfTheMaximumOrTheOverrideWithinOneAndTheMax
         int health;
     };
     const std::vector<Case> cases = {
-        {7, std::nullopt, 3},
-        {1, std::nullopt, 1},   // half rounds down to 0, raised to 1
-        {12, 0, 1},
-        {12, 50, 12},
-        {12, -4, 1},
+        {7, std::nullopt, 3}, {1, std::nullopt, 1}, // half rounds down to 0, raised to 1
+        {12, 0, 1},           {12, 50, 12},         {12, -4, 1},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE("maximum " + std::to_string(row.healthMax) + ", override " +
@@ -278,8 +307,10 @@ TEST_F(UnitEffectsTest, ChangePositionResolvesItsCellWhenMadeOnTheNodesOwnGrid)
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table for the walkability of a 2 x 2 unit's cells: each row applies its flags, which
-// queue one update per cell on the walking graph, then a scan per cell when both are set.
+// What is tested: walkability of every cell under a 2 x 2 unit.
+// Actions: each row applies its flags to the broad warrior; then a node on no cell.
+// Expected: one update per cell masked to the walking graph, a scan per cell only when walkable and
+// scan are both set; nothing for the node on no cell.
 TEST_F(UnitEffectsTest, NodeWalkableUpdatesEveryCellOfTheFootprintOnItsOwnGraph)
 {
     NodeVexilWarrior* broad = Warrior("Broad", 10, 4, "Vexil Warrior Broad");
@@ -297,12 +328,14 @@ TEST_F(UnitEffectsTest, NodeWalkableUpdatesEveryCellOfTheFootprintOnItsOwnGraph)
         {true, true, {"walk on walking", "scan walking"}},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(std::string("walkable ") + (row.walkable ? "true" : "false") + ", scan " + (row.scan ? "true" : "false"));
+        SCOPED_TRACE(std::string("walkable ") + (row.walkable ? "true" : "false") + ", scan " +
+                     (row.scan ? "true" : "false"));
         pathfinder->FlushGraphUpdates();
         GameEffectINodeWalkable(broad, row.walkable, row.scan).Apply();
         std::vector<std::string> expected;
         for (const std::string& cell : cells) {
-            for (const std::string& update : row.perCell) expected.push_back(update + " " + cell);
+            for (const std::string& update : row.perCell)
+                expected.push_back(update + " " + cell);
         }
         std::vector<std::string> queued = Queued();
         std::sort(queued.begin(), queued.end());
@@ -350,9 +383,9 @@ TEST_F(UnitEffectsTest, CarrierAddAndRemoveForwardTheNode)
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table for a unit's turn state: each row starts from 2 actions this turn, 1 of the AI
-// budget, turn not ended, active, not under AI (changed by the row's `before`), applies once,
-// then again.
+// What is tested: a unit's action counters and turn, activity and AI flags.
+// Actions: each row starts from 2 actions this turn, 1 of the AI budget, turn not ended, active, no
+// AI (changed by the row's `before`), applies once, then again. Expected: the row's fields only.
 TEST_F(UnitEffectsTest, TurnStateEffectsSetTheirFlagsAndCounters)
 {
     struct State {
@@ -375,15 +408,41 @@ TEST_F(UnitEffectsTest, TurnStateEffectsSetTheirFlagsAndCounters)
         State twice;
     };
     const std::vector<Case> cases = {
-        {"action", {}, std::make_shared<GameEffectINodeControllableActionDo>(unit), {3, 2, false, true, false}, {4, 3, false, true, false}},
-        {"action reset", {}, std::make_shared<GameEffectINodeControllableActionReset>(unit), {0, 0, false, true, false}, {0, 0, false, true, false}},
-        {"turn end", {}, std::make_shared<GameEffectINodeControllableTurnEnd>(unit), {2, 1, true, true, false}, {2, 1, true, true, false}},
-        {"turn reset", [](NodeControllableData& r) { r.hasEndedTurn = true; },
-         std::make_shared<GameEffectINodeControllableTurnReset>(unit), {0, 0, false, true, false}, {0, 0, false, true, false}},
-        {"inactive", {}, std::make_shared<GameEffectINodeControllableActiveSet>(unit, false), {2, 1, false, false, false}, {2, 1, false, false, false}},
-        {"AI on", {}, std::make_shared<GameEffectINodeControllableAIActivate>(unit), {2, 1, false, true, true}, {2, 1, false, true, true}},
-        {"AI off", [](NodeControllableData& r) { r.aiActivated = true; },
-         std::make_shared<GameEffectINodeControllableAiDeactivate>(unit), {2, 1, false, true, false}, {2, 1, false, true, false}},
+        {"action",
+         {},
+         std::make_shared<GameEffectINodeControllableActionDo>(unit),
+         {3, 2, false, true, false},
+         {4, 3, false, true, false}},
+        {"action reset",
+         {},
+         std::make_shared<GameEffectINodeControllableActionReset>(unit),
+         {0, 0, false, true, false},
+         {0, 0, false, true, false}},
+        {"turn end",
+         {},
+         std::make_shared<GameEffectINodeControllableTurnEnd>(unit),
+         {2, 1, true, true, false},
+         {2, 1, true, true, false}},
+        {"turn reset",
+         [](NodeControllableData& r) { r.hasEndedTurn = true; },
+         std::make_shared<GameEffectINodeControllableTurnReset>(unit),
+         {0, 0, false, true, false},
+         {0, 0, false, true, false}},
+        {"inactive",
+         {},
+         std::make_shared<GameEffectINodeControllableActiveSet>(unit, false),
+         {2, 1, false, false, false},
+         {2, 1, false, false, false}},
+        {"AI on",
+         {},
+         std::make_shared<GameEffectINodeControllableAIActivate>(unit),
+         {2, 1, false, true, true},
+         {2, 1, false, true, true}},
+        {"AI off",
+         [](NodeControllableData& r) { r.aiActivated = true; },
+         std::make_shared<GameEffectINodeControllableAiDeactivate>(unit),
+         {2, 1, false, true, false},
+         {2, 1, false, true, false}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -419,9 +478,10 @@ TEST_F(UnitEffectsTest, LumivellRangeSetStoresTheGivenSetObjects)
     EXPECT_TRUE(NothingQueued());
 }
 
-// One table of effects missing their subject, or the life their subject should have: each is
-// made without throwing, and applying it raises the error naming the effect and changes
-// nothing (pools, counters, revivals, position, cell, queued graph updates).
+// What is tested: effects missing their subject, or the life their unit should have.
+// Actions: each row makes its effect (which must not throw) and applies it.
+// Expected: an error naming the effect and what is missing; pools, counters, revivals, position,
+// cell, registry and queued graph updates unchanged.
 TEST_F(UnitEffectsTest, MissingSubjectOrLifeIsAnErrorThatChangesNothing)
 {
     Revivable lifeless;
@@ -434,28 +494,51 @@ TEST_F(UnitEffectsTest, MissingSubjectOrLifeIsAnErrorThatChangesNothing)
     };
     const auto at = glm::vec3(1.0f, 0.0f, 1.0f);
     const std::vector<Case> cases = {
-        {"GameEffectEntityLifeDamage", [] { return std::make_shared<GameEffectEntityLifeDamage>(nullptr, TYPE::HEALTH, 2); }, "life"},
-        {"GameEffectEntityLifeDestroyArmor", [] { return std::make_shared<GameEffectEntityLifeDestroyArmor>(nullptr, TYPE::HEALTH, 2); }, "life"},
-        {"GameEffectEntityLifeHeal", [] { return std::make_shared<GameEffectEntityLifeHeal>(nullptr, TYPE::HEALTH, 2); }, "life"},
-        {"GameEffectEntityLifeSetMax", [] { return std::make_shared<GameEffectEntityLifeSetMax>(nullptr, TYPE::HEALTH, 2); }, "life"},
+        {"GameEffectEntityLifeDamage",
+         [] { return std::make_shared<GameEffectEntityLifeDamage>(nullptr, TYPE::HEALTH, 2); }, "life"},
+        {"GameEffectEntityLifeDestroyArmor",
+         [] { return std::make_shared<GameEffectEntityLifeDestroyArmor>(nullptr, TYPE::HEALTH, 2); }, "life"},
+        {"GameEffectEntityLifeHeal",
+         [] { return std::make_shared<GameEffectEntityLifeHeal>(nullptr, TYPE::HEALTH, 2); }, "life"},
+        {"GameEffectEntityLifeSetMax",
+         [] { return std::make_shared<GameEffectEntityLifeSetMax>(nullptr, TYPE::HEALTH, 2); }, "life"},
         {"GameEffectReviveCharacter", [] { return std::make_shared<GameEffectReviveCharacter>(nullptr, 4); }, "unit"},
-        {"GameEffectReviveCharacter", [&] { return std::make_shared<GameEffectReviveCharacter>(&lifeless, std::nullopt); }, "life"},
-        {"GameEffectINodeDestroyableKnockoutCountdown", [] { return std::make_shared<GameEffectINodeDestroyableKnockoutCountdown>(nullptr, 2); }, "unit"},
+        {"GameEffectReviveCharacter",
+         [&] { return std::make_shared<GameEffectReviveCharacter>(&lifeless, std::nullopt); }, "life"},
+        {"GameEffectINodeDestroyableKnockoutCountdown",
+         [] { return std::make_shared<GameEffectINodeDestroyableKnockoutCountdown>(nullptr, 2); }, "unit"},
         {"GameEffectINodeDespawn", [] { return std::make_shared<GameEffectINodeDespawn>(nullptr); }, "node"},
-        {"GameEffectINodeChangePosition", [&] { return std::make_shared<GameEffectINodeChangePosition>(nullptr, at); }, "node"},
-        {"GameEffectINodeWalkable", [] { return std::make_shared<GameEffectINodeWalkable>(nullptr, false, true); }, "node"},
-        {"GameEffectGridNodeWalkable", [] { return std::make_shared<GameEffectGridNodeWalkable>(nullptr, false, true); }, "cell"},
+        {"GameEffectINodeChangePosition", [&] { return std::make_shared<GameEffectINodeChangePosition>(nullptr, at); },
+         "node"},
+        {"GameEffectINodeWalkable", [] { return std::make_shared<GameEffectINodeWalkable>(nullptr, false, true); },
+         "node"},
+        {"GameEffectGridNodeWalkable",
+         [] { return std::make_shared<GameEffectGridNodeWalkable>(nullptr, false, true); }, "cell"},
         {"GameEffectGridNodeAStarScan", [] { return std::make_shared<GameEffectGridNodeAStarScan>(nullptr); }, "cell"},
-        {"GameEffectINodeContainerAdd", [&] { return std::make_shared<GameEffectINodeContainerAdd>(nullptr, unit->Get()); }, "carrier"},
-        {"GameEffectINodeContainerRemove", [&] { return std::make_shared<GameEffectINodeContainerRemove>(nullptr, unit->Get()); }, "carrier"},
-        {"GameEffectINodeControllableActionDo", [] { return std::make_shared<GameEffectINodeControllableActionDo>(nullptr); }, "unit"},
-        {"GameEffectINodeControllableActionReset", [] { return std::make_shared<GameEffectINodeControllableActionReset>(nullptr); }, "unit"},
-        {"GameEffectINodeControllableTurnEnd", [] { return std::make_shared<GameEffectINodeControllableTurnEnd>(nullptr); }, "unit"},
-        {"GameEffectINodeControllableTurnReset", [] { return std::make_shared<GameEffectINodeControllableTurnReset>(nullptr); }, "unit"},
-        {"GameEffectINodeControllableActiveSet", [] { return std::make_shared<GameEffectINodeControllableActiveSet>(nullptr, false); }, "unit"},
-        {"GameEffectINodeControllableAIActivate", [] { return std::make_shared<GameEffectINodeControllableAIActivate>(nullptr); }, "unit"},
-        {"GameEffectINodeControllableAiDeactivate", [] { return std::make_shared<GameEffectINodeControllableAiDeactivate>(nullptr); }, "unit"},
-        {"GameEffectINodeControllableLumivellRangeSet", [] { return std::make_shared<GameEffectINodeControllableLumivellRangeSet>(nullptr, std::make_shared<CellSet>(), std::make_shared<CellSet>()); }, "unit"},
+        {"GameEffectINodeContainerAdd",
+         [&] { return std::make_shared<GameEffectINodeContainerAdd>(nullptr, unit->Get()); }, "carrier"},
+        {"GameEffectINodeContainerRemove",
+         [&] { return std::make_shared<GameEffectINodeContainerRemove>(nullptr, unit->Get()); }, "carrier"},
+        {"GameEffectINodeControllableActionDo",
+         [] { return std::make_shared<GameEffectINodeControllableActionDo>(nullptr); }, "unit"},
+        {"GameEffectINodeControllableActionReset",
+         [] { return std::make_shared<GameEffectINodeControllableActionReset>(nullptr); }, "unit"},
+        {"GameEffectINodeControllableTurnEnd",
+         [] { return std::make_shared<GameEffectINodeControllableTurnEnd>(nullptr); }, "unit"},
+        {"GameEffectINodeControllableTurnReset",
+         [] { return std::make_shared<GameEffectINodeControllableTurnReset>(nullptr); }, "unit"},
+        {"GameEffectINodeControllableActiveSet",
+         [] { return std::make_shared<GameEffectINodeControllableActiveSet>(nullptr, false); }, "unit"},
+        {"GameEffectINodeControllableAIActivate",
+         [] { return std::make_shared<GameEffectINodeControllableAIActivate>(nullptr); }, "unit"},
+        {"GameEffectINodeControllableAiDeactivate",
+         [] { return std::make_shared<GameEffectINodeControllableAiDeactivate>(nullptr); }, "unit"},
+        {"GameEffectINodeControllableLumivellRangeSet",
+         [] {
+             return std::make_shared<GameEffectINodeControllableLumivellRangeSet>(nullptr, std::make_shared<CellSet>(),
+                                                                                  std::make_shared<CellSet>());
+         },
+         "unit"},
     };
     const int health = life->Get(TYPE::HEALTH);
     const glm::vec3 position = unit->GetPosition();
