@@ -66,7 +66,7 @@ void TurnManager::AddTurnEntityAfter(std::shared_ptr<ITurnEntity> entry, const s
 {
     auto at = std::find(turnEntities.begin(), turnEntities.end(), after);
     if (!after || at == turnEntities.end()) {
-        at = std::find(turnEntities.begin(), turnEntities.end(), std::shared_ptr<ITurnEntity>(reinforcement));
+        at = std::find(turnEntities.begin(), turnEntities.end(), reinforcement);
     }
     turnEntities.insert(at == turnEntities.end() ? at : at + 1, std::move(entry));
 }
@@ -75,7 +75,7 @@ void TurnManager::AddTurnEntityBefore(std::shared_ptr<ITurnEntity> entry, const 
 {
     auto at = std::find(turnEntities.begin(), turnEntities.end(), before);
     if (!before || at == turnEntities.end()) {
-        at = std::find(turnEntities.begin(), turnEntities.end(), std::shared_ptr<ITurnEntity>(endTurn));
+        at = std::find(turnEntities.begin(), turnEntities.end(), endTurn);
     }
     turnEntities.insert(at, std::move(entry));
 }
