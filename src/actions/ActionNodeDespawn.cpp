@@ -3,11 +3,11 @@
 #include "blackbox/StandInCalls.h"
 #include "entities/INodePlayable.h"
 #include "entities/Node.h"
+#include "gameeffects/GameEffectBattleAddNodeDespawn.h"
+#include "gameeffects/GameEffectINodeDespawn.h"
 #include "platform/scene/GameObject.h"
-#include "saves/UniqueId.h"
-#include "tasks/battle/BattleManager.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace Cindral::Dungeon::Actions {
 
@@ -20,14 +20,9 @@ void ActionNodeDespawn::ManageGameEffects()
     Blackbox::StandInCalls::Note("ActionNodeDespawn " + (object ? object->Name() : std::string("(none)")));
     if (!object || object->GetComponent<Entities::INodePlayable>()) return;
     for (Entities::INode* entity : object->GetComponentsInChildren<Entities::INode>(true)) {
-        entity->Despawn();
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDespawn>(entity));
     }
-    Saves::UniqueId* uniqueId = node->UniqueId();
-    const Brasswick::Engine::Guid guid = uniqueId ? uniqueId->GetGuid() : Brasswick::Engine::Guid();
-    auto& despawned = Battle::BattleManager::despawnedNodesGuid;
-    if (!guid.IsEmpty() && std::find(despawned.begin(), despawned.end(), guid) == despawned.end()) {
-        despawned.push_back(guid);
-    }
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectBattleAddNodeDespawn>(node));
 }
 
 } // namespace Cindral::Dungeon::Actions

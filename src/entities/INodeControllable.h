@@ -41,9 +41,12 @@ public:
     virtual void DoAction() = 0;
     virtual void ResetAction() = 0;
     virtual int GetNbAction() const = 0;
-    virtual const std::unordered_set<Grids::GridNode*>& GetMainLumivellRange() const = 0;
-    virtual const std::unordered_set<Grids::GridNode*>& GetWeakLumivellRange() const = 0;
-    virtual void SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes, std::unordered_set<Grids::GridNode*> weakNodes) = 0;
+    // The cells of the player's data-net ranges; the unit holds the set objects it is given
+    // (shared with whoever computed them, never copied).
+    using GridNodeSet = std::unordered_set<Grids::GridNode*>;
+    virtual const std::shared_ptr<GridNodeSet>& GetMainLumivellRange() const = 0;
+    virtual const std::shared_ptr<GridNodeSet>& GetWeakLumivellRange() const = 0;
+    virtual void SetLumivellRange(std::shared_ptr<GridNodeSet> mainNodes, std::shared_ptr<GridNodeSet> weakNodes) = 0;
     virtual Exploration::AWAKE_LEVEL GetAwakeLevel() const = 0;
     virtual Brasswick::Engine::Sprite* GetAvatarNormal() const = 0;
     virtual Brasswick::Engine::Sprite* GetAvatarDisable() const = 0;

@@ -250,18 +250,17 @@ void NodeControllable::ResetAction()
     record.aiNbAction = 0;
 }
 
-const std::unordered_set<Grids::GridNode*>& NodeControllable::GetMainLumivellRange() const
+const std::shared_ptr<NodeControllable::GridNodeSet>& NodeControllable::GetMainLumivellRange() const
 {
     return Record().mainLumivellRange;
 }
 
-const std::unordered_set<Grids::GridNode*>& NodeControllable::GetWeakLumivellRange() const
+const std::shared_ptr<NodeControllable::GridNodeSet>& NodeControllable::GetWeakLumivellRange() const
 {
     return Record().weakLumivellRange;
 }
 
-void NodeControllable::SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
-                                        std::unordered_set<Grids::GridNode*> weakNodes)
+void NodeControllable::SetLumivellRange(std::shared_ptr<GridNodeSet> mainNodes, std::shared_ptr<GridNodeSet> weakNodes)
 {
     auto& record = Record();
     record.mainLumivellRange = std::move(mainNodes);

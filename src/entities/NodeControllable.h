@@ -112,10 +112,9 @@ public:
     void DoAction() override;
     void ResetAction() override;
     int GetNbAction() const override;
-    const std::unordered_set<Grids::GridNode*>& GetMainLumivellRange() const override;
-    const std::unordered_set<Grids::GridNode*>& GetWeakLumivellRange() const override;
-    void SetLumivellRange(std::unordered_set<Grids::GridNode*> mainNodes,
-                          std::unordered_set<Grids::GridNode*> weakNodes) override;
+    const std::shared_ptr<GridNodeSet>& GetMainLumivellRange() const override;
+    const std::shared_ptr<GridNodeSet>& GetWeakLumivellRange() const override;
+    void SetLumivellRange(std::shared_ptr<GridNodeSet> mainNodes, std::shared_ptr<GridNodeSet> weakNodes) override;
     Exploration::AWAKE_LEVEL GetAwakeLevel() const override;
     // Portraits are content names on the record; no sprite is loaded here.
     Brasswick::Engine::Sprite* GetAvatarNormal() const override { return nullptr; }

@@ -150,8 +150,9 @@ void NodeControllableData::Initialize(NodeControllable* unit)
     }
     for (const auto& skill : skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), unit);
     if (life) life->Init(unit);
-    mainLumivellRange.clear();
-    weakLumivellRange.clear();
+    // Fresh sets: the old ones may be shared with whoever computed them.
+    mainLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
+    weakLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
     StartBehaviour();
     buffs = Data::BuffContainer();
 }

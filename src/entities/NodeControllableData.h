@@ -121,8 +121,11 @@ public:
     bool hasBeenInWeakLumivell = false;
     Data::EquipmentContainer equipments;
     Data::SkillContainer skills;
-    std::unordered_set<Grids::GridNode*> mainLumivellRange;
-    std::unordered_set<Grids::GridNode*> weakLumivellRange;
+    // Not saved: recomputed by the data-net pass. Shared with their maker, never copied.
+    std::shared_ptr<std::unordered_set<Grids::GridNode*>> mainLumivellRange =
+        std::make_shared<std::unordered_set<Grids::GridNode*>>();
+    std::shared_ptr<std::unordered_set<Grids::GridNode*>> weakLumivellRange =
+        std::make_shared<std::unordered_set<Grids::GridNode*>>();
     bool inMainLumivellRange = false;
     bool inWeakLumivellRange = false;
     std::optional<EntityControllableBehaviorInfo> activeBehavior;

@@ -66,9 +66,9 @@ public:
     void DoAction() override {}
     void ResetAction() override {}
     int GetNbAction() const override { return {}; }
-    const std::unordered_set<Grids::GridNode*>& GetMainLumivellRange() const override { throw std::logic_error("not held by this stand-in"); }
-    const std::unordered_set<Grids::GridNode*>& GetWeakLumivellRange() const override { throw std::logic_error("not held by this stand-in"); }
-    void SetLumivellRange(std::unordered_set<Grids::GridNode*> /*mainNodes*/, std::unordered_set<Grids::GridNode*> /*weakNodes*/) override {}
+    const std::shared_ptr<GridNodeSet>& GetMainLumivellRange() const override { throw std::logic_error("not held by this stand-in"); }
+    const std::shared_ptr<GridNodeSet>& GetWeakLumivellRange() const override { throw std::logic_error("not held by this stand-in"); }
+    void SetLumivellRange(std::shared_ptr<GridNodeSet> /*mainNodes*/, std::shared_ptr<GridNodeSet> /*weakNodes*/) override {}
     Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return {}; }
     Brasswick::Engine::Sprite* GetAvatarNormal() const override { return {}; }
     Brasswick::Engine::Sprite* GetAvatarDisable() const override { return {}; }

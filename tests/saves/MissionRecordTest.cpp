@@ -228,7 +228,8 @@ TEST_F(MissionRecordTest, RecordsWriteTheirFieldsUnderTheirNamesInOrder)
     Names unitEntryNames = turnEntryNames;
     unitEntryNames.push_back("nodeControllableGuid");
     EXPECT_EQ(Members(battle["state"]["turnEntities"][1]), InFile(unitEntryNames));
-    EXPECT_EQ(Members(battle["state"]["battleData"]), InFile(Names{"template", "roomData"}));
+    EXPECT_EQ(Members(battle["state"]["battleData"]),
+              InFile(Names{"template", "state", "roomData", "canticleChoose", "canticles"}));
     EXPECT_EQ(Members(battle["state"]["dataObjectives"][0]),
               InFile(Names{"battleObjectiveGuid", "startFullTurnSurvive", "isStarted", "isCompleted"}));
     EXPECT_EQ(Members(battle["nodes"]), InFile(battleNodeNames));

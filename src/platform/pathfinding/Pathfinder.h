@@ -59,6 +59,8 @@ public:
     void UpdateGraphs(const GraphUpdateObject& update);
     void FlushGraphUpdates();
     std::size_t PendingUpdateCount() const { return pendingUpdates.size(); }
+    // The queued updates, oldest first, for callers that check what they queued.
+    const std::vector<GraphUpdateObject>& PendingUpdates() const { return pendingUpdates; }
 
     NearestNodeResult GetNearest(const glm::vec3& point, const NearestNodeConstraint& constraint = {}) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/util/Guid.h"
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <vector>
@@ -28,6 +29,10 @@ class TurnManager;
 // objects despawned in it, its grid manager and turn order; none outside a battle.
 class BattleManager {
 public:
+    // How the battle in progress stands; saved in the battle record.
+    enum class STATE : std::int32_t { IN_PROGRESS = 0, VICTORY = 1, DEFEAT = 2 };
+    static bool IsValid(STATE value) { return value >= STATE::IN_PROGRESS && value <= STATE::DEFEAT; }
+
     static inline Exploration::Room* room = nullptr;
     static inline Grids::GridManager* gridManager = nullptr;
     static inline TurnManager* turnManager = nullptr;

@@ -1,10 +1,11 @@
 #include "tasks/battle/TaskBattleSetRoom.h"
 
 #include "blackbox/StandInCalls.h"
+#include "gameeffects/GameEffectSetRoom.h"
 #include "platform/scene/GameObject.h"
-#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/Room.h"
 
+#include <memory>
 #include <utility>
 
 namespace Cindral::Dungeon::Battle::Tasks {
@@ -19,7 +20,7 @@ Brasswick::Engine::Routine TaskBattleSetRoom::Execute()
 {
     const Brasswick::Engine::GameObject* object = room ? room->GetGameObject() : nullptr;
     Blackbox::StandInCalls::Note(std::string("TaskBattleSetRoom ") + (object ? object->Name() : "(none)"));
-    BattleManager::room = room;
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectSetRoom>(room));
     if (beforeActivate) beforeActivate();
     if (activate) activate();
     co_return;

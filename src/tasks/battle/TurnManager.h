@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+
 namespace Cindral::Dungeon::Battle {
 
 class ITurnEntity;
@@ -14,8 +18,8 @@ class TurnEntityReinforcement;
 class TurnEntityVexilActivity;
 
 // The battle's turn order, one component per battle scene, published as BattleManager's
-// turnManager while it lives. Here the state the save and the restore read and set; the order's
-// rules come with the turn order work.
+// turnManager while it lives: the state the save and the restore read and set, and the list
+// operations the turn-order effects make. Choosing the next entry comes with the turn loop.
 class TurnManager : public Brasswick::Engine::Component {
 public:
     using TurnEntities = std::vector<std::shared_ptr<ITurnEntity>>;
@@ -40,10 +44,23 @@ public:
     void SetNbTurn(std::int32_t value) { nbTurn = value; }
     void SetTurnEntities(TurnEntities value) { turnEntities = std::move(value); }
     void SetTurnEntity(std::shared_ptr<ITurnEntity> value) { currentTurnEntity = std::move(value); }
+    // A new battle: the turn number goes back to 0; the list and the current entry stay.
+    void Clear() { nbTurn = 0; }
+    // The three fixed entries, then each unit's entries in list order, sorted by initiative
+    // (asked for the largest execution number), highest first, equal ones keeping their order.
+    void SetupTurnEntities(const std::vector<Entities::INodeControllable*>& nodeControllables);
+    // Right behind `after`; behind the reinforcement entry when `after` is not listed (at the end
+    // when neither is).
+    void AddTurnEntityAfter(std::shared_ptr<ITurnEntity> entry, const std::shared_ptr<ITurnEntity>& after);
+    // At the place of `before`; at the end-of-turn entry's when `before` is not listed (at the
+    // end when neither is).
+    void AddTurnEntityBefore(std::shared_ptr<ITurnEntity> entry, const std::shared_ptr<ITurnEntity>& before);
+    // The first occurrence; an entry not listed is no error.
+    void RemoveTurnEntity(const std::shared_ptr<ITurnEntity>& entry);
     // After a restore: every entry re-binds itself, and the three fixed entries are found again
     // among the entries by kind (a kind missing from the list keeps its fresh entry).
     void Load();
-    // Forgets the order (the battle is over).
+    // Forgets the order (the battle is over); unlike Clear, the list and current entry go too.
     void Clean();
 
 protected:
