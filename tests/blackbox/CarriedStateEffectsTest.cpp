@@ -132,7 +132,36 @@ public:
     }
     float Damage() { return warrior->GetAttributes().GetValue<Data::AttributeDamage>(); }
 
+    std::size_t LogSize() const { return log.entries.size(); }
+    // A warrior component that was never given its record: it has no containers to give.
+    NodeVexilWarrior* Recordless()
+    {
+        auto* unit = scene->CreateGameObject("Recordless")->AddComponent<NodeVexilWarrior>();
+        unit->Data(nullptr);
+        return unit;
+    }
+
     NodeVexilWarrior* warrior = nullptr;
+};
+
+// A skill that keeps no use counters.
+class CounterlessSkill : public Data::ISkill {
+public:
+    void Initialize(Data::IEquipment*, Data::ISkillable*) override {}
+    void Load(Data::IEquipment*, Data::ISkillable*) override {}
+    Data::IEquipment* GetEquipment() const override { return nullptr; }
+    Data::ISkillable* GetSkillable() const override { return nullptr; }
+    std::shared_ptr<Data::Skill> GetSkill() const override { return nullptr; }
+    const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
+    const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
+    const Data::ISkillInfo* GetInfo() const override { return nullptr; }
+    const Data::AttributeConstraints& GetConstraints() const override { return constraints; }
+    Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
+    void Serialize(Brasswick::Engine::Archive&) override {}
+
+private:
+    Data::AttributeConstraints constraints;
+    Data::AttributeModifierContainer attributes;
 };
 
 // An effect ready to apply, and what it changes, as text.
@@ -454,6 +483,295 @@ TEST_F(CarriedStateEffectsTest, EachEffectChangesOncePerApplyAndQueuesNothing)
         EXPECT_EQ(armed.read(), row.once);
         armed.effect->Apply();
         EXPECT_EQ(armed.read(), row.twice);
+        EXPECT_TRUE(NothingQueued());
+    }
+}
+
+// What is tested: the stored buff an add hands back, and the warning of every end-of-turn tick.
+// Actions: read an add effect before and after Apply, for a plain buff, a shield held twice
+// and a null buff; tick a held buff twice.
+// Expected: null before Apply and for a null buff, else the container's copy (never the
+// template); one warning per tick naming the buff's class and instance number.
+TEST_F(CarriedStateEffectsTest, AnAddHandsBackTheStoredCopyAndEachTickIsLogged)
+{
+    auto& buffs = warrior->GetBuffs();
+    // The shield first: adding a kind a holder keeps one of also evicts the plain buffs held.
+    for (const std::shared_ptr<Data::Buff>& buff : {std::shared_ptr<Data::Buff>(Shield()), Fervour()}) {
+        SCOPED_TRACE(buff->buffName.empty() ? "shield" : buff->buffName);
+        Effects::GameEffectINodeBuffableAdd first(warrior, buff);
+        Effects::GameEffectINodeBuffableAdd second(warrior, buff);
+        EXPECT_EQ(first.generatedBuff, nullptr);
+        first.Apply();
+        second.Apply();
+        ASSERT_NE(first.generatedBuff, nullptr);
+        ASSERT_NE(second.generatedBuff, nullptr);
+        EXPECT_NE(first.generatedBuff, buff) << "a copy, not the template";
+        EXPECT_TRUE(first.generatedBuff->Equals(*buff));
+        EXPECT_EQ(buffs.GetList().back(), second.generatedBuff);
+        EXPECT_EQ(second.generatedBuff->instanceNumber, first.generatedBuff->instanceNumber + 1);
+    }
+    const auto& held = buffs.GetList();
+    ASSERT_EQ(held.size(), 3u) << "one shield, two plain copies";
+    EXPECT_EQ(held[0]->instanceNumber, 1) << "the second shield replaced the first";
+
+    Effects::GameEffectINodeBuffableAdd none(warrior, nullptr);
+    none.Apply();
+    EXPECT_EQ(none.generatedBuff, nullptr);
+    EXPECT_EQ(buffs.GetList().size(), 3u);
+
+    // The game's configuration switches the log off while the battle loads.
+    Brasswick::Engine::Log::SetEnabled(true);
+    log.entries.clear();
+    Effects::GameEffectINodeBuffableEndTurn tick(warrior, held[1]);
+    Effects::GameEffectINodeBuffableEndTurn shieldTick(warrior, held[0]);
+    tick.Apply();
+    tick.Apply();
+    shieldTick.Apply();
+    std::vector<std::string> warnings;
+    for (const auto& entry : log.entries) {
+        if (entry.type == Brasswick::Engine::LogType::Warning) warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Decrease turn buff Buff 2", "Decrease turn buff Buff 2",
+                                                  "Decrease turn buff BuffShield 1"}));
+    EXPECT_EQ(held[1]->nbTurn, 0);
+    EXPECT_EQ(buffs.GetList().size(), 3u) << "a tick removes nothing";
+    EXPECT_TRUE(NothingQueued());
+}
+
+// What is tested: a skill use stores the caller's counters, counts the fight's use and starts the
+// cooldown only once the turn's uses are spent.
+// Actions: apply uses to a cleave (2 uses a turn, cooldown 2) and a slash (no cooldown) with
+// the uses of the turn the row gives, the cooldown at 1 beforehand.
+// Expected: the three counters as given, one more fight use per Apply, and the row's cooldown.
+TEST_F(CarriedStateEffectsTest, ASkillUseStoresItsCountersAndStartsTheCooldownWhenNoUseIsLeft)
+{
+    const struct {
+        const char* skill;
+        int nbUseInTurn;
+        int cooldownAfter;
+    } rows[] = {
+        {"Warrior Cleave", 1, 1},   // one use left: the cooldown is kept
+        {"Warrior Cleave", 2, 2},   // none left
+        {"Warrior Cleave", 5, 2},   // fewer than none
+        {"Warrior Slash", 100, 1},  // no cooldown behaviour
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.skill) + " " + std::to_string(row.nbUseInTurn));
+        auto skill = Skill(row.skill);
+        Data::SkillData& data = Counters(skill);
+        data.cooldown = 1;
+        data.nbUseInFight = 4;
+        Effects::GameEffectISkillUse use(skill, 0.5f, row.nbUseInTurn, 11);
+        use.Apply();
+        EXPECT_EQ(data.nbUse, 0.5f);
+        EXPECT_EQ(data.nbUseInTurn, row.nbUseInTurn);
+        EXPECT_EQ(data.nbUseTotal, 11);
+        EXPECT_EQ(data.nbUseInFight, 5);
+        EXPECT_EQ(data.cooldown, row.cooldownAfter);
+        use.Apply();
+        EXPECT_EQ(data.nbUseInFight, 6) << "every Apply counts";
+        EXPECT_TRUE(NothingQueued());
+    }
+}
+
+// What is tested: the weapon spirit's level wraps past its capacity.
+// Actions: apply one spirit use to the glaive (capacity 3) five times.
+// Expected: the level runs 1, 2, 3, 0, 1.
+TEST_F(CarriedStateEffectsTest, TheWeaponSpiritWrapsPastItsCapacity)
+{
+    auto item = Item("Ember Glaive");
+    Effects::GameEffectEquipmentBehaviourVessantUse use(item, item->Get<Data::EquipmentBehaviourVessant>());
+    std::vector<int> levels;
+    for (int i = 0; i < 5; ++i) {
+        use.Apply();
+        levels.push_back(item->GetData<Data::EquipmentBehaviourVessantData>()->spiritLevel);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 0, 1}));
+}
+
+// What is tested: an effect without its subject, or without what it reaches through it, refuses
+// to apply and changes nothing; adding modifiers passes over such a subject.
+// Actions: construct each effect with a null or incomplete subject, read, apply, read again.
+// Expected: construction never throws; Apply throws a GameEffectError "<effect>: <what> is
+// missing" (adding modifiers throws nothing); the value read is unchanged; nothing is queued.
+TEST_F(CarriedStateEffectsTest, AMissingSubjectOrRecordIsRefusedAndChangesNothing)
+{
+    using Arm = std::function<Armed(CarriedStateEffectsTest&)>;
+    const auto nothing = [] { return std::string(); };
+    const struct {
+        const char* what;
+        Arm arm;
+        const char* error;  // empty: Apply passes over it
+    } rows[] = {
+        {"add attribute, no subject",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectIAttributableAddAttribute>(
+                              nullptr, std::make_shared<Data::AttributeDamage>(1.0f)),
+                          nothing};
+         },
+         "GameEffectIAttributableAddAttribute: attributable is missing"},
+        {"add attribute, no container",
+         [&](CarriedStateEffectsTest& t) {
+             return Armed{std::make_shared<Effects::GameEffectIAttributableAddAttribute>(
+                              t.Recordless(), std::make_shared<Data::AttributeDamage>(1.0f)),
+                          nothing};
+         },
+         "GameEffectIAttributableAddAttribute: attribute container is missing"},
+        {"add attribute, no attribute",
+         [](CarriedStateEffectsTest& t) {
+             return Armed{std::make_shared<Effects::GameEffectIAttributableAddAttribute>(t.warrior, nullptr),
+                          [&t] { return Text(t.Damage()); }};
+         },
+         "GameEffectIAttributableAddAttribute: attribute is missing"},
+        {"add modifiers, no subject",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectIAttributableAddModifiers>(nullptr, Modifiers{Plus(2)}),
+                          nothing};
+         },
+         ""},
+        {"add modifiers, no container",
+         [&](CarriedStateEffectsTest& t) {
+             return Armed{
+                 std::make_shared<Effects::GameEffectIAttributableAddModifiers>(t.Recordless(), Modifiers{Plus(2)}),
+                 nothing};
+         },
+         ""},
+        {"remove modifiers, no container",
+         [&](CarriedStateEffectsTest& t) {
+             return Armed{
+                 std::make_shared<Effects::GameEffectIAttributableRemoveModifiers>(t.Recordless(), Modifiers{Plus(2)}),
+                 nothing};
+         },
+         "GameEffectIAttributableRemoveModifiers: attribute container is missing"},
+        {"remove modifiers, no subject",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{
+                 std::make_shared<Effects::GameEffectIAttributableRemoveModifiers>(nullptr, Modifiers{Plus(2)}),
+                 nothing};
+         },
+         "GameEffectIAttributableRemoveModifiers: attributable is missing"},
+        {"add buff, no holder",
+         [](CarriedStateEffectsTest& t) {
+             auto add = std::make_shared<Effects::GameEffectINodeBuffableAdd>(nullptr, t.Fervour());
+             return Armed{add, [add] { return Text(add->generatedBuff != nullptr); }};
+         },
+         "GameEffectINodeBuffableAdd: buffable node is missing"},
+        {"add buff, no container",
+         [](CarriedStateEffectsTest& t) {
+             auto add = std::make_shared<Effects::GameEffectINodeBuffableAdd>(t.Recordless(), t.Fervour());
+             return Armed{add, [add] { return Text(add->generatedBuff != nullptr); }};
+         },
+         "GameEffectINodeBuffableAdd: buff container is missing"},
+        {"remove buff, no container",
+         [](CarriedStateEffectsTest& t) {
+             return Armed{std::make_shared<Effects::GameEffectINodeBuffableRemove>(t.Recordless(), t.Fervour(), 0),
+                          [] { return std::string(); }};
+         },
+         "GameEffectINodeBuffableRemove: buff container is missing"},
+        {"end of turn, no container",
+         [](CarriedStateEffectsTest& t) {
+             auto held = t.Held(t.Fervour());
+             return Armed{std::make_shared<Effects::GameEffectINodeBuffableEndTurn>(t.Recordless(), held),
+                          [&t, held] { return Text(held->nbTurn) + " " + Text(t.LogSize()); }};
+         },
+         "GameEffectINodeBuffableEndTurn: buff container is missing"},
+        {"end of turn, no buff",
+         [](CarriedStateEffectsTest& t) {
+             return Armed{std::make_shared<Effects::GameEffectINodeBuffableEndTurn>(t.warrior, nullptr),
+                          [&t] { return Text(t.LogSize()); }};
+         },
+         "GameEffectINodeBuffableEndTurn: buff is missing"},
+        {"buff use, no holder",
+         [](CarriedStateEffectsTest& t) {
+             auto held = t.Held(t.Fervour());
+             return Armed{std::make_shared<Effects::GameEffectINodeBuffableUse>(nullptr, held),
+                          [held] { return Text(held->nbUse); }};
+         },
+         "GameEffectINodeBuffableUse: buffable node is missing"},
+        {"shield amount, no shield",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectBuffShieldSetAmount>(nullptr, 3), nothing};
+         },
+         "GameEffectBuffShieldSetAmount: shield is missing"},
+        {"add skill, no unit",
+         [](CarriedStateEffectsTest& t) {
+             return Armed{std::make_shared<Effects::GameEffectINodeSkillableAdd>(nullptr, t.Skill("Warrior Cleave")),
+                          [] { return std::string(); }};
+         },
+         "GameEffectINodeSkillableAdd: skillable node is missing"},
+        {"enable skill, no container",
+         [](CarriedStateEffectsTest& t) {
+             return Armed{
+                 std::make_shared<Effects::GameEffectINodeSkillableEnable>(t.Recordless(), t.Skill("Warrior Cleave")),
+                 [] { return std::string(); }};
+         },
+         "GameEffectINodeSkillableEnable: skill container is missing"},
+        {"skill use, no skill",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectISkillUse>(nullptr, 1.0f, 1, 1), nothing};
+         },
+         "GameEffectISkillUse: skill is missing"},
+        {"cooldown decrement, no counters",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectISkillCooldownDecrement>(
+                              std::make_shared<CounterlessSkill>()),
+                          nothing};
+         },
+         "GameEffectISkillCooldownDecrement: skill data is missing"},
+        {"item use, no item",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectIEquipmentUse>(nullptr, 2), nothing};
+         },
+         "GameEffectIEquipmentUse: equipment is missing"},
+        {"break, an item without that record",
+         [](CarriedStateEffectsTest& t) {
+             auto item = t.Item("Ember Glaive");
+             return Armed{std::make_shared<Effects::GameEffectEquipmentBehaviourBreakableBreak>(item, nullptr, true),
+                          [] { return std::string(); }};
+         },
+         "GameEffectEquipmentBehaviourBreakableBreak: EquipmentBehaviourBreakableData is missing"},
+        {"consumable use, its record removed",
+         [](CarriedStateEffectsTest& t) {
+             auto item = t.Item("Stim Satchel");
+             item->RemoveBehaviourData<Data::EquipmentBehaviourConsumableData>();
+             return Armed{std::make_shared<Effects::GameEffectEquipmentBehaviourConsumableUse>(
+                              item, item->Get<Data::EquipmentBehaviourConsumable>(), 1),
+                          [item] { return Text(item->GetDefaultData().behavioursData.size()); }};
+         },
+         "GameEffectEquipmentBehaviourConsumableUse: EquipmentBehaviourConsumableData is missing"},
+        {"spirit use, no behaviour",
+         [](CarriedStateEffectsTest& t) {
+             auto item = t.Item("Ember Glaive");
+             return Armed{std::make_shared<Effects::GameEffectEquipmentBehaviourVessantUse>(item, nullptr),
+                          [item] { return Text(item->GetData<Data::EquipmentBehaviourVessantData>()->spiritLevel); }};
+         },
+         "GameEffectEquipmentBehaviourVessantUse: behaviour is missing"},
+        {"spirit reset, no item",
+         [&](CarriedStateEffectsTest&) {
+             return Armed{std::make_shared<Effects::GameEffectEquipmentBehaviourVessantReset>(nullptr, nullptr),
+                          nothing};
+         },
+         "GameEffectEquipmentBehaviourVessantReset: equipment is missing"},
+    };
+    // The game's configuration switches the log off while the battle loads; a refused tick must
+    // not have written its warning.
+    Brasswick::Engine::Log::SetEnabled(true);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Armed armed;
+        ASSERT_NO_THROW(armed = row.arm(*this));
+        const std::string before = armed.read();
+        if (*row.error) {
+            try {
+                armed.effect->Apply();
+                ADD_FAILURE() << "applied";
+            } catch (const GameEffectError& error) {
+                EXPECT_EQ(std::string(error.what()), row.error);
+            }
+        } else {
+            EXPECT_NO_THROW(armed.effect->Apply());
+        }
+        EXPECT_EQ(armed.read(), before);
         EXPECT_TRUE(NothingQueued());
     }
 }
