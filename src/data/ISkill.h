@@ -14,10 +14,10 @@ class IEquipment;
 class ISkillInfo;
 class ISkillable;
 class Skill;
-class SkillData;
 class SkillBehaviour;
 class SkillBehaviourTag;
 class SkillBehaviourType;
+class SkillData;
 
 // A unit's run-time skill, with attributes of its own, saved with its owner's record. Here: its
 // item and owner, its asset, its behaviours, its tags and kinds of use, its use checks, its

@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::Blackbox::GameEffects {
 class GameEffectINodeBuffableRemove : public GameEffectINodeBuffable {
 public:
     GameEffectINodeBuffableRemove(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff,
-                                  std::optional<int> instanceNumber);
+                                  std::optional<int> instanceNumber = std::nullopt);
     void Apply() override;
 
 protected:

@@ -1,8 +1,8 @@
 #include "gameeffects/GameEffectISkillUse.h"
 
 #include "data/ISkill.h"
-#include "data/SkillData.h"
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillData.h"
 
 #include <utility>
 
