@@ -2,13 +2,17 @@
 #include "support/LoadErrors.h"
 
 #include "data/BuffDisarm.h"
+#include "data/BuffEquipmentLimitUsePerTurn.h"
 #include "data/Equipment.h"
 #include "data/EquipmentBehaviourBreakableData.h"
 #include "data/ISkillInfo.h"
+#include "data/SkillData.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace SkillTests {
 namespace {
@@ -115,6 +119,40 @@ TEST_F(SkillChecksTest, UseChecksAnswerTheFirstRefusal)
         const auto skill = Instance(row.skill, owner, item.get());
         EXPECT_EQ(skill->GetInfo()->CanUse(false), row.use) << row.what;
         EXPECT_EQ(skill->GetInfo()->CanExecute(false), row.execute) << row.what;
+    }
+}
+
+// A skill's uses per turn come from its limit attribute; an extra-use buff of the owner counts
+// only for a skill that belongs to an item.
+TEST_F(SkillChecksTest, UsesLeftInTheTurnAreTheLimitLessTheUsesMade)
+{
+    const struct {
+        const char* skill;
+        bool item;
+        bool extraUse;
+        int used;
+        int limit, left;
+    } rows[] = {
+        {"Warrior Slash", false, false, 3, INT_MAX, INT_MAX - 3},  // no limit attribute
+        {"Limit Zero", true, true, 1, INT_MAX, INT_MAX - 1},
+        {"Warrior Cleave", false, false, 1, 2, 1},
+        {"Warrior Cleave", false, true, 2, 2, 0},  // the buff is for items' skills
+        {"Warrior Cleave", true, true, 2, 3, 1},
+        {"Warrior Cleave", true, false, 5, 2, -3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.skill) + (row.item ? " with item" : "") + (row.extraUse ? " with buff" : ""));
+        Probe& owner = *Make(row.skill);
+        if (row.extraUse) owner.Hold<Data::BuffEquipmentLimitUsePerTurn>();
+        std::shared_ptr<Data::EquipmentInstance> item;
+        if (row.item) {
+            item = std::make_shared<Data::EquipmentInstance>(Asset<Data::Equipment>("Test Broken Empty"), false);
+            item->Initialize(&owner);
+        }
+        const auto skill = Instance(row.skill, owner, item.get());
+        skill->GetData()->nbUseInTurn = row.used;
+        EXPECT_EQ(skill->GetLimitUseInTurn(), row.limit);
+        EXPECT_EQ(skill->GetRemainingUseInTurn(), row.left);
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gameeffects/GameEffectINodeSkillable.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Data {
+class ISkill;
+}
+
+namespace Cindral::Dungeon::Blackbox::GameEffects {
+
+// Appends a skill to the unit's disabled list and takes it once out of the enabled list (null
+// is ignored).
+class GameEffectINodeSkillableDisable : public GameEffectINodeSkillable {
+public:
+    GameEffectINodeSkillableDisable(Entities::INodeSkillable* nodeSkillable, std::shared_ptr<Data::ISkill> skill);
+    void Apply() override;
+
+protected:
+    std::shared_ptr<Data::ISkill> skill;
+};
+
+} // namespace Cindral::Dungeon::Blackbox::GameEffects
