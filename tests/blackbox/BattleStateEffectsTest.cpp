@@ -1,3 +1,4 @@
+#include "EffectCases.h"
 #include "GameEffectFixture.h"
 
 #include "gameeffects/GameEffectBattleAddNodeDespawn.h"
@@ -263,14 +264,7 @@ TEST_F(BattleStateEffectsTest, MissingRecordNodeOrObjectiveIsAnErrorThatChangesN
     BattleManager::battleData = record;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.effect);
-        std::shared_ptr<GameEffect> effect;
-        ASSERT_NO_THROW(effect = row.make());
-        try {
-            effect->Apply();
-            ADD_FAILURE() << "applied";
-        } catch (const GameEffectError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string(row.effect) + ": " + row.missing + " is missing");
-        }
+        ExpectRefused(row.make, std::string(row.effect) + ": " + row.missing + " is missing");
     }
     EXPECT_EQ(record->state, STATE::IN_PROGRESS);
     EXPECT_TRUE(record->canticles.empty());

@@ -1,3 +1,4 @@
+#include "EffectCases.h"
 #include "GameEffectFixture.h"
 
 #include "gameeffects/GameEffectTurnClear.h"
@@ -318,14 +319,7 @@ TEST_F(TurnOrderEffectsTest, MissingTurnManagerEntryOrUnitIsAnErrorThatChangesNo
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.effect) + " without " + row.missing);
-        std::shared_ptr<GameEffect> effect;
-        ASSERT_NO_THROW(effect = row.make());
-        try {
-            effect->Apply();
-            ADD_FAILURE() << "applied";
-        } catch (const GameEffectError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string(row.effect) + ": " + row.missing + " is missing");
-        }
+        ExpectRefused(row.make, std::string(row.effect) + ": " + row.missing + " is missing");
         EXPECT_EQ(List(), (Entries{"V", "R", "A", "B", "E"}));
         EXPECT_EQ(turnManager->nbTurn, 3);
         EXPECT_EQ(turnManager->currentTurnEntity, EntryOf(a));

@@ -1,3 +1,4 @@
+#include "EffectCases.h"
 #include "GameEffectFixture.h"
 #include "entities/UnitStandIn.h"
 
@@ -545,14 +546,7 @@ TEST_F(UnitEffectsTest, MissingSubjectOrLifeIsAnErrorThatChangesNothing)
     GridNode* cell = unit->GetGridNode();
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.effect) + " without " + row.missing);
-        std::shared_ptr<GameEffect> effect;
-        ASSERT_NO_THROW(effect = row.make());
-        try {
-            effect->Apply();
-            ADD_FAILURE() << "applied";
-        } catch (const GameEffectError& error) {
-            EXPECT_EQ(std::string(error.what()), std::string(row.effect) + ": " + row.missing + " is missing");
-        }
+        ExpectRefused(row.make, std::string(row.effect) + ": " + row.missing + " is missing");
     }
     EXPECT_EQ(life->Get(TYPE::HEALTH), health);
     EXPECT_EQ(unit->GetRevivedTimes(), 0);
