@@ -4,7 +4,9 @@
 #include "data/IAttributable.h"
 #include "platform/serialization/Serializable.h"
 
+#include <climits>
 #include <memory>
+#include <vector>
 
 namespace Cindral::Dungeon::Data {
 
@@ -12,12 +14,15 @@ class IEquipment;
 class ISkillInfo;
 class ISkillable;
 class Skill;
+class SkillData;
+class SkillBehaviour;
 class SkillBehaviourTag;
 class SkillBehaviourType;
 
 // A unit's run-time skill, with attributes of its own, saved with its owner's record. Here: its
-// item and owner, its asset, its tags and kinds of use, its use checks, its attributes and the
-// constraints its values are read with; the rest of its contract comes with the skill work.
+// item and owner, its asset, its behaviours, its tags and kinds of use, its use checks, its
+// attributes, the constraints its values are read with, its use counters and its uses left in
+// the turn; the rest of its contract comes with the skill work.
 class ISkill : public virtual IAttributable, public Brasswick::Engine::Serializable {
 public:
     // Attaches it to its item (or none) and owner at unit initialisation.
@@ -36,6 +41,25 @@ public:
     virtual const ISkillInfo* GetInfo() const = 0;
     // The input constraints of every value read for this skill (the asset's list, content).
     virtual const AttributeConstraints& GetConstraints() const = 0;
+    // Its use counters; null for a skill that keeps none.
+    virtual SkillData* GetData() { return nullptr; }
+    virtual const SkillData* GetData() const { return nullptr; }
+    // Its behaviours; none by default.
+    virtual std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const { return {}; }
+    // Its first behaviour that is a T (the kinds derived from T count), or null.
+    template <class T>
+    std::shared_ptr<T> Get() const
+    {
+        for (const auto& behaviour : GetBehaviours()) {
+            if (auto typed = std::dynamic_pointer_cast<T>(behaviour)) return typed;
+        }
+        return nullptr;
+    }
+    // Uses allowed per turn; the largest int when unlimited.
+    virtual int GetLimitUseInTurn() const { return INT_MAX; }
+    // The limit less this turn's uses (may be negative); the limit for a skill without counters.
+    int GetRemainingUseInTurn() const;
+
     // Rebuilds what the skill derives from its unit's loaded records once a save is restored;
     // a skill that derives nothing does nothing.
     virtual void DidLoad() {}

@@ -10,6 +10,8 @@ class SkillContainer;
 class ISkillable : public virtual IAttributable {
 public:
     virtual SkillContainer& GetSkills() = 0;
+    // The container, or null when the owner has none to give (a unit without its record).
+    virtual SkillContainer* FindSkills() { return &GetSkills(); }
 };
 
 } // namespace Cindral::Dungeon::Data

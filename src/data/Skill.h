@@ -9,25 +9,31 @@
 namespace Cindral::Dungeon::Data {
 
 class IAttributeConstraint;
+class SkillBehaviour;
+class SkillBehaviourCooldown;
 class SkillBehaviourTag;
 class SkillBehaviourType;
 
-// A skill asset (content). Here: its tags and kinds of use, its own attributes (the stock it
-// consumes, whether it breaks or repairs its item...) and the constraints its values are read
-// with; its other behaviours come with the skill work.
+// A skill asset (content). Here: its tags, kinds of use and cooldown, its own attributes (the
+// stock it consumes, whether it breaks or repairs its item...) and the constraints its values are
+// read with; its other behaviours come with the skill work.
 class Skill : public Brasswick::Engine::ContentAsset {
 public:
     Skill();
     ~Skill() override;
 
-    // Either may be absent: no tag, no kind.
+    // Any may be absent: no tag, no kind, no cooldown.
     std::shared_ptr<SkillBehaviourTag> tag;
     std::shared_ptr<SkillBehaviourType> type;
+    std::shared_ptr<SkillBehaviourCooldown> cooldown;
     AttributeContainer attributes;
     std::vector<std::shared_ptr<IAttributeConstraint>> constraints;
 
+    // The behaviours its slots hold, in slot order, absent ones left out.
+    std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const;
+
     std::string_view TypeName() const override { return "Skill"; }
-    // "tag", "type", "attributes" and "constraints" after the asset's own. A content file's
+    // "tag", "type", "cooldown", "attributes" and "constraints" after the asset's own. A content file's
     // "type" names its asset type, so the kind of use is written as "skillType".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

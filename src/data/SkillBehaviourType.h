@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/serialization/Serializable.h"
+#include "data/SkillBehaviour.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Data {
 // The kinds of use a skill asset lists (a skill may list several): melee or ranged attack, a
 // use that spends the unit's action, a passive. Here: those four; the discipline and display
 // kinds come with the skill work.
-class SkillBehaviourType : public Brasswick::Engine::Serializable {
+class SkillBehaviourType : public SkillBehaviour {
 public:
     enum class TYPE : std::int32_t { ATTACK_MELEE = 0, ATTACK_RANGE = 1, ACTION = 2, PASSIVE = 3 };
     static bool IsValidType(TYPE value) { return value >= TYPE::ATTACK_MELEE && value <= TYPE::PASSIVE; }

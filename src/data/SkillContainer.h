@@ -14,35 +14,53 @@ namespace Cindral::Dungeon::Data {
 
 class ISkill;
 
-// The run-time skills of a unit, in the order they were added, each enabled or disabled.
-// Here: holding, listing and switching them, the lookup by tag and saving them; the lookups by
-// behaviour kind come with the skill work.
+// The run-time skills of a unit: the set of all of them in the order they were added, and the
+// ordered lists of enabled and disabled ones. Here: holding, listing and switching them, the
+// lookup by tag and saving them; the lookups by behaviour kind come with the skill work.
 class SkillContainer {
 public:
-    // A null skill, or one already held (the same object), is not added; a new one is enabled.
+    using Skills = std::vector<std::shared_ptr<ISkill>>;
+
+    // A null skill, or one already held (the same object), is not added. A new one is enabled
+    // too, since the unit's initialisation, which would enable every skill of the set, does not
+    // do it yet.
     void Add(std::shared_ptr<ISkill> skill)
     {
-        if (skill && std::find(skills.begin(), skills.end(), skill) == skills.end()) skills.push_back(std::move(skill));
+        if (!skill || std::find(skills.begin(), skills.end(), skill) != skills.end()) return;
+        skills.push_back(skill);
+        enabledSkills.push_back(std::move(skill));
     }
-    const std::vector<std::shared_ptr<ISkill>>& GetAllSkills() const { return skills; }
-    // The held skills not disabled, in order.
-    std::vector<std::shared_ptr<ISkill>> GetEnabledSkills() const
+    // Out of the set, and its first entry out of each list.
+    void Remove(const std::shared_ptr<ISkill>& skill)
     {
-        std::vector<std::shared_ptr<ISkill>> enabled;
-        for (const auto& skill : skills) {
-            if (IsEnabled(skill)) enabled.push_back(skill);
-        }
-        return enabled;
+        std::erase(skills, skill);
+        EraseFirst(enabledSkills, skill);
+        EraseFirst(disabledSkills, skill);
     }
-    bool IsEnabled(const std::shared_ptr<ISkill>& skill) const
+    // Appended to the enabled list (twice enabled, twice listed), its first entry out of the
+    // disabled list; null is ignored.
+    void Enable(const std::shared_ptr<ISkill>& skill)
     {
-        return std::find(disabled.begin(), disabled.end(), skill) == disabled.end();
+        if (!skill) return;
+        enabledSkills.push_back(skill);
+        EraseFirst(disabledSkills, skill);
     }
+    // The reverse of Enable.
     void Disable(const std::shared_ptr<ISkill>& skill)
     {
-        if (skill && IsEnabled(skill)) disabled.push_back(skill);
+        if (!skill) return;
+        disabledSkills.push_back(skill);
+        EraseFirst(enabledSkills, skill);
     }
-    void Enable(const std::shared_ptr<ISkill>& skill) { std::erase(disabled, skill); }
+
+    const Skills& GetAllSkills() const { return skills; }
+    // The enabled list, in order.
+    const Skills& GetEnabledSkills() const { return enabledSkills; }
+    const Skills& GetDisabledSkills() const { return disabledSkills; }
+    bool IsEnabled(const std::shared_ptr<ISkill>& skill) const
+    {
+        return std::find(enabledSkills.begin(), enabledSkills.end(), skill) != enabledSkills.end();
+    }
 
     // The first enabled skill whose tags hold `tag`; null when none. A skill without tags has
     // none.
@@ -50,13 +68,21 @@ public:
     // The move skill (tagged MOVE), or null.
     std::shared_ptr<ISkill> GetSkillMove() const { return Get(SkillBehaviourTag::TAG::MOVE); }
 
-    // "skills", then "disabledSkills", whose skills the document holds once (a disabled skill
-    // is a reference to the one in "skills"); none of either missing.
+    // "skills", "enabledSkills" and "disabledSkills", the lists naming skills of the set (the
+    // document holds each skill once). A save without "enabledSkills" was written when every
+    // skill of the set not disabled was enabled, and reads so.
     void Serialize(Brasswick::Engine::Archive& archive);
 
 private:
-    std::vector<std::shared_ptr<ISkill>> skills;
-    std::vector<std::shared_ptr<ISkill>> disabled;
+    static void EraseFirst(Skills& list, const std::shared_ptr<ISkill>& skill)
+    {
+        const auto found = std::find(list.begin(), list.end(), skill);
+        if (found != list.end()) list.erase(found);
+    }
+
+    Skills skills;
+    Skills enabledSkills;
+    Skills disabledSkills;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -2,6 +2,7 @@
 
 #include "data/AttributeModifierContainer.h"
 #include "data/ISkill.h"
+#include "data/SkillData.h"
 #include "data/SkillInfo.h"
 
 namespace Cindral::Dungeon::Data {
@@ -10,7 +11,8 @@ namespace Cindral::Dungeon::Data {
 // attributes start as the asset's. `cache` false gives the skill private copies of the asset's
 // behaviours (which come with the skill work), true shares them per asset. Here: the tag and
 // kind behaviours hold nothing that changes in play, so the asset's own are read. Its asset, its
-// attributes and the flag are saved; item and owner are the restored unit's again on Load.
+// attributes, its counters and the flag are saved; item and owner are the restored unit's again
+// on Load.
 class SkillInstance : public ISkill {
 public:
     // For the save reader; Load makes it usable.
@@ -33,10 +35,18 @@ public:
     const ISkillInfo* GetInfo() const override { return &info; }
     const AttributeConstraints& GetConstraints() const override;
     AttributeModifierContainer& GetAttributes() override { return attributes; }
+    SkillData* GetData() override { return &data; }
+    const SkillData* GetData() const override { return &data; }
+    std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const override;
+    // Its `AttributeSkillLimitUseInTurn` (the asset's, with its modifiers), truncated (none or
+    // 0: unlimited), raised by the owner's `BuffEquipmentLimitUsePerTurn` buffs when the skill
+    // belongs to an item.
+    int GetLimitUseInTurn() const override;
     ISkillable* GetOwner() const { return owner; }
     bool IsCached() const { return cache; }
 
-    // "refSkill" (required: the asset must still exist), "attributes" and "useCache".
+    // "refSkill" (required: the asset must still exist), "attributes", "useCache" and "data"
+    // (missing from older saves: fresh counters).
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:
@@ -45,6 +55,7 @@ private:
     IEquipment* equipment = nullptr;
     ISkillable* owner = nullptr;
     AttributeModifierContainer attributes;
+    SkillData data;
     SkillInfo info{this};
 };
 

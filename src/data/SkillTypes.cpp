@@ -1,5 +1,6 @@
 #include "data/DataTypes.h"
 
+#include "data/SkillBehaviourCooldown.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 
@@ -8,7 +9,7 @@ namespace Cindral::Dungeon::Data {
 namespace {
 
 // The behaviours a skill asset holds in its slots.
-using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType>;
+using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBehaviourCooldown>;
 
 } // namespace
 

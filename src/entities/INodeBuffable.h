@@ -13,6 +13,8 @@ namespace Cindral::Dungeon::Entities {
 class INodeBuffable : public virtual INodeAttributable, public virtual INodePlayer {
 public:
     virtual Data::BuffContainer& GetBuffs() = 0;
+    // The container, or null when the entity has none to give (a unit without its record).
+    virtual Data::BuffContainer* FindBuffs() { return &GetBuffs(); }
 };
 
 } // namespace Cindral::Dungeon::Entities

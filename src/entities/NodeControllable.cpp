@@ -57,6 +57,24 @@ Data::AttributeModifierContainer& NodeControllable::GetAttributes()
     return Record().attributes;
 }
 
+Data::AttributeModifierContainer* NodeControllable::FindAttributes()
+{
+    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    return record ? &record->attributes : nullptr;
+}
+
+Data::SkillContainer* NodeControllable::FindSkills()
+{
+    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    return record ? &record->skills : nullptr;
+}
+
+Data::BuffContainer* NodeControllable::FindBuffs()
+{
+    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    return record ? &record->buffs : nullptr;
+}
+
 std::shared_ptr<Saves::ISavedInjectable> NodeControllable::Data() const
 {
     return data;

@@ -46,6 +46,10 @@ public:
     NodeControllableData& Record() const;
 
     Data::AttributeModifierContainer& GetAttributes() override;
+    // The record's containers, null without a record (the Get forms throw).
+    Data::AttributeModifierContainer* FindAttributes() override;
+    Data::SkillContainer* FindSkills() override;
+    Data::BuffContainer* FindBuffs() override;
 
     // INode: the record; the setter keeps a record of the kind's data class only (null otherwise).
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;

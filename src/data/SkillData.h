@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Brasswick::Engine {
+class Archive;
+}
+
+namespace Cindral::Dungeon::Data {
+
+// The use counters of one run-time skill, saved with it; the skill game effects change them.
+class SkillData {
+public:
+    // Use amount of the current turn: 1 after an ordinary use; the move skill keeps here how
+    // much of its movement it has used.
+    float nbUse = 0.0f;
+    int nbUseInTurn = 0;
+    int nbUseInFight = 0;
+    // Uses ever; never reset.
+    int nbUseTotal = 0;
+    // Cognition points committed to the current use.
+    int nbCognitionPointSpent = 0;
+    // Turns left before the skill can be used again; 0 when ready.
+    int cooldown = 0;
+    // The skill has made its opportunity attack this turn.
+    bool hasOpportunityAttack = false;
+
+    // Every field by its name; a field missing from an older save keeps its start value.
+    void Serialize(Brasswick::Engine::Archive& archive);
+};
+
+} // namespace Cindral::Dungeon::Data
