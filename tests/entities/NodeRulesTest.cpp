@@ -9,6 +9,7 @@
 #include "data/EquipmentInstance.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourOwnerBuffableBeforeAttack.h"
 #include "data/SkillBehaviourTargetInfoValue.h"
 #include "data/SkillContainer.h"
 #include "data/SkillData.h"
@@ -438,6 +439,8 @@ TEST_F(NodeRulesTest, TheBestBaseAttackHasTheHighestAveragePredictedDamage)
     EXPECT_EQ(info, nullptr);
 }
 
+class BreakerVariant : public Data::BuffArmorBreaker {};
+
 TEST_F(NodeRulesTest, ArmourRulesReadHeldBuffsAndTheSkillsBeforeAttackBuffs)
 {
     NodeVexilWarrior* duellist = Warrior("Vexil Warrior Duellist", "Duellist", 10, 2, cindral);
@@ -456,6 +459,13 @@ TEST_F(NodeRulesTest, ArmourRulesReadHeldBuffsAndTheSkillsBeforeAttackBuffs)
     EXPECT_EQ(breaking(cut), std::tuple(true, 2, 3)) << "held breakers";
     EXPECT_EQ(breaking(hack), std::tuple(true, 4, 3)) << "both";
     EXPECT_EQ(breaking(nullptr), std::tuple(true, 2, 3));
+    // Kinds derived from the breaker count, held or given before the attack.
+    auto variant = std::make_shared<BreakerVariant>();
+    variant->physicalDecrease = 1;
+    variant->energyDecrease = 1;
+    duellist->GetBuffs().Add(variant);
+    hack->Get<Data::SkillBehaviourOwnerBuffableBeforeAttack>()->buffs.push_back(variant);
+    EXPECT_EQ(breaking(hack), std::tuple(true, 6, 5));
 
     const struct {
         DAMAGE_TYPE type;
