@@ -18,6 +18,7 @@
 #include "data/BuffI2LocAttributeMovementRangeMax.h"
 #include "data/BuffI2LocItem.h"
 #include "data/BuffIconData.h"
+#include "data/BuffArmorBreaker.h"
 #include "data/BuffIgnoreArmor.h"
 #include "data/BuffImmobilize.h"
 #include "data/BuffKnockDown.h"
@@ -39,7 +40,7 @@ using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn, BuffPlayer, 
                                 BuffEscape, BuffMorvaneInfiltratorStealth>;
 // The kinds the hit formula reads on attackers and targets.
 using HitBuffs = DataTypes::Family<BuffCriticalShot, BuffAutoCritical, BuffDamageMinimum, BuffIgnoreArmor, BuffVessant,
-                                   BuffDefensiveMatrix, BuffShield>;
+                                   BuffDefensiveMatrix, BuffShield, BuffArmorBreaker>;
 // Target constraints, written inside the buffs.
 using Constraints = DataTypes::Family<BuffConstraintRaggant, BuffConstraintDrudge, BuffConstraintForgewright,
                                       BuffConstraintCindralTroops>;

@@ -2,6 +2,10 @@
 
 #include "data/IAttributeConstraint.h"
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillBehaviourCustomGetDamageToDeal.h"
+#include "data/SkillBehaviourOwnerBuffableBeforeAttack.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 #include "platform/serialization/Archive.h"
@@ -17,7 +21,7 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 {
     std::vector<std::shared_ptr<SkillBehaviour>> held;
     for (std::shared_ptr<SkillBehaviour> slot :
-         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown}) {
+         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown, target, task, customDamage, ownerBuffableBeforeAttack}) {
         if (slot) held.push_back(std::move(slot));
     }
     return held;
@@ -29,6 +33,10 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("tag", tag);
     archive.Field("skillType", type);
     archive.Field("cooldown", cooldown);
+    archive.Field("target", target);
+    archive.Field("task", task);
+    archive.Field("customDamage", customDamage);
+    archive.Field("ownerBuffableBeforeAttack", ownerBuffableBeforeAttack);
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
 }

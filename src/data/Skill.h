@@ -11,6 +11,10 @@ namespace Cindral::Dungeon::Data {
 class IAttributeConstraint;
 class SkillBehaviour;
 class SkillBehaviourCooldown;
+class SkillBehaviourCustomGetDamageToDeal;
+class SkillBehaviourOwnerBuffableBeforeAttack;
+class SkillBehaviourTarget;
+class SkillBehaviourTask;
 class SkillBehaviourTag;
 class SkillBehaviourType;
 
@@ -26,6 +30,11 @@ public:
     std::shared_ptr<SkillBehaviourTag> tag;
     std::shared_ptr<SkillBehaviourType> type;
     std::shared_ptr<SkillBehaviourCooldown> cooldown;
+    // Its targeting rules, its task, a damage of its own and the buffs it gives before attacking.
+    std::shared_ptr<SkillBehaviourTarget> target;
+    std::shared_ptr<SkillBehaviourTask> task;
+    std::shared_ptr<SkillBehaviourCustomGetDamageToDeal> customDamage;
+    std::shared_ptr<SkillBehaviourOwnerBuffableBeforeAttack> ownerBuffableBeforeAttack;
     AttributeContainer attributes;
     std::vector<std::shared_ptr<IAttributeConstraint>> constraints;
 
@@ -33,7 +42,8 @@ public:
     std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const;
 
     std::string_view TypeName() const override { return "Skill"; }
-    // "tag", "type", "cooldown", "attributes" and "constraints" after the asset's own. A content file's
+    // "tag", "type", "cooldown", "target", "task", "customDamage", "ownerBuffableBeforeAttack",
+    // "attributes" and "constraints" after the asset's own. A content file's
     // "type" names its asset type, so the kind of use is written as "skillType".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

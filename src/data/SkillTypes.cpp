@@ -1,6 +1,10 @@
 #include "data/DataTypes.h"
 
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillBehaviourCustomGetDamageToDeal.h"
+#include "data/SkillBehaviourOwnerBuffableBeforeAttack.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 
@@ -9,7 +13,9 @@ namespace Cindral::Dungeon::Data {
 namespace {
 
 // The behaviours a skill asset holds in its slots.
-using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBehaviourCooldown>;
+using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBehaviourCooldown, SkillBehaviourTarget,
+                                 SkillBehaviourTask, SkillBehaviourCustomGetDamageToDeal,
+                                 SkillBehaviourOwnerBuffableBeforeAttack>;
 
 } // namespace
 

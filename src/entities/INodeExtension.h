@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <vector>
 
 namespace Cindral::Dungeon::Grids {
@@ -10,17 +12,23 @@ namespace Cindral::Dungeon::Entities {
 
 class INode;
 
-// The node extension rules. Here: the cache counter and the outline at distance 1; the cached
-// outlines of every distance come with the entity work.
+// The cells around a node's footprint. The outlines of the two footprint sizes are offset lists
+// filled once, when the task manager is created.
 class INodeExtension {
 public:
-    static void Cache() { ++cacheCount; }
-    static inline int cacheCount = 0;
+    // Fills both lists, each cleared first.
+    static void Cache();
+    // Around a 1-cell footprint, starting right and turning counter-clockwise.
+    static inline std::vector<glm::ivec3> cacheSize1;
+    // Around a 2 x 2 footprint, measured from its root (bottom-left) cell, in the same turn.
+    static inline std::vector<glm::ivec3> cacheSize2;
 
-    // The cells around the footprint the node would have with `origin` as its root cell (its
-    // own cell when null), whatever their walkability: the ring one cell wide, x then z
-    // increasing. None for a node without a cell or grid.
-    static std::vector<Grids::GridNode*> GetOutlineGridNodes(const INode& node, Grids::GridNode* origin);
+    // The cells around the footprint laid from `origin` (the node's root cell when null), each
+    // once, in the order found. With `rawNodes`, the ring of cells next to it whatever their
+    // walkability (the cached order for sizes 1 and 2); without, the cells its cells connect to.
+    // Cells of the node's current footprint are never part of it. Empty for a null node or
+    // without a base cell.
+    static std::vector<Grids::GridNode*> GetOutlineGridNodes(const INode* node, bool rawNodes, Grids::GridNode* origin);
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -32,12 +32,11 @@ void NodeOrbdronePoints::Prepare()
     Brasswick::Utils::ListExtensions::Shuffle(points);
     const std::size_t count = points.size();
     points.reserve(count * (1 + kLayers));
-    for (int layer = 0; layer < kLayers; ++layer) {
-        for (std::size_t i = 0; i < count; ++i) {
-            Info raised = points[i];
-            raised.offset.y += kLayerRise * static_cast<float>(layer + 1);
-            points.push_back(raised);
-        }
+    // Layer k repeats the entry at index k as the list stands then, one rise higher.
+    for (std::size_t layer = 0; layer < static_cast<std::size_t>(kLayers) && count > 0; ++layer) {
+        Info raised = points[layer];
+        raised.offset.y += kLayerRise;
+        points.insert(points.end(), count, raised);
     }
 }
 

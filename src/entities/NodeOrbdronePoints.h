@@ -24,7 +24,7 @@ public:
         Brasswick::Engine::GameObject* lookAtTarget = nullptr;
     };
 
-    // Height between two layers of hover points.
+    // How far a layer's entries rise above the entry they copy.
     static constexpr float kLayerRise = 0.3f;
     static constexpr int kLayers = 3;
 
@@ -34,9 +34,10 @@ public:
     Brasswick::Engine::GameObject* GetLookAtDirection(int index) const;
 
     // One point per direct child, in child order, shuffled with the shared generator (one draw
-    // per point). With n points, layer k (k from 0 to 2) follows as entries n * (k + 1) to
-    // n * (k + 2) - 1: the n shuffled points again, each raised by 0.3 * (k + 1), so every
-    // index has a hover place of its own near the unit. Without children there is no point.
+    // per point). With n points, three layers of n entries follow for the drones beyond the
+    // first n: layer k (k from 0 to 2) holds n copies of the entry at index k of the list as it
+    // stands when the layer is added, raised by 0.3. One child gives a column of points 0.3
+    // apart; more give raised copies of the first entries. Without children there is no point.
     void Prepare() override;
 
     std::vector<Info> points;

@@ -5,6 +5,7 @@
 #include "grid/GridConfigSquare.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
+#include "platform/core/Log.h"
 #include "platform/pathfinding/GridGraphNode.h"
 #include "tasks/battle/BattleManager.h"
 
@@ -33,7 +34,18 @@ bool NodeTraversalProvider::CanTraverse(const Brasswick::Engine::Path& path,
 
     Grids::GridManager* manager = Battle::BattleManager::gridManager;
     Grids::Grid* grid = manager ? manager->GetGrid(unit->GetGrid()) : nullptr;
-    Grids::GridNode* rowStart = grid ? grid->GetNode(node) : nullptr;
+    if (!grid) {
+        // Outside a battle's grids the footprint cannot be walked: the platform decides alone.
+        if (!warnedWithoutGrid) {
+            Brasswick::Engine::Log::Warning(std::string("NodeTraversalProvider: no battle grid for ") +
+                                            (manager ? "the unit's grid kind" : "want of a grid manager") +
+                                            ", the platform's rule applies");
+            warnedWithoutGrid = true;
+        }
+        return DefaultCanTraverse(path, node);
+    }
+    warnedWithoutGrid = false;
+    Grids::GridNode* rowStart = grid->GetNode(node);
     if (!rowStart) return false;
     for (int row = 0; row < size; ++row) {
         if (row > 0) {

@@ -19,9 +19,10 @@ public:
 
     // The platform's rule for a 1-cell unit, a node of no grid graph or no unit. For a wider
     // unit, every other cell of the footprint, reached through the cells' links, must exist and
-    // be walkable, and then the root passes the platform's rule. A node of no cell of the unit's
-    // battle grid (no grid manager, no grid of its kind, a node of another graph) is refused:
-    // there the footprint cannot be shown to fit.
+    // be walkable, and then the root passes the platform's rule. Without a grid manager or a
+    // grid of the unit's kind the platform's rule answers alone, with one warning until a grid
+    // is found again. A node the unit's grid does not wrap (another graph) is refused: there
+    // the footprint cannot be shown to fit.
     bool CanTraverse(const Brasswick::Engine::Path& path, const Brasswick::Engine::GridGraphNode& node) const override;
     // The platform's cost, unchanged.
     std::uint32_t GetTraversalCost(const Brasswick::Engine::Path& path,
@@ -32,6 +33,7 @@ private:
     // Set when the unit is a scene component: it may be destroyed before this rule is.
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Component> nodeMovableComponent;
     bool nodeMovableIsComponent = false;
+    mutable bool warnedWithoutGrid = false;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,7 +7,12 @@
 #include "entities/INodePlayerExtensions.h"
 #include "entities/Node.h"
 #include "entities/NodeForgewright.h"
+#include "entities/NodeKyrathiBoss.h"
+#include "entities/NodeKyrathiForgewright.h"
 #include "entities/NodeVexilLord.h"
+#include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeVexilTurret.h"
+#include "entities/NodeVexilTurretCross.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -38,6 +43,15 @@ void NodeUtils::AddHitPoints(INode* node, Brasswick::Engine::GameObject* parent)
     if (auto* renderer = node->GetNodeRenderer()) renderer->RefreshPoints();
 }
 
+void NodeUtils::RemoveNode(Brasswick::Engine::GameObject* keepObject, Brasswick::Engine::GameObject* nodeObject,
+                           Brasswick::Engine::GameObject* parent)
+{
+    if (keepObject) keepObject->SetParent(parent);
+    if (!nodeObject) return;
+    Brasswick::Engine::GameObject::Destroy(nodeObject);
+    for (INode* node : nodeObject->GetComponents<INode>()) node->Despawn();
+}
+
 std::vector<Brasswick::Engine::GameObject*> NodeUtils::GetHitPoints(const INode& node)
 {
     std::vector<Brasswick::Engine::GameObject*> points;
@@ -54,9 +68,27 @@ bool INodeExtensions::IsForgewright(const INode* node)
     return node && typeid(*node) == typeid(NodeForgewright);
 }
 
+bool INodeExtensions::IsKyrathiForgewright(const INode* node)
+{
+    return node && typeid(*node) == typeid(NodeKyrathiForgewright);
+}
+
+bool INodeExtensions::IsKyrathiBoss(const INode* node)
+{
+    return node && typeid(*node) == typeid(NodeKyrathiBoss);
+}
+
 bool INodeExtensions::IsVexilLord(const INode* node)
 {
     return node && typeid(*node) == typeid(NodeVexilLord);
+}
+
+bool INodeExtensions::IsWarningNode(const INode* node)
+{
+    if (!node) return false;
+    const std::type_info& type = typeid(*node);
+    return type == typeid(NodeVexilTurret) || type == typeid(NodeVexilTurretCross) ||
+           type == typeid(NodeVexilOrrivaxFireballStatic);
 }
 
 bool INodeExtensions::IsCindral(const INode* node)
@@ -69,6 +101,13 @@ bool INodeExtensions::IsTroop(const INode* node)
     const auto* unit = dynamic_cast<const INodeControllable*>(node);
     const auto* entity = unit ? dynamic_cast<const IEntityCindral*>(unit->GetEntity()) : nullptr;
     return entity && entity->IsTroop();
+}
+
+bool INodeExtensions::IsHalvanni(const INode* node)
+{
+    const auto* unit = dynamic_cast<const INodeControllable*>(node);
+    const auto* entity = unit ? dynamic_cast<const IEntityCindral*>(unit->GetEntity()) : nullptr;
+    return entity && entity->IsHalvanni();
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -385,7 +385,7 @@ void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const 
         if (GridNode* cell = target->GetGridNode()) nodes.insert(cell);
     }
     if (originNode && UsesAggroMeleeRule()) {
-        for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(*sourceNode, originNode)) nodes.erase(cell);
+        for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(sourceNode, true, originNode)) nodes.erase(cell);
     }
 }
 

@@ -118,7 +118,7 @@ Units SearchINodeControllableFactory::GetMeleeAggro(Dungeon::Entities::INodeSkil
         if (types && types->Is(Dungeon::Data::SkillBehaviourType::TYPE::ATTACK_RANGE)) ranged = true;
     }
     if (!ranged) return found;
-    const auto outline = Dungeon::Entities::INodeExtension::GetOutlineGridNodes(*source, origin);
+    const auto outline = Dungeon::Entities::INodeExtension::GetOutlineGridNodes(source, true, origin);
     for (auto* unit : GetAllEnemyActiveAlive(source->GetPlayer())) {
         const auto cells = unit->GetGridNodes();
         const bool touches = std::any_of(outline.begin(), outline.end(), [&cells](const Dungeon::Grids::GridNode* cell) {

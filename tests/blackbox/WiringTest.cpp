@@ -74,14 +74,17 @@ bool Explores()
 
 TEST(Wiring, CreationSetsUpInputTimelineStackAndTheConsoleCommands)
 {
-    const int caches = Cindral::Dungeon::Entities::INodeExtension::cacheCount;
+    using Cindral::Dungeon::Entities::INodeExtension;
+    INodeExtension::cacheSize1.clear();
+    INodeExtension::cacheSize2.clear();
     ManagerFixture fixture;
     EXPECT_TRUE(InputManager::IsInitialized());
     EXPECT_EQ(InputManager::SlotCount(), 4u);
     EXPECT_EQ(BlackboxManager::GetTimeline()->GetLayers().size(), 41u);
     EXPECT_NE(BlackboxManager::GetRoutine(), nullptr);
     EXPECT_EQ(BlackboxManager::GetMb(), fixture.manager);
-    EXPECT_EQ(Cindral::Dungeon::Entities::INodeExtension::cacheCount, caches + 1);
+    EXPECT_EQ(INodeExtension::cacheSize1.size(), 8u) << "the outline offsets are cached at creation";
+    EXPECT_EQ(INodeExtension::cacheSize2.size(), 12u);
     for (const std::string& name : kCommands) {
         EXPECT_TRUE(HasCommand(name)) << name;
     }

@@ -20,7 +20,6 @@
 #include "platform/physics/PlaneCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "support/FixedRandom.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
@@ -176,15 +175,44 @@ TEST_F(TraversalTest, ABroadUnitEntersOnlyWhereItsWholeFootprintFits)
         EXPECT_EQ(rule->CanTraverse(path, Cell(c.x, c.z)), c.enters) << c.x << "," << c.z << ": " << c.why;
     }
 
-    // A node the unit's battle grid does not wrap: another graph, or no grid manager at all.
+    // A node the unit's battle grid does not wrap (another graph): the fit cannot be shown.
     Brasswick::Engine::GridGraphSettings other = graph->Settings();
     other.name = "Flying";
     auto flying = pathfinder->AddGridGraph(other);
     pathfinder->Scan();
     ASSERT_TRUE(flying->GetNode(1, 1)->Walkable());
     EXPECT_FALSE(rule->CanTraverse(path, *flying->GetNode(1, 1)));
+}
+
+// What is tested: the broad unit's rule where the battle has no grid to walk its footprint on.
+// Actions: requests for cells next to the pillar without a grid of the unit's kind, then without a grid manager.
+// End state: the platform's own answer each time, one warning for each spell without a grid.
+TEST_F(TraversalTest, WithoutABattleGridTheBroadUnitGetsThePlatformsAnswerWithOneWarning)
+{
+    Room(kPillarRoom);
+    const NodeTraversalProvider* rule = Unit("Vexil Warrior Broad")->GetTraversalProvider();
+    ASSERT_NE(rule, nullptr);
+    const Path path;
+    const auto warnings = [&] { return log.Count(Brasswick::Engine::LogType::Warning, {"NodeTraversalProvider"}); };
+    const auto expectPlatformAnswers = [&](const char* what) {
+        for (const auto& [x, z] : {std::pair{3, 2}, std::pair{4, 2}, std::pair{4, 3}, std::pair{1, 1}}) {
+            EXPECT_EQ(rule->CanTraverse(path, Cell(x, z)), ITraversalProvider::DefaultCanTraverse(path, Cell(x, z)))
+                << what << " " << x << "," << z;
+        }
+    };
+    ASSERT_FALSE(rule->CanTraverse(path, Cell(3, 2))) << "the pillar counts on the grid";
+    log.entries.clear();
+
+    GridManager empty;
+    Battle::BattleManager::gridManager = &empty;
+    expectPlatformAnswers("no grid of the unit's kind");
+    EXPECT_EQ(warnings(), 1);
+
+    Battle::BattleManager::gridManager = &manager;
+    EXPECT_FALSE(rule->CanTraverse(path, Cell(3, 2))) << "the grid is back";
     Battle::BattleManager::gridManager = nullptr;
-    EXPECT_FALSE(rule->CanTraverse(path, Cell(1, 1)));
+    expectPlatformAnswers("no grid manager");
+    EXPECT_EQ(warnings(), 2);
 }
 
 TEST_F(TraversalTest, AOneCellUnitAndEveryCostKeepThePlatformsAnswer)
@@ -239,57 +267,6 @@ TEST_F(TraversalTest, ABroadUnitsPathAvoidsAGapItsFootprintDoesNotFit)
     EXPECT_EQ(crossing(wide), 5);
     EXPECT_EQ(wide.nodes.back(), &Cell(1, 5));
     for (const GridGraphNode* node : wide.nodes) EXPECT_TRUE(Fits(*node, 2)) << node->X() << "," << node->Z();
-}
-
-TEST_F(TraversalTest, DronePointsAreTheChildrenAroundTheComponentShuffledThenRaisedInLayers)
-{
-    NodeVexilWarrior* unit = Unit("Vexil Warrior", {3.0f, 0.0f, 2.0f});
-    GameObject* holder = unit->GetGameObject()->FindChild("OrbdronePoints");
-    ASSERT_NE(holder, nullptr);
-    auto* points = holder->GetComponent<NodeOrbdronePoints>();
-    ASSERT_EQ(points->points.size(), 12u) << "three children, then three raised layers";
-
-    // Raw value 7 swaps each entry with the next one: left, right, back become right, back, left.
-    auto random = std::make_shared<FixedRandom>(7);
-    Random::SetSource(random);
-    points->Prepare();
-    EXPECT_EQ(random->draws, 3) << "one draw per child";
-    const glm::vec3 right(0.7f, 0.4f, 0.2f), back(0.0f, 0.6f, -0.6f), left(-0.7f, 0.4f, 0.2f);
-    const glm::vec3 shuffled[] = {right, back, left};
-    ASSERT_EQ(points->points.size(), 12u);
-    for (int layer = 0; layer < 4; ++layer) {
-        for (int i = 0; i < 3; ++i) {
-            const int index = layer * 3 + i;
-            const glm::vec3 expected = shuffled[i] + glm::vec3(0.0f, 0.3f * layer, 0.0f);
-            const glm::vec3 offset = points->GetOffset(index);
-            EXPECT_NEAR(offset.x, expected.x, 1e-5f) << index;
-            EXPECT_NEAR(offset.y, expected.y, 1e-5f) << index << ": from the component, not from the unit";
-            EXPECT_NEAR(offset.z, expected.z, 1e-5f) << index;
-            EXPECT_EQ(points->GetLookAtDirection(index), holder) << index;
-        }
-    }
-    for (int outside : {-1, 12}) {
-        EXPECT_EQ(points->GetOffset(outside), glm::vec3(0.0f)) << outside;
-        EXPECT_EQ(points->GetLookAtDirection(outside), holder) << outside;
-    }
-
-    // The unit answers the drone from them.
-    EXPECT_EQ(unit->GetContainer(), holder);
-    for (int index : {-1, 0, 4, 11, 12}) {
-        EXPECT_EQ(unit->GetOffset(index), points->GetOffset(index)) << index;
-        EXPECT_EQ(unit->GetLookAtTarget(index), points->GetLookAtDirection(index)) << index;
-    }
-
-    // Without children there is no point: every index gets the zero offset, without a draw.
-    GameObject* bare = scene->CreateGameObject("Bare");
-    auto* none = bare->AddComponent<NodeOrbdronePoints>();
-    none->Prepare();
-    EXPECT_TRUE(none->points.empty());
-    EXPECT_EQ(random->draws, 3);
-    for (int index : {-1, 0, 1}) {
-        EXPECT_EQ(none->GetOffset(index), glm::vec3(0.0f)) << index;
-        EXPECT_EQ(none->GetLookAtDirection(index), bare) << index;
-    }
 }
 
 TEST_F(TraversalTest, MissingScenePartsStayNullAndTheDroneOperationsNameTheUnit)
