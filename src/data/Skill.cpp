@@ -2,6 +2,7 @@
 
 #include "data/IAttributeConstraint.h"
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillBehaviourOwnerBuffableInitialize.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 #include "platform/serialization/Archive.h"
@@ -17,7 +18,7 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 {
     std::vector<std::shared_ptr<SkillBehaviour>> held;
     for (std::shared_ptr<SkillBehaviour> slot :
-         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown}) {
+         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown, ownerBuffableInitialize}) {
         if (slot) held.push_back(std::move(slot));
     }
     return held;
@@ -29,6 +30,7 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("tag", tag);
     archive.Field("skillType", type);
     archive.Field("cooldown", cooldown);
+    archive.Field("ownerBuffableInitialize", ownerBuffableInitialize);
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
 }

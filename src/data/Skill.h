@@ -11,6 +11,7 @@ namespace Cindral::Dungeon::Data {
 class IAttributeConstraint;
 class SkillBehaviour;
 class SkillBehaviourCooldown;
+class SkillBehaviourOwnerBuffableInitialize;
 class SkillBehaviourTag;
 class SkillBehaviourType;
 
@@ -26,6 +27,8 @@ public:
     std::shared_ptr<SkillBehaviourTag> tag;
     std::shared_ptr<SkillBehaviourType> type;
     std::shared_ptr<SkillBehaviourCooldown> cooldown;
+    // The buffs the skill gives its owner at initialisation.
+    std::shared_ptr<SkillBehaviourOwnerBuffableInitialize> ownerBuffableInitialize;
     AttributeContainer attributes;
     std::vector<std::shared_ptr<IAttributeConstraint>> constraints;
 
@@ -33,7 +36,7 @@ public:
     std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const;
 
     std::string_view TypeName() const override { return "Skill"; }
-    // "tag", "type", "cooldown", "attributes" and "constraints" after the asset's own. A content file's
+    // "tag", "type", "cooldown", "ownerBuffableInitialize", "attributes" and "constraints" after the asset's own. A content file's
     // "type" names its asset type, so the kind of use is written as "skillType".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -1,6 +1,12 @@
 #include "data/DataTypes.h"
 
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillBehaviourCooldownBrainCanister.h"
+#include "data/SkillBehaviourCooldownHealingClaw.h"
+#include "data/SkillBehaviourCooldownPrismShield.h"
+#include "data/SkillBehaviourCooldownSanctusCanister.h"
+#include "data/SkillBehaviourCooldownScanner.h"
+#include "data/SkillBehaviourOwnerBuffableInitialize.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 
@@ -10,17 +16,24 @@ namespace {
 
 // The behaviours a skill asset holds in its slots.
 using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBehaviourCooldown>;
+// The enhanced-equipment cooldowns and the buffs a skill gives its owner at initialisation.
+using EnhancedSkills = DataTypes::Family<SkillBehaviourCooldownBrainCanister, SkillBehaviourCooldownSanctusCanister,
+                                         SkillBehaviourCooldownScanner, SkillBehaviourCooldownHealingClaw,
+                                         SkillBehaviourCooldownPrismShield, SkillBehaviourOwnerBuffableInitialize>;
 
 } // namespace
 
 bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
 {
-    return Skills::RegisterContent(content);
+    bool ok = Skills::RegisterContent(content);
+    ok = EnhancedSkills::RegisterContent(content) && ok;
+    return ok;
 }
 
 void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Skills::RegisterSaved(types);
+    EnhancedSkills::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data
