@@ -131,6 +131,18 @@ TEST(SideWideBuffTest, TheModifierCarriesTheBuffsGuidAndItsFieldsCurrentValue)
     EXPECT_EQ(reach.GetRange(), 3);
 }
 
+// Builds the per-unit buff of a canticle whose value is 4.
+template <class C>
+std::function<std::shared_ptr<Buff>()> Canticle(int C::*value, Engine::Guid added)
+{
+    return [value, added] {
+        C canticle;
+        canticle.*value = 4;
+        canticle.buffGuidAdded = added;
+        return std::shared_ptr<Buff>(canticle.GetBuff());
+    };
+}
+
 // What is tested: the per-unit buff each canticle builds.
 // Actions: set the canticle's value and GUID, build twice, hold both copies, remove one by the buff.
 // Expected: the table's class and values, permanent, GUID `buffGuidAdded`; two distinct equal
@@ -144,71 +156,40 @@ TEST(SideWideBuffTest, EachCanticleBuildsAFreshPermanentPerUnitBuffUnderItsAdded
         return std::to_string(static_cast<int>(modifiers[0]->GetValue())) +
                (modifiers[0]->GetType() == TYPE::ADD ? " ADD " : " ? ") + modifiers[0]->GetStoredGuid().ToString();
     };
+    // Physical, then energetic armour broken.
+    const auto breaks = [](const Buff& b) {
+        const auto& breaker = dynamic_cast<const BuffArmorBreaker&>(b);
+        return std::to_string(breaker.physicalDecrease) + " " + std::to_string(breaker.energyDecrease);
+    };
     const struct {
         const char* kind;
-        std::function<std::shared_ptr<Buff>()> build;  // from a canticle of value 4
+        std::function<std::shared_ptr<Buff>()> build;
         std::function<std::string(const Buff&)> values;
         std::string expected;
     } cases[] = {
         {"benediction",
-         [added] {
-             BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic c;
-             c.damageAdded = 4;
-             c.buffGuidAdded = added;
-             return std::shared_ptr<Buff>(c.GetBuff());
-         },
+         Canticle(&BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic::damageAdded, added),
          [](const Buff& b) { return std::to_string(dynamic_cast<const BuffEnergyDamage&>(b).damageAdded); }, "4"},
         {"cant",
-         [added] {
-             BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical c;
-             c.damageAdded = 4;
-             c.buffGuidAdded = added;
-             return std::shared_ptr<Buff>(c.GetBuff());
-         },
+         Canticle(&BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical::damageAdded, added),
          [](const Buff& b) { return std::to_string(dynamic_cast<const BuffPhysicalDamage&>(b).damageAdded); }, "4"},
         {"incantation",
-         [added] {
-             BuffPlayerIncantationOfTheBrathmoorUpdateDamage c;
-             c.damageAdded = 4;
-             c.buffGuidAdded = added;
-             return std::shared_ptr<Buff>(c.GetBuff());
-         },
+         Canticle(&BuffPlayerIncantationOfTheBrathmoorUpdateDamage::damageAdded, added),
          [damage](const Buff& b) {
              (void)dynamic_cast<const BuffDamageIncrease&>(b);
              return damage(b);
          },
          "4 ADD " + added.ToString()},
         {"chant",
-         [added] {
-             BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor c;
-             c.armorBreak = 4;
-             c.buffGuidAdded = added;
-             return std::shared_ptr<Buff>(c.GetBuff());
-         },
-         [](const Buff& b) {
-             const auto& breaker = dynamic_cast<const BuffArmorBreaker&>(b);
-             return std::to_string(breaker.physicalDecrease) + " " + std::to_string(breaker.energyDecrease);
-         },
+         Canticle(&BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor::armorBreak, added),
+         breaks,
          "4 0"},
         {"hushmere",
-         [added] {
-             BuffPlayerHushmereBreakEnergyArmor c;
-             c.armorBreak = 4;
-             c.buffGuidAdded = added;
-             return std::shared_ptr<Buff>(c.GetBuff());
-         },
-         [](const Buff& b) {
-             const auto& breaker = dynamic_cast<const BuffArmorBreaker&>(b);
-             return std::to_string(breaker.physicalDecrease) + " " + std::to_string(breaker.energyDecrease);
-         },
+         Canticle(&BuffPlayerHushmereBreakEnergyArmor::armorBreak, added),
+         breaks,
          "0 4"},
         {"litany",
-         [added] {
-             BuffPlayerLitanyOfTheZaphrineIgnoreArmor c;
-             c.nbAttack = 4;
-             c.buffGuidAdded = added;
-             return std::shared_ptr<Buff>(c.GetBuff());
-         },
+         Canticle(&BuffPlayerLitanyOfTheZaphrineIgnoreArmor::nbAttack, added),
          [](const Buff& b) { return std::string(dynamic_cast<const BuffIgnoreArmor&>(b).TypeName()); },
          "BuffIgnoreArmor"},
     };
