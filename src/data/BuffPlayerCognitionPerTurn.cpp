@@ -1,6 +1,7 @@
 #include "data/BuffPlayerCognitionPerTurn.h"
 
 #include "platform/serialization/Archive.h"
+#include "tasks/buffs/TaskBuffPlayerIncreaseCognition.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -15,6 +16,11 @@ void BuffPlayerCognitionPerTurn::Serialize(Brasswick::Engine::Archive& archive)
 {
     Buff::Serialize(archive);
     archive.Field("cognitionPerTurn", cognitionPerTurn);
+}
+
+std::shared_ptr<Buffs::Tasks::ITaskBuff> BuffPlayerCognitionPerTurn::NewTaskBeginTurnOwner()
+{
+    return std::make_shared<Buffs::Tasks::TaskBuffPlayerIncreaseCognition>(cognitionPerTurn);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -29,6 +29,63 @@
 #include "data/BuffPlayerReduceCognition.h"
 #include "data/BuffShield.h"
 #include "data/BuffVessant.h"
+// Marker and value kinds
+#include "data/BuffCounterAttack.h"
+#include "data/BuffCounterMove.h"
+#include "data/BuffCounterExecuteSkill.h"
+#include "data/BuffBattleScout.h"
+#include "data/BuffDisableScan.h"
+#include "data/BuffBlessedWeapons.h"
+#include "data/BuffCleansePassive.h"
+#include "data/BuffRaggantBleedingTarget.h"
+#include "data/BuffRaggantMovement.h"
+#include "data/BuffSepulchanBerserk.h"
+#include "data/BuffEnergizableOverload.h"
+#include "data/BuffGeneric.h"
+#include "data/BuffCritical.h"
+#include "data/BuffDodge.h"
+#include "data/BuffInitiative.h"
+#include "data/BuffMovement.h"
+#include "data/BuffDamageIncrease.h"
+#include "data/BuffBattlefieldOptimization.h"
+#include "data/BuffStimulate.h"
+#include "data/BuffWeaponCostFree.h"
+#include "data/BuffNodeGeneratorFreeze.h"
+#include "data/BuffRandomTarget.h"
+#include "data/BuffEnergyDamage.h"
+#include "data/BuffPhysicalDamage.h"
+#include "data/BuffFleshProtocol.h"
+#include "data/BuffEnhancedBrainCanister.h"
+#include "data/BuffEnhancedSanctusCanister.h"
+#include "data/BuffEnhancedScanner.h"
+#include "data/BuffEnhancedRepair.h"
+#include "data/BuffEnhancedPrismShield.h"
+#include "data/BuffEnhancedElectricGenerator.h"
+#include "data/BuffEnhancedPlasmaPowerCell.h"
+#include "data/BuffFastXP.h"
+#include "data/BuffUlmarothDefenseProtocol.h"
+#include "data/BuffOthrinTech.h"
+// Side-wide kinds
+#include "data/BuffPlayerUpdateDamage.h"
+#include "data/BuffPlayerUpdateMovement.h"
+#include "data/BuffPlayerUpdateRange.h"
+#include "data/BuffPlayerReduceDamageEnergeticTaken.h"
+#include "data/BuffPlayerReduceDamagePhysicalTaken.h"
+#include "data/BuffPlayerDamagePhysicalUndodgeable.h"
+#include "data/BuffPlayerDamageEnergeticUndodgeable.h"
+#include "data/BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
+#include "data/BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical.h"
+#include "data/BuffPlayerIncantationOfTheBrathmoorUpdateDamage.h"
+#include "data/BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor.h"
+#include "data/BuffPlayerHushmereBreakEnergyArmor.h"
+#include "data/BuffPlayerLitanyOfTheZaphrineIgnoreArmor.h"
+#include "data/BuffPlayerUpdateHpMax.h"
+#include "data/BuffPlayerUpdateArmorEnergeticMax.h"
+#include "data/BuffPlayerUpdateArmorPhysicalMax.h"
+#include "data/BuffPlayerLumivellDamageIncrease.h"
+#include "data/BuffPlayerVexilReviveAccelerated.h"
+#include "data/BuffDungeonModifierVexilInitiative.h"
+#include "data/BuffUnitBuffPlayer.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -40,13 +97,20 @@ using Buffs = DataTypes::Family<Buff, BuffEquipmentLimitUsePerTurn, BuffPlayer, 
                                 BuffEscape, BuffMorvaneInfiltratorStealth>;
 // The kinds the hit formula reads on attackers and targets.
 using HitBuffs = DataTypes::Family<BuffCriticalShot, BuffAutoCritical, BuffDamageMinimum, BuffIgnoreArmor, BuffVessant,
-                                   BuffDefensiveMatrix, BuffShield, BuffArmorBreaker>;
+                                   BuffDefensiveMatrix, BuffShield>;
 // Target constraints, written inside the buffs.
 using Constraints = DataTypes::Family<BuffConstraintRaggant, BuffConstraintDrudge, BuffConstraintForgewright,
                                       BuffConstraintCindralTroops>;
 // The description item and its parameters read from the buff.
 using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical, BuffI2LocAttributeDamage,
                                        BuffI2LocAttributeMovementRangeMax>;
+
+// Marker and value kinds: read by class by the hit formula, the move and action checks and the
+// skill rules.
+using MarkerValueBuffs = DataTypes::Family<BuffCounterAttack, BuffCounterMove, BuffCounterExecuteSkill, BuffBattleScout, BuffDisableScan, BuffBlessedWeapons, BuffCleansePassive, BuffRaggantBleedingTarget, BuffRaggantMovement, BuffSepulchanBerserk, BuffEnergizableOverload, BuffGeneric, BuffCritical, BuffDodge, BuffInitiative, BuffMovement, BuffDamageIncrease, BuffBattlefieldOptimization, BuffStimulate, BuffWeaponCostFree, BuffNodeGeneratorFreeze, BuffRandomTarget, BuffArmorBreaker, BuffEnergyDamage, BuffPhysicalDamage, BuffFleshProtocol, BuffEnhancedBrainCanister, BuffEnhancedSanctusCanister, BuffEnhancedScanner, BuffEnhancedRepair, BuffEnhancedPrismShield, BuffEnhancedElectricGenerator, BuffEnhancedPlasmaPowerCell, BuffFastXP, BuffUlmarothDefenseProtocol, BuffOthrinTech>;
+
+// Side-wide kinds: held by a side, or passed on by it to its units.
+using SideWideBuffs = DataTypes::Family<BuffPlayerUpdateDamage, BuffPlayerUpdateMovement, BuffPlayerUpdateRange, BuffPlayerReduceDamageEnergeticTaken, BuffPlayerReduceDamagePhysicalTaken, BuffPlayerDamagePhysicalUndodgeable, BuffPlayerDamageEnergeticUndodgeable, BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic, BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical, BuffPlayerIncantationOfTheBrathmoorUpdateDamage, BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor, BuffPlayerHushmereBreakEnergyArmor, BuffPlayerLitanyOfTheZaphrineIgnoreArmor, BuffPlayerUpdateHpMax, BuffPlayerUpdateArmorEnergeticMax, BuffPlayerUpdateArmorPhysicalMax, BuffPlayerLumivellDamageIncrease, BuffPlayerVexilReviveAccelerated, BuffDungeonModifierVexilInitiative, BuffUnitBuffPlayer>;
 
 } // namespace
 
@@ -56,6 +120,10 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
     ok = HitBuffs::RegisterContent(content) && ok;
     ok = Constraints::RegisterContent(content) && ok;
     ok = Descriptions::RegisterContent(content) && ok;
+    // Marker and value kinds
+    ok = MarkerValueBuffs::RegisterContent(content) && ok;
+    // Side-wide kinds
+    ok = SideWideBuffs::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -66,6 +134,10 @@ void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
     HitBuffs::RegisterSaved(types);
     Constraints::RegisterSaved(types);
     Descriptions::RegisterSaved(types);
+    // Marker and value kinds
+    MarkerValueBuffs::RegisterSaved(types);
+    // Side-wide kinds
+    SideWideBuffs::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -4,6 +4,7 @@
 #include "data/SkillBehaviourCooldown.h"
 #include "data/SkillBehaviourCustomGetDamageToDeal.h"
 #include "data/SkillBehaviourOwnerBuffableBeforeAttack.h"
+#include "data/SkillBehaviourOwnerBuffableInitialize.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourTag.h"
@@ -21,7 +22,8 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 {
     std::vector<std::shared_ptr<SkillBehaviour>> held;
     for (std::shared_ptr<SkillBehaviour> slot :
-         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown, target, task, customDamage, ownerBuffableBeforeAttack}) {
+         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown, target, task, customDamage,
+                                                                ownerBuffableBeforeAttack, ownerBuffableInitialize}) {
         if (slot) held.push_back(std::move(slot));
     }
     return held;
@@ -37,6 +39,7 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("task", task);
     archive.Field("customDamage", customDamage);
     archive.Field("ownerBuffableBeforeAttack", ownerBuffableBeforeAttack);
+    archive.Field("ownerBuffableInitialize", ownerBuffableInitialize);
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
 }

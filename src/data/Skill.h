@@ -15,6 +15,7 @@ class SkillBehaviourCustomGetDamageToDeal;
 class SkillBehaviourOwnerBuffableBeforeAttack;
 class SkillBehaviourTarget;
 class SkillBehaviourTask;
+class SkillBehaviourOwnerBuffableInitialize;
 class SkillBehaviourTag;
 class SkillBehaviourType;
 
@@ -35,6 +36,8 @@ public:
     std::shared_ptr<SkillBehaviourTask> task;
     std::shared_ptr<SkillBehaviourCustomGetDamageToDeal> customDamage;
     std::shared_ptr<SkillBehaviourOwnerBuffableBeforeAttack> ownerBuffableBeforeAttack;
+    // The buffs the skill gives its owner at initialisation.
+    std::shared_ptr<SkillBehaviourOwnerBuffableInitialize> ownerBuffableInitialize;
     AttributeContainer attributes;
     std::vector<std::shared_ptr<IAttributeConstraint>> constraints;
 
@@ -43,7 +46,7 @@ public:
 
     std::string_view TypeName() const override { return "Skill"; }
     // "tag", "type", "cooldown", "target", "task", "customDamage", "ownerBuffableBeforeAttack",
-    // "attributes" and "constraints" after the asset's own. A content file's
+    // "ownerBuffableInitialize", "attributes" and "constraints" after the asset's own. A content file's
     // "type" names its asset type, so the kind of use is written as "skillType".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -4,6 +4,8 @@
 
 namespace Cindral::Dungeon::Data {
 
+class ISkill;
+
 // The turns a skill rests once its uses of a turn are spent.
 class SkillBehaviourCooldown : public SkillBehaviour {
 public:
@@ -12,6 +14,9 @@ public:
 
     // The skill's cooldown in turns.
     virtual int GetCooldown() const { return cooldown; }
+    // The cooldown as the given skill reads it: the enhanced kinds shorten it by what the skill's
+    // owner is given; this one is the plain cooldown.
+    virtual int GetCooldown(const ISkill& /*skill*/) const { return GetCooldown(); }
 
     // "cooldown" and "canBeConstrainOncePerFight".
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -1,8 +1,14 @@
 #include "data/DataTypes.h"
 
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillBehaviourCooldownBrainCanister.h"
+#include "data/SkillBehaviourCooldownHealingClaw.h"
+#include "data/SkillBehaviourCooldownPrismShield.h"
+#include "data/SkillBehaviourCooldownSanctusCanister.h"
+#include "data/SkillBehaviourCooldownScanner.h"
 #include "data/SkillBehaviourCustomGetDamageToDeal.h"
 #include "data/SkillBehaviourOwnerBuffableBeforeAttack.h"
+#include "data/SkillBehaviourOwnerBuffableInitialize.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourTag.h"
@@ -16,17 +22,24 @@ namespace {
 using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBehaviourCooldown, SkillBehaviourTarget,
                                  SkillBehaviourTask, SkillBehaviourCustomGetDamageToDeal,
                                  SkillBehaviourOwnerBuffableBeforeAttack>;
+// The enhanced-equipment cooldowns and the buffs a skill gives its owner at initialisation.
+using EnhancedSkills = DataTypes::Family<SkillBehaviourCooldownBrainCanister, SkillBehaviourCooldownSanctusCanister,
+                                         SkillBehaviourCooldownScanner, SkillBehaviourCooldownHealingClaw,
+                                         SkillBehaviourCooldownPrismShield, SkillBehaviourOwnerBuffableInitialize>;
 
 } // namespace
 
 bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
 {
-    return Skills::RegisterContent(content);
+    bool ok = Skills::RegisterContent(content);
+    ok = EnhancedSkills::RegisterContent(content) && ok;
+    return ok;
 }
 
 void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Skills::RegisterSaved(types);
+    EnhancedSkills::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/SkillBehaviourCooldown.h"
+
+namespace Cindral::Dungeon::Data {
+
+// The cooldown of the scanner's skill, shortened by the `cooldownReduction` of the BuffEnhancedScanner
+// buffs the owner's skills give it at initialisation.
+class SkillBehaviourCooldownScanner : public SkillBehaviourCooldown {
+public:
+    using SkillBehaviourCooldown::GetCooldown;
+    int GetCooldown(const ISkill& skill) const override;
+};
+
+} // namespace Cindral::Dungeon::Data

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tasks/buffs/TaskBuffEffect.h"
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; its effect comes with the buff tasks work.
+class TaskBuffPlayerHushmereEnergyArmorAdd : public TaskBuffEffect {
+};
+
+} // namespace Cindral::Dungeon::Buffs::Tasks

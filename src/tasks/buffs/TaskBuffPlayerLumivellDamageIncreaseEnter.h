@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tasks/buffs/TaskBuffEffect.h"
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+// Gives a unit entering the data-net range the side buff's generated buff. Here: the task under its own class; its effect comes with the buff tasks work.
+class TaskBuffPlayerLumivellDamageIncreaseEnter : public TaskBuffEffect {
+};
+
+} // namespace Cindral::Dungeon::Buffs::Tasks

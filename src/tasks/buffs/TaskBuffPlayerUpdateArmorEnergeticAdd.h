@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tasks/buffs/TaskBuffEffect.h"
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+// Raises the energetic armour maximum of the unit it runs on. Here: the task under its own class; its effect comes with the buff tasks work.
+class TaskBuffPlayerUpdateArmorEnergeticAdd : public TaskBuffEffect {
+};
+
+} // namespace Cindral::Dungeon::Buffs::Tasks

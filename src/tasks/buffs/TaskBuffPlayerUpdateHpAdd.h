@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tasks/buffs/TaskBuffEffect.h"
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+// Raises the health maximum of the unit it runs on by the buff's `hp`. Here: the task under its own class; its effect comes with the buff tasks work.
+class TaskBuffPlayerUpdateHpAdd : public TaskBuffEffect {
+};
+
+} // namespace Cindral::Dungeon::Buffs::Tasks
