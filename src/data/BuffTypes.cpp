@@ -28,6 +28,29 @@
 #include "data/BuffPlayerReduceCognition.h"
 #include "data/BuffShield.h"
 #include "data/BuffVessant.h"
+// Trigger buffs.
+#include "data/BuffAcid.h"
+#include "data/BuffBurn.h"
+#include "data/BuffCorruptedTechnologyAfterAttack.h"
+#include "data/BuffIsotrelBullets.h"
+#include "data/BuffCognitionPerKill.h"
+#include "data/BuffCognitionPerTurn.h"
+#include "data/BuffRepairPerTurn.h"
+#include "data/BuffRepairPerTurnBeginTurn.h"
+#include "data/BuffKnowledge.h"
+#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
+#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
+#include "data/BuffMultiTask.h"
+#include "data/BuffDeadScan.h"
+#include "data/BuffGeneratorExplode.h"
+#include "data/BuffGlimmartMark.h"
+#include "data/BuffZorrikMovement.h"
+#include "data/BuffVanthorn.h"
+#include "data/BuffNoVessant.h"
+#include "data/BuffUpdateHpMax.h"
+#include "data/BuffUpdateArmorEnergicalMax.h"
+#include "data/BuffUpdateArmorPhysicalMax.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -47,6 +70,9 @@ using Constraints = DataTypes::Family<BuffConstraintRaggant, BuffConstraintDrudg
 using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical, BuffI2LocAttributeDamage,
                                        BuffI2LocAttributeMovementRangeMax>;
 
+// The trigger kinds: they hand out an effect task when their holder meets an event.
+using TriggerBuffs = DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnologyAfterAttack, BuffIsotrelBullets, BuffCognitionPerKill, BuffCognitionPerTurn, BuffRepairPerTurn, BuffRepairPerTurnBeginTurn, BuffKnowledge, BuffMorvaneThrandelCriticalUpAfterAttack, BuffMorvaneThrandelDamageUpAfterAttack, BuffReanimationProtocolBeginTurn, BuffMultiTask, BuffDeadScan, BuffGeneratorExplode, BuffGlimmartMark, BuffZorrikMovement, BuffVanthorn, BuffNoVessant, BuffUpdateHpMax, BuffUpdateArmorEnergicalMax, BuffUpdateArmorPhysicalMax>;
+
 } // namespace
 
 bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
@@ -55,6 +81,8 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
     ok = HitBuffs::RegisterContent(content) && ok;
     ok = Constraints::RegisterContent(content) && ok;
     ok = Descriptions::RegisterContent(content) && ok;
+    // Trigger buffs.
+    ok = TriggerBuffs::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -65,6 +93,8 @@ void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
     HitBuffs::RegisterSaved(types);
     Constraints::RegisterSaved(types);
     Descriptions::RegisterSaved(types);
+    // Trigger buffs.
+    TriggerBuffs::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data
