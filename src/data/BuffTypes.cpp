@@ -51,6 +51,17 @@
 #include "data/BuffUpdateHpMax.h"
 #include "data/BuffUpdateArmorEnergicalMax.h"
 #include "data/BuffUpdateArmorPhysicalMax.h"
+// Taunt, stealth, drone and conditional buffs.
+#include "data/BuffAggro.h"
+#include "data/BuffAggroTarget.h"
+#include "data/BuffCogVesperinStealth.h"
+#include "data/BuffOrbdroneAttack.h"
+#include "data/BuffOrbdroneExtract.h"
+#include "data/BuffOrbdroneRepair.h"
+#include "data/BuffOrbdroneForgewrightBuff.h"
+#include "data/BuffOrbdroneTroopBuff.h"
+#include "data/BuffTraveller.h"
+#include "data/BuffArdelionBuff.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -73,6 +84,9 @@ using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical
 // The trigger kinds: they hand out an effect task when their holder meets an event.
 using TriggerBuffs = DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnologyAfterAttack, BuffIsotrelBullets, BuffCognitionPerKill, BuffCognitionPerTurn, BuffRepairPerTurn, BuffRepairPerTurnBeginTurn, BuffKnowledge, BuffMorvaneThrandelCriticalUpAfterAttack, BuffMorvaneThrandelDamageUpAfterAttack, BuffReanimationProtocolBeginTurn, BuffMultiTask, BuffDeadScan, BuffGeneratorExplode, BuffGlimmartMark, BuffZorrikMovement, BuffVanthorn, BuffNoVessant, BuffUpdateHpMax, BuffUpdateArmorEnergicalMax, BuffUpdateArmorPhysicalMax>;
 
+// Taunts, the lent stealth, the drone's buffs and the buffs that test a commander's weapons.
+using TauntDroneBuffs = DataTypes::Family<BuffAggro, BuffAggroTarget, BuffCogVesperinStealth, BuffOrbdroneAttack, BuffOrbdroneExtract, BuffOrbdroneRepair, BuffOrbdroneForgewrightBuff, BuffOrbdroneTroopBuff, BuffTraveller, BuffArdelionBuff>;
+
 } // namespace
 
 bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
@@ -83,6 +97,8 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
     ok = Descriptions::RegisterContent(content) && ok;
     // Trigger buffs.
     ok = TriggerBuffs::RegisterContent(content) && ok;
+    // Taunt, stealth, drone and conditional buffs.
+    ok = TauntDroneBuffs::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -95,6 +111,8 @@ void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
     Descriptions::RegisterSaved(types);
     // Trigger buffs.
     TriggerBuffs::RegisterSaved(types);
+    // Taunt, stealth, drone and conditional buffs.
+    TauntDroneBuffs::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

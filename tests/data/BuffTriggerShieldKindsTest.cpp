@@ -2,6 +2,21 @@
 
 #include "blackbox/BlackboxText.h"
 #include "data/IBuffSingleton.h"
+#include "data/BuffAggro.h"
+#include "data/BuffAggroTarget.h"
+#include "data/BuffArdelionBuff.h"
+#include "data/BuffCogVesperinStealth.h"
+#include "data/BuffDefensiveMatrix.h"
+#include "data/BuffMorvaneInfiltratorStealth.h"
+#include "data/BuffOrbdroneAttack.h"
+#include "data/BuffOrbdroneExtract.h"
+#include "data/BuffOrbdroneForgewrightBuff.h"
+#include "data/BuffOrbdroneRepair.h"
+#include "data/BuffOrbdroneTroopBuff.h"
+#include "data/BuffShield.h"
+#include "data/BuffStealth.h"
+#include "data/BuffTraveller.h"
+#include "data/BuffVessant.h"
 #include "data/BuffAcid.h"
 #include "data/BuffBurn.h"
 #include "data/BuffCorruptedTechnologyAfterAttack.h"
@@ -48,6 +63,7 @@ std::string Value(float value)
     return text.str();
 }
 std::string Value(const Engine::Guid& value) { return value.IsEmpty() ? "empty" : value.ToString(); }
+std::string Value(const std::string& value) { return "'" + value + "'"; }
 
 // "name=value" for each pair, blank-separated.
 inline std::string Fields() { return {}; }
@@ -63,6 +79,7 @@ void Change(int& value) { value += 7; }
 void Change(bool& value) { value = !value; }
 void Change(float& value) { value += 2.5f; }
 void Change(Engine::Guid& value) { value = Engine::Guid::New(); }
+void Change(std::string& value) { value += "changed"; }
 
 // One buff kind: its class, base, singleton rule, the constructor's values of its own fields
 // and a change of every one of them.
@@ -135,6 +152,55 @@ const std::vector<KindRow>& Kinds()
                  [](BuffUpdateArmorEnergicalMax& b) { Change(b.armorEnergical); }),
         Kind<BuffUpdateArmorPhysicalMax>(false, "armorMelee=0", [](const BuffUpdateArmorPhysicalMax& b) { return Fields("armorMelee", b.armorMelee); },
                  [](BuffUpdateArmorPhysicalMax& b) { Change(b.armorMelee); }),
+        // Shields, taunts, stealth, drone and conditional kinds.
+        Kind<BuffShield>(true, "shieldAmount=0 shieldRange=0",
+                         [](const BuffShield& b) { return Fields("shieldAmount", b.shieldAmount, "shieldRange", b.shieldRange); },
+                         [](BuffShield& b) { Change(b.shieldAmount); Change(b.shieldRange); }),
+        Kind<BuffAggro>(true, "aggroRange=0 armorPhysical=0 armorEnergic=0",
+                        [](const BuffAggro& b) {
+                            return Fields("aggroRange", b.aggroRange, "armorPhysical", b.armorPhysical, "armorEnergic",
+                                          b.armorEnergic);
+                        },
+                        [](BuffAggro& b) { Change(b.aggroRange); Change(b.armorPhysical); Change(b.armorEnergic); }),
+        Kind<BuffAggroTarget>(true, "targetGuid=''", [](const BuffAggroTarget& b) { return Fields("targetGuid", b.targetGuid); },
+                              [](BuffAggroTarget& b) { Change(b.targetGuid); }),
+        Kind<BuffDefensiveMatrix>(false, "targetGuid='' dodgePercent=100",
+                                  [](const BuffDefensiveMatrix& b) {
+                                      return Fields("targetGuid", b.targetGuid, "dodgePercent", b.dodgePercent);
+                                  },
+                                  [](BuffDefensiveMatrix& b) { Change(b.targetGuid); Change(b.dodgePercent); }),
+        // Its own field, `triggerAddTask`, is left out of copies on purpose (see the clone test).
+        Kind<BuffMorvaneInfiltratorStealth, BuffStealth>(true, "", [](const BuffMorvaneInfiltratorStealth&) { return Fields(); },
+                                                         [](BuffMorvaneInfiltratorStealth&) {}),
+        Kind<BuffCogVesperinStealth>(false, "buffGuid=empty criticalGuid=empty criticalBonus=0",
+                                     [](const BuffCogVesperinStealth& b) {
+                                         return Fields("buffGuid", b.buffGuid, "criticalGuid", b.criticalGuid, "criticalBonus",
+                                                       b.criticalBonus);
+                                     },
+                                     [](BuffCogVesperinStealth& b) { Change(b.buffGuid); Change(b.criticalGuid); Change(b.criticalBonus); }),
+        Kind<BuffOrbdroneAttack>(true, "nbDamage=0", [](const BuffOrbdroneAttack& b) { return Fields("nbDamage", b.nbDamage); },
+                                 [](BuffOrbdroneAttack& b) { Change(b.nbDamage); }),
+        Kind<BuffOrbdroneExtract>(true, "maxCollectPerTurn=0",
+                                  [](const BuffOrbdroneExtract& b) { return Fields("maxCollectPerTurn", b.maxCollectPerTurn); },
+                                  [](BuffOrbdroneExtract& b) { Change(b.maxCollectPerTurn); }),
+        Kind<BuffOrbdroneRepair>(true, "nbArmorPhys=0 nbArmorEner=0",
+                                 [](const BuffOrbdroneRepair& b) { return Fields("nbArmorPhys", b.nbArmorPhys, "nbArmorEner", b.nbArmorEner); },
+                                 [](BuffOrbdroneRepair& b) { Change(b.nbArmorPhys); Change(b.nbArmorEner); }),
+        Kind<BuffOrbdroneForgewrightBuff>(true, "nbDmg=0", [](const BuffOrbdroneForgewrightBuff& b) { return Fields("nbDmg", b.nbDmg); },
+                                          [](BuffOrbdroneForgewrightBuff& b) { Change(b.nbDmg); }),
+        Kind<BuffOrbdroneTroopBuff>(true, "nbDmg=0 dmgGuid=empty nbMove=0 moveGuid=empty nbCritical=0 criticalGuid=empty",
+                                    [](const BuffOrbdroneTroopBuff& b) {
+                                        return Fields("nbDmg", b.nbDmg, "dmgGuid", b.dmgGuid, "nbMove", b.nbMove, "moveGuid",
+                                                      b.moveGuid, "nbCritical", b.nbCritical, "criticalGuid", b.criticalGuid);
+                                    },
+                                    [](BuffOrbdroneTroopBuff& b) {
+                                        Change(b.nbDmg); Change(b.dmgGuid); Change(b.nbMove);
+                                        Change(b.moveGuid); Change(b.nbCritical); Change(b.criticalGuid);
+                                    }),
+        Kind<BuffVessant>(true, "type=0", [](const BuffVessant& b) { return Fields("type", static_cast<int>(b.type)); },
+                          [](BuffVessant& b) { b.type = BuffVessant::TYPE::CRITICAL; }),
+        Kind<BuffTraveller>(false, "", [](const BuffTraveller&) { return Fields(); }, [](BuffTraveller&) {}),
+        Kind<BuffArdelionBuff>(false, "", [](const BuffArdelionBuff&) { return Fields(); }, [](BuffArdelionBuff&) {}),
     };
     return rows;
 }

@@ -2,7 +2,9 @@
 
 #include "blackbox/BlackboxText.h"
 #include "data/BuffAcid.h"
+#include "data/BuffAggro.h"
 #include "data/BuffBurn.h"
+#include "data/BuffCogVesperinStealth.h"
 #include "data/BuffCognitionPerKill.h"
 #include "data/BuffCognitionPerTurn.h"
 #include "data/BuffCorruptedTechnologyAfterAttack.h"
@@ -13,6 +15,7 @@
 #include "data/BuffKnowledge.h"
 #include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
 #include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
+#include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/BuffMultiTask.h"
 #include "data/BuffNoVessant.h"
 #include "data/BuffReanimationProtocolBeginTurn.h"
@@ -107,6 +110,9 @@ const std::vector<TriggerRow>& Triggers()
         Row<BuffUpdateArmorEnergicalMax, IBuffTriggerRemove>("remove", "TaskBuffUpdateArmorEnergeticRemove"),
         Row<BuffUpdateArmorPhysicalMax, IBuffTriggerAdd>("add", "TaskBuffUpdateArmorPhysicalAdd"),
         Row<BuffUpdateArmorPhysicalMax, IBuffTriggerRemove>("remove", "TaskBuffUpdateArmorPhysicalRemove"),
+        Row<BuffAggro, IBuffTriggerAdd>("add", "TaskBuffAggroAdd"),
+        Row<BuffAggro, IBuffTriggerRemove>("remove", "TaskBuffAggroRemove"),
+        Row<BuffCogVesperinStealth, IBuffTriggerStartBattle>("start of battle", "TaskBuffCogVesperinStealthAdd"),
     };
     return rows;
 }
@@ -168,6 +174,18 @@ TEST(BuffTriggerTaskTest, TasksTakeTheNumbersOfTheMomentTheyAreMade)
         EXPECT_EQ(task->GetAnimationTrigger(), "Praying");
     }
     Engine::LocalizationManager::Reset();
+}
+
+// A stealth runs its add task only while `triggerAddTask` is set, and its copies never do.
+TEST(BuffTriggerTaskTest, StealthAnswersAddOnlyWhileItsFlagIsSet)
+{
+    BuffMorvaneInfiltratorStealth stealth;
+    EXPECT_EQ(ClassOf(dynamic_cast<IBuffTriggerAdd&>(stealth).GetTask()), "(none)");
+    stealth.triggerAddTask = true;
+    EXPECT_EQ(ClassOf(dynamic_cast<IBuffTriggerAdd&>(stealth).GetTask()), "TaskBuffStealthAdd");
+    const auto copy = stealth.CloneAs<BuffMorvaneInfiltratorStealth>();
+    EXPECT_FALSE(copy->triggerAddTask);
+    EXPECT_EQ(ClassOf(dynamic_cast<IBuffTriggerAdd&>(*copy).GetTask()), "(none)");
 }
 
 TEST(BuffTriggerTaskTest, MultiTaskIsSpentByUseAndBackAfterReset)
