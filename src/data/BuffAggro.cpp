@@ -15,7 +15,7 @@ Brasswick::Utils::ValueRangeFloat BuffAggro::GetRange(const Brasswick::Utils::Va
     return {0.0f, aggroRange};
 }
 
-const std::shared_ptr<Grids::AreaRangeCircle>& BuffAggro::GetArea()
+const std::shared_ptr<Grids::AreaRangeCircle>& BuffAggro::GetArea() const
 {
     if (!area) {
         area = std::make_shared<Grids::AreaRangeCircle>();

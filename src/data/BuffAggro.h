@@ -32,7 +32,7 @@ public:
     Brasswick::Utils::ValueRangeFloat GetRange(const Brasswick::Utils::ValueRangeFloat& current) const;
     // The circle it draws foes from: made on first use, reading `aggroRange` through GetRange at
     // every query, so a later change of the range is seen.
-    const std::shared_ptr<Grids::AreaRangeCircle>& GetArea();
+    const std::shared_ptr<Grids::AreaRangeCircle>& GetArea() const;
 
     // Copies the three saved values; a copy builds its own area.
     std::shared_ptr<Buff> Clone() const override;
@@ -43,7 +43,8 @@ protected:
     std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskRemove() override;
 
 private:
-    std::shared_ptr<Grids::AreaRangeCircle> area;
+    // Run-time cache.
+    mutable std::shared_ptr<Grids::AreaRangeCircle> area;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -62,6 +62,19 @@
 #include "data/BuffOrbdroneTroopBuff.h"
 #include "data/BuffTraveller.h"
 #include "data/BuffArdelionBuff.h"
+// Description parameters read from trigger, taunt and matrix buffs.
+#include "data/BuffI2LocBuffAcidDamage.h"
+#include "data/BuffI2LocBuffBurnDamage.h"
+#include "data/BuffI2LocBuffAggroArmorPhys.h"
+#include "data/BuffI2LocBuffAggroArmorEner.h"
+#include "data/BuffI2LocBuffAggroRange.h"
+#include "data/BuffI2LocBuffDefensiveMatrix.h"
+#include "data/BuffI2LocBuffKnowledgeCriticalUp.h"
+#include "data/BuffI2LocBuffKnowledgeCriticalUpBonus.h"
+#include "data/BuffI2LocBuffMorvaneThrandelCriticalUp.h"
+#include "data/BuffI2LocBuffMorvaneThrandelCriticalUpBonus.h"
+#include "data/BuffI2LocBuffMorvaneThrandelDamageUp.h"
+#include "data/BuffI2LocBuffMorvaneThrandelDamageUpBonus.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -87,6 +100,9 @@ using TriggerBuffs = DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnolo
 // Taunts, the lent stealth, the drone's buffs and the buffs that test a commander's weapons.
 using TauntDroneBuffs = DataTypes::Family<BuffAggro, BuffAggroTarget, BuffCogVesperinStealth, BuffOrbdroneAttack, BuffOrbdroneExtract, BuffOrbdroneRepair, BuffOrbdroneForgewrightBuff, BuffOrbdroneTroopBuff, BuffTraveller, BuffArdelionBuff>;
 
+// The description parameters read from a field of a trigger, taunt or matrix buff.
+using TriggerTauntDescriptions = DataTypes::Family<BuffI2LocBuffAcidDamage, BuffI2LocBuffBurnDamage, BuffI2LocBuffAggroArmorPhys, BuffI2LocBuffAggroArmorEner, BuffI2LocBuffAggroRange, BuffI2LocBuffDefensiveMatrix, BuffI2LocBuffKnowledgeCriticalUp, BuffI2LocBuffKnowledgeCriticalUpBonus, BuffI2LocBuffMorvaneThrandelCriticalUp, BuffI2LocBuffMorvaneThrandelCriticalUpBonus, BuffI2LocBuffMorvaneThrandelDamageUp, BuffI2LocBuffMorvaneThrandelDamageUpBonus>;
+
 } // namespace
 
 bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
@@ -99,6 +115,8 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
     ok = TriggerBuffs::RegisterContent(content) && ok;
     // Taunt, stealth, drone and conditional buffs.
     ok = TauntDroneBuffs::RegisterContent(content) && ok;
+    // Description parameters of trigger, taunt and matrix buffs.
+    ok = TriggerTauntDescriptions::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -113,6 +131,8 @@ void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
     TriggerBuffs::RegisterSaved(types);
     // Taunt, stealth, drone and conditional buffs.
     TauntDroneBuffs::RegisterSaved(types);
+    // Description parameters of trigger, taunt and matrix buffs.
+    TriggerTauntDescriptions::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data
