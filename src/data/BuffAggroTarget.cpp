@@ -11,10 +11,7 @@ Entities::INodeDestroyable* BuffAggroTarget::Target() const
     return BuffTargetGuid::Read<Entities::INodeDestroyable>(targetGuid);
 }
 
-void BuffAggroTarget::SetTarget(const Entities::INodeDestroyable* unit)
-{
-    targetGuid = BuffTargetGuid::Write(unit);
-}
+void BuffAggroTarget::SetTarget(const Entities::INodeDestroyable* unit) { targetGuid = BuffTargetGuid::Write(unit); }
 
 std::shared_ptr<Buff> BuffAggroTarget::Clone() const
 {

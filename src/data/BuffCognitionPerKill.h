@@ -6,8 +6,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Cognition points for the holder's side at each of its kills.
-class BuffCognitionPerKill : public BuffClass<BuffCognitionPerKill>,
-                             public virtual IBuffTriggerKill {
+class BuffCognitionPerKill : public BuffClass<BuffCognitionPerKill>, public virtual IBuffTriggerKill {
 public:
     int cpPerKill = 1;
 

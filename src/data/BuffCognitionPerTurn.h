@@ -6,8 +6,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Cognition points for the player's side at the start of the holder's living turns, when the side has run dry.
-class BuffCognitionPerTurn : public BuffClass<BuffCognitionPerTurn>,
-                             public virtual IBuffTriggerBeginTurnNotDead {
+class BuffCognitionPerTurn : public BuffClass<BuffCognitionPerTurn>, public virtual IBuffTriggerBeginTurnNotDead {
 public:
     int pointPerTurn = 1;
 

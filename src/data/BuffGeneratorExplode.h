@@ -6,10 +6,8 @@
 namespace Cindral::Dungeon::Data {
 
 // Sets off the holder's quick-metal explosion when added.
-class BuffGeneratorExplode : public BuffClass<BuffGeneratorExplode>,
-                             public virtual IBuffTriggerAdd {
+class BuffGeneratorExplode : public BuffClass<BuffGeneratorExplode>, public virtual IBuffTriggerAdd {
 public:
-
 protected:
     std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAdd() override;
 };

@@ -11,7 +11,6 @@ class BuffGlimmartMark : public BuffClass<BuffGlimmartMark>,
                          public virtual IBuffSingleton,
                          public virtual IBuffTriggerAdd {
 public:
-
 protected:
     std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAdd() override;
 };

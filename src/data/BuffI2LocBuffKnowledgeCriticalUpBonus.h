@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BuffKnowledge.h"
 #include "data/BuffI2LocBuff.h"
+#include "data/BuffKnowledge.h"
 
 namespace Cindral::Dungeon::Data {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
 #include "data/BuffI2LocBuff.h"
+#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
 
 namespace Cindral::Dungeon::Data {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
 #include "data/BuffI2LocBuff.h"
+#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
 
 namespace Cindral::Dungeon::Data {
 

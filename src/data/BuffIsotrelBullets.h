@@ -6,8 +6,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Unstable rounds that hurt their holder after each of its attacks, silently.
-class BuffIsotrelBullets : public BuffClass<BuffIsotrelBullets>,
-                           public virtual IBuffTriggerAttack {
+class BuffIsotrelBullets : public BuffClass<BuffIsotrelBullets>, public virtual IBuffTriggerAttack {
 public:
     int damagePerAttack = 1;
 

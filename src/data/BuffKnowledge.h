@@ -7,8 +7,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Critical chance that grows with the health its holder has lost, refreshed with its life.
-class BuffKnowledge : public BuffClass<BuffKnowledge>,
-                      public virtual IBuffTriggerRefreshLife {
+class BuffKnowledge : public BuffClass<BuffKnowledge>, public virtual IBuffTriggerRefreshLife {
 public:
     int criticalPerMissingHp = 1;
     // The holder's critical modifier; copies of one template share it.

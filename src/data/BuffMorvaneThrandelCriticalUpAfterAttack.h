@@ -7,7 +7,8 @@
 
 namespace Cindral::Dungeon::Data {
 
-// Critical chance that grows with each attack of the holder, given back at the end of the battle. A holder keeps at most one.
+// Critical chance that grows with each attack of the holder, given back at the end of the battle. A holder keeps at
+// most one.
 class BuffMorvaneThrandelCriticalUpAfterAttack : public BuffClass<BuffMorvaneThrandelCriticalUpAfterAttack>,
                                                  public virtual IBuffSingleton,
                                                  public virtual IBuffTriggerAttack,

@@ -7,11 +7,8 @@
 namespace Cindral::Dungeon::Data {
 
 // Clears the weapon-spirit state of the holder's weapons when added. A holder keeps at most one.
-class BuffNoVessant : public BuffClass<BuffNoVessant>,
-                      public virtual IBuffSingleton,
-                      public virtual IBuffTriggerAdd {
+class BuffNoVessant : public BuffClass<BuffNoVessant>, public virtual IBuffSingleton, public virtual IBuffTriggerAdd {
 public:
-
 protected:
     std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAdd() override;
 };

@@ -23,10 +23,7 @@ std::shared_ptr<AttributeDamage> BuffOrbdroneForgewrightBuff::GetAttributeDamage
     return lentDamage;
 }
 
-void BuffOrbdroneForgewrightBuff::ResetClassWideForTests()
-{
-    lentDamage.reset();
-}
+void BuffOrbdroneForgewrightBuff::ResetClassWideForTests() { lentDamage.reset(); }
 
 std::shared_ptr<Buff> BuffOrbdroneForgewrightBuff::Clone() const
 {

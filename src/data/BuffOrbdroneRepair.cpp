@@ -23,7 +23,8 @@ const Brasswick::Engine::Guid& LentGuid()
     if (!lentGuid) {
         const auto* library = Brasswick::Libraries::BuffLibrary::Instance();
         Brasswick::Engine::Guid parsed;
-        if (library && Brasswick::Engine::Guid::TryParse(library->buffOrbdroneRepairGuid, parsed) && !parsed.IsEmpty()) {
+        if (library && Brasswick::Engine::Guid::TryParse(library->buffOrbdroneRepairGuid, parsed) &&
+            !parsed.IsEmpty()) {
             lentGuid = parsed;
         } else {
             Brasswick::Engine::Log::Error(

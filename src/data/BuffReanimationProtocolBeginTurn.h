@@ -9,7 +9,8 @@
 
 namespace Cindral::Dungeon::Data {
 
-// Brings its dead holder back at the start of its turn, a limited number of times per battle. A holder keeps at most one.
+// Brings its dead holder back at the start of its turn, a limited number of times per battle. A holder keeps at most
+// one.
 class BuffReanimationProtocolBeginTurn : public BuffClass<BuffReanimationProtocolBeginTurn>,
                                          public virtual IBuffSingleton,
                                          public virtual IBuffTriggerStartBattle,

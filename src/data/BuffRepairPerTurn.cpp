@@ -1,8 +1,8 @@
 #include "data/BuffRepairPerTurn.h"
 
+#include "platform/localization/LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/buffs/TaskBuffRepair.h"
-#include "platform/localization/LocalizationManager.h"
 
 namespace Cindral::Dungeon::Data {
 

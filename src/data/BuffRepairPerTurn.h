@@ -6,8 +6,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Self-repair of the holder at the end of each of its living turns.
-class BuffRepairPerTurn : public BuffClass<BuffRepairPerTurn>,
-                          public virtual IBuffTriggerEndTurnNotDead {
+class BuffRepairPerTurn : public BuffClass<BuffRepairPerTurn>, public virtual IBuffTriggerEndTurnNotDead {
 public:
     int pointPerTurn = 1;
 

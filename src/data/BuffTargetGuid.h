@@ -17,8 +17,7 @@ class BuffTargetGuid {
 public:
     // The live unit registered under the text; null for absent or malformed text (saved text
     // may be anything: it names nobody) and for a GUID no registered unit carries.
-    template <class T>
-    static T* Read(std::string_view text)
+    template <class T> static T* Read(std::string_view text)
     {
         Brasswick::Engine::Guid guid;
         if (!Brasswick::Engine::Guid::TryParse(text, guid) || guid.IsEmpty()) return nullptr;
@@ -26,8 +25,7 @@ public:
     }
     // The GUID text of the identity of the unit's node; empty for no unit, or one whose object
     // has no node or no identity.
-    template <class T>
-    static std::string Write(const T* unit)
+    template <class T> static std::string Write(const T* unit)
     {
         return WriteComponent(dynamic_cast<const Brasswick::Engine::Component*>(unit));
     }

@@ -95,13 +95,26 @@ using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical
                                        BuffI2LocAttributeMovementRangeMax>;
 
 // The trigger kinds: they hand out an effect task when their holder meets an event.
-using TriggerBuffs = DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnologyAfterAttack, BuffIsotrelBullets, BuffCognitionPerKill, BuffCognitionPerTurn, BuffRepairPerTurn, BuffRepairPerTurnBeginTurn, BuffKnowledge, BuffMorvaneThrandelCriticalUpAfterAttack, BuffMorvaneThrandelDamageUpAfterAttack, BuffReanimationProtocolBeginTurn, BuffMultiTask, BuffDeadScan, BuffGeneratorExplode, BuffGlimmartMark, BuffZorrikMovement, BuffVanthorn, BuffNoVessant, BuffUpdateHpMax, BuffUpdateArmorEnergicalMax, BuffUpdateArmorPhysicalMax>;
+using TriggerBuffs =
+    DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnologyAfterAttack, BuffIsotrelBullets, BuffCognitionPerKill,
+                      BuffCognitionPerTurn, BuffRepairPerTurn, BuffRepairPerTurnBeginTurn, BuffKnowledge,
+                      BuffMorvaneThrandelCriticalUpAfterAttack, BuffMorvaneThrandelDamageUpAfterAttack,
+                      BuffReanimationProtocolBeginTurn, BuffMultiTask, BuffDeadScan, BuffGeneratorExplode,
+                      BuffGlimmartMark, BuffZorrikMovement, BuffVanthorn, BuffNoVessant, BuffUpdateHpMax,
+                      BuffUpdateArmorEnergicalMax, BuffUpdateArmorPhysicalMax>;
 
 // Taunts, the lent stealth, the drone's buffs and the buffs that test a commander's weapons.
-using TauntDroneBuffs = DataTypes::Family<BuffAggro, BuffAggroTarget, BuffCogVesperinStealth, BuffOrbdroneAttack, BuffOrbdroneExtract, BuffOrbdroneRepair, BuffOrbdroneForgewrightBuff, BuffOrbdroneTroopBuff, BuffTraveller, BuffArdelionBuff>;
+using TauntDroneBuffs = DataTypes::Family<BuffAggro, BuffAggroTarget, BuffCogVesperinStealth, BuffOrbdroneAttack,
+                                          BuffOrbdroneExtract, BuffOrbdroneRepair, BuffOrbdroneForgewrightBuff,
+                                          BuffOrbdroneTroopBuff, BuffTraveller, BuffArdelionBuff>;
 
 // The description parameters read from a field of a trigger, taunt or matrix buff.
-using TriggerTauntDescriptions = DataTypes::Family<BuffI2LocBuffAcidDamage, BuffI2LocBuffBurnDamage, BuffI2LocBuffAggroArmorPhys, BuffI2LocBuffAggroArmorEner, BuffI2LocBuffAggroRange, BuffI2LocBuffDefensiveMatrix, BuffI2LocBuffKnowledgeCriticalUp, BuffI2LocBuffKnowledgeCriticalUpBonus, BuffI2LocBuffMorvaneThrandelCriticalUp, BuffI2LocBuffMorvaneThrandelCriticalUpBonus, BuffI2LocBuffMorvaneThrandelDamageUp, BuffI2LocBuffMorvaneThrandelDamageUpBonus>;
+using TriggerTauntDescriptions =
+    DataTypes::Family<BuffI2LocBuffAcidDamage, BuffI2LocBuffBurnDamage, BuffI2LocBuffAggroArmorPhys,
+                      BuffI2LocBuffAggroArmorEner, BuffI2LocBuffAggroRange, BuffI2LocBuffDefensiveMatrix,
+                      BuffI2LocBuffKnowledgeCriticalUp, BuffI2LocBuffKnowledgeCriticalUpBonus,
+                      BuffI2LocBuffMorvaneThrandelCriticalUp, BuffI2LocBuffMorvaneThrandelCriticalUpBonus,
+                      BuffI2LocBuffMorvaneThrandelDamageUp, BuffI2LocBuffMorvaneThrandelDamageUpBonus>;
 
 } // namespace
 

@@ -40,7 +40,8 @@ TEST_F(BuffConditionalTest, WeaponDisciplinesTakeOnlyOnACommanderWithoutTheBarre
         BuffableUnit unit;
         Entities::INodeBuffable* node = row.commander ? static_cast<Entities::INodeBuffable*>(&commander) : &unit;
         auto& equipments = row.commander ? commander.GetEquipments() : unit.GetEquipments();
-        for (const char* name : row.items) equipments.Add(Make(name));
+        for (const char* name : row.items)
+            equipments.Add(Make(name));
         if (!row.node) node = nullptr;
         EXPECT_EQ(traveller.ShouldApply(node), row.traveller);
         EXPECT_EQ(ardelion.ShouldApply(node), row.ardelion);

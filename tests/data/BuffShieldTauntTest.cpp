@@ -66,8 +66,10 @@ TEST(BuffShieldTauntTest, AreasAreMadeOnceAndFollowTheRange)
         std::function<std::shared_ptr<Cindral::Dungeon::Grids::AreaRangeCircle>()> getArea;
         float* range;
     } cases[] = {
-        {"shield", [&](const Range& r) { return shield.GetRange(r); }, [&] { return shield.GetArea(); }, &shield.shieldRange},
-        {"taunt", [&](const Range& r) { return aggro.GetRange(r); }, [&] { return aggro.GetArea(); }, &aggro.aggroRange},
+        {"shield", [&](const Range& r) { return shield.GetRange(r); }, [&] { return shield.GetArea(); },
+         &shield.shieldRange},
+        {"taunt", [&](const Range& r) { return aggro.GetRange(r); }, [&] { return aggro.GetArea(); },
+         &aggro.aggroRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,7 +121,7 @@ TEST_F(BuffTargetTest, TargetsReadBackOnlyALiveUnitThroughAWellFormedGuid)
     EXPECT_EQ(taunt.CloneAs<BuffAggroTarget>()->Target(), unit) << "a held copy names the same unit";
 
     const std::string good = taunt.targetGuid;
-    for (const std::string text : {std::string(), std::string("not-a-guid"), good.substr(0, 20),
+    for (const std::string& text : {std::string(), std::string("not-a-guid"), good.substr(0, 20),
                                    Engine::Guid().ToString(), Engine::Guid::New().ToString()}) {
         taunt.targetGuid = text;
         matrix.targetGuid = text;

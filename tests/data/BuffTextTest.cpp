@@ -27,8 +27,7 @@ namespace {
 using Brasswick::Localization::I2LocParamValue;
 using PARAM = BuffI2LocDynamicValue::PARAM_NAME;
 
-template <class T>
-std::shared_ptr<BuffI2LocDynamicValue> Param(PARAM name)
+template <class T> std::shared_ptr<BuffI2LocDynamicValue> Param(PARAM name)
 {
     auto param = std::make_shared<T>();
     param->SetParamName(name);
@@ -84,9 +83,10 @@ TEST_F(BuffTextTest, ATauntDescribesItsRangeAndArmourWithTheLastNumberPickingThe
 // Expected: the numbers as text, a float in its shortest form; unset for another kind.
 TEST_F(BuffTextTest, ParametersReadTheirBuffsNumbersAndNothingFromAnotherKind)
 {
-    const auto item = Item("Buffs/Test", {Param<BuffI2LocBuffBurnDamage>(PARAM::DAMAGE),
-                                          Param<BuffI2LocBuffDefensiveMatrix>(PARAM::DEFENSIVE_MATRIX_DODGE),
-                                          Param<BuffI2LocAttributeDamage>(PARAM::BONUS)},
+    const auto item = Item("Buffs/Test",
+                           {Param<BuffI2LocBuffBurnDamage>(PARAM::DAMAGE),
+                            Param<BuffI2LocBuffDefensiveMatrix>(PARAM::DEFENSIVE_MATRIX_DODGE),
+                            Param<BuffI2LocAttributeDamage>(PARAM::BONUS)},
                            {I2LocParamValue("FIXED", "7")});
     Buff plain;
     plain.AddModifier(Attribute::CreateDefault<AttributeDamage>(Engine::Guid::New(), 1.0f));
@@ -100,7 +100,7 @@ TEST_F(BuffTextTest, ParametersReadTheirBuffsNumbersAndNothingFromAnotherKind)
     const struct {
         const char* what;
         const Buff* buff;
-        std::vector<std::string> values;  // FIXED, DAMAGE, DEFENSIVE_MATRIX_DODGE, BONUS
+        std::vector<std::string> values; // FIXED, DAMAGE, DEFENSIVE_MATRIX_DODGE, BONUS
     } cases[] = {
         {"a burn", &burn, {"7", "3", "(unset)", "0"}},
         {"a matrix", &matrix, {"7", "(unset)", "37.5", "0"}},
@@ -113,7 +113,8 @@ TEST_F(BuffTextTest, ParametersReadTheirBuffsNumbersAndNothingFromAnotherKind)
         ASSERT_EQ(params.size(), 4u) << c.what;
         EXPECT_EQ(*params[0].Name, "FIXED") << c.what << ": fixed parameters come first";
         std::vector<std::string> values;
-        for (const auto& param : params) values.push_back(param.Value ? *param.Value : "(unset)");
+        for (const auto& param : params)
+            values.push_back(param.Value ? *param.Value : "(unset)");
         EXPECT_EQ(values, c.values) << c.what;
     }
 
@@ -138,8 +139,8 @@ TEST_F(BuffTextTest, FloatsFollowTheGamesLanguageNotTheProcessLocale)
     auto matrix = std::make_shared<BuffDefensiveMatrix>();
     matrix->dodgePercent = 2.5f;
     matrix->hasDescription = true;
-    matrix->buffDescription = Item("Buffs/DefensiveMatrix_Description",
-                                   {Param<BuffI2LocBuffDefensiveMatrix>(PARAM::DEFENSIVE_MATRIX_DODGE)});
+    matrix->buffDescription =
+        Item("Buffs/DefensiveMatrix_Description", {Param<BuffI2LocBuffDefensiveMatrix>(PARAM::DEFENSIVE_MATRIX_DODGE)});
     // Where the machine has a comma-decimal locale, the process runs under it for this check.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     const bool comma = std::setlocale(LC_ALL, "fr_FR.UTF-8") || std::setlocale(LC_ALL, "de_DE.UTF-8");

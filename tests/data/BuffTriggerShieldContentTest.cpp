@@ -26,8 +26,10 @@ TEST(BuffTriggerShieldContentTest, TemplatesLoadAndTheirHeldCopiesSurviveASave)
 {
     BuffContent content;
     const auto burn = std::dynamic_pointer_cast<BuffBurn>(content.registry.FindByName("BuffBurn", "BuffBurn_Embers"));
-    const auto aggro = std::dynamic_pointer_cast<BuffAggro>(content.registry.FindByName("BuffAggro", "BuffAggro_Provoke"));
-    const auto shield = std::dynamic_pointer_cast<BuffShield>(content.registry.FindByName("BuffShield", "BuffShield_PrismShield"));
+    const auto aggro =
+        std::dynamic_pointer_cast<BuffAggro>(content.registry.FindByName("BuffAggro", "BuffAggro_Provoke"));
+    const auto shield =
+        std::dynamic_pointer_cast<BuffShield>(content.registry.FindByName("BuffShield", "BuffShield_PrismShield"));
     ASSERT_TRUE(burn && aggro && shield);
     EXPECT_EQ(burn->damagePerTurn, 2);
     EXPECT_EQ(burn->stopPercentChance, 25.0f) << "left out of the file: the constructor's value";

@@ -13,9 +13,9 @@
 #include "data/BuffGlimmartMark.h"
 #include "data/BuffIsotrelBullets.h"
 #include "data/BuffKnowledge.h"
+#include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
 #include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
-#include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/BuffMultiTask.h"
 #include "data/BuffNoVessant.h"
 #include "data/BuffReanimationProtocolBeginTurn.h"
@@ -60,14 +60,9 @@ struct TriggerRow {
     std::string task;
 };
 
-template <class Trigger>
-std::shared_ptr<ITask> Ask(Buff& buff)
-{
-    return dynamic_cast<Trigger&>(buff).GetTask();
-}
+template <class Trigger> std::shared_ptr<ITask> Ask(Buff& buff) { return dynamic_cast<Trigger&>(buff).GetTask(); }
 
-template <class T, class Trigger>
-TriggerRow Row(std::string trigger, std::string task)
+template <class T, class Trigger> TriggerRow Row(std::string trigger, std::string task)
 {
     return {Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(T)), std::move(trigger),
             [] { return std::make_shared<T>(); }, &Ask<Trigger>, std::move(task)};
@@ -89,10 +84,12 @@ const std::vector<TriggerRow>& Triggers()
                                                                           "TaskBuffMorvaneThrandelCriticalUpOnAttack"),
         Row<BuffMorvaneThrandelCriticalUpAfterAttack, IBuffTriggerEndBattle>(
             "end of battle", "TaskBuffMorvaneThrandelCriticalUpBonusEndBattle"),
-        Row<BuffMorvaneThrandelDamageUpAfterAttack, IBuffTriggerAttack>("attack", "TaskBuffMorvaneThrandelDamageUpOnAttack"),
-        Row<BuffMorvaneThrandelDamageUpAfterAttack, IBuffTriggerEndBattle>("end of battle",
-                                                                           "TaskBuffMorvaneThrandelDamageUpBonusEndBattle"),
-        Row<BuffReanimationProtocolBeginTurn, IBuffTriggerStartBattle>("start of battle", "TaskBuffReanimationProtocolAdd"),
+        Row<BuffMorvaneThrandelDamageUpAfterAttack, IBuffTriggerAttack>("attack",
+                                                                        "TaskBuffMorvaneThrandelDamageUpOnAttack"),
+        Row<BuffMorvaneThrandelDamageUpAfterAttack, IBuffTriggerEndBattle>(
+            "end of battle", "TaskBuffMorvaneThrandelDamageUpBonusEndBattle"),
+        Row<BuffReanimationProtocolBeginTurn, IBuffTriggerStartBattle>("start of battle",
+                                                                       "TaskBuffReanimationProtocolAdd"),
         Row<BuffReanimationProtocolBeginTurn, IBuffTriggerAdd>("add", "TaskBuffReanimationProtocolAdd"),
         Row<BuffReanimationProtocolBeginTurn, IBuffTriggerEndBattle>("end of battle", "TaskBuffReanimationProtocol"),
         Row<BuffReanimationProtocolBeginTurn, IBuffTriggerBeginTurnDead>("start of turn, dead",
