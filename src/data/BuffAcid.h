@@ -7,9 +7,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Acid eating the holder: flat health damage at the end of each of its living turns. A holder keeps at most one.
-class BuffAcid : public BuffClass<BuffAcid>,
-                 public virtual IBuffSingleton,
-                 public virtual IBuffTriggerEndTurnNotDead {
+class BuffAcid : public BuffClass<BuffAcid>, public virtual IBuffSingleton, public virtual IBuffTriggerEndTurnNotDead {
 public:
     int damagePerTurn = 1;
 

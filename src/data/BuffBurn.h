@@ -7,9 +7,7 @@
 namespace Cindral::Dungeon::Data {
 
 // Fire on the holder: flat health damage at the end of each of its living turns. A holder keeps at most one.
-class BuffBurn : public BuffClass<BuffBurn>,
-                 public virtual IBuffSingleton,
-                 public virtual IBuffTriggerEndTurnNotDead {
+class BuffBurn : public BuffClass<BuffBurn>, public virtual IBuffSingleton, public virtual IBuffTriggerEndTurnNotDead {
 public:
     int damagePerTurn = 1;
     // Authored with the burn; no rule reads it.

@@ -1,18 +1,19 @@
 #include "data/BuffDefensiveMatrix.h"
 
+#include "data/BuffTargetGuid.h"
 #include "entities/INodeSkillable.h"
-#include "helpers/SearchNodeFactory.h"
 #include "platform/serialization/Archive.h"
-#include "platform/util/Guid.h"
 
 namespace Cindral::Dungeon::Data {
 
 Entities::INodeSkillable* BuffDefensiveMatrix::Target() const
 {
-    // Saved text may be anything: what does not read as a GUID names nobody.
-    Brasswick::Engine::Guid guid;
-    if (!Brasswick::Engine::Guid::TryParse(targetGuid, guid) || guid.IsEmpty()) return nullptr;
-    return Config::SearchNodeFactory::GetNode<Entities::INodeSkillable>(guid);
+    return BuffTargetGuid::Read<Entities::INodeSkillable>(targetGuid);
+}
+
+void BuffDefensiveMatrix::SetTarget(const Entities::INodeSkillable* unit)
+{
+    targetGuid = BuffTargetGuid::Write(unit);
 }
 
 std::shared_ptr<Buff> BuffDefensiveMatrix::Clone() const

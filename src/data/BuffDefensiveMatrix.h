@@ -21,6 +21,8 @@ public:
     // The live unit registered under `targetGuid`; null when the text is absent or no GUID,
     // or when no such unit is registered.
     Entities::INodeSkillable* Target() const;
+    // Stores the GUID text of the unit's identity; no unit stores the empty text.
+    void SetTarget(const Entities::INodeSkillable* unit);
 
     std::shared_ptr<Buff> Clone() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;

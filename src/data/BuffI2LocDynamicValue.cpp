@@ -2,6 +2,7 @@
 
 #include "data/Attribute.h"
 #include "data/Buff.h"
+#include "platform/localization/TextFormatter.h"
 #include "saves/SaveChecks.h"
 
 #include <array>
@@ -61,7 +62,9 @@ void BuffI2LocDynamicValue::Write(Brasswick::Localization::I2LocParamValue& para
 
 std::string BuffI2LocDynamicValue::NumberText(float value)
 {
-    return ShortestText(value);
+    // As the platform writes reals: shortest form, the current language's decimal separator,
+    // whatever the C locale.
+    return Brasswick::Engine::TextFormatter::Format("{0}", {Brasswick::Engine::FormatArgument(value)});
 }
 
 std::string BuffI2LocDynamicValue::NumberText(int value)

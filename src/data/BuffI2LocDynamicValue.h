@@ -52,7 +52,8 @@ protected:
     // Sets the parameter's value and the plural text to `text`.
     static void Write(Brasswick::Localization::I2LocParamValue& param, std::optional<std::string>& valueUsedForPlural,
                       std::string text);
-    // Decimal text; a float in its shortest form (3 as "3", 2.5 as "2.5").
+    // Decimal text; a float in its shortest form in the current language (3 as "3", 2.5 as
+    // "2.5", or "2,5" where the language writes a decimal comma).
     static std::string NumberText(float value);
     static std::string NumberText(int value);
     // The raw value of the last of the buff's modifiers that `isKind` accepts; 0 without one.

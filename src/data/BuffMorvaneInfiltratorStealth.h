@@ -4,11 +4,10 @@
 
 namespace Cindral::Dungeon::Data {
 
-// The infiltrator's stealth. Here: the stealth kind under its own class, with no add task; the
-// task that turns units to face their closest enemies comes with the buff tasks work.
+// The infiltrator's stealth: when added it turns units to face their closest enemies.
 class BuffMorvaneInfiltratorStealth : public BuffClass<BuffMorvaneInfiltratorStealth, BuffStealth> {
 protected:
-    std::shared_ptr<Buffs::Tasks::ITaskBuff> GetTriggerAddTask() override { return nullptr; }
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> GetTriggerAddTask() override;
 };
 
 } // namespace Cindral::Dungeon::Data

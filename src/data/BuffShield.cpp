@@ -1,5 +1,6 @@
 #include "data/BuffShield.h"
 
+#include "grid/AreaRangeCircle.h"
 #include "grid/TargetResearcherPrismShield.h"
 #include "platform/serialization/Archive.h"
 
@@ -11,6 +12,15 @@ BuffShield::~BuffShield() = default;
 Brasswick::Utils::ValueRangeFloat BuffShield::GetRange(const Brasswick::Utils::ValueRangeFloat& /*current*/) const
 {
     return {0.0f, shieldRange};
+}
+
+const std::shared_ptr<Grids::AreaRangeCircle>& BuffShield::GetArea()
+{
+    if (!area) {
+        area = std::make_shared<Grids::AreaRangeCircle>();
+        area->Initialize([this](const Brasswick::Utils::ValueRangeFloat& current) { return GetRange(current); });
+    }
+    return area;
 }
 
 const std::shared_ptr<Grids::TargetResearcherPrismShield>& BuffShield::GetTargetResearcher()

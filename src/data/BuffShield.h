@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace Cindral::Dungeon::Grids {
+class AreaRangeCircle;
 class TargetResearcherPrismShield;
 }
 
@@ -27,6 +28,9 @@ public:
 
     // 0 to `shieldRange`, whatever the current range.
     Brasswick::Utils::ValueRangeFloat GetRange(const Brasswick::Utils::ValueRangeFloat& current) const;
+    // The circle it covers: made on first use, reading `shieldRange` through GetRange at every
+    // query.
+    const std::shared_ptr<Grids::AreaRangeCircle>& GetArea();
     // Whom it protects besides its holder: made on first use; its area reads `shieldRange`
     // through GetRange at every query, so a later change of the range is seen. The rule reads
     // this buff: it serves while the buff is held.
@@ -37,6 +41,7 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:
+    std::shared_ptr<Grids::AreaRangeCircle> area;
     std::shared_ptr<Grids::TargetResearcherPrismShield> targetResearcher;
 };
 

@@ -86,6 +86,53 @@
 #include "data/BuffPlayerVexilReviveAccelerated.h"
 #include "data/BuffDungeonModifierVexilInitiative.h"
 #include "data/BuffUnitBuffPlayer.h"
+// Trigger buffs.
+#include "data/BuffAcid.h"
+#include "data/BuffBurn.h"
+#include "data/BuffCorruptedTechnologyAfterAttack.h"
+#include "data/BuffIsotrelBullets.h"
+#include "data/BuffCognitionPerKill.h"
+#include "data/BuffCognitionPerTurn.h"
+#include "data/BuffRepairPerTurn.h"
+#include "data/BuffRepairPerTurnBeginTurn.h"
+#include "data/BuffKnowledge.h"
+#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
+#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
+#include "data/BuffMultiTask.h"
+#include "data/BuffDeadScan.h"
+#include "data/BuffGeneratorExplode.h"
+#include "data/BuffGlimmartMark.h"
+#include "data/BuffZorrikMovement.h"
+#include "data/BuffVanthorn.h"
+#include "data/BuffNoVessant.h"
+#include "data/BuffUpdateHpMax.h"
+#include "data/BuffUpdateArmorEnergicalMax.h"
+#include "data/BuffUpdateArmorPhysicalMax.h"
+// Taunt, stealth, drone and conditional buffs.
+#include "data/BuffAggro.h"
+#include "data/BuffAggroTarget.h"
+#include "data/BuffCogVesperinStealth.h"
+#include "data/BuffOrbdroneAttack.h"
+#include "data/BuffOrbdroneExtract.h"
+#include "data/BuffOrbdroneRepair.h"
+#include "data/BuffOrbdroneForgewrightBuff.h"
+#include "data/BuffOrbdroneTroopBuff.h"
+#include "data/BuffTraveller.h"
+#include "data/BuffArdelionBuff.h"
+// Description parameters read from trigger, taunt and matrix buffs.
+#include "data/BuffI2LocBuffAcidDamage.h"
+#include "data/BuffI2LocBuffBurnDamage.h"
+#include "data/BuffI2LocBuffAggroArmorPhys.h"
+#include "data/BuffI2LocBuffAggroArmorEner.h"
+#include "data/BuffI2LocBuffAggroRange.h"
+#include "data/BuffI2LocBuffDefensiveMatrix.h"
+#include "data/BuffI2LocBuffKnowledgeCriticalUp.h"
+#include "data/BuffI2LocBuffKnowledgeCriticalUpBonus.h"
+#include "data/BuffI2LocBuffMorvaneThrandelCriticalUp.h"
+#include "data/BuffI2LocBuffMorvaneThrandelCriticalUpBonus.h"
+#include "data/BuffI2LocBuffMorvaneThrandelDamageUp.h"
+#include "data/BuffI2LocBuffMorvaneThrandelDamageUpBonus.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -111,6 +158,27 @@ using MarkerValueBuffs = DataTypes::Family<BuffCounterAttack, BuffCounterMove, B
 
 // Side-wide kinds: held by a side, or passed on by it to its units.
 using SideWideBuffs = DataTypes::Family<BuffPlayerUpdateDamage, BuffPlayerUpdateMovement, BuffPlayerUpdateRange, BuffPlayerReduceDamageEnergeticTaken, BuffPlayerReduceDamagePhysicalTaken, BuffPlayerDamagePhysicalUndodgeable, BuffPlayerDamageEnergeticUndodgeable, BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic, BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical, BuffPlayerIncantationOfTheBrathmoorUpdateDamage, BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor, BuffPlayerHushmereBreakEnergyArmor, BuffPlayerLitanyOfTheZaphrineIgnoreArmor, BuffPlayerUpdateHpMax, BuffPlayerUpdateArmorEnergeticMax, BuffPlayerUpdateArmorPhysicalMax, BuffPlayerLumivellDamageIncrease, BuffPlayerVexilReviveAccelerated, BuffDungeonModifierVexilInitiative, BuffUnitBuffPlayer>;
+// The trigger kinds: they hand out an effect task when their holder meets an event.
+using TriggerBuffs =
+    DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnologyAfterAttack, BuffIsotrelBullets, BuffCognitionPerKill,
+                      BuffCognitionPerTurn, BuffRepairPerTurn, BuffRepairPerTurnBeginTurn, BuffKnowledge,
+                      BuffMorvaneThrandelCriticalUpAfterAttack, BuffMorvaneThrandelDamageUpAfterAttack,
+                      BuffReanimationProtocolBeginTurn, BuffMultiTask, BuffDeadScan, BuffGeneratorExplode,
+                      BuffGlimmartMark, BuffZorrikMovement, BuffVanthorn, BuffNoVessant, BuffUpdateHpMax,
+                      BuffUpdateArmorEnergicalMax, BuffUpdateArmorPhysicalMax>;
+
+// Taunts, the lent stealth, the drone's buffs and the buffs that test a commander's weapons.
+using TauntDroneBuffs = DataTypes::Family<BuffAggro, BuffAggroTarget, BuffCogVesperinStealth, BuffOrbdroneAttack,
+                                          BuffOrbdroneExtract, BuffOrbdroneRepair, BuffOrbdroneForgewrightBuff,
+                                          BuffOrbdroneTroopBuff, BuffTraveller, BuffArdelionBuff>;
+
+// The description parameters read from a field of a trigger, taunt or matrix buff.
+using TriggerTauntDescriptions =
+    DataTypes::Family<BuffI2LocBuffAcidDamage, BuffI2LocBuffBurnDamage, BuffI2LocBuffAggroArmorPhys,
+                      BuffI2LocBuffAggroArmorEner, BuffI2LocBuffAggroRange, BuffI2LocBuffDefensiveMatrix,
+                      BuffI2LocBuffKnowledgeCriticalUp, BuffI2LocBuffKnowledgeCriticalUpBonus,
+                      BuffI2LocBuffMorvaneThrandelCriticalUp, BuffI2LocBuffMorvaneThrandelCriticalUpBonus,
+                      BuffI2LocBuffMorvaneThrandelDamageUp, BuffI2LocBuffMorvaneThrandelDamageUpBonus>;
 
 } // namespace
 
@@ -124,6 +192,12 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
     ok = MarkerValueBuffs::RegisterContent(content) && ok;
     // Side-wide kinds
     ok = SideWideBuffs::RegisterContent(content) && ok;
+    // Trigger buffs.
+    ok = TriggerBuffs::RegisterContent(content) && ok;
+    // Taunt, stealth, drone and conditional buffs.
+    ok = TauntDroneBuffs::RegisterContent(content) && ok;
+    // Description parameters of trigger, taunt and matrix buffs.
+    ok = TriggerTauntDescriptions::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -138,6 +212,12 @@ void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
     MarkerValueBuffs::RegisterSaved(types);
     // Side-wide kinds
     SideWideBuffs::RegisterSaved(types);
+    // Trigger buffs.
+    TriggerBuffs::RegisterSaved(types);
+    // Taunt, stealth, drone and conditional buffs.
+    TauntDroneBuffs::RegisterSaved(types);
+    // Description parameters of trigger, taunt and matrix buffs.
+    TriggerTauntDescriptions::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

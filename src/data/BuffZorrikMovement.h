@@ -11,7 +11,6 @@ class BuffZorrikMovement : public BuffClass<BuffZorrikMovement>,
                            public virtual IBuffSingleton,
                            public virtual IBuffTriggerAdd {
 public:
-
 protected:
     std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAdd() override;
 };

@@ -5,7 +5,6 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The buff effect task under its own class; its effect comes with the buff tasks work.
-class TaskBuffZorrikMovementAdd : public TaskBuffEffect {
-};
+class TaskBuffZorrikMovementAdd : public TaskBuffEffect {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/BuffI2LocBuff.h"
+#include "data/BuffKnowledge.h"
+
+namespace Cindral::Dungeon::Data {
+
+// The critical bonus the last life refresh gave.
+class BuffI2LocBuffKnowledgeCriticalUpBonus : public BuffI2LocBuff<BuffKnowledge> {
+public:
+    void SetData(const BuffKnowledge& buff, Brasswick::Localization::I2LocParamValue& param,
+                 std::optional<std::string>& valueUsedForPlural) const override
+    {
+        Write(param, valueUsedForPlural, NumberText(buff.criticalBonus));
+    }
+};
+
+} // namespace Cindral::Dungeon::Data

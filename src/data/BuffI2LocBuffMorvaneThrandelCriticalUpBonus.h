@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/BuffI2LocBuff.h"
+#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
+
+namespace Cindral::Dungeon::Data {
+
+// The critical chance the attacks of this battle added.
+class BuffI2LocBuffMorvaneThrandelCriticalUpBonus : public BuffI2LocBuff<BuffMorvaneThrandelCriticalUpAfterAttack> {
+public:
+    void SetData(const BuffMorvaneThrandelCriticalUpAfterAttack& buff, Brasswick::Localization::I2LocParamValue& param,
+                 std::optional<std::string>& valueUsedForPlural) const override
+    {
+        Write(param, valueUsedForPlural, NumberText(buff.criticalBonus));
+    }
+};
+
+} // namespace Cindral::Dungeon::Data

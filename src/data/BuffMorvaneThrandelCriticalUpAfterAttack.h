@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/Buff.h"
+#include "data/IBuffSingleton.h"
+#include "data/IBuffTriggerAttack.h"
+#include "data/IBuffTriggerEndBattle.h"
+
+namespace Cindral::Dungeon::Data {
+
+// Critical chance that grows with each attack of the holder, given back at the end of the battle. A holder keeps at
+// most one.
+class BuffMorvaneThrandelCriticalUpAfterAttack : public BuffClass<BuffMorvaneThrandelCriticalUpAfterAttack>,
+                                                 public virtual IBuffSingleton,
+                                                 public virtual IBuffTriggerAttack,
+                                                 public virtual IBuffTriggerEndBattle {
+public:
+    int nbAttack = 0;
+    int criticalUpAfterAttack = 0;
+    int criticalBonus = 0;
+
+    std::shared_ptr<Buff> Clone() const override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAttack() override;
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskEndBattle() override;
+};
+
+} // namespace Cindral::Dungeon::Data

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/Buff.h"
+#include "data/IBuffTriggerAdd.h"
+#include "data/IBuffTriggerRemove.h"
+
+namespace Cindral::Dungeon::Data {
+
+// Raises the holder's energetic armour maximum while held.
+class BuffUpdateArmorEnergicalMax : public BuffClass<BuffUpdateArmorEnergicalMax>,
+                                    public virtual IBuffTriggerAdd,
+                                    public virtual IBuffTriggerRemove {
+public:
+    int armorEnergical = 0;
+
+    std::shared_ptr<Buff> Clone() const override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAdd() override;
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskRemove() override;
+};
+
+} // namespace Cindral::Dungeon::Data
