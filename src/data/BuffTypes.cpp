@@ -154,10 +154,26 @@ using Descriptions = DataTypes::Family<BuffI2LocItem, BuffI2LocAttributeCritical
 
 // Marker and value kinds: read by class by the hit formula, the move and action checks and the
 // skill rules.
-using MarkerValueBuffs = DataTypes::Family<BuffCounterAttack, BuffCounterMove, BuffCounterExecuteSkill, BuffBattleScout, BuffDisableScan, BuffBlessedWeapons, BuffCleansePassive, BuffRaggantBleedingTarget, BuffRaggantMovement, BuffSepulchanBerserk, BuffEnergizableOverload, BuffGeneric, BuffCritical, BuffDodge, BuffInitiative, BuffMovement, BuffDamageIncrease, BuffBattlefieldOptimization, BuffStimulate, BuffWeaponCostFree, BuffNodeGeneratorFreeze, BuffRandomTarget, BuffArmorBreaker, BuffEnergyDamage, BuffPhysicalDamage, BuffFleshProtocol, BuffEnhancedBrainCanister, BuffEnhancedSanctusCanister, BuffEnhancedScanner, BuffEnhancedRepair, BuffEnhancedPrismShield, BuffEnhancedElectricGenerator, BuffEnhancedPlasmaPowerCell, BuffFastXP, BuffUlmarothDefenseProtocol, BuffOthrinTech>;
+using MarkerValueBuffs =
+    DataTypes::Family<BuffCounterAttack, BuffCounterMove, BuffCounterExecuteSkill, BuffBattleScout, BuffDisableScan,
+                      BuffBlessedWeapons, BuffCleansePassive, BuffRaggantBleedingTarget, BuffRaggantMovement, BuffSepulchanBerserk,
+                      BuffEnergizableOverload, BuffGeneric, BuffCritical, BuffDodge, BuffInitiative, BuffMovement, BuffDamageIncrease,
+                      BuffBattlefieldOptimization, BuffStimulate, BuffWeaponCostFree, BuffNodeGeneratorFreeze, BuffRandomTarget,
+                      BuffArmorBreaker, BuffEnergyDamage, BuffPhysicalDamage, BuffFleshProtocol, BuffEnhancedBrainCanister,
+                      BuffEnhancedSanctusCanister, BuffEnhancedScanner, BuffEnhancedRepair, BuffEnhancedPrismShield,
+                      BuffEnhancedElectricGenerator, BuffEnhancedPlasmaPowerCell, BuffFastXP, BuffUlmarothDefenseProtocol,
+                      BuffOthrinTech>;
 
 // Side-wide kinds: held by a side, or passed on by it to its units.
-using SideWideBuffs = DataTypes::Family<BuffPlayerUpdateDamage, BuffPlayerUpdateMovement, BuffPlayerUpdateRange, BuffPlayerReduceDamageEnergeticTaken, BuffPlayerReduceDamagePhysicalTaken, BuffPlayerDamagePhysicalUndodgeable, BuffPlayerDamageEnergeticUndodgeable, BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic, BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical, BuffPlayerIncantationOfTheBrathmoorUpdateDamage, BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor, BuffPlayerHushmereBreakEnergyArmor, BuffPlayerLitanyOfTheZaphrineIgnoreArmor, BuffPlayerUpdateHpMax, BuffPlayerUpdateArmorEnergeticMax, BuffPlayerUpdateArmorPhysicalMax, BuffPlayerLumivellDamageIncrease, BuffPlayerVexilReviveAccelerated, BuffDungeonModifierVexilInitiative, BuffUnitBuffPlayer>;
+using SideWideBuffs =
+    DataTypes::Family<BuffPlayerUpdateDamage, BuffPlayerUpdateMovement, BuffPlayerUpdateRange,
+                      BuffPlayerReduceDamageEnergeticTaken, BuffPlayerReduceDamagePhysicalTaken, BuffPlayerDamagePhysicalUndodgeable,
+                      BuffPlayerDamageEnergeticUndodgeable, BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic,
+                      BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical, BuffPlayerIncantationOfTheBrathmoorUpdateDamage,
+                      BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor, BuffPlayerHushmereBreakEnergyArmor,
+                      BuffPlayerLitanyOfTheZaphrineIgnoreArmor, BuffPlayerUpdateHpMax, BuffPlayerUpdateArmorEnergeticMax,
+                      BuffPlayerUpdateArmorPhysicalMax, BuffPlayerLumivellDamageIncrease, BuffPlayerVexilReviveAccelerated,
+                      BuffDungeonModifierVexilInitiative, BuffUnitBuffPlayer>;
 // The trigger kinds: they hand out an effect task when their holder meets an event.
 using TriggerBuffs =
     DataTypes::Family<BuffAcid, BuffBurn, BuffCorruptedTechnologyAfterAttack, BuffIsotrelBullets, BuffCognitionPerKill,
