@@ -14,6 +14,7 @@ class Forgewright : public EntityControllable<ForgewrightDataBase, NodeForgewrig
 public:
     // "firstname lastname" of the copy; throws std::logic_error before setup or spawn.
     std::string GetName() const override;
+    bool IsTroop() const override { return false; }
     bool IsHalvanni() const override { return false; }
     int GetCognitionDeploymentCost() const override { return 0; }
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned

@@ -1,5 +1,6 @@
 #include "entities/NodeBarrier.h"
 
+#include "entities/Barrier.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrierData.h"
 #include "helpers/Search.h"
@@ -24,6 +25,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeBarrier::Data() const
 void NodeBarrier::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeBarrierData>(std::move(value));
+}
+
+void NodeBarrier::Setup(Barrier* entity)
+{
+    if (!data) throw std::logic_error("NodeBarrier: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    data->Setup(entity);
+}
+
+IEntity* NodeBarrier::GetEntity() const
+{
+    return data ? data->entity : nullptr;
 }
 
 void NodeBarrier::RefreshSearch()

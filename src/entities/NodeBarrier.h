@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSetupable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 
@@ -9,6 +10,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
+class Barrier;
 class NodeBarrierData;
 
 // A laser barrier placed in a battle room, in its least form. Here: a map object beside its
@@ -16,7 +18,8 @@ class NodeBarrierData;
 // its tasks come with the interactive objects work.
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
-class NodeBarrier : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable {
+class NodeBarrier : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable,
+                    public INodeSetupable<Barrier> {
 public:
     NodeBarrier();
     ~NodeBarrier() override;
@@ -34,9 +37,11 @@ public:
     void RefreshSearch() override;
     void Despawn() override;
     void Initialize() override { RefreshSearch(); }
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(Barrier* entity) override;
 
-    // INodeSaveable: placed in the scene, not spawned; no tasks yet.
-    IEntity* GetEntity() const override { return nullptr; }
+    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
+    IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
@@ -47,6 +52,7 @@ protected:
 
 private:
     std::shared_ptr<NodeBarrierData> data;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

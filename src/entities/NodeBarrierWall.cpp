@@ -1,5 +1,6 @@
 #include "entities/NodeBarrierWall.h"
 
+#include "entities/BarrierWall.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrierWallData.h"
 #include "helpers/Search.h"
@@ -24,6 +25,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeBarrierWall::Data() const
 void NodeBarrierWall::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeBarrierWallData>(std::move(value));
+}
+
+void NodeBarrierWall::Setup(BarrierWall* entity)
+{
+    if (!data) throw std::logic_error("NodeBarrierWall: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    data->Setup(entity);
+}
+
+IEntity* NodeBarrierWall::GetEntity() const
+{
+    return data ? data->entity : nullptr;
 }
 
 void NodeBarrierWall::RefreshSearch()

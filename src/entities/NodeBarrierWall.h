@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSetupable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 
@@ -9,6 +10,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
+class BarrierWall;
 class NodeBarrierWallData;
 
 // A barrier wall placed in a battle room, in its least form: a laser barrier that raises a
@@ -17,7 +19,8 @@ class NodeBarrierWallData;
 // work.
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
-class NodeBarrierWall : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable {
+class NodeBarrierWall : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable,
+                        public INodeSetupable<BarrierWall> {
 public:
     NodeBarrierWall();
     ~NodeBarrierWall() override;
@@ -35,9 +38,11 @@ public:
     void RefreshSearch() override;
     void Despawn() override;
     void Initialize() override { RefreshSearch(); }
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(BarrierWall* entity) override;
 
-    // INodeSaveable: placed in the scene, not spawned; no tasks yet.
-    IEntity* GetEntity() const override { return nullptr; }
+    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
+    IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
@@ -48,6 +53,7 @@ protected:
 
 private:
     std::shared_ptr<NodeBarrierWallData> data;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

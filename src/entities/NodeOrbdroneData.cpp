@@ -4,6 +4,7 @@
 #include "entities/Node.h"
 #include "entities/NodeForgewright.h"
 #include "platform/scene/GameObject.h"
+#include "entities/Orbdrone.h"
 #include "platform/serialization/Archive.h"
 #include "saves/UniqueId.h"
 
@@ -48,6 +49,7 @@ void NodeOrbdroneData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjecta
     auto* oldData = dynamic_cast<NodeOrbdroneData*>(old);
     auto* newData = dynamic_cast<NodeOrbdroneData*>(loaded);
     if (!oldData || !newData) return;
+    newData->entity = oldData->entity;
     if (newData->follow == oldData->follow) newData->followable = oldData->followable;
 }
 
@@ -56,6 +58,13 @@ void NodeOrbdroneData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("owner", owner);
     archive.Field("follow", follow);
     archive.Field("indexFollowPoint", indexFollowPoint);
+}
+
+void NodeOrbdroneData::Setup(Orbdrone* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
 }
 
 } // namespace Cindral::Dungeon::Entities

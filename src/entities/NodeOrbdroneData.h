@@ -10,6 +10,8 @@ class Component;
 
 namespace Cindral::Dungeon::Entities {
 
+class IEntity;
+class Orbdrone;
 class INode;
 class INodeOrbdroneFollowable;
 class NodeForgewright;
@@ -30,6 +32,11 @@ public:
     // The loaded record keeps the followable link when it follows the same node.
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+    // Runs the entity's one-time setup, then takes what it needs of it; null changes nothing.
+    void Setup(Orbdrone* value);
+
+    // Run-time.
+    IEntity* entity = nullptr;
 
     Brasswick::Engine::Guid owner;
     Brasswick::Engine::Guid follow;

@@ -3,17 +3,27 @@
 #include "data/AttributeModifierContainer.h"
 #include "entities/EntityLife.h"
 #include "saves/ISavedInjectable.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
 
 namespace Cindral::Dungeon::Entities {
 
+class IEntity;
+class VexilOrrivaxFireballStatic;
+
 // The star-god boss's static fireball's saved record, in its least form. Here: its attributes,
-// its life and its data-net flags; the set-up from its entity (name, skills, awake level) comes
+// its life and its data-net flags, and its entity's awake level; its skills come
 // with the boss work.
 class NodeVexilOrrivaxFireballStaticData : public Saves::ISavedInjectable {
 public:
-    // Nothing to take over: the record has no run-time links yet.
-    void Inject(Saves::ISavedInjectable* /*old*/, Saves::ISavedInjectable* /*loaded*/) override {}
+    // The loaded record takes over the entity link.
+    void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+    // Runs the entity's one-time setup, then takes what it needs of it; null changes nothing.
+    void Setup(VexilOrrivaxFireballStatic* value);
+
+    // Run-time.
+    IEntity* entity = nullptr;
+    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
 
     Data::AttributeModifierContainer attributes;
     EntityLife life;

@@ -1,0 +1,29 @@
+#include "entities/NodeGeneratorData.h"
+
+#include "entities/Generator.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeGeneratorData::Setup(Generator* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
+    awakeLevel = value->awakeLevel;
+}
+
+void NodeGeneratorData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeGeneratorData*>(old);
+    auto* to = dynamic_cast<NodeGeneratorData*>(loaded);
+    if (!from || !to) return;
+    to->entity = from->entity;
+}
+
+void NodeGeneratorData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("awakeLevel", awakeLevel);
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,37 @@
+#include "entities/NodeVexilTurretCrossData.h"
+
+#include "entities/VexilTurretCross.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeVexilTurretCrossData::Setup(VexilTurretCross* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
+    awakeLevel = value->awakeLevel;
+    topIsActive = value->topIsActive;
+    rightIsActive = value->rightIsActive;
+    bottomIsActive = value->bottomIsActive;
+    leftIsActive = value->leftIsActive;
+}
+
+void NodeVexilTurretCrossData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeVexilTurretCrossData*>(old);
+    auto* to = dynamic_cast<NodeVexilTurretCrossData*>(loaded);
+    if (!from || !to) return;
+    to->entity = from->entity;
+}
+
+void NodeVexilTurretCrossData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("awakeLevel", awakeLevel);
+    archive.Field("topIsActive", topIsActive);
+    archive.Field("rightIsActive", rightIsActive);
+    archive.Field("bottomIsActive", bottomIsActive);
+    archive.Field("leftIsActive", leftIsActive);
+}
+
+} // namespace Cindral::Dungeon::Entities

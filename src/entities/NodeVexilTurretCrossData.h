@@ -1,0 +1,28 @@
+#pragma once
+
+#include "saves/ISavedInjectable.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
+
+namespace Cindral::Dungeon::Entities {
+
+class IEntity;
+class VexilTurretCross;
+
+// The saved record of the enemy cross turret: the authored fields of its entity, copied by the data setup.
+// The entity is a run-time link a loaded record takes over.
+class NodeVexilTurretCrossData : public Saves::ISavedInjectable {
+public:
+    // Runs the entity's one-time setup, then copies its fields; null changes nothing.
+    void Setup(VexilTurretCross* value);
+    void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    IEntity* entity = nullptr;
+    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
+    bool topIsActive = false;
+    bool rightIsActive = false;
+    bool bottomIsActive = false;
+    bool leftIsActive = false;
+};
+
+} // namespace Cindral::Dungeon::Entities
