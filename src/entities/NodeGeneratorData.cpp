@@ -1,6 +1,7 @@
 #include "entities/NodeGeneratorData.h"
 
 #include "entities/Generator.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -11,6 +12,8 @@ void NodeGeneratorData::Setup(Generator* value)
     value->Setup();
     entity = value;
     awakeLevel = value->awakeLevel;
+    life = value->baseData->life;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 void NodeGeneratorData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -19,10 +22,12 @@ void NodeGeneratorData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInject
     auto* to = dynamic_cast<NodeGeneratorData*>(loaded);
     if (!from || !to) return;
     to->entity = from->entity;
+    to->skills = from->skills;
 }
 
 void NodeGeneratorData::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("life", life);
     archive.Field("awakeLevel", awakeLevel);
 }
 

@@ -5,6 +5,7 @@
 #include "entities/NodeForgewright.h"
 #include "platform/scene/GameObject.h"
 #include "entities/Orbdrone.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 #include "saves/UniqueId.h"
 
@@ -50,6 +51,9 @@ void NodeOrbdroneData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjecta
     auto* newData = dynamic_cast<NodeOrbdroneData*>(loaded);
     if (!oldData || !newData) return;
     newData->entity = oldData->entity;
+    newData->skills = oldData->skills;
+    newData->characterRadius = oldData->characterRadius;
+    newData->movementSpeed = oldData->movementSpeed;
     if (newData->follow == oldData->follow) newData->followable = oldData->followable;
 }
 
@@ -63,8 +67,11 @@ void NodeOrbdroneData::Serialize(Brasswick::Engine::Archive& archive)
 void NodeOrbdroneData::Setup(Orbdrone* value)
 {
     if (!value) return;
-    value->Setup();
     entity = value;
+    value->Setup();
+    characterRadius = value->baseData->characterRadius;
+    movementSpeed = value->baseData->movementSpeed;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,7 @@
 #include "entities/NodeVexilOrrivaxFireballStaticData.h"
 
 #include "entities/VexilOrrivaxFireballStatic.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,7 +10,9 @@ void NodeVexilOrrivaxFireballStaticData::Inject(Saves::ISavedInjectable* old, Sa
 {
     auto* from = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(old);
     auto* to = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(loaded);
-    if (from && to) to->entity = from->entity;
+    if (!from || !to) return;
+    to->entity = from->entity;
+    to->skills = from->skills;
 }
 
 void NodeVexilOrrivaxFireballStaticData::Serialize(Brasswick::Engine::Archive& archive)
@@ -29,6 +32,8 @@ void NodeVexilOrrivaxFireballStaticData::Setup(VexilOrrivaxFireballStatic* value
     value->Setup();
     entity = value;
     awakeLevel = value->awakeLevel;
+    life = value->baseData->life;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 } // namespace Cindral::Dungeon::Entities

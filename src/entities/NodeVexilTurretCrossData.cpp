@@ -1,6 +1,7 @@
 #include "entities/NodeVexilTurretCrossData.h"
 
 #include "entities/VexilTurretCross.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -15,6 +16,8 @@ void NodeVexilTurretCrossData::Setup(VexilTurretCross* value)
     rightIsActive = value->rightIsActive;
     bottomIsActive = value->bottomIsActive;
     leftIsActive = value->leftIsActive;
+    life = value->baseData->life;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 void NodeVexilTurretCrossData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -23,10 +26,12 @@ void NodeVexilTurretCrossData::Inject(Saves::ISavedInjectable* old, Saves::ISave
     auto* to = dynamic_cast<NodeVexilTurretCrossData*>(loaded);
     if (!from || !to) return;
     to->entity = from->entity;
+    to->skills = from->skills;
 }
 
 void NodeVexilTurretCrossData::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("life", life);
     archive.Field("awakeLevel", awakeLevel);
     archive.Field("topIsActive", topIsActive);
     archive.Field("rightIsActive", rightIsActive);

@@ -1,6 +1,7 @@
 #include "entities/NodeVexilTurretData.h"
 
 #include "entities/VexilTurret.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -11,6 +12,8 @@ void NodeVexilTurretData::Setup(VexilTurret* value)
     value->Setup();
     entity = value;
     awakeLevel = value->awakeLevel;
+    life = value->baseData->life;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 void NodeVexilTurretData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -19,10 +22,12 @@ void NodeVexilTurretData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInje
     auto* to = dynamic_cast<NodeVexilTurretData*>(loaded);
     if (!from || !to) return;
     to->entity = from->entity;
+    to->skills = from->skills;
 }
 
 void NodeVexilTurretData::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("life", life);
     archive.Field("awakeLevel", awakeLevel);
 }
 

@@ -6,10 +6,16 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The content entity of the commanders' drone: a map object. Its fields are authored with the room and copied
-// into the object's record by its data setup.
+// The content entity of the commanders' drone: not a unit; its data setup takes the drone's
+// radius, speed and skills from its definition copy.
 class Orbdrone : public Entity<OrbdroneDataBase, NodeOrbdrone> {
 public:
+    Orbdrone() = default;
+    // A drone of the given definition, as the battle launch makes one for a commander's launcher.
+    explicit Orbdrone(std::shared_ptr<OrbdroneDataBase> definition) { refData = std::move(definition); }
+
+    // The drone's node component; null before spawn.
+    NodeOrbdrone* GetNodeOrbdrone() const { return GetNodeComponent(); }
     // The copy's unitName; throws std::logic_error before setup or spawn.
     std::string GetName() const override { return RequireBaseData("name").unitName; }
     void SetupEntity() override {}

@@ -1,0 +1,30 @@
+#include "entities/AshbaradPillarDataBase.h"
+
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "entities/DefinitionSkills.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+AshbaradPillarDataBase::AshbaradPillarDataBase() = default;
+AshbaradPillarDataBase::~AshbaradPillarDataBase() = default;
+
+void AshbaradPillarDataBase::OnCreated()
+{
+    skillInstances = DefinitionSkills::Append(skillInstances, skills, Describe());
+}
+
+LiveSequence<std::shared_ptr<Data::ISkill>> AshbaradPillarDataBase::GetSkills() const
+{
+    return LiveSequence<std::shared_ptr<Data::ISkill>>([this] { return skillInstances; });
+}
+
+void AshbaradPillarDataBase::Serialize(Brasswick::Engine::Archive& archive)
+{
+    EntityDataBase::Serialize(archive);
+    archive.Field("skills", skills);
+    if (archive.IsReading()) DefinitionSkills::RequireNoNull(archive, skills, "skills");
+}
+
+} // namespace Cindral::Dungeon::Entities

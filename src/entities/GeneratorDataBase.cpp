@@ -1,0 +1,30 @@
+#include "entities/GeneratorDataBase.h"
+
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "entities/DefinitionSkills.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+GeneratorDataBase::GeneratorDataBase() = default;
+GeneratorDataBase::~GeneratorDataBase() = default;
+
+void GeneratorDataBase::OnCreated()
+{
+    skillInstances = DefinitionSkills::Append(skillInstances, skills, Describe());
+}
+
+LiveSequence<std::shared_ptr<Data::ISkill>> GeneratorDataBase::GetSkills() const
+{
+    return LiveSequence<std::shared_ptr<Data::ISkill>>([this] { return skillInstances; });
+}
+
+void GeneratorDataBase::Serialize(Brasswick::Engine::Archive& archive)
+{
+    EntityDataBase::Serialize(archive);
+    archive.Field("skills", skills);
+    if (archive.IsReading()) DefinitionSkills::RequireNoNull(archive, skills, "skills");
+}
+
+} // namespace Cindral::Dungeon::Entities
