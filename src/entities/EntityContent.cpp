@@ -7,16 +7,21 @@
 #include "entities/AreaTrigger.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/AshbaradPillarDataBase.h"
+#include "entities/AshbaradPillarDataMb.h"
 #include "entities/Barrier.h"
 #include "entities/BarrierDataBase.h"
+#include "entities/BarrierDataMb.h"
 #include "entities/BarrierWall.h"
 #include "entities/BarrierWallDataBase.h"
+#include "entities/BarrierWallDataMb.h"
 #include "entities/Brulgoth.h"
 #include "entities/BrulgothDataBase.h"
+#include "entities/BrulgothDataMb.h"
 #include "entities/CindralLibrary.h"
 #include "entities/CindralLibraryTest.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
+#include "entities/DrudgeDataMb.h"
 #include "entities/EmergePlatform.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
@@ -25,29 +30,41 @@
 #include "entities/FlyingPlatform.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
+#include "entities/ForgewrightDataMb.h"
 #include "entities/Generator.h"
 #include "entities/GeneratorDataBase.h"
+#include "entities/GeneratorDataMb.h"
 #include "entities/GridTile.h"
 #include "entities/HalvanniRanger.h"
 #include "entities/HalvanniRangerDataBase.h"
+#include "entities/HalvanniRangerDataMb.h"
 #include "entities/HalvanniRangerMelee.h"
 #include "entities/HalvanniRangerMeleeDataBase.h"
+#include "entities/HalvanniRangerMeleeDataMb.h"
 #include "entities/HalvanniVanguard.h"
 #include "entities/HalvanniVanguardDataBase.h"
+#include "entities/HalvanniVanguardDataMb.h"
 #include "entities/HalvanniVanguardMelee.h"
 #include "entities/HalvanniVanguardMeleeDataBase.h"
+#include "entities/HalvanniVanguardMeleeDataMb.h"
 #include "entities/KyrathiBoss.h"
 #include "entities/KyrathiBossDataBase.h"
+#include "entities/KyrathiBossDataMb.h"
 #include "entities/KyrathiDrudge.h"
 #include "entities/KyrathiDrudgeDataBase.h"
+#include "entities/KyrathiDrudgeDataMb.h"
 #include "entities/KyrathiForgewright.h"
 #include "entities/KyrathiForgewrightDataBase.h"
+#include "entities/KyrathiForgewrightDataMb.h"
 #include "entities/MitesTrap.h"
 #include "entities/MitesTrapDataBase.h"
+#include "entities/MitesTrapDataMb.h"
 #include "entities/MorvaneInfiltrator.h"
 #include "entities/MorvaneInfiltratorDataBase.h"
+#include "entities/MorvaneInfiltratorDataMb.h"
 #include "entities/MorvaneThrandel.h"
 #include "entities/MorvaneThrandelDataBase.h"
+#include "entities/MorvaneThrandelDataMb.h"
 #include "entities/Node.h"
 #include "entities/NodeAshbaradPillar.h"
 #include "entities/NodeBarrier.h"
@@ -108,84 +125,121 @@
 #include "entities/NodeVexilWarrior.h"
 #include "entities/Orbdrone.h"
 #include "entities/OrbdroneDataBase.h"
+#include "entities/OrbdroneDataMb.h"
 #include "entities/Player.h"
 #include "entities/RagdollConfig.h"
 #include "entities/RaggantSpawn.h"
 #include "entities/RaggantSpawnDataBase.h"
+#include "entities/RaggantSpawnDataMb.h"
 #include "entities/Sarcophagus.h"
 #include "entities/SarcophagusDataBase.h"
+#include "entities/SarcophagusDataMb.h"
 #include "entities/SectorConfig.h"
 #include "entities/StoryLibrary.h"
 #include "entities/Throne.h"
 #include "entities/ThroneDataBase.h"
+#include "entities/ThroneDataMb.h"
 #include "entities/UlmarothRobot.h"
 #include "entities/UlmarothRobotDataBase.h"
+#include "entities/UlmarothRobotDataMb.h"
 #include "entities/VexilArchive.h"
 #include "entities/VexilArchiveDataBase.h"
+#include "entities/VexilArchiveDataMb.h"
 #include "entities/VexilComputer.h"
 #include "entities/VexilComputerDataBase.h"
+#include "entities/VexilComputerDataMb.h"
 #include "entities/VexilDeathlessNerrow.h"
 #include "entities/VexilDeathlessNerrowDataBase.h"
+#include "entities/VexilDeathlessNerrowDataMb.h"
 #include "entities/VexilDeathlessZorrik.h"
 #include "entities/VexilDeathlessZorrikDataBase.h"
+#include "entities/VexilDeathlessZorrikDataMb.h"
 #include "entities/VexilHelmrik.h"
 #include "entities/VexilHelmrikDataBase.h"
+#include "entities/VexilHelmrikDataMb.h"
 #include "entities/VexilLord.h"
 #include "entities/VexilLordAshbarad.h"
 #include "entities/VexilLordAshbaradDataBase.h"
+#include "entities/VexilLordAshbaradDataMb.h"
 #include "entities/VexilLordDataBase.h"
+#include "entities/VexilLordDataMb.h"
 #include "entities/VexilLordMorkhal.h"
 #include "entities/VexilLordMorkhalDataBase.h"
+#include "entities/VexilLordMorkhalDataMb.h"
 #include "entities/VexilLordQuthran.h"
 #include "entities/VexilLordQuthranDataBase.h"
+#include "entities/VexilLordQuthranDataMb.h"
 #include "entities/VexilLordSethnar.h"
 #include "entities/VexilLordSethnarDataBase.h"
+#include "entities/VexilLordSethnarDataMb.h"
 #include "entities/VexilLordTirzhel.h"
 #include "entities/VexilLordTirzhelDataBase.h"
+#include "entities/VexilLordTirzhelDataMb.h"
 #include "entities/VexilLordVelkhor.h"
 #include "entities/VexilLordVelkhorDataBase.h"
+#include "entities/VexilLordVelkhorDataMb.h"
 #include "entities/VexilMite.h"
 #include "entities/VexilMiteDataBase.h"
+#include "entities/VexilMiteDataMb.h"
 #include "entities/VexilOrrivax.h"
 #include "entities/VexilOrrivaxDataBase.h"
+#include "entities/VexilOrrivaxDataMb.h"
 #include "entities/VexilOrrivaxFireballMoveable.h"
 #include "entities/VexilOrrivaxFireballMoveableDataBase.h"
+#include "entities/VexilOrrivaxFireballMoveableDataMb.h"
 #include "entities/VexilOrrivaxFireballStatic.h"
 #include "entities/VexilOrrivaxFireballStaticDataBase.h"
+#include "entities/VexilOrrivaxFireballStaticDataMb.h"
 #include "entities/VexilProps.h"
 #include "entities/VexilPropsDataBase.h"
+#include "entities/VexilPropsDataMb.h"
 #include "entities/VexilRaggant.h"
 #include "entities/VexilRaggantDataBase.h"
+#include "entities/VexilRaggantDataMb.h"
 #include "entities/VexilRavager.h"
 #include "entities/VexilRavagerDataBase.h"
+#include "entities/VexilRavagerDataMb.h"
 #include "entities/VexilRavagerHeavy.h"
 #include "entities/VexilRavagerHeavyDataBase.h"
+#include "entities/VexilRavagerHeavyDataMb.h"
 #include "entities/VexilSentinelPc.h"
 #include "entities/VexilSentinelPcDataBase.h"
+#include "entities/VexilSentinelPcDataMb.h"
 #include "entities/VexilSentinelThalvern.h"
 #include "entities/VexilSentinelThalvernDataBase.h"
+#include "entities/VexilSentinelThalvernDataMb.h"
 #include "entities/VexilSepulchanShield.h"
 #include "entities/VexilSepulchanShieldDataBase.h"
+#include "entities/VexilSepulchanShieldDataMb.h"
 #include "entities/VexilSepulchanSpear.h"
 #include "entities/VexilSepulchanSpearDataBase.h"
+#include "entities/VexilSepulchanSpearDataMb.h"
 #include "entities/VexilSorveth.h"
 #include "entities/VexilSorvethDataBase.h"
+#include "entities/VexilSorvethDataMb.h"
 #include "entities/VexilSpindrelCrawlith.h"
 #include "entities/VexilSpindrelCrawlithDataBase.h"
+#include "entities/VexilSpindrelCrawlithDataMb.h"
 #include "entities/VexilSpindrelRevenant.h"
 #include "entities/VexilSpindrelRevenantDataBase.h"
+#include "entities/VexilSpindrelRevenantDataMb.h"
 #include "entities/VexilSpindrelScythid.h"
 #include "entities/VexilSpindrelScythidDataBase.h"
+#include "entities/VexilSpindrelScythidDataMb.h"
 #include "entities/VexilTacticalPointCollectableArchiveDataBase.h"
 #include "entities/VexilTurret.h"
 #include "entities/VexilTurretCross.h"
 #include "entities/VexilTurretCrossDataBase.h"
+#include "entities/VexilTurretCrossDataMb.h"
 #include "entities/VexilTurretDataBase.h"
+#include "entities/VexilTurretDataMb.h"
 #include "entities/VexilUmbrath.h"
 #include "entities/VexilUmbrathDataBase.h"
+#include "entities/VexilUmbrathDataMb.h"
 #include "entities/VexilUnitOrderConfig.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "entities/VexilWarriorDataMb.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/content/ContentRegistry.h"
@@ -390,6 +444,61 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeRaggantSpawn>("NodeRaggantSpawn") && ok;
     ok = components.Register<NodeMitesTrap>("NodeMitesTrap") && ok;
     ok = components.Register<NodeAshbaradPillar>("NodeAshbaradPillar") && ok;
+    // Placement components of the kinds
+    ok = components.Register<ForgewrightDataMb>("ForgewrightDataMb") && ok;
+    ok = components.Register<DrudgeDataMb>("DrudgeDataMb") && ok;
+    ok = components.Register<HalvanniRangerDataMb>("HalvanniRangerDataMb") && ok;
+    ok = components.Register<HalvanniRangerMeleeDataMb>("HalvanniRangerMeleeDataMb") && ok;
+    ok = components.Register<HalvanniVanguardDataMb>("HalvanniVanguardDataMb") && ok;
+    ok = components.Register<HalvanniVanguardMeleeDataMb>("HalvanniVanguardMeleeDataMb") && ok;
+    ok = components.Register<BrulgothDataMb>("BrulgothDataMb") && ok;
+    ok = components.Register<UlmarothRobotDataMb>("UlmarothRobotDataMb") && ok;
+    ok = components.Register<MorvaneInfiltratorDataMb>("MorvaneInfiltratorDataMb") && ok;
+    ok = components.Register<MorvaneThrandelDataMb>("MorvaneThrandelDataMb") && ok;
+    ok = components.Register<VexilSpindrelCrawlithDataMb>("VexilSpindrelCrawlithDataMb") && ok;
+    ok = components.Register<VexilRaggantDataMb>("VexilRaggantDataMb") && ok;
+    ok = components.Register<VexilDeathlessNerrowDataMb>("VexilDeathlessNerrowDataMb") && ok;
+    ok = components.Register<VexilDeathlessZorrikDataMb>("VexilDeathlessZorrikDataMb") && ok;
+    ok = components.Register<VexilLordDataMb>("VexilLordDataMb") && ok;
+    ok = components.Register<VexilSentinelThalvernDataMb>("VexilSentinelThalvernDataMb") && ok;
+    ok = components.Register<VexilSentinelPcDataMb>("VexilSentinelPcDataMb") && ok;
+    ok = components.Register<VexilMiteDataMb>("VexilMiteDataMb") && ok;
+    ok = components.Register<VexilWarriorDataMb>("VexilWarriorDataMb") && ok;
+    ok = components.Register<VexilSepulchanSpearDataMb>("VexilSepulchanSpearDataMb") && ok;
+    ok = components.Register<VexilSepulchanShieldDataMb>("VexilSepulchanShieldDataMb") && ok;
+    ok = components.Register<VexilSorvethDataMb>("VexilSorvethDataMb") && ok;
+    ok = components.Register<VexilSpindrelScythidDataMb>("VexilSpindrelScythidDataMb") && ok;
+    ok = components.Register<VexilUmbrathDataMb>("VexilUmbrathDataMb") && ok;
+    ok = components.Register<VexilHelmrikDataMb>("VexilHelmrikDataMb") && ok;
+    ok = components.Register<VexilRavagerDataMb>("VexilRavagerDataMb") && ok;
+    ok = components.Register<VexilLordQuthranDataMb>("VexilLordQuthranDataMb") && ok;
+    ok = components.Register<VexilLordMorkhalDataMb>("VexilLordMorkhalDataMb") && ok;
+    ok = components.Register<VexilLordSethnarDataMb>("VexilLordSethnarDataMb") && ok;
+    ok = components.Register<VexilLordAshbaradDataMb>("VexilLordAshbaradDataMb") && ok;
+    ok = components.Register<VexilLordTirzhelDataMb>("VexilLordTirzhelDataMb") && ok;
+    ok = components.Register<VexilSpindrelRevenantDataMb>("VexilSpindrelRevenantDataMb") && ok;
+    ok = components.Register<VexilLordVelkhorDataMb>("VexilLordVelkhorDataMb") && ok;
+    ok = components.Register<VexilOrrivaxDataMb>("VexilOrrivaxDataMb") && ok;
+    ok = components.Register<VexilRavagerHeavyDataMb>("VexilRavagerHeavyDataMb") && ok;
+    ok = components.Register<VexilOrrivaxFireballMoveableDataMb>("VexilOrrivaxFireballMoveableDataMb") && ok;
+    ok = components.Register<KyrathiDrudgeDataMb>("KyrathiDrudgeDataMb") && ok;
+    ok = components.Register<KyrathiForgewrightDataMb>("KyrathiForgewrightDataMb") && ok;
+    ok = components.Register<KyrathiBossDataMb>("KyrathiBossDataMb") && ok;
+    ok = components.Register<OrbdroneDataMb>("OrbdroneDataMb") && ok;
+    ok = components.Register<VexilTurretDataMb>("VexilTurretDataMb") && ok;
+    ok = components.Register<VexilTurretCrossDataMb>("VexilTurretCrossDataMb") && ok;
+    ok = components.Register<VexilOrrivaxFireballStaticDataMb>("VexilOrrivaxFireballStaticDataMb") && ok;
+    ok = components.Register<GeneratorDataMb>("GeneratorDataMb") && ok;
+    ok = components.Register<VexilArchiveDataMb>("VexilArchiveDataMb") && ok;
+    ok = components.Register<VexilComputerDataMb>("VexilComputerDataMb") && ok;
+    ok = components.Register<SarcophagusDataMb>("SarcophagusDataMb") && ok;
+    ok = components.Register<RaggantSpawnDataMb>("RaggantSpawnDataMb") && ok;
+    ok = components.Register<MitesTrapDataMb>("MitesTrapDataMb") && ok;
+    ok = components.Register<ThroneDataMb>("ThroneDataMb") && ok;
+    ok = components.Register<BarrierDataMb>("BarrierDataMb") && ok;
+    ok = components.Register<BarrierWallDataMb>("BarrierWallDataMb") && ok;
+    ok = components.Register<VexilPropsDataMb>("VexilPropsDataMb") && ok;
+    ok = components.Register<AshbaradPillarDataMb>("AshbaradPillarDataMb") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;

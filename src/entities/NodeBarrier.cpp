@@ -13,6 +13,10 @@ NodeBarrier::~NodeBarrier() = default;
 
 void NodeBarrier::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
+    objectCollider = fields.GetString("objectCollider", objectCollider);
+    rightFence = fields.GetString("rightFence", rightFence);
+    leftFence = fields.GetString("leftFence", leftFence);
+    containerLaser = fields.GetString("containerLaser", containerLaser);
     data->isEnable = fields.GetBool("isEnable", data->isEnable);
     data->autoExecute = fields.GetBool("autoExecute", data->autoExecute);
 }

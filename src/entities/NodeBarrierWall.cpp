@@ -13,6 +13,11 @@ NodeBarrierWall::~NodeBarrierWall() = default;
 
 void NodeBarrierWall::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
+    objectCollider = fields.GetString("objectCollider", objectCollider);
+    rightFence = fields.GetString("rightFence", rightFence);
+    leftFence = fields.GetString("leftFence", leftFence);
+    containerLaser = fields.GetString("containerLaser", containerLaser);
+    wallObstacle = fields.GetString("wallObstacle", wallObstacle);
     data->isEnable = fields.GetBool("isEnable", data->isEnable);
     data->autoExecute = fields.GetBool("autoExecute", data->autoExecute);
 }

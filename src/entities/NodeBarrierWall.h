@@ -6,6 +6,7 @@
 #include "framework/Triggers/IInitializable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
@@ -26,6 +27,13 @@ public:
     ~NodeBarrierWall() override;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    // The parts the span preview lays out, by their paths below this object (scene fields of the
+    // same names); empty when not authored.
+    std::string objectCollider;
+    std::string rightFence;
+    std::string leftFence;
+    std::string containerLaser;
+    std::string wallObstacle;
 
     std::shared_ptr<NodeBarrierWallData> GetNodeBarrierWallData() const { return data; }
 

@@ -2,6 +2,7 @@
 
 #include "entities/VexilTurretCross.h"
 #include "entities/NodeVexilTurretCrossData.h"
+#include "platform/scene/FieldReader.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -24,6 +25,14 @@ void NodeVexilTurretCross::Setup(VexilTurretCross* entity)
     if (!data) throw std::logic_error("NodeVexilTurretCross: no data record to set up");
     entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
     data->Setup(entity);
+}
+
+void NodeVexilTurretCross::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    weaponTop = fields.GetString("weaponTop", weaponTop);
+    weaponRight = fields.GetString("weaponRight", weaponRight);
+    weaponBottom = fields.GetString("weaponBottom", weaponBottom);
+    weaponLeft = fields.GetString("weaponLeft", weaponLeft);
 }
 
 IEntity* NodeVexilTurretCross::GetEntity() const

@@ -6,6 +6,7 @@
 #include "framework/Triggers/IInitializable.h"
 
 #include <memory>
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -29,6 +30,13 @@ public:
     // The data setup: the record's, from the entity, which the object keeps alive from then on.
     void Setup(VexilTurretCross* entity) override;
     void Initialize() override { RefreshSearch(); }
+    // The four weapon objects the placement preview shows or hides, by their paths below this
+    // object (scene fields of the same names); empty when not authored.
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    std::string weaponTop;
+    std::string weaponRight;
+    std::string weaponBottom;
+    std::string weaponLeft;
 
     // INodeSaveable: the entity it was set up from; no tasks yet.
     IEntity* GetEntity() const override;
