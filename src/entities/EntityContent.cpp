@@ -241,6 +241,8 @@
 #include "entities/VexilWarriorDataBase.h"
 #include "entities/VexilWarriorDataMb.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "hub/CustomizationForgewright.h"
+#include "hub/CustomizationForgewrightModel.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -259,6 +261,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<VexilRaggantDataBase>("VexilRaggantDataBase") && ok;
     ok = content.RegisterType<ForgewrightDataBase>("ForgewrightDataBase") && ok;
     ok = content.RegisterType<OrbdroneDataBase>("OrbdroneDataBase") && ok;
+    ok = content.RegisterType<Hub::CustomizationForgewright>("CustomizationForgewright") && ok;
     ok = content.RegisterType<Faction>("Faction") && ok;
     ok = content.RegisterType<Player>("Player") && ok;
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
@@ -499,6 +502,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<BarrierWallDataMb>("BarrierWallDataMb") && ok;
     ok = components.Register<VexilPropsDataMb>("VexilPropsDataMb") && ok;
     ok = components.Register<AshbaradPillarDataMb>("AshbaradPillarDataMb") && ok;
+    ok = components.Register<Hub::CustomizationForgewrightModel>("CustomizationForgewrightModel") && ok;
     ok = components.Register<GridTile>("GridTile") && ok;
     ok = components.Register<EntityDataGroup>("EntityDataGroup") && ok;
     ok = components.Register<StoryLibrary>("StoryLibrary") && ok;
