@@ -20,6 +20,7 @@
 #include "platform/scene/Transform.h"
 #include "saves/SaveTypes.h"
 #include "saves/SavedEntity.h"
+#include "tasks/buffs/TaskEntitySpawnForgewright.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -154,6 +155,31 @@ TEST_F(CommanderTest, TheModelIsBuiltOnTheCommanderAndRefreshedInPlace)
 
     commander->CleanObjects();
     EXPECT_TRUE(model->spawnedProps.empty());
+}
+
+// The commander's spawn task.
+// Run it for a commander and its record, a frame per yield, as the routine stack runs it.
+// The commander stands shown with its model refreshed and cleaned and its record's identifier.
+TEST_F(CommanderTest, TheSpawnTaskBuildsTheModelAndLinksTheRecord)
+{
+    auto definition = content->Named<ForgewrightDataBase>("Forgewright_Aldren");
+    auto record = std::dynamic_pointer_cast<ForgewrightData>(Cindral::Hub::EntityData::Create(definition));
+    ASSERT_NE(record, nullptr);
+    auto commander = std::make_shared<Forgewright>();
+    commander->RefData(definition);
+    auto task = std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawnForgewright>(commander, glm::vec3(2.0f, 0.0f, 3.0f),
+                                                                                             nullptr, false, record);
+    auto routine = task->Execute();
+    Run(routine);
+    EXPECT_EQ(commander->data, record);
+    NodeForgewright* unit = commander->GetNodeComponent();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->model, nullptr);
+    EXPECT_EQ(unit->model->refreshCount, 2) << "built, then refreshed";
+    EXPECT_TRUE(unit->model->spawnedProps.empty()) << "then cleaned";
+    EXPECT_EQ(unit->Record().entityDataGuid, record->GetGuid());
+    EXPECT_TRUE(commander->refEntity()->ActiveSelf());
+    EXPECT_EQ(commander->refEntity()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 3.0f));
 }
 
 // The sect's commander spawns as any unit does.
