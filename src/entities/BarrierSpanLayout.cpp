@@ -1,6 +1,32 @@
 #include "entities/BarrierSpanLayout.h"
 
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <vector>
+
 namespace Cindral::Dungeon::Entities {
+
+namespace {
+
+void SetLocalX(Brasswick::Engine::GameObject* object, float x)
+{
+    if (!object) return;
+    glm::vec3 position = object->GetTransform().LocalPosition();
+    position.x = x;
+    object->GetTransform().SetLocalPosition(position);
+}
+
+void SetScaleX(Brasswick::Engine::GameObject* object, float x)
+{
+    if (!object) return;
+    glm::vec3 scale = object->GetTransform().LocalScale();
+    scale.x = x;
+    object->GetTransform().SetLocalScale(scale);
+}
+
+} // namespace
 
 BarrierSpanLayout BarrierSpanLayout::ForBarrier(int space)
 {
@@ -33,6 +59,25 @@ BarrierSpanLayout BarrierSpanLayout::ForWall(int space)
     layout.laserX = layout.leftFenceX + 0.5f;
     layout.laserEndX = (e - 0.5f) - d;
     return layout;
+}
+
+void BarrierSpanLayout::ApplyTo(Brasswick::Engine::GameObject* collider, Brasswick::Engine::GameObject* obstacle,
+                                Brasswick::Engine::GameObject* rightFence, Brasswick::Engine::GameObject* leftFence,
+                                Brasswick::Engine::GameObject* laser) const
+{
+    SetLocalX(collider, colliderX);
+    SetLocalX(obstacle, obstacleX);
+    SetScaleX(obstacle, obstacleScaleX);
+    if (rightFence) rightFence->GetTransform().SetLocalPosition({rightFenceX, 0.0f, 0.0f});
+    if (leftFence) leftFence->GetTransform().SetLocalPosition({leftFenceX, 0.0f, 0.0f});
+    SetScaleX(collider, colliderScaleX);
+    if (!laser) return;
+    laser->GetTransform().SetLocalPosition({laserX, 0.0f, 0.0f});
+    for (auto* line : laser->GetComponentsInChildren<Brasswick::Engine::LineRenderer>(true)) {
+        std::vector<glm::vec3> points = line->Positions();
+        for (std::size_t i = 0; i < points.size(); ++i) points[i].x = i == 0 ? 0.0f : laserEndX;
+        line->SetPositions(std::move(points));
+    }
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Brasswick::Engine {
+class GameObject;
+}
+
 namespace Cindral::Dungeon::Entities {
 
 // Where the span preview of a barrier or barrier wall puts its parts, along its local x, for a
@@ -18,6 +22,13 @@ struct BarrierSpanLayout {
 
     static BarrierSpanLayout ForBarrier(int space);
     static BarrierSpanLayout ForWall(int space);
+
+    // Puts the parts there, each only when given: x positions and x scales (y and z kept), the
+    // fences at (x, 0, 0), the laser container at (laserX, 0, 0), and on every line under it,
+    // inactive ones included, the first point at x 0 and the later ones at laserEndX.
+    void ApplyTo(Brasswick::Engine::GameObject* collider, Brasswick::Engine::GameObject* obstacle,
+                 Brasswick::Engine::GameObject* rightFence, Brasswick::Engine::GameObject* leftFence,
+                 Brasswick::Engine::GameObject* laser) const;
 };
 
 } // namespace Cindral::Dungeon::Entities

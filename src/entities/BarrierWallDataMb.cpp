@@ -1,7 +1,6 @@
 #include "entities/BarrierWallDataMb.h"
 
 #include "entities/BarrierSpanLayout.h"
-#include "platform/render/LineRenderer.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -12,22 +11,6 @@ Brasswick::Engine::GameObject* Part(NodeBarrierWall& node, const std::string& pa
     return path.empty() ? nullptr : node.GetGameObject()->FindChild(path);
 }
 
-void SetLocalX(Brasswick::Engine::GameObject* object, float x)
-{
-    if (!object) return;
-    glm::vec3 position = object->GetTransform().LocalPosition();
-    position.x = x;
-    object->GetTransform().SetLocalPosition(position);
-}
-
-void SetScaleX(Brasswick::Engine::GameObject* object, float x)
-{
-    if (!object) return;
-    glm::vec3 scale = object->GetTransform().LocalScale();
-    scale.x = x;
-    object->GetTransform().SetLocalScale(scale);
-}
-
 } // namespace
 
 void BarrierWallDataMb::OnInspectorGUI()
@@ -35,23 +18,9 @@ void BarrierWallDataMb::OnInspectorGUI()
     EntityDataMb::OnInspectorGUI();
     NodeBarrierWall* placed = GetNode();
     if (!placed || !entity) return;
-    const BarrierSpanLayout layout = BarrierSpanLayout::ForWall(entity->space);
-    Brasswick::Engine::GameObject* collider = Part(*placed, placed->objectCollider);
-    SetLocalX(collider, layout.colliderX);
-    Brasswick::Engine::GameObject* obstacle = Part(*placed, placed->wallObstacle);
-    SetLocalX(obstacle, layout.obstacleX);
-    SetScaleX(obstacle, layout.obstacleScaleX);
-    if (auto* right = Part(*placed, placed->rightFence)) right->GetTransform().SetLocalPosition({layout.rightFenceX, 0.0f, 0.0f});
-    if (auto* left = Part(*placed, placed->leftFence)) left->GetTransform().SetLocalPosition({layout.leftFenceX, 0.0f, 0.0f});
-    SetScaleX(collider, layout.colliderScaleX);
-    Brasswick::Engine::GameObject* laser = Part(*placed, placed->containerLaser);
-    if (!laser) return;
-    laser->GetTransform().SetLocalPosition({layout.laserX, 0.0f, 0.0f});
-    for (auto* line : laser->GetComponentsInChildren<Brasswick::Engine::LineRenderer>(true)) {
-        std::vector<glm::vec3> points = line->Positions();
-        for (std::size_t i = 0; i < points.size(); ++i) points[i].x = i == 0 ? 0.0f : layout.laserEndX;
-        line->SetPositions(std::move(points));
-    }
+    BarrierSpanLayout::ForWall(entity->space)
+        .ApplyTo(Part(*placed, placed->objectCollider), Part(*placed, placed->wallObstacle), Part(*placed, placed->rightFence),
+                 Part(*placed, placed->leftFence), Part(*placed, placed->containerLaser));
 }
 
 void BarrierWallDataMb::LoadEntity(const Brasswick::Engine::FieldReader& authored)

@@ -1,43 +1,14 @@
 #pragma once
 
-#include "entities/EntityDataBase.h"
-#include "entities/LiveSequence.h"
-
-#include <memory>
-#include <vector>
-
-namespace Cindral::Dungeon::Data {
-class ISkill;
-class Skill;
-}
+#include "entities/EntitySkillBearingDataBase.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The definition of the shield generator: a map object that acts with its own skills, which its copy's OnCreated
-// makes once.
-class GeneratorDataBase : public EntityDataBase {
-protected:
-    std::vector<std::shared_ptr<Data::Skill>> skills;
-
+// The definition of the shield generator: a map object that acts with its own skills.
+class GeneratorDataBase : public EntitySkillBearingDataBase {
 public:
-    // Made by OnCreated; run-time.
-    std::vector<std::shared_ptr<Data::ISkill>> skillInstances;
-
-    GeneratorDataBase();
-    ~GeneratorDataBase() override;
-
     std::string_view TypeName() const override { return "GeneratorDataBase"; }
     TYPE GetEntityType() const override { return TYPE::GENERATOR; }
-    bool IsTroop() const override { return false; }
-
-    // One run-time skill per asset, in order. All or nothing: a failure leaves the list as it was.
-    void OnCreated() override;
-    // Lazy: the run-time skills as they are at each pass.
-    LiveSequence<std::shared_ptr<Data::ISkill>> GetSkills() const;
-    const std::vector<std::shared_ptr<Data::Skill>>& GetRefSkills() const { return skills; }
-    void SetSkills(std::vector<std::shared_ptr<Data::Skill>> value) { skills = std::move(value); }
-
-    void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,4 +1,4 @@
-#include "entities/VexilTurretDataBase.h"
+#include "entities/EntitySkillBearingDataBase.h"
 
 #include "data/ISkill.h"
 #include "data/Skill.h"
@@ -7,20 +7,20 @@
 
 namespace Cindral::Dungeon::Entities {
 
-VexilTurretDataBase::VexilTurretDataBase() = default;
-VexilTurretDataBase::~VexilTurretDataBase() = default;
+EntitySkillBearingDataBase::EntitySkillBearingDataBase() = default;
+EntitySkillBearingDataBase::~EntitySkillBearingDataBase() = default;
 
-void VexilTurretDataBase::OnCreated()
+void EntitySkillBearingDataBase::OnCreated()
 {
     skillInstances = DefinitionSkills::Append(skillInstances, skills, Describe());
 }
 
-LiveSequence<std::shared_ptr<Data::ISkill>> VexilTurretDataBase::GetSkills() const
+LiveSequence<std::shared_ptr<Data::ISkill>> EntitySkillBearingDataBase::GetSkills() const
 {
     return LiveSequence<std::shared_ptr<Data::ISkill>>([this] { return skillInstances; });
 }
 
-void VexilTurretDataBase::Serialize(Brasswick::Engine::Archive& archive)
+void EntitySkillBearingDataBase::Serialize(Brasswick::Engine::Archive& archive)
 {
     EntityDataBase::Serialize(archive);
     archive.Field("skills", skills);
