@@ -4,6 +4,7 @@
 #include "data/DataTypes.h"
 #include "data/Skill.h"
 #include "entities/AreaSpawn.h"
+#include "entities/AreaSpawnDataMb.h"
 #include "entities/AreaTrigger.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/AshbaradPillarDataBase.h"
@@ -447,6 +448,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeRaggantSpawn>("NodeRaggantSpawn") && ok;
     ok = components.Register<NodeMitesTrap>("NodeMitesTrap") && ok;
     ok = components.Register<NodeAshbaradPillar>("NodeAshbaradPillar") && ok;
+    ok = components.Register<AreaSpawnDataMb>("AreaSpawnDataMb") && ok;
     // Placement components of the kinds
     ok = components.Register<ForgewrightDataMb>("ForgewrightDataMb") && ok;
     ok = components.Register<DrudgeDataMb>("DrudgeDataMb") && ok;

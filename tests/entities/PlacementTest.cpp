@@ -2,6 +2,9 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
+#include "entities/AreaSpawn.h"
+#include "entities/AreaSpawnData.h"
+#include "entities/AreaSpawnDataMb.h"
 #include "entities/BarrierDataMb.h"
 #include "entities/BarrierSpanLayout.h"
 #include "entities/GeneratorDataMb.h"
@@ -207,6 +210,27 @@ TEST_F(PlacementTest, TheBarrierPreviewLaysItsSpanOut)
     EXPECT_FLOAT_EQ(laser->GetTransform().LocalPosition().x + beam->GetPosition(0).x, -1.5f);
     EXPECT_FLOAT_EQ(laser->GetTransform().LocalPosition().x + beam->GetPosition(1).x, 1.5f);
     EXPECT_FLOAT_EQ(beam->GetPosition(1).y, 0.5f);
+}
+
+// A spawn zone's placement takes the cells of its bounds meshes when created and hands them, with
+// its flag and position, to the first active zone below it when the room is set up.
+TEST_F(PlacementTest, ASpawnZonePlacementSetsUpTheFirstActiveZone)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom();
+    auto* placement = Placement<AreaSpawnDataMb>(room, "SpawnZone");
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->startPosition, AreaSpawnDataMb::START_POSITION::START_POSITION_2);
+    // The strip spans x 5 to 7, z 1 to 2 in the world.
+    const std::vector<glm::vec3> cells{{5.5f, 0.0f, 1.5f}, {6.5f, 0.0f, 1.5f}};
+    EXPECT_EQ(placement->gridNodeCoordinates, cells);
+    const AreaSpawnData& zone = *Placement<AreaSpawn>(room, "SpawnZone/Zone")->GetData();
+    EXPECT_TRUE(zone.forReinforcement);
+    EXPECT_EQ(zone.gridNodeCoordinates, cells);
+    EXPECT_EQ(zone.basePosition, glm::vec3(6.0f, 0.0f, 1.0f));
+    const AreaSpawnData& stored = *Placement<AreaSpawn>(room, "SpawnZone/ZoneStored")->GetData();
+    EXPECT_FALSE(stored.forReinforcement);
+    EXPECT_TRUE(stored.gridNodeCoordinates.empty()) << "an inactive zone is passed over";
 }
 
 // The span layouts of the barrier and the wall for odd and even spans.
