@@ -1,5 +1,7 @@
 #include "entities/CindralLibrary.h"
 
+#include "hub/CustomizationForgewright.h"
+
 #include "saves/GameplayConfig.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/SectorConfig.h"
@@ -41,6 +43,7 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     gameplayConfig = fields.GetAsset<Boot::GameplayConfig>("gameplayConfig");
     LoadNewGameLists(fields, "", newGameForgewrights, newGameBlueprints, newGameShipSkill, newGameTroopBlueprint);
     canticleConfig = fields.GetAsset<Hub::CanticleConfig>("canticleConfig");
+    customizationForgewright = fields.GetAsset<Hub::CustomizationForgewright>("customizationForgewright");
     LoadList(fields, "forgewrightInfos", "", forgewrightInfos);
     LoadList(fields, "sectorConfigs", "", sectorConfigs);
     morkhalSector = fields.GetAsset<SectorConfig>("morkhalSector");

@@ -10,6 +10,7 @@ namespace Cindral::Boot {
 class GameplayConfig;
 }
 namespace Cindral::Hub {
+class CustomizationForgewright;
 class Blueprint;
 class CanticleConfig;
 class ForgewrightInfo;
@@ -39,6 +40,8 @@ public:
     std::vector<std::shared_ptr<Hub::TroopBlueprint>> newGameTroopBlueprint;
     // Every canticle definition.
     std::shared_ptr<Hub::CanticleConfig> canticleConfig;
+    // The commander model configuration; null when not authored.
+    std::shared_ptr<Hub::CustomizationForgewright> customizationForgewright;
     // The commanders' visual identities, handed out by team position.
     std::vector<std::shared_ptr<Hub::ForgewrightInfo>> forgewrightInfos;
     // One entry per sector of the campaign, in authored order.

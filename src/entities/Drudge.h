@@ -7,13 +7,16 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The content entity of the player's servant troop, in its least form. Here: the entity that
-// spawns the troop's template and hands itself to its node; its deployment cost in cognition
-// points comes with the troops work.
+// The content entity of the player's servant troop.
 class Drudge : public EntityControllable<DrudgeDataBase, NodeDrudge>, public virtual IEntityCindral {
 public:
+    bool IsTroop() const override { return true; }
     bool IsHalvanni() const override { return false; }
-    int GetCognitionDeploymentCost() const override { return 0; }
+    // Read from the copy; throws std::logic_error before setup or spawn.
+    int GetCognitionDeploymentCost() const override
+    {
+        return RequireBaseData("cognition deployment cost").cognitionPointCostDeployment;
+    }
     // Hands the entity to its node's data setup; throws std::logic_error when the spawned
     // template had no NodeDrudge.
     void SetupData() override;

@@ -88,6 +88,20 @@ public:
     std::shared_ptr<T> baseData;
 
 protected:
+    // The data setup of a kind: hands `self` to its node; throws std::logic_error naming the
+    // entity and the missing component when the spawned template had no node of the kind.
+    template <class Self>
+    void SetupNode(Self* self, const char* entityClass, const char* nodeClass)
+    {
+        U* unit = this->node.Get();
+        if (!unit) {
+            throw std::logic_error(std::string(entityClass) + " " +
+                                   (this->refData ? this->refData->Describe() : std::string("(no definition)")) +
+                                   ": the spawned template has no " + nodeClass + " component");
+        }
+        unit->Setup(self);
+    }
+
     const T& RequireRefData(const char* what) const
     {
         if (!refData) throw std::logic_error(std::string("An entity without a reference definition has no ") + what);

@@ -6,9 +6,6 @@
 #include "entities/INodeControllable.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace Cindral::Dungeon::Entities {
 
 // The content entity of a unit kind.
@@ -28,21 +25,6 @@ public:
     void RefreshData() override
     {
         if (U* unit = this->node.Get()) unit->RefreshSearch();
-    }
-
-protected:
-    // The data setup of a kind: hands `self` to its node; throws std::logic_error naming the
-    // entity and the missing component when the spawned template had no node of the kind.
-    template <class Self>
-    void SetupNode(Self* self, const char* entityClass, const char* nodeClass)
-    {
-        U* unit = this->node.Get();
-        if (!unit) {
-            throw std::logic_error(std::string(entityClass) + " " +
-                                   (this->refData ? this->refData->Describe() : std::string("(no definition)")) +
-                                   ": the spawned template has no " + nodeClass + " component");
-        }
-        unit->Setup(self);
     }
 };
 

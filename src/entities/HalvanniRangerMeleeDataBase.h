@@ -4,12 +4,16 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The definition of one troop kind the hub deploys; the kind is all it adds.
+// The definition of one troop kind the hub deploys: the kind and its deployment cost in battle.
 class HalvanniRangerMeleeDataBase : public EntityControllableDataBase {
 public:
+    // Cognition points the player pays to deploy one unit of the kind in battle.
+    int cognitionPointCostDeployment = 0;
+
     std::string_view TypeName() const override { return "HalvanniRangerMeleeDataBase"; }
     TYPE GetEntityType() const override { return TYPE::HALVANNI_RANGER_MELEE; }
     bool IsTroop() const override { return true; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 
 } // namespace Cindral::Dungeon::Entities

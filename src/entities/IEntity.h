@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Brasswick::Engine {
+class Archive;
 class Component;
 class Routine;
 }
@@ -36,6 +37,9 @@ public:
     // Read from the reference definition; throw std::logic_error without one.
     virtual EntityDataBase::TYPE GetEntityType() const = 0;
     virtual bool IsTroop() const = 0;
+    // The entity's own saved fields, beside its class and definition (a kind with none saves
+    // nothing).
+    virtual void SerializeFields(Brasswick::Engine::Archive& /*archive*/) {}
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -81,6 +81,8 @@ public:
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
     std::shared_ptr<NodeData> GetNodeData() const { return data; }
     Brasswick::Engine::GameObject* GetPivot() const override { return pivot; }
+    // The object the model turns on; the commander sets its cosmetic model here.
+    void SetPivot(Brasswick::Engine::GameObject* value) { pivot = value; }
     Grids::GridNode* GetGridNode() const override;
     void SetGridNode(Grids::GridNode* gridNode) override;
     std::vector<Grids::GridNode*> GetGridNodes() const override;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSetupable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
 
+class Barrier;
 class NodeBarrierData;
 
 // A laser barrier placed in a battle room, in its least form. Here: a map object beside its
@@ -16,12 +19,19 @@ class NodeBarrierData;
 // its tasks come with the interactive objects work.
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
-class NodeBarrier : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable {
+class NodeBarrier : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable,
+                    public INodeSetupable<Barrier> {
 public:
     NodeBarrier();
     ~NodeBarrier() override;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    // The parts the span preview lays out, by their paths below this object (scene fields of the
+    // same names); empty when not authored.
+    std::string objectCollider;
+    std::string rightFence;
+    std::string leftFence;
+    std::string containerLaser;
 
     std::shared_ptr<NodeBarrierData> GetNodeBarrierData() const { return data; }
 
@@ -34,9 +44,11 @@ public:
     void RefreshSearch() override;
     void Despawn() override;
     void Initialize() override { RefreshSearch(); }
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(Barrier* entity) override;
 
-    // INodeSaveable: placed in the scene, not spawned; no tasks yet.
-    IEntity* GetEntity() const override { return nullptr; }
+    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
+    IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
@@ -47,6 +59,7 @@ protected:
 
 private:
     std::shared_ptr<NodeBarrierData> data;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,6 @@
 #include "entities/NodeBarrierWall.h"
 
+#include "entities/BarrierWall.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrierWallData.h"
 #include "helpers/Search.h"
@@ -12,6 +13,11 @@ NodeBarrierWall::~NodeBarrierWall() = default;
 
 void NodeBarrierWall::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
+    objectCollider = fields.GetString("objectCollider", objectCollider);
+    rightFence = fields.GetString("rightFence", rightFence);
+    leftFence = fields.GetString("leftFence", leftFence);
+    containerLaser = fields.GetString("containerLaser", containerLaser);
+    wallObstacle = fields.GetString("wallObstacle", wallObstacle);
     data->isEnable = fields.GetBool("isEnable", data->isEnable);
     data->autoExecute = fields.GetBool("autoExecute", data->autoExecute);
 }
@@ -24,6 +30,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeBarrierWall::Data() const
 void NodeBarrierWall::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeBarrierWallData>(std::move(value));
+}
+
+void NodeBarrierWall::Setup(BarrierWall* entity)
+{
+    if (!data) throw std::logic_error("NodeBarrierWall: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    data->Setup(entity);
+}
+
+IEntity* NodeBarrierWall::GetEntity() const
+{
+    return data ? data->entity : nullptr;
 }
 
 void NodeBarrierWall::RefreshSearch()

@@ -1,14 +1,41 @@
 #include "entities/NodeBarrierWallData.h"
 
+#include "entities/BarrierWall.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
+
+void NodeBarrierWallData::Setup(BarrierWall* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
+    autoExecute = value->autoExecute;
+    activatedAtFirst = value->activatedAtFirst;
+    nbTurnActive = value->nbTurnActive;
+    nbTurnDeactive = value->nbTurnDeactive;
+    space = value->space;
+    awakeLevel = value->awakeLevel;
+}
+
+void NodeBarrierWallData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeBarrierWallData*>(old);
+    auto* to = dynamic_cast<NodeBarrierWallData*>(loaded);
+    if (!from || !to) return;
+    to->entity = from->entity;
+}
 
 void NodeBarrierWallData::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("isEnable", isEnable);
     archive.Field("autoExecute", autoExecute);
     archive.Field("nbTurnWhenLastEnable", nbTurnWhenLastEnable);
+    archive.Field("activatedAtFirst", activatedAtFirst);
+    archive.Field("nbTurnActive", nbTurnActive);
+    archive.Field("nbTurnDeactive", nbTurnDeactive);
+    archive.Field("space", space);
+    archive.Field("awakeLevel", awakeLevel);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,23 +1,39 @@
 #pragma once
 
 #include "saves/ISavedInjectable.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace Cindral::Dungeon::Entities {
 
+class IEntity;
+class BarrierWall;
+
 // The saved state of a barrier wall, the same as a laser barrier's: whether it is on, whether
 // it switches by itself, and the turn it was last switched on (none before the first time).
-// No run-time links to carry over.
+// Beside them, the authored fields of its entity.
 class NodeBarrierWallData : public Saves::ISavedInjectable {
 public:
     bool isEnable = false;
     bool autoExecute = false;
     std::optional<std::int32_t> nbTurnWhenLastEnable;
 
-    void Inject(Saves::ISavedInjectable* /*old*/, Saves::ISavedInjectable* /*loaded*/) override {}
+    bool activatedAtFirst = false;
+    int nbTurnActive = 0;
+    int nbTurnDeactive = 0;
+    int space = 0;
+    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
+
+    // Runs the entity's one-time setup, then copies its authored fields; null changes nothing.
+    void Setup(BarrierWall* value);
+    // The loaded record takes over the entity link.
+    void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // Run-time.
+    IEntity* entity = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,14 +7,17 @@
 #include <memory>
 #include <string>
 
+namespace Cindral::Hub {
+class CustomizationForgewrightModel;
+}
+
 namespace Cindral::Dungeon::Entities {
 
 class Forgewright;
 class NodeForgewrightData;
 
-// The commander's node, in its least form. Here: the unit base with the commander's record,
-// a unit of the player's side; the model, sounds and the commander's own answers come with
-// the commander work.
+// The commander's node, in its least form. Here: the unit base with the commander's record, a
+// unit of the player's side, and its cosmetic model; its sounds come with the commander work.
 class NodeForgewright : public NodeControllable, public virtual INodePlayable, public INodeSetupable<Forgewright> {
 public:
     NodeForgewright();
@@ -24,6 +27,9 @@ public:
     // The record's "firstname lastname"; empty without a record.
     std::string GetName() const override;
     std::shared_ptr<NodeForgewrightData> GetNodeForgewrightData() const;
+
+    // The cosmetic model Forgewright::SpawnModel made; null before.
+    Hub::CustomizationForgewrightModel* model = nullptr;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The rival sect's boss's node, in its least form: a unit under the kind's own class, which the
-// kind rules look for; its record, search point and revival come with the kinds work.
-class NodeKyrathiBoss : public NodeControllable {};
+class KyrathiBoss;
+
+// The node of the rival sect's boss: a unit, under the kind's own class.
+class NodeKyrathiBoss : public NodeControllable, public INodeSetupable<KyrathiBoss> {
+public:
+    NodeKyrathiBoss();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(KyrathiBoss* entity) override;
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/INodePlayer.h"
+#include "entities/INodeSetupable.h"
 #include "entities/Node.h"
 
 #include <memory>
@@ -8,11 +9,22 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// A swarm trap on the grid: a cell swarms of the enemy AI go to. Here: its side and its hit
-// points, as the trap search reads them; its record, interaction and waking come with the
-// map-object work.
-class NodeMitesTrap : public Node, public virtual INodePlayer {
+class IEntity;
+class MitesTrap;
+class NodeMitesTrapData;
+
+// A swarm trap on the grid: a cell swarms of the enemy AI go to. Here: its side, its hit points
+// (as the trap search reads them) and its record set up from its entity; interaction and waking
+// come with the map-object work.
+class NodeMitesTrap : public Node, public virtual INodePlayer, public INodeSetupable<MitesTrap> {
 public:
+    NodeMitesTrap();
+    ~NodeMitesTrap() override;
+
+    std::shared_ptr<NodeMitesTrapData> GetNodeMitesTrapData() const;
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(MitesTrap* entity) override;
+
     NodePlayer* GetNodePlayer() const override { return nullptr; }
     std::shared_ptr<Player> GetPlayer() const override { return player; }
     void SetPlayer(std::shared_ptr<Player> value) { player = std::move(value); }
@@ -21,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<Player> player;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,7 +1,10 @@
 #include "entities/NodeOrbdrone.h"
 
+#include "entities/Orbdrone.h"
 #include "entities/NodeOrbdroneData.h"
 #include "helpers/Search.h"
+
+#include <stdexcept>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -16,6 +19,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeOrbdrone::Data() const
 void NodeOrbdrone::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeOrbdroneData>(std::move(value));
+}
+
+void NodeOrbdrone::Setup(Orbdrone* entity)
+{
+    if (!data) throw std::logic_error("NodeOrbdrone: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    data->Setup(entity);
+}
+
+IEntity* NodeOrbdrone::GetEntity() const
+{
+    return data ? data->entity : nullptr;
 }
 
 void NodeOrbdrone::Initialize()

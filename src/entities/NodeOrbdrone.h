@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSetupable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 
@@ -8,6 +9,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
+class Orbdrone;
 class NodeOrbdroneData;
 
 // A commander's drone, beside its Node, in its least form: not a unit of the base and not
@@ -15,7 +17,8 @@ class NodeOrbdroneData;
 // its registry entries; its collection, movement and tasks come with the drone work.
 class NodeOrbdrone : public NodeAttachment,
                      public virtual INodeSaveable,
-                     public Brasswick::Triggers::IInitializable {
+                     public Brasswick::Triggers::IInitializable,
+                     public INodeSetupable<Orbdrone> {
 public:
     NodeOrbdrone();
     ~NodeOrbdrone() override;
@@ -25,6 +28,8 @@ public:
     // INode: the setter keeps a NodeOrbdroneData only (null otherwise).
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(Orbdrone* entity) override;
 
     // Initialisation registers the drone.
     void Initialize() override;
@@ -32,8 +37,8 @@ public:
     void RefreshSearch() override;
     void Despawn() override;
 
-    // INodeSaveable: no entity or tasks yet.
-    IEntity* GetEntity() const override { return nullptr; }
+    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
+    IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
@@ -44,6 +49,7 @@ protected:
 
 private:
     std::shared_ptr<NodeOrbdroneData> data;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

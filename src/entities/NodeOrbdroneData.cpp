@@ -4,6 +4,8 @@
 #include "entities/Node.h"
 #include "entities/NodeForgewright.h"
 #include "platform/scene/GameObject.h"
+#include "entities/Orbdrone.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 #include "saves/UniqueId.h"
 
@@ -48,6 +50,10 @@ void NodeOrbdroneData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjecta
     auto* oldData = dynamic_cast<NodeOrbdroneData*>(old);
     auto* newData = dynamic_cast<NodeOrbdroneData*>(loaded);
     if (!oldData || !newData) return;
+    newData->entity = oldData->entity;
+    newData->skills = oldData->skills;
+    newData->characterRadius = oldData->characterRadius;
+    newData->movementSpeed = oldData->movementSpeed;
     if (newData->follow == oldData->follow) newData->followable = oldData->followable;
 }
 
@@ -56,6 +62,16 @@ void NodeOrbdroneData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("owner", owner);
     archive.Field("follow", follow);
     archive.Field("indexFollowPoint", indexFollowPoint);
+}
+
+void NodeOrbdroneData::Setup(Orbdrone* value)
+{
+    if (!value) return;
+    entity = value;
+    value->Setup();
+    characterRadius = value->baseData->characterRadius;
+    movementSpeed = value->baseData->movementSpeed;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 } // namespace Cindral::Dungeon::Entities

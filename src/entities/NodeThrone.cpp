@@ -1,6 +1,7 @@
 #include "entities/NodeThrone.h"
 
 #include "entities/NodeThroneData.h"
+#include "entities/Throne.h"
 #include "helpers/Search.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -8,6 +9,16 @@ namespace Cindral::Dungeon::Entities {
 NodeThrone::NodeThrone()
 {
     Node::Data(std::make_shared<NodeThroneData>());
+}
+
+NodeThrone::~NodeThrone() = default;
+
+void NodeThrone::Setup(Throne* entity)
+{
+    std::shared_ptr<NodeThroneData> record = GetNodeThroneData();
+    if (!record) throw std::logic_error("NodeThrone: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    record->Setup(entity);
 }
 
 std::shared_ptr<NodeThroneData> NodeThrone::GetNodeThroneData() const

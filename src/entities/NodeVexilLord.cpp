@@ -1,5 +1,6 @@
 #include "entities/NodeVexilLord.h"
 
+#include "entities/VexilLord.h"
 #include "entities/NodeVexilLordData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilLord::NodeVexilLord()
 {
     data = std::make_shared<NodeVexilLordData>();
+}
+
+void NodeVexilLord::Setup(VexilLord* entity)
+{
+    SetupFrom(entity, "NodeVexilLord");
 }
 
 bool NodeVexilLord::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -1,5 +1,6 @@
 #include "entities/NodeVexilLordAshbarad.h"
 
+#include "entities/VexilLordAshbarad.h"
 #include "entities/NodeVexilLordAshbaradData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilLordAshbarad::NodeVexilLordAshbarad()
 {
     data = std::make_shared<NodeVexilLordAshbaradData>();
+}
+
+void NodeVexilLordAshbarad::Setup(VexilLordAshbarad* entity)
+{
+    SetupFrom(entity, "NodeVexilLordAshbarad");
 }
 
 bool NodeVexilLordAshbarad::AcceptsData(const Saves::ISavedInjectable& record) const

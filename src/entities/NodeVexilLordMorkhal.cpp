@@ -1,5 +1,6 @@
 #include "entities/NodeVexilLordMorkhal.h"
 
+#include "entities/VexilLordMorkhal.h"
 #include "entities/NodeVexilLordMorkhalData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilLordMorkhal::NodeVexilLordMorkhal()
 {
     data = std::make_shared<NodeVexilLordMorkhalData>();
+}
+
+void NodeVexilLordMorkhal::Setup(VexilLordMorkhal* entity)
+{
+    SetupFrom(entity, "NodeVexilLordMorkhal");
 }
 
 bool NodeVexilLordMorkhal::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -1,5 +1,6 @@
 #include "entities/NodeVexilLordQuthran.h"
 
+#include "entities/VexilLordQuthran.h"
 #include "entities/NodeVexilLordQuthranData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilLordQuthran::NodeVexilLordQuthran()
 {
     data = std::make_shared<NodeVexilLordQuthranData>();
+}
+
+void NodeVexilLordQuthran::Setup(VexilLordQuthran* entity)
+{
+    SetupFrom(entity, "NodeVexilLordQuthran");
 }
 
 bool NodeVexilLordQuthran::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilLordQuthran;
+
 // The enemy lord Quthran's node, in its least form. Here: a unit that yields cognition points,
 // under the kind's own class; its activation comes with the lords work.
-class NodeVexilLordQuthran : public NodeControllableCollectable {
+class NodeVexilLordQuthran : public NodeControllableCollectable, public INodeSetupable<VexilLordQuthran> {
 public:
     NodeVexilLordQuthran();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilLordQuthran* entity) override;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilLordSethnar;
+
 // The enemy lord Sethnar's node, in its least form. Here: a unit that yields cognition points,
 // under the kind's own class; its sarcophagi come with the lords work.
-class NodeVexilLordSethnar : public NodeControllableCollectable {
+class NodeVexilLordSethnar : public NodeControllableCollectable, public INodeSetupable<VexilLordSethnar> {
 public:
     NodeVexilLordSethnar();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilLordSethnar* entity) override;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -1,5 +1,6 @@
 #include "entities/NodeVexilLordTirzhel.h"
 
+#include "entities/VexilLordTirzhel.h"
 #include "entities/NodeVexilLordTirzhelData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilLordTirzhel::NodeVexilLordTirzhel()
 {
     data = std::make_shared<NodeVexilLordTirzhelData>();
+}
+
+void NodeVexilLordTirzhel::Setup(VexilLordTirzhel* entity)
+{
+    SetupFrom(entity, "NodeVexilLordTirzhel");
 }
 
 bool NodeVexilLordTirzhel::AcceptsData(const Saves::ISavedInjectable& record) const

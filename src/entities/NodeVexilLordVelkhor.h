@@ -1,14 +1,20 @@
 #pragma once
 
+#include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilLordVelkhor;
+
 // The enemy lord Velkhor's node, in its least form. Here: a unit that yields cognition points,
 // under the kind's own class; its own turn entries come with the lords work.
-class NodeVexilLordVelkhor : public NodeControllableCollectable {
+class NodeVexilLordVelkhor : public NodeControllableCollectable, public INodeSetupable<VexilLordVelkhor> {
 public:
     NodeVexilLordVelkhor();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilLordVelkhor* entity) override;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -1,5 +1,6 @@
 #include "entities/NodeVexilOrrivax.h"
 
+#include "entities/VexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilOrrivax::NodeVexilOrrivax()
 {
     data = std::make_shared<NodeVexilOrrivaxData>();
+}
+
+void NodeVexilOrrivax::Setup(VexilOrrivax* entity)
+{
+    SetupFrom(entity, "NodeVexilOrrivax");
 }
 
 bool NodeVexilOrrivax::IsDestroyable() const

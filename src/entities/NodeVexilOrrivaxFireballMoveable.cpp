@@ -1,5 +1,6 @@
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
 
+#include "entities/VexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballMoveableData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -7,6 +8,11 @@ namespace Cindral::Dungeon::Entities {
 NodeVexilOrrivaxFireballMoveable::NodeVexilOrrivaxFireballMoveable()
 {
     data = std::make_shared<NodeVexilOrrivaxFireballMoveableData>();
+}
+
+void NodeVexilOrrivaxFireballMoveable::Setup(VexilOrrivaxFireballMoveable* entity)
+{
+    SetupFrom(entity, "NodeVexilOrrivaxFireballMoveable");
 }
 
 bool NodeVexilOrrivaxFireballMoveable::AcceptsData(const Saves::ISavedInjectable& record) const

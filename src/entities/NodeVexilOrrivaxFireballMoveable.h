@@ -1,15 +1,21 @@
 #pragma once
 
+#include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilOrrivaxFireballMoveable;
+
 // The star-god boss's moving fireball's node, in its least form. Here: a unit under the kind's own
 // class (it yields no cognition points); its data-net flags, sound and kill action come with the
 // boss work.
-class NodeVexilOrrivaxFireballMoveable : public NodeControllable {
+class NodeVexilOrrivaxFireballMoveable : public NodeControllable, public INodeSetupable<VexilOrrivaxFireballMoveable> {
 public:
     NodeVexilOrrivaxFireballMoveable();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilOrrivaxFireballMoveable* entity) override;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

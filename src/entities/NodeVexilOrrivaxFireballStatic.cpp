@@ -1,5 +1,6 @@
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 
+#include "entities/VexilOrrivaxFireballStatic.h"
 #include "entities/NodeUtils.h"
 #include "entities/NodeVexilOrrivaxFireballStaticData.h"
 #include "helpers/Search.h"
@@ -30,6 +31,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeVexilOrrivaxFireballStatic::Data() 
 void NodeVexilOrrivaxFireballStatic::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeVexilOrrivaxFireballStaticData>(std::move(value));
+}
+
+void NodeVexilOrrivaxFireballStatic::Setup(VexilOrrivaxFireballStatic* entity)
+{
+    if (!data) throw std::logic_error("NodeVexilOrrivaxFireballStatic: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    data->Setup(entity);
+}
+
+IEntity* NodeVexilOrrivaxFireballStatic::GetEntity() const
+{
+    return data ? data->entity : nullptr;
 }
 
 void NodeVexilOrrivaxFireballStatic::Initialize()

@@ -2,6 +2,7 @@
 
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSetupable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 
@@ -9,17 +10,20 @@
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilOrrivaxFireballStatic;
 class NodeVexilOrrivaxFireballStaticData;
 
 // The star-god boss's static fireball, beside its Node, in its least form: a destroyable object,
 // not a unit. It is never revivable, not metallic, bloodless, without armour or random damage,
 // and never despawns. Here: its record, life and data-net flags and its registry entries as a
-// destroyable, saved, data-net object (it counts as set up once initialised); its entity, skills,
-// awakening, interaction and its own kill and disintegration actions come with the boss work.
+// destroyable, saved, data-net object (it counts as set up once initialised), set up from its
+// entity; its skills, interaction and its own kill and disintegration actions come with the boss
+// work.
 class NodeVexilOrrivaxFireballStatic : public NodeAttachment,
                                        public virtual INodeDestroyable,
                                        public virtual INodeSaveable,
-                                       public Brasswick::Triggers::IInitializable {
+                                       public Brasswick::Triggers::IInitializable,
+                                       public INodeSetupable<VexilOrrivaxFireballStatic> {
 public:
     NodeVexilOrrivaxFireballStatic();
     ~NodeVexilOrrivaxFireballStatic() override;
@@ -29,6 +33,8 @@ public:
     // INode: the setter keeps a NodeVexilOrrivaxFireballStaticData only (null otherwise).
     std::shared_ptr<Saves::ISavedInjectable> Data() const override;
     void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(VexilOrrivaxFireballStatic* entity) override;
 
     // Binds its life, then registers it.
     void Initialize() override;
@@ -79,8 +85,8 @@ public:
     std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override { return nullptr; }
     std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override { return nullptr; }
 
-    // INodeSaveable: no entity or tasks yet.
-    IEntity* GetEntity() const override { return nullptr; }
+    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
+    IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
@@ -94,6 +100,7 @@ private:
     NodeVexilOrrivaxFireballStaticData& Record() const;
 
     std::shared_ptr<NodeVexilOrrivaxFireballStaticData> data;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,8 +1,19 @@
 #include "entities/NodeVexilOrrivaxFireballStaticData.h"
 
+#include "entities/VexilOrrivaxFireballStatic.h"
+#include "data/ISkill.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
+
+void NodeVexilOrrivaxFireballStaticData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(old);
+    auto* to = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(loaded);
+    if (!from || !to) return;
+    to->entity = from->entity;
+    to->skills = from->skills;
+}
 
 void NodeVexilOrrivaxFireballStaticData::Serialize(Brasswick::Engine::Archive& archive)
 {
@@ -12,6 +23,17 @@ void NodeVexilOrrivaxFireballStaticData::Serialize(Brasswick::Engine::Archive& a
     archive.Field("inWeakLumivellRange", inWeakLumivellRange);
     archive.Field("hasBeenInMainLumivell", hasBeenInMainLumivell);
     archive.Field("hasBeenInWeakLumivell", hasBeenInWeakLumivell);
+    archive.Field("awakeLevel", awakeLevel);
+}
+
+void NodeVexilOrrivaxFireballStaticData::Setup(VexilOrrivaxFireballStatic* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
+    awakeLevel = value->awakeLevel;
+    life = value->baseData->life;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,6 @@
 #include "entities/NodeVexilProps.h"
 
+#include "entities/VexilProps.h"
 #include "entities/Node.h"
 #include "entities/NodeVexilPropsData.h"
 #include "helpers/Search.h"
@@ -17,6 +18,18 @@ std::shared_ptr<Saves::ISavedInjectable> NodeVexilProps::Data() const
 void NodeVexilProps::Data(std::shared_ptr<Saves::ISavedInjectable> value)
 {
     data = std::dynamic_pointer_cast<NodeVexilPropsData>(std::move(value));
+}
+
+void NodeVexilProps::Setup(VexilProps* entity)
+{
+    if (!data) throw std::logic_error("NodeVexilProps: no data record to set up");
+    entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
+    data->Setup(entity);
+}
+
+IEntity* NodeVexilProps::GetEntity() const
+{
+    return data ? data->entity : nullptr;
 }
 
 void NodeVexilProps::RefreshSearch()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSetupable.h"
 #include "entities/NodeAttachment.h"
 #include "framework/Triggers/IInitializable.h"
 
@@ -8,12 +9,14 @@
 
 namespace Cindral::Dungeon::Entities {
 
+class VexilProps;
 class NodeVexilPropsData;
 
 // A destroyable prop of the enemy faction placed in a battle room, in its least form. Here: a
 // map object beside its Node, saved with the battle (its record, then the Node's); its life,
 // scanning and destruction come with the interactive objects work.
-class NodeVexilProps : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable {
+class NodeVexilProps : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable,
+                       public INodeSetupable<VexilProps> {
 public:
     NodeVexilProps();
     ~NodeVexilProps() override;
@@ -29,9 +32,11 @@ public:
     void RefreshSearch() override;
     void Despawn() override;
     void Initialize() override { RefreshSearch(); }
+    // The data setup: the record's, from the entity, which the object keeps alive from then on.
+    void Setup(VexilProps* entity) override;
 
-    // INodeSaveable: placed in the scene, not spawned; no tasks yet.
-    IEntity* GetEntity() const override { return nullptr; }
+    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
+    IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
@@ -42,6 +47,7 @@ protected:
 
 private:
     std::shared_ptr<NodeVexilPropsData> data;
+    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

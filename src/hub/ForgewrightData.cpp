@@ -1,5 +1,6 @@
 #include "hub/ForgewrightData.h"
 
+#include "entities/CindralLibrary.h"
 #include "hub/ForgewrightInfo.h"
 #include "platform/serialization/Archive.h"
 
@@ -10,6 +11,14 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
     EntityData::Serialize(archive);
     archive.Field("info", info);
     archive.Field("skillTreePoints", skillTreePoints);
+}
+
+std::shared_ptr<ForgewrightInfo> ForgewrightData::GetInfo()
+{
+    if (!info) {
+        if (const auto* library = Dungeon::Entities::CindralLibrary::Instance()) info = library->GetForgewrightInfo(0);
+    }
+    return info;
 }
 
 } // namespace Cindral::Hub

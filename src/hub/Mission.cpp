@@ -2,6 +2,8 @@
 
 #include "hub/MissionRequirement.h"
 #include "platform/serialization/Archive.h"
+#include "tasks/exploration/DungeonLibrary.h"
+#include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoomData.h"
 #include "ui/Character.h"
 
@@ -26,6 +28,7 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("isDlcSchismar", isDlcSchismar);
     archive.Field("dlcSchismarRoomData", dlcSchismarRoomData);
     archive.Field("cinematicPrefab", cinematicPrefab);
+    archive.Field("randomSpawnConfig", randomSpawnConfig);
     if (!archive.IsReading()) return;
     if (!Dungeon::Exploration::Room::IsValid(tileset)) {
         archive.Fail("mission '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));
@@ -34,6 +37,13 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     if (!std::isfinite(vexilAwakeningRequirement)) {
         archive.Fail("mission '" + name + "': vexilAwakeningRequirement must be a finite number");
     }
+}
+
+std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> Mission::GetRandomSpawnConfig() const
+{
+    if (randomSpawnConfig) return randomSpawnConfig;
+    const auto* library = Brasswick::Libraries::DungeonLibrary::Instance();
+    return library ? library->GetDefaultSpawnConfig() : nullptr;
 }
 
 } // namespace Cindral::Hub

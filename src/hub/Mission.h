@@ -12,6 +12,7 @@ class Character;
 }
 namespace Cindral::Dungeon::Exploration {
 class Objective;
+class RandomSpawnConfig;
 class RoomData;
 }
 
@@ -38,11 +39,16 @@ public:
     bool isDlcSchismar = false;
     std::shared_ptr<Dungeon::Exploration::RoomData> dlcSchismarRoomData;
     std::string cinematicPrefab;  // template path, empty for none
+    // Where the mission's placed objects without a definition draw one; none: the dungeon
+    // library's default.
+    std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> randomSpawnConfig;
 
     std::string_view TypeName() const override { return "Mission"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
     bool IsMissionDlcSchismar() const { return isDlcSchismar; }
+    // The mission's own configuration, else the dungeon library's default (null without either).
+    std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> GetRandomSpawnConfig() const;
     // The mission's dungeon objectives. Here: none; they come with the mission objectives work.
     std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const { return {}; }
     // The mission's difficulty; 0 until the difficulty comes with the mission definitions.

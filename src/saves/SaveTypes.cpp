@@ -10,6 +10,39 @@
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
 #include "entities/NodeForgewrightData.h"
+#include "entities/NodeAshbaradPillarData.h"
+#include "entities/NodeBrulgothData.h"
+#include "entities/NodeGeneratorData.h"
+#include "entities/NodeHalvanniRangerData.h"
+#include "entities/NodeHalvanniRangerMeleeData.h"
+#include "entities/NodeHalvanniVanguardData.h"
+#include "entities/NodeHalvanniVanguardMeleeData.h"
+#include "entities/NodeKyrathiBossData.h"
+#include "entities/NodeKyrathiDrudgeData.h"
+#include "entities/NodeMitesTrapData.h"
+#include "entities/NodeMorvaneInfiltratorData.h"
+#include "entities/NodeMorvaneThrandelData.h"
+#include "entities/NodeRaggantSpawnData.h"
+#include "entities/NodeSarcophagusData.h"
+#include "entities/NodeUlmarothRobotData.h"
+#include "entities/NodeVexilArchiveData.h"
+#include "entities/NodeVexilComputerData.h"
+#include "entities/NodeVexilDeathlessNerrowData.h"
+#include "entities/NodeVexilDeathlessZorrikData.h"
+#include "entities/NodeVexilHelmrikData.h"
+#include "entities/NodeVexilRavagerData.h"
+#include "entities/NodeVexilRavagerHeavyData.h"
+#include "entities/NodeVexilSentinelPcData.h"
+#include "entities/NodeVexilSentinelThalvernData.h"
+#include "entities/NodeVexilSepulchanShieldData.h"
+#include "entities/NodeVexilSepulchanSpearData.h"
+#include "entities/NodeVexilSorvethData.h"
+#include "entities/NodeVexilSpindrelCrawlithData.h"
+#include "entities/NodeVexilSpindrelRevenantData.h"
+#include "entities/NodeVexilSpindrelScythidData.h"
+#include "entities/NodeVexilTurretCrossData.h"
+#include "entities/NodeVexilTurretData.h"
+#include "entities/NodeVexilUmbrathData.h"
 #include "entities/NodeDrudgeData.h"
 #include "entities/NodeKyrathiForgewrightData.h"
 #include "entities/NodeOrbdroneData.h"
@@ -136,6 +169,39 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeThroneData>("NodeThroneData");
     types.Register<Dungeon::Entities::NodeBarrierWallData>("NodeBarrierWallData");
     types.Register<Dungeon::Entities::NodeVexilPropsData>("NodeVexilPropsData");
+    types.Register<Dungeon::Entities::NodeAshbaradPillarData>("NodeAshbaradPillarData");
+    types.Register<Dungeon::Entities::NodeBrulgothData>("NodeBrulgothData");
+    types.Register<Dungeon::Entities::NodeGeneratorData>("NodeGeneratorData");
+    types.Register<Dungeon::Entities::NodeHalvanniRangerData>("NodeHalvanniRangerData");
+    types.Register<Dungeon::Entities::NodeHalvanniRangerMeleeData>("NodeHalvanniRangerMeleeData");
+    types.Register<Dungeon::Entities::NodeHalvanniVanguardData>("NodeHalvanniVanguardData");
+    types.Register<Dungeon::Entities::NodeHalvanniVanguardMeleeData>("NodeHalvanniVanguardMeleeData");
+    types.Register<Dungeon::Entities::NodeKyrathiBossData>("NodeKyrathiBossData");
+    types.Register<Dungeon::Entities::NodeKyrathiDrudgeData>("NodeKyrathiDrudgeData");
+    types.Register<Dungeon::Entities::NodeMitesTrapData>("NodeMitesTrapData");
+    types.Register<Dungeon::Entities::NodeMorvaneInfiltratorData>("NodeMorvaneInfiltratorData");
+    types.Register<Dungeon::Entities::NodeMorvaneThrandelData>("NodeMorvaneThrandelData");
+    types.Register<Dungeon::Entities::NodeRaggantSpawnData>("NodeRaggantSpawnData");
+    types.Register<Dungeon::Entities::NodeSarcophagusData>("NodeSarcophagusData");
+    types.Register<Dungeon::Entities::NodeUlmarothRobotData>("NodeUlmarothRobotData");
+    types.Register<Dungeon::Entities::NodeVexilArchiveData>("NodeVexilArchiveData");
+    types.Register<Dungeon::Entities::NodeVexilComputerData>("NodeVexilComputerData");
+    types.Register<Dungeon::Entities::NodeVexilDeathlessNerrowData>("NodeVexilDeathlessNerrowData");
+    types.Register<Dungeon::Entities::NodeVexilDeathlessZorrikData>("NodeVexilDeathlessZorrikData");
+    types.Register<Dungeon::Entities::NodeVexilHelmrikData>("NodeVexilHelmrikData");
+    types.Register<Dungeon::Entities::NodeVexilRavagerData>("NodeVexilRavagerData");
+    types.Register<Dungeon::Entities::NodeVexilRavagerHeavyData>("NodeVexilRavagerHeavyData");
+    types.Register<Dungeon::Entities::NodeVexilSentinelPcData>("NodeVexilSentinelPcData");
+    types.Register<Dungeon::Entities::NodeVexilSentinelThalvernData>("NodeVexilSentinelThalvernData");
+    types.Register<Dungeon::Entities::NodeVexilSepulchanShieldData>("NodeVexilSepulchanShieldData");
+    types.Register<Dungeon::Entities::NodeVexilSepulchanSpearData>("NodeVexilSepulchanSpearData");
+    types.Register<Dungeon::Entities::NodeVexilSorvethData>("NodeVexilSorvethData");
+    types.Register<Dungeon::Entities::NodeVexilSpindrelCrawlithData>("NodeVexilSpindrelCrawlithData");
+    types.Register<Dungeon::Entities::NodeVexilSpindrelRevenantData>("NodeVexilSpindrelRevenantData");
+    types.Register<Dungeon::Entities::NodeVexilSpindrelScythidData>("NodeVexilSpindrelScythidData");
+    types.Register<Dungeon::Entities::NodeVexilTurretCrossData>("NodeVexilTurretCrossData");
+    types.Register<Dungeon::Entities::NodeVexilTurretData>("NodeVexilTurretData");
+    types.Register<Dungeon::Entities::NodeVexilUmbrathData>("NodeVexilUmbrathData");
     types.Register<Dungeon::Entities::EmergePlatformData>("EmergePlatformData");
     types.Register<Dungeon::Entities::FlyingPlatformData>("FlyingPlatformData");
     types.Register<Dungeon::Entities::FlyingPlatformPath>("FlyingPlatformPath");

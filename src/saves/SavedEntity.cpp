@@ -39,7 +39,10 @@ void SavedEntity::Serialize(Brasswick::Engine::Archive& archive)
     }
     archive.Field("type", type);
     archive.Field("dataBase", dataBase);
-    if (archive.IsWriting()) return;
+    if (archive.IsWriting()) {
+        entity->SerializeFields(archive);
+        return;
+    }
 
     const std::string shown = SaveChecks::Show(type);
     // Nothing is constructed before the class is known to be one of ours and has a definition.
@@ -51,6 +54,8 @@ void SavedEntity::Serialize(Brasswick::Engine::Archive& archive)
     if (!created->RefData()) {
         archive.Fail("dataBase: " + dataBase->Describe() + " is not a definition of a " + shown);
     }
+    // The kind's own fields; a record of another kind than a field holds fails the read.
+    created->SerializeFields(archive);
     entity = std::move(created);
 }
 

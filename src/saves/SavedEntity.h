@@ -17,10 +17,11 @@ class IEntity;
 
 namespace Cindral::Saves {
 
-// The save record of a content entity: its concrete class and its reference definition (an
-// asset reference), nothing else. Loading makes a new entity of that class with that
-// definition. Classes come only from the closed set of registered entity classes, and the
-// definition must be there and of the entity's definition class, or the load fails.
+// The save record of a content entity: its concrete class, its reference definition (an asset
+// reference) and the kind's own saved fields (the commander's record). Loading makes a new
+// entity of that class with that definition. Classes come only from the closed set of registered
+// entity classes, and the definition must be there and of the entity's definition class, or the
+// load fails.
 class SavedEntity : public Brasswick::Engine::Serializable {
 public:
     SavedEntity() = default;

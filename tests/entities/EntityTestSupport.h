@@ -73,8 +73,23 @@ protected:
         auto entity = std::make_shared<E>();
         entity->RefData(Definition<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
         auto routine = static_cast<Cindral::Dungeon::Entities::IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
+        Run(routine);
         return entity;
+    }
+
+    // Runs a routine to its end a frame per yield, running a yielded routine to its end first, as
+    // the routine stack does.
+    void Run(Brasswick::Engine::IRoutine& routine)
+    {
+        while (routine.MoveNext()) {
+            const Brasswick::Engine::YieldValue& yielded = routine.Current();
+            if (yielded.IsRoutine() && !yielded.IsWait()) {
+                std::shared_ptr<Brasswick::Engine::IRoutine> inner = yielded.AsRoutine();
+                Run(*inner);
+            } else {
+                app->Tick();
+            }
+        }
     }
 
     LogCapture log;

@@ -1,0 +1,38 @@
+#include "entities/BarrierDataMb.h"
+
+#include "entities/BarrierSpanLayout.h"
+
+namespace Cindral::Dungeon::Entities {
+
+namespace {
+
+Brasswick::Engine::GameObject* Part(NodeBarrier& node, const std::string& path)
+{
+    return path.empty() ? nullptr : node.GetGameObject()->FindChild(path);
+}
+
+} // namespace
+
+void BarrierDataMb::OnInspectorGUI()
+{
+    EntityDataMb::OnInspectorGUI();
+    NodeBarrier* placed = GetNode();
+    if (!placed || !entity) return;
+    BarrierSpanLayout::ForBarrier(entity->space)
+        .ApplyTo(Part(*placed, placed->objectCollider), nullptr, Part(*placed, placed->rightFence),
+                 Part(*placed, placed->leftFence), Part(*placed, placed->containerLaser));
+}
+
+void BarrierDataMb::LoadEntity(const Brasswick::Engine::FieldReader& authored)
+{
+    EntityDataMb::LoadEntity(authored);
+    entity->autoExecute = authored.GetBool("autoExecute", entity->autoExecute);
+    entity->activatedAtFirst = authored.GetBool("activatedAtFirst", entity->activatedAtFirst);
+    entity->nbTurnActive = authored.GetInt("nbTurnActive", entity->nbTurnActive);
+    entity->nbTurnDeactive = authored.GetInt("nbTurnDeactive", entity->nbTurnDeactive);
+    const int space = authored.GetInt("space", entity->space);
+    if (space < 0) authored.Fail("space", "must not be negative");
+    entity->space = space;
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "entities/EntityControllable.h"
+#include "entities/IEntityCindral.h"
+#include "entities/NodeBrulgoth.h"
+#include "entities/BrulgothDataBase.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The content entity of the Brulgoth troop.
+class Brulgoth : public EntityControllable<BrulgothDataBase, NodeBrulgoth>, public virtual IEntityCindral {
+public:
+    bool IsTroop() const override { return true; }
+    bool IsHalvanni() const override { return false; }
+    // Read from the copy; throws std::logic_error before setup or spawn.
+    int GetCognitionDeploymentCost() const override
+    {
+        return RequireBaseData("cognition deployment cost").cognitionPointCostDeployment;
+    }
+    // Hands the entity to its node's data setup; throws std::logic_error when the spawned
+    // template had no NodeBrulgoth.
+    void SetupData() override { SetupNode(this, "Brulgoth", "NodeBrulgoth"); }
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "entities/EntityControllable.h"
+#include "entities/IEntityCindral.h"
+#include "entities/NodeMorvaneInfiltrator.h"
+#include "entities/MorvaneInfiltratorDataBase.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The content entity of the Morvane infiltrator troop.
+class MorvaneInfiltrator : public EntityControllable<MorvaneInfiltratorDataBase, NodeMorvaneInfiltrator>, public virtual IEntityCindral {
+public:
+    bool IsTroop() const override { return true; }
+    bool IsHalvanni() const override { return false; }
+    // Read from the copy; throws std::logic_error before setup or spawn.
+    int GetCognitionDeploymentCost() const override
+    {
+        return RequireBaseData("cognition deployment cost").cognitionPointCostDeployment;
+    }
+    // Hands the entity to its node's data setup; throws std::logic_error when the spawned
+    // template had no NodeMorvaneInfiltrator.
+    void SetupData() override { SetupNode(this, "MorvaneInfiltrator", "NodeMorvaneInfiltrator"); }
+};
+
+} // namespace Cindral::Dungeon::Entities

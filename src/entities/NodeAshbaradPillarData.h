@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/AttributeModifierContainer.h"
+#include "data/EquipmentContainer.h"
+#include "data/SkillContainer.h"
+#include "entities/EntityLife.h"
+#include "saves/ISavedInjectable.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+
+class IEntity;
+class AshbaradPillar;
+class INodeInteractive;
+
+// The saved record of the lord Ashbarad's pillar: the authored fields of its entity, copied by the data setup.
+// The entity, the skills and the linked objects are run-time links a loaded record takes over;
+// the life is saved.
+class NodeAshbaradPillarData : public Saves::ISavedInjectable {
+public:
+    // Runs the entity's one-time setup, then copies its fields, takes its copy's life and fills
+    // the skills from the copy; null changes nothing.
+    void Setup(AshbaradPillar* value);
+    void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    IEntity* entity = nullptr;
+    // Run-time, rebuilt by the data setup from the definition copy and taken over on a restore.
+    Data::AttributeModifierContainer attributes;
+    Data::EquipmentContainer equipments;
+    Data::SkillContainer skills;
+    // The object's own life, taken from its definition copy.
+    EntityLife life;
+    std::vector<INodeInteractive*> nodeInterractives;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,34 @@
+#include "entities/NodeGeneratorData.h"
+
+#include "entities/Generator.h"
+#include "data/ISkill.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeGeneratorData::Setup(Generator* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
+    awakeLevel = value->awakeLevel;
+    life = value->baseData->life;
+    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
+}
+
+void NodeGeneratorData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeGeneratorData*>(old);
+    auto* to = dynamic_cast<NodeGeneratorData*>(loaded);
+    if (!from || !to) return;
+    to->entity = from->entity;
+    to->skills = from->skills;
+}
+
+void NodeGeneratorData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("life", life);
+    archive.Field("awakeLevel", awakeLevel);
+}
+
+} // namespace Cindral::Dungeon::Entities

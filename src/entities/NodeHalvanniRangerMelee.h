@@ -1,0 +1,22 @@
+#pragma once
+
+#include "entities/INodeSetupable.h"
+#include "entities/NodeControllable.h"
+
+namespace Cindral::Dungeon::Entities {
+
+class HalvanniRangerMelee;
+
+// The node of the Halvanni ranger's close-combat troop: a unit, under the kind's own class.
+class NodeHalvanniRangerMelee : public NodeControllable, public INodeSetupable<HalvanniRangerMelee> {
+public:
+    NodeHalvanniRangerMelee();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(HalvanniRangerMelee* entity) override;
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,23 @@
+#include "entities/NodeKyrathiBoss.h"
+
+#include "entities/KyrathiBoss.h"
+#include "entities/NodeKyrathiBossData.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodeKyrathiBoss::NodeKyrathiBoss()
+{
+    data = std::make_shared<NodeKyrathiBossData>();
+}
+
+void NodeKyrathiBoss::Setup(KyrathiBoss* entity)
+{
+    SetupFrom(entity, "NodeKyrathiBoss");
+}
+
+bool NodeKyrathiBoss::AcceptsData(const Saves::ISavedInjectable& record) const
+{
+    return dynamic_cast<const NodeKyrathiBossData*>(&record) != nullptr;
+}
+
+} // namespace Cindral::Dungeon::Entities

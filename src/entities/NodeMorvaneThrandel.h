@@ -1,0 +1,22 @@
+#pragma once
+
+#include "entities/INodeSetupable.h"
+#include "entities/NodeControllable.h"
+
+namespace Cindral::Dungeon::Entities {
+
+class MorvaneThrandel;
+
+// The node of the Morvane Thrandel troop: a unit, under the kind's own class.
+class NodeMorvaneThrandel : public NodeControllable, public INodeSetupable<MorvaneThrandel> {
+public:
+    NodeMorvaneThrandel();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(MorvaneThrandel* entity) override;
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,41 @@
+#include "entities/NodeSarcophagusData.h"
+
+#include "entities/Sarcophagus.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeSarcophagusData::Setup(Sarcophagus* value)
+{
+    if (!value) return;
+    value->Setup();
+    entity = value;
+    autoExecuteWhenEnterRoom = value->autoExecuteWhenEnterRoom;
+    autoExecuteWhenAwakeLevelIncreased = value->autoExecuteWhenAwakeLevelIncreased;
+    autoExecuteEveryXTurn = value->autoExecuteEveryXTurn;
+    autoExecuteAtFullTurns = value->autoExecuteAtFullTurns;
+    maxExecution = value->maxExecution;
+    awakeLevel = value->awakeLevel;
+    overrideSpawn = value->overrideSpawn;
+}
+
+void NodeSarcophagusData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeSarcophagusData*>(old);
+    auto* to = dynamic_cast<NodeSarcophagusData*>(loaded);
+    if (!from || !to) return;
+    to->entity = from->entity;
+    to->overrideSpawn = from->overrideSpawn;
+}
+
+void NodeSarcophagusData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("autoExecuteWhenEnterRoom", autoExecuteWhenEnterRoom);
+    archive.Field("autoExecuteWhenAwakeLevelIncreased", autoExecuteWhenAwakeLevelIncreased);
+    archive.Field("autoExecuteEveryXTurn", autoExecuteEveryXTurn);
+    archive.Field("autoExecuteAtFullTurns", autoExecuteAtFullTurns);
+    archive.Field("maxExecution", maxExecution);
+    archive.Field("awakeLevel", awakeLevel);
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,23 @@
+#include "entities/NodeVexilRavager.h"
+
+#include "entities/VexilRavager.h"
+#include "entities/NodeVexilRavagerData.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodeVexilRavager::NodeVexilRavager()
+{
+    data = std::make_shared<NodeVexilRavagerData>();
+}
+
+void NodeVexilRavager::Setup(VexilRavager* entity)
+{
+    SetupFrom(entity, "NodeVexilRavager");
+}
+
+bool NodeVexilRavager::AcceptsData(const Saves::ISavedInjectable& record) const
+{
+    return dynamic_cast<const NodeVexilRavagerData*>(&record) != nullptr;
+}
+
+} // namespace Cindral::Dungeon::Entities

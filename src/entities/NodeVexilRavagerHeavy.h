@@ -1,0 +1,22 @@
+#pragma once
+
+#include "entities/INodeSetupable.h"
+#include "entities/NodeControllableCollectable.h"
+
+namespace Cindral::Dungeon::Entities {
+
+class VexilRavagerHeavy;
+
+// The node of the enemy's heavy ravager: a unit that yields cognition points once dead, under the kind's own class.
+class NodeVexilRavagerHeavy : public NodeControllableCollectable, public INodeSetupable<VexilRavagerHeavy> {
+public:
+    NodeVexilRavagerHeavy();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilRavagerHeavy* entity) override;
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
+
+} // namespace Cindral::Dungeon::Entities

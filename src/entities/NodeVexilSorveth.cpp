@@ -1,0 +1,23 @@
+#include "entities/NodeVexilSorveth.h"
+
+#include "entities/VexilSorveth.h"
+#include "entities/NodeVexilSorvethData.h"
+
+namespace Cindral::Dungeon::Entities {
+
+NodeVexilSorveth::NodeVexilSorveth()
+{
+    data = std::make_shared<NodeVexilSorvethData>();
+}
+
+void NodeVexilSorveth::Setup(VexilSorveth* entity)
+{
+    SetupFrom(entity, "NodeVexilSorveth");
+}
+
+bool NodeVexilSorveth::AcceptsData(const Saves::ISavedInjectable& record) const
+{
+    return dynamic_cast<const NodeVexilSorvethData*>(&record) != nullptr;
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "entities/INodeSetupable.h"
+#include "entities/NodeControllableCollectable.h"
+
+namespace Cindral::Dungeon::Entities {
+
+class VexilSpindrelCrawlith;
+
+// The node of the enemy's Spindrel crawlith: a unit that yields cognition points once dead, under the kind's own class.
+class NodeVexilSpindrelCrawlith : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelCrawlith> {
+public:
+    NodeVexilSpindrelCrawlith();
+
+    // The data setup: binds the entity and runs its one-time setup.
+    void Setup(VexilSpindrelCrawlith* entity) override;
+
+protected:
+    bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "entities/Entity.h"
+#include "entities/NodeVexilArchive.h"
+#include "entities/VexilArchiveDataBase.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
+
+namespace Cindral::Dungeon::Entities {
+
+// The content entity of the enemy archive: a map object. Its fields are authored with the room and copied
+// into the object's record by its data setup.
+class VexilArchive : public Entity<VexilArchiveDataBase, NodeVexilArchive> {
+public:
+    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
+
+    // The copy's unitName; throws std::logic_error before setup or spawn.
+    std::string GetName() const override { return RequireBaseData("name").unitName; }
+    void SetupEntity() override {}
+    // Hands the entity to its node's data setup; throws std::logic_error when the spawned
+    // template had no NodeVexilArchive.
+    void SetupData() override { SetupNode(this, "VexilArchive", "NodeVexilArchive"); }
+    void RefreshData() override {}
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "entities/EntityControllableDataBase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cindral::UI {
+class Character;
+}
+
+namespace Cindral::Dungeon::Entities {
+
+// The definition of the enemy lord Ashbarad.
+class VexilLordAshbaradDataBase : public EntityControllableDataBase {
+public:
+    // Who speaks the taunts, the localisation terms they say, and their sound events.
+    std::shared_ptr<UI::Character> tauntCharacter;
+    std::vector<std::string> tauntSentences;
+    std::vector<std::string> tauntSentencesEvent;
+    // Turns the lord spends on the battlefield, then in safety.
+    int turnsInBattlefield = 2;
+    int turnsInSafety = 2;
+
+    std::string_view TypeName() const override { return "VexilLordAshbaradDataBase"; }
+    TYPE GetEntityType() const override { return TYPE::VEXIL_LORD_ASHBARAD; }
+    bool IsTroop() const override { return false; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,16 @@
+#include "entities/VexilLordSethnarDataBase.h"
+
+#include "platform/serialization/Archive.h"
+#include "ui/Character.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void VexilLordSethnarDataBase::Serialize(Brasswick::Engine::Archive& archive)
+{
+    EntityControllableDataBase::Serialize(archive);
+    archive.Field("tauntCharacter", tauntCharacter);
+    archive.Field("tauntSentences", tauntSentences);
+    archive.Field("tauntSentencesEvent", tauntSentencesEvent);
+}
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "entities/EntityControllableDataBase.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cindral::UI {
+class Character;
+}
+
+namespace Cindral::Dungeon::Entities {
+
+// The definition of the enemy lord Tirzhel.
+class VexilLordTirzhelDataBase : public EntityControllableDataBase {
+public:
+    // Who speaks the taunts, the localisation terms they say, and their sound events.
+    std::shared_ptr<UI::Character> tauntCharacter;
+    std::vector<std::string> tauntSentences;
+    std::vector<std::string> tauntSentencesEvent;
+    // Raggant reinforcements per turn, the most there may be, and the health each one gives back.
+    int raggantsPerTurn = 2;
+    int maxRaggants = 6;
+    int hpRestoredPerRaggant = 6;
+
+    std::string_view TypeName() const override { return "VexilLordTirzhelDataBase"; }
+    TYPE GetEntityType() const override { return TYPE::VEXIL_LORD_TIRZHEL; }
+    bool IsTroop() const override { return false; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,16 @@
+#include "entities/VexilOrrivaxDataBase.h"
+
+#include "platform/serialization/Archive.h"
+#include "ui/Character.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void VexilOrrivaxDataBase::Serialize(Brasswick::Engine::Archive& archive)
+{
+    EntityControllableDataBase::Serialize(archive);
+    archive.Field("tauntCharacter", tauntCharacter);
+    archive.Field("tauntSentences", tauntSentences);
+    archive.Field("tauntSentencesEvent", tauntSentencesEvent);
+}
+
+} // namespace Cindral::Dungeon::Entities

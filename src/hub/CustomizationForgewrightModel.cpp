@@ -1,0 +1,31 @@
+#include "hub/CustomizationForgewrightModel.h"
+
+#include "data/Equipment.h"
+#include "data/IEquipment.h"
+#include "data/IEquipmentInfo.h"
+#include "data/ISkill.h"
+
+namespace Cindral::Hub {
+
+void CustomizationForgewrightModel::Refresh(const std::shared_ptr<ForgewrightInfo>& shownIdentity,
+                                            const std::vector<std::shared_ptr<Dungeon::Data::IEquipment>>& equipments,
+                                            const std::vector<std::shared_ptr<Dungeon::Data::ISkill>>& shownSkills)
+{
+    identity = shownIdentity;
+    skills = shownSkills;
+    for (const auto& item : equipments) {
+        if (!item) continue;
+        const SLOT slot = item->GetInfo().Slot();
+        if (slots[slot] == item) continue;
+        slots[slot] = item;
+        spawnedProps.push_back(item->GetRefEquipment() ? item->GetRefEquipment()->name : std::string());
+    }
+    ++refreshCount;
+}
+
+void CustomizationForgewrightModel::CleanObjects()
+{
+    spawnedProps.clear();
+}
+
+} // namespace Cindral::Hub

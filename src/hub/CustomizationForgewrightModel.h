@@ -1,0 +1,41 @@
+#pragma once
+
+#include "hub/SLOT.h"
+#include "platform/scene/Component.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cindral::Dungeon::Data {
+class IEquipment;
+class ISkill;
+}
+
+namespace Cindral::Hub {
+
+class ForgewrightInfo;
+
+// The commander's cosmetic model. Here a recording model: it keeps what the commander shows
+// (identity, the item on each slot, the props spawned for the items, the skills) without
+// meshes; the slots' objects and materials come with the character art work.
+class CustomizationForgewrightModel : public Brasswick::Engine::Component {
+public:
+    // Shows the identity, every item on its info's slot (a later item on a slot replaces the
+    // earlier one) with one prop per item, and the skills. The model object itself stays.
+    void Refresh(const std::shared_ptr<ForgewrightInfo>& identity,
+                 const std::vector<std::shared_ptr<Dungeon::Data::IEquipment>>& equipments,
+                 const std::vector<std::shared_ptr<Dungeon::Data::ISkill>>& skills);
+    // Removes the props spawned on every slot.
+    void CleanObjects();
+
+    std::shared_ptr<ForgewrightInfo> identity;
+    std::map<SLOT, std::shared_ptr<Dungeon::Data::IEquipment>> slots;
+    std::vector<std::shared_ptr<Dungeon::Data::ISkill>> skills;
+    // Names of the items whose props are spawned, in the order shown.
+    std::vector<std::string> spawnedProps;
+    int refreshCount = 0;
+};
+
+} // namespace Cindral::Hub

@@ -1,0 +1,239 @@
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/IEquipmentInfo.h"
+#include "entities/CindralLibrary.h"
+#include "entities/Forgewright.h"
+#include "entities/KyrathiForgewright.h"
+#include "entities/Node.h"
+#include "entities/NodeControllableData.h"
+#include "helpers/Search.h"
+#include "hub/CustomizationForgewrightModel.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "saves/SaveTypes.h"
+#include "saves/SavedEntity.h"
+#include "tasks/buffs/TaskEntitySpawnForgewright.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace Cindral::Dungeon::Entities;
+using Cindral::Hub::CustomizationForgewrightModel;
+using Cindral::Hub::ForgewrightData;
+
+class CommanderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Brasswick::Engine::Time::Reset();
+        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
+        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        content = std::make_unique<GameContent>();
+        ASSERT_NE(app->Scenes().LoadScene("TestCommanderLibrary"), nullptr);
+        ASSERT_NE(CindralLibrary::Instance(), nullptr);
+    }
+    void TearDown() override
+    {
+        Cindral::Config::Search::Clear();
+        app.reset();
+        content.reset();
+    }
+
+    template <class E>
+    std::shared_ptr<E> Spawn(const char* definition)
+    {
+        auto entity = std::make_shared<E>();
+        entity->RefData(content->Named<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
+        EXPECT_NE(entity->RefData(), nullptr) << definition;
+        auto routine = static_cast<IEntity&>(*entity).Spawn();
+        Run(routine);
+        return entity;
+    }
+
+    // As the routine stack runs a routine: a yielded routine runs to its end first.
+    void Run(Brasswick::Engine::IRoutine& routine)
+    {
+        while (routine.MoveNext()) {
+            const Brasswick::Engine::YieldValue& yielded = routine.Current();
+            if (yielded.IsRoutine() && !yielded.IsWait()) {
+                std::shared_ptr<Brasswick::Engine::IRoutine> inner = yielded.AsRoutine();
+                Run(*inner);
+            } else {
+                app->Tick();
+            }
+        }
+    }
+
+    LogCapture log;
+    std::unique_ptr<Brasswick::Engine::Application> app;
+    std::unique_ptr<GameContent> content;
+};
+
+// The commander's name is first name, a blank and last name, the blank kept when the last name
+// is empty; its player-side answers are those of no troop.
+TEST_F(CommanderTest, TheNameJoinsFirstAndLastNameAndTheCommanderIsNoTroop)
+{
+    const struct {
+        const char* first;
+        const char* last;
+        const char* name;
+    } cases[] = {{"Aldren", "Vask", "Aldren Vask"}, {"Aldren", "", "Aldren "}};
+    for (const auto& c : cases) {
+        auto commander = std::make_shared<Forgewright>();
+        commander->RefData(content->Named<ForgewrightDataBase>("Forgewright_Aldren"));
+        commander->Setup();
+        commander->baseData->firstname = c.first;
+        commander->baseData->lastname = c.last;
+        EXPECT_EQ(commander->GetName(), c.name);
+        EXPECT_EQ(static_cast<IEntityControllable&>(*commander).GetName(), c.name);
+        const IEntityCindral& cindral = *commander;
+        EXPECT_FALSE(cindral.IsTroop());
+        EXPECT_FALSE(cindral.IsHalvanni());
+        EXPECT_EQ(cindral.GetCognitionDeploymentCost(), 0);
+    }
+}
+
+// A commander spawned without a record gets a new commander record of its definition.
+TEST_F(CommanderTest, ACommanderWithoutARecordMakesOneOnItsDataSetup)
+{
+    auto commander = Spawn<Forgewright>("Forgewright_Aldren");
+    ASSERT_NE(commander->GetNodeComponent(), nullptr);
+    ASSERT_NE(commander->data, nullptr);
+    EXPECT_EQ(commander->data->baseData, commander->GetRefData()) << "saved as the content asset";
+    EXPECT_EQ(commander->data->skillTreePoints, 1);
+    EXPECT_EQ(commander->GetNodeComponent()->GetEntity(), commander.get());
+
+    auto kept = std::make_shared<ForgewrightData>();
+    auto second = std::make_shared<Forgewright>();
+    second->data = kept;
+    second->RefData(content->Named<ForgewrightDataBase>("Forgewright_Aldren"));
+    auto routine = static_cast<IEntity&>(*second).Spawn();
+    while (routine.MoveNext()) app->Tick();
+    EXPECT_EQ(second->data, kept) << "a record already there is kept";
+}
+
+// The cosmetic model of a spawned commander.
+// Spawn the commander, build its model, give it a new item, refresh, then clean.
+// The model sits on the commander as its pivot; the refresh shows the item on the same model.
+TEST_F(CommanderTest, TheModelIsBuiltOnTheCommanderAndRefreshedInPlace)
+{
+    auto commander = Spawn<Forgewright>("Forgewright_Aldren");
+    NodeForgewright* unit = commander->GetNodeComponent();
+    ASSERT_NE(unit, nullptr);
+    CustomizationForgewrightModel* model = commander->SpawnModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(unit->model, model);
+    EXPECT_EQ(model->GetTransform()->Parent(), &commander->refEntity()->GetTransform());
+    EXPECT_EQ(model->GetTransform()->LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(model->GetTransform()->Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(unit->Get()->GetPivot(), model->GetGameObject());
+    EXPECT_EQ(model->identity, commander->data->GetInfo());
+    ASSERT_NE(model->identity, nullptr);
+    EXPECT_EQ(model->skills, unit->Record().skills.GetAllSkills());
+    EXPECT_EQ(model->refreshCount, 1);
+
+    auto item = std::make_shared<Cindral::Dungeon::Data::EquipmentInstance>(
+        content->Named<Cindral::Dungeon::Data::Equipment>("Ember Glaive"), false);
+    item->GetInfo().Slot(Cindral::Hub::SLOT::WEAPON_RIGHT);
+    unit->Record().equipments.Add(item);
+    commander->RefreshModel();
+    EXPECT_EQ(unit->model, model) << "not rebuilt";
+    EXPECT_EQ(model->refreshCount, 2);
+    EXPECT_EQ(model->slots[Cindral::Hub::SLOT::WEAPON_RIGHT], item);
+    ASSERT_FALSE(model->spawnedProps.empty());
+    EXPECT_EQ(model->spawnedProps.back(), "Ember Glaive");
+
+    commander->CleanObjects();
+    EXPECT_TRUE(model->spawnedProps.empty());
+}
+
+// The commander's spawn task.
+// Run it for a commander and its record, a frame per yield, as the routine stack runs it.
+// The commander stands shown with its model refreshed and cleaned and its record's identifier.
+TEST_F(CommanderTest, TheSpawnTaskBuildsTheModelAndLinksTheRecord)
+{
+    auto definition = content->Named<ForgewrightDataBase>("Forgewright_Aldren");
+    auto record = std::dynamic_pointer_cast<ForgewrightData>(Cindral::Hub::EntityData::Create(definition));
+    ASSERT_NE(record, nullptr);
+    auto commander = std::make_shared<Forgewright>();
+    commander->RefData(definition);
+    auto task = std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawnForgewright>(commander, glm::vec3(2.0f, 0.0f, 3.0f),
+                                                                                             nullptr, false, record);
+    auto routine = task->Execute();
+    Run(routine);
+    EXPECT_EQ(commander->data, record);
+    NodeForgewright* unit = commander->GetNodeComponent();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->model, nullptr);
+    EXPECT_EQ(unit->model->refreshCount, 2) << "built, then refreshed";
+    EXPECT_TRUE(unit->model->spawnedProps.empty()) << "then cleaned";
+    EXPECT_EQ(unit->Record().entityDataGuid, record->GetGuid());
+    EXPECT_TRUE(commander->refEntity()->ActiveSelf());
+    EXPECT_EQ(commander->refEntity()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 3.0f));
+}
+
+// The sect's commander spawns as any unit does.
+TEST_F(CommanderTest, TheSectCommanderSpawnsLikeAnyUnit)
+{
+    auto sect = Spawn<KyrathiForgewright>("KyrathiForgewright_Default");
+    ASSERT_NE(sect->GetNodeComponent(), nullptr);
+    EXPECT_EQ(sect->GetNodeComponent()->GetEntity(), sect.get());
+    EXPECT_EQ(sect->GetName(), "Units/KyrathiForgewright");
+}
+
+// A saved commander entity carries its record, and reads it back only as a commander record.
+TEST_F(CommanderTest, ASavedCommanderRecordReadsBackOnlyAsACommanderRecord)
+{
+    auto commander = std::make_shared<Forgewright>();
+    commander->RefData(content->Named<ForgewrightDataBase>("Forgewright_Aldren"));
+    commander->data = std::make_shared<ForgewrightData>();
+    commander->data->skillTreePoints = 4;
+    Cindral::Saves::SavedEntity saved(commander);
+    const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
+    Brasswick::Engine::SerializedData out;
+    ASSERT_TRUE(serializer.Serialize(saved, out).ok);
+
+    Cindral::Saves::SavedEntity read;
+    auto result = serializer.Deserialize(out.json, out.references, read);
+    ASSERT_TRUE(result.ok) << result.error;
+    auto restored = read.GetEntity<Forgewright>();
+    ASSERT_NE(restored, nullptr);
+    ASSERT_NE(restored->data, nullptr);
+    EXPECT_EQ(restored->data->skillTreePoints, 4);
+
+    const struct {
+        const char* what;
+        const char* type;
+    } tampered[] = {{"a troop record", "DrudgeData"}, {"a record of no unit", "MissionData"}, {"an unknown class", "Nothing"}};
+    for (const auto& c : tampered) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json document = nlohmann::json::parse(out.json);
+        nlohmann::json* data = nullptr;
+        // The record sits under the root (the root may wrap the saved entity).
+        std::function<void(nlohmann::json&)> find = [&](nlohmann::json& node) {
+            if (!node.is_object()) return;
+            if (node.contains("data") && node["data"].is_object() && node["data"].contains("$type")) data = &node["data"];
+            for (auto& [key, value] : node.items()) find(value);
+        };
+        find(document);
+        ASSERT_NE(data, nullptr) << out.json;
+        (*data)["$type"] = c.type;
+        Cindral::Saves::SavedEntity wrong;
+        result = serializer.Deserialize(document.dump(), out.references, wrong);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find("data"), std::string::npos) << result.error;
+        EXPECT_EQ(wrong.entity, nullptr);
+    }
+}
+
+} // namespace

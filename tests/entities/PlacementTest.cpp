@@ -1,0 +1,278 @@
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include "entities/AreaSpawn.h"
+#include "entities/AreaSpawnData.h"
+#include "entities/AreaSpawnDataMb.h"
+#include "entities/BarrierDataMb.h"
+#include "entities/BarrierSpanLayout.h"
+#include "entities/GeneratorDataMb.h"
+#include "entities/NodeBarrierData.h"
+#include "entities/NodeControllableData.h"
+#include "entities/NodeVexilTurretCrossData.h"
+#include "entities/NodeVexilTurretData.h"
+#include "entities/VexilTurretCrossDataMb.h"
+#include "entities/VexilTurretDataMb.h"
+#include "entities/VexilWarriorDataMb.h"
+#include "helpers/Search.h"
+#include "hub/Mission.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/RandomSpawnConfig.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace Cindral::Dungeon::Entities;
+using Cindral::Dungeon::Exploration::AWAKE_LEVEL;
+using Cindral::Dungeon::Exploration::DungeonManager;
+using Cindral::Dungeon::Exploration::RandomSpawnConfig;
+using Brasswick::Engine::GameObject;
+
+// The room of placed things over the shipped content, with every game component registered.
+class PlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Brasswick::Engine::Time::Reset();
+        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
+        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        content = std::make_unique<GameContent>();
+    }
+    void TearDown() override
+    {
+        DungeonManager::mission.reset();
+        Cindral::Config::Search::Clear();
+        app.reset();
+        content.reset();
+    }
+
+    // Loads the room and runs the room initialisation passes over it.
+    GameObject* InitializedRoom()
+    {
+        Brasswick::Engine::Scene* scene = app->Scenes().LoadScene("TestPlacementRoom");
+        EXPECT_NE(scene, nullptr);
+        if (!scene) return nullptr;
+        GameObject* room = nullptr;
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->Name() == "Room") room = root;
+        }
+        EXPECT_NE(room, nullptr);
+        if (room) Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*room);
+        return room;
+    }
+
+    void UseMissionConfig(const char* name)
+    {
+        auto mission = std::make_shared<Cindral::Hub::Mission>();
+        mission->randomSpawnConfig = content->Named<RandomSpawnConfig>(name);
+        ASSERT_NE(mission->randomSpawnConfig, nullptr) << name;
+        DungeonManager::mission = mission;
+    }
+
+    template <class P>
+    static P* Placement(GameObject* room, const char* path)
+    {
+        GameObject* object = room ? room->FindChild(path) : nullptr;
+        return object ? object->GetComponent<P>() : nullptr;
+    }
+
+    LogCapture log;
+    std::unique_ptr<Brasswick::Engine::Application> app;
+    std::unique_ptr<GameContent> content;
+};
+
+// A placed unit through the room initialisation passes.
+// Load the room, run the set-up, preparation and initialisation passes over it.
+// The unit's node sits under its placement, set up with the authored entity and its awake level.
+TEST_F(PlacementTest, APlacedUnitIsParentedUnderItsPlacementAndSetUpWithItsEntity)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom();
+    auto* placement = Placement<VexilWarriorDataMb>(room, "Warrior");
+    ASSERT_NE(placement, nullptr);
+    NodeVexilWarrior* unit = placement->GetNode();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetTransform()->Parent(), placement->GetTransform());
+    EXPECT_EQ(placement->enemyGroup, EntityDataMbBase::ENEMY_GROUP::ENEMY_GROUP_2);
+    EXPECT_EQ(unit->GetEntity(), placement->entity.get());
+    ASSERT_NE(placement->entity->baseData, nullptr) << "the entity's own setup ran";
+    EXPECT_EQ(placement->entity->GetRefData(), content->Named<VexilWarriorDataBase>("Vexil Warrior"));
+    EXPECT_EQ(unit->GetAwakeLevel(), AWAKE_LEVEL::LEVEL_2);
+    EXPECT_TRUE(Cindral::Config::Search::INodeControllables.Contains(unit)) << "the later passes ran on it";
+}
+
+// A placement without a node does nothing when the room is set up.
+TEST_F(PlacementTest, APlacementWithoutANodeDoesNothing)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom();
+    auto* placement = Placement<GeneratorDataMb>(room, "GeneratorUnplaced");
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->GetNode(), nullptr);
+    EXPECT_EQ(placement->entity->baseData, nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
+}
+
+// Turrets placed with and without a definition.
+// Set up the room under a mission whose configuration deploys the heavy turret.
+// The authored turret keeps its definition; the other takes a copy of the heavy one.
+TEST_F(PlacementTest, ATurretKeepsItsAuthoredDefinitionAndOneWithoutDrawsFromTheMission)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom();
+    auto* authored = Placement<VexilTurretDataMb>(room, "TurretAuthored");
+    auto* drawn = Placement<VexilTurretDataMb>(room, "TurretDrawn");
+    ASSERT_NE(authored, nullptr);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(authored->entity->GetRefData(), content->Named<VexilTurretDataBase>("VexilTurret_Default"));
+    ASSERT_NE(drawn->entity->GetRefData(), nullptr);
+    EXPECT_EQ(drawn->entity->GetRefData()->name, "VexilTurret_Heavy");
+    EXPECT_NE(drawn->entity->GetRefData(), content->Named<VexilTurretDataBase>("VexilTurret_Heavy")) << "a copy";
+    ASSERT_NE(drawn->GetNode(), nullptr);
+    EXPECT_EQ(drawn->GetNode()->GetNodeVexilTurretData()->life.hpMax, 10);
+    EXPECT_EQ(drawn->GetNode()->GetNodeVexilTurretData()->awakeLevel, AWAKE_LEVEL::LEVEL_1);
+}
+
+// A draw of another kind's definition, or from a configuration without the kind's deployments,
+// stops the set-up with an error naming the placement and the kind; the node is left as it was.
+TEST_F(PlacementTest, ADrawOfTheWrongKindStopsTheSetUpNamingThePlacement)
+{
+    Brasswick::Engine::Scene* scene = app->Scenes().CreateScene("Room");
+    app->Scenes().SetActiveScene(scene);
+    const struct {
+        const char* config;
+        const char* expected;
+    } cases[] = {
+        {"SpawnConfig_MixedTurrets", "is not a VexilTurretCrossDataBase"},
+        {"SpawnConfig_Empty", "turretCrossDeployments: no deployment"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        UseMissionConfig(c.config);
+        GameObject* object = scene->CreateGameObject("Cross");
+        GameObject* body = scene->CreateGameObject("Body");
+        auto* node = body->AddComponent<NodeVexilTurretCross>();
+        auto* placement = object->AddComponent<VexilTurretCrossDataMb>();
+        placement->SetNode(node);
+        try {
+            placement->Setup();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("VexilTurretCrossDataMb on 'Cross'"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(placement->entity->RefData(), nullptr);
+        EXPECT_EQ(node->GetNodeVexilTurretCrossData()->entity, nullptr);
+        EXPECT_EQ(body->GetTransform().Parent(), nullptr);
+    }
+}
+
+// The span preview of a placed barrier of span 3, run by hand.
+// Run the preview on the barrier's placement.
+// The placement stands on the node; fences at -2.5 and 2.5, the laser from -1.5 to 1.5.
+TEST_F(PlacementTest, TheBarrierPreviewLaysItsSpanOut)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom();
+    auto* placement = Placement<BarrierDataMb>(room, "Barrier");
+    ASSERT_NE(placement, nullptr);
+    NodeBarrier* barrier = placement->GetNode();
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->GetNodeBarrierData()->space, 3);
+    EXPECT_TRUE(barrier->GetNodeBarrierData()->autoExecute);
+    EXPECT_EQ(barrier->GetNodeBarrierData()->nbTurnActive, 2);
+
+    barrier->GetTransform()->SetPosition({4.0f, 0.0f, 8.0f});
+    placement->OnInspectorGUI();
+    EXPECT_EQ(placement->GetTransform()->Position(), glm::vec3(4.0f, 0.0f, 8.0f));
+    GameObject* body = barrier->GetGameObject();
+    EXPECT_FLOAT_EQ(body->FindChild("LeftFence")->GetTransform().LocalPosition().x, -2.5f);
+    EXPECT_FLOAT_EQ(body->FindChild("RightFence")->GetTransform().LocalPosition().x, 2.5f);
+    EXPECT_FLOAT_EQ(body->FindChild("Collider")->GetTransform().LocalScale().x, 6.0f);
+    EXPECT_FLOAT_EQ(body->FindChild("Collider")->GetTransform().LocalScale().y, 2.0f) << "y kept";
+    GameObject* laser = body->FindChild("Laser");
+    EXPECT_FLOAT_EQ(laser->GetTransform().LocalPosition().x, -1.5f);
+    auto* beam = laser->FindChild("Beam")->GetComponent<Brasswick::Engine::LineRenderer>();
+    ASSERT_NE(beam, nullptr) << "inactive lines are laid out too";
+    ASSERT_EQ(beam->PositionCount(), 2);
+    EXPECT_FLOAT_EQ(laser->GetTransform().LocalPosition().x + beam->GetPosition(0).x, -1.5f);
+    EXPECT_FLOAT_EQ(laser->GetTransform().LocalPosition().x + beam->GetPosition(1).x, 1.5f);
+    EXPECT_FLOAT_EQ(beam->GetPosition(1).y, 0.5f);
+}
+
+// A spawn zone's placement takes the cells of its bounds meshes when created and hands them, with
+// its flag and position, to the first active zone below it when the room is set up.
+TEST_F(PlacementTest, ASpawnZonePlacementSetsUpTheFirstActiveZone)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom();
+    auto* placement = Placement<AreaSpawnDataMb>(room, "SpawnZone");
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->startPosition, AreaSpawnDataMb::START_POSITION::START_POSITION_2);
+    // The strip spans x 5 to 7, z 1 to 2 in the world.
+    const std::vector<glm::vec3> cells{{5.5f, 0.0f, 1.5f}, {6.5f, 0.0f, 1.5f}};
+    EXPECT_EQ(placement->gridNodeCoordinates, cells);
+    const AreaSpawnData& zone = *Placement<AreaSpawn>(room, "SpawnZone/Zone")->GetData();
+    EXPECT_TRUE(zone.forReinforcement);
+    EXPECT_EQ(zone.gridNodeCoordinates, cells);
+    EXPECT_EQ(zone.basePosition, glm::vec3(6.0f, 0.0f, 1.0f));
+    const AreaSpawnData& stored = *Placement<AreaSpawn>(room, "SpawnZone/ZoneStored")->GetData();
+    EXPECT_FALSE(stored.forReinforcement);
+    EXPECT_TRUE(stored.gridNodeCoordinates.empty()) << "an inactive zone is passed over";
+}
+
+// The span layouts of the barrier and the wall for odd and even spans.
+TEST(BarrierSpanLayoutTest, FencesAndLaserFollowTheSpan)
+{
+    const struct {
+        bool wall;
+        int space;
+        float collider, left, right, colliderScale, laserFrom, laserTo;
+    } cases[] = {
+        {false, 3, 0.0f, -2.5f, 2.5f, 6.0f, -1.5f, 1.5f},
+        {false, 2, 0.5f, -1.5f, 2.5f, 5.0f, -0.5f, 1.5f},
+        {true, 3, 0.0f, -2.0f, 2.0f, 5.0f, -1.5f, 1.5f},
+        {true, 2, 0.5f, -1.0f, 2.0f, 4.0f, -0.5f, 1.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.wall ? "wall " : "barrier ") + std::to_string(c.space));
+        const BarrierSpanLayout layout = c.wall ? BarrierSpanLayout::ForWall(c.space) : BarrierSpanLayout::ForBarrier(c.space);
+        EXPECT_FLOAT_EQ(layout.colliderX, c.collider);
+        EXPECT_FLOAT_EQ(layout.leftFenceX, c.left);
+        EXPECT_FLOAT_EQ(layout.rightFenceX, c.right);
+        EXPECT_FLOAT_EQ(layout.colliderScaleX, c.colliderScale);
+        EXPECT_FLOAT_EQ(layout.laserX, c.laserFrom);
+        EXPECT_FLOAT_EQ(layout.laserX + layout.laserEndX, c.laserTo);
+        if (c.wall) EXPECT_FLOAT_EQ(layout.obstacleScaleX, static_cast<float>(c.space));
+    }
+}
+
+// A placement whose node path names nothing, or an object without the kind's node, fails the
+// scene's load, naming the field.
+TEST_F(PlacementTest, ANodeOfTheWrongKindIsALoadError)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::ofstream(folder.Path() / "scenes" / "Broken.json") << R"({"objects": [
+        {"name": "Turret", "components": [{"type": "VexilTurretDataMb", "fields": {"node": "Body"}}],
+         "children": [{"name": "Body", "components": [{"type": "Node"}, {"type": "NodeGenerator"}]}]}]})";
+    Brasswick::Engine::Application other(folder.Path());
+    ASSERT_TRUE(GameContent::RegisterComponents(other.Components()));
+    log.entries.clear();
+    EXPECT_EQ(other.Scenes().LoadScene("Broken"), nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Broken", "'node'", "no node of this kind"}), 1);
+}
+
+} // namespace
