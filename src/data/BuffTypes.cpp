@@ -17,6 +17,22 @@
 #include "data/BuffI2LocAttributeDamage.h"
 #include "data/BuffI2LocAttributeMovementRangeMax.h"
 #include "data/BuffI2LocItem.h"
+// Description parameters of damage, protocol, side-wide and canticle buffs
+#include "data/BuffI2LocBuffCritical.h"
+#include "data/BuffI2LocBuffEnergyDamage.h"
+#include "data/BuffI2LocBuffPhysicalDamage.h"
+#include "data/BuffI2LocBuffUlmarothDefenseProtocolPhys.h"
+#include "data/BuffI2LocBuffUlmarothDefenseProtocolEner.h"
+#include "data/BuffI2LocBuffPlayerUpdateDamage.h"
+#include "data/BuffI2LocBuffPlayerUpdateMovement.h"
+#include "data/BuffI2LocBuffPlayerUpdateArmorPhys.h"
+#include "data/BuffI2LocBuffPlayerUpdateArmorEner.h"
+#include "data/BuffI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
+#include "data/BuffI2LocBuffPlayerCantOfTheDulvenrowUpdateDamagePhysical.h"
+#include "data/BuffI2LocBuffPlayerIncantationsOfTheBrathmoorUpdateDamage.h"
+#include "data/BuffI2LocBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor.h"
+#include "data/BuffI2LocBuffPlayerHushmereBreakEnergyArmor.h"
+#include "data/BuffI2LocBuffPlayerLitanyOfTheZaphrineIgnoreArmor.h"
 #include "data/BuffIconData.h"
 #include "data/BuffArmorBreaker.h"
 #include "data/BuffIgnoreArmor.h"
@@ -196,6 +212,17 @@ using TriggerTauntDescriptions =
                       BuffI2LocBuffMorvaneThrandelCriticalUp, BuffI2LocBuffMorvaneThrandelCriticalUpBonus,
                       BuffI2LocBuffMorvaneThrandelDamageUp, BuffI2LocBuffMorvaneThrandelDamageUpBonus>;
 
+using DamageSideDescriptions =
+    DataTypes::Family<BuffI2LocBuffCritical, BuffI2LocBuffEnergyDamage, BuffI2LocBuffPhysicalDamage,
+                      BuffI2LocBuffUlmarothDefenseProtocolPhys, BuffI2LocBuffUlmarothDefenseProtocolEner,
+                      BuffI2LocBuffPlayerUpdateDamage, BuffI2LocBuffPlayerUpdateMovement,
+                      BuffI2LocBuffPlayerUpdateArmorPhys, BuffI2LocBuffPlayerUpdateArmorEner,
+                      BuffI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic,
+                      BuffI2LocBuffPlayerCantOfTheDulvenrowUpdateDamagePhysical,
+                      BuffI2LocBuffPlayerIncantationsOfTheBrathmoorUpdateDamage,
+                      BuffI2LocBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor,
+                      BuffI2LocBuffPlayerHushmereBreakEnergyArmor, BuffI2LocBuffPlayerLitanyOfTheZaphrineIgnoreArmor>;
+
 } // namespace
 
 bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
@@ -214,6 +241,8 @@ bool DataTypes::RegisterBuffContent(Brasswick::Engine::ContentRegistry& content)
     ok = TauntDroneBuffs::RegisterContent(content) && ok;
     // Description parameters of trigger, taunt and matrix buffs.
     ok = TriggerTauntDescriptions::RegisterContent(content) && ok;
+    // Description parameters of damage, protocol, side-wide and canticle buffs.
+    ok = DamageSideDescriptions::RegisterContent(content) && ok;
     ok = content.RegisterType<BuffIconData>("BuffIconData") && ok;
     return ok;
 }
@@ -234,6 +263,8 @@ void DataTypes::RegisterBuffSaved(Brasswick::Engine::TypeRegistry& types)
     TauntDroneBuffs::RegisterSaved(types);
     // Description parameters of trigger, taunt and matrix buffs.
     TriggerTauntDescriptions::RegisterSaved(types);
+    // Description parameters of damage, protocol, side-wide and canticle buffs.
+    DamageSideDescriptions::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

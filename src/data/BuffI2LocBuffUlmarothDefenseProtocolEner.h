@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/BuffI2LocBuff.h"
+#include "data/BuffUlmarothDefenseProtocol.h"
+
+namespace Cindral::Dungeon::Data {
+
+// The energetic armour the defence protocol gives.
+class BuffI2LocBuffUlmarothDefenseProtocolEner : public BuffI2LocBuff<BuffUlmarothDefenseProtocol> {
+public:
+    void SetData(const BuffUlmarothDefenseProtocol& buff, Brasswick::Localization::I2LocParamValue& param,
+                 std::optional<std::string>& valueUsedForPlural) const override
+    {
+        Write(param, valueUsedForPlural, NumberText(buff.armorEner));
+    }
+};
+
+} // namespace Cindral::Dungeon::Data
