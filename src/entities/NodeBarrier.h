@@ -1,9 +1,6 @@
 #pragma once
 
-#include "entities/INodeSaveable.h"
-#include "entities/INodeSetupable.h"
-#include "entities/NodeAttachment.h"
-#include "framework/Triggers/IInitializable.h"
+#include "entities/NodeMapObject.h"
 
 #include <memory>
 #include <string>
@@ -19,9 +16,10 @@ class NodeBarrierData;
 // its tasks come with the interactive objects work.
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
-class NodeBarrier : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable,
-                    public INodeSetupable<Barrier> {
+class NodeBarrier : public NodeMapObject<NodeBarrier, NodeBarrierData, Barrier> {
 public:
+    static constexpr const char* nodeName = "NodeBarrier";
+
     NodeBarrier();
     ~NodeBarrier() override;
 
@@ -35,31 +33,10 @@ public:
 
     std::shared_ptr<NodeBarrierData> GetNodeBarrierData() const { return data; }
 
-    // INode: the setter keeps a NodeBarrierData only (null otherwise).
-    std::shared_ptr<Saves::ISavedInjectable> Data() const override;
-    void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
-
     // The node's registry entries, then the barriers and the saved entities: joined when
     // initialised, left when destroyed.
     void RefreshSearch() override;
     void Despawn() override;
-    void Initialize() override { RefreshSearch(); }
-    // The data setup: the record's, from the entity, which the object keeps alive from then on.
-    void Setup(Barrier* entity) override;
-
-    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
-    IEntity* GetEntity() const override;
-    std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
-
-protected:
-    void OnDestroy() override { Despawn(); }
-
-private:
-    std::shared_ptr<NodeBarrierData> data;
-    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "entities/INodeSaveable.h"
-#include "entities/INodeSetupable.h"
-#include "entities/NodeAttachment.h"
-#include "framework/Triggers/IInitializable.h"
+#include "entities/NodeMapObject.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +17,10 @@ class NodeBarrierWallData;
 // work.
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
-class NodeBarrierWall : public NodeAttachment, public virtual INodeSaveable, public Brasswick::Triggers::IInitializable,
-                        public INodeSetupable<BarrierWall> {
+class NodeBarrierWall : public NodeMapObject<NodeBarrierWall, NodeBarrierWallData, BarrierWall> {
 public:
+    static constexpr const char* nodeName = "NodeBarrierWall";
+
     NodeBarrierWall();
     ~NodeBarrierWall() override;
 
@@ -37,31 +35,10 @@ public:
 
     std::shared_ptr<NodeBarrierWallData> GetNodeBarrierWallData() const { return data; }
 
-    // INode: the setter keeps a NodeBarrierWallData only (null otherwise).
-    std::shared_ptr<Saves::ISavedInjectable> Data() const override;
-    void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
-
     // The node's registry entries, then the barrier walls and the saved entities: joined when
     // initialised, left when destroyed.
     void RefreshSearch() override;
     void Despawn() override;
-    void Initialize() override { RefreshSearch(); }
-    // The data setup: the record's, from the entity, which the object keeps alive from then on.
-    void Setup(BarrierWall* entity) override;
-
-    // INodeSaveable: the entity it was set up from (none before); no tasks yet.
-    IEntity* GetEntity() const override;
-    std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
-
-protected:
-    void OnDestroy() override { Despawn(); }
-
-private:
-    std::shared_ptr<NodeBarrierWallData> data;
-    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "entities/INodeSaveable.h"
-#include "entities/INodeSetupable.h"
-#include "entities/NodeAttachment.h"
-#include "framework/Triggers/IInitializable.h"
+#include "entities/NodeMapObject.h"
 
 #include <memory>
 
@@ -14,35 +11,14 @@ class NodeVexilArchiveData;
 
 // The node of the enemy archive, beside its Node: a map object saved with the battle (its record, then
 // the Node's), set up from its entity.
-class NodeVexilArchive : public NodeAttachment,
-                         public virtual INodeSaveable,
-                         public Brasswick::Triggers::IInitializable,
-                         public INodeSetupable<VexilArchive> {
+class NodeVexilArchive : public NodeMapObject<NodeVexilArchive, NodeVexilArchiveData, VexilArchive> {
 public:
+    static constexpr const char* nodeName = "NodeVexilArchive";
+
     NodeVexilArchive();
     ~NodeVexilArchive() override;
 
     std::shared_ptr<NodeVexilArchiveData> GetNodeVexilArchiveData() const { return data; }
-    // INode: the setter keeps a NodeVexilArchiveData only (null otherwise).
-    std::shared_ptr<Saves::ISavedInjectable> Data() const override;
-    void Data(std::shared_ptr<Saves::ISavedInjectable> value) override;
-    // The data setup: the record's, from the entity, which the object keeps alive from then on.
-    void Setup(VexilArchive* entity) override;
-    void Initialize() override { RefreshSearch(); }
-
-    // INodeSaveable: the entity it was set up from; no tasks yet.
-    IEntity* GetEntity() const override;
-    std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
-
-protected:
-    void OnDestroy() override { Despawn(); }
-
-private:
-    std::shared_ptr<NodeVexilArchiveData> data;
-    std::shared_ptr<IEntity> entityOwner;
 };
 
 } // namespace Cindral::Dungeon::Entities
