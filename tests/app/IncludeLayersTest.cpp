@@ -86,7 +86,7 @@ std::vector<Violation> CheckTree(const fs::path& root)
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp" || extension == ".inl")) {
             files.push_back(entry.path());
         }
     }
