@@ -6,6 +6,10 @@
 #include "entities/AreaSpawn.h"
 #include "entities/AreaSpawnDataMb.h"
 #include "entities/AreaTrigger.h"
+#include "entities/AreaTriggerAll.h"
+#include "entities/AreaTriggerAllDataMb.h"
+#include "entities/AreaTriggerGroundTrap.h"
+#include "entities/AreaTriggerGroundTrapDataMb.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/AshbaradPillarDataBase.h"
 #include "entities/AshbaradPillarDataMb.h"
@@ -24,11 +28,13 @@
 #include "entities/DrudgeDataBase.h"
 #include "entities/DrudgeDataMb.h"
 #include "entities/EmergePlatform.h"
+#include "entities/EmergePlatformDataMb.h"
 #include "entities/EntityConfig.h"
 #include "entities/EntityDataGroup.h"
 #include "entities/EntityLibrary.h"
 #include "entities/Faction.h"
 #include "entities/FlyingPlatform.h"
+#include "entities/FlyingPlatformDataMb.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/ForgewrightDataMb.h"
@@ -411,6 +417,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilProps>("NodeVexilProps") && ok;
     ok = components.Register<AreaSpawn>("AreaSpawn") && ok;
     ok = components.Register<AreaTrigger>("AreaTrigger") && ok;
+    ok = components.Register<AreaTriggerAll>("AreaTriggerAll") && ok;
+    ok = components.Register<AreaTriggerGroundTrap>("AreaTriggerGroundTrap") && ok;
     ok = components.Register<EmergePlatform>("EmergePlatform") && ok;
     ok = components.Register<FlyingPlatform>("FlyingPlatform") && ok;
     ok = components.Register<NodePlayer>("NodePlayer") && ok;
@@ -453,6 +461,10 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeMitesTrap>("NodeMitesTrap") && ok;
     ok = components.Register<NodeAshbaradPillar>("NodeAshbaradPillar") && ok;
     ok = components.Register<AreaSpawnDataMb>("AreaSpawnDataMb") && ok;
+    ok = components.Register<AreaTriggerAllDataMb>("AreaTriggerAllDataMb") && ok;
+    ok = components.Register<AreaTriggerGroundTrapDataMb>("AreaTriggerGroundTrapDataMb") && ok;
+    ok = components.Register<EmergePlatformDataMb>("EmergePlatformDataMb") && ok;
+    ok = components.Register<FlyingPlatformDataMb>("FlyingPlatformDataMb") && ok;
     // Placement components of the kinds
     ok = components.Register<ForgewrightDataMb>("ForgewrightDataMb") && ok;
     ok = components.Register<DrudgeDataMb>("DrudgeDataMb") && ok;

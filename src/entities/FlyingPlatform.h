@@ -16,6 +16,11 @@ public:
 
     const std::shared_ptr<FlyingPlatformData>& GetData() const { return data; }
 
+    // Set up from the placement: the object holding the route points, and whether it flies at
+    // every full turn.
+    Brasswick::Engine::Transform* pathContainer = nullptr;
+    bool activateEveryFullTurn = false;
+
 protected:
     PlatformData& GetPlatformData() const override;
 

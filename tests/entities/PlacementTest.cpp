@@ -5,13 +5,23 @@
 #include "entities/AreaSpawn.h"
 #include "entities/AreaSpawnData.h"
 #include "entities/AreaSpawnDataMb.h"
+#include "entities/AreaTriggerAll.h"
+#include "entities/AreaTriggerAllDataMb.h"
+#include "entities/AreaTriggerData.h"
+#include "entities/AreaTriggerGroundTrap.h"
+#include "entities/AreaTriggerGroundTrapDataMb.h"
 #include "entities/BarrierDataMb.h"
 #include "entities/BarrierSpanLayout.h"
+#include "entities/EmergePlatform.h"
+#include "entities/EmergePlatformDataMb.h"
+#include "entities/FlyingPlatform.h"
+#include "entities/FlyingPlatformDataMb.h"
 #include "entities/GeneratorDataMb.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeVexilTurretCrossData.h"
 #include "entities/NodeVexilTurretData.h"
+#include "entities/Player.h"
 #include "entities/VexilTurretCrossDataMb.h"
 #include "entities/VexilTurretDataMb.h"
 #include "entities/VexilWarriorDataMb.h"
@@ -59,9 +69,9 @@ protected:
     }
 
     // Loads the room and runs the room initialisation passes over it.
-    GameObject* InitializedRoom()
+    GameObject* InitializedRoom(const char* sceneName = "TestPlacementRoom")
     {
-        Brasswick::Engine::Scene* scene = app->Scenes().LoadScene("TestPlacementRoom");
+        Brasswick::Engine::Scene* scene = app->Scenes().LoadScene(sceneName);
         EXPECT_NE(scene, nullptr);
         if (!scene) return nullptr;
         GameObject* room = nullptr;
@@ -273,6 +283,144 @@ TEST_F(PlacementTest, ANodeOfTheWrongKindIsALoadError)
     log.entries.clear();
     EXPECT_EQ(other.Scenes().LoadScene("Broken"), nullptr);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Broken", "'node'", "no node of this kind"}), 1);
+}
+
+// A trigger-all zone's placement through the room initialisation passes.
+// Load the room of zones and platforms, run the set-up, preparation and initialisation passes.
+// The first active zone below it holds the bounds' cells, the authored settings and position.
+TEST_F(PlacementTest, ATriggerAllPlacementSetsUpTheFirstActiveZone)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom("TestPlacementZones");
+    auto* placement = Placement<AreaTriggerAllDataMb>(room, "TriggerAll");
+    ASSERT_NE(placement, nullptr);
+    // The strip spans x 1 to 3, z 3 to 4 in the world.
+    const std::vector<glm::vec3> cells{{1.5f, 0.0f, 3.5f}, {2.5f, 0.0f, 3.5f}};
+    EXPECT_EQ(placement->gridNodeCoordinates, cells);
+
+    auto* zone = Placement<AreaTriggerAll>(room, "TriggerAll/Zone");
+    ASSERT_NE(zone, nullptr);
+    const AreaTriggerData& data = *zone->GetData();
+    EXPECT_EQ(data.gridNodeCoordinates, cells);
+    EXPECT_TRUE(data.gridNodes.empty());
+    EXPECT_EQ(data.basePosition, glm::vec3(2.0f, 0.0f, 3.0f));
+    ASSERT_EQ(data.playerTriggerables.size(), 1u);
+    EXPECT_EQ(data.playerTriggerables.front(), content->Named<Player>("Player_Vexil"));
+    EXPECT_EQ(zone->GetAwakeLevel(), AWAKE_LEVEL::LEVEL_3);
+    EXPECT_TRUE(zone->IsShown());
+    EXPECT_TRUE(data.doNotStopMove);
+    EXPECT_FALSE(zone->ActiveVexilActivityUI());
+    const std::vector<GameObject*> door{room->FindChild("TriggerAll/Door")};
+    EXPECT_EQ(zone->nodeInteractivesToTrigger, door);
+
+    const AreaTriggerAll* stored = Placement<AreaTriggerAll>(room, "TriggerAll/ZoneOff");
+    EXPECT_TRUE(stored->GetData()->gridNodeCoordinates.empty()) << "an inactive zone is passed over";
+    EXPECT_TRUE(stored->ActiveVexilActivityUI());
+}
+
+// Ground traps with and without their zone.
+// Set up the room; move the trap's zone and run the placement's preview by hand.
+// The bare one warns once with its name; the other's zone is set up; the preview follows the zone.
+TEST_F(PlacementTest, AGroundTrapPlacementSetsUpItsZoneOrWarnsWithoutOne)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom("TestPlacementZones");
+    int warnings = 0;
+    for (const auto& entry : log.entries) {
+        if (entry.message.find("needs a AreaTriggerGroundTrap") == std::string::npos) continue;
+        ++warnings;
+        EXPECT_EQ(entry.type, Brasswick::Engine::LogType::Warning);
+        EXPECT_EQ(entry.message, "TrapBare needs a AreaTriggerGroundTrap!");
+    }
+    EXPECT_EQ(warnings, 1);
+
+    auto* placement = Placement<AreaTriggerGroundTrapDataMb>(room, "Trap");
+    ASSERT_NE(placement, nullptr);
+    AreaTriggerGroundTrap* trap = placement->GetNode();
+    ASSERT_NE(trap, nullptr);
+    const std::vector<glm::vec3> cells{{7.5f, 0.0f, 8.5f}, {8.5f, 0.0f, 8.5f}};
+    EXPECT_EQ(trap->GetData()->gridNodeCoordinates, cells);
+    EXPECT_EQ(trap->GetData()->basePosition, glm::vec3(8.0f, 0.0f, 8.0f)) << "the placement's position, not the zone's";
+    EXPECT_EQ(trap->GetAwakeLevel(), AWAKE_LEVEL::LEVEL_1);
+    EXPECT_EQ(trap->GetTransform()->Parent(), placement->GetTransform()) << "the zone stays where it was authored";
+
+    trap->GetTransform()->SetPosition({3.0f, 0.0f, 9.0f});
+    placement->OnInspectorGUI();
+    EXPECT_EQ(placement->GetTransform()->Position(), glm::vec3(3.0f, 0.0f, 9.0f));
+}
+
+// Platforms carrying what is placed on them, one case per kind and one without a platform.
+// Set up the room of zones and platforms.
+// The platform sits under its placement; active set-up-able objects ride in its node container.
+TEST_F(PlacementTest, APlatformPlacementCarriesTheSetupableObjectsBelowIt)
+{
+    UseMissionConfig("SpawnConfig_Default");
+    GameObject* room = InitializedRoom("TestPlacementZones");
+    ASSERT_NE(room, nullptr);
+
+    auto* emergePlacement = Placement<EmergePlatformDataMb>(room, "Emerge");
+    ASSERT_NE(emergePlacement, nullptr);
+    EmergePlatform* emerge = emergePlacement->GetNode();
+    ASSERT_NE(emerge, nullptr);
+    EXPECT_EQ(emerge->GetTransform()->Parent(), emergePlacement->GetTransform());
+    GameObject* deck = emerge->GetNodeContainer();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->Name(), "Deck");
+    GameObject* rider = deck->FindChild("Rider");
+    ASSERT_NE(rider, nullptr) << "an active placement rides on the platform";
+    EXPECT_EQ(rider->GetTransform().Position(), glm::vec3(5.0f, 0.0f, 4.0f)) << "it keeps its place in the world";
+    EXPECT_NE(room->FindChild("Emerge/Decor"), nullptr) << "an object with nothing to set up stays";
+    EXPECT_NE(room->FindChild("Emerge/Stored"), nullptr) << "an inactive placement stays";
+    EXPECT_EQ(emergePlacement->GetGameObject()->GetTransform().Parent(), &room->GetTransform()) << "its own object stays";
+    EXPECT_EQ(emerge->autoExecuteAtFullTurns, (std::vector<int>{2, 4}));
+    EXPECT_TRUE(emerge->autoExecuteWhenEnterRoom);
+
+    auto* flyingPlacement = Placement<FlyingPlatformDataMb>(room, "Flying");
+    ASSERT_NE(flyingPlacement, nullptr);
+    FlyingPlatform* flying = flyingPlacement->GetNode();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(flying->GetTransform()->Parent(), flyingPlacement->GetTransform());
+    EXPECT_NE(flying->GetNodeContainer()->FindChild("Rider"), nullptr);
+    EXPECT_NE(room->FindChild("Flying/Route"), nullptr) << "the route points are not carried";
+    EXPECT_EQ(flying->pathContainer, &room->FindChild("Flying/Route")->GetTransform());
+    EXPECT_TRUE(flying->activateEveryFullTurn);
+    EXPECT_TRUE(flying->autoExecuteAtFullTurns.empty());
+    EXPECT_FALSE(flying->autoExecuteWhenEnterRoom);
+
+    EXPECT_NE(room->FindChild("FlyingBare/Rider"), nullptr) << "without a platform nothing moves";
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
+}
+
+// Zone and platform placements whose paths name nothing, or an object of another kind, fail the
+// scene's load naming the field.
+TEST_F(PlacementTest, ZoneAndPlatformPathsToNothingAreLoadErrors)
+{
+    const struct {
+        const char* component;
+        const char* fields;
+        const char* field;
+        const char* expected;
+    } cases[] = {
+        {"AreaTriggerGroundTrapDataMb", R"({"node": "Body"})", "'node'", "has no AreaTriggerGroundTrap"},
+        {"AreaTriggerAllDataMb", R"({"boundsContainer": "Missing"})", "'boundsContainer'", "no object 'Missing'"},
+        {"AreaTriggerAllDataMb", R"({"nodeInteractivesToTrigger": ["Body", "Gone"]})", "'nodeInteractivesToTrigger'", "no object 'Gone'"},
+        {"EmergePlatformDataMb", R"({"node": "Body"})", "'node'", "has no EmergePlatform"},
+        {"FlyingPlatformDataMb", R"({"node": "Lift"})", "'node'", "no object 'Lift'"},
+        {"FlyingPlatformDataMb", R"({"pathContainer": "Route"})", "'pathContainer'", "no object 'Route'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.component) + " " + c.fields);
+        TemporaryFolder folder;
+        std::filesystem::create_directories(folder.Path() / "scenes");
+        std::ofstream(folder.Path() / "scenes" / "Broken.json")
+            << R"({"objects": [{"name": "Placed", "components": [{"type": ")" << c.component << R"(", "fields": )"
+            << c.fields << R"(}], "children": [{"name": "Body", "components": [{"type": "Node"}]}]}]})";
+        Brasswick::Engine::Application other(folder.Path());
+        ASSERT_TRUE(GameContent::RegisterComponents(other.Components()));
+        log.entries.clear();
+        EXPECT_EQ(other.Scenes().LoadScene("Broken"), nullptr);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Broken", c.field, c.expected}), 1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "entities/AreaTrigger.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+
+// A trigger zone that fires the interactive objects it names, in its least form: it keeps what
+// its placement hands it; firing them comes with the interactive objects work.
+class AreaTriggerAll : public AreaTrigger {
+public:
+    std::vector<Brasswick::Engine::GameObject*> nodeInteractivesToTrigger;
+    bool deactiveVexilActivityUi = false;
+
+    bool ActiveVexilActivityUI() const override { return !deactiveVexilActivityUi; }
+};
+
+} // namespace Cindral::Dungeon::Entities

@@ -1,0 +1,40 @@
+#include "entities/AreaTriggerAllDataMb.h"
+
+#include "entities/AreaTriggerAll.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void AreaTriggerAllDataMb::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    AreaTriggerDataMb::LoadFields(fields);
+    if (fields.Has("nodeInteractivesToTrigger")) interactivePaths = fields.GetStringList("nodeInteractivesToTrigger");
+    deactiveVexilActivityUi = fields.GetBool("deactiveVexilActivityUi", deactiveVexilActivityUi);
+}
+
+void AreaTriggerAllDataMb::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    AreaTriggerDataMb::CheckFieldPaths(fields);
+    for (const std::string& path : interactivePaths) {
+        if (!FindBelow(path)) fields.Fail("nodeInteractivesToTrigger", "no object '" + path + "' below this one");
+    }
+}
+
+void AreaTriggerAllDataMb::Setup()
+{
+    TakeCoordinates();
+    if (!interactivePaths.empty()) {
+        nodeInteractivesToTrigger.clear();
+        for (const std::string& path : interactivePaths) nodeInteractivesToTrigger.push_back(FindBelow(path));
+        interactivePaths.clear();
+    }
+    const auto zones = GetGameObject()->GetComponentsInChildren<AreaTriggerAll>(false);
+    if (zones.empty()) return;
+    AreaTriggerAll& zone = *zones.front();
+    SetupData(*zone.GetData());
+    zone.nodeInteractivesToTrigger = nodeInteractivesToTrigger;
+    zone.deactiveVexilActivityUi = deactiveVexilActivityUi;
+}
+
+} // namespace Cindral::Dungeon::Entities
