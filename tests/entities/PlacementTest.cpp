@@ -265,7 +265,9 @@ TEST(BarrierSpanLayoutTest, FencesAndLaserFollowTheSpan)
         EXPECT_FLOAT_EQ(layout.colliderScaleX, c.colliderScale);
         EXPECT_FLOAT_EQ(layout.laserX, c.laserFrom);
         EXPECT_FLOAT_EQ(layout.laserX + layout.laserEndX, c.laserTo);
-        if (c.wall) EXPECT_FLOAT_EQ(layout.obstacleScaleX, static_cast<float>(c.space));
+        if (c.wall) {
+            EXPECT_FLOAT_EQ(layout.obstacleScaleX, static_cast<float>(c.space));
+        }
     }
 }
 
