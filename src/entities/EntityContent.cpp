@@ -235,7 +235,9 @@
 #include "entities/VexilSpindrelScythid.h"
 #include "entities/VexilSpindrelScythidDataBase.h"
 #include "entities/VexilSpindrelScythidDataMb.h"
+#include "entities/VexilTacticalPointCollectableArchive.h"
 #include "entities/VexilTacticalPointCollectableArchiveDataBase.h"
+#include "entities/VexilTacticalPointCollectableArchiveDataMb.h"
 #include "entities/VexilTurret.h"
 #include "entities/VexilTurretCross.h"
 #include "entities/VexilTurretCrossDataBase.h"
@@ -373,6 +375,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     Saves::SavedEntity::RegisterEntityClass<VexilOrrivaxFireballStatic>("VexilOrrivaxFireballStatic");
     Saves::SavedEntity::RegisterEntityClass<Generator>("Generator");
     Saves::SavedEntity::RegisterEntityClass<VexilArchive>("VexilArchive");
+    Saves::SavedEntity::RegisterEntityClass<VexilTacticalPointCollectableArchive>("VexilTacticalPointCollectableArchive");
     Saves::SavedEntity::RegisterEntityClass<VexilComputer>("VexilComputer");
     Saves::SavedEntity::RegisterEntityClass<Sarcophagus>("Sarcophagus");
     Saves::SavedEntity::RegisterEntityClass<RaggantSpawn>("RaggantSpawn");
@@ -511,6 +514,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<VexilOrrivaxFireballStaticDataMb>("VexilOrrivaxFireballStaticDataMb") && ok;
     ok = components.Register<GeneratorDataMb>("GeneratorDataMb") && ok;
     ok = components.Register<VexilArchiveDataMb>("VexilArchiveDataMb") && ok;
+    ok = components.Register<VexilTacticalPointCollectableArchiveDataMb>("VexilTacticalPointCollectableArchiveDataMb") && ok;
     ok = components.Register<VexilComputerDataMb>("VexilComputerDataMb") && ok;
     ok = components.Register<SarcophagusDataMb>("SarcophagusDataMb") && ok;
     ok = components.Register<RaggantSpawnDataMb>("RaggantSpawnDataMb") && ok;

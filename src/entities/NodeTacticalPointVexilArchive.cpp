@@ -1,6 +1,9 @@
 #include "entities/NodeTacticalPointVexilArchive.h"
 
+#include "entities/NodeMapObject.inl"
+#include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
+#include "entities/VexilTacticalPointCollectableArchive.h"
 #include "entities/Player.h"
 #include "helpers/Search.h"
 #include "platform/scene/GameObject.h"
@@ -8,6 +11,9 @@
 #include <algorithm>
 
 namespace Cindral::Dungeon::Entities {
+
+template class NodeMapObject<NodeTacticalPointVexilArchive, NodeTacticalPointVexilArchiveData,
+                             VexilTacticalPointCollectableArchive>;
 
 NodeTacticalPointVexilArchive::NodeTacticalPointVexilArchive() = default;
 NodeTacticalPointVexilArchive::~NodeTacticalPointVexilArchive() = default;
@@ -20,14 +26,14 @@ NodeTacticalPointVexilArchiveModel* NodeTacticalPointVexilArchive::Model() const
 
 void NodeTacticalPointVexilArchive::RefreshSearch()
 {
-    NodeAttachment::RefreshSearch();
+    NodeMapObject::RefreshSearch();
     Config::Search::INodeTacticalPointCollectables.Add(this);
 }
 
 void NodeTacticalPointVexilArchive::Despawn()
 {
     Config::Search::INodeTacticalPointCollectables.Remove(this);
-    NodeAttachment::Despawn();
+    NodeMapObject::Despawn();
 }
 
 std::shared_ptr<Player> NodeTacticalPointVexilArchive::GetPlayer() const

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "entities/INodeTacticalPointCollectable.h"
-#include "entities/NodeAttachment.h"
+#include "entities/NodeMapObject.h"
 
 #include <memory>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
 
+class NodeTacticalPointVexilArchiveData;
 class NodeTacticalPointVexilArchiveModel;
+class VexilTacticalPointCollectableArchive;
 
-// A cognition store (pylon) in a battle room, in its least form. Here: a map object beside its
-// Node holding its points and active flag, and its visual model; its record, set-up from its
-// definition and tasks come with the interactive objects work.
-class NodeTacticalPointVexilArchive : public NodeAttachment, public virtual INodeTacticalPointCollectable {
+// A cognition store (pylon) in a battle room: a map object beside its Node, saved with the battle
+// and set up from its entity, holding its points and active flag, and its visual model.
+class NodeTacticalPointVexilArchive
+    : public NodeMapObject<NodeTacticalPointVexilArchive, NodeTacticalPointVexilArchiveData,
+                           VexilTacticalPointCollectableArchive>,
+      public virtual INodeTacticalPointCollectable {
 public:
+    static constexpr const char* nodeName = "NodeTacticalPointVexilArchive";
+
     NodeTacticalPointVexilArchive();
     ~NodeTacticalPointVexilArchive() override;
 
@@ -24,9 +30,8 @@ public:
     // The model on its object or below it, or null.
     NodeTacticalPointVexilArchiveModel* Model() const;
 
-    // INode: no record of its own yet.
-    std::shared_ptr<Saves::ISavedInjectable> Data() const override { return nullptr; }
-    void Data(std::shared_ptr<Saves::ISavedInjectable> /*value*/) override {}
+    std::shared_ptr<NodeTacticalPointVexilArchiveData> GetNodeTacticalPointVexilArchiveData() const { return data; }
+
     // The node's registry entries, then the collectables.
     void RefreshSearch() override;
     void Despawn() override;
@@ -50,9 +55,6 @@ public:
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override { return {}; }
     bool IsProps() const override { return false; }
     float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
-
-protected:
-    void OnDestroy() override { Despawn(); }
 
 private:
     bool active = true;

@@ -13,6 +13,9 @@ NodeVexilLordQuthran::NodeVexilLordQuthran()
 void NodeVexilLordQuthran::Setup(VexilLordQuthran* entity)
 {
     SetupFrom(entity, "NodeVexilLordQuthran");
+    // The kind's own field; the tactical point came with the collectable record's set-up.
+    auto record = std::dynamic_pointer_cast<NodeVexilLordQuthranData>(data);
+    if (entity && record) record->isActivated = entity->isActivated;
 }
 
 bool NodeVexilLordQuthran::AcceptsData(const Saves::ISavedInjectable& record) const

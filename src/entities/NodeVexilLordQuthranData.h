@@ -4,8 +4,13 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The lord Quthran's saved record. Here: the collectable unit's; the lord's own fields come with
-// the lords work.
-class NodeVexilLordQuthranData : public NodeControllableCollectableData {};
+// The lord Quthran's saved record: the collectable unit's and whether the lord was woken (copied
+// from its entity by the data setup, then written by the game effects).
+class NodeVexilLordQuthranData : public NodeControllableCollectableData {
+public:
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    bool isActivated = false;
+};
 
 } // namespace Cindral::Dungeon::Entities

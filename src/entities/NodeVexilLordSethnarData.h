@@ -4,8 +4,13 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The lord Sethnar's saved record. Here: the collectable unit's; the lord's own fields come with
-// the lords work.
-class NodeVexilLordSethnarData : public NodeControllableCollectableData {};
+// The lord Sethnar's saved record: the collectable unit's, and whether the lord has been hit,
+// written by the game effects.
+class NodeVexilLordSethnarData : public NodeControllableCollectableData {
+public:
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    bool hasBeenHit = false;
+};
 
 } // namespace Cindral::Dungeon::Entities

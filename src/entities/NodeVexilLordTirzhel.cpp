@@ -13,6 +13,9 @@ NodeVexilLordTirzhel::NodeVexilLordTirzhel()
 void NodeVexilLordTirzhel::Setup(VexilLordTirzhel* entity)
 {
     SetupFrom(entity, "NodeVexilLordTirzhel");
+    // The kind's own field; the tactical point came with the collectable record's set-up.
+    auto record = std::dynamic_pointer_cast<NodeVexilLordTirzhelData>(data);
+    if (entity && record) record->isActivated = entity->isActivated;
 }
 
 bool NodeVexilLordTirzhel::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -13,6 +13,9 @@ NodeVexilOrrivax::NodeVexilOrrivax()
 void NodeVexilOrrivax::Setup(VexilOrrivax* entity)
 {
     SetupFrom(entity, "NodeVexilOrrivax");
+    // The kind's own field; the tactical point came with the collectable record's set-up.
+    auto record = std::dynamic_pointer_cast<NodeVexilOrrivaxData>(data);
+    if (entity && record) record->isActivated = entity->isActivated;
 }
 
 bool NodeVexilOrrivax::IsDestroyable() const

@@ -4,7 +4,13 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the enemy's ravager: the collectable unit's.
-class NodeVexilRavagerData : public NodeControllableCollectableData {};
+// The saved record of the enemy's ravager: the collectable unit's, and whether its weapon is
+// loaded, written by the game effects.
+class NodeVexilRavagerData : public NodeControllableCollectableData {
+public:
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    bool isWeaponLoaded = false;
+};
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,6 +10,7 @@ void ForgewrightInfo::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("avatarEnabled", avatarEnabled);
     archive.Field("avatarDisabled", avatarDisabled);
     archive.Field("matAvatar", matAvatar);
+    archive.Field("sfxSelection", sfxSelection);
 }
 
 } // namespace Cindral::Hub

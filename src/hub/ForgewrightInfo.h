@@ -6,13 +6,15 @@
 
 namespace Cindral::Hub {
 
-// The visual identity of a commander (portraits and their material, by content name). The
+// The visual identity of a commander (portraits and their material, by content name, and the
+// sound event played when it is selected). The
 // content library hands identities out by team position.
 class ForgewrightInfo : public Brasswick::Engine::ContentAsset {
 public:
     std::string avatarEnabled;
     std::string avatarDisabled;
     std::string matAvatar;
+    std::string sfxSelection;
 
     std::string_view TypeName() const override { return "ForgewrightInfo"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

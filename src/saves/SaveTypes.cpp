@@ -25,6 +25,7 @@
 #include "entities/NodeRaggantSpawnData.h"
 #include "entities/NodeSarcophagusData.h"
 #include "entities/NodeUlmarothRobotData.h"
+#include "entities/NodeTacticalPointVexilArchiveData.h"
 #include "entities/NodeVexilArchiveData.h"
 #include "entities/NodeVexilComputerData.h"
 #include "entities/NodeVexilDeathlessNerrowData.h"
@@ -185,6 +186,7 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::NodeSarcophagusData>("NodeSarcophagusData");
     types.Register<Dungeon::Entities::NodeUlmarothRobotData>("NodeUlmarothRobotData");
     types.Register<Dungeon::Entities::NodeVexilArchiveData>("NodeVexilArchiveData");
+    types.Register<Dungeon::Entities::NodeTacticalPointVexilArchiveData>("NodeTacticalPointVexilArchiveData");
     types.Register<Dungeon::Entities::NodeVexilComputerData>("NodeVexilComputerData");
     types.Register<Dungeon::Entities::NodeVexilDeathlessNerrowData>("NodeVexilDeathlessNerrowData");
     types.Register<Dungeon::Entities::NodeVexilDeathlessZorrikData>("NodeVexilDeathlessZorrikData");

@@ -10,6 +10,9 @@
 #include "entities/NodeControllableData.h"
 #include "entities/NodeMitesTrapData.h"
 #include "entities/NodeThroneData.h"
+#include "entities/NodeVexilLordQuthranData.h"
+#include "entities/NodeVexilLordTirzhelData.h"
+#include "entities/NodeVexilOrrivaxData.h"
 #include "entities/NodeVexilTurretCrossData.h"
 #include "helpers/Search.h"
 #include "saves/SavesContent.h"
@@ -63,6 +66,7 @@
 #include "entities/VexilSpindrelCrawlith.h"
 #include "entities/VexilSpindrelRevenant.h"
 #include "entities/VexilSpindrelScythid.h"
+#include "entities/VexilTacticalPointCollectableArchive.h"
 #include "entities/VexilTurret.h"
 #include "entities/VexilTurretCross.h"
 #include "entities/VexilUmbrath.h"
@@ -71,6 +75,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -173,11 +178,29 @@ protected:
         {Kind<RaggantSpawn>("RaggantSpawn_Default"), TYPE::RAGGANT_SPAWN, false, Side::Object, std::nullopt},
         {Kind<MitesTrap>("MitesTrap_Default"), TYPE::MITES_TRAP, false, Side::Object, std::nullopt},
         {Kind<Throne>("Throne_Default"), TYPE::THRONE, false, Side::Object, std::nullopt},
+        {Kind<VexilTacticalPointCollectableArchive>("VexilTacticalPointCollectableArchive_Default"), TYPE::TACTICAL_POINT, false, Side::Object, std::nullopt},
         {Kind<Barrier>("Barrier_Default"), TYPE::BARRIER, false, Side::Object, std::nullopt},
         {Kind<BarrierWall>("BarrierWall_Default"), TYPE::BARRIER_WALL, false, Side::Object, std::nullopt},
         {Kind<VexilProps>("VexilProps_Default"), TYPE::VEXIL_PROPS, false, Side::Object, std::nullopt},
         {Kind<AshbaradPillar>("AshbaradPillar_Default"), TYPE::ASHBARAD_PILLAR, false, Side::Object, std::nullopt},
         };
+    }
+
+    // Sets a spawned boss's node up again from a woken entity of the same definition and reads back
+    // its record: {isActivated, tacticalPoint, tacticalPointMax}.
+    template <class E, class Record>
+    std::tuple<bool, int, int> WokenBossRecord(const std::string& definition)
+    {
+        auto spawned = SpawnEntity<E>(definition);
+        auto* node = spawned->GetNodeComponent();
+        if (!node) return {false, -1, -1};
+        auto woken = std::make_shared<E>();
+        woken->RefData(spawned->RefData());
+        woken->isActivated = true;
+        node->Setup(woken.get());
+        auto* record = dynamic_cast<Record*>(&node->Record());
+        if (!record) return {false, -1, -1};
+        return {record->isActivated, record->tacticalPoint, record->tacticalPointMax};
     }
 
     // The entity the node's data setup bound, read from the kind's record.
@@ -260,6 +283,21 @@ TEST_F(EntityKindsTest, NewLordDefinitionsStartWithTheirDefaults)
     EXPECT_EQ(tirzhel.raggantsPerTurn, 2);
     EXPECT_EQ(tirzhel.maxRaggants, 6);
     EXPECT_EQ(tirzhel.hpRestoredPerRaggant, 6);
+}
+
+// The lords and the Orrivax boss carry their entity's woken flag into their record and hold one
+// tactical point from set-up.
+TEST_F(EntityKindsTest, BossDataSetupsCopyTheWokenFlagAndOneTacticalPoint)
+{
+    const std::vector<std::pair<const char*, std::tuple<bool, int, int>>> cases = {
+        {"VexilLordQuthran", WokenBossRecord<VexilLordQuthran, NodeVexilLordQuthranData>("VexilLordQuthran_Default")},
+        {"VexilLordTirzhel", WokenBossRecord<VexilLordTirzhel, NodeVexilLordTirzhelData>("VexilLordTirzhel_Default")},
+        {"VexilOrrivax", WokenBossRecord<VexilOrrivax, NodeVexilOrrivaxData>("VexilOrrivax_Default")},
+    };
+    for (const auto& [kind, answer] : cases) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(answer, std::make_tuple(true, 1, 1));
+    }
 }
 
 // Every kind spawned from its template: the spawn runs the kind's SetupData, whose node data setup

@@ -26,7 +26,15 @@
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeDrudge.h"
+#include "entities/Forgewright.h"
+#include "entities/HalvanniRanger.h"
+#include "entities/HalvanniRangerDataBase.h"
+#include "entities/VexilRavager.h"
+#include "entities/VexilRavagerDataBase.h"
+#include "entities/ForgewrightDataBase.h"
 #include "entities/NodeForgewright.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
 #include "entities/NodeKyrathiBoss.h"
 #include "entities/NodeKyrathiForgewright.h"
 #include "entities/NodePlayer.h"
@@ -569,6 +577,56 @@ TEST_F(NodeRulesTest, SelectionSoundAndDeploymentCostComeFromTheEntity)
     EXPECT_EQ(INodeControllableExtension::GetDeploymentCognitionCost(drudge), troop->GetCognitionDeploymentCost());
     EXPECT_EQ(INodeControllableExtension::GetDeploymentCognitionCost(duellist), 0) << "not a player-side entity";
     EXPECT_EQ(INodeControllableExtension::GetDeploymentCognitionCost(nullptr), 0);
+}
+
+// The troop and soldier answers come from the player-side entity: a Halvanni ranger is both, a
+// drudge only a troop, and an enemy ravager, a troop to its own definition, neither.
+TEST_F(NodeRulesTest, TroopAndSoldierAnswersAskThePlayerSideEntity)
+{
+    const struct {
+        const char* what;
+        INode* node;
+        bool troop;
+        bool halvanni;
+    } cases[] = {
+        {"a ranger", Spawn<HalvanniRanger, HalvanniRangerDataBase>("Troop_HalvanniRanger", "Ranger", 2, 2, cindral), true,
+         true},
+        {"a drudge", Spawn<Drudge, DrudgeDataBase>("Troop_Drudge", "Drudge", 3, 2, cindral), true, false},
+        {"an enemy ravager", Spawn<VexilRavager, VexilRavagerDataBase>("VexilRavager_Default", "Ravager", 4, 2, vexil),
+         false, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.node, nullptr) << c.what;
+        EXPECT_EQ(INodeExtensions::IsTroop(c.node), c.troop) << c.what;
+        EXPECT_EQ(INodeExtensions::IsHalvanni(c.node), c.halvanni) << c.what;
+    }
+    const auto* ravager = dynamic_cast<const INodeControllable*>(cases[2].node);
+    ASSERT_NE(ravager, nullptr);
+    EXPECT_TRUE(ravager->GetEntity()->IsTroop()) << "its definition's answer differs";
+}
+
+// A commander's selection sound is its identity's, read through its persistent record; an
+// identity without one gives none.
+TEST_F(NodeRulesTest, ACommanderSoundsLikeItsIdentity)
+{
+    auto record = std::make_shared<::Cindral::Hub::ForgewrightData>();
+    record->info = content.Named<::Cindral::Hub::ForgewrightInfo>("ForgewrightInfo_Frost");
+    ASSERT_NE(record->info, nullptr);
+    auto commander = std::make_shared<Forgewright>();
+    commander->data = record;
+    commander->RefData(content.Named<ForgewrightDataBase>("Forgewright_Aldren"));
+    auto routine = static_cast<IEntity&>(*commander).Spawn();
+    while (routine.MoveNext()) app->Tick();
+    units.push_back(commander);
+    NodeForgewright* unit = commander->GetNodeComponent();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(INodeControllableExtension::GetSfxSelection(unit), "event:/Units/Forgewright/SelectFrost");
+    record->info = content.Named<::Cindral::Hub::ForgewrightInfo>("ForgewrightInfo_Ember");
+    EXPECT_EQ(INodeControllableExtension::GetSfxSelection(unit), "event:/Units/Forgewright/SelectEmber")
+        << "it follows the record";
+    auto silent = std::make_shared<::Cindral::Hub::ForgewrightInfo>();
+    record->info = silent;
+    EXPECT_EQ(INodeControllableExtension::GetSfxSelection(unit), std::nullopt) << "an empty text";
 }
 
 TEST_F(NodeRulesTest, HitPointsSitAtTheFootprintCornersAroundTheCentre)

@@ -2,6 +2,13 @@
 #include "entities/FlyingPlatformData.h"
 #include "entities/FlyingPlatformPath.h"
 #include "entities/NodeBarrierWallData.h"
+#include "entities/NodeTacticalPointVexilArchiveData.h"
+#include "entities/NodeVexilLordQuthranData.h"
+#include "entities/NodeVexilLordSethnarData.h"
+#include "entities/NodeVexilLordTirzhelData.h"
+#include "entities/NodeVexilRavagerData.h"
+#include "entities/NodeVexilRavagerHeavyData.h"
+#include "entities/NodeVexilSorvethData.h"
 #include "entities/NodeVexilPropsData.h"
 #include "grid/GridNode.h"
 #include "platform/serialization/SerializedData.h"
@@ -110,6 +117,46 @@ TEST(MapObjectRecordsTest, FieldsMissingFromAnOlderFileReadAsTheirDefaults)
     const auto emerge = Read<EmergePlatformData>(R"({"$id": 1, "$type": "EmergePlatformData"})");
     ASSERT_TRUE(emerge);
     EXPECT_FALSE(emerge->isEmerged);
+}
+
+// The fields the game effects write on the enemy units' records survive a save, each record read
+// back as its own kind, as does the cognition pylon's record.
+TEST(MapObjectRecordsTest, EnemyUnitRecordsKeepTheirEffectFieldsThroughASave)
+{
+    auto sorveth = std::make_shared<NodeVexilSorvethData>();
+    sorveth->overwatch = true;
+    sorveth->lookAtDir = glm::vec3(0.0f, 0.0f, -1.0f);
+    auto ravager = std::make_shared<NodeVexilRavagerData>();
+    ravager->isWeaponLoaded = true;
+    auto heavy = std::make_shared<NodeVexilRavagerHeavyData>();
+    heavy->isWeaponLoaded = true;
+    auto sethnar = std::make_shared<NodeVexilLordSethnarData>();
+    sethnar->hasBeenHit = true;
+    auto quthran = std::make_shared<NodeVexilLordQuthranData>();
+    quthran->isActivated = true;
+    auto tirzhel = std::make_shared<NodeVexilLordTirzhelData>();
+    tirzhel->isActivated = true;
+    tirzhel->nbDeadRaggant = 3;
+    tirzhel->tacticalPoint = 1;
+
+    const auto readSorveth = RoundTrip(sorveth);
+    const auto readRavager = RoundTrip(ravager);
+    const auto readHeavy = RoundTrip(heavy);
+    const auto readSethnar = RoundTrip(sethnar);
+    const auto readQuthran = RoundTrip(quthran);
+    const auto readTirzhel = RoundTrip(tirzhel);
+    ASSERT_TRUE(readSorveth && readRavager && readHeavy && readSethnar && readQuthran && readTirzhel);
+    EXPECT_TRUE(readSorveth->overwatch);
+    EXPECT_EQ(readSorveth->lookAtDir, sorveth->lookAtDir);
+    EXPECT_TRUE(readRavager->isWeaponLoaded);
+    EXPECT_TRUE(readHeavy->isWeaponLoaded);
+    EXPECT_TRUE(readSethnar->hasBeenHit);
+    EXPECT_TRUE(readQuthran->isActivated);
+    EXPECT_TRUE(readTirzhel->isActivated);
+    EXPECT_EQ(readTirzhel->nbDeadRaggant, 3);
+    EXPECT_EQ(readTirzhel->tacticalPoint, 1) << "the collectable record's fields come along";
+
+    EXPECT_TRUE(RoundTrip(std::make_shared<NodeTacticalPointVexilArchiveData>()));
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#include "entities/NodeVexilRavagerHeavyData.h"
+
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Entities {
+
+void NodeVexilRavagerHeavyData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    NodeControllableCollectableData::Serialize(archive);
+    archive.Field("isWeaponLoaded", isWeaponLoaded);
+}
+
+} // namespace Cindral::Dungeon::Entities
