@@ -2,7 +2,12 @@
 
 #include "entities/AreaTrigger.h"
 
+#include <memory>
 #include <vector>
+
+namespace Cindral::Dungeon::Interactive::Tasks {
+class ITaskIAreaTriggerTask;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -11,6 +16,8 @@ namespace Cindral::Dungeon::Entities {
 class AreaTriggerAll : public AreaTrigger {
 public:
     std::vector<Brasswick::Engine::GameObject*> nodeInteractivesToTrigger;
+    // The content task to run instead of firing the objects, or null.
+    std::shared_ptr<Interactive::Tasks::ITaskIAreaTriggerTask> task;
     bool deactiveVexilActivityUi = false;
 
     bool ActiveVexilActivityUI() const override { return !deactiveVexilActivityUi; }

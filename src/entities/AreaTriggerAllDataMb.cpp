@@ -3,6 +3,8 @@
 #include "entities/AreaTriggerAll.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "tasks/interactive/AreaTriggerTasks.h"
+#include "tasks/interactive/ITaskIAreaTriggerTask.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -10,6 +12,11 @@ void AreaTriggerAllDataMb::LoadFields(const Brasswick::Engine::FieldReader& fiel
 {
     AreaTriggerDataMb::LoadFields(fields);
     if (fields.Has("nodeInteractivesToTrigger")) interactivePaths = fields.GetStringList("nodeInteractivesToTrigger");
+    if (fields.Has("task")) {
+        const std::string name = fields.GetString("task", "");
+        task = Interactive::Tasks::AreaTriggerTasks::Create(name);
+        if (!task) fields.Fail("task", "no area-trigger task named '" + name + "'");
+    }
     deactiveVexilActivityUi = fields.GetBool("deactiveVexilActivityUi", deactiveVexilActivityUi);
 }
 
@@ -34,6 +41,7 @@ void AreaTriggerAllDataMb::Setup()
     AreaTriggerAll& zone = *zones.front();
     SetupData(*zone.GetData());
     zone.nodeInteractivesToTrigger = nodeInteractivesToTrigger;
+    zone.task = task;
     zone.deactiveVexilActivityUi = deactiveVexilActivityUi;
 }
 

@@ -41,15 +41,33 @@ std::shared_ptr<Player> NodeTacticalPointVexilArchive::GetPlayer() const
     return nullptr;
 }
 
+bool NodeTacticalPointVexilArchive::GetActive() const { return data && data->isActive; }
+
+void NodeTacticalPointVexilArchive::SetActive(bool value)
+{
+    if (data) data->isActive = value;
+}
+
+void NodeTacticalPointVexilArchive::Reset() { SetTacticalPoint(tacticalPointMax); }
+
+bool NodeTacticalPointVexilArchive::CanBeCollected() const { return GetActive() && GetTacticalPoint() > 0; }
+
+int NodeTacticalPointVexilArchive::GetTacticalPoint() const { return data ? data->tacticalPoint : 0; }
+
+void NodeTacticalPointVexilArchive::SetTacticalPoint(int value)
+{
+    if (data) data->tacticalPoint = value;
+}
+
 void NodeTacticalPointVexilArchive::Collect(int nb)
 {
-    if (nb > 0) tacticalPoint = std::max(0, tacticalPoint - nb);
+    if (nb > 0) SetTacticalPoint(std::max(0, GetTacticalPoint() - nb));
 }
 
 void NodeTacticalPointVexilArchive::Refill(int nb)
 {
-    const long long sum = static_cast<long long>(tacticalPoint) + nb;
-    tacticalPoint = static_cast<int>(std::clamp<long long>(sum, 0, std::max(tacticalPointMax, 0)));
+    const long long sum = static_cast<long long>(GetTacticalPoint()) + nb;
+    SetTacticalPoint(static_cast<int>(std::clamp<long long>(sum, 0, std::max(tacticalPointMax, 0))));
 }
 
 } // namespace Cindral::Dungeon::Entities

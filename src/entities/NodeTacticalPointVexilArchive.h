@@ -13,7 +13,8 @@ class NodeTacticalPointVexilArchiveModel;
 class VexilTacticalPointCollectableArchive;
 
 // A cognition store (pylon) in a battle room: a map object beside its Node, saved with the battle
-// and set up from its entity, holding its points and active flag, and its visual model.
+// and set up from its entity. Its points and active flag live in its saved record; its capacity
+// is content.
 class NodeTacticalPointVexilArchive
     : public NodeMapObject<NodeTacticalPointVexilArchive, NodeTacticalPointVexilArchiveData,
                            VexilTacticalPointCollectableArchive>,
@@ -24,7 +25,6 @@ public:
     NodeTacticalPointVexilArchive();
     ~NodeTacticalPointVexilArchive() override;
 
-    int tacticalPoint = 0;
     int tacticalPointMax = 0;
 
     // The model on its object or below it, or null.
@@ -40,24 +40,25 @@ public:
     NodePlayer* GetNodePlayer() const override { return nullptr; }
     std::shared_ptr<Player> GetPlayer() const override;
 
-    bool GetActive() const override { return active; }
-    void SetActive(bool value) override { active = value; }
+    // Without a record (a wrong one was handed in) the store reads inactive and empty, and
+    // changes to it are dropped.
+    bool GetActive() const override;
+    void SetActive(bool value) override;
     // Back to full points.
-    void Reset() override { tacticalPoint = tacticalPointMax; }
+    void Reset() override;
     // Active with points left.
-    bool CanBeCollected() const override { return active && tacticalPoint > 0; }
+    bool CanBeCollected() const override;
     // Takes nb points, never below 0; a negative nb changes nothing.
     void Collect(int nb) override;
     // Gives nb points back, within 0..tacticalPointMax.
     void Refill(int nb) override;
-    int GetTacticalPoint() const override { return tacticalPoint; }
+    int GetTacticalPoint() const override;
+    // Sets the points held (content set-up and tests), unclamped.
+    void SetTacticalPoint(int value);
     int GetTacticalPointMax() const override { return tacticalPointMax; }
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override { return {}; }
     bool IsProps() const override { return false; }
     float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
-
-private:
-    bool active = true;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,6 +1,7 @@
 #include "entities/NodeTacticalPointVexilArchiveData.h"
 
 #include "entities/VexilTacticalPointCollectableArchive.h"
+#include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -19,6 +20,10 @@ void NodeTacticalPointVexilArchiveData::Inject(Saves::ISavedInjectable* old, Sav
     to->entity = from->entity;
 }
 
-void NodeTacticalPointVexilArchiveData::Serialize(Brasswick::Engine::Archive& /*archive*/) {}
+void NodeTacticalPointVexilArchiveData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("isActive", isActive);
+    archive.Field("tacticalPoint", tacticalPoint);
+}
 
 } // namespace Cindral::Dungeon::Entities

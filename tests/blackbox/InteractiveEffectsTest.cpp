@@ -163,7 +163,7 @@ protected:
         Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
         auto* store = object->AddComponent<T>();
         store->tacticalPointMax = 10;
-        store->tacticalPoint = 10;
+        store->SetTacticalPoint(10);
         auto* model = object->CreateChild("Model")->AddComponent<Entities::NodeTacticalPointVexilArchiveModel>();
         *material = Brasswick::Engine::Material::Create("Standard");
         (*material)->SetFloat("_EmissionIntensity", 0.5f);
@@ -263,10 +263,10 @@ TEST_F(InteractiveEffectsTest, EachEffectMakesItsChangeOncePerApply)
         {"store inactive", [&] { archive->SetActive(true); },
          [&] { return std::make_shared<GE::GameEffectINodeTacticalPointCollectableActive>(archive, false); },
          [&](int n) { EXPECT_EQ(archive->GetActive(), n == 0); }},
-        {"store collected", [&] { archive->tacticalPoint = 10; },
+        {"store collected", [&] { archive->SetTacticalPoint(10); },
          [&] { return std::make_shared<GE::GameEffectINodeTacticalPointCollectableCollect>(archive, 3); },
          [&](int n) { EXPECT_EQ(archive->GetTacticalPoint(), 10 - 3 * n); }},
-        {"store reset", [&] { archive->tacticalPoint = 2; },
+        {"store reset", [&] { archive->SetTacticalPoint(2); },
          [&] { return std::make_shared<GE::GameEffectINodeTacticalPointCollectableReset>(archive); },
          [&](int n) { EXPECT_EQ(archive->GetTacticalPoint(), n == 0 ? 2 : 10); }},
     };

@@ -15,6 +15,7 @@
 #include "entities/NodeVexilOrrivaxData.h"
 #include "entities/NodeVexilTurretCrossData.h"
 #include "helpers/Search.h"
+#include "platform/localization/LocalizationManager.h"
 #include "saves/SavesContent.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/Barrier.h"
@@ -302,15 +303,20 @@ TEST_F(EntityKindsTest, BossDataSetupsCopyTheWokenFlagAndOneTacticalPoint)
 
 // Every kind spawned from its template: the spawn runs the kind's SetupData, whose node data setup
 // binds the entity to the node's record; a unit's RefreshData puts it back in the registry, an
-// object's does nothing; the name is the copy's unitName (the commander's aside).
+// object's does nothing; the name is the copy's unitName (the commander's aside), a term the
+// English table translates.
 TEST_F(EntityKindsTest, EveryKindSpawnsAndIsSetUpByItsNode)
 {
+    Brasswick::Engine::LocalizationManager::Reset();
+    ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.maker.definition);
         std::shared_ptr<IEntity> entity = row.maker.make(*this, true);
         INode* node = entity->GetNode();
         ASSERT_NE(node, nullptr) << "the template carries the kind's node";
         EXPECT_EQ(BoundEntity(node), entity.get());
+        EXPECT_TRUE(Brasswick::Engine::LocalizationManager::GetTranslation(entity->RefData()->unitName))
+            << entity->RefData()->unitName << " has no English text";
         if (auto* unit = dynamic_cast<IEntityControllable*>(entity.get())) {
             if (row.type != TYPE::FORGEWRIGHT) EXPECT_EQ(unit->GetName(), entity->RefData()->unitName);
             auto* controllable = unit->GetNodeControllable();

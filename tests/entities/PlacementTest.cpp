@@ -37,6 +37,7 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
+#include "tasks/interactive/TaskIAreaTriggerTaskTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,8 @@ TEST_F(PlacementTest, ATriggerAllPlacementSetsUpTheFirstActiveZone)
     EXPECT_FALSE(zone->ActiveVexilActivityUI());
     const std::vector<GameObject*> door{room->FindChild("TriggerAll/Door")};
     EXPECT_EQ(zone->nodeInteractivesToTrigger, door);
+    EXPECT_NE(dynamic_cast<Cindral::Dungeon::Interactive::Tasks::TaskIAreaTriggerTaskTrigger*>(zone->task.get()), nullptr)
+        << "the zone runs the content task its placement names";
 
     const AreaTriggerAll* stored = Placement<AreaTriggerAll>(room, "TriggerAll/ZoneOff");
     EXPECT_TRUE(stored->GetData()->gridNodeCoordinates.empty()) << "an inactive zone is passed over";
@@ -406,6 +409,7 @@ TEST_F(PlacementTest, ZoneAndPlatformPathsToNothingAreLoadErrors)
         {"AreaTriggerGroundTrapDataMb", R"({"node": "Body"})", "'node'", "has no AreaTriggerGroundTrap"},
         {"AreaTriggerAllDataMb", R"({"boundsContainer": "Missing"})", "'boundsContainer'", "no object 'Missing'"},
         {"AreaTriggerAllDataMb", R"({"nodeInteractivesToTrigger": ["Body", "Gone"]})", "'nodeInteractivesToTrigger'", "no object 'Gone'"},
+        {"AreaTriggerAllDataMb", R"({"task": "TaskNobodyWrote"})", "'task'", "no area-trigger task named 'TaskNobodyWrote'"},
         {"EmergePlatformDataMb", R"({"node": "Body"})", "'node'", "has no EmergePlatform"},
         {"FlyingPlatformDataMb", R"({"node": "Lift"})", "'node'", "no object 'Lift'"},
         {"FlyingPlatformDataMb", R"({"pathContainer": "Route"})", "'pathContainer'", "no object 'Route'"},

@@ -156,7 +156,13 @@ TEST(MapObjectRecordsTest, EnemyUnitRecordsKeepTheirEffectFieldsThroughASave)
     EXPECT_EQ(readTirzhel->nbDeadRaggant, 3);
     EXPECT_EQ(readTirzhel->tacticalPoint, 1) << "the collectable record's fields come along";
 
-    EXPECT_TRUE(RoundTrip(std::make_shared<NodeTacticalPointVexilArchiveData>()));
+    auto pylon = std::make_shared<NodeTacticalPointVexilArchiveData>();
+    pylon->isActive = false;
+    pylon->tacticalPoint = 4;
+    const auto readPylon = RoundTrip(pylon);
+    ASSERT_TRUE(readPylon);
+    EXPECT_FALSE(readPylon->isActive) << "a drained pylon stays off after a load";
+    EXPECT_EQ(readPylon->tacticalPoint, 4);
 }
 
 } // namespace
