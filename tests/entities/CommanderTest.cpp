@@ -25,6 +25,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 using namespace Cindral::Dungeon::Entities;
@@ -120,6 +123,19 @@ TEST_F(CommanderTest, ACommanderWithoutARecordMakesOneOnItsDataSetup)
     auto routine = static_cast<IEntity&>(*second).Spawn();
     while (routine.MoveNext()) app->Tick();
     EXPECT_EQ(second->data, kept) << "a record already there is kept";
+
+    // Without a definition no commander record can be made: the set-up stops, naming the
+    // commander, before any node is bound.
+    Forgewright bare;
+    try {
+        bare.SetupData();
+        ADD_FAILURE() << "a commander without a record source was set up";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Forgewright (no definition): no commander record"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(bare.data, nullptr);
+    EXPECT_EQ(bare.GetNodeComponent(), nullptr);
 }
 
 // The cosmetic model of a spawned commander.
