@@ -21,10 +21,26 @@ SkillInstance::SkillInstance() = default;
 
 SkillInstance::SkillInstance(std::shared_ptr<Skill> asset, bool cache) : skill(std::move(asset)), cache(cache)
 {
+    CopyAttributes();
+}
+
+void SkillInstance::CopyAttributes()
+{
     if (!skill) return;
     for (const auto& attribute : skill->attributes.GetAll()) {
         if (attribute) attributes.Add(*attribute);
     }
+}
+
+void SkillInstance::UpdateSkill(const std::shared_ptr<Skill>& asset)
+{
+    if (!asset) return;
+    skill = asset;
+    // The modifiers the skill received stay with it; only the attributes they modify change.
+    const AttributeModifierContainer::Modifiers modifiers = attributes.GetModifierList();
+    attributes = AttributeModifierContainer();
+    attributes.AddModifiers(modifiers);
+    CopyAttributes();
 }
 
 SkillInstance::~SkillInstance() = default;
