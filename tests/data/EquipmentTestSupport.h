@@ -11,11 +11,14 @@
 #include "entities/INodeBuffable.h"
 #include "entities/NodeControllable.h"
 #include "entities/NodeForgewright.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/YieldValue.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace EquipmentTests {
 
@@ -44,6 +47,28 @@ public:
     AttributeModifierContainer attributes;
     SkillContainer skills;
 };
+
+// Runs a task's routine to its end, nested routines first. The equipment tasks change state at
+// once, so a wait or a frame yielded is a fault.
+inline void RunToEnd(Brasswick::Engine::IRoutine& root)
+{
+    std::vector<std::shared_ptr<Brasswick::Engine::IRoutine>> nested;
+    for (int step = 0; step < 200; ++step) {
+        Brasswick::Engine::IRoutine& top = nested.empty() ? root : *nested.back();
+        if (!top.MoveNext()) {
+            if (nested.empty()) return;
+            nested.pop_back();
+            continue;
+        }
+        const Brasswick::Engine::YieldValue& yielded = top.Current();
+        if (!yielded.IsRoutine()) {
+            ADD_FAILURE() << "the task waited";
+            return;
+        }
+        nested.push_back(yielded.AsRoutine());
+    }
+    ADD_FAILURE() << "the task did not end";
+}
 
 // The shipped content with the equipment test assets loaded after it into the same registry.
 class EquipmentFixture : public ::testing::Test {
