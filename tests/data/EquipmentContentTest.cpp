@@ -114,6 +114,8 @@ TEST(EquipmentBadContentTest, AnEquipmentFileThatDoesNotFitIsReportedWithItsFiel
         {"catalogue entry that is not there",
          R"("modelCustomize": {"$type": "EquipmentBehaviourModelCustomizeForgewright", "equipmentType": 5000})",
          {"modelCustomize", "equipmentType: 5000"}},
+        {"saved record in a content file", R"("customs": [{"$type": "EquipmentBehaviourOrbdroneData", "orbdroneGuid": ""}])",
+         {"customs[0]", "unknown type", "EquipmentBehaviourOrbdroneData"}},
         {"missing drone definition",
          R"("customs": [{"$type": "EquipmentBehaviourOrbdrone", "orbdroneData": "0b0b0b0b-0000-4000-8000-000000000002"}])",
          {"customs[0]", "orbdroneData"}},
