@@ -128,27 +128,11 @@ TEST(EquipmentBadContentTest, AnEquipmentFileThatDoesNotFitIsReportedWithItsFiel
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
-        TemporaryFolder folder;
-        std::filesystem::create_directories(folder / "definitions" / "equipment");
-        WriteText(folder / "definitions" / "equipment" / "bad-item.json",
-                  std::string(R"({"type": "Equipment", "guid": "0b0b0b0b-0000-4000-8000-0000000000ee", "name": "Bad Item", )") +
-                      row.behaviours + "}");
-        LogCapture log;
-        Brasswick::Engine::TypeRegistry types;
-        Brasswick::Engine::ContentRegistry registry(types);
-        ASSERT_TRUE(GameContent::RegisterAssets(registry));
-        const auto result = registry.Load(folder.Path());
-        Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
-
-        EXPECT_EQ(result.loaded, 0u);
-        EXPECT_EQ(registry.FindByName<Equipment>("Bad Item"), nullptr);
-        bool named = false;
-        for (const auto& error : result.errors) {
-            bool all = error.find("bad-item.json") != std::string::npos;
-            for (const auto& piece : row.error) all = all && error.find(piece) != std::string::npos;
-            named = named || all;
-        }
-        EXPECT_TRUE(named) << (result.errors.empty() ? std::string("no error") : result.errors.front());
+        ExpectRefused<Equipment>(
+            "bad-item.json", "Bad Item",
+            std::string(R"({"type": "Equipment", "guid": "0b0b0b0b-0000-4000-8000-0000000000ee", "name": "Bad Item", )") +
+                row.behaviours + "}",
+            row.error);
     }
 }
 

@@ -1,7 +1,4 @@
 #include "EquipmentTestSupport.h"
-#include "support/LogCapture.h"
-#include "support/TemporaryFolder.h"
-#include "support/TestFiles.h"
 
 #include "actions/ActionEquipmentBehaviourVessantUse.h"
 #include "data/EquipmentBehaviourBreakable.h"
@@ -16,13 +13,11 @@
 #include "data/Skill.h"
 #include "data/SkillBehaviourVessant.h"
 #include "data/SkillInstance.h"
-#include "entities/EntityContent.h"
 #include "entities/NodeControllableData.h"
 #include "tasks/unitturn/TaskIEquipmentReset.h"
 #include "tasks/unitturn/TaskIEquipmentUse.h"
 
 #include <climits>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,27 +205,11 @@ TEST(EquipmentSpiritContentTest, ASpiritPairThatDoesNotFitIsReportedWithItsField
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
-        TemporaryFolder folder;
-        std::filesystem::create_directories(folder / "definitions" / "skills");
-        WriteText(folder / "definitions" / "skills" / "bad-skill.json",
-                  std::string(R"({"type": "Skill", "guid": "0b0b0b0b-0000-4000-8000-0000000000e1", "name": "Bad Strike", "vessant": )") +
-                      row.pair + "}");
-        LogCapture log;
-        Brasswick::Engine::TypeRegistry types;
-        Brasswick::Engine::ContentRegistry registry(types);
-        ASSERT_TRUE(GameContent::RegisterAssets(registry));
-        const auto result = registry.Load(folder.Path());
-        Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
-
-        EXPECT_EQ(result.loaded, 0u);
-        EXPECT_EQ(registry.FindByName<Skill>("Bad Strike"), nullptr);
-        bool named = false;
-        for (const auto& error : result.errors) {
-            bool all = error.find("bad-skill.json") != std::string::npos;
-            for (const auto& piece : row.error) all = all && error.find(piece) != std::string::npos;
-            named = named || all;
-        }
-        EXPECT_TRUE(named) << (result.errors.empty() ? std::string("no error") : result.errors.front());
+        ExpectRefused<Skill>(
+            "bad-skill.json", "Bad Strike",
+            std::string(R"({"type": "Skill", "guid": "0b0b0b0b-0000-4000-8000-0000000000e1", "name": "Bad Strike", "vessant": )") +
+                row.pair + "}",
+            row.error);
     }
 }
 

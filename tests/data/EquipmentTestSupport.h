@@ -2,12 +2,16 @@
 
 #include "platform/scene/SceneTestSupport.h"
 #include "support/GameContent.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestFiles.h"
 
 #include "data/BuffContainer.h"
 #include "data/Equipment.h"
 #include "data/EquipmentInstance.h"
 #include "data/ISkillable.h"
 #include "data/SkillContainer.h"
+#include "entities/EntityContent.h"
 #include "entities/INodeBuffable.h"
 #include "entities/NodeControllable.h"
 #include "entities/NodeForgewright.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +73,33 @@ inline void RunToEnd(Brasswick::Engine::IRoutine& root)
         nested.push_back(yielded.AsRoutine());
     }
     ADD_FAILURE() << "the task did not end";
+}
+
+// Loads one definition file, alone, into a fresh registry and expects it refused: nothing loaded,
+// no asset of that name, and an error that names the file and every piece given.
+template <class Asset>
+void ExpectRefused(const std::string& fileName, const std::string& assetName, const std::string& text,
+                   const std::vector<std::string>& pieces)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "definitions" / "equipment");
+    WriteText(folder / "definitions" / "equipment" / fileName, text);
+    LogCapture log;
+    Brasswick::Engine::TypeRegistry types;
+    Brasswick::Engine::ContentRegistry registry(types);
+    ASSERT_TRUE(GameContent::RegisterAssets(registry));
+    const auto result = registry.Load(folder.Path());
+    Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
+
+    EXPECT_EQ(result.loaded, 0u);
+    EXPECT_EQ(registry.FindByName<Asset>(assetName), nullptr);
+    bool named = false;
+    for (const auto& error : result.errors) {
+        bool all = error.find(fileName) != std::string::npos;
+        for (const auto& piece : pieces) all = all && error.find(piece) != std::string::npos;
+        named = named || all;
+    }
+    EXPECT_TRUE(named) << (result.errors.empty() ? std::string("no error") : result.errors.front());
 }
 
 // The shipped content with the equipment test assets loaded after it into the same registry.
