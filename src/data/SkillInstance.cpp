@@ -39,8 +39,10 @@ void SkillInstance::UpdateSkill(const std::shared_ptr<Skill>& asset)
     // The modifiers the skill received stay with it; only the attributes they modify change.
     const AttributeModifierContainer::Modifiers modifiers = attributes.GetModifierList();
     attributes = AttributeModifierContainer();
-    attributes.AddModifiers(modifiers);
+    // Attributes first: a modifier added after them is pushed into the held ones, while an
+    // attribute added after a modifier would take it into the asset's own object instead.
     CopyAttributes();
+    attributes.AddModifiers(modifiers);
 }
 
 SkillInstance::~SkillInstance() = default;

@@ -1,6 +1,7 @@
 #include "EquipmentTestSupport.h"
 
 #include "actions/ActionEquipmentBehaviourVessantUse.h"
+#include "data/AttributeSkillLimitUseInTurn.h"
 #include "data/EquipmentBehaviourBreakable.h"
 #include "data/EquipmentBehaviourBreakableData.h"
 #include "data/EquipmentBehaviourConsumable.h"
@@ -66,6 +67,11 @@ TEST_F(EquipmentSpiritTest, ASpiritOfThreeRagesOnTheThirdUseAndCalmsOnTheFourth)
     const auto blade = Carry("Test Spirit Blade");
     const auto strike = MainSkill(*blade);
     EXPECT_EQ(Level(*blade), 0);
+    // What the skill received stays through the switches: a raised use limit and its counters.
+    AttributeSkillLimitUseInTurn raise;
+    raise.SetValue(1.0f).SetType(Attribute::TYPE::ADD);
+    strike->GetAttributes().AddModifier(raise);
+    strike->GetData()->nbUseInFight = 7;
     const struct {
         int level;
         bool angry;
@@ -74,7 +80,7 @@ TEST_F(EquipmentSpiritTest, ASpiritOfThreeRagesOnTheThirdUseAndCalmsOnTheFourth)
     } uses[] = {
         {1, false, "Test Spirit Strike", INT_MAX},
         {2, false, "Test Spirit Strike", INT_MAX},
-        {3, true, "Test Spirit Strike Angry", 1},
+        {3, true, "Test Spirit Strike Angry", 2},
         {0, false, "Test Spirit Strike", INT_MAX},
     };
     int count = 0;
@@ -84,8 +90,9 @@ TEST_F(EquipmentSpiritTest, ASpiritOfThreeRagesOnTheThirdUseAndCalmsOnTheFourth)
         EXPECT_EQ(Level(*blade), use.level);
         EXPECT_EQ(Angry(*blade), use.angry);
         EXPECT_EQ(strike->GetSkill()->name, use.form);
-        EXPECT_EQ(strike->GetLimitUseInTurn(), use.limit) << "the attributes follow the form";
+        EXPECT_EQ(strike->GetLimitUseInTurn(), use.limit) << "the attributes follow the form, raised by 1";
         EXPECT_EQ(strike->GetEquipment(), blade.get());
+        EXPECT_EQ(strike->GetData()->nbUseInFight, 7);
         EXPECT_EQ(blade->GetDefaultData().nbUseInTurn, count) << "each use is counted on the item";
     }
 }
