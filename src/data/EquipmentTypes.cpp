@@ -25,8 +25,9 @@ namespace Cindral::Dungeon::Data {
 
 namespace {
 
-// The asset, its behaviour kinds, their records, the run-time item and its slot record, and
-// the buff constraints that test a commander's weapons.
+// The asset, its behaviour kinds, the run-time item and its slot record, and the buff
+// constraints that test a commander's weapons. The behaviours' records are save-only: they are
+// registered with the save types, so content cannot name them.
 using Equipments = DataTypes::Family<
     Equipment,
     EquipmentBehaviourDescription,
@@ -45,21 +46,6 @@ using Equipments = DataTypes::Family<
     EquipmentBehaviourModelCustomizeForgewright,
     EquipmentBehaviourPrice,
     EquipmentBehaviourOrbdrone,
-    EquipmentBehaviourDescriptionData,
-    EquipmentBehaviourMainBarData,
-    EquipmentBehaviourIconData,
-    EquipmentBehaviourSkillableData,
-    EquipmentBehaviourAttributableData,
-    EquipmentBehaviourTagData,
-    EquipmentBehaviourVessantData,
-    EquipmentBehaviourConsumableData,
-    EquipmentBehaviourBreakableData,
-    EquipmentBehaviourOwnerAttributeModifierData,
-    EquipmentBehaviourOwnerBuffableData,
-    EquipmentBehaviourOwnerPlayerBuffableData,
-    EquipmentBehaviourModelCustomizeData,
-    EquipmentBehaviourPriceData,
-    EquipmentBehaviourOrbdroneData,
     EquipmentInstance,
     EquipmentInfoDefault,
     BuffConstraintNoMeleeWeapon,

@@ -32,8 +32,11 @@ public:
     virtual IEquipment* GetEquipment() const = 0;
     // The owner, or none before Initialize.
     virtual ISkillable* GetSkillable() const = 0;
-    // The asset it was made from.
+    // The asset it was made from, or the one it was switched to since.
     virtual std::shared_ptr<Skill> GetSkill() const = 0;
+    // Switches the skill to another asset (a weapon's calm and angry forms); a skill that holds
+    // no asset of its own ignores it.
+    virtual void UpdateSkill(const std::shared_ptr<Skill>& /*asset*/) {}
     // Null when the skill lists no tag, or no kind of use.
     virtual const SkillBehaviourTag* GetBehaviourTag() const = 0;
     virtual const SkillBehaviourType* GetBehaviourType() const = 0;

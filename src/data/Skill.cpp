@@ -9,6 +9,7 @@
 #include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
+#include "data/SkillBehaviourVessant.h"
 #include "platform/serialization/Archive.h"
 
 #include <initializer_list>
@@ -23,7 +24,7 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
     std::vector<std::shared_ptr<SkillBehaviour>> held;
     for (std::shared_ptr<SkillBehaviour> slot :
          std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown, target, task, customDamage,
-                                                                ownerBuffableBeforeAttack, ownerBuffableInitialize}) {
+                                                                ownerBuffableBeforeAttack, ownerBuffableInitialize, vessant}) {
         if (slot) held.push_back(std::move(slot));
     }
     return held;
@@ -40,6 +41,7 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("customDamage", customDamage);
     archive.Field("ownerBuffableBeforeAttack", ownerBuffableBeforeAttack);
     archive.Field("ownerBuffableInitialize", ownerBuffableInitialize);
+    archive.Field("vessant", vessant);
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
 }

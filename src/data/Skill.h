@@ -18,6 +18,7 @@ class SkillBehaviourTask;
 class SkillBehaviourOwnerBuffableInitialize;
 class SkillBehaviourTag;
 class SkillBehaviourType;
+class SkillBehaviourVessant;
 
 // A skill asset (content). Here: its tags, kinds of use and cooldown, its own attributes (the
 // stock it consumes, whether it breaks or repairs its item...) and the constraints its values are
@@ -38,6 +39,8 @@ public:
     std::shared_ptr<SkillBehaviourOwnerBuffableBeforeAttack> ownerBuffableBeforeAttack;
     // The buffs the skill gives its owner at initialisation.
     std::shared_ptr<SkillBehaviourOwnerBuffableInitialize> ownerBuffableInitialize;
+    // The calm and angry forms of a weapon-spirit skill, on both forms.
+    std::shared_ptr<SkillBehaviourVessant> vessant;
     AttributeContainer attributes;
     std::vector<std::shared_ptr<IAttributeConstraint>> constraints;
 
@@ -46,7 +49,7 @@ public:
 
     std::string_view TypeName() const override { return "Skill"; }
     // "tag", "type", "cooldown", "target", "task", "customDamage", "ownerBuffableBeforeAttack",
-    // "ownerBuffableInitialize", "attributes" and "constraints" after the asset's own. A content file's
+    // "ownerBuffableInitialize", "vessant", "attributes" and "constraints" after the asset's own. A content file's
     // "type" names its asset type, so the kind of use is written as "skillType".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

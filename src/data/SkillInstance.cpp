@@ -21,10 +21,28 @@ SkillInstance::SkillInstance() = default;
 
 SkillInstance::SkillInstance(std::shared_ptr<Skill> asset, bool cache) : skill(std::move(asset)), cache(cache)
 {
+    CopyAttributes();
+}
+
+void SkillInstance::CopyAttributes()
+{
     if (!skill) return;
     for (const auto& attribute : skill->attributes.GetAll()) {
         if (attribute) attributes.Add(*attribute);
     }
+}
+
+void SkillInstance::UpdateSkill(const std::shared_ptr<Skill>& asset)
+{
+    if (!asset) return;
+    skill = asset;
+    // The modifiers the skill received stay with it; only the attributes they modify change.
+    const AttributeModifierContainer::Modifiers modifiers = attributes.GetModifierList();
+    attributes = AttributeModifierContainer();
+    // Attributes first: a modifier added after them is pushed into the held ones, while an
+    // attribute added after a modifier would take it into the asset's own object instead.
+    CopyAttributes();
+    attributes.AddModifiers(modifiers);
 }
 
 SkillInstance::~SkillInstance() = default;

@@ -30,6 +30,9 @@ public:
     IEquipment* GetEquipment() const override { return equipment; }
     ISkillable* GetSkillable() const override { return owner; }
     std::shared_ptr<Skill> GetSkill() const override { return skill; }
+    // Takes the asset's behaviours and attributes (the modifiers received stay); the counters,
+    // item, owner and flag stay. A null asset changes nothing.
+    void UpdateSkill(const std::shared_ptr<Skill>& asset) override;
     const SkillBehaviourTag* GetBehaviourTag() const override;
     const SkillBehaviourType* GetBehaviourType() const override;
     const ISkillInfo* GetInfo() const override { return &info; }
@@ -50,6 +53,9 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:
+    // The asset's attributes, as the skill's own.
+    void CopyAttributes();
+
     std::shared_ptr<Skill> skill;
     bool cache = false;
     IEquipment* equipment = nullptr;

@@ -13,6 +13,7 @@
 #include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
+#include "data/SkillBehaviourVessant.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -21,7 +22,7 @@ namespace {
 // The behaviours a skill asset holds in its slots.
 using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBehaviourCooldown, SkillBehaviourTarget,
                                  SkillBehaviourTask, SkillBehaviourCustomGetDamageToDeal,
-                                 SkillBehaviourOwnerBuffableBeforeAttack>;
+                                 SkillBehaviourOwnerBuffableBeforeAttack, SkillBehaviourVessant>;
 // The enhanced-equipment cooldowns and the buffs a skill gives its owner at initialisation.
 using EnhancedSkills = DataTypes::Family<SkillBehaviourCooldownBrainCanister, SkillBehaviourCooldownSanctusCanister,
                                          SkillBehaviourCooldownScanner, SkillBehaviourCooldownHealingClaw,

@@ -1,6 +1,21 @@
 #include "saves/SaveTypes.h"
 
 #include "data/DataTypes.h"
+#include "data/EquipmentBehaviourDescriptionData.h"
+#include "data/EquipmentBehaviourMainBarData.h"
+#include "data/EquipmentBehaviourIconData.h"
+#include "data/EquipmentBehaviourSkillableData.h"
+#include "data/EquipmentBehaviourAttributableData.h"
+#include "data/EquipmentBehaviourTagData.h"
+#include "data/EquipmentBehaviourVessantData.h"
+#include "data/EquipmentBehaviourConsumableData.h"
+#include "data/EquipmentBehaviourBreakableData.h"
+#include "data/EquipmentBehaviourOwnerAttributeModifierData.h"
+#include "data/EquipmentBehaviourOwnerBuffableData.h"
+#include "data/EquipmentBehaviourOwnerPlayerBuffableData.h"
+#include "data/EquipmentBehaviourModelCustomizeData.h"
+#include "data/EquipmentBehaviourPriceData.h"
+#include "data/EquipmentBehaviourOrbdroneData.h"
 #include "data/SkillInstance.h"
 #include "entities/EmergePlatformData.h"
 #include "entities/FlyingPlatformData.h"
@@ -232,6 +247,23 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Hub::MorvaneThrandelData>("MorvaneThrandelData");
     // Attributes, constraints, buffs, equipment items and their records, one family each
     Dungeon::Data::DataTypes::RegisterSaved(types);
+    // Equipment behaviour records: each item's saved state per behaviour, read only where an
+    // EquipmentBehaviourData is expected (a tag of another family there fails the read)
+    types.Register<Dungeon::Data::EquipmentBehaviourDescriptionData>("EquipmentBehaviourDescriptionData");
+    types.Register<Dungeon::Data::EquipmentBehaviourMainBarData>("EquipmentBehaviourMainBarData");
+    types.Register<Dungeon::Data::EquipmentBehaviourIconData>("EquipmentBehaviourIconData");
+    types.Register<Dungeon::Data::EquipmentBehaviourSkillableData>("EquipmentBehaviourSkillableData");
+    types.Register<Dungeon::Data::EquipmentBehaviourAttributableData>("EquipmentBehaviourAttributableData");
+    types.Register<Dungeon::Data::EquipmentBehaviourTagData>("EquipmentBehaviourTagData");
+    types.Register<Dungeon::Data::EquipmentBehaviourVessantData>("EquipmentBehaviourVessantData");
+    types.Register<Dungeon::Data::EquipmentBehaviourConsumableData>("EquipmentBehaviourConsumableData");
+    types.Register<Dungeon::Data::EquipmentBehaviourBreakableData>("EquipmentBehaviourBreakableData");
+    types.Register<Dungeon::Data::EquipmentBehaviourOwnerAttributeModifierData>("EquipmentBehaviourOwnerAttributeModifierData");
+    types.Register<Dungeon::Data::EquipmentBehaviourOwnerBuffableData>("EquipmentBehaviourOwnerBuffableData");
+    types.Register<Dungeon::Data::EquipmentBehaviourOwnerPlayerBuffableData>("EquipmentBehaviourOwnerPlayerBuffableData");
+    types.Register<Dungeon::Data::EquipmentBehaviourModelCustomizeData>("EquipmentBehaviourModelCustomizeData");
+    types.Register<Dungeon::Data::EquipmentBehaviourPriceData>("EquipmentBehaviourPriceData");
+    types.Register<Dungeon::Data::EquipmentBehaviourOrbdroneData>("EquipmentBehaviourOrbdroneData");
     return types;
 }
 

@@ -114,33 +114,25 @@ TEST(EquipmentBadContentTest, AnEquipmentFileThatDoesNotFitIsReportedWithItsFiel
         {"catalogue entry that is not there",
          R"("modelCustomize": {"$type": "EquipmentBehaviourModelCustomizeForgewright", "equipmentType": 5000})",
          {"modelCustomize", "equipmentType: 5000"}},
+        {"saved record in a content file", R"("customs": [{"$type": "EquipmentBehaviourOrbdroneData", "orbdroneGuid": ""}])",
+         {"customs[0]", "unknown type", "EquipmentBehaviourOrbdroneData"}},
+        {"missing drone definition",
+         R"("customs": [{"$type": "EquipmentBehaviourOrbdrone", "orbdroneData": "0b0b0b0b-0000-4000-8000-000000000002"}])",
+         {"customs[0]", "orbdroneData"}},
+        {"drone range of the wrong type",
+         R"("customs": [{"$type": "EquipmentBehaviourOrbdrone", "orbdroneData": "3d7e5a10-9c2b-4f61-8a07-5b1e2c4d6f21", "lumivellRange": "far"}])",
+         {"customs[0].lumivellRange"}},
         {"missing skill asset",
          R"("skills": {"$type": "EquipmentBehaviourSkillable", "skills": ["0b0b0b0b-0000-4000-8000-000000000001"]})",
          {"skills: skills[0]", "an asset the game does not have"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
-        TemporaryFolder folder;
-        std::filesystem::create_directories(folder / "definitions" / "equipment");
-        WriteText(folder / "definitions" / "equipment" / "bad-item.json",
-                  std::string(R"({"type": "Equipment", "guid": "0b0b0b0b-0000-4000-8000-0000000000ee", "name": "Bad Item", )") +
-                      row.behaviours + "}");
-        LogCapture log;
-        Brasswick::Engine::TypeRegistry types;
-        Brasswick::Engine::ContentRegistry registry(types);
-        ASSERT_TRUE(GameContent::RegisterAssets(registry));
-        const auto result = registry.Load(folder.Path());
-        Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
-
-        EXPECT_EQ(result.loaded, 0u);
-        EXPECT_EQ(registry.FindByName<Equipment>("Bad Item"), nullptr);
-        bool named = false;
-        for (const auto& error : result.errors) {
-            bool all = error.find("bad-item.json") != std::string::npos;
-            for (const auto& piece : row.error) all = all && error.find(piece) != std::string::npos;
-            named = named || all;
-        }
-        EXPECT_TRUE(named) << (result.errors.empty() ? std::string("no error") : result.errors.front());
+        ExpectRefused<Equipment>(
+            "bad-item.json", "Bad Item",
+            std::string(R"({"type": "Equipment", "guid": "0b0b0b0b-0000-4000-8000-0000000000ee", "name": "Bad Item", )") +
+                row.behaviours + "}",
+            row.error);
     }
 }
 

@@ -117,6 +117,18 @@ TEST_F(EquipmentSaveTest, SavedFieldsOutsideWhatTheGameWritesFailTheReadNamingTh
         {"asset gone", [](nlohmann::json&, SerializedData& data) { data.references[0] = nullptr; }, "refEquipment"},
         {"asset field missing", [](nlohmann::json& item, SerializedData&) { item.erase("refEquipment"); }, "refEquipment"},
         {"negative uses", [](nlohmann::json& item, SerializedData&) { item["data"]["nbUseInTurn"] = -3; }, "data: nbUseInTurn: -3"},
+        {"unknown record tag",
+         [](nlohmann::json& item, SerializedData&) { item["data"]["behavioursData"][6]["$type"] = "EquipmentBehaviourSpiritData"; },
+         "unknown type \"EquipmentBehaviourSpiritData\""},
+        {"behaviour where a record goes",
+         [](nlohmann::json& item, SerializedData&) { item["data"]["behavioursData"][6]["$type"] = "EquipmentBehaviourVessant"; },
+         "\"EquipmentBehaviourVessant\" does not fit"},
+        {"skill where a record goes",
+         [](nlohmann::json& item, SerializedData&) { item["data"]["behavioursData"][0]["$type"] = "SkillInstance"; },
+         "\"SkillInstance\" does not fit"},
+        {"record where the slot record goes",
+         [](nlohmann::json& item, SerializedData&) { item["info"]["$type"] = "EquipmentBehaviourVessantData"; },
+         "\"EquipmentBehaviourVessantData\" does not fit"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.row);
