@@ -1,5 +1,6 @@
 #include "entities/NodeForgewrightData.h"
 
+#include "config/IntExtensions.h"
 #include "entities/ForgewrightDataBase.h"
 #include "platform/serialization/Archive.h"
 
@@ -11,6 +12,11 @@ void NodeForgewrightData::Setup(const ForgewrightDataBase& definition)
     lastname = definition.lastname;
     level = definition.level;
     xp = definition.xp;
+}
+
+void NodeForgewrightData::AddXP(int value)
+{
+    xp = Boot::IntExtensions::SaturatedAdd(xp, value);
 }
 
 std::string NodeForgewrightData::GetName() const

@@ -19,6 +19,8 @@ public:
     // "firstname lastname", not localised.
     std::string GetName() const override;
     std::int32_t GetLevel() const { return level; }
+    // Experience gained; levelling up is the hub's. The sum is held to the int range.
+    void AddXP(int value);
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 

@@ -64,8 +64,8 @@ void NodePlayerData::Init(NodePlayer* side)
 {
     attributes = Data::AttributeModifierContainer();
     buffs = Data::BuffContainer();
-    mainLumivellRange.clear();
-    weakLumivellRange.clear();
+    mainLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
+    weakLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
     visitedRooms.clear();
     statistics = std::make_shared<Hub::StatsContainer>();
     if (side && side->GetFactionType() == Faction::TYPE::CINDRAL) {

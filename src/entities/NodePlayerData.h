@@ -44,9 +44,12 @@ public:
     int tacticalPoint = 0;
     // The hub currency collected in this mission.
     int resourceData = 0;
-    // Cells of the side's main and weak data-net overlay; not saved.
-    std::unordered_set<Grids::GridNode*> mainLumivellRange;
-    std::unordered_set<Grids::GridNode*> weakLumivellRange;
+    // Cells of the side's main and weak data-net overlay; not saved. Shared: the side holds the
+    // very sets the data-net refresh built, never copies.
+    std::shared_ptr<std::unordered_set<Grids::GridNode*>> mainLumivellRange =
+        std::make_shared<std::unordered_set<Grids::GridNode*>>();
+    std::shared_ptr<std::unordered_set<Grids::GridNode*>> weakLumivellRange =
+        std::make_shared<std::unordered_set<Grids::GridNode*>>();
     // The 2D positions of the rooms entered, each once.
     std::vector<glm::vec2> visitedRooms;
     glm::vec2 room{0.0f};

@@ -2,6 +2,7 @@
 
 #include "entities/VexilSorveth.h"
 #include "entities/NodeVexilSorvethData.h"
+#include "helpers/Search.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -13,6 +14,17 @@ NodeVexilSorveth::NodeVexilSorveth()
 void NodeVexilSorveth::Setup(VexilSorveth* entity)
 {
     SetupFrom(entity, "NodeVexilSorveth");
+}
+
+void NodeVexilSorveth::DeactiveOverwatchArea()
+{
+    if (overwatchArea) Config::Search::IAreaTriggers.Remove(overwatchArea.get());
+}
+
+void NodeVexilSorveth::DespawnKind()
+{
+    NodeControllableCollectable::DespawnKind();
+    DeactiveOverwatchArea();
 }
 
 bool NodeVexilSorveth::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -278,15 +278,15 @@ TEST_F(SideTest, InitialisationStartsTheMissionWithFreshStateWhateverTheTemplate
     auto record = side->GetNodePlayerData();
     record->visitedRooms = {{1.0f, 2.0f}};
     Cindral::Dungeon::Grids::GridNode* cell = nullptr;
-    record->mainLumivellRange.insert(cell);
-    record->weakLumivellRange.insert(cell);
+    record->mainLumivellRange->insert(cell);
+    record->weakLumivellRange->insert(cell);
     const auto templateStatistics = std::make_shared<StatsContainer>();
     templateStatistics->kills = 3;
     record->statistics = templateStatistics;
     TaskObjectInitialize::Initialize(*side->GetGameObject());
     EXPECT_TRUE(record->visitedRooms.empty());
-    EXPECT_TRUE(record->mainLumivellRange.empty());
-    EXPECT_TRUE(record->weakLumivellRange.empty());
+    EXPECT_TRUE(record->mainLumivellRange->empty());
+    EXPECT_TRUE(record->weakLumivellRange->empty());
     ASSERT_NE(record->statistics, nullptr);
     EXPECT_NE(record->statistics, templateStatistics);
     EXPECT_EQ(record->statistics->kills, 0);
@@ -352,7 +352,7 @@ TEST_F(SideTest, InjectingASavedSideStopsTheOldStatisticsAndBindsTheNew)
     const auto current = side->GetNodePlayerData();
     const auto oldStatistics = current->statistics;
     Cindral::Dungeon::Grids::GridNode* cell = nullptr;
-    current->mainLumivellRange.insert(cell);
+    current->mainLumivellRange->insert(cell);
     current->resourceData = 5;
     current->statistics->kills = 4;
     const auto saved = side->GetData();
@@ -361,7 +361,7 @@ TEST_F(SideTest, InjectingASavedSideStopsTheOldStatisticsAndBindsTheNew)
     const auto loadedPlace = RoundTrip(std::dynamic_pointer_cast<NodeData>(saved[1]));
     ASSERT_TRUE(loaded && loaded->statistics && loadedPlace);
     EXPECT_EQ(loaded->player, current->player) << "the side asset resolves on reading";
-    EXPECT_TRUE(loaded->mainLumivellRange.empty()) << "ranges are not saved";
+    EXPECT_TRUE(loaded->mainLumivellRange->empty()) << "ranges are not saved";
     EXPECT_EQ(loaded->statistics->kills, 4);
     EXPECT_FALSE(loaded->statistics->IsListening());
 
@@ -370,7 +370,7 @@ TEST_F(SideTest, InjectingASavedSideStopsTheOldStatisticsAndBindsTheNew)
     EXPECT_EQ(side->GetNodePlayerData(), loaded);
     EXPECT_EQ(node->Data(), loadedPlace);
     EXPECT_EQ(loaded->resourceData, 5);
-    EXPECT_EQ(loaded->mainLumivellRange.count(cell), 1u);
+    EXPECT_EQ(loaded->mainLumivellRange->count(cell), 1u);
     EXPECT_FALSE(oldStatistics->IsListening());
     EXPECT_EQ(loaded->statistics->GetPlayer(), Definition<Player>("Player_Cindral"));
     Frames(1);

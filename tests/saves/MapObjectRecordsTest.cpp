@@ -11,6 +11,7 @@
 #include "entities/NodeVexilSorvethData.h"
 #include "entities/NodeVexilPropsData.h"
 #include "grid/GridNode.h"
+#include "platform/util/Guid.h"
 #include "platform/serialization/SerializedData.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveTypes.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace {
@@ -120,7 +123,8 @@ TEST(MapObjectRecordsTest, FieldsMissingFromAnOlderFileReadAsTheirDefaults)
 }
 
 // The fields the game effects write on the enemy units' records survive a save, each record read
-// back as its own kind, as does the cognition pylon's record.
+// back as its own kind, as does the cognition pylon's record. Tirzhel's counted Raggants come
+// back too, so none is counted again after a load; a set never made stays absent.
 TEST(MapObjectRecordsTest, EnemyUnitRecordsKeepTheirEffectFieldsThroughASave)
 {
     auto sorveth = std::make_shared<NodeVexilSorvethData>();
@@ -138,6 +142,8 @@ TEST(MapObjectRecordsTest, EnemyUnitRecordsKeepTheirEffectFieldsThroughASave)
     tirzhel->isActivated = true;
     tirzhel->nbDeadRaggant = 3;
     tirzhel->tacticalPoint = 1;
+    const auto counted = Brasswick::Engine::Guid::New();
+    tirzhel->raggantDeadGuids = std::set<Brasswick::Engine::Guid>{counted};
 
     const auto readSorveth = RoundTrip(sorveth);
     const auto readRavager = RoundTrip(ravager);
@@ -155,6 +161,10 @@ TEST(MapObjectRecordsTest, EnemyUnitRecordsKeepTheirEffectFieldsThroughASave)
     EXPECT_TRUE(readTirzhel->isActivated);
     EXPECT_EQ(readTirzhel->nbDeadRaggant, 3);
     EXPECT_EQ(readTirzhel->tacticalPoint, 1) << "the collectable record's fields come along";
+    EXPECT_EQ(readTirzhel->raggantDeadGuids, std::optional(std::set<Brasswick::Engine::Guid>{counted}));
+    const auto readFresh = RoundTrip(std::make_shared<NodeVexilLordTirzhelData>());
+    ASSERT_TRUE(readFresh);
+    EXPECT_FALSE(readFresh->raggantDeadGuids.has_value());
 
     auto pylon = std::make_shared<NodeTacticalPointVexilArchiveData>();
     pylon->isActive = false;
