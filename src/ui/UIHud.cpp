@@ -2,6 +2,9 @@
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+#include <glm/vec2.hpp>
 
 namespace Cindral::UI {
 
@@ -25,7 +28,14 @@ void UIHud::LateUpdate()
     const Brasswick::Engine::GameObject* followed = target.Get();
     const Brasswick::Engine::Camera* seenBy = camera.Get();
     if (!followed || !seenBy) return;
-    GetTransform()->SetPosition(seenBy->WorldToScreenPoint(followed->GetTransform().Position()));
+    const glm::vec3 screen = seenBy->WorldToScreenPoint(followed->GetTransform().Position());
+    // A rectangle's own placement wins over its transform: anchored at the container's
+    // bottom-left corner (UIManager::AddHud), its anchored position is in screen pixels.
+    if (auto* rect = GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>()) {
+        rect->SetAnchoredPosition(glm::vec2(screen));
+    } else {
+        GetTransform()->SetPosition(screen);
+    }
 }
 
 } // namespace Cindral::UI

@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UIHud.h"
 #include "ui/UIHudContainer.h"
 
@@ -23,6 +24,11 @@ UIHud* UIManager::AddHud(UIHudContainer* container, std::string_view hudTemplate
     if (!copy) {
         Brasswick::Engine::Log::Error("UIManager: cannot anchor HUD template '" + std::string(hudTemplate) + "': " + error);
         return nullptr;
+    }
+    if (auto* rect = copy->GetComponent<Brasswick::Engine::RectTransform>()) {
+        // Placed by screen pixels from the container's bottom-left corner as it follows.
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({0.0f, 0.0f});
     }
     UIHud* hud = copy->GetComponent<UIHud>();
     if (!hud) hud = copy->AddComponent<UIHud>();

@@ -3,6 +3,7 @@
 #include "entities/Node.h"
 #include "entities/NodeHUDBattle.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -62,8 +63,9 @@ TEST_F(NodeHudTest, PreparationCollectsElementsAndInitialisationAnchorsHidesAndI
     EXPECT_TRUE(registered) << "the battle HUD is a room item from its preparation";
 }
 
-// Without a camera, a layer or an interface template no interface HUD is made, and the world
-// elements are made and initialised all the same.
+// A node HUD that cannot have an interface HUD still makes its world elements.
+// Actions: spawn without an interface template, without a battle view, without a HUD layer.
+// End: no interface HUD, no error; the world elements made and initialised in order.
 TEST_F(NodeHudTest, WorldElementsComeWithoutAnInterfaceHud)
 {
     struct Case {
@@ -114,7 +116,7 @@ TEST_F(NodeHudTest, OnlyAViewportPointStrictlyInsideAndInFrontIsInView)
 
 // The interface HUD follows what the battle camera sees of its anchor, frame by frame.
 // Actions: move the anchor (the uiPoint child) in front, aside, behind the camera, drop the view.
-// End: shown only in front and inside; hidden aside and behind; kept hidden without a camera.
+// End: shown (at the point's screen spot) only in front and inside; else and without camera hidden.
 TEST_F(NodeHudTest, TheInterfaceHudShowsWhileItsAnchorIsInTheCamerasView)
 {
     auto* hud = Spawn<NodeHUDBattle>("Tests/NodeHud/BattleUnit");
@@ -139,6 +141,18 @@ TEST_F(NodeHudTest, TheInterfaceHudShowsWhileItsAnchorIsInTheCamerasView)
         app->Tick();
         EXPECT_EQ(Shown(*hud), step.shown);
     }
+    anchor->GetTransform().SetPosition({1.0f, 1.0f, 2.0f});
+    app->Tick();
+    app->Tick();
+    const glm::vec3 screen = camera->WorldToScreenPoint(anchor->GetTransform().Position());
+    const auto* rect = hud->uiHud->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_NEAR(rect->AnchoredPosition().x, screen.x, 1e-3f) << "the anchor sits where the camera sees its point";
+    EXPECT_NEAR(rect->AnchoredPosition().y, screen.y, 1e-3f);
+
+    anchor->GetTransform().SetPosition(eye + eye);
+    app->Tick();
+    ASSERT_FALSE(Shown(*hud));
     anchor->GetTransform().SetPosition(glm::vec3(0.0f));
     Cindral::Dungeon::Battle::BattleManager::engine3D = nullptr;
     app->Tick();
