@@ -238,6 +238,20 @@ TEST_F(NodeHudTest, RoomCallsReachRoomItemElementsAndDestructionClears)
     EXPECT_THAT(hudJournal, ElementsAre("Deactivate WorldMarker", "Deactivate Marker"));
 }
 
+// A world HUD template without an element on its root is a content fault, found when it is made.
+// Actions: spawn a unit whose first world template is a plain object, its second a marker.
+// End: one error naming the template, the plain copy destroyed, the marker made and initialised.
+TEST_F(NodeHudTest, AWorldTemplateWithoutAnElementIsRefusedAndTheOthersAreMade)
+{
+    auto* hud = Spawn<NodeHUDBattle>("Tests/NodeHud/StrayWorldTemplate");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, {"HudUnitStray", "Tests/NodeHud/NotAnElement", "HUDElement"}), 1);
+    EXPECT_THAT(Names(hud->hudElements), ElementsAre("WorldMarker"));
+    EXPECT_THAT(hudJournal, ElementsAre("Initialize WorldMarker"));
+    app->Tick();
+    EXPECT_EQ(hud->GetGameObject()->FindChild("Decoration"), nullptr);
+}
+
 TEST_F(NodeHudTest, ATemplatePathThatNamesNoTemplateIsALoadErrorNamingIt)
 {
     struct Case {
