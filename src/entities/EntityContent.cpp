@@ -80,6 +80,8 @@
 #include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeGenerator.h"
+#include "entities/NodeHUDBattle.h"
+#include "entities/NodeHUDExplo.h"
 #include "entities/NodeHalvanniRanger.h"
 #include "entities/NodeHalvanniRangerMelee.h"
 #include "entities/NodeHalvanniVanguard.h"
@@ -534,6 +536,9 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<Brasswick::Libraries::EntityLibrary>("EntityLibrary") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
+    // Node HUD: the battle and exploration variants.
+    ok = components.Register<NodeHUDBattle>("NodeHUDBattle") && ok;
+    ok = components.Register<NodeHUDExplo>("NodeHUDExplo") && ok;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "entities/Node.h"
 
 #include "entities/NodeData.h"
+#include "entities/NodeHUD.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "grid/Grid.h"
@@ -172,9 +173,15 @@ glm::vec3 Node::GetCenterPosition() const
     return GetPosition() + GetCenterOffset();
 }
 
+void Node::SetHud(NodeHUD* value)
+{
+    hud = value;
+}
+
 void Node::Awake()
 {
     nodeRenderer = GetGameObject()->GetComponent<Brasswick::Rendering::NodeRenderer3D>();
+    hud = GetGameObject()->GetComponent<NodeHUD>();
 }
 
 void Node::Prepare()
@@ -182,6 +189,7 @@ void Node::Prepare()
     Brasswick::Engine::GameObject* object = GetGameObject();
     if (!object) return;
     nodeRenderer = object->GetComponent<Brasswick::Rendering::NodeRenderer3D>();
+    hud = object->GetComponent<NodeHUD>();
     if (!pivot && !pivotPath.empty()) pivot = object->FindChild(pivotPath);
     if (!pivot) pivot = object;
     if (data) data->SetPosition(object->GetTransform().Position());

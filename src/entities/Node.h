@@ -52,8 +52,10 @@ public:
     // node's own object).
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
-    NodeHUD* GetHud() const { return hud; }
-    void SetHud(NodeHUD* value) { hud = value; }
+    // The HUD component on the same object, taken when the node wakes and again when prepared;
+    // null once that component is gone.
+    NodeHUD* GetHud() const { return hud.Get(); }
+    void SetHud(NodeHUD* value);
     // The identity component of the object, looked up once on first use.
     Saves::UniqueId* UniqueId();
 
@@ -131,7 +133,7 @@ private:
     NodeData& RequireData(std::string_view what) const;
 
     std::shared_ptr<NodeData> data;
-    NodeHUD* hud = nullptr;
+    Brasswick::Engine::ObjectRef<NodeHUD> hud;
     // Kept once found, but a handle: the component may be destroyed before this node is.
     Brasswick::Engine::ObjectRef<Saves::UniqueId> uniqueId;
     Brasswick::Rendering::NodeRenderer3D* nodeRenderer = nullptr;

@@ -30,6 +30,7 @@ public:
     int x = 0;
     int y = 0;
     int z = 0;
+    glm::vec3 slope{0.0f};
 
     // Null for a cell that belongs to no grid.
     Grid* GetGrid() const { return grid; }

@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
 #include "ui/GameContextMainMenu.h"
+#include "ui/HUDElement.h"
 #include "ui/HUDLibrary.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
@@ -12,6 +13,8 @@
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
 #include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
 #include "ui/UIBtnEquipmentWeapon.h"
+#include "ui/UIHud.h"
+#include "ui/UIHudContainer.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
@@ -53,6 +56,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
     ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
+    // World-anchored HUDs: the elements, the anchors and the layers that hold them.
+    ok = components.Register<Cindral::UI::HUDElement>("HUDElement") && ok;
+    ok = components.Register<Cindral::UI::UIHud>("UIHud") && ok;
+    ok = components.Register<Cindral::UI::UIHudContainer>("UIHudContainer") && ok;
     return ok;
 }
 

@@ -1,0 +1,188 @@
+#include "entities/NodeHUD.h"
+
+#include "entities/Node.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/ContentFile.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "ui/UIHud.h"
+#include "ui/UIManager.h"
+
+#include <filesystem>
+
+namespace Cindral::Dungeon::Entities {
+
+namespace {
+
+// A template path from content must name a template file; checked when the content is read so
+// that a broken entity is refused at load, not when it first shows its HUD.
+void RequireTemplate(const Brasswick::Engine::FieldReader& fields, std::string_view field, const std::string& path)
+{
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    if (!app) return;
+    std::filesystem::path file;
+    try {
+        file = Brasswick::Engine::ContentFile::Resolve(app->Scenes().ContentRoot() / "templates", path, true);
+    } catch (const Brasswick::Engine::ContentError& error) {
+        fields.Fail(field, "template '" + path + "': " + error.what());
+    }
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) fields.Fail(field, "template '" + path + "' does not exist");
+}
+
+void Collect(const Brasswick::Engine::GameObject& root, std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& into)
+{
+    for (Cindral::UI::HUDElement* element : root.GetComponentsInChildren<Cindral::UI::HUDElement>(true)) into.emplace_back(element);
+}
+
+} // namespace
+
+NodeHUD::~NodeHUD() = default;
+
+void NodeHUD::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    templateHudInUi = fields.GetString("templateHudInUi", templateHudInUi);
+    if (!templateHudInUi.empty()) RequireTemplate(fields, "templateHudInUi", templateHudInUi);
+    if (fields.Has("huds")) huds = fields.GetStringList("huds");
+    for (const std::string& path : huds) RequireTemplate(fields, "huds", path);
+    uiPointPath = fields.GetString("uiPoint", uiPointPath);
+}
+
+void NodeHUD::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    if (!uiPointPath.empty() && !GetGameObject()->FindChild(uiPointPath)) {
+        fields.Fail("uiPoint", "no child '" + uiPointPath + "'");
+    }
+}
+
+void NodeHUD::Prepare()
+{
+    Brasswick::Engine::GameObject* object = GetGameObject();
+    if (!object) return;
+    if (!uiPointPath.empty() && !uiPoint) uiPoint = object->FindChild(uiPointPath);
+    hudElements.clear();
+    Collect(*object, hudElements);
+    uiHudElements.clear();
+    Node = object->GetComponent<Entities::Node>();
+}
+
+void NodeHUD::Initialize()
+{
+    Brasswick::Engine::GameObject* object = GetGameObject();
+    if (!object) return;
+    Brasswick::Engine::Camera* camera = GetCamera();
+    if (!templateHudInUi.empty() && camera) {
+        Brasswick::Engine::GameObject* anchor = uiPoint ? uiPoint.Get() : object;
+        if (Cindral::UI::UIHud* hud = Cindral::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera)) {
+            uiHud = hud;
+            hud->Hide();
+            Collect(*hud->GetGameObject(), uiHudElements);
+        }
+    }
+
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    const glm::vec3 centerOffset = Node ? Node->GetCenterOffset() : glm::vec3(0.0f);
+    for (const std::string& path : huds) {
+        std::string error = "no application";
+        Brasswick::Engine::GameObject* copy = app ? app->Scenes().Instantiate(path, object, &error) : nullptr;
+        if (!copy) {
+            Brasswick::Engine::Log::Error(object->Name() + ": cannot make HUD element '" + path + "': " + error);
+            continue;
+        }
+        copy->GetTransform().SetLocalPosition(centerOffset);
+        auto* element = copy->GetComponent<Cindral::UI::HUDElement>();
+        if (!element) {
+            // A world HUD template is one element; anything else is a content fault.
+            Brasswick::Engine::Log::Error(object->Name() + ": HUD template '" + path + "' has no HUDElement on its root");
+            Brasswick::Engine::GameObject::Destroy(copy);
+            continue;
+        }
+        hudElements.emplace_back(element);
+    }
+
+    for (const auto* list : {&hudElements, &uiHudElements}) {
+        for (const auto& held : *list) {
+            if (Cindral::UI::HUDElement* element = held.Get()) element->Initialize();
+        }
+    }
+}
+
+bool NodeHUD::IsInView(const glm::vec3& viewportPoint)
+{
+    return viewportPoint.x > 0.0f && viewportPoint.x < 1.0f && viewportPoint.y > 0.0f && viewportPoint.y < 1.0f &&
+           viewportPoint.z > 0.0f;
+}
+
+void NodeHUD::Update()
+{
+    Cindral::UI::UIHud* hud = uiHud.Get();
+    if (!hud || isDisable) return;
+    const Brasswick::Engine::Camera* camera = GetCamera();
+    if (!camera) return;
+    const Brasswick::Engine::GameObject* anchor = uiPoint ? uiPoint.Get() : GetGameObject();
+    if (IsInView(camera->WorldToViewportPoint(anchor->GetTransform().Position()))) {
+        hud->Show();
+    } else {
+        hud->Hide();
+    }
+}
+
+void NodeHUD::AddUiHud(Cindral::UI::HUDElement* element)
+{
+    if (element) uiHudElements.emplace_back(element);
+}
+
+void NodeHUD::Clear()
+{
+    for (const auto& held : hudElements) {
+        if (Cindral::UI::HUDElement* element = held.Get()) Brasswick::Engine::GameObject::Destroy(element->GetGameObject());
+    }
+    hudElements.clear();
+    if (Cindral::UI::UIHud* hud = uiHud.Get()) {
+        Cindral::UI::UIManager::RemoveHud(GetContainer(), hud);
+        uiHudElements.clear();
+    }
+}
+
+void NodeHUD::SetShown(const std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& elements, bool shown)
+{
+    for (const auto& held : elements) {
+        if (Cindral::UI::HUDElement* element = held.Get()) element->GetGameObject()->SetActive(shown);
+    }
+}
+
+void NodeHUD::Disable()
+{
+    SetShown(hudElements, false);
+    if (Cindral::UI::UIHud* hud = uiHud.Get()) hud->Hide();
+    isDisable = true;
+}
+
+void NodeHUD::OnEnable()
+{
+    // A disabled HUD stays hidden until the entity goes.
+    if (isDisable) return;
+    if (Cindral::UI::UIHud* hud = uiHud.Get()) hud->Show();
+}
+
+void NodeHUD::OnDisable()
+{
+    if (Cindral::UI::UIHud* hud = uiHud.Get()) hud->Hide();
+}
+
+void NodeHUD::OnDestroy()
+{
+    Clear();
+}
+
+void NodeHUD::WarnMissingHud(const std::string& typeName) const
+{
+    const std::string name = GetGameObject() ? GetGameObject()->Name() : std::string("(no object)");
+    Brasswick::Engine::Log::Warning(name + " try to get " + typeName + " but the HUD doesn't exist");
+}
+
+} // namespace Cindral::Dungeon::Entities

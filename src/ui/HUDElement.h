@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Cindral::UI {
+
+// Base of the world and interface HUD elements of a grid entity (life bars, buff icons,
+// markers). The node HUD that owns an element initialises it once, after creating it.
+class HUDElement : public Brasswick::Engine::Component {
+public:
+    virtual void Initialize() {}
+};
+
+} // namespace Cindral::UI
