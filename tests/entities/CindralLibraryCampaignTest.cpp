@@ -2,6 +2,7 @@
 #include "support/DefinitionFolder.h"
 #include "support/FixedRandom.h"
 #include "support/LogCapture.h"
+#include "support/ShippedScene.h"
 
 #include "entities/EntityControllableDataBase.h"
 #include "entities/HalvanniRangerDataBase.h"
@@ -22,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -46,27 +46,12 @@ Names NamesOf(const std::vector<std::shared_ptr<T>>& list)
     return names;
 }
 
-// The fields of the first component of that type in the shipped configuration scene.
-nlohmann::json ShippedFields(const nlohmann::json& objects, const std::string& type)
-{
-    for (const auto& object : objects) {
-        for (const auto& component : object.value("components", nlohmann::json::array())) {
-            if (component.value("type", "") == type) return component.value("fields", nlohmann::json::object());
-        }
-        nlohmann::json found = ShippedFields(object.value("children", nlohmann::json::array()), type);
-        if (!found.is_null()) return found;
-    }
-    return nullptr;
-}
-
 // A campaign whose content library holds the shipped library fields of the configuration scene.
 class CindralLibraryCampaignTest : public SaveTests::CampaignTest {
 protected:
     CindralLibraryCampaignTest()
     {
-        std::ifstream file(SceneTests::ContentDir() / "scenes" / "Config.json");
-        const nlohmann::json scene = nlohmann::json::parse(file);
-        libraryFields = ShippedFields(scene.at("objects"), "CindralLibrary");
+        libraryFields = ShippedComponentFields("Config", "CindralLibrary");
         cindral->LoadFields(Brasswick::Engine::FieldReader(libraryFields, "Config.json"));
     }
     ~CindralLibraryCampaignTest() override { Random::ResetSource(); }
