@@ -68,6 +68,17 @@ std::string KindName(EntityDataBase::TYPE type)
     return std::to_string(value);
 }
 
+// The entries whose constraint the campaign meets, in list order.
+template <class T>
+std::vector<std::shared_ptr<T>> WithConstraintMet(const std::vector<std::shared_ptr<T>>& list)
+{
+    std::vector<std::shared_ptr<T>> result;
+    for (const auto& entry : list) {
+        if (CindralLibrary::ConstraintIsAvailable(entry->contraint)) result.push_back(entry);
+    }
+    return result;
+}
+
 bool Contains(const std::vector<std::shared_ptr<Hub::Blueprint>>& list, const std::shared_ptr<Hub::Blueprint>& blueprint)
 {
     return std::find(list.begin(), list.end(), blueprint) != list.end();
@@ -223,11 +234,7 @@ std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetWeaponBlueprints
 
 std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetBackpackBlueprints() const
 {
-    std::vector<std::shared_ptr<Hub::Blueprint>> result;
-    for (const auto& blueprint : backpackBlueprints) {
-        if (ConstraintIsAvailable(blueprint->contraint)) result.push_back(blueprint);
-    }
-    return result;
+    return WithConstraintMet(backpackBlueprints);
 }
 
 std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetAvailableBlueprints(bool isWeapon, bool isBackpack) const
@@ -243,11 +250,7 @@ std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetAvailableBluepri
 
 std::vector<std::shared_ptr<Hub::TroopBlueprint>> CindralLibrary::GetAvailableTroopBlueprints() const
 {
-    std::vector<std::shared_ptr<Hub::TroopBlueprint>> result;
-    for (const auto& blueprint : allTroopBlueprints) {
-        if (ConstraintIsAvailable(blueprint->contraint)) result.push_back(blueprint);
-    }
-    return result;
+    return WithConstraintMet(allTroopBlueprints);
 }
 
 std::shared_ptr<Hub::TroopBlueprint> CindralLibrary::GetTroopBlueprint(const EntityControllableDataBase* troop) const
