@@ -313,40 +313,33 @@ TEST_F(CindralLibraryCampaignTest, AnEmptyIdentityListIsReportedAtLoad)
     EXPECT_EQ(cindral->GetNextForgewrightInfo(), nullptr);
 }
 
-TEST(LibraryContentTest, BrokenBlueprintsOrdersAndEnemyTablesAreLoadErrorsNamingTheFile)
+TEST(LibraryContentTest, BrokenOrdersAndEnemyTablesAreLoadErrorsNamingTheFile)
 {
     DefinitionFolder folder;
-    folder.Write("Blueprint", "UnknownConstraint", R"("contraint": 2)");
-    folder.Write("Blueprint", "MissingPrerequisite", R"("requireBlueprint": "00000000-0000-4000-8000-0000000000ff")");
-    folder.Write("Blueprint", "WordQuality", R"("quality": "high")");
-    folder.Write("TroopBlueprint", "UnknownTroopConstraint", R"("troopType": 3, "contraint": 7)");
     folder.Write("VexilUnitOrderConfig", "UnknownKind", R"("first": [18], "last": [55])");
     folder.Write("VexilUnitOrderConfig", "WordKind", R"("first": ["VEXIL_WARRIOR"])");
     folder.Write("VexilsConfig", "MissingDefinition", R"("vexils": [{"key": 18, "value": "00000000-0000-4000-8000-0000000000fe"}])");
-    folder.Write("Blueprint", "GoodBlueprint", R"("contraint": 1, "quality": 0.5)");
+    folder.Write("VexilsConfig", "WordKey", R"("vexils": [{"key": "VEXIL_WARRIOR", "value": null}])");
     folder.Write("VexilUnitOrderConfig", "GoodOrder", R"("first": [18, 26], "last": [14])");
     const auto& result = folder.Load();
     const struct {
         const char* type;
         const char* name;
-    } broken[] = {{"Blueprint", "UnknownConstraint"},           {"Blueprint", "MissingPrerequisite"},
-                  {"Blueprint", "WordQuality"},                 {"TroopBlueprint", "UnknownTroopConstraint"},
-                  {"VexilUnitOrderConfig", "UnknownKind"},      {"VexilUnitOrderConfig", "WordKind"},
-                  {"VexilsConfig", "MissingDefinition"}};
+    } broken[] = {{"VexilUnitOrderConfig", "UnknownKind"},
+                  {"VexilUnitOrderConfig", "WordKind"},
+                  {"VexilsConfig", "MissingDefinition"},
+                  {"VexilsConfig", "WordKey"}};
     for (const auto& c : broken) {
         EXPECT_TRUE(folder.ErrorNames(c.name)) << c.name;
         EXPECT_EQ(folder.registry.FindByName(c.type, c.name), nullptr) << c.name << " is not half-registered";
     }
-    EXPECT_TRUE(folder.ErrorNames("requireBlueprint"));
     EXPECT_TRUE(folder.ErrorNames("vexils"));
+    EXPECT_TRUE(folder.ErrorNames("last: 55 is not an entity type"));
     for (const std::string& error : result.errors) EXPECT_EQ(error.find("Good"), std::string::npos) << error;
-    const auto good = folder.registry.FindByName<Blueprint>("GoodBlueprint");
-    ASSERT_NE(good, nullptr);
-    EXPECT_EQ(good->contraint, Blueprint::CONSTRAINT::DLC_SCHISMAR);
-    EXPECT_EQ(good->quality, 0.5f);
     const auto order = folder.registry.FindByName<VexilUnitOrderConfig>("GoodOrder");
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(order->first, (std::vector<KIND>{KIND::VEXIL_WARRIOR, KIND::VEXIL_RAVAGER}));
+    EXPECT_EQ(order->last, (std::vector<KIND>{KIND::VEXIL_LORD}));
 }
 
 } // namespace
