@@ -68,6 +68,14 @@ std::string KindName(EntityDataBase::TYPE type)
     return std::to_string(value);
 }
 
+// The current campaign's options, or null outside a campaign. The options themselves, not
+// Settings(): asking must not make a record outside a campaign.
+Saves::SaveDataStarholdSettings* CampaignSettings()
+{
+    const Saves::SaveState* state = Saves::SaveManager::Get();
+    return state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
+}
+
 // The entries whose constraint the campaign meets, in list order.
 template <class T>
 std::vector<std::shared_ptr<T>> WithConstraintMet(const std::vector<std::shared_ptr<T>>& list)
@@ -194,26 +202,21 @@ std::shared_ptr<EntityControllableDataBase> CindralLibrary::GetDefaultDataBase(E
 bool CindralLibrary::ConstraintIsAvailable(Hub::Blueprint::CONSTRAINT constraint)
 {
     if (constraint == Hub::Blueprint::CONSTRAINT::NONE) return true;
-    const Saves::SaveState* state = Saves::SaveManager::Get();
-    // The options themselves, not Settings(): asking must not make a record outside a campaign.
-    if (!state || !state->dataStarhold || !state->dataStarhold->settings) return false;
-    if (constraint == Hub::Blueprint::CONSTRAINT::DLC_SCHISMAR) return state->dataStarhold->settings->SchismarDlc();
-    return false;
+    Saves::SaveDataStarholdSettings* settings = CampaignSettings();
+    return settings && constraint == Hub::Blueprint::CONSTRAINT::DLC_SCHISMAR && settings->SchismarDlc();
 }
 
 bool CindralLibrary::IsBlueprintAvailable(const std::shared_ptr<Hub::Blueprint>& blueprint)
 {
     using WEAPON_TYPE = Hub::Blueprint::WEAPON_TYPE;
     if (!blueprint) return false;
-    const Saves::SaveState* state = Saves::SaveManager::Get();
-    // The options themselves, not Settings(): asking must not make a record outside a campaign.
-    if (!state || !state->dataStarhold || !state->dataStarhold->settings) return false;
+    Saves::SaveDataStarholdSettings* settings = CampaignSettings();
+    if (!settings) return false;
     if (!ConstraintIsAvailable(blueprint->contraint)) return false;
-    Saves::SaveDataStarholdSettings& settings = *state->dataStarhold->settings;
-    const int availableWeapon = settings.AvailableWeapon();
+    const int availableWeapon = settings->AvailableWeapon();
     if (availableWeapon == 1 && blueprint->weaponType == WEAPON_TYPE::MELEE) return false;
     if (availableWeapon == 2 && blueprint->weaponType == WEAPON_TYPE::RANGE) return false;
-    if (!settings.AoeWeapon() && blueprint->isWeaponAoe) return false;
+    if (!settings->AoeWeapon() && blueprint->isWeaponAoe) return false;
     return true;
 }
 
