@@ -3,8 +3,19 @@
 #include "hub/CustomizationForgewright.h"
 
 #include "saves/GameplayConfig.h"
+#include "entities/BrulgothDataBase.h"
+#include "entities/DrudgeDataBase.h"
 #include "entities/ForgewrightDataBase.h"
+#include "entities/HalvanniRangerDataBase.h"
+#include "entities/HalvanniRangerMeleeDataBase.h"
+#include "entities/HalvanniVanguardDataBase.h"
+#include "entities/HalvanniVanguardMeleeDataBase.h"
+#include "entities/MorvaneInfiltratorDataBase.h"
+#include "entities/MorvaneThrandelDataBase.h"
 #include "entities/SectorConfig.h"
+#include "entities/UlmarothRobotDataBase.h"
+#include "entities/VexilsConfig.h"
+#include "platform/core/Log.h"
 #include "framework/Utils/ListExtensions.h"
 #include "hub/Blueprint.h"
 #include "hub/CanticleConfig.h"
@@ -14,9 +25,12 @@
 #include "platform/scene/FieldReader.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveDataStarholdTech.h"
 #include "saves/SaveManager.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
@@ -33,6 +47,51 @@ void LoadList(const Brasswick::Engine::FieldReader& fields, const char* field, c
     Brasswick::Utils::ListExtensions::RemoveNull(list);
 }
 
+// The kinds' names as the content and the logs write them.
+const char* const kindNames[] = {
+    "NONE", "FORGEWRIGHT", "ORBDRONE", "DRUDGE", "HALVANNI_RANGER", "HALVANNI_RANGER_MELEE", "HALVANNI_VANGUARD",
+    "HALVANNI_VANGUARD_MELEE", "BRULGOTH", "ULMAROTH_ROBOT", "VEXIL_SPINDREL_CRAWLITH", "VEXIL_RAGGANT",
+    "VEXIL_DEATHLESS_NERROW", "VEXIL_DEATHLESS_ZORRIK", "VEXIL_LORD", "VEXIL_SENTINEL_THALVERN", "VEXIL_SENTINEL_PC",
+    "VEXIL_MITE", "VEXIL_WARRIOR", "VEXIL_TURRET", "VEXIL_SEPULCHAN_SPEAR", "VEXIL_SEPULCHAN_SHIELD", "VEXIL_SORVETH",
+    "VEXIL_SPINDREL_SCYTHID", "VEXIL_UMBRATH", "VEXIL_HELMRIK", "VEXIL_RAVAGER", "VEXIL_LORD_QUTHRAN",
+    "VEXIL_LORD_MORKHAL", "VEXIL_LORD_SETHNAR", "VEXIL_LORD_ASHBARAD", "VEXIL_LORD_TIRZHEL", "VEXIL_SPINDREL_REVENANT",
+    "VEXIL_LORD_VELKHOR", "VEXIL_ORRIVAX", "GENERATOR", "VEXIL_ARCHIVE", "VEXIL_COMPUTER", "SARCOPHAGUS",
+    "RAGGANT_SPAWN", "MITES_TRAP", "THRONE", "TACTICAL_POINT", "BARRIER", "BARRIER_WALL", "VEXIL_PROPS",
+    "VEXIL_RAVAGER_HEAVY", "ASHBARAD_PILLAR", "VEXIL_ORRIVAX_FIREBALL_STATIC", "VEXIL_ORRIVAX_FIREBALL_MOVEABLE",
+    "MORVANE_INFILTRATOR", "MORVANE_THRANDEL", "KYRATHI_DRUDGE", "KYRATHI_FORGEWRIGHT", "KYRATHI_BOSS",
+};
+
+std::string KindName(EntityDataBase::TYPE type)
+{
+    const auto value = static_cast<int>(type);
+    if (value >= 0 && value < static_cast<int>(std::size(kindNames))) return kindNames[value];
+    return std::to_string(value);
+}
+
+// The current campaign's options, or null outside a campaign. The options themselves, not
+// Settings(): asking must not make a record outside a campaign.
+Saves::SaveDataStarholdSettings* CampaignSettings()
+{
+    const Saves::SaveState* state = Saves::SaveManager::Get();
+    return state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
+}
+
+// The entries whose constraint the campaign meets, in list order.
+template <class T>
+std::vector<std::shared_ptr<T>> WithConstraintMet(const std::vector<std::shared_ptr<T>>& list)
+{
+    std::vector<std::shared_ptr<T>> result;
+    for (const auto& entry : list) {
+        if (CindralLibrary::ConstraintIsAvailable(entry->contraint)) result.push_back(entry);
+    }
+    return result;
+}
+
+bool Contains(const std::vector<std::shared_ptr<Hub::Blueprint>>& list, const std::shared_ptr<Hub::Blueprint>& blueprint)
+{
+    return std::find(list.begin(), list.end(), blueprint) != list.end();
+}
+
 } // namespace
 
 CindralLibrary::CindralLibrary() = default;
@@ -44,10 +103,31 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     LoadNewGameLists(fields, "", newGameForgewrights, newGameBlueprints, newGameShipSkill, newGameTroopBlueprint);
     canticleConfig = fields.GetAsset<Hub::CanticleConfig>("canticleConfig");
     customizationForgewright = fields.GetAsset<Hub::CustomizationForgewright>("customizationForgewright");
+    forgewrightDefaultData = fields.GetAsset<ForgewrightDataBase>("forgewrightDefaultData");
+    vexilsConfig = fields.GetAsset<VexilsConfig>("vexilsConfig");
+    drudgeDefaultData = fields.GetAsset<DrudgeDataBase>("drudgeDefaultData");
+    halvanniRangerDefaultData = fields.GetAsset<HalvanniRangerDataBase>("halvanniRangerDefaultData");
+    halvanniRangerMeleeDefaultData = fields.GetAsset<HalvanniRangerMeleeDataBase>("halvanniRangerMeleeDefaultData");
+    halvanniVanguardDefaultData = fields.GetAsset<HalvanniVanguardDataBase>("halvanniVanguardDefaultData");
+    halvanniVanguardMeleeDefaultData =
+        fields.GetAsset<HalvanniVanguardMeleeDataBase>("halvanniVanguardMeleeDefaultData");
+    brulgothDefaultData = fields.GetAsset<BrulgothDataBase>("brulgothDefaultData");
+    ulmarothDefaultData = fields.GetAsset<UlmarothRobotDataBase>("ulmarothDefaultData");
+    morvaneInfiltratorDefaultData = fields.GetAsset<MorvaneInfiltratorDataBase>("morvaneInfiltratorDefaultData");
+    morvaneThrandelDefaultData = fields.GetAsset<MorvaneThrandelDataBase>("morvaneThrandelDefaultData");
     LoadList(fields, "forgewrightInfos", "", forgewrightInfos);
+    // Every new commander takes an identity from this list; without one they would have none.
+    if (forgewrightInfos.empty()) {
+        Brasswick::Engine::Log::Error("CindralLibrary: field 'forgewrightInfos' is empty, commanders get no identity");
+    }
     LoadList(fields, "sectorConfigs", "", sectorConfigs);
     morkhalSector = fields.GetAsset<SectorConfig>("morkhalSector");
     sethnarSector = fields.GetAsset<SectorConfig>("sethnarSector");
+    LoadList(fields, "weaponBlueprints", "", weaponBlueprints);
+    zephelScourgeBlueprint = fields.GetAsset<Hub::Blueprint>("zephelScourgeBlueprint");
+    surgeAxeOthrinDlcBonusBlueprint = fields.GetAsset<Hub::Blueprint>("surgeAxeOthrinDlcBonusBlueprint");
+    LoadList(fields, "backpackBlueprints", "", backpackBlueprints);
+    LoadList(fields, "allTroopBlueprints", "", allTroopBlueprints);
 }
 
 std::shared_ptr<SectorConfig> CindralLibrary::GetSectorConfig(Exploration::Room::TILESET tileset) const
@@ -58,6 +138,18 @@ std::shared_ptr<SectorConfig> CindralLibrary::GetSectorConfig(Exploration::Room:
     return nullptr;
 }
 
+std::string CindralLibrary::GetSectorSprite(Exploration::Room::TILESET tileset) const
+{
+    const auto sector = GetSectorConfig(tileset);
+    return sector ? sector->sectorBanner : std::string();
+}
+
+Brasswick::Engine::Color CindralLibrary::GetSectorColor(Exploration::Room::TILESET tileset) const
+{
+    const auto sector = GetSectorConfig(tileset);
+    return sector ? sector->sectorColor : Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
+
 std::shared_ptr<Hub::ForgewrightInfo> CindralLibrary::GetForgewrightInfo(int index) const
 {
     if (forgewrightInfos.empty()) return nullptr;
@@ -66,18 +158,65 @@ std::shared_ptr<Hub::ForgewrightInfo> CindralLibrary::GetForgewrightInfo(int ind
     return forgewrightInfos[static_cast<std::size_t>(position)];
 }
 
+std::shared_ptr<Hub::ForgewrightInfo> CindralLibrary::GetNextForgewrightInfo()
+{
+    // An empty list has no position 0 to read.
+    if (forgewrightInfos.empty()) return nullptr;
+    if (currentInfoIndex < 0 || currentInfoIndex >= static_cast<int>(forgewrightInfos.size())) currentInfoIndex = 0;
+    return forgewrightInfos[static_cast<std::size_t>(currentInfoIndex++)];
+}
+
+std::shared_ptr<Hub::ForgewrightInfo> CindralLibrary::GetNextForgewrightInfoPreview() const
+{
+    if (forgewrightInfos.empty()) return nullptr;
+    if (currentInfoIndex < 0 || currentInfoIndex >= static_cast<int>(forgewrightInfos.size())) {
+        return forgewrightInfos.front();
+    }
+    return forgewrightInfos[static_cast<std::size_t>(currentInfoIndex)];
+}
+
+int CindralLibrary::GetIndexForgewrightInfo(const std::shared_ptr<Hub::ForgewrightInfo>& info) const
+{
+    const auto found = std::find(forgewrightInfos.begin(), forgewrightInfos.end(), info);
+    return found == forgewrightInfos.end() ? -1 : static_cast<int>(found - forgewrightInfos.begin());
+}
+
+std::shared_ptr<EntityControllableDataBase> CindralLibrary::GetDefaultDataBase(EntityDataBase::TYPE type) const
+{
+    using TYPE = EntityDataBase::TYPE;
+    switch (type) {
+    case TYPE::FORGEWRIGHT: return forgewrightDefaultData;
+    case TYPE::DRUDGE: return drudgeDefaultData;
+    case TYPE::HALVANNI_RANGER: return halvanniRangerDefaultData;
+    case TYPE::HALVANNI_RANGER_MELEE: return halvanniRangerMeleeDefaultData;
+    case TYPE::HALVANNI_VANGUARD: return halvanniVanguardDefaultData;
+    case TYPE::HALVANNI_VANGUARD_MELEE: return halvanniVanguardMeleeDefaultData;
+    case TYPE::BRULGOTH: return brulgothDefaultData;
+    case TYPE::ULMAROTH_ROBOT: return ulmarothDefaultData;
+    case TYPE::MORVANE_INFILTRATOR: return morvaneInfiltratorDefaultData;
+    case TYPE::MORVANE_THRANDEL: return morvaneThrandelDefaultData;
+    default: throw std::invalid_argument("Default data for the entity: " + KindName(type) + " missing!");
+    }
+}
+
+bool CindralLibrary::ConstraintIsAvailable(Hub::Blueprint::CONSTRAINT constraint)
+{
+    if (constraint == Hub::Blueprint::CONSTRAINT::NONE) return true;
+    Saves::SaveDataStarholdSettings* settings = CampaignSettings();
+    return settings && constraint == Hub::Blueprint::CONSTRAINT::DLC_SCHISMAR && settings->SchismarDlc();
+}
+
 bool CindralLibrary::IsBlueprintAvailable(const std::shared_ptr<Hub::Blueprint>& blueprint)
 {
     using WEAPON_TYPE = Hub::Blueprint::WEAPON_TYPE;
     if (!blueprint) return false;
-    const Saves::SaveState* state = Saves::SaveManager::Get();
-    // The options themselves, not Settings(): asking must not make a record outside a campaign.
-    if (!state || !state->dataStarhold || !state->dataStarhold->settings) return false;
-    Saves::SaveDataStarholdSettings& settings = *state->dataStarhold->settings;
-    const int availableWeapon = settings.AvailableWeapon();
+    Saves::SaveDataStarholdSettings* settings = CampaignSettings();
+    if (!settings) return false;
+    if (!ConstraintIsAvailable(blueprint->contraint)) return false;
+    const int availableWeapon = settings->AvailableWeapon();
     if (availableWeapon == 1 && blueprint->weaponType == WEAPON_TYPE::MELEE) return false;
     if (availableWeapon == 2 && blueprint->weaponType == WEAPON_TYPE::RANGE) return false;
-    if (!settings.AoeWeapon() && blueprint->isWeaponAoe) return false;
+    if (!settings->AoeWeapon() && blueprint->isWeaponAoe) return false;
     return true;
 }
 
@@ -85,6 +224,88 @@ void CindralLibrary::UnlockBlueprint(const std::shared_ptr<Hub::Blueprint>& blue
 {
     if (!IsBlueprintAvailable(blueprint)) return;
     if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) tech->UnlockBlueprint(blueprint);
+}
+
+std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetWeaponBlueprints() const
+{
+    std::vector<std::shared_ptr<Hub::Blueprint>> result;
+    for (const auto& blueprint : weaponBlueprints) {
+        if (IsBlueprintAvailable(blueprint)) result.push_back(blueprint);
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetBackpackBlueprints() const
+{
+    return WithConstraintMet(backpackBlueprints);
+}
+
+std::vector<std::shared_ptr<Hub::Blueprint>> CindralLibrary::GetAvailableBlueprints(bool isWeapon, bool isBackpack) const
+{
+    std::vector<std::shared_ptr<Hub::Blueprint>> result;
+    if (isWeapon || !isBackpack) result = GetWeaponBlueprints();
+    if (isBackpack || !isWeapon) {
+        const auto backpacks = GetBackpackBlueprints();
+        result.insert(result.end(), backpacks.begin(), backpacks.end());
+    }
+    return result;
+}
+
+std::vector<std::shared_ptr<Hub::TroopBlueprint>> CindralLibrary::GetAvailableTroopBlueprints() const
+{
+    return WithConstraintMet(allTroopBlueprints);
+}
+
+std::shared_ptr<Hub::TroopBlueprint> CindralLibrary::GetTroopBlueprint(const EntityControllableDataBase* troop) const
+{
+    for (const auto& blueprint : allTroopBlueprints) {
+        if (blueprint->troop.get() == troop) return blueprint;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Hub::Blueprint> CindralLibrary::GetRandomBlueprint(
+    float quality, bool isWeapon, bool isBackpack, const std::vector<std::shared_ptr<Hub::Blueprint>>& excluded) const
+{
+    const float interval = gameplayConfig ? gameplayConfig->rewardRandomInterval : 0.0f;
+    const Saves::SaveState* state = Saves::SaveManager::Get();
+    const Saves::SaveDataStarholdStory* story =
+        state && state->dataStarhold ? state->dataStarhold->story.get() : nullptr;
+    const auto promised = [story](const std::shared_ptr<Hub::Blueprint>& blueprint) {
+        return story && story->BlueprintAlreadyPicked(blueprint.get());
+    };
+
+    std::vector<std::shared_ptr<Hub::Blueprint>> below;
+    std::vector<std::shared_ptr<Hub::Blueprint>> within;
+    std::vector<std::shared_ptr<Hub::Blueprint>> above;
+    for (const auto& blueprint : GetAvailableBlueprints(isWeapon, isBackpack)) {
+        if (Contains(excluded, blueprint) || blueprint->IsUnlocked()) continue;
+        if (const auto& required = blueprint->requireBlueprint) {
+            if (!required->IsUnlocked() || promised(required)) continue;
+        }
+        if (promised(blueprint)) continue;
+        if (blueprint->quality < quality - interval) {
+            below.push_back(blueprint);
+        } else if (blueprint->quality > quality + interval) {
+            above.push_back(blueprint);
+        } else {
+            within.push_back(blueprint);
+        }
+    }
+    if (!within.empty()) {
+        Brasswick::Utils::ListExtensions::Shuffle(within);
+        return within.front();
+    }
+    if (!below.empty()) {
+        // The first of the highest, in list order.
+        return *std::max_element(below.begin(), below.end(),
+                                 [](const auto& a, const auto& b) { return a->quality < b->quality; });
+    }
+    if (!above.empty()) {
+        return *std::min_element(above.begin(), above.end(),
+                                 [](const auto& a, const auto& b) { return a->quality < b->quality; });
+    }
+    return nullptr;
 }
 
 void CindralLibrary::LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,

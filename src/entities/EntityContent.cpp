@@ -250,6 +250,7 @@
 #include "entities/VexilUmbrathDataBase.h"
 #include "entities/VexilUmbrathDataMb.h"
 #include "entities/VexilUnitOrderConfig.h"
+#include "entities/VexilsConfig.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "entities/VexilWarriorDataMb.h"
@@ -332,6 +333,8 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<BarrierWallDataBase>("BarrierWallDataBase") && ok;
     ok = content.RegisterType<VexilPropsDataBase>("VexilPropsDataBase") && ok;
     ok = content.RegisterType<AshbaradPillarDataBase>("AshbaradPillarDataBase") && ok;
+    // Content library: the enemy definitions by kind
+    ok = content.RegisterType<VexilsConfig>("VexilsConfig") && ok;
     Saves::SavedEntity::RegisterEntityClass<VexilWarrior>("VexilWarrior");
     Saves::SavedEntity::RegisterEntityClass<VexilMite>("VexilMite");
     Saves::SavedEntity::RegisterEntityClass<VexilRaggant>("VexilRaggant");

@@ -14,6 +14,8 @@ void SectorConfig::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
     archive.Field("sector", sector);
+    archive.Field("sectorColor", sectorColor);
+    archive.Field("sectorBanner", sectorBanner);
     archive.Field("sectorName", sectorName);
     archive.Field("sectorTitle", sectorTitle);
     archive.Field("sectorDescription", sectorDescription);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/ContentAsset.h"
+#include "platform/util/Color.h"
 #include "tasks/exploration/Room.h"
 
 #include <memory>
@@ -13,13 +14,17 @@ class Character;
 namespace Cindral::Dungeon::Entities {
 
 // One sector of the campaign map, keyed by its tileset; compared by identity. Texts are
-// localisation terms. (Its introduction dialogue and pictures come with the hub screens.)
+// localisation terms. (Its introduction dialogue and illustration come with the hub screens.)
 class SectorConfig : public Brasswick::Engine::ContentAsset {
 public:
     SectorConfig();
     ~SectorConfig() override;
 
     Exploration::Room::TILESET sector = Exploration::Room::TILESET::TEST;
+    // The sector's colour on the campaign screens.
+    Brasswick::Engine::Color sectorColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // The banner picture, by content name; empty when none is authored.
+    std::string sectorBanner;
     std::string sectorName;
     std::string sectorTitle;
     std::string sectorDescription;

@@ -3,6 +3,7 @@
 #include "platform/content/ContentAsset.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Cindral::Hub {
 
@@ -11,13 +12,24 @@ class Blueprint : public Brasswick::Engine::ContentAsset {
 public:
     // The weapon family the campaign options can withhold; NONE for anything that is no weapon.
     enum class WEAPON_TYPE : std::int32_t { NONE = 0, MELEE = 1, RANGE = 2 };
+    // What a campaign must have switched on to be offered the blueprint.
+    enum class CONSTRAINT : std::int32_t { NONE = 0, DLC_SCHISMAR = 1 };
 
+    CONSTRAINT contraint = CONSTRAINT::NONE;
+    // Where the reward pick places it: rewards look for a blueprint near a wanted quality.
+    float quality = 0.0f;
+    // The blueprint that must be unlocked before this one is given as a reward; may be null.
+    std::shared_ptr<Blueprint> requireBlueprint;
     WEAPON_TYPE weaponType = WEAPON_TYPE::NONE;
     // An area weapon: withheld from campaigns started without area weapons.
     bool isWeaponAoe = false;
 
     std::string_view TypeName() const override { return "Blueprint"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
+    // A prerequisite that names no loaded blueprint would silently drop the condition.
+    bool RequiresResolvedReferences() const override { return true; }
+
+    static bool IsValid(CONSTRAINT constraint);
 
     // Whether the current campaign's technology record holds it; false outside a campaign.
     bool IsUnlocked() const;

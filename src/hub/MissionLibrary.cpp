@@ -2,6 +2,8 @@
 
 #include "hub/MissionConfig.h"
 #include "platform/scene/FieldReader.h"
+#include "tasks/exploration/DungeonEventConfig.h"
+#include "tasks/exploration/DungeonModifierConfig.h"
 
 namespace Cindral::Hub {
 
@@ -11,6 +13,11 @@ MissionLibrary::~MissionLibrary() = default;
 void MissionLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     missions = fields.GetAsset<MissionConfig>("missions");
+    events = fields.GetAsset<Dungeon::Exploration::DungeonEventConfig>("events");
+    modifiers = fields.GetAsset<Dungeon::Exploration::DungeonModifierConfig>("modifiers");
+    rewardIconData = fields.GetString("rewardIconData", "");
+    rewardIconNoctrine = fields.GetString("rewardIconNoctrine", "");
+    rewardIconXP = fields.GetString("rewardIconXP", "");
 }
 
 } // namespace Cindral::Hub

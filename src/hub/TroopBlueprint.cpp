@@ -21,6 +21,8 @@ void TroopBlueprint::Serialize(Brasswick::Engine::Archive& archive)
         message += " is not a troop kind";
         archive.Fail(message);
     }
+    archive.Field("contraint", contraint);
+    if (archive.IsReading() && !Blueprint::IsValid(contraint)) archive.Fail("contraint is not a blueprint constraint");
     archive.Field("tier", tier);
     archive.Field("troop", troop);
     archive.Field("requireTroop", requireTroop);

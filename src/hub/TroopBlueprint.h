@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/EntityDataBase.h"
+#include "hub/Blueprint.h"
 #include "platform/content/ContentAsset.h"
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
 
     // The troop kind ("troopType" in content files); a blueprint of any other kind fails to load.
     TYPE type = TYPE::NONE;
+    // What a campaign must have switched on to be offered the troop.
+    Blueprint::CONSTRAINT contraint = Blueprint::CONSTRAINT::NONE;
     // Shown after the troop's name as its level.
     int tier = 0;
     // The unit definition deployed with this blueprint.

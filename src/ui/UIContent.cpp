@@ -1,5 +1,7 @@
 #include "ui/UIContent.h"
 
+#include "ui/SpriteBank.h"
+#include "ui/StoryDialog.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
@@ -32,6 +34,9 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
     bool ok = registry.RegisterType<GameContextMainMenu>("GameContextMainMenu");
     ok = registry.RegisterType<GameContextArtbook>("GameContextArtbook") && ok;
+    // Story and mission libraries: dialogs and picture banks
+    ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
+    ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
     return ok;
 }
 

@@ -62,6 +62,52 @@ TEST_F(CindralLibraryLookupTest, IdentitiesAreHandedOutInTurn)
     for (const auto& c : cases) EXPECT_EQ(library->GetForgewrightInfo(c.index), infos[c.expected]) << c.index;
 }
 
+// What: identities handed to new commanders in turn, and the lookups around them.
+// Actions: ask four times for the next of three, preview, look positions up; then empty the list.
+// End state: first, second, third, first; the preview gives the second without moving on; an
+// empty list gives none from every lookup and the position counter is left alone.
+TEST_F(CindralLibraryLookupTest, NextIdentitiesComeInListOrderAndStartAgain)
+{
+    std::vector<std::shared_ptr<Hub::ForgewrightInfo>> infos;
+    for (int i = 0; i < 3; ++i) infos.push_back(std::make_shared<Hub::ForgewrightInfo>());
+    library->forgewrightInfos = infos;
+    EXPECT_EQ(library->GetNextForgewrightInfoPreview(), infos[0]);
+    const int expected[] = {0, 1, 2, 0};
+    for (const int position : expected) EXPECT_EQ(library->GetNextForgewrightInfo(), infos[position]) << position;
+    EXPECT_EQ(library->GetNextForgewrightInfoPreview(), infos[1]);
+    EXPECT_EQ(library->GetNextForgewrightInfoPreview(), infos[1]) << "the preview does not advance";
+    EXPECT_EQ(library->GetNextForgewrightInfo(), infos[1]);
+
+    // Past the end (a shorter list than when the counter moved), both start at the first.
+    library->currentInfoIndex = 5;
+    EXPECT_EQ(library->GetNextForgewrightInfoPreview(), infos[0]);
+    EXPECT_EQ(library->GetNextForgewrightInfo(), infos[0]);
+    EXPECT_EQ(library->currentInfoIndex, 1);
+
+    EXPECT_EQ(library->GetIndexForgewrightInfo(infos[2]), 2);
+    EXPECT_EQ(library->GetIndexForgewrightInfo(std::make_shared<Hub::ForgewrightInfo>()), -1);
+    EXPECT_EQ(library->GetIndexForgewrightInfo(nullptr), -1);
+
+    library->forgewrightInfos.clear();
+    EXPECT_EQ(library->GetNextForgewrightInfo(), nullptr);
+    EXPECT_EQ(library->GetNextForgewrightInfoPreview(), nullptr);
+    EXPECT_EQ(library->GetForgewrightInfo(1), nullptr);
+    EXPECT_EQ(library->GetIndexForgewrightInfo(infos[0]), -1);
+    EXPECT_EQ(library->currentInfoIndex, 1);
+}
+
+TEST_F(CindralLibraryLookupTest, SectorColourAndBannerFallBackWithoutTheSector)
+{
+    auto morkhal = Sector(TILESET::MORKHAL);
+    morkhal->sectorColor = {0.25f, 0.5f, 0.75f, 1.0f};
+    morkhal->sectorBanner = "Sectors/BannerMorkhal";
+    library->sectorConfigs = {morkhal};
+    EXPECT_EQ(library->GetSectorColor(TILESET::MORKHAL), (Brasswick::Engine::Color{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(library->GetSectorSprite(TILESET::MORKHAL), "Sectors/BannerMorkhal");
+    EXPECT_EQ(library->GetSectorColor(TILESET::QUTHRAN), (Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(library->GetSectorSprite(TILESET::QUTHRAN), "");
+}
+
 } // namespace
 } // namespace Cindral::Dungeon::Entities
 

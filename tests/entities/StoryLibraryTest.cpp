@@ -1,6 +1,8 @@
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/ShippedScene.h"
 
+#include "entities/EntityControllableDataBase.h"
 #include "entities/StoryLibrary.h"
 #include "hub/Mission.h"
 #include "platform/content/ContentAsset.h"
@@ -8,13 +10,20 @@
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/RoomData.h"
+#include "ui/StoryDialog.h"
+#include "ui/input/ControllerManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Cindral::Dungeon::Entities {
 namespace {
@@ -99,6 +108,70 @@ TEST(StoryLibraryTest, AssetFieldsThatCannotBeUsed)
     story.LoadFields(FieldReader(nlohmann::json{{"bossSethnarFight", room}}, "test"));
     EXPECT_EQ(story.bossSethnarFight, nullptr);
     EXPECT_EQ(log.Count(LogType::Error, {"no content"}), 1);
+}
+
+// What: the tutorial dialogs that differ by input device, from the shipped story registry.
+// Actions: ask the seven getters with a mouse, a gamepad and a touch screen active.
+// End state: the Gamepad-named dialogs only on the touch screen, the plain ones otherwise.
+TEST(StoryLibraryTest, TutorialDialogsNamedGamepadAreTheTouchScreensOnes)
+{
+    using CONTROLLER_TYPE = UI::ControllerManager::CONTROLLER_TYPE;
+    GameContent content;
+    StoryLibrary story;
+    story.LoadFields(FieldReader(ShippedComponentFields("Config", "StoryLibrary"), "Config.json"));
+    const struct {
+        const char* dialog;
+        std::function<std::shared_ptr<Cindral::UI::StoryDialog>()> get;
+    } getters[] = {
+        {"TutoHubDeployment", [&] { return story.TutoHubDeployment(); }},
+        {"TutoHubTeam", [&] { return story.TutoHubTeam(); }},
+        {"TutoHubEquipItem", [&] { return story.TutoHubEquipItem(); }},
+        {"TutoExploExplained", [&] { return story.TutoExploExplained(); }},
+        {"TutoBattleBeginTurnFORGEWRIGHT", [&] { return story.TutoBattleBeginTurnFORGEWRIGHT(); }},
+        {"TutoBattleDeployment", [&] { return story.TutoBattleDeployment(); }},
+        {"TutoBattleNoMoreActions", [&] { return story.TutoBattleNoMoreActions(); }},
+    };
+    const struct {
+        CONTROLLER_TYPE device;
+        const char* suffix;
+    } devices[] = {{CONTROLLER_TYPE::MOUSE, ""}, {CONTROLLER_TYPE::GAMEPAD, ""}, {CONTROLLER_TYPE::TOUCH, "Gamepad"}};
+    struct DeviceReset {
+        ~DeviceReset() { UI::ControllerManager::ResetForTests(); }
+    } reset;
+    for (const auto& device : devices) {
+        UI::ControllerManager::SetOverrideControllerType(device.device);
+        for (const auto& getter : getters) {
+            const std::string expected = std::string("StoryDialog_") + getter.dialog + device.suffix;
+            const auto dialog = getter.get();
+            ASSERT_NE(dialog, nullptr) << expected;
+            EXPECT_EQ(dialog->name, expected) << "device " << static_cast<int>(device.device);
+            EXPECT_FALSE(dialog->messages.empty()) << expected;
+        }
+    }
+}
+
+TEST(StoryLibraryTest, TheTutorialMapRoomsUnitsAndDialogsComeFromContent)
+{
+    GameContent content;
+    StoryLibrary story;
+    story.LoadFields(FieldReader(ShippedComponentFields("Config", "StoryLibrary"), "Config.json"));
+    EXPECT_EQ(story.tutorialDungeon, content.Named<Exploration::DungeonTemplate>("DungeonTemplate_Tutorial"));
+    EXPECT_EQ(story.tutorialEndEvent, content.Named<Exploration::DungeonEvent>("DungeonEvent_TutorialEnd"));
+    EXPECT_EQ(story.tutorialFirstFight, content.Named<Exploration::RoomData>("Tutorial_FirstFight"));
+    EXPECT_EQ(story.tutorialLastFight, content.Named<Exploration::RoomData>("Tutorial_LastFight"));
+    EXPECT_NE(story.tutorialFirstFight, story.tutorialLastFight);
+    std::vector<std::string> units;
+    for (const auto& unit : story.tutorialEntities) units.push_back(unit->name);
+    EXPECT_EQ(units, (std::vector<std::string>{"Forgewright_Aldren", "Troop_Drudge"}));
+    EXPECT_EQ(story.lordMorkhalMission, content.Named<Hub::Mission>("Mission_Morkhal_Boss"));
+    ASSERT_NE(story.starhold01Intro, nullptr);
+    EXPECT_EQ(story.starhold01Intro->messages,
+              (std::vector<std::string>{"Story/Starhold01Intro_1", "Story/Starhold01Intro_2"}));
+    EXPECT_EQ(story.tutoBattleBegin, content.Named<Cindral::UI::StoryDialog>("StoryDialog_TutoBattleBegin"));
+    EXPECT_EQ(story.dialogVexilWarriorStart, nullptr) << "not authored";
+    for (const std::string& error : content.result.errors) {
+        EXPECT_EQ(error.find("story"), std::string::npos) << error;
+    }
 }
 
 } // namespace

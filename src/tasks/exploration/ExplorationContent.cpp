@@ -4,8 +4,11 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/exploration/ColumnShape.h"
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonEventConfig.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonModifier.h"
+#include "tasks/exploration/DungeonModifierConfig.h"
+#include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
@@ -26,6 +29,10 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<Glyph>("Glyph") && ok;
     ok = registry.RegisterType<DungeonEvent>("DungeonEvent") && ok;
     ok = registry.RegisterType<DungeonModifier>("DungeonModifier") && ok;
+    // Story and mission libraries: the tutorial map and the mission registry's configurations
+    ok = registry.RegisterType<DungeonTemplate>("DungeonTemplate") && ok;
+    ok = registry.RegisterType<DungeonEventConfig>("DungeonEventConfig") && ok;
+    ok = registry.RegisterType<DungeonModifierConfig>("DungeonModifierConfig") && ok;
     return ok;
 }
 

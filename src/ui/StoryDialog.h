@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/content/ContentAsset.h"
+
+#include <string>
+#include <vector>
+
+namespace Cindral::UI {
+
+// A story dialog: its messages in the order they are shown, as localisation terms. (Speakers and
+// the dialog screen come with the story windows.)
+class StoryDialog : public Brasswick::Engine::ContentAsset {
+public:
+    std::vector<std::string> messages;
+
+    std::string_view TypeName() const override { return "StoryDialog"; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::UI
