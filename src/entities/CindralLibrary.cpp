@@ -118,7 +118,7 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     LoadList(fields, "forgewrightInfos", "", forgewrightInfos);
     // Every new commander takes an identity from this list; without one they would have none.
     if (forgewrightInfos.empty()) {
-        Brasswick::Engine::Log::Error("CindralLibrary: field 'forgewrightInfos' is empty, commanders get no identity");
+        Brasswick::Engine::Log::Error(fields.Context() + ": CindralLibrary: field 'forgewrightInfos' is empty, commanders get no identity");
     }
     LoadList(fields, "sectorConfigs", "", sectorConfigs);
     morkhalSector = fields.GetAsset<SectorConfig>("morkhalSector");

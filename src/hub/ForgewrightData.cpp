@@ -16,7 +16,7 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
 std::shared_ptr<ForgewrightInfo> ForgewrightData::GetInfo()
 {
     if (!info) {
-        if (const auto* library = Dungeon::Entities::CindralLibrary::Instance()) info = library->GetForgewrightInfo(0);
+        if (auto* library = Dungeon::Entities::CindralLibrary::Instance()) info = library->GetNextForgewrightInfo();
     }
     return info;
 }

@@ -17,8 +17,9 @@ public:
     // Unspent skill-tree points.
     int skillTreePoints = 1;
 
-    // The identity; a record without one takes the player-side library's first identity on first
-    // use (null without a library or identities).
+    // The identity; a record without one takes the player-side library's next free identity on
+    // first use, so commanders made one after another differ (null without a library or
+    // identities).
     std::shared_ptr<ForgewrightInfo> GetInfo();
 
     void Serialize(Brasswick::Engine::Archive& archive) override;

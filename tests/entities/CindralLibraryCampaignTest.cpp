@@ -309,7 +309,7 @@ TEST_F(CindralLibraryCampaignTest, AnEmptyIdentityListIsReportedAtLoad)
     EXPECT_EQ(log.Count(LogType::Error, {"forgewrightInfos"}), 0);
     libraryFields.erase("forgewrightInfos");
     cindral->LoadFields(Brasswick::Engine::FieldReader(libraryFields, "Config.json"));
-    EXPECT_EQ(log.Count(LogType::Error, {"CindralLibrary", "forgewrightInfos", "empty"}), 1);
+    EXPECT_EQ(log.Count(LogType::Error, {"Config.json", "CindralLibrary", "forgewrightInfos", "empty"}), 1);
     EXPECT_EQ(cindral->GetNextForgewrightInfo(), nullptr);
 }
 

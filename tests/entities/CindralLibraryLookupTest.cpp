@@ -2,6 +2,7 @@
 
 #include "entities/CindralLibrary.h"
 #include "entities/SectorConfig.h"
+#include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
@@ -94,6 +95,20 @@ TEST_F(CindralLibraryLookupTest, NextIdentitiesComeInListOrderAndStartAgain)
     EXPECT_EQ(library->GetForgewrightInfo(1), nullptr);
     EXPECT_EQ(library->GetIndexForgewrightInfo(infos[0]), -1);
     EXPECT_EQ(library->currentInfoIndex, 1);
+}
+
+// Commander records made one after another take the next free identities, and keep theirs.
+TEST_F(CindralLibraryLookupTest, NewCommanderRecordsTakeTheNextFreeIdentity)
+{
+    ASSERT_EQ(CindralLibrary::Instance(), library);
+    const std::vector<std::shared_ptr<Hub::ForgewrightInfo>> infos{std::make_shared<Hub::ForgewrightInfo>(),
+                                                                    std::make_shared<Hub::ForgewrightInfo>()};
+    library->forgewrightInfos = infos;
+    Hub::ForgewrightData first;
+    Hub::ForgewrightData second;
+    EXPECT_EQ(first.GetInfo(), infos[0]);
+    EXPECT_EQ(second.GetInfo(), infos[1]);
+    EXPECT_EQ(first.GetInfo(), infos[0]) << "an identity once taken stays";
 }
 
 TEST_F(CindralLibraryLookupTest, SectorColourAndBannerFallBackWithoutTheSector)

@@ -67,6 +67,10 @@ public:
 
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
 
+    // Where these fields come from (file and object), as errors name it; for reports that do
+    // not stop the load.
+    const std::string& Context() const { return context; }
+
 private:
     template <class T>
     std::shared_ptr<T> Cast(std::string_view name, std::shared_ptr<ContentAsset> asset) const
