@@ -1,10 +1,7 @@
 #include "blackbox/StepCamera.h"
 
-#include "blackbox/BlackboxText.h"
+#include "blackbox/StepWarnings.h"
 #include "framework/camera/CameraContainer.h"
-#include "platform/core/Log.h"
-
-#include <typeinfo>
 
 namespace Cindral::Dungeon::Blackbox::Steps {
 
@@ -13,10 +10,7 @@ StepCamera::StepCamera(Brasswick::Camera::CameraContainer* camera) : camera(came
 Brasswick::Camera::CameraContainer* StepCamera::LiveCamera() const
 {
     Brasswick::Camera::CameraContainer* rig = camera.Get();
-    if (!rig) {
-        Brasswick::Engine::Log::Warning("[" + BlackboxText::TypeName(typeid(*this)) +
-                                        "] the camera rig is missing or destroyed; nothing done");
-    }
+    if (!rig) StepWarnings::Missing(*this, "camera rig");
     return rig;
 }
 

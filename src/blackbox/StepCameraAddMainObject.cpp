@@ -1,7 +1,7 @@
 #include "blackbox/StepCameraAddMainObject.h"
 
 #include "framework/camera/CameraContainer.h"
-#include "platform/core/Log.h"
+#include "blackbox/StepWarnings.h"
 #include "platform/scene/Transform.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
@@ -18,7 +18,7 @@ void StepCameraAddMainObject::Start()
     if (!rig) return;
     Brasswick::Engine::Transform* node = mainObject.Get();
     if (!node) {
-        Brasswick::Engine::Log::Warning("[StepCameraAddMainObject] the main object is missing or destroyed; nothing done");
+        StepWarnings::Missing(*this, "main object");
         return;
     }
     rig->AddMainObject(node);
