@@ -41,10 +41,10 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected)
 // event raised on it as "name@frame".
 class EffectSteps : public StepFixture {
 public:
-    EffectSteps()
+    explicit EffectSteps(bool withTimeManager = true)
     {
         Cindral::Dungeon::Effects::VFXContent::RegisterComponents(app->Components());
-        scene->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
+        if (withTimeManager) scene->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
         shooter = scene->CreateGameObject("Shooter")->AddComponent<Node>();
         shooter->AddOnEventTriggered([this](const std::string& name) {
             events.push_back(name + "@" + std::to_string(Brasswick::Engine::Time::FrameCount()));
@@ -111,6 +111,22 @@ TEST(EffectStepsTest, ASingleEffectIsMadeHiddenAtBuildAndPlaysAtItsOriginsCurren
     EXPECT_EQ(fixture.FramesUntilDone(*goneLater), 1);
     GameObject::DestroyImmediate(goneLater->GetVfx()->GetGameObject());
     fixture.Tick(3);  // the delayed play finds the effect gone and does nothing
+}
+
+// What is tested: a delayed effect without a time manager.
+// Actions: play a single effect with a delay of 0.5 s when no time manager exists.
+// Expected: done in frame 1 with one warning; the effect is never shown nor played.
+TEST(EffectStepsTest, ADelayedEffectWithoutATimeManagerIsDropped)
+{
+    EffectSteps fixture(false);
+    auto delayed = std::make_shared<Steps::StepVFXPlay<VFX>>(kFlash, glm::vec3(0, 0, 3));
+    delayed->SetDelay(0.5f);
+    fixture.Append(delayed);
+    EXPECT_EQ(fixture.FramesUntilDone(*delayed), 1);
+    fixture.Tick(4);
+    EXPECT_EQ(delayed->GetVfx()->PlayCount(), 0);
+    EXPECT_FALSE(delayed->GetVfx()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(fixture.log.Count(Brasswick::Engine::LogType::Warning, {"time manager"}), 1) << fixture.WarningText();
 }
 
 // What is tested: the projectile container step's events and its double end.
