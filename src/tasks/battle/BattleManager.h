@@ -7,6 +7,9 @@
 #include <set>
 #include <vector>
 
+namespace Brasswick::Rendering {
+class Engine3D;
+}
 namespace Cindral::Dungeon::Entities {
 class NodeVexilProps;
 }
@@ -36,6 +39,8 @@ public:
     static inline Exploration::Room* room = nullptr;
     static inline Grids::GridManager* gridManager = nullptr;
     static inline TurnManager* turnManager = nullptr;
+    // The battle's 3D view (its camera rig and main camera); none outside a battle.
+    static inline Brasswick::Rendering::Engine3D* engine3D = nullptr;
     static inline std::shared_ptr<Exploration::BattleData> battleData;
     static inline std::vector<Brasswick::Engine::Guid> despawnedNodesGuid;
     // The enemy props destroyed in this battle; null until first used.
