@@ -1,26 +1,15 @@
 #pragma once
 
-#include "blackbox/StepGameObject.h"
-#include "platform/scene/GameObject.h"
+#include "blackbox/StepGameObjectRendererSwitch.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
 
 // Enables every renderer of type T of the object and its children, inactive ones included,
 // when it starts; done at once.
 template <class T>
-class StepGameObjectRendererEnable : public StepGameObject {
+class StepGameObjectRendererEnable : public StepGameObjectRendererSwitch<T, true> {
 public:
-    using StepGameObject::StepGameObject;
-
-protected:
-    void Start() override
-    {
-        auto* object = LiveObject();
-        if (!object) return;
-        for (T* renderer : object->template GetComponentsInChildren<T>(true)) {
-            renderer->SetEnabled(true);
-        }
-    }
+    using StepGameObjectRendererSwitch<T, true>::StepGameObjectRendererSwitch;
 };
 
 } // namespace Cindral::Dungeon::Blackbox::Steps

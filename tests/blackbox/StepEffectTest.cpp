@@ -30,13 +30,6 @@ constexpr const char* kFlash = "VFX/MuzzleFlash";
 // Flies at 8 per second and completes 0.5 s after it arrives.
 constexpr const char* kBolt = "VFX/PlasmaBolt";
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 // The sample effects' templates, a time manager, and a shooting unit whose node notes every
 // event raised on it as "name@frame".
 class EffectSteps : public StepFixture {

@@ -16,6 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
+#include <glm/vec3.hpp>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +26,13 @@
 namespace BlackboxTests {
 
 constexpr float kQuarterSecondScale = 7.5f;
+
+inline void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 constexpr float kFrame = 0.25f;
 
 class StepFixture : public ManagerFixture {

@@ -39,13 +39,6 @@ using Brasswick::Engine::Tweens;
 using Cindral::Dungeon::Timelines::TweenConfig;
 namespace Steps = Cindral::Dungeon::Blackbox::Steps;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 // The angle in degrees about y of the transform's forward (0 along +z, 90 along +x).
 float Yaw(const Transform& transform)
 {
