@@ -13,6 +13,7 @@
 #include "blackbox/StepCameraShakeBlock.h"
 #include "blackbox/StepCameraZoomBy.h"
 #include "blackbox/StepCameraZoomTo.h"
+#include "blackbox/StepWait.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/rendering/Engine3D.h"
@@ -126,7 +127,9 @@ TEST(CameraStepsTest, EachInstantStepCallsItsRigOperationWithItsValuesAndIsDoneI
         fixture.Append(step);
         const float traumaBefore = fixture.rig->shake->trauma;
         EXPECT_EQ(fixture.FramesUntilDone(*step), 1);
-        // The timeline has dropped the step; what the rig was given must outlive it.
+        // Once the step is dropped (the sub-lane's last step is another one), what the rig was
+        // given must outlive it.
+        fixture.Append(std::make_shared<Steps::StepWait>(0.0f));
         step.reset();
         if (std::string(c.name) == "shake") {
             EXPECT_GT(fixture.rig->shake->trauma, traumaBefore);
