@@ -37,7 +37,7 @@ public:
         Hide();
     }
     StepVFXPlay(std::string_view templatePath, Brasswick::Engine::Transform* originTransform)
-        : Base(Effects::VFXManager::Get<T>(templatePath)), originTransform(originTransform), hasOriginTransform(true)
+        : Base(Effects::VFXManager::Get<T>(templatePath)), originTransform(originTransform)
     {
         Hide();
     }
@@ -68,8 +68,9 @@ protected:
             StepWarnings::Missing(*this, "effect");
             return;
         }
-        if (hasOriginTransform) {
-            if (Brasswick::Engine::Transform* node = originTransform.Get()) origin = node->Position();
+        // An origin node gone since the build leaves the effect where it was placed then.
+        if (Brasswick::Engine::Transform* node = originTransform.Get()) {
+            origin = node->Position();
             effect->SetPosition(origin, direction, true);
         }
         if (delay > 0.0f) {
@@ -103,7 +104,6 @@ private:
     }
 
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform> originTransform;
-    bool hasOriginTransform = false;
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f};
     float delay = 0.0f;
