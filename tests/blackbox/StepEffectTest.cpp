@@ -4,9 +4,11 @@
 #include "framework/Utils/TimeManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "blackbox/StepCallback.h"
 #include "timelines/StepVFXPlay.h"
 #include "timelines/StepVFXProjectileContainerPlay.h"
 #include "timelines/StepVFXProjectileContainerStop.h"
+#include "timelines/StepWaitForNodeEvent.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXContent.h"
 #include "vfx/VFXProjectileContainer.h"
@@ -180,6 +182,29 @@ TEST(EffectStepsTest, AProjectileRaisesItsReachEventOnceAndItsCompletionTwiceAnd
         ExpectNear(seen[1], {4, 0, 4});
         EXPECT_EQ(fixture.events.size(), 2u);
     }
+}
+
+// What is tested: the reach event releases a hit waiting for it on another lane.
+// Actions: fire the bolt on one lane; on another, wait for the shooter's "Attack_Hit" event,
+// then note the frame of the hit.
+// Expected: the hit plays at the wait's next update after the arrival (frame 3), while the bolt's
+// own step still holds its lane until the impact is over (frame 5).
+TEST(EffectStepsTest, TheReachEventReleasesAHitWaitingForItOnAnotherLane)
+{
+    EffectSteps fixture;
+    auto bolt = std::make_shared<Steps::StepVFXProjectileContainerPlay<VFXProjectileContainer>>(
+        kBolt, fixture.shooter, nullptr, std::string("Attack_Hit"), std::nullopt);
+    bolt->SetPosition(glm::vec3(0), glm::vec3(4, 0, 0));
+    const std::int64_t first = Brasswick::Engine::Time::FrameCount() + 1;
+    std::int64_t hitAt = 0;
+    fixture.Append(bolt, StepFixture::LAYER::CHARACTER_1);
+    fixture.Append(std::make_shared<Steps::StepWaitForNodeEvent>(fixture.shooter,
+                                                                 Cindral::Dungeon::Entities::NodeConfig::EVENT::Attack_Hit),
+                   StepFixture::LAYER::CHARACTER_2);
+    fixture.Append(std::make_shared<Steps::StepCallback>([&] { hitAt = Brasswick::Engine::Time::FrameCount(); }),
+                   StepFixture::LAYER::CHARACTER_2);
+    EXPECT_EQ(fixture.FramesUntilDone(*bolt), 5);
+    EXPECT_EQ(hitAt, first + 2);
 }
 
 // What is tested: the stop step, and a play step whose container goes before it completes.
