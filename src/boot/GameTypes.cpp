@@ -39,6 +39,8 @@
 #include "tasks/mission/MissionContent.h"
 #include "ui/UIContent.h"
 #include "ui/UILoading.h"
+// Presentation steps: the visual effects.
+#include "vfx/VFXContent.h"
 
 namespace Cindral::Boot {
 
@@ -64,6 +66,8 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<Dungeon::UI::UILoading>("UILoading") && ok;
     Dungeon::UI::UILoading::SetStateSwitch(&GameStateSwitch::Run);
     ok = Dungeon::UI::UIContent::RegisterComponents(registry) && ok;
+    // Presentation steps: the visual effects' components.
+    ok = Dungeon::Effects::VFXContent::RegisterComponents(registry) && ok;
     // State switch components of content scenes.
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
     ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;

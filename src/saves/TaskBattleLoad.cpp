@@ -3,7 +3,7 @@
 #include "actions/ActionNodeDespawn.h"
 #include "blackbox/BlackboxConfig.h"
 #include "blackbox/ITaskLoadData.h"
-#include "blackbox/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "blackbox/StepGameObjectDestroy.h"
 #include "blackbox/StepGameObjectHide.h"
 #include "blackbox/StepGameObjectShow.h"

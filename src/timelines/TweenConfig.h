@@ -1,6 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Brasswick::Engine {
+class GameObject;
+}
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -15,6 +21,16 @@ public:
         TWEEN_LUMIVELL_POST_PROCESS_WEIGHT = 3,
         TWEEN_LOOK_AT = 4,
     };
+
+    // The member's name ("TWEEN_LOOK_AT").
+    static std::string_view Name(ID id);
+    // The id of a tween of that kind on one scene object: its hash code, "-" and the member's
+    // name, as in "7-TWEEN_LOOK_AT". Every look-at tween of an object runs under it, so a turn
+    // can kill the ones in flight.
+    static std::string IdFor(std::int64_t hashCode, ID id);
+    // The same with the object's hash code (its identity in this run).
+    static std::string IdFor(const Brasswick::Engine::GameObject& object, ID id);
+    static std::int64_t HashCode(const Brasswick::Engine::GameObject& object);
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -39,7 +39,7 @@ public:
     static inline Exploration::Room* room = nullptr;
     static inline Grids::GridManager* gridManager = nullptr;
     static inline TurnManager* turnManager = nullptr;
-    // The battle's 3D view; none outside a battle.
+    // The battle's 3D view (its camera rig and main camera); none outside a battle.
     static inline Brasswick::Rendering::Engine3D* engine3D = nullptr;
     static inline std::shared_ptr<Exploration::BattleData> battleData;
     static inline std::vector<Brasswick::Engine::Guid> despawnedNodesGuid;

@@ -8,10 +8,10 @@ class FmodEventInstance;
 
 namespace Cindral::Dungeon::Blackbox::Steps {
 
-// Starts the track as the battle music with the fade when it starts; done at once. The track
-// belongs to the mission's sound registry, which outlives the mission's timeline. Here: the
-// battle channel only; stopping the exploration and preparation tracks comes with the music
-// work, whose registry sits above the task engine.
+// Starts the track as the battle music with the fade when it starts, then stops the
+// exploration and preparation tracks of the mission's sound registry (when there is one), all
+// in that frame; done at once. The track belongs to the registry, which outlives the mission's
+// timeline. It sits with the game's floor beside the registry it reaches.
 class StepFmodEventInstanceStartBattleMusic : public StepItem<Brasswick::Sound::FmodEventInstance*> {
 public:
     StepFmodEventInstanceStartBattleMusic(Brasswick::Sound::FmodEventInstance& music, float fadeDuration);

@@ -1,9 +1,10 @@
-#include "blackbox/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StandInText.h"
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
+#include "tasks/mission/SoundLibrary.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
 
@@ -16,9 +17,14 @@ StepFmodEventInstanceStartBattleMusic::StepFmodEventInstanceStartBattleMusic(Bra
 
 void StepFmodEventInstanceStartBattleMusic::Start()
 {
+    // Still noted: the battle restore's sequence checks read it.
     StandInCalls::Note("StepFmodEventInstanceStartBattleMusic " + item->GetEventPath() + " " +
                        StandInText::Number(fadeDuration));
     Brasswick::Sound::FmodConfig::StartBattleMusic(*item, fadeDuration);
+    if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
+        sounds->StopExploMusic();
+        sounds->StopMusicPreparationFight();
+    }
 }
 
 } // namespace Cindral::Dungeon::Blackbox::Steps

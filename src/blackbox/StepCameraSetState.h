@@ -1,0 +1,20 @@
+#pragma once
+
+#include "blackbox/StepCamera.h"
+#include "framework/camera/CameraContainer.h"
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+// Puts the rig in the mode (free, reinforcement or restricted) when it starts; done at once.
+class StepCameraSetState : public StepCamera {
+public:
+    StepCameraSetState(Brasswick::Camera::CameraContainer* camera, Brasswick::Camera::CameraContainer::MOD mod);
+
+protected:
+    void Start() override;
+
+private:
+    Brasswick::Camera::CameraContainer::MOD mod;
+};
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "blackbox/StepItem.h"
+
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+// Starts the sound event when it starts, fading its volume up over the fade when above 0;
+// done at once. The instance belongs to a sound holder (the mission's sound registry, a unit)
+// that outlives the timeline's steps about it.
+class StepFmodEventInstanceStart : public StepItem<Brasswick::Sound::FmodEventInstance*> {
+public:
+    StepFmodEventInstanceStart(Brasswick::Sound::FmodEventInstance* instance, float fadeDuration);
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    float fadeDuration;
+};
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

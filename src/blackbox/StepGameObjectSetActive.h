@@ -1,0 +1,19 @@
+#pragma once
+
+#include "blackbox/StepGameObject.h"
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+// Activates or deactivates the object when it starts; done at once.
+class StepGameObjectSetActive : public StepGameObject {
+public:
+    StepGameObjectSetActive(Brasswick::Engine::GameObject* gameObject, bool value);
+
+protected:
+    void Start() override;
+
+private:
+    bool value;
+};
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

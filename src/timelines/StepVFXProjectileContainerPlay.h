@@ -1,0 +1,152 @@
+#pragma once
+
+#include "blackbox/StepItem.h"
+#include "blackbox/StepWarnings.h"
+#include "entities/INode.h"
+#include "entities/Node.h"
+#include "framework/Delegates/Delegate.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Transform.h"
+#include "vfx/VFXManager.h"
+#include "vfx/VFXProjectileContainer.h"
+
+#include <glm/vec3.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+// Plays a projectile container of class T from an origin to a destination and holds its
+// sub-lane until the container has completed. On arrival it raises the reach event (when
+// named) on the shooting unit's node, which lets a step waiting for it play the hit. Its end
+// runs twice, once when the container completes and once when the step itself completes at
+// the timeline's next update, so the completion event is raised twice; with SetStopAtEnd the
+// second Stop finds the container gone and does nothing.
+template <class T>
+class StepVFXProjectileContainerPlay : public StepItem<Brasswick::Engine::ObjectRef<T>> {
+    static_assert(std::is_base_of_v<Effects::VFXProjectileContainer, T>);
+    using Base = StepItem<Brasswick::Engine::ObjectRef<T>>;
+    using Container = Effects::VFXProjectileContainer;
+    using Handler = Brasswick::Delegates::Delegate<Container*>;
+    using PlainHandler = Brasswick::Delegates::Delegate<Effects::VFXContainer*>;
+
+public:
+    // The target is what callers pass; the container is aimed by SetPosition.
+    StepVFXProjectileContainerPlay(std::string_view templatePath, Entities::INode* source, Entities::INode*,
+                                   std::optional<std::string> eventNameDestinationReach,
+                                   std::optional<std::string> eventNameComplete)
+        : Base(Effects::VFXManager::GetContainer<T>(templatePath)), source(source ? source->Get() : nullptr),
+          eventNameDestinationReach(std::move(eventNameDestinationReach)), eventNameComplete(std::move(eventNameComplete))
+    {
+    }
+    ~StepVFXProjectileContainerPlay() override { Unsubscribe(); }
+
+    StepVFXProjectileContainerPlay& SetPosition(glm::vec3 origin, glm::vec3 destination)
+    {
+        this->origin = origin;
+        this->destination = destination;
+        return *this;
+    }
+    StepVFXProjectileContainerPlay& SetPosition(Brasswick::Engine::Transform* originTransform, glm::vec3 destination)
+    {
+        this->originTransform = originTransform;
+        this->destination = destination;
+        return *this;
+    }
+    StepVFXProjectileContainerPlay& SetUpdateCallback(std::function<void(T*)> callback)
+    {
+        updateCallback = std::move(callback);
+        return *this;
+    }
+    StepVFXProjectileContainerPlay& SetStopAtEnd()
+    {
+        stopAtEnd = true;
+        return *this;
+    }
+    StepVFXProjectileContainerPlay& SetScale(glm::vec3 value)
+    {
+        scale = value;
+        return *this;
+    }
+    // The container, or null once it is gone.
+    T* GetVfx() const { return this->item.Get(); }
+
+    // Dropped from a destroyed timeline: stop listening to the container.
+    void Destroy() override { Unsubscribe(); }
+
+protected:
+    void Start() override
+    {
+        T* container = this->item.Get();
+        if (!container) {
+            StepWarnings::Missing(*this, "projectile container");
+            isDestinationReached = true;
+            return;
+        }
+        container->OnDestinationReached.Add(onReached);
+        if (updateCallback) container->OnUpdated.Add(onUpdated);
+        container->OnCompleted.Add(onCompleted);
+        if (scale) container->GetGameObject()->GetTransform().SetLocalScale(*scale);
+        if (Brasswick::Engine::Transform* start = originTransform.Get()) {
+            Effects::VFXManager::PlayProjectileContainer(*container, *start, destination);
+        } else {
+            Effects::VFXManager::PlayProjectileContainer(*container, origin, destination);
+        }
+    }
+    // A container destroyed before it completed (stopped, or its scene gone) ends the wait too.
+    bool Update(float) override { return isDestinationReached || !this->item; }
+    void End() override
+    {
+        T* container = this->item.Get();
+        if (container) container->OnCompleted.Remove(onCompleted);
+        if (eventNameComplete) Raise(*eventNameComplete);
+        if (updateCallback && container) container->OnUpdated.Remove(onUpdated);
+        if (stopAtEnd && container) container->Stop();
+        isDestinationReached = true;
+    }
+
+private:
+    void OnReached(Container*)
+    {
+        if (T* container = this->item.Get()) container->OnDestinationReached.Remove(onReached);
+        if (eventNameDestinationReach) Raise(*eventNameDestinationReach);
+    }
+    void OnUpdated(Effects::VFXContainer*)
+    {
+        if (updateCallback) updateCallback(this->item.Get());
+    }
+    void OnCompleted(Effects::VFXContainer*) { End(); }
+    void Raise(const std::string& name)
+    {
+        if (Entities::Node* node = source.Get()) node->TriggerEvent(name);
+    }
+    void Unsubscribe()
+    {
+        if (T* container = this->item.Get()) {
+            container->OnDestinationReached.Remove(onReached);
+            container->OnUpdated.Remove(onUpdated);
+            container->OnCompleted.Remove(onCompleted);
+        }
+    }
+
+    Brasswick::Engine::ObjectRef<Entities::Node> source;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform> originTransform;
+    glm::vec3 origin{0.0f};
+    glm::vec3 destination{0.0f};
+    std::optional<std::string> eventNameDestinationReach;
+    std::optional<std::string> eventNameComplete;
+    bool isDestinationReached = false;
+    std::function<void(T*)> updateCallback;
+    bool stopAtEnd = false;
+    std::optional<glm::vec3> scale;
+    Handler onReached{this, &StepVFXProjectileContainerPlay::OnReached};
+    PlainHandler onUpdated{this, &StepVFXProjectileContainerPlay::OnUpdated};
+    PlainHandler onCompleted{this, &StepVFXProjectileContainerPlay::OnCompleted};
+};
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <glm/vec3.hpp>
+
+namespace Cindral::Dungeon::Effects {
+
+// One visual effect on its scene object: placed, then played. Here its placement and whether
+// and how often it was played; what it draws comes with the effects' own content.
+class VFX : public Brasswick::Engine::Component {
+public:
+    // At the position (world or local), facing the direction when it is not zero.
+    void SetPosition(glm::vec3 position, glm::vec3 direction, bool worldSpace);
+    virtual void Play();
+
+    bool IsPlaying() const { return playing; }
+    int PlayCount() const { return plays; }
+
+private:
+    bool playing = false;
+    int plays = 0;
+};
+
+} // namespace Cindral::Dungeon::Effects
