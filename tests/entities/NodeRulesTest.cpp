@@ -1,4 +1,5 @@
 #include "platform/scene/SceneTestSupport.h"
+#include "support/ContentUnits.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -110,11 +111,7 @@ protected:
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
         Brasswick::Engine::LocalizationManager::Reset();
         ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
-            auto& asset = trees[name];
-            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(SceneTests::ContentDir(), name, nodes, kinds);
-            return asset->Failed() ? nullptr : asset;
-        });
+        units.LoadBehaviourTrees();
         std::string error;
         scene = app->Scenes().LoadScene("TestBattleGrid", Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;
@@ -154,9 +151,8 @@ protected:
 
     void TearDown() override
     {
-        units.clear();
+        units.Clear();
         DungeonManager::players.clear();
-        NodeControllableData::SetBehaviourTrees({});
         Brasswick::Engine::Random::ResetSource();
         Cindral::Config::Search::Clear();
         Battle::BattleManager::room = nullptr;
@@ -169,35 +165,13 @@ protected:
     template <class E, class D>
     auto* Spawn(const std::string& definition, const std::string& name, int x, int z, const std::shared_ptr<Player>& side)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(content.Named<D>(definition));
-        EXPECT_NE(entity->RefData(), nullptr) << definition;
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
-        units.push_back(entity);
-        auto* unit = entity->GetNodeComponent();
-        GameObject* object = unit->GetGameObject();
-        object->SetName(name);
-        object->AddComponent<Brasswick::Engine::BehaviourTree>();
-        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        Place(*unit, x, z);
-        unit->SetPlayer(side);
-        object->SetActive(true);
-        app->Tick();
-        return unit;
+        SCOPED_TRACE(definition);
+        return units.Spawn<E>(*app, content.Named<D>(definition), name, grid->GetNode(x, z), side);
     }
     NodeVexilWarrior* Warrior(const std::string& definition, const std::string& name, int x, int z,
                               const std::shared_ptr<Player>& side)
     {
         return Spawn<VexilWarrior, VexilWarriorDataBase>(definition, name, x, z, side);
-    }
-    void Place(INode& node, int x, int z)
-    {
-        GridNode* cell = grid->GetNode(x, z);
-        ASSERT_NE(cell, nullptr);
-        node.SetGridNode(cell);
-        node.SetPosition(cell->Position());
-        node.Get()->GetGameObject()->GetTransform().SetPosition(cell->Position());
     }
     // A bare object of kind T beside its Node.
     template <class T>
@@ -231,10 +205,7 @@ protected:
     GameContent content;
     std::unique_ptr<Brasswick::Engine::Application> app;
     Brasswick::Engine::Scene* scene = nullptr;
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
-    std::vector<std::shared_ptr<IEntity>> units;
+    ContentUnits units;
     const Grids::Grid* grid = nullptr;
     std::shared_ptr<Player> cindral;
     std::shared_ptr<Player> vexil;
@@ -617,7 +588,7 @@ TEST_F(NodeRulesTest, ACommanderSoundsLikeItsIdentity)
     commander->RefData(content.Named<ForgewrightDataBase>("Forgewright_Aldren"));
     auto routine = static_cast<IEntity&>(*commander).Spawn();
     while (routine.MoveNext()) app->Tick();
-    units.push_back(commander);
+    units.Keep(commander);
     NodeForgewright* unit = commander->GetNodeComponent();
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(INodeControllableExtension::GetSfxSelection(unit), "event:/Units/Forgewright/SelectFrost");
