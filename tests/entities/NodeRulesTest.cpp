@@ -1,4 +1,5 @@
 #include "platform/scene/SceneTestSupport.h"
+#include "support/BattleGridFixture.h"
 #include "support/ContentUnits.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
@@ -50,9 +51,7 @@
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
-#include "framework/rendering/EngineConfig.h"
 #include "grid/Grid.h"
-#include "grid/GridManager.h"
 #include "grid/GridNode.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/Search.h"
@@ -62,11 +61,8 @@
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/routines/Routine.h"
-#include "platform/routines/WaitObject.h"
-#include "platform/routines/YieldValue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -75,7 +71,6 @@
 #include "saves/GameplayConfig.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
-#include "tasks/exploration/Room.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <gtest/gtest.h>
@@ -101,37 +96,17 @@ using Rules = INodeSkillableExtension;
 
 // The mission's three sides, the battle room of the grid tests with the grids its grid manager
 // builds, and units of the content set spawned, initialised and placed on the walking grid.
-class NodeRulesTest : public ::testing::Test {
+class NodeRulesTest : public BattleGridFixture {
 protected:
     void SetUp() override
     {
-        Brasswick::Engine::Time::Reset();
-        Brasswick::Rendering::EngineConfig::Initialize();
-        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
-        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        BattleGridFixture::SetUp();
+        if (HasFatalFailure()) return;
         Brasswick::Engine::LocalizationManager::Reset();
         ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
         units.LoadBehaviourTrees();
-        std::string error;
-        scene = app->Scenes().LoadScene("TestBattleGrid", Brasswick::Engine::LoadSceneMode::Single, &error);
-        ASSERT_NE(scene, nullptr) << error;
-        const auto rooms = GameObject::FindObjectsOfType<Exploration::Room>();
-        const auto managers = GameObject::FindObjectsOfType<Grids::GridManager>();
-        ASSERT_EQ(rooms.size(), 1u);
-        ASSERT_EQ(managers.size(), 1u);
-        Battle::BattleManager::room = rooms.front();
-        managers.front()->Initialize();
-        Brasswick::Engine::Routine routine = managers.front()->CreateGrids();
-        for (int frames = 0; routine.MoveNext(); ++frames) {
-            ASSERT_LT(frames, 100) << "the grids were not built";
-            const Brasswick::Engine::YieldValue& yielded = routine.Current();
-            if (yielded.IsWait()) {
-                while (yielded.WaitPtr()->KeepWaiting()) app->Tick();
-            } else {
-                app->Tick();
-            }
-        }
-        grid = managers.front()->GetGrid(Grids::GridManager::GRID::Grid_1x1);
+        BuildGrids();
+        grid = manager->GetGrid(GRID::Grid_1x1);
         ASSERT_NE(grid, nullptr);
 
         auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
@@ -155,11 +130,8 @@ protected:
         DungeonManager::players.clear();
         Brasswick::Engine::Random::ResetSource();
         Cindral::Config::Search::Clear();
-        Battle::BattleManager::room = nullptr;
-        Battle::BattleManager::gridManager = nullptr;
-        app.reset();
+        BattleGridFixture::TearDown();
         Brasswick::Engine::LocalizationManager::Reset();
-        Brasswick::Rendering::EngineConfig::Reset();
     }
 
     template <class E, class D>
@@ -201,10 +173,7 @@ protected:
         unit.SetInMainLumivellRange(false);
     }
 
-    LogCapture log;
     GameContent content;
-    std::unique_ptr<Brasswick::Engine::Application> app;
-    Brasswick::Engine::Scene* scene = nullptr;
     ContentUnits units;
     const Grids::Grid* grid = nullptr;
     std::shared_ptr<Player> cindral;
