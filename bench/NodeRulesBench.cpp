@@ -7,6 +7,8 @@
 //   usable and once for one (dead) whose every skill must be asked. Goal: under 0.05 %.
 // Counter: frame_pct, the share of a frame one call takes.
 
+#include "BenchUnits.h"
+
 #include "boot/GameTypes.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
@@ -33,11 +35,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Transform.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "saves/GameplayConfig.h"
 #include "tasks/exploration/DungeonManager.h"
-#include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,21 +97,8 @@ struct Battle {
     // A duellist with only the named skills enabled.
     NodeVexilWarrior* Duellist(int x, int z, const std::shared_ptr<Player>& side, const std::set<std::string>& enabled)
     {
-        auto entity = std::make_shared<VexilWarrior>();
-        entity->RefData(content.FindByName<VexilWarriorDataBase>("Vexil Warrior Duellist"));
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app.Tick();
-        units.push_back(entity);
-        NodeVexilWarrior* unit = entity->GetNodeComponent();
-        Brasswick::Engine::GameObject* object = unit->GetGameObject();
-        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        GridNode* cell = grid.GetNode(x, z);
-        unit->SetGridNode(cell);
-        unit->SetPosition(cell->Position());
-        object->GetTransform().SetPosition(cell->Position());
-        unit->SetPlayer(side);
-        object->SetActive(true);
-        app.Tick();
+        NodeVexilWarrior* unit = SpawnOnCell<VexilWarrior>(
+            app, units, content.FindByName<VexilWarriorDataBase>("Vexil Warrior Duellist"), grid.GetNode(x, z), side);
         for (const auto& skill : unit->GetSkills().GetAllSkills()) {
             if (!enabled.contains(skill->GetSkill()->name)) unit->GetSkills().Disable(skill);
         }

@@ -4,6 +4,8 @@
 // above, and computes the cells its circle covers on a 12 x 12 grid. The goal: under 3 % of
 // a 33 ms frame. Counters: casts per search and the share of a frame.
 
+#include "BenchUnits.h"
+
 #include "boot/GameTypes.h"
 #include "entities/CindralLibrary.h"
 #include "entities/NodeControllableData.h"
@@ -27,10 +29,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/Transform.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "saves/GameplayConfig.h"
-#include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,22 +117,7 @@ struct Battle {
         auto definition =
             std::make_shared<VexilWarriorDataBase>(*content.FindByName<VexilWarriorDataBase>("Vexil Warrior"));
         definition->resourcesPrefabPath = "Entities/VexilWarriorSighted";
-        auto entity = std::make_shared<VexilWarrior>();
-        entity->RefData(definition);
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app.Tick();
-        units.push_back(entity);
-        NodeVexilWarrior* unit = entity->GetNodeComponent();
-        Brasswick::Engine::GameObject* object = unit->GetGameObject();
-        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        GridNode* cell = grid.GetNode(x, z);
-        unit->SetGridNode(cell);
-        unit->SetPosition(cell->Position());
-        object->GetTransform().SetPosition(cell->Position());
-        unit->SetPlayer(side);
-        object->SetActive(true);
-        app.Tick();
-        return unit;
+        return SpawnOnCell<VexilWarrior>(app, units, definition, grid.GetNode(x, z), side);
     }
 };
 

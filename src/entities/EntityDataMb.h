@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/AutoExecuteSettings.h"
 #include "entities/EntityDataBase.h"
 #include "framework/Triggers/ISetupable.h"
 #include "platform/scene/Component.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -127,7 +129,8 @@ public:
     }
 
 protected:
-    // Reads the kind's own entity fields; the awake level of the kinds that have one.
+    // Reads the kind's own entity fields; the awake level of the kinds that have one, then the
+    // automatic-execution settings of the kinds that carry them.
     virtual void LoadEntity(const Brasswick::Engine::FieldReader& authored)
     {
         if constexpr (requires(U& e) { e.awakeLevel; }) {
@@ -135,6 +138,17 @@ protected:
             const int level = authored.GetInt("awakeLevel", static_cast<int>(entity->awakeLevel));
             if (level < 0 || level > 7) authored.Fail("awakeLevel", "must be 0 to 7");
             entity->awakeLevel = static_cast<Level>(level);
+        }
+        if constexpr (std::derived_from<U, AutoExecuteSettings>) {
+            AutoExecuteSettings& settings = *entity;
+            settings.autoExecuteWhenEnterRoom = authored.GetBool("autoExecuteWhenEnterRoom", settings.autoExecuteWhenEnterRoom);
+            settings.autoExecuteWhenAwakeLevelIncreased =
+                authored.GetBool("autoExecuteWhenAwakeLevelIncreased", settings.autoExecuteWhenAwakeLevelIncreased);
+            settings.autoExecuteEveryXTurn = authored.GetInt("autoExecuteEveryXTurn", settings.autoExecuteEveryXTurn);
+            if constexpr (std::derived_from<U, AutoExecuteAtTurnsSettings>) {
+                entity->autoExecuteAtFullTurns = GetIntList(authored, "autoExecuteAtFullTurns");
+            }
+            settings.maxExecution = authored.GetInt("maxExecution", settings.maxExecution);
         }
     }
 

@@ -7,18 +7,6 @@
 namespace Cindral::Dungeon::Entities {
 
 // The placement component of the swarm trap.
-class MitesTrapDataMb : public EntityDataMb<NodeMitesTrap, MitesTrap> {
-protected:
-    // The awake level, then the kind's own authored fields.
-    void LoadEntity(const Brasswick::Engine::FieldReader& authored) override
-    {
-        EntityDataMb::LoadEntity(authored);
-        entity->autoExecuteWhenEnterRoom = authored.GetBool("autoExecuteWhenEnterRoom", entity->autoExecuteWhenEnterRoom);
-        entity->autoExecuteWhenAwakeLevelIncreased = authored.GetBool("autoExecuteWhenAwakeLevelIncreased", entity->autoExecuteWhenAwakeLevelIncreased);
-        entity->autoExecuteEveryXTurn = authored.GetInt("autoExecuteEveryXTurn", entity->autoExecuteEveryXTurn);
-        entity->autoExecuteAtFullTurns = GetIntList(authored, "autoExecuteAtFullTurns");
-        entity->maxExecution = authored.GetInt("maxExecution", entity->maxExecution);
-    }
-};
+class MitesTrapDataMb : public EntityDataMb<NodeMitesTrap, MitesTrap> {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,12 +10,7 @@ void NodeMitesTrapData::Setup(MitesTrap* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    autoExecuteWhenEnterRoom = value->autoExecuteWhenEnterRoom;
-    autoExecuteWhenAwakeLevelIncreased = value->autoExecuteWhenAwakeLevelIncreased;
-    autoExecuteEveryXTurn = value->autoExecuteEveryXTurn;
-    autoExecuteAtFullTurns = value->autoExecuteAtFullTurns;
-    maxExecution = value->maxExecution;
-    awakeLevel = value->awakeLevel;
+    CopyAutoExecute(*value);
 }
 
 void NodeMitesTrapData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -29,12 +24,7 @@ void NodeMitesTrapData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInject
 void NodeMitesTrapData::Serialize(Brasswick::Engine::Archive& archive)
 {
     NodeData::Serialize(archive);
-    archive.Field("autoExecuteWhenEnterRoom", autoExecuteWhenEnterRoom);
-    archive.Field("autoExecuteWhenAwakeLevelIncreased", autoExecuteWhenAwakeLevelIncreased);
-    archive.Field("autoExecuteEveryXTurn", autoExecuteEveryXTurn);
-    archive.Field("autoExecuteAtFullTurns", autoExecuteAtFullTurns);
-    archive.Field("maxExecution", maxExecution);
-    archive.Field("awakeLevel", awakeLevel);
+    SerializeAutoExecute(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

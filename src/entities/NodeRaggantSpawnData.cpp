@@ -10,12 +10,7 @@ void NodeRaggantSpawnData::Setup(RaggantSpawn* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    autoExecuteWhenEnterRoom = value->autoExecuteWhenEnterRoom;
-    autoExecuteWhenAwakeLevelIncreased = value->autoExecuteWhenAwakeLevelIncreased;
-    autoExecuteEveryXTurn = value->autoExecuteEveryXTurn;
-    autoExecuteAtFullTurns = value->autoExecuteAtFullTurns;
-    maxExecution = value->maxExecution;
-    awakeLevel = value->awakeLevel;
+    CopyAutoExecute(*value);
 }
 
 void NodeRaggantSpawnData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -28,12 +23,7 @@ void NodeRaggantSpawnData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
 
 void NodeRaggantSpawnData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("autoExecuteWhenEnterRoom", autoExecuteWhenEnterRoom);
-    archive.Field("autoExecuteWhenAwakeLevelIncreased", autoExecuteWhenAwakeLevelIncreased);
-    archive.Field("autoExecuteEveryXTurn", autoExecuteEveryXTurn);
-    archive.Field("autoExecuteAtFullTurns", autoExecuteAtFullTurns);
-    archive.Field("maxExecution", maxExecution);
-    archive.Field("awakeLevel", awakeLevel);
+    SerializeAutoExecute(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,12 +10,7 @@ void NodeSarcophagusData::Setup(Sarcophagus* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    autoExecuteWhenEnterRoom = value->autoExecuteWhenEnterRoom;
-    autoExecuteWhenAwakeLevelIncreased = value->autoExecuteWhenAwakeLevelIncreased;
-    autoExecuteEveryXTurn = value->autoExecuteEveryXTurn;
-    autoExecuteAtFullTurns = value->autoExecuteAtFullTurns;
-    maxExecution = value->maxExecution;
-    awakeLevel = value->awakeLevel;
+    CopyAutoExecute(*value);
     overrideSpawn = value->overrideSpawn;
 }
 
@@ -30,12 +25,7 @@ void NodeSarcophagusData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInje
 
 void NodeSarcophagusData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    archive.Field("autoExecuteWhenEnterRoom", autoExecuteWhenEnterRoom);
-    archive.Field("autoExecuteWhenAwakeLevelIncreased", autoExecuteWhenAwakeLevelIncreased);
-    archive.Field("autoExecuteEveryXTurn", autoExecuteEveryXTurn);
-    archive.Field("autoExecuteAtFullTurns", autoExecuteAtFullTurns);
-    archive.Field("maxExecution", maxExecution);
-    archive.Field("awakeLevel", awakeLevel);
+    SerializeAutoExecute(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,11 +10,7 @@ void NodeThroneData::Setup(Throne* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    autoExecuteWhenEnterRoom = value->autoExecuteWhenEnterRoom;
-    autoExecuteWhenAwakeLevelIncreased = value->autoExecuteWhenAwakeLevelIncreased;
-    autoExecuteEveryXTurn = value->autoExecuteEveryXTurn;
-    maxExecution = value->maxExecution;
-    awakeLevel = value->awakeLevel;
+    CopyAutoExecute(*value);
 }
 
 void NodeThroneData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -29,11 +25,7 @@ void NodeThroneData::Serialize(Brasswick::Engine::Archive& archive)
 {
     NodeData::Serialize(archive);
     archive.Field("lordGuid", lordGuid);
-    archive.Field("autoExecuteWhenEnterRoom", autoExecuteWhenEnterRoom);
-    archive.Field("autoExecuteWhenAwakeLevelIncreased", autoExecuteWhenAwakeLevelIncreased);
-    archive.Field("autoExecuteEveryXTurn", autoExecuteEveryXTurn);
-    archive.Field("maxExecution", maxExecution);
-    archive.Field("awakeLevel", awakeLevel);
+    SerializeAutoExecute(archive);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,25 +1,16 @@
 #pragma once
 
+#include "entities/AutoExecuteSettings.h"
 #include "entities/Entity.h"
 #include "entities/NodeRaggantSpawn.h"
 #include "entities/RaggantSpawnDataBase.h"
-#include "tasks/exploration/AWAKE_LEVEL.h"
-
-#include <vector>
 
 namespace Cindral::Dungeon::Entities {
 
-// The content entity of the Raggant spawner: a map object. Its fields are authored with the room and copied
-// into the object's record by its data setup.
-class RaggantSpawn : public Entity<RaggantSpawnDataBase, NodeRaggantSpawn> {
+// The content entity of the Raggant spawner: a map object. Its automatic-execution settings are authored with
+// the room and copied into the object's record by its data setup.
+class RaggantSpawn : public Entity<RaggantSpawnDataBase, NodeRaggantSpawn>, public AutoExecuteAtTurnsSettings {
 public:
-    bool autoExecuteWhenEnterRoom = false;
-    bool autoExecuteWhenAwakeLevelIncreased = false;
-    int autoExecuteEveryXTurn = 0;
-    std::vector<int> autoExecuteAtFullTurns;
-    int maxExecution = 0;
-    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
-
     // The copy's unitName; throws std::logic_error before setup or spawn.
     std::string GetName() const override { return RequireBaseData("name").unitName; }
     void SetupEntity() override {}

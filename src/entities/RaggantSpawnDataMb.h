@@ -7,18 +7,6 @@
 namespace Cindral::Dungeon::Entities {
 
 // The placement component of the Raggant spawner.
-class RaggantSpawnDataMb : public EntityDataMb<NodeRaggantSpawn, RaggantSpawn> {
-protected:
-    // The awake level, then the kind's own authored fields.
-    void LoadEntity(const Brasswick::Engine::FieldReader& authored) override
-    {
-        EntityDataMb::LoadEntity(authored);
-        entity->autoExecuteWhenEnterRoom = authored.GetBool("autoExecuteWhenEnterRoom", entity->autoExecuteWhenEnterRoom);
-        entity->autoExecuteWhenAwakeLevelIncreased = authored.GetBool("autoExecuteWhenAwakeLevelIncreased", entity->autoExecuteWhenAwakeLevelIncreased);
-        entity->autoExecuteEveryXTurn = authored.GetInt("autoExecuteEveryXTurn", entity->autoExecuteEveryXTurn);
-        entity->autoExecuteAtFullTurns = GetIntList(authored, "autoExecuteAtFullTurns");
-        entity->maxExecution = authored.GetInt("maxExecution", entity->maxExecution);
-    }
-};
+class RaggantSpawnDataMb : public EntityDataMb<NodeRaggantSpawn, RaggantSpawn> {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,26 +1,19 @@
 #pragma once
 
+#include "entities/AutoExecuteSettings.h"
 #include "entities/Entity.h"
 #include "entities/NodeSarcophagus.h"
 #include "entities/SarcophagusDataBase.h"
 #include "entities/IEntityVexil.h"
-#include "tasks/exploration/AWAKE_LEVEL.h"
 
 #include <memory>
-#include <vector>
 
 namespace Cindral::Dungeon::Entities {
 
-// The content entity of the sarcophagus: a map object. Its fields are authored with the room and copied
-// into the object's record by its data setup.
-class Sarcophagus : public Entity<SarcophagusDataBase, NodeSarcophagus> {
+// The content entity of the sarcophagus: a map object. Its automatic-execution settings and spawn override
+// are authored with the room and copied into the object's record by its data setup.
+class Sarcophagus : public Entity<SarcophagusDataBase, NodeSarcophagus>, public AutoExecuteAtTurnsSettings {
 public:
-    bool autoExecuteWhenEnterRoom = false;
-    bool autoExecuteWhenAwakeLevelIncreased = false;
-    int autoExecuteEveryXTurn = 0;
-    std::vector<int> autoExecuteAtFullTurns;
-    int maxExecution = 0;
-    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
     std::shared_ptr<IEntityVexil> overrideSpawn;
 
     // The copy's unitName; throws std::logic_error before setup or spawn.

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "entities/AutoExecuteSettings.h"
 #include "entities/Entity.h"
 #include "entities/NodeThrone.h"
 #include "entities/ThroneDataBase.h"
-#include "tasks/exploration/AWAKE_LEVEL.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The content entity of a boss lord's throne: a map object. Its fields are authored with the room and copied
-// into the object's record by its data setup.
-class Throne : public Entity<ThroneDataBase, NodeThrone> {
+// The content entity of a boss lord's throne: a map object. Its automatic-execution settings are authored with
+// the room and copied into the object's record by its data setup.
+class Throne : public Entity<ThroneDataBase, NodeThrone>, public AutoExecuteSettings {
 public:
-    bool autoExecuteWhenEnterRoom = false;
-    bool autoExecuteWhenAwakeLevelIncreased = false;
-    int autoExecuteEveryXTurn = 0;
-    int maxExecution = 0;
-    Exploration::AWAKE_LEVEL awakeLevel = Exploration::AWAKE_LEVEL::LEVEL_0;
-
     // The copy's unitName; throws std::logic_error before setup or spawn.
     std::string GetName() const override { return RequireBaseData("name").unitName; }
     void SetupEntity() override {}

@@ -7,17 +7,6 @@
 namespace Cindral::Dungeon::Entities {
 
 // The placement component of a boss lord's throne.
-class ThroneDataMb : public EntityDataMb<NodeThrone, Throne> {
-protected:
-    // The awake level, then the kind's own authored fields.
-    void LoadEntity(const Brasswick::Engine::FieldReader& authored) override
-    {
-        EntityDataMb::LoadEntity(authored);
-        entity->autoExecuteWhenEnterRoom = authored.GetBool("autoExecuteWhenEnterRoom", entity->autoExecuteWhenEnterRoom);
-        entity->autoExecuteWhenAwakeLevelIncreased = authored.GetBool("autoExecuteWhenAwakeLevelIncreased", entity->autoExecuteWhenAwakeLevelIncreased);
-        entity->autoExecuteEveryXTurn = authored.GetInt("autoExecuteEveryXTurn", entity->autoExecuteEveryXTurn);
-        entity->maxExecution = authored.GetInt("maxExecution", entity->maxExecution);
-    }
-};
+class ThroneDataMb : public EntityDataMb<NodeThrone, Throne> {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,6 +7,7 @@
 // and units spawned from the sample content and placed on the walking grid.
 
 #include "support/BattleGridFixture.h"
+#include "support/ContentUnits.h"
 #include "support/GameContent.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -22,18 +23,12 @@
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
-#include "platform/behaviour/BehaviourAsset.h"
-#include "platform/behaviour/BehaviourNodeRegistry.h"
-#include "platform/behaviour/BehaviourTree.h"
-#include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnManager.h"
-#include "tasks/exploration/TaskObjectInitialize.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +43,7 @@ protected:
     {
         BattleGridFixture::SetUp();
         if (HasFatalFailure()) return;
-        Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
-            auto& asset = trees[name];
-            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(SceneTests::ContentDir(), name, nodes, kinds);
-            return asset->Failed() ? nullptr : asset;
-        });
+        units.LoadBehaviourTrees();
         BuildGrids();
         walking = manager->GetGrid(GRID::Grid_1x1);
         flying = manager->GetGrid(GRID::Grid_Flying);
@@ -73,8 +64,7 @@ protected:
 
     void TearDown() override
     {
-        units.clear();
-        Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees({});
+        units.Clear();
         Brasswick::Engine::Random::ResetSource();
         Cindral::Config::Search::Clear();
         Cindral::Dungeon::Battle::BattleManager::turnManager = nullptr;
@@ -103,21 +93,7 @@ protected:
     auto* Spawn(const std::shared_ptr<D>& definition, const std::string& name, int x, int z,
                 const std::shared_ptr<Player>& side)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(definition);
-        auto routine = static_cast<Cindral::Dungeon::Entities::IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
-        units.push_back(entity);
-        auto* unit = entity->GetNodeComponent();
-        Brasswick::Engine::GameObject* object = unit->GetGameObject();
-        object->SetName(name);
-        object->template AddComponent<Brasswick::Engine::BehaviourTree>();
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        Place(*unit, x, z);
-        unit->SetPlayer(side);
-        object->SetActive(true);
-        app->Tick();
-        return unit;
+        return units.Spawn<E>(*app, definition, name, walking->GetNode(x, z), side);
     }
     // A warrior of the sample content ("Vexil Warrior", 1 x 1; "Vexil Warrior Broad", 2 x 2).
     Cindral::Dungeon::Entities::NodeVexilWarrior* Warrior(const std::string& name, int x, int z,
@@ -131,18 +107,12 @@ protected:
     // Puts the node on walking cell (x, z): its cell, its position and its object's.
     void Place(Cindral::Dungeon::Entities::INode& node, int x, int z, const Grid* on = nullptr)
     {
-        GridNode* cell = (on ? on : walking)->GetNode(x, z);
-        ASSERT_NE(cell, nullptr) << x << ", " << z;
-        node.SetGridNode(cell);
-        node.SetPosition(cell->Position());
-        node.Get()->GetGameObject()->GetTransform().SetPosition(cell->Position());
+        SCOPED_TRACE(testing::Message() << "cell " << x << ", " << z);
+        ContentUnits::Place(node, (on ? on : walking)->GetNode(x, z));
     }
 
     GameContent content;
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
-    std::vector<std::shared_ptr<Cindral::Dungeon::Entities::IEntity>> units;
+    ContentUnits units;
     Grid* walking = nullptr;
     Grid* flying = nullptr;
     Cindral::Dungeon::Battle::TurnManager* turnManager = nullptr;

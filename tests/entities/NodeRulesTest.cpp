@@ -1,4 +1,6 @@
 #include "platform/scene/SceneTestSupport.h"
+#include "support/BattleGridFixture.h"
+#include "support/ContentUnits.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -49,9 +51,7 @@
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
-#include "framework/rendering/EngineConfig.h"
 #include "grid/Grid.h"
-#include "grid/GridManager.h"
 #include "grid/GridNode.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/Search.h"
@@ -61,11 +61,8 @@
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/routines/Routine.h"
-#include "platform/routines/WaitObject.h"
-#include "platform/routines/YieldValue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -74,7 +71,6 @@
 #include "saves/GameplayConfig.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
-#include "tasks/exploration/Room.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
 #include <gtest/gtest.h>
@@ -100,41 +96,17 @@ using Rules = INodeSkillableExtension;
 
 // The mission's three sides, the battle room of the grid tests with the grids its grid manager
 // builds, and units of the content set spawned, initialised and placed on the walking grid.
-class NodeRulesTest : public ::testing::Test {
+class NodeRulesTest : public BattleGridFixture {
 protected:
     void SetUp() override
     {
-        Brasswick::Engine::Time::Reset();
-        Brasswick::Rendering::EngineConfig::Initialize();
-        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
-        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        BattleGridFixture::SetUp();
+        if (HasFatalFailure()) return;
         Brasswick::Engine::LocalizationManager::Reset();
         ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
-            auto& asset = trees[name];
-            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(SceneTests::ContentDir(), name, nodes, kinds);
-            return asset->Failed() ? nullptr : asset;
-        });
-        std::string error;
-        scene = app->Scenes().LoadScene("TestBattleGrid", Brasswick::Engine::LoadSceneMode::Single, &error);
-        ASSERT_NE(scene, nullptr) << error;
-        const auto rooms = GameObject::FindObjectsOfType<Exploration::Room>();
-        const auto managers = GameObject::FindObjectsOfType<Grids::GridManager>();
-        ASSERT_EQ(rooms.size(), 1u);
-        ASSERT_EQ(managers.size(), 1u);
-        Battle::BattleManager::room = rooms.front();
-        managers.front()->Initialize();
-        Brasswick::Engine::Routine routine = managers.front()->CreateGrids();
-        for (int frames = 0; routine.MoveNext(); ++frames) {
-            ASSERT_LT(frames, 100) << "the grids were not built";
-            const Brasswick::Engine::YieldValue& yielded = routine.Current();
-            if (yielded.IsWait()) {
-                while (yielded.WaitPtr()->KeepWaiting()) app->Tick();
-            } else {
-                app->Tick();
-            }
-        }
-        grid = managers.front()->GetGrid(Grids::GridManager::GRID::Grid_1x1);
+        units.LoadBehaviourTrees();
+        BuildGrids();
+        grid = manager->GetGrid(GRID::Grid_1x1);
         ASSERT_NE(grid, nullptr);
 
         auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
@@ -154,50 +126,24 @@ protected:
 
     void TearDown() override
     {
-        units.clear();
+        units.Clear();
         DungeonManager::players.clear();
-        NodeControllableData::SetBehaviourTrees({});
         Brasswick::Engine::Random::ResetSource();
         Cindral::Config::Search::Clear();
-        Battle::BattleManager::room = nullptr;
-        Battle::BattleManager::gridManager = nullptr;
-        app.reset();
+        BattleGridFixture::TearDown();
         Brasswick::Engine::LocalizationManager::Reset();
-        Brasswick::Rendering::EngineConfig::Reset();
     }
 
     template <class E, class D>
     auto* Spawn(const std::string& definition, const std::string& name, int x, int z, const std::shared_ptr<Player>& side)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(content.Named<D>(definition));
-        EXPECT_NE(entity->RefData(), nullptr) << definition;
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
-        units.push_back(entity);
-        auto* unit = entity->GetNodeComponent();
-        GameObject* object = unit->GetGameObject();
-        object->SetName(name);
-        object->AddComponent<Brasswick::Engine::BehaviourTree>();
-        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        Place(*unit, x, z);
-        unit->SetPlayer(side);
-        object->SetActive(true);
-        app->Tick();
-        return unit;
+        SCOPED_TRACE(definition);
+        return units.Spawn<E>(*app, content.Named<D>(definition), name, grid->GetNode(x, z), side);
     }
     NodeVexilWarrior* Warrior(const std::string& definition, const std::string& name, int x, int z,
                               const std::shared_ptr<Player>& side)
     {
         return Spawn<VexilWarrior, VexilWarriorDataBase>(definition, name, x, z, side);
-    }
-    void Place(INode& node, int x, int z)
-    {
-        GridNode* cell = grid->GetNode(x, z);
-        ASSERT_NE(cell, nullptr);
-        node.SetGridNode(cell);
-        node.SetPosition(cell->Position());
-        node.Get()->GetGameObject()->GetTransform().SetPosition(cell->Position());
     }
     // A bare object of kind T beside its Node.
     template <class T>
@@ -227,14 +173,8 @@ protected:
         unit.SetInMainLumivellRange(false);
     }
 
-    LogCapture log;
     GameContent content;
-    std::unique_ptr<Brasswick::Engine::Application> app;
-    Brasswick::Engine::Scene* scene = nullptr;
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
-    std::vector<std::shared_ptr<IEntity>> units;
+    ContentUnits units;
     const Grids::Grid* grid = nullptr;
     std::shared_ptr<Player> cindral;
     std::shared_ptr<Player> vexil;
@@ -617,7 +557,7 @@ TEST_F(NodeRulesTest, ACommanderSoundsLikeItsIdentity)
     commander->RefData(content.Named<ForgewrightDataBase>("Forgewright_Aldren"));
     auto routine = static_cast<IEntity&>(*commander).Spawn();
     while (routine.MoveNext()) app->Tick();
-    units.push_back(commander);
+    units.Keep(commander);
     NodeForgewright* unit = commander->GetNodeComponent();
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(INodeControllableExtension::GetSfxSelection(unit), "event:/Units/Forgewright/SelectFrost");

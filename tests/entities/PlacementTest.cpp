@@ -17,11 +17,15 @@
 #include "entities/FlyingPlatform.h"
 #include "entities/FlyingPlatformDataMb.h"
 #include "entities/GeneratorDataMb.h"
+#include "entities/MitesTrapDataMb.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeVexilTurretCrossData.h"
 #include "entities/NodeVexilTurretData.h"
 #include "entities/Player.h"
+#include "entities/RaggantSpawnDataMb.h"
+#include "entities/SarcophagusDataMb.h"
+#include "entities/ThroneDataMb.h"
 #include "entities/VexilTurretCrossDataMb.h"
 #include "entities/VexilTurretDataMb.h"
 #include "entities/VexilWarriorDataMb.h"
@@ -42,6 +46,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -427,6 +434,72 @@ TEST_F(PlacementTest, ZoneAndPlatformPathsToNothingAreLoadErrors)
         EXPECT_EQ(other.Scenes().LoadScene("Broken"), nullptr);
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Broken", c.field, c.expected}), 1);
     }
+}
+
+// What is tested: the spawner placements read the automatic-execution settings of their entity.
+// Actions: load a scene of one placement of each kind, then one with a broken full-turn list.
+// Expected: each entity holds its authored settings; the throne has no full turns; the list fails naming it.
+TEST_F(PlacementTest, SpawnerPlacementsReadTheirAutomaticExecutionSettings)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    const auto placement = [](const char* name, const char* component, const char* entity) {
+        return std::string(R"({"name": ")") + name + R"(", "components": [{"type": ")" + component +
+               R"(", "fields": {"entity": )" + entity + "}}]}";
+    };
+    std::ofstream(folder.Path() / "scenes" / "Spawners.json")
+        << R"({"objects": [)"
+        << placement("Sarcophagus", "SarcophagusDataMb",
+                     R"({"awakeLevel": 3, "autoExecuteWhenEnterRoom": true, "autoExecuteEveryXTurn": 2,
+                         "autoExecuteAtFullTurns": [1, 4], "maxExecution": -1})")
+        << ", "
+        << placement("Spawn", "RaggantSpawnDataMb",
+                     R"({"autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteAtFullTurns": [2], "maxExecution": 3})")
+        << ", "
+        << placement("Trap", "MitesTrapDataMb", R"({"awakeLevel": 1, "autoExecuteEveryXTurn": 4, "maxExecution": 2})")
+        << ", "
+        << placement("Throne", "ThroneDataMb",
+                     R"({"awakeLevel": 5, "autoExecuteWhenEnterRoom": true, "autoExecuteAtFullTurns": "ignored",
+                         "maxExecution": 1})")
+        << "]}";
+    std::ofstream(folder.Path() / "scenes" / "Broken.json")
+        << R"({"objects": [)" << placement("Trap", "MitesTrapDataMb", R"({"autoExecuteAtFullTurns": [1, "two"]})")
+        << "]}";
+    Brasswick::Engine::Application other(folder.Path());
+    ASSERT_TRUE(GameContent::RegisterComponents(other.Components()));
+    log.entries.clear();
+    Brasswick::Engine::Scene* scene = other.Scenes().LoadScene("Spawners");
+    ASSERT_NE(scene, nullptr);
+    std::map<std::string, GameObject*> placed;
+    for (GameObject* root : scene->GetRootGameObjects()) placed[root->Name()] = root;
+
+    const auto* sarcophagus = placed["Sarcophagus"]->GetComponent<SarcophagusDataMb>()->entity.get();
+    EXPECT_EQ(sarcophagus->awakeLevel, AWAKE_LEVEL::LEVEL_3);
+    EXPECT_TRUE(sarcophagus->autoExecuteWhenEnterRoom);
+    EXPECT_FALSE(sarcophagus->autoExecuteWhenAwakeLevelIncreased);
+    EXPECT_EQ(sarcophagus->autoExecuteEveryXTurn, 2);
+    EXPECT_EQ(sarcophagus->autoExecuteAtFullTurns, (std::vector<int>{1, 4}));
+    EXPECT_EQ(sarcophagus->maxExecution, -1);
+
+    const auto* spawn = placed["Spawn"]->GetComponent<RaggantSpawnDataMb>()->entity.get();
+    EXPECT_TRUE(spawn->autoExecuteWhenAwakeLevelIncreased);
+    EXPECT_EQ(spawn->autoExecuteAtFullTurns, (std::vector<int>{2}));
+    EXPECT_EQ(spawn->maxExecution, 3);
+
+    const auto* trap = placed["Trap"]->GetComponent<MitesTrapDataMb>()->entity.get();
+    EXPECT_EQ(trap->awakeLevel, AWAKE_LEVEL::LEVEL_1);
+    EXPECT_EQ(trap->autoExecuteEveryXTurn, 4);
+    EXPECT_TRUE(trap->autoExecuteAtFullTurns.empty());
+    EXPECT_EQ(trap->maxExecution, 2);
+
+    const auto* throne = placed["Throne"]->GetComponent<ThroneDataMb>()->entity.get();
+    EXPECT_EQ(throne->awakeLevel, AWAKE_LEVEL::LEVEL_5);
+    EXPECT_TRUE(throne->autoExecuteWhenEnterRoom);
+    EXPECT_EQ(throne->maxExecution, 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0) << "the throne has no full-turn list to read";
+
+    EXPECT_EQ(other.Scenes().LoadScene("Broken"), nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Broken", "autoExecuteAtFullTurns", "list of whole numbers"}), 1);
 }
 
 } // namespace

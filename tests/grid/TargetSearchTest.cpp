@@ -2,6 +2,7 @@
 #include "platform/scene/SceneTestSupport.h"
 #include "support/DefinitionFolder.h"
 #include "support/FixedRandom.h"
+#include "support/ContentUnits.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -232,11 +233,7 @@ protected:
         scene = app->Scenes().CreateScene("Mission");
         app->Scenes().SetActiveScene(scene);
         Brasswick::Rendering::EngineConfig::Initialize();
-        NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
-            auto& asset = trees[name];
-            if (!asset) asset = Brasswick::Engine::BehaviourAsset::Load(SceneTests::ContentDir(), name, nodes, kinds);
-            return asset->Failed() ? nullptr : asset;
-        });
+        units.LoadBehaviourTrees();
         ASSERT_NE(app->Scenes().LoadScene("TestBattleTargets", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
         grid = std::make_unique<Grid>(8, 8);
         onGrid = grid.get();
@@ -249,8 +246,7 @@ protected:
     }
     void TearDown() override
     {
-        units.clear();
-        NodeControllableData::SetBehaviourTrees({});
+        units.Clear();
         Brasswick::Engine::Random::ResetSource();
         Search::Clear();
         Battle::BattleManager::room = nullptr;
@@ -263,22 +259,7 @@ protected:
     auto* Spawn(const std::shared_ptr<D>& definition, const std::string& name, int x, int z,
                 const std::shared_ptr<Player>& side)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(definition);
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        while (routine.MoveNext()) app->Tick();
-        units.push_back(entity);
-        auto* unit = entity->GetNodeComponent();
-        GameObject* object = unit->GetGameObject();
-        object->SetName(name);
-        object->AddComponent<Brasswick::Engine::BehaviourTree>();
-        Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        Place(*unit, x, z);
-        unit->SetPlayer(side);
-        // Awake in the room, as the battle makes its units: bodies collide from here on.
-        object->SetActive(true);
-        app->Tick();
-        return unit;
+        return units.Spawn<E>(*app, definition, name, onGrid->GetNode(x, z), side);
     }
     NodeVexilWarrior* Warrior(const std::string& name, int x, int z, const std::shared_ptr<Player>& side)
     {
@@ -286,13 +267,7 @@ protected:
         sighted->resourcesPrefabPath = "Entities/VexilWarriorSighted";
         return Spawn<VexilWarrior>(sighted, name, x, z, side);
     }
-    void Place(INode& node, int x, int z)
-    {
-        GridNode* cell = onGrid->GetNode(x, z);
-        node.SetGridNode(cell);
-        node.SetPosition(cell->Position());
-        node.Get()->GetGameObject()->GetTransform().SetPosition(cell->Position());
-    }
+    void Place(INode& node, int x, int z) { ContentUnits::Place(node, onGrid->GetNode(x, z)); }
     // A trap of the test's own make on (x, z): a node with a renderer and one hit point.
     NodeMitesTrap* Trap(int x, int z)
     {
@@ -365,10 +340,7 @@ protected:
     GameContent content;
     std::unique_ptr<Brasswick::Engine::Application> app;
     Brasswick::Engine::Scene* scene = nullptr;
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    std::map<std::string, std::shared_ptr<const Brasswick::Engine::BehaviourAsset>> trees;
-    std::vector<std::shared_ptr<IEntity>> units;
+    ContentUnits units;
     std::unique_ptr<Grid> grid;
     const Grid* onGrid = nullptr;
     std::shared_ptr<Player> vexil;

@@ -2,7 +2,11 @@
 #include "entities/FlyingPlatformData.h"
 #include "entities/FlyingPlatformPath.h"
 #include "entities/NodeBarrierWallData.h"
+#include "entities/NodeMitesTrapData.h"
+#include "entities/NodeRaggantSpawnData.h"
+#include "entities/NodeSarcophagusData.h"
 #include "entities/NodeTacticalPointVexilArchiveData.h"
+#include "entities/NodeThroneData.h"
 #include "entities/NodeVexilLordQuthranData.h"
 #include "entities/NodeVexilLordSethnarData.h"
 #include "entities/NodeVexilLordTirzhelData.h"
@@ -17,11 +21,15 @@
 #include "saves/SaveTypes.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +181,99 @@ TEST(MapObjectRecordsTest, EnemyUnitRecordsKeepTheirEffectFieldsThroughASave)
     ASSERT_TRUE(readPylon);
     EXPECT_FALSE(readPylon->isActive) << "a drained pylon stays off after a load";
     EXPECT_EQ(readPylon->tacticalPoint, 4);
+}
+
+// What is tested: the spawner objects' records keep the save form they were first written in.
+// Actions: each record, filled off its defaults, is written; a text in the old form (fields in
+// the record's order) is read and written again. Expected: both writes hold those fields, no more.
+TEST(MapObjectRecordsTest, SpawnerRecordsKeepTheirSavedFormAndReadItBack)
+{
+    using Cindral::Dungeon::Exploration::AWAKE_LEVEL;
+    using Cindral::Saves::ISavedInjectable;
+    Brasswick::Engine::Guid lord;
+    ASSERT_TRUE(Brasswick::Engine::Guid::TryParse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", lord));
+    struct Case {
+        const char* kind;
+        std::function<std::shared_ptr<ISavedInjectable>()> make;
+        std::string saved;
+    };
+    const std::vector<Case> cases = {
+        {"NodeSarcophagusData",
+         [] {
+             auto record = std::make_shared<NodeSarcophagusData>();
+             record->autoExecuteWhenEnterRoom = true;
+             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->autoExecuteEveryXTurn = 3;
+             record->autoExecuteAtFullTurns = {2, 5};
+             record->maxExecution = -1;
+             record->awakeLevel = AWAKE_LEVEL::LEVEL_4;
+             return record;
+         },
+         R"({"$id": 1, "$type": "NodeSarcophagusData", "autoExecuteWhenEnterRoom": true,
+              "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 3,
+              "autoExecuteAtFullTurns": [2, 5], "maxExecution": -1, "awakeLevel": 4})"},
+        {"NodeRaggantSpawnData",
+         [] {
+             auto record = std::make_shared<NodeRaggantSpawnData>();
+             record->autoExecuteWhenEnterRoom = true;
+             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->autoExecuteEveryXTurn = 2;
+             record->autoExecuteAtFullTurns = {1};
+             record->maxExecution = 4;
+             record->awakeLevel = AWAKE_LEVEL::LEVEL_7;
+             return record;
+         },
+         R"({"$id": 1, "$type": "NodeRaggantSpawnData", "autoExecuteWhenEnterRoom": true,
+              "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 2,
+              "autoExecuteAtFullTurns": [1], "maxExecution": 4, "awakeLevel": 7})"},
+        {"NodeMitesTrapData",
+         [] {
+             auto record = std::make_shared<NodeMitesTrapData>();
+             record->position = glm::vec3(1.5f, 0.0f, 2.5f);
+             record->localEulerRotation = glm::vec3(0.0f, 90.0f, 0.0f);
+             record->autoExecuteWhenEnterRoom = true;
+             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->autoExecuteEveryXTurn = 1;
+             record->autoExecuteAtFullTurns = {3, 6, 9};
+             record->maxExecution = 2;
+             record->awakeLevel = AWAKE_LEVEL::LEVEL_1;
+             return record;
+         },
+         R"({"$id": 1, "$type": "NodeMitesTrapData", "position": [1.5, 0.0, 2.5], "localEulerRotation": [0.0, 90.0, 0.0],
+              "autoExecuteWhenEnterRoom": true, "autoExecuteWhenAwakeLevelIncreased": true,
+              "autoExecuteEveryXTurn": 1, "autoExecuteAtFullTurns": [3, 6, 9], "maxExecution": 2, "awakeLevel": 1})"},
+        {"NodeThroneData",
+         [lord] {
+             auto record = std::make_shared<NodeThroneData>();
+             record->position = glm::vec3(4.0f, 0.0f, 5.0f);
+             record->localEulerRotation = glm::vec3(0.0f, 180.0f, 0.0f);
+             record->lordGuid = lord;
+             record->autoExecuteWhenEnterRoom = true;
+             record->autoExecuteWhenAwakeLevelIncreased = true;
+             record->autoExecuteEveryXTurn = 5;
+             record->maxExecution = 1;
+             record->awakeLevel = AWAKE_LEVEL::LEVEL_2;
+             return record;
+         },
+         R"({"$id": 1, "$type": "NodeThroneData", "position": [4.0, 0.0, 5.0], "localEulerRotation": [0.0, 180.0, 0.0],
+              "lordGuid": "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", "autoExecuteWhenEnterRoom": true,
+              "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 5, "maxExecution": 1,
+              "awakeLevel": 2})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const nlohmann::json expected = nlohmann::json::parse(c.saved);
+        Brasswick::Engine::SerializedData out;
+        std::shared_ptr<ISavedInjectable> record = c.make();
+        const auto written = SaveTypes::GetSerializer().Serialize(record, out);
+        ASSERT_TRUE(written.ok) << written.error;
+        EXPECT_EQ(nlohmann::json::parse(out.json), expected) << out.json;
+        auto read = Read<ISavedInjectable>(c.saved);
+        ASSERT_TRUE(read);
+        Brasswick::Engine::SerializedData again;
+        ASSERT_TRUE(SaveTypes::GetSerializer().Serialize(read, again).ok);
+        EXPECT_EQ(nlohmann::json::parse(again.json), expected) << "a field did not read back: " << again.json;
+    }
 }
 
 } // namespace
