@@ -1,24 +1,25 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <vector>
 
 namespace Cindral::Dungeon::Grids {
 
-class GridNode;
-
-// The flood record of one cell: the cell, its path length from the start, and the record it
-// was reached from (none for the start). Here: the record the AI's plan holds; the flood that
-// fills it comes with the grid work.
+// What a flood records for one reached node: where it came from, in which layer and how far
+// it travelled. Pointers are non-owning: nodes belong to their grid, parent data to the same
+// flood's store (which every handed-out data keeps alive).
+template <class T>
 class BFSData {
 public:
-    BFSData(GridNode* node, float distance, std::shared_ptr<BFSData> parent = nullptr)
-        : node(node), distance(distance), parent(std::move(parent))
-    {
-    }
+    explicit BFSData(T* node) : node(node), nodes{node} {}
 
-    GridNode* node = nullptr;
-    float distance = 0.0f;
-    std::shared_ptr<BFSData> parent;
+    T* node = nullptr;
+    // The cells the node occupies: the node, then its footprint's other cells after the flood.
+    std::vector<T*> nodes;
+    const BFSData* parentData = nullptr;
+    T* parent = nullptr;
+    std::int32_t range = 0;
+    float totalDistance = 0.0f;
 };
 
 } // namespace Cindral::Dungeon::Grids

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/IBFSNode.h"
 #include "platform/render/Bounds.h"
 
 #include <glm/vec3.hpp>
@@ -23,13 +24,13 @@ class IGridNodeDirection;
 // linked when no "NotWalkable" wall lies on the straight line between the two centres, whatever
 // either cell's walkability. Walls that come and go need RefreshConnections; walkability goes
 // through graph updates (SetWalkable, Scan).
-class GridNode {
+class GridNode final : public IBFSNode<GridNode> {
 public:
     // The battle form; the grid gives it its graph node.
     GridNode(Grid* grid, int x, int z);
     // A cell at a fixed position (grids without a graph, loose cells).
     GridNode(Grid* grid, int x, int y, int z, glm::vec3 position, Brasswick::Engine::GridGraphNode* graphNode = nullptr);
-    ~GridNode() = default;
+    ~GridNode() override = default;
     GridNode(const GridNode&) = delete;
     GridNode& operator=(const GridNode&) = delete;
 
@@ -73,7 +74,8 @@ public:
     // also needs both cells beside it, taken from the target's own table, present and walkable.
     bool CanCutCorner(const GridNode* target) const;
     // The linked neighbours in probing order (the cells a flood steps to).
-    const std::vector<GridNode*>& GetBFSConnectedNodes() const { return connectedNodes; }
+    const std::vector<GridNode*>& GetBFSConnectedNodes() const override { return connectedNodes; }
+    glm::vec3 GetPosition() const override { return Position(); }
     // The table as (direction, neighbour), in probing order.
     const std::vector<std::pair<const IGridNodeDirection*, GridNode*>>& GetConnectedNodesByDirection() const
     {

@@ -963,7 +963,7 @@ TEST_F(TargetSearchTest, TargetActionGivesTheFirstTargetOfTheFirstListSet)
 
     TargetAction move;
     auto path = std::make_shared<GridPath>(std::vector<GridNode*>{grid->GetNode(1, 1), grid->GetNode(1, 2)});
-    auto destination = std::make_shared<BFSData>(grid->GetNode(1, 2), 1.0f);
+    auto destination = std::make_shared<BFSData<GridNode>>(grid->GetNode(1, 2));
     move.AddMove(path, destination);
     EXPECT_EQ(move.Path(), path);
     EXPECT_EQ(move.Destination(), destination);
