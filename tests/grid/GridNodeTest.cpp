@@ -4,11 +4,18 @@
 #include "grid/GridDirection.h"
 #include "grid/IGridNodeDirection.h"
 #include "platform/core/LogType.h"
+#include "framework/rendering/Engine3DLayer.h"
 #include "platform/pathfinding/GraphUpdateObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PlaneCollider.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -406,6 +413,54 @@ TEST_F(GridLinksTest, PointsAndText)
     GridNode loose(nullptr, 1, 0, -2, {1.5f, -2.0f, 0.0f});
     loose.slope = {1.5f, -2.0f, 0.0f};
     EXPECT_EQ(loose.ToString(), "GridNode x:1 y:0 z:-2 position:(1.5, -2, 0) slope : (1.5, -2, 0) grid: walkable:False");
+}
+
+} // namespace
+
+namespace {
+
+using namespace Cindral::Dungeon::Grids;
+using Square = GridConfigSquare;
+
+// Content whose layer table names neither "Ground" nor "NotWalkable": both masks are bit 31,
+// which no object carries, so the floor and the wall on their usual layers are not seen.
+TEST(GridMissingLayersTest, GridStillBuildsWithoutGroundOrWalls)
+{
+    TemporaryFolder content;
+    {
+        std::ifstream in(std::filesystem::path(SceneTests::ContentDir()) / "physics" / "layers.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string layers = text.str();
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"Ground\"", "\"Floor\""},
+                                       {"\"NotWalkable\"", "\"Walls\""}}) {
+            layers.replace(layers.find(from), from.size(), to);
+        }
+        std::filesystem::create_directories(content / "physics");
+        std::ofstream(content / "physics" / "layers.json") << layers;
+    }
+    LogCapture log;
+    Brasswick::Rendering::EngineConfig::Initialize();
+    {
+        Brasswick::Engine::Application app(content.Path());
+        Brasswick::Engine::Scene* scene = app.Scenes().CreateScene("Room");
+        Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
+        floor->SetLayer(11);
+        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({10.0f, 10.0f});
+        Brasswick::Engine::GameObject* wall = scene->CreateGameObject("Wall");
+        wall->SetLayer(12);
+        wall->GetTransform().SetPosition({1.0f, 0.5f, 0.0f});
+        wall->AddComponent<Brasswick::Engine::BoxCollider>()->SetSize({0.2f, 3.0f, 3.0f});
+        EXPECT_EQ(Brasswick::Rendering::Engine3DLayer::GetLayerMask(Brasswick::Rendering::EngineConfig::ENVIRONMENT::NotWalkable),
+                  static_cast<std::int32_t>(1u << 31));
+
+        const Grid grid(3, 1, glm::vec3(0.5f, 0.0f, 0.0f));
+        ASSERT_EQ(grid.GetNodes().size(), 3u);
+        EXPECT_EQ(grid.GetNode(0, 0)->GetNode(Square::right), grid.GetNode(1, 0)) << "the wall is not seen";
+        EXPECT_EQ(grid.GetNode(1, 0)->normal, glm::vec3(0.0f)) << "nor the floor";
+        EXPECT_EQ(grid.GetNode(1, 0)->slope, glm::vec3(0.0f));
+    }
+    Brasswick::Rendering::EngineConfig::Reset();
 }
 
 } // namespace

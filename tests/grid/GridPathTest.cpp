@@ -329,6 +329,12 @@ TEST_F(GridPathTest, RaycastLineBothWays)
     EXPECT_TRUE(trace.empty());
     EXPECT_FALSE(PathFinding::Linecast(*walkingGraph, {-20, 0, -20}, {0.5f, 0, 2.5f}, Cell(0, 0)->GetGraphNode(), hit, trace))
         << "the hint node stands in for the start";
+
+    // Graph look-ups: of two graphs of the same node size the first stays.
+    EXPECT_EQ(PathFinding::GetGraph<Brasswick::Engine::GridGraph>(1.0f), walkingGraph.get());
+    EXPECT_EQ(PathFinding::GetGraph<Brasswick::Engine::GridGraph>(0.2f), walkingGraph.get());
+    EXPECT_EQ(PathFinding::GetContainer(), pathfinder->GetGameObject());
+    EXPECT_EQ(PathFinding::GetTileHandlerHelper(), nullptr);
 }
 
 TEST_F(GridPathTest, ModifiersThinStraightPaths)
