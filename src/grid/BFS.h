@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,7 +38,7 @@ public:
     using Constraint = std::function<bool(T*)>;
 
     explicit BFS(T* start) : Start(start) {}
-    virtual ~BFS() = default;
+    virtual ~BFS() { ReleaseTables(); }
     BFS(const BFS&) = delete;
     BFS& operator=(const BFS&) = delete;
 
@@ -66,8 +65,8 @@ public:
     // The node's data (for an occupied cell no step reached, the first reached node covering
     // it); null for null or a node without data. It keeps the flood's data alive.
     std::shared_ptr<const Data> GetNodeData(const T* node) const;
-    bool Contains(const T* node) const { return InTable(node, inResults); }
-    bool ContainsAll(const T* node) const { return InTable(node, inAllResults); }
+    bool Contains(const T* node) const { return Has(node, kResult); }
+    bool ContainsAll(const T* node) const { return Has(node, kAll); }
     std::int32_t CurrentRange() const { return currentRange; }
 
     void SetDebug(bool value) { debug = value; }
@@ -91,17 +90,63 @@ protected:
 
 private:
     using Index = BFSNodeIndex<T>;
+    // Data in blocks that never move, so parent links stay valid as the flood grows.
     struct Store {
-        std::deque<Data> data;
+        static constexpr std::size_t kBlock = 256;
+        std::vector<std::vector<Data>> blocks;
+        Data& Add(T* node)
+        {
+            if (blocks.empty() || blocks.back().size() == kBlock) {
+                blocks.emplace_back();
+                blocks.back().reserve(kBlock);
+            }
+            return blocks.back().emplace_back(node);
+        }
     };
+    enum Flag : std::uint8_t {
+        kResult = 1, kAll = 2, kNext = 4, kAllowed = 8, kExcepted = 16, kSuper = 32,
+        // The constraints' answer, asked once per node and flood (they judge the node alone).
+        kJudged = 64, kConstrained = 128
+    };
+    // Flat tables over the node space, cleared entry by entry after use and kept for the next
+    // flood of the same size (floods run on the main thread only).
+    struct Tables {
+        std::vector<Data*> data;
+        std::vector<std::uint8_t> flags;
+        std::vector<std::size_t> touched;
+        void Touch(std::size_t index)
+        {
+            if (!flags[index] && !data[index]) touched.push_back(index);
+        }
+        void Clear()
+        {
+            for (std::size_t index : touched) {
+                flags[index] = 0;
+                data[index] = nullptr;
+            }
+            touched.clear();
+        }
+    };
+    static std::vector<std::unique_ptr<Tables>>& Pool()
+    {
+        static std::vector<std::unique_ptr<Tables>> pool;
+        return pool;
+    }
+    void AcquireTables();
+    void ReleaseTables();
 
     bool Indexable(const T* node) const { return node && Index::SameSpace(*node, *Start) && Index::Index(*node) < capacity; }
-    bool InTable(const T* node, const std::vector<std::uint8_t>& table) const
+    bool Has(const T* node, std::uint8_t flag) const
     {
-        return Start && Indexable(node) && table[Index::Index(*node)] != 0;
+        return tables && Start && Indexable(node) && (tables->flags[Index::Index(*node)] & flag) != 0;
     }
-    void Flag(const std::unordered_set<T*>& nodes, std::vector<std::uint8_t>& table);
-    Data* DataOf(const T* node) const { return Indexable(node) ? dataByNode[Index::Index(*node)] : nullptr; }
+    void Set(std::size_t index, std::uint8_t flag)
+    {
+        tables->Touch(index);
+        tables->flags[index] |= flag;
+    }
+    void Mark(const std::unordered_set<T*>& nodes, std::uint8_t flag);
+    Data* DataOf(const T* node) const { return tables && Indexable(node) ? tables->data[Index::Index(*node)] : nullptr; }
     static float Horizontal(const glm::vec3& a, const glm::vec3& b)
     {
         const float dx = a.x - b.x;
@@ -115,13 +160,10 @@ private:
     std::vector<Data*> resultsData;
     std::shared_ptr<Store> store;
     std::size_t capacity = 0;
-    std::vector<Data*> dataByNode;
-    std::vector<std::uint8_t> inResults;
-    std::vector<std::uint8_t> inAllResults;
-    std::vector<std::uint8_t> inNext;
-    std::vector<std::uint8_t> allowed;
-    std::vector<std::uint8_t> excepted;
-    std::vector<std::uint8_t> super;
+    std::unique_ptr<Tables> tables;
+    bool hasAllowed = false;
+    bool hasExcepted = false;
+    bool hasSuper = false;
     std::int32_t currentRange = 0;
     bool debug = false;
 };

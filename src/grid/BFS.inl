@@ -7,26 +7,55 @@
 namespace Cindral::Dungeon::Grids {
 
 template <class T>
+void BFS<T>::AcquireTables()
+{
+    std::vector<std::unique_ptr<Tables>>& pool = Pool();
+    for (auto it = pool.begin(); it != pool.end(); ++it) {
+        if ((*it)->flags.size() == capacity) {
+            tables = std::move(*it);
+            pool.erase(it);
+            return;
+        }
+    }
+    tables = std::make_unique<Tables>();
+    tables->data.assign(capacity, nullptr);
+    tables->flags.assign(capacity, 0);
+}
+
+template <class T>
+void BFS<T>::ReleaseTables()
+{
+    if (!tables) return;
+    tables->Clear();
+    std::vector<std::unique_ptr<Tables>>& pool = Pool();
+    if (pool.size() < 8) pool.push_back(std::move(tables));
+    tables.reset();
+}
+
+template <class T>
 void BFS<T>::Reset()
 {
     results.clear();
     allResults.clear();
     resultsData.clear();
     store = std::make_shared<Store>();
-    capacity = Start ? Index::Capacity(*Start) : 0;
-    dataByNode.assign(capacity, nullptr);
-    inResults.assign(capacity, 0);
-    inAllResults.assign(capacity, 0);
-    inNext.assign(capacity, 0);
+    const std::size_t wanted = Start ? Index::Capacity(*Start) : 0;
+    if (tables && wanted == capacity) {
+        tables->Clear();
+    } else {
+        ReleaseTables();
+        capacity = wanted;
+        AcquireTables();
+    }
+    hasAllowed = hasExcepted = hasSuper = false;
     currentRange = 0;
 }
 
 template <class T>
-void BFS<T>::Flag(const std::unordered_set<T*>& nodes, std::vector<std::uint8_t>& table)
+void BFS<T>::Mark(const std::unordered_set<T*>& nodes, std::uint8_t flag)
 {
-    table.assign(nodes.empty() ? 0 : capacity, 0);
     for (T* node : nodes) {
-        if (Indexable(node)) table[Index::Index(*node)] = 1;
+        if (Indexable(node)) Set(Index::Index(*node), flag);
     }
 }
 
@@ -35,14 +64,17 @@ void BFS<T>::Calculate()
 {
     Reset();
     if (!Start || exceptedNodes.contains(Start)) return;
-    Flag(allowedNodes, allowed);
-    Flag(exceptedNodes, excepted);
-    Flag(superNodes, super);
+    hasAllowed = !allowedNodes.empty();
+    hasExcepted = !exceptedNodes.empty();
+    hasSuper = !superNodes.empty();
+    Mark(allowedNodes, kAllowed);
+    Mark(exceptedNodes, kExcepted);
+    Mark(superNodes, kSuper);
 
     if (returnStart) {
         AddNode(nullptr, Start, 0, 0.0f);
         results.push_back(Start);
-        inResults[Index::Index(*Start)] = 1;
+        Set(Index::Index(*Start), kResult);
     }
     // One pass per layer.
     std::vector<T*> frontier{Start};
@@ -58,11 +90,11 @@ void BFS<T>::Calculate()
                 if (range && *range < currentRange) continue;
                 if (distance && d > *distance + 0.01f) continue;
                 const std::size_t index = Index::Index(*p);
-                if (inResults[index]) continue;
-                const bool isSuper = !super.empty() && super[index];
-                if (isSuper || (IsAvailable(p) && AdditionnalCheck(parent, p))) {
-                    if (!inNext[index]) {
-                        inNext[index] = 1;
+                const std::uint8_t flags = tables->flags[index];
+                if (flags & kResult) continue;
+                if ((hasSuper && (flags & kSuper)) || (IsAvailable(p) && AdditionnalCheck(parent, p))) {
+                    if (!(tables->flags[index] & kNext)) {
+                        Set(index, kNext);
                         next.push_back(p);
                     }
                     AddNode(parent, p, currentRange, d);
@@ -70,9 +102,8 @@ void BFS<T>::Calculate()
             }
         }
         for (T* node : next) {
-            const std::size_t index = Index::Index(*node);
-            inNext[index] = 0;
-            inResults[index] = 1;
+            std::uint8_t& flags = tables->flags[Index::Index(*node)];
+            flags = static_cast<std::uint8_t>((flags & ~kNext) | kResult);
             results.push_back(node);
         }
         if (debug) Log("layer " + std::to_string(currentRange) + ": " + std::to_string(next.size()) + " nodes");
@@ -82,9 +113,9 @@ void BFS<T>::Calculate()
     // Footprints: the cells each reached node occupies.
     auto addAll = [&](T* node) {
         if (!Indexable(node)) return;
-        std::uint8_t& flag = inAllResults[Index::Index(*node)];
-        if (!flag) {
-            flag = 1;
+        const std::size_t index = Index::Index(*node);
+        if (!(tables->flags[index] & kAll)) {
+            Set(index, kAll);
             allResults.push_back(node);
         }
     };
@@ -92,7 +123,10 @@ void BFS<T>::Calculate()
         for (T* node : GetAdditionnalNodes(*data)) {
             if (!node || Contains(node)) continue;
             data->nodes.push_back(node);
-            if (Indexable(node) && !dataByNode[Index::Index(*node)]) dataByNode[Index::Index(*node)] = data;
+            if (Indexable(node) && !tables->data[Index::Index(*node)]) {
+                tables->Touch(Index::Index(*node));
+                tables->data[Index::Index(*node)] = data;
+            }
         }
         for (T* node : data->nodes) addAll(node);
     }
@@ -101,10 +135,12 @@ void BFS<T>::Calculate()
 template <class T>
 void BFS<T>::AddNode(T* parent, T* node, std::int32_t layer, float travelled)
 {
-    Data*& entry = dataByNode[Index::Index(*node)];
+    const std::size_t index = Index::Index(*node);
+    Data*& entry = tables->data[index];
     if (entry && travelled > entry->totalDistance) return;
     if (!entry) {
-        entry = &store->data.emplace_back(node);
+        tables->Touch(index);
+        entry = &store->Add(node);
         resultsData.push_back(entry);
     }
     entry->parent = parent;
@@ -125,19 +161,29 @@ float BFS<T>::GetDistance(T* parent, T* node) const
 template <class T>
 bool BFS<T>::IsConstrained(T* node) const
 {
+    std::uint8_t* cached = tables && Indexable(node) ? &tables->flags[Index::Index(*node)] : nullptr;
+    if (cached && (*cached & kJudged)) return (*cached & kConstrained) != 0;
+    bool constrained = false;
     for (const Constraint& constraint : constraints) {
-        if (constraint && constraint(node)) return true;
+        if (constraint && constraint(node)) {
+            constrained = true;
+            break;
+        }
     }
-    return false;
+    if (cached) {
+        tables->Touch(Index::Index(*node));
+        *cached |= static_cast<std::uint8_t>(kJudged | (constrained ? kConstrained : 0));
+    }
+    return constrained;
 }
 
 template <class T>
 bool BFS<T>::IsAvailable(T* node) const
 {
     if (!Indexable(node)) return false;
-    const std::size_t index = Index::Index(*node);
-    if (!excepted.empty() && excepted[index]) return false;
-    if (!allowed.empty() && !allowed[index]) return false;
+    const std::uint8_t flags = tables->flags[Index::Index(*node)];
+    if (hasExcepted && (flags & kExcepted)) return false;
+    if (hasAllowed && !(flags & kAllowed)) return false;
     return !IsConstrained(node);
 }
 

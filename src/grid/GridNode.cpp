@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Cindral::Dungeon::Grids {
 
@@ -157,6 +158,8 @@ void GridNode::RefreshConnections(bool recursion)
 {
     connectedNodes.clear();
     connectedNodesByDirection.clear();
+    linkBySlot.fill(nullptr);
+    directionBySlot.fill(nullptr);
     Brasswick::Engine::PhysicsWorld* world = Physics::World();
     const int wall = world ? Engine3DLayer::GetLayerMask(ENVIRONMENT::NotWalkable) : 0;
     const glm::vec3 from = Position();
@@ -174,6 +177,11 @@ void GridNode::RefreshConnections(bool recursion)
         if (!blocked) {
             connectedNodes.push_back(other);
             connectedNodesByDirection.emplace_back(direction, other);
+            const glm::ivec3 offset = direction->GetOffset();
+            if (std::abs(offset.x) <= 1 && std::abs(offset.z) <= 1 && !directionBySlot[Slot(offset.x, offset.z)]) {
+                linkBySlot[Slot(offset.x, offset.z)] = other;
+                directionBySlot[Slot(offset.x, offset.z)] = direction;
+            }
         }
         if (recursion) other->RefreshConnections(false);
     }
@@ -210,6 +218,10 @@ GridNode* GridNode::GetRawNode(const IGridNodeDirection& direction) const
 
 GridNode* GridNode::GetNode(const IGridNodeDirection& direction) const
 {
+    const glm::ivec3 offset = direction.GetOffset();
+    if (std::abs(offset.x) <= 1 && std::abs(offset.z) <= 1 && directionBySlot[Slot(offset.x, offset.z)] == &direction) {
+        return linkBySlot[Slot(offset.x, offset.z)];
+    }
     for (const auto& [linked, node] : connectedNodesByDirection) {
         if (linked == &direction) return node;
     }
@@ -219,6 +231,11 @@ GridNode* GridNode::GetNode(const IGridNodeDirection& direction) const
 const IGridNodeDirection* GridNode::GetDirection(const GridNode* node) const
 {
     if (!node) return nullptr;
+    const int dx = node->x - x;
+    const int dz = node->z - z;
+    if (node->grid == grid && node->y == y && std::abs(dx) <= 1 && std::abs(dz) <= 1) {
+        if (linkBySlot[Slot(dx, dz)] == node) return directionBySlot[Slot(dx, dz)];
+    }
     for (const auto& [direction, linked] : connectedNodesByDirection) {
         if (linked == node) return direction;
     }
@@ -229,22 +246,46 @@ bool GridNode::CanCutCorner(const GridNode* target) const
 {
     const IGridNodeDirection* direction = GetDirection(target);
     if (!direction) return false;
-    // The cells beside a diagonal step, as the target sees them.
+    // The cells beside a diagonal step, as the target sees them. Each class has one instance,
+    // so identity settles it; another instance of a class falls back on its class.
     const IGridNodeDirection* first = nullptr;
     const IGridNodeDirection* second = nullptr;
-    if (dynamic_cast<const GridDirectionTopLeft*>(direction)) {
-        first = &GridConfigSquare::bottom, second = &GridConfigSquare::right;
+    auto sides = [&](const IGridNodeDirection* a, const IGridNodeDirection* b) {
+        first = a;
+        second = b;
+    };
+    if (direction == &GridConfigSquare::top || direction == &GridConfigSquare::right ||
+        direction == &GridConfigSquare::bottom || direction == &GridConfigSquare::left) {
+        return true;
+    } else if (direction == &GridConfigSquare::topLeft) {
+        sides(&GridConfigSquare::bottom, &GridConfigSquare::right);
+    } else if (direction == &GridConfigSquare::topRight) {
+        sides(&GridConfigSquare::bottom, &GridConfigSquare::left);
+    } else if (direction == &GridConfigSquare::bottomLeft) {
+        sides(&GridConfigSquare::top, &GridConfigSquare::right);
+    } else if (direction == &GridConfigSquare::bottomRight) {
+        sides(&GridConfigSquare::top, &GridConfigSquare::left);
+    } else if (dynamic_cast<const GridDirectionTopLeft*>(direction)) {
+        sides(&GridConfigSquare::bottom, &GridConfigSquare::right);
     } else if (dynamic_cast<const GridDirectionTopRight*>(direction)) {
-        first = &GridConfigSquare::bottom, second = &GridConfigSquare::left;
+        sides(&GridConfigSquare::bottom, &GridConfigSquare::left);
     } else if (dynamic_cast<const GridDirectionBottomLeft*>(direction)) {
-        first = &GridConfigSquare::top, second = &GridConfigSquare::right;
+        sides(&GridConfigSquare::top, &GridConfigSquare::right);
     } else if (dynamic_cast<const GridDirectionBottomRight*>(direction)) {
-        first = &GridConfigSquare::top, second = &GridConfigSquare::left;
+        sides(&GridConfigSquare::top, &GridConfigSquare::left);
     } else {
         return true;
     }
-    const GridNode* a = target->GetNode(*first);
-    const GridNode* b = target->GetNode(*second);
+    // The square directions' slots, read without asking for their offsets.
+    auto linked = [target](const IGridNodeDirection* side) -> const GridNode* {
+        const int slot = side == &GridConfigSquare::top      ? Slot(0, 1)
+                         : side == &GridConfigSquare::bottom ? Slot(0, -1)
+                         : side == &GridConfigSquare::left   ? Slot(-1, 0)
+                                                             : Slot(1, 0);
+        return target->directionBySlot[slot] == side ? target->linkBySlot[slot] : target->GetNode(*side);
+    };
+    const GridNode* a = linked(first);
+    const GridNode* b = linked(second);
     return a && b && a->Walkable() && b->Walkable();
 }
 

@@ -103,8 +103,14 @@ private:
     void ProbeGround();
     void SetBounds();
 
+    // The table's slot for a step of (dx, dz), both within one cell: (dx + 1) * 3 + (dz + 1).
+    static int Slot(int dx, int dz) { return (dx + 1) * 3 + (dz + 1); }
+
     Grid* grid = nullptr;
     std::vector<GridNode*> connectedNodes;
+    // The same links by step, so the flood's corner checks need no search.
+    std::array<GridNode*, 9> linkBySlot{};
+    std::array<const IGridNodeDirection*, 9> directionBySlot{};
     std::vector<std::pair<const IGridNodeDirection*, GridNode*>> connectedNodesByDirection;
     Brasswick::Engine::GridGraphNode* graphNode = nullptr;
     std::vector<Brasswick::Engine::GridGraphNode*> graphNodes;
