@@ -57,11 +57,11 @@ public:
     void Reset();
 
     // In the order reached.
-    const std::vector<T*>& GetNodes() const { return results; }
+    const std::vector<T*>& GetNodes() const { return tables ? tables->results : Empty<T*>(); }
     // The reached nodes and all the cells they occupy, each once.
-    const std::vector<T*>& GetAllNodes() const { return allResults; }
+    const std::vector<T*>& GetAllNodes() const { return tables ? tables->allResults : Empty<T*>(); }
     // One per reached node, in the order first reached.
-    const std::vector<Data*>& GetNodesData() const { return resultsData; }
+    const std::vector<Data*>& GetNodesData() const { return tables ? tables->resultsData : Empty<Data*>(); }
     // The node's data (for an occupied cell no step reached, the first reached node covering
     // it); null for null or a node without data. It keeps the flood's data alive.
     std::shared_ptr<const Data> GetNodeData(const T* node) const;
@@ -91,14 +91,16 @@ protected:
 private:
     using Index = BFSNodeIndex<T>;
     // Data in blocks that never move, so parent links stay valid as the flood grows.
+    // Data in blocks that never move, so parent links stay valid as the flood grows.
     struct Store {
-        static constexpr std::size_t kBlock = 256;
         std::vector<std::vector<Data>> blocks;
         Data& Add(T* node)
         {
-            if (blocks.empty() || blocks.back().size() == kBlock) {
+            if (blocks.empty() || blocks.back().size() == blocks.back().capacity()) {
+                // Small first, as most floods are a unit's move range.
+                const std::size_t room = blocks.empty() ? 64 : 512;
                 blocks.emplace_back();
-                blocks.back().reserve(kBlock);
+                blocks.back().reserve(room);
             }
             return blocks.back().emplace_back(node);
         }
@@ -114,6 +116,12 @@ private:
         std::vector<Data*> data;
         std::vector<std::uint8_t> flags;
         std::vector<std::size_t> touched;
+        // The result lists and the layer fronts, their room kept from flood to flood.
+        std::vector<T*> results;
+        std::vector<T*> allResults;
+        std::vector<Data*> resultsData;
+        std::vector<T*> frontier;
+        std::vector<T*> next;
         void Touch(std::size_t index)
         {
             if (!flags[index] && !data[index]) touched.push_back(index);
@@ -125,13 +133,26 @@ private:
                 data[index] = nullptr;
             }
             touched.clear();
+            results.clear();
+            allResults.clear();
+            resultsData.clear();
+            frontier.clear();
+            next.clear();
         }
     };
+    template <class V>
+    static const std::vector<V>& Empty()
+    {
+        static const std::vector<V> none;
+        return none;
+    }
     static std::vector<std::unique_ptr<Tables>>& Pool()
     {
         static std::vector<std::unique_ptr<Tables>> pool;
         return pool;
     }
+    void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled);
+    bool ConstrainedAt(T* node, std::size_t index) const;
     void AcquireTables();
     void ReleaseTables();
 
@@ -155,9 +176,6 @@ private:
     }
 
     std::vector<Constraint> constraints;
-    std::vector<T*> results;
-    std::vector<T*> allResults;
-    std::vector<Data*> resultsData;
     std::shared_ptr<Store> store;
     std::size_t capacity = 0;
     std::unique_ptr<Tables> tables;

@@ -35,9 +35,6 @@ void BFS<T>::ReleaseTables()
 template <class T>
 void BFS<T>::Reset()
 {
-    results.clear();
-    allResults.clear();
-    resultsData.clear();
     store = std::make_shared<Store>();
     const std::size_t wanted = Start ? Index::Capacity(*Start) : 0;
     if (tables && wanted == capacity) {
@@ -73,32 +70,43 @@ void BFS<T>::Calculate()
 
     if (returnStart) {
         AddNode(nullptr, Start, 0, 0.0f);
-        results.push_back(Start);
+        tables->results.push_back(Start);
         Set(Index::Index(*Start), kResult);
     }
     // One pass per layer.
-    std::vector<T*> frontier{Start};
-    std::vector<T*> next;
+    std::vector<T*>& results = tables->results;
+    std::vector<T*>& frontier = tables->frontier;
+    std::vector<T*>& next = tables->next;
+    frontier.push_back(Start);
     while (!frontier.empty()) {
         ++currentRange;
         next.clear();
+        // Past the last layer allowed nothing more is taken.
+        if (range && *range < currentRange) break;
         for (T* parent : frontier) {
+            const Data* parentData = DataOf(parent);
+            const glm::vec3 from = parentData ? parent->GetPosition() : Start->GetPosition();
+            const float base = parentData ? parentData->totalDistance : 0.0f;
             for (T* p : GetConnectedNodes(parent)) {
-                if (!Indexable(p)) continue;
-                const float d = distance ? GetDistance(parent, p) : 0.0f;
-                if (p == Start) continue;
-                if (range && *range < currentRange) continue;
-                if (distance && d > *distance + 0.01f) continue;
+                if (p == Start || !Indexable(p)) continue;
+                // A node of an earlier layer is never taken again, whatever its distance.
                 const std::size_t index = Index::Index(*p);
                 const std::uint8_t flags = tables->flags[index];
                 if (flags & kResult) continue;
-                if ((hasSuper && (flags & kSuper)) || (IsAvailable(p) && AdditionnalCheck(parent, p))) {
-                    if (!(tables->flags[index] & kNext)) {
-                        Set(index, kNext);
-                        next.push_back(p);
-                    }
-                    AddNode(parent, p, currentRange, d);
+                float d = 0.0f;
+                if (distance) {
+                    d = base + Horizontal(from, p->GetPosition());
+                    if (d > *distance + 0.01f) continue;
                 }
+                const bool taken = (hasSuper && (flags & kSuper)) ||
+                                   (!(hasExcepted && (flags & kExcepted)) && !(hasAllowed && !(flags & kAllowed)) &&
+                                    !ConstrainedAt(p, index) && AdditionnalCheck(parent, p));
+                if (!taken) continue;
+                if (!(tables->flags[index] & kNext)) {
+                    Set(index, kNext);
+                    next.push_back(p);
+                }
+                AddNodeAt(parent, parentData, p, index, currentRange, d);
             }
         }
         for (T* node : next) {
@@ -116,10 +124,10 @@ void BFS<T>::Calculate()
         const std::size_t index = Index::Index(*node);
         if (!(tables->flags[index] & kAll)) {
             Set(index, kAll);
-            allResults.push_back(node);
+            tables->allResults.push_back(node);
         }
     };
-    for (Data* data : resultsData) {
+    for (Data* data : tables->resultsData) {
         for (T* node : GetAdditionnalNodes(*data)) {
             if (!node || Contains(node)) continue;
             data->nodes.push_back(node);
@@ -135,16 +143,21 @@ void BFS<T>::Calculate()
 template <class T>
 void BFS<T>::AddNode(T* parent, T* node, std::int32_t layer, float travelled)
 {
-    const std::size_t index = Index::Index(*node);
+    AddNodeAt(parent, parent ? DataOf(parent) : nullptr, node, Index::Index(*node), layer, travelled);
+}
+
+template <class T>
+void BFS<T>::AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled)
+{
     Data*& entry = tables->data[index];
     if (entry && travelled > entry->totalDistance) return;
     if (!entry) {
         tables->Touch(index);
         entry = &store->Add(node);
-        resultsData.push_back(entry);
+        tables->resultsData.push_back(entry);
     }
     entry->parent = parent;
-    entry->parentData = parent ? DataOf(parent) : nullptr;
+    entry->parentData = parentData;
     entry->totalDistance = travelled;
     entry->range = layer;
 }
@@ -161,8 +174,18 @@ float BFS<T>::GetDistance(T* parent, T* node) const
 template <class T>
 bool BFS<T>::IsConstrained(T* node) const
 {
-    std::uint8_t* cached = tables && Indexable(node) ? &tables->flags[Index::Index(*node)] : nullptr;
-    if (cached && (*cached & kJudged)) return (*cached & kConstrained) != 0;
+    if (tables && Indexable(node)) return ConstrainedAt(node, Index::Index(*node));
+    for (const Constraint& constraint : constraints) {
+        if (constraint && constraint(node)) return true;
+    }
+    return false;
+}
+
+template <class T>
+bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
+{
+    std::uint8_t* cached = &tables->flags[index];
+    if (*cached & kJudged) return (*cached & kConstrained) != 0;
     bool constrained = false;
     for (const Constraint& constraint : constraints) {
         if (constraint && constraint(node)) {
@@ -170,10 +193,8 @@ bool BFS<T>::IsConstrained(T* node) const
             break;
         }
     }
-    if (cached) {
-        tables->Touch(Index::Index(*node));
-        *cached |= static_cast<std::uint8_t>(kJudged | (constrained ? kConstrained : 0));
-    }
+    tables->Touch(index);
+    *cached |= static_cast<std::uint8_t>(kJudged | (constrained ? kConstrained : 0));
     return constrained;
 }
 
