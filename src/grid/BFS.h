@@ -74,8 +74,10 @@ public:
 
 protected:
     virtual void Setup() = 0;
-    // The cells a reached node occupies besides itself.
-    virtual std::vector<T*> GetAdditionnalNodes(const Data& data) = 0;
+    // Appends to `cells` the cells a reached node occupies besides itself.
+    virtual void GetAdditionnalNodes(const Data& data, std::vector<T*>& cells) = 0;
+    // Changes at every Reset, so a subclass can tell its per-run caches are stale.
+    std::uint32_t Run() const { return run; }
     virtual std::span<T* const> GetConnectedNodes(T* node)
     {
         const std::vector<T*>& linked = node->GetBFSConnectedNodes();
@@ -183,6 +185,8 @@ private:
     bool hasExcepted = false;
     bool hasSuper = false;
     std::int32_t currentRange = 0;
+    std::uint32_t run = 0;
+    std::vector<T*> additional;
     bool debug = false;
 };
 

@@ -46,6 +46,7 @@ void BFS<T>::Reset()
     }
     hasAllowed = hasExcepted = hasSuper = false;
     currentRange = 0;
+    ++run;
 }
 
 template <class T>
@@ -128,7 +129,9 @@ void BFS<T>::Calculate()
         }
     };
     for (Data* data : tables->resultsData) {
-        for (T* node : GetAdditionnalNodes(*data)) {
+        additional.clear();
+        GetAdditionnalNodes(*data, additional);
+        for (T* node : additional) {
             if (!node || Contains(node)) continue;
             data->nodes.push_back(node);
             if (Indexable(node) && !tables->data[Index::Index(*node)]) {

@@ -78,6 +78,20 @@ bool BFSGridNode::CheckSize(GridNode* node) const
     if (size <= 1) return true;
     const Grid* grid = node->GetGrid();
     if (!grid) return false;
+    if (!Start || grid != Start->GetGrid()) return CheckFootprint(node);
+    const std::size_t cells = static_cast<std::size_t>(grid->Width()) * static_cast<std::size_t>(grid->Depth());
+    if (footprintRun != Run() || footprint.size() != cells) {
+        footprint.assign(cells, 0);
+        footprintRun = Run();
+    }
+    std::uint8_t& known = footprint[BFSNodeIndex<GridNode>::Index(*node)];
+    if (!known) known = CheckFootprint(node) ? 1 : 2;
+    return known == 1;
+}
+
+bool BFSGridNode::CheckFootprint(GridNode* node) const
+{
+    const Grid* grid = node->GetGrid();
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
             if (i == 0 && j == 0) continue;
@@ -99,19 +113,17 @@ bool BFSGridNode::CheckSize(GridNode* node) const
     return true;
 }
 
-std::vector<GridNode*> BFSGridNode::GetAdditionnalNodes(const Data& data)
+void BFSGridNode::GetAdditionnalNodes(const Data& data, std::vector<GridNode*>& cells)
 {
-    std::vector<GridNode*> cells;
-    if (size <= 1) return cells;
+    if (size <= 1) return;
     const Grid* grid = data.node->GetGrid();
-    if (!grid) return cells;
+    if (!grid) return;
     for (int i = 0; i < size; ++i) {
         for (int j = 0; j < size; ++j) {
             if (i == 0 && j == 0) continue;
             if (GridNode* cell = grid->GetNode(data.node->x + i, 0, data.node->z + j)) cells.push_back(cell);
         }
     }
-    return cells;
 }
 
 } // namespace Cindral::Dungeon::Grids

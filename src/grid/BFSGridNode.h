@@ -57,12 +57,18 @@ public:
 
 protected:
     void Setup() override {}
-    std::vector<GridNode*> GetAdditionnalNodes(const Data& data) override;
+    void GetAdditionnalNodes(const Data& data, std::vector<GridNode*>& cells) override;
     std::span<GridNode* const> GetConnectedNodes(GridNode* node) override;
     bool AdditionnalCheck(GridNode* parent, GridNode* node) override;
 
 private:
+    bool CheckFootprint(GridNode* node) const;
+
     std::vector<GridNode*> scratch;
+    // The footprint check's answer per anchor for the current run (0 unknown, 1 yes, 2 no): it
+    // depends on the anchor alone, and each anchor is met from several parents.
+    mutable std::vector<std::uint8_t> footprint;
+    mutable std::uint32_t footprintRun = 0;
 };
 
 } // namespace Cindral::Dungeon::Grids
