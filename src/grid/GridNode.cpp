@@ -199,16 +199,6 @@ void GridNode::ProbeGround()
     }
 }
 
-glm::vec3 GridNode::Position() const
-{
-    return graphNode ? graphNode->Position() : position;
-}
-
-bool GridNode::Walkable() const
-{
-    return graphNode && graphNode->Walkable();
-}
-
 GridNode* GridNode::GetRawNode(const IGridNodeDirection& direction) const
 {
     if (!grid || ConfigOf(grid).GetGridResolution() < 1) return nullptr;

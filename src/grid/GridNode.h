@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/IBFSNode.h"
+#include "platform/pathfinding/GridGraphNode.h"
 #include "platform/render/Bounds.h"
 
 #include <glm/vec3.hpp>
@@ -9,10 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace Brasswick::Engine {
-class GridGraphNode;
-}
 
 namespace Cindral::Dungeon::Grids {
 
@@ -60,9 +57,9 @@ public:
     void RefreshConnections(bool recursion);
 
     // The graph node's position, else the cell's own.
-    glm::vec3 Position() const;
+    glm::vec3 Position() const { return graphNode ? graphNode->Position() : position; }
     // The graph node's flag; a cell without one is not walkable.
-    bool Walkable() const;
+    bool Walkable() const { return graphNode && graphNode->Walkable(); }
     // The array cell at this cell's indices plus the direction's offset, whatever the walls and
     // walkability; null outside the array or when the grid's resolution is below 1.
     GridNode* GetRawNode(const IGridNodeDirection& direction) const;
