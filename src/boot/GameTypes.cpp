@@ -29,6 +29,10 @@
 #include "boot/MainMenuSettings.h"
 #include "boot/OpenScene.h"
 #include "entities/EntityContent.h"
+// Grid, paths and floods: the path modifiers units carry.
+#include "grid/BrasswickRaycastModifier.h"
+#include "grid/FastDestinationModifier.h"
+#include "grid/SimplifierModifier.h"
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
 #include "platform/content/ContentRegistry.h"
@@ -101,6 +105,10 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     // The game's global text parameters, and texts whose glyphs follow the input device.
     ok = registry.Register<I2LocalizationConfig>("I2LocalizationConfig") && ok;
     ok = registry.Register<I2LocalizationControllerReLocalize>("I2LocalizationControllerReLocalize") && ok;
+    // Grid, paths and floods: the path modifiers a unit's seeker runs.
+    ok = registry.Register<Dungeon::Grids::SimplifierModifier>("SimplifierModifier") && ok;
+    ok = registry.Register<Dungeon::Grids::FastDestinationModifier>("FastDestinationModifier") && ok;
+    ok = registry.Register<Dungeon::Grids::BrasswickRaycastModifier>("BrasswickRaycastModifier") && ok;
     return ok;
 }
 

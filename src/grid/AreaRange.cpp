@@ -96,7 +96,7 @@ std::vector<GridNode*> AreaRange::GetNodes(const Grid& grid, const glm::vec3& or
                 break;
             }
         }
-        if (!excluded) result.push_back(node.get());
+        if (!excluded) result.push_back(node);
     }
     return result;
 }

@@ -1,32 +1,38 @@
 #include "grid/GridConfigSquare.h"
 
-#include "grid/IGridNodeDirection.h"
+#include "grid/GridDirection.h"
 
 namespace Cindral::Dungeon::Grids {
 
 namespace {
 
-class Direction final : public IGridNodeDirection {
-public:
-    constexpr Direction(int dx, int dz, float angle) : dx(dx), dz(dz), angle(angle) {}
-    glm::ivec3 GetOffset() const override { return {dx, 0, dz}; }
-    float GetAngle() const override { return angle; }
-
-private:
-    int dx;
-    int dz;
-    float angle;
-};
-
 // Constant-initialised, so the references below are usable from any other static's set-up.
-constinit const Direction kRight{1, 0, 0.0f};
-constinit const Direction kTopRight{1, 1, 45.0f};
-constinit const Direction kTop{0, 1, 90.0f};
-constinit const Direction kTopLeft{-1, 1, 135.0f};
-constinit const Direction kLeft{-1, 0, 180.0f};
-constinit const Direction kBottomLeft{-1, -1, 225.0f};
-constinit const Direction kBottom{0, -1, 270.0f};
-constinit const Direction kBottomRight{1, -1, 315.0f};
+constinit const GridDirectionRight kRight{};
+constinit const GridDirectionTopRight kTopRight{};
+constinit const GridDirectionTop kTop{};
+constinit const GridDirectionTopLeft kTopLeft{};
+constinit const GridDirectionLeft kLeft{};
+constinit const GridDirectionBottomLeft kBottomLeft{};
+constinit const GridDirectionBottom kBottom{};
+constinit const GridDirectionBottomRight kBottomRight{};
+
+int IndexOf(const IGridNodeDirection& direction)
+{
+    for (int i = 0; i < static_cast<int>(GridConfigSquare::orderedDirections.size()); ++i) {
+        if (GridConfigSquare::orderedDirections[static_cast<std::size_t>(i)] == &direction) return i;
+    }
+    return -1;
+}
+
+// Wraps any whole index onto the list (the loops of the rule, done by modulo so a huge offset
+// costs nothing).
+const IGridNodeDirection& At(long long index)
+{
+    const long long count = static_cast<long long>(GridConfigSquare::orderedDirections.size());
+    long long wrapped = index % count;
+    if (wrapped < 0) wrapped += count;
+    return *GridConfigSquare::orderedDirections[static_cast<std::size_t>(wrapped)];
+}
 
 } // namespace
 
@@ -40,5 +46,17 @@ const IGridNodeDirection& GridConfigSquare::bottomLeft = kBottomLeft;
 const IGridNodeDirection& GridConfigSquare::bottomRight = kBottomRight;
 constinit const std::array<const IGridNodeDirection*, 8> GridConfigSquare::directions{
     &kTop, &kRight, &kBottom, &kLeft, &kTopLeft, &kTopRight, &kBottomLeft, &kBottomRight};
+constinit const std::array<const IGridNodeDirection*, 8> GridConfigSquare::orderedDirections{
+    &kRight, &kTopRight, &kTop, &kTopLeft, &kLeft, &kBottomLeft, &kBottom, &kBottomRight};
+
+const IGridNodeDirection& GridConfigSquare::GetNext(const IGridNodeDirection& direction, int offset)
+{
+    return At(static_cast<long long>(IndexOf(direction)) + offset);
+}
+
+const IGridNodeDirection& GridConfigSquare::GetPrev(const IGridNodeDirection& direction, int offset)
+{
+    return At(static_cast<long long>(IndexOf(direction)) - offset);
+}
 
 } // namespace Cindral::Dungeon::Grids

@@ -1,68 +1,117 @@
 #pragma once
 
+#include "grid/IBFSNode.h"
+#include "platform/pathfinding/GridGraphNode.h"
 #include "platform/render/Bounds.h"
 
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
-
-namespace Brasswick::Engine {
-class GridGraphNode;
-}
 
 namespace Cindral::Dungeon::Grids {
 
 class Grid;
 class IGridNodeDirection;
 
-// A cell of a battle grid, compared by identity. A cell of a grid built over a path-finding
-// graph wraps that graph's node at its indices and takes its position and walkability from it.
-// Neighbours are linked where the graph connects their nodes (walkability, climb and the
-// corner rule are the graph's); in a grid without a graph every neighbour inside it is linked.
-class GridNode {
+// A cell of a battle grid, compared by identity. It wraps the graph node at its cell, whose
+// walkable flag and position are its own, and keeps a table of its neighbours: a neighbour is
+// linked when no "NotWalkable" wall lies on the straight line between the two centres, whatever
+// either cell's walkability. Walls that come and go need RefreshConnections; walkability goes
+// through graph updates (SetWalkable, Scan).
+class GridNode final : public IBFSNode<GridNode> {
 public:
-    GridNode(Grid* grid, int x, int y, int z, glm::vec3 position, Brasswick::Engine::GridGraphNode* graphNode = nullptr)
-        : x(x), y(y), z(z), grid(grid), graphNode(graphNode), position(position)
-    {
-    }
+    // The battle form; the grid gives it its graph node.
+    GridNode(Grid* grid, int x, int z);
+    // A cell at a fixed position (grids without a graph, loose cells).
+    GridNode(Grid* grid, int x, int y, int z, glm::vec3 position, Brasswick::Engine::GridGraphNode* graphNode = nullptr);
+    ~GridNode() override = default;
+    GridNode(const GridNode&) = delete;
+    GridNode& operator=(const GridNode&) = delete;
 
     int x = 0;
     int y = 0;
     int z = 0;
+    // Euler angles in degrees (about x, y, z, each in [0, 360)) of the turn from world up onto
+    // `normal`; zero without ground.
     glm::vec3 slope{0.0f};
+    // The ground normal under the cell; the zero vector when the probe found no ground.
+    glm::vec3 normal{0.0f};
 
     // Null for a cell that belongs to no grid.
     Grid* GetGrid() const { return grid; }
-    // Null for a cell of a grid without a graph.
+    // Null for a cell without one.
     Brasswick::Engine::GridGraphNode* GetGraphNode() const { return graphNode; }
-    // The graph node's position (it moves with the ground a scan finds), else the cell's own.
-    glm::vec3 Position() const;
+    // The graph nodes the cell covers (its own alone at resolution 1).
+    const std::vector<Brasswick::Engine::GridGraphNode*>& GetGraphNodes() const { return graphNodes; }
+    // Stores the graph node and centres the bounds on its position.
+    void SetGraphNode(Brasswick::Engine::GridGraphNode* value);
+
+    // Graph nodes, neighbour table (refreshing the raw neighbours' too), ground probe.
+    void Initialize();
+    // Adds the graph nodes the cell covers; the set is not cleared first.
+    void RefreshGraphNodes();
+    // Rebuilds the neighbour table by wall rays; with `recursion`, also each raw neighbour's.
+    void RefreshConnections(bool recursion);
+
+    // The graph node's position, else the cell's own.
+    glm::vec3 Position() const { return graphNode ? graphNode->Position() : position; }
     // The graph node's flag; a cell without one is not walkable.
-    bool Walkable() const;
-    // The cell at this cell's indices plus the direction's offset, whatever its walkability;
-    // null outside the grid.
+    bool Walkable() const { return graphNode && graphNode->Walkable(); }
+    // The array cell at this cell's indices plus the direction's offset, whatever the walls and
+    // walkability; null outside the array or when the grid's resolution is below 1.
     GridNode* GetRawNode(const IGridNodeDirection& direction) const;
     // The neighbour linked in that direction, or null.
     GridNode* GetNode(const IGridNodeDirection& direction) const;
-    // Every linked neighbour once, in the graph's direction order (the cells a flood steps to).
-    std::vector<GridNode*> GetBFSConnectedNodes() const;
-    // The position, then the position moved by the configuration's inner-point factor f as
-    // (+f, +f), (-f, +f), (-f, -f), (+f, -f) on x and z; heights unchanged.
+    // The first direction, in table order, whose neighbour is `node`; null when not linked.
+    const IGridNodeDirection* GetDirection(const GridNode* node) const;
+    // Whether a step to `target` keeps the corner rule: it must be linked here; a diagonal step
+    // also needs both cells beside it, taken from the target's own table, present and walkable.
+    bool CanCutCorner(const GridNode* target) const;
+    // The linked neighbours in probing order (the cells a flood steps to).
+    const std::vector<GridNode*>& GetBFSConnectedNodes() const override { return connectedNodes; }
+    glm::vec3 GetPosition() const override { return Position(); }
+    // The table as (direction, neighbour), in probing order.
+    const std::vector<std::pair<const IGridNodeDirection*, GridNode*>>& GetConnectedNodesByDirection() const
+    {
+        return connectedNodesByDirection;
+    }
+    // Offsets from the centre: (0, 0, 0), then (a, 0, b), (a, 0, -b), (-a, 0, b), (-a, 0, -b)
+    // with a, b half the bounds' size less the inner-point factor.
+    std::array<glm::vec3, 5> GetRelativeVertices() const;
+    // The position, then moved by the inner-point factor f: (+f, +f), (-f, +f), (-f, -f),
+    // (+f, -f) on x and z; heights unchanged.
     std::array<glm::vec3, 5> GetInnerPoints() const;
-    // Centred on the position, the cell's size along x and z, no height.
-    Brasswick::Engine::Bounds GetBounds() const;
+    // Centred on the position, (cell size x, 100, cell size z).
+    const Brasswick::Engine::Bounds& GetBounds() const { return bounds; }
 
-    // Queues on the active path finder an update of this cell's graph node alone (its own graph
-    // only) that forces its walkability, then, when both flags are true, a Scan. Nothing for a
-    // cell without grid or graph node, or without an active path finder.
+    // Queues for each covered graph node an update forcing its walkability (its own graph only),
+    // then, when both flags are true, a Scan. Nothing for a cell without a grid.
     void SetWalkable(bool value, bool scan);
-    // Queues a re-scan of this cell's graph node (height, slope, obstacles) on its own graph.
+    // Queues a physics re-check of each covered graph node, so the scene decides walkability.
     void Scan();
 
+    // "GridNode x:1 y:0 z:2 position:(1.5, 0, 2.5) slope : (0, 0, 0) grid:1x1 walkable:True".
+    std::string ToString() const;
+
 private:
+    void ProbeGround();
+    void SetBounds();
+
+    // The table's slot for a step of (dx, dz), both within one cell: (dx + 1) * 3 + (dz + 1).
+    static int Slot(int dx, int dz) { return (dx + 1) * 3 + (dz + 1); }
+
     Grid* grid = nullptr;
+    std::vector<GridNode*> connectedNodes;
+    // The same links by step, so the flood's corner checks need no search.
+    std::array<GridNode*, 9> linkBySlot{};
+    std::array<const IGridNodeDirection*, 9> directionBySlot{};
+    std::vector<std::pair<const IGridNodeDirection*, GridNode*>> connectedNodesByDirection;
     Brasswick::Engine::GridGraphNode* graphNode = nullptr;
+    std::vector<Brasswick::Engine::GridGraphNode*> graphNodes;
+    Brasswick::Engine::Bounds bounds;
     glm::vec3 position{0.0f};
 };
 

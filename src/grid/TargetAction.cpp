@@ -67,7 +67,7 @@ std::shared_ptr<Grids::TargetNodeMitesTrapInfo> TargetAction::TargetNodeMitesTra
     return First(targetMiteTrapInfos);
 }
 
-void TargetAction::AddMove(std::shared_ptr<GridPath> movePath, std::shared_ptr<BFSData> moveDestination)
+void TargetAction::AddMove(std::shared_ptr<GridPath> movePath, std::shared_ptr<const BFSData<GridNode>> moveDestination)
 {
     path = std::move(movePath);
     destination = std::move(moveDestination);

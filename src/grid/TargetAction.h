@@ -15,7 +15,9 @@ class INode;
 
 namespace Cindral::Dungeon::Grids {
 
+template <class T>
 class BFSData;
+class GridNode;
 class GridPath;
 class TargetDestroyableInfo;
 class TargetDestroyableSearch;
@@ -51,15 +53,15 @@ public:
     void TargetMiteTrapInfos(std::optional<MiteTrapInfos> value) { targetMiteTrapInfos = std::move(value); }
     const std::shared_ptr<GridPath>& Path() const { return path; }
     void Path(std::shared_ptr<GridPath> value) { path = std::move(value); }
-    const std::shared_ptr<BFSData>& Destination() const { return destination; }
-    void Destination(std::shared_ptr<BFSData> value) { destination = std::move(value); }
+    const std::shared_ptr<const BFSData<GridNode>>& Destination() const { return destination; }
+    void Destination(std::shared_ptr<const BFSData<GridNode>> value) { destination = std::move(value); }
 
     // The first result of each list; null when the list is absent or empty.
     std::shared_ptr<Grids::TargetDestroyableInfo> TargetDestroyableInfo() const;
     std::shared_ptr<Grids::TargetTacticalPointCollectableInfo> TargetCollectableInfo() const;
     std::shared_ptr<Grids::TargetNodeMitesTrapInfo> TargetNodeMitesTrapInfo() const;
 
-    void AddMove(std::shared_ptr<GridPath> movePath, std::shared_ptr<BFSData> moveDestination);
+    void AddMove(std::shared_ptr<GridPath> movePath, std::shared_ptr<const BFSData<GridNode>> moveDestination);
     // The first destroyable's target when that list is set, else the first collectable's, else
     // the first trap's; a set but empty list gives null.
     Entities::INode* GetTarget() const;
@@ -73,7 +75,7 @@ private:
     std::optional<CollectableInfos> targetCollectableInfos;
     std::optional<MiteTrapInfos> targetMiteTrapInfos;
     std::shared_ptr<GridPath> path;
-    std::shared_ptr<BFSData> destination;
+    std::shared_ptr<const BFSData<GridNode>> destination;
 };
 
 } // namespace Cindral::Dungeon::Grids

@@ -301,9 +301,9 @@ TEST_F(GridManagerTest, CellUpdatesReachTheirOwnGraphOnly)
         EXPECT_EQ(cell.Walkable(), c.walkingAfter) << c.what;
         EXPECT_TRUE(flying->GetNode(c.x, c.z)->Walkable()) << c.what << ": the flying grid is untouched";
     }
-    // The neighbours' links follow the change.
+    // Walkability leaves the neighbour tables alone: the closed cell stays linked.
     const auto around = walking->GetNode(3, 2)->GetBFSConnectedNodes();
-    EXPECT_EQ(std::count(around.begin(), around.end(), walking->GetNode(2, 2)), 0);
+    EXPECT_EQ(std::count(around.begin(), around.end(), walking->GetNode(2, 2)), 1);
 
     // A cell without a grid, or a grid without a graph, queues nothing.
     GridNode loose(nullptr, 2, 0, 2, {17.5f, 0.0f, 27.5f});

@@ -140,7 +140,7 @@ TEST_F(ScannedGridTest, CellsWrapTheGraphNodes)
     for (const auto& cell : grid->GetNodes()) {
         ASSERT_NE(cell->GetGraphNode(), nullptr);
         EXPECT_EQ(cell->GetGraphNode(), graph->GetNode(cell->x, cell->z));
-        EXPECT_EQ(grid->GetNode(*cell->GetGraphNode()), cell.get());
+        EXPECT_EQ(grid->GetNode(*cell->GetGraphNode()), cell);
         EXPECT_EQ(cell->Position(), cell->GetGraphNode()->Position());
     }
     EXPECT_EQ(grid->GetNode(0, 0)->Position(), glm::vec3(8.5f, 0.0f, 19.0f));
@@ -173,30 +173,21 @@ TEST_F(ScannedGridTest, NodeAtAWorldPositionRoundsInsideAndTakesTheNearestOutsid
     EXPECT_EQ(Grid(0, 5, graph).GetNode(glm::vec3(8.5f, 0.0f, 19.0f)), nullptr);
 }
 
-TEST_F(ScannedGridTest, ConnectedNeighboursFollowTheGraph)
+// Without walls (the height map has no "NotWalkable" colliders) every raw neighbour is linked,
+// blocked and raised cells included: walkability and climb are the floods' and paths' business.
+TEST_F(ScannedGridTest, WithoutWallsEveryRawNeighbourIsLinked)
 {
-    auto coordinates = [](const std::vector<GridNode*>& cells) {
-        std::vector<std::pair<int, int>> out;
-        for (const GridNode* cell : cells) out.emplace_back(cell->x, cell->z);
-        std::sort(out.begin(), out.end());
-        return out;
-    };
-    using Cells = std::vector<std::pair<int, int>>;
-    // Corner: its diagonal into the blocked cell is cut, so are the corners around it.
-    EXPECT_EQ(coordinates(grid->GetNode(0, 0)->GetBFSConnectedNodes()), (Cells{{0, 1}, {1, 0}}));
-    EXPECT_EQ(coordinates(grid->GetNode(2, 1)->GetBFSConnectedNodes()), (Cells{{2, 0}, {2, 2}, {3, 0}, {3, 1}}));
-    EXPECT_TRUE(grid->GetNode(1, 1)->GetBFSConnectedNodes().empty()) << "a blocked cell has no neighbours";
-    EXPECT_TRUE(grid->GetNode(3, 2)->GetBFSConnectedNodes().empty()) << "a cell too high to climb to";
-
-    const GridNode* cell = grid->GetNode(2, 1);
-    for (const IGridNodeDirection* direction : GridConfigSquare::directions) {
-        const GridNode* linked = cell->GetNode(*direction);
-        const auto all = cell->GetBFSConnectedNodes();
-        EXPECT_EQ(linked != nullptr, std::count(all.begin(), all.end(), cell->GetRawNode(*direction)) == 1)
-            << NameOf(*direction);
+    for (GridNode* cell : grid->GetNodes()) {
+        std::vector<GridNode*> raw;
+        for (const IGridNodeDirection* direction : GridConfigSquare::directions) {
+            GridNode* other = cell->GetRawNode(*direction);
+            EXPECT_EQ(cell->GetNode(*direction), other) << cell->x << ", " << cell->z << " " << NameOf(*direction);
+            if (other) raw.push_back(other);
+        }
+        EXPECT_EQ(cell->GetBFSConnectedNodes(), raw) << "in probing order";
     }
-    EXPECT_EQ(cell->GetRawNode(GridConfigSquare::left), grid->GetNode(1, 1)) << "raw neighbours ignore links";
-    EXPECT_EQ(cell->GetNode(GridConfigSquare::left), nullptr);
+    EXPECT_EQ(grid->GetNode(0, 0)->GetBFSConnectedNodes().size(), 3u);
+    EXPECT_EQ(grid->GetNode(2, 1)->GetRawNode(GridConfigSquare::left), grid->GetNode(1, 1));
 }
 
 TEST_F(ScannedGridTest, InnerPointsAndBoundsSurroundTheCell)
@@ -211,7 +202,7 @@ TEST_F(ScannedGridTest, InnerPointsAndBoundsSurroundTheCell)
     }
     const Brasswick::Engine::Bounds bounds = cell->GetBounds();
     EXPECT_EQ(bounds.center, p);
-    EXPECT_EQ(bounds.Size(), glm::vec3(1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(bounds.Size(), glm::vec3(1.0f, 100.0f, 1.0f));
 
     // The factor is the grid's own configuration's.
     struct WideConfig : IGridConfig {
@@ -231,7 +222,7 @@ TEST_F(ScannedGridTest, InnerPointsAndBoundsSurroundTheCell)
     };
     Grid wide(4, 3, graph, std::make_shared<WideConfig>());
     EXPECT_EQ(wide.GetNode(3, 2)->GetInnerPoints()[3], p + glm::vec3(-0.45f, 0, -0.45f));
-    EXPECT_EQ(wide.GetNode(3, 2)->GetBounds().Size(), glm::vec3(2.0f, 0.0f, 2.0f));
+    EXPECT_EQ(wide.GetNode(3, 2)->GetBounds().Size(), glm::vec3(2.0f, 100.0f, 2.0f));
 }
 
 } // namespace

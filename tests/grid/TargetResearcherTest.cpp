@@ -240,7 +240,7 @@ protected:
         hurt->cell = grid->GetNode(0, 0);
         hurt->entity = Entity<VexilWarrior, VexilWarriorDataBase>();
         Unit("Fallen", vexil, 0)->revivable = true;
-        Unit("Fallen")->cell = grid->GetNode(1, 1);
+        Unit("Fallen")->cell = grid->GetNode(3, 3);
         Unit("Gone", vexil, 0);
         Unit("Drudge", cindral)->entity = Entity<Drudge, DrudgeDataBase>();
         Unit("Envoy", cindral)->entity = Entity<Forgewright, ForgewrightDataBase>();
@@ -286,8 +286,9 @@ protected:
     std::shared_ptr<Player> cindral;
     std::shared_ptr<Player> vexil;
     std::shared_ptr<Player> kyrathi;
-    // A 3 x 3 walking grid with its centre blocked: the centre floods nowhere.
-    ScannedGrid walking{3, 3, {{1, 1}}};
+    // A 4 x 4 walking grid whose corner (3, 3) has only blocked cells around it: nothing
+    // walkable is linked to it.
+    ScannedGrid walking{4, 4, {{2, 2}, {2, 3}, {3, 2}}};
     const Grid* grid = walking.grid.get();
     TurnManager* turns = nullptr;
     std::map<std::string, INode*> cast;

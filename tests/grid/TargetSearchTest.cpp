@@ -934,8 +934,10 @@ TEST_F(TargetSearchTest, TargetActionGivesTheFirstTargetOfTheFirstListSet)
     EXPECT_EQ(cone.targetPositionCone, glm::vec3(2.0f, 0.0f, 3.0f));
 
     TargetAction move;
-    auto path = std::make_shared<GridPath>(std::vector<GridNode*>{grid->GetNode(1, 1), grid->GetNode(1, 2)});
-    auto destination = std::make_shared<BFSData>(grid->GetNode(1, 2), 1.0f);
+    auto path = std::make_shared<GridPath>();
+    path->AddNode(grid->GetNode(1, 1));
+    path->AddNode(grid->GetNode(1, 2));
+    auto destination = std::make_shared<BFSData<GridNode>>(grid->GetNode(1, 2));
     move.AddMove(path, destination);
     EXPECT_EQ(move.Path(), path);
     EXPECT_EQ(move.Destination(), destination);

@@ -1,0 +1,228 @@
+#pragma once
+
+// The flood's steps; included by BFS.h only.
+
+#include "platform/core/Log.h"
+
+namespace Cindral::Dungeon::Grids {
+
+template <class T>
+void BFS<T>::AcquireTables()
+{
+    std::vector<std::unique_ptr<Tables>>& pool = Pool();
+    for (auto it = pool.begin(); it != pool.end(); ++it) {
+        if ((*it)->flags.size() == capacity) {
+            tables = std::move(*it);
+            pool.erase(it);
+            return;
+        }
+    }
+    tables = std::make_unique<Tables>();
+    tables->data.assign(capacity, nullptr);
+    tables->flags.assign(capacity, 0);
+}
+
+template <class T>
+void BFS<T>::ReleaseTables()
+{
+    if (!tables) return;
+    tables->Clear();
+    std::vector<std::unique_ptr<Tables>>& pool = Pool();
+    if (pool.size() < 8) pool.push_back(std::move(tables));
+    tables.reset();
+}
+
+template <class T>
+void BFS<T>::Reset()
+{
+    store = std::make_shared<Store>();
+    const std::size_t wanted = Start ? Index::Capacity(*Start) : 0;
+    if (tables && wanted == capacity) {
+        tables->Clear();
+    } else {
+        ReleaseTables();
+        capacity = wanted;
+        AcquireTables();
+    }
+    hasAllowed = hasExcepted = hasSuper = false;
+    currentRange = 0;
+    ++run;
+}
+
+template <class T>
+void BFS<T>::Mark(const std::unordered_set<T*>& nodes, std::uint8_t flag)
+{
+    for (T* node : nodes) {
+        if (Indexable(node)) Set(Index::Index(*node), flag);
+    }
+}
+
+template <class T>
+void BFS<T>::Calculate()
+{
+    Reset();
+    if (!Start || exceptedNodes.contains(Start)) return;
+    hasAllowed = !allowedNodes.empty();
+    hasExcepted = !exceptedNodes.empty();
+    hasSuper = !superNodes.empty();
+    Mark(allowedNodes, kAllowed);
+    Mark(exceptedNodes, kExcepted);
+    Mark(superNodes, kSuper);
+
+    if (returnStart) {
+        AddNode(nullptr, Start, 0, 0.0f);
+        tables->results.push_back(Start);
+        Set(Index::Index(*Start), kResult);
+    }
+    // One pass per layer.
+    std::vector<T*>& results = tables->results;
+    std::vector<T*>& frontier = tables->frontier;
+    std::vector<T*>& next = tables->next;
+    frontier.push_back(Start);
+    while (!frontier.empty()) {
+        ++currentRange;
+        next.clear();
+        // Past the last layer allowed nothing more is taken.
+        if (range && *range < currentRange) break;
+        for (T* parent : frontier) {
+            const Data* parentData = DataOf(parent);
+            const glm::vec3 from = parentData ? parent->GetPosition() : Start->GetPosition();
+            const float base = parentData ? parentData->totalDistance : 0.0f;
+            for (T* p : GetConnectedNodes(parent)) {
+                if (p == Start || !Indexable(p)) continue;
+                // A node of an earlier layer is never taken again, whatever its distance.
+                const std::size_t index = Index::Index(*p);
+                const std::uint8_t flags = tables->flags[index];
+                if (flags & kResult) continue;
+                float d = 0.0f;
+                if (distance) {
+                    d = base + Horizontal(from, p->GetPosition());
+                    if (d > *distance + 0.01f) continue;
+                }
+                const bool taken = (hasSuper && (flags & kSuper)) ||
+                                   (!(hasExcepted && (flags & kExcepted)) && !(hasAllowed && !(flags & kAllowed)) &&
+                                    !ConstrainedAt(p, index) && AdditionnalCheck(parent, p));
+                if (!taken) continue;
+                if (!(tables->flags[index] & kNext)) {
+                    Set(index, kNext);
+                    next.push_back(p);
+                }
+                AddNodeAt(parent, parentData, p, index, currentRange, d);
+            }
+        }
+        for (T* node : next) {
+            std::uint8_t& flags = tables->flags[Index::Index(*node)];
+            flags = static_cast<std::uint8_t>((flags & ~kNext) | kResult);
+            results.push_back(node);
+        }
+        if (debug) Log("layer " + std::to_string(currentRange) + ": " + std::to_string(next.size()) + " nodes");
+        frontier.swap(next);
+    }
+
+    // Footprints: the cells each reached node occupies.
+    auto addAll = [&](T* node) {
+        if (!Indexable(node)) return;
+        const std::size_t index = Index::Index(*node);
+        if (!(tables->flags[index] & kAll)) {
+            Set(index, kAll);
+            tables->allResults.push_back(node);
+        }
+    };
+    for (Data* data : tables->resultsData) {
+        additional.clear();
+        GetAdditionnalNodes(*data, additional);
+        for (T* node : additional) {
+            if (!node || Contains(node)) continue;
+            data->nodes.push_back(node);
+            if (Indexable(node) && !tables->data[Index::Index(*node)]) {
+                tables->Touch(Index::Index(*node));
+                tables->data[Index::Index(*node)] = data;
+            }
+        }
+        for (T* node : data->nodes) addAll(node);
+    }
+}
+
+template <class T>
+void BFS<T>::AddNode(T* parent, T* node, std::int32_t layer, float travelled)
+{
+    AddNodeAt(parent, parent ? DataOf(parent) : nullptr, node, Index::Index(*node), layer, travelled);
+}
+
+template <class T>
+void BFS<T>::AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled)
+{
+    Data*& entry = tables->data[index];
+    if (entry && travelled > entry->totalDistance) return;
+    if (!entry) {
+        tables->Touch(index);
+        entry = &store->Add(node);
+        tables->resultsData.push_back(entry);
+    }
+    entry->parent = parent;
+    entry->parentData = parentData;
+    entry->totalDistance = travelled;
+    entry->range = layer;
+}
+
+template <class T>
+float BFS<T>::GetDistance(T* parent, T* node) const
+{
+    if (const Data* parentData = DataOf(parent)) {
+        return parentData->totalDistance + Horizontal(parent->GetPosition(), node->GetPosition());
+    }
+    return Horizontal(Start->GetPosition(), node->GetPosition());
+}
+
+template <class T>
+bool BFS<T>::IsConstrained(T* node) const
+{
+    if (tables && Indexable(node)) return ConstrainedAt(node, Index::Index(*node));
+    for (const Constraint& constraint : constraints) {
+        if (constraint && constraint(node)) return true;
+    }
+    return false;
+}
+
+template <class T>
+bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
+{
+    std::uint8_t* cached = &tables->flags[index];
+    if (*cached & kJudged) return (*cached & kConstrained) != 0;
+    bool constrained = false;
+    for (const Constraint& constraint : constraints) {
+        if (constraint && constraint(node)) {
+            constrained = true;
+            break;
+        }
+    }
+    tables->Touch(index);
+    *cached |= static_cast<std::uint8_t>(kJudged | (constrained ? kConstrained : 0));
+    return constrained;
+}
+
+template <class T>
+bool BFS<T>::IsAvailable(T* node) const
+{
+    if (!Indexable(node)) return false;
+    const std::uint8_t flags = tables->flags[Index::Index(*node)];
+    if (hasExcepted && (flags & kExcepted)) return false;
+    if (hasAllowed && !(flags & kAllowed)) return false;
+    return !IsConstrained(node);
+}
+
+template <class T>
+std::shared_ptr<const BFSData<T>> BFS<T>::GetNodeData(const T* node) const
+{
+    const Data* data = DataOf(node);
+    if (!data) return nullptr;
+    return std::shared_ptr<const Data>(store, data);
+}
+
+template <class T>
+void BFS<T>::Log(const std::string& message) const
+{
+    if (debug) Brasswick::Engine::Log::Info("[BFS] " + message);
+}
+
+} // namespace Cindral::Dungeon::Grids

@@ -1,0 +1,12 @@
+#include "grid/BFSGridNodeUtils.h"
+
+#include "grid/GridNode.h"
+
+namespace Cindral::Dungeon::Grids {
+
+bool BFSGridNodeUtils::ConstraintWalkable(GridNode* gridNode)
+{
+    return !gridNode || !gridNode->Walkable();
+}
+
+} // namespace Cindral::Dungeon::Grids
