@@ -1,6 +1,7 @@
 #include "QueryStandIns.h"
 
 #include "entities/IAreaSpawn.h"
+#include "entities/IAreaTrigger.h"
 #include "entities/INodeDungeonEvent.h"
 #include "entities/INodePlayable.h"
 #include "grid/Grid.h"
@@ -9,10 +10,17 @@
 #include "helpers/SearchIAreaSpawnConstraints.h"
 #include "helpers/SearchIAreaSpawnFactory.h"
 #include "helpers/SearchINodeDungeonEventConstraints.h"
+#include "helpers/SearchIAreaTriggerFactory.h"
 #include "hub/Mission.h"
+#include "hub/ObjectiveBattleData.h"
+#include "hub/ObjectiveGoToPosition.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/HeightMapScanSource.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/DungeonManager.h"
 
 namespace QueryTests {
@@ -77,6 +85,46 @@ public:
     std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::Task> GetTaskHide() override { return nullptr; }
 };
 
+// A zone that reacts when entered, over the cells the test gives it.
+class Tripwire : public IAreaTrigger {
+public:
+    std::vector<GridNode*> cells;
+    std::vector<std::shared_ptr<Player>> sides;
+    bool triggered = false;
+    bool once = false;
+    bool whenAlreadyOn = true;
+    Exploration::AWAKE_LEVEL level = Exploration::AWAKE_LEVEL::LEVEL_0;
+
+    std::vector<std::shared_ptr<Player>> GetPlayerTriggerables() const override { return sides; }
+    bool GetIsTriggered() const override { return triggered; }
+    void SetIsTriggered(bool value) override { triggered = value; }
+    bool GetIsActive() const override { return true; }
+    void SetIsActive(bool) override {}
+    bool HasSomethingToTrigger() const override { return true; }
+    bool TriggerOnlyOnce() const override { return once; }
+    bool TriggeredWhenAldreadyOnArea() const override { return whenAlreadyOn; }
+    Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return level; }
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
+    Engine::GameObject* GetSceneObject() const override { return nullptr; }
+    std::vector<glm::vec3> GetCoordinates() const override { return {}; }
+    std::vector<GridNode*>& GetGridNodes() override { return cells; }
+    glm::vec3 GetPosition() const override { return glm::vec3(0.0f); }
+    void SetPosition(const glm::vec3&) override {}
+    glm::vec3 BasePosition() const override { return glm::vec3(0.0f); }
+    Cindral::Dungeon::Interactive::AreaTriggerInfo* GetInfo() const override { return nullptr; }
+    bool IsShown() const override { return true; }
+    bool StopMove() const override { return false; }
+    bool ActiveVexilActivityUI() const override { return false; }
+    bool CanBeTriggeredBy(INode*) const override { return true; }
+};
+
+// A one-cell unit: its footprint anchored on a cell is that cell.
+class Walker : public Probe {
+public:
+    std::vector<GridNode*> GetGridNodes() const override { return cells; }
+    std::vector<GridNode*> GetGridNodes(GridNode* cell) const override { return {cell}; }
+};
+
 // A 10 x 10 battle grid, every cell walkable but (6, 6).
 class AreaQueriesTest : public QueryFixture {
 protected:
@@ -98,11 +146,17 @@ protected:
         graph->Scan(&floor);
         grid = std::make_unique<Cindral::Dungeon::Grids::Grid>(10, 10, graph);
     }
-    ~AreaQueriesTest() override { DungeonManager::mission.reset(); }
+    ~AreaQueriesTest() override
+    {
+        DungeonManager::mission.reset();
+        DungeonManager::dungeonAwakeGauge.reset();
+        Cindral::Dungeon::Battle::BattleManager::room = nullptr;
+    }
 
     GridNode* At(int x, int z) { return grid->GetNode(x, z); }
 
     std::unique_ptr<Cindral::Dungeon::Grids::Grid> grid;
+    std::vector<std::unique_ptr<Tripwire>> zones;
 };
 
 // What is tested: where units may be deployed.
@@ -181,6 +235,70 @@ TEST_F(AreaQueriesTest, EventMarkersAndTheGaugeSwitch)
     EXPECT_TRUE(SearchDungeonConstraints::AwakeningGaugeActive());
     DungeonManager::mission->disableAwakeningGauge = true;
     EXPECT_FALSE(SearchDungeonConstraints::AwakeningGaugeActive());
+}
+
+// What is tested: which zones fire when a unit enters a cell.
+// Actions: a once-only zone, a zone waiting for alarm level 3, a zone ignoring units already
+// on it, a zone of another side, and zones held by two go-to-position objectives; move a unit
+// in and around them, raise the alarm, fire zones, complete the first objective.
+// Expected: each zone fires only as its rule allows, in registry order; a zone of a later
+// objective stays silent until its objective is the current one.
+TEST_F(AreaQueriesTest, AreaTriggersFireByTheirOwnRulesAndTheObjectivesOrder)
+{
+    const auto cindral = Asset<Player>("Player_Cindral");
+    const auto vexil = Asset<Player>("Player_Vexil");
+    auto gauge = std::make_shared<Exploration::DungeonAwakeGauge>();
+    gauge->SetAwakeValue(Exploration::DungeonAwakeGauge::GetAwakeValue(Exploration::AWAKE_LEVEL::LEVEL_2));
+    DungeonManager::dungeonAwakeGauge = gauge;
+    auto zone = [&](std::vector<GridNode*> cells) {
+        auto trigger = std::make_unique<Tripwire>();
+        trigger->cells = std::move(cells);
+        trigger->sides = {cindral};
+        Search::IAreaTriggers.Add(trigger.get());
+        zones.push_back(std::move(trigger));
+        return zones.back().get();
+    };
+    Tripwire* once = zone({At(1, 1)});
+    once->once = true;
+    Tripwire* alarm = zone({At(1, 1)});
+    alarm->level = Exploration::AWAKE_LEVEL::LEVEL_3;
+    Tripwire* hall = zone({At(4, 4), At(5, 4)});
+    hall->whenAlreadyOn = false;
+    Tripwire* theirs = zone({At(1, 1)});
+    theirs->sides = {vexil};
+    Tripwire* first = zone({At(7, 7)});
+    Tripwire* second = zone({At(8, 8)});
+
+    auto* room = Make<Exploration::Room>("Room");
+    room->roomTemplate = Make<Exploration::RoomTemplate>("Template");
+    auto goTo = [](Tripwire* trigger) {
+        auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+        objective->areaTriggers = {trigger};
+        return objective;
+    };
+    const auto firstObjective = goTo(first);
+    room->roomTemplate->data.objectives = {firstObjective, goTo(second)};
+    Cindral::Dungeon::Battle::BattleManager::room = room;
+
+    auto* unit = Make<Walker>("Runner");
+    unit->cells = {At(0, 0)};
+    using Triggers = std::vector<IAreaTrigger*>;
+    auto entering = [&](GridNode* cell) { return Cindral::Config::SearchIAreaTriggerFactory::GetAreaTriggers(cell, unit, cindral); };
+
+    EXPECT_EQ(entering(At(1, 1)), (Triggers{once})) << "alarm 2 holds the level-3 zone back";
+    once->triggered = true;
+    gauge->SetAwakeValue(Exploration::DungeonAwakeGauge::GetAwakeValue(Exploration::AWAKE_LEVEL::LEVEL_3));
+    EXPECT_EQ(entering(At(1, 1)), (Triggers{alarm})) << "the once-only zone has fired";
+    EXPECT_EQ(entering(At(4, 4)), (Triggers{hall})) << "entering from outside";
+    unit->cells = {At(5, 4)};
+    EXPECT_TRUE(entering(At(4, 4)).empty()) << "moving within the zone";
+    EXPECT_EQ(entering(At(7, 7)), (Triggers{first})) << "the current objective's zone";
+    EXPECT_TRUE(entering(At(8, 8)).empty()) << "a later objective's zone";
+    firstObjective->Data()->isCompleted = true;
+    EXPECT_EQ(entering(At(8, 8)), (Triggers{second})) << "its objective is now the current one";
+    EXPECT_TRUE(Cindral::Config::SearchIAreaTriggerFactory::GetAreaTriggers(nullptr, unit, cindral).empty());
+    EXPECT_TRUE(Cindral::Config::SearchIAreaTriggerFactory::GetAreaTriggers(At(1, 1), unit, nullptr).empty());
+
 }
 
 } // namespace
