@@ -7,7 +7,14 @@
 #include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
 #include "entities/NodeUtils.h"
+#include "entities/INodeHacker.h"
+#include "entities/NodeOrbdrone.h"
 #include "helpers/SearchAllConstraints.h"
+#include "helpers/SearchAllFactory.h"
+#include "helpers/SearchINodeHackerConstraints.h"
+#include "platform/scene/GameObject.h"
+
+#include <typeinfo>
 #include "helpers/SearchINodeSkillableConstraints.h"
 
 namespace Cindral::Config {
@@ -54,6 +61,42 @@ bool SearchINodeControllableConstraints::HasOrbdrone(INodeControllable* unit)
 {
     auto drones = unit->GetEquipments().GetEquipmentsBehaviour<Dungeon::Data::EquipmentBehaviourOrbdrone>();
     return drones.begin() != drones.end();
+}
+
+namespace {
+
+// A drone of exactly the drone class, the collector itself or the drone its object carries.
+bool IsDrone(Dungeon::Entities::INodeHacker* collector)
+{
+    const auto* drone = dynamic_cast<const Dungeon::Entities::NodeOrbdrone*>(collector);
+    if (!drone) {
+        const auto* component = dynamic_cast<const Brasswick::Engine::Component*>(collector);
+        const Brasswick::Engine::GameObject* object = component ? component->GetGameObject() : nullptr;
+        drone = object ? object->GetComponent<Dungeon::Entities::NodeOrbdrone>() : nullptr;
+    }
+    return drone && typeid(*drone) == typeid(Dungeon::Entities::NodeOrbdrone);
+}
+
+std::unordered_set<Dungeon::Grids::GridNode*> UnionOfRanges(Dungeon::Entities::INodeControllable* unit, bool drones)
+{
+    std::unordered_set<Dungeon::Grids::GridNode*> cells;
+    for (Dungeon::Entities::INodeHacker* collector : SearchAllFactory::GetAllNodeHackers(unit)) {
+        if (!drones && IsDrone(collector)) continue;
+        cells.merge(SearchINodeHackerConstraints::GetLumivellRange(collector));
+    }
+    return cells;
+}
+
+} // namespace
+
+std::unordered_set<Dungeon::Grids::GridNode*> SearchINodeControllableConstraints::GetMainLumivellRange(INodeControllable* unit)
+{
+    return UnionOfRanges(unit, true);
+}
+
+std::unordered_set<Dungeon::Grids::GridNode*> SearchINodeControllableConstraints::GetWeakLumivellRange(INodeControllable* unit)
+{
+    return UnionOfRanges(unit, false);
 }
 
 } // namespace Cindral::Config

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <unordered_set>
+
+namespace Cindral::Dungeon::Grids {
+class GridNode;
+}
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
 }
@@ -24,6 +29,12 @@ public:
     static bool CanPlay(INodeControllable* unit);
     // One of its items launches a drone.
     static bool HasOrbdrone(INodeControllable* unit);
+
+    // The data-net ranges, computed afresh from the unit's collectors (SearchAllFactory): the
+    // main one joins them all, drones included; the weak one leaves out the drones (exactly
+    // the drone class), so a unit that collects nothing itself has an empty weak range.
+    static std::unordered_set<Dungeon::Grids::GridNode*> GetMainLumivellRange(INodeControllable* unit);
+    static std::unordered_set<Dungeon::Grids::GridNode*> GetWeakLumivellRange(INodeControllable* unit);
 };
 
 } // namespace Cindral::Config

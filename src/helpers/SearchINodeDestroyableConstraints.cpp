@@ -6,7 +6,10 @@
 #include "entities/EntityLife.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodeControllable.h"
 #include "entities/NodeUtils.h"
+#include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchPlayerSide.h"
 
 namespace Cindral::Config {
 
@@ -52,6 +55,28 @@ bool SearchINodeDestroyableConstraints::CanReceiveOpportunityAttack(INodeDestroy
     if (!buffable) return true;
     const Dungeon::Data::BuffContainer& buffs = buffable->GetBuffs();
     return !buffs.Has<Dungeon::Data::BuffStealth>() && !buffs.Has<Dungeon::Data::BuffEscape>();
+}
+
+std::vector<Dungeon::Entities::INodeControllable*> SearchINodeDestroyableConstraints::InLumivellRange(
+    INodeDestroyable* entity)
+{
+    std::vector<Dungeon::Entities::INodeControllable*> found;
+    if (!entity) return found;
+    const std::vector<Dungeon::Grids::GridNode*> footprint = entity->GetGridNodes();
+    if (footprint.empty()) return found;
+    const auto side = SearchPlayerSide::Get();
+    if (!side) return found;
+    for (Dungeon::Entities::INodeControllable* unit : SearchINodeControllableFactory::GetAllActiveAlive(side)) {
+        const auto& range = unit->GetMainLumivellRange();
+        if (!range) continue;
+        for (Dungeon::Grids::GridNode* cell : footprint) {
+            if (range->contains(cell)) {
+                found.push_back(unit);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace Cindral::Config

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 namespace Cindral::Dungeon::Entities {
+class INodeControllable;
 class INodeDestroyable;
-}
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Config {
 
@@ -25,6 +28,9 @@ public:
     static bool HasMaxHpHealth(INodeDestroyable* entity);
     // Not hidden by stealth (any stealth kind) and not escaping.
     static bool CanReceiveOpportunityAttack(INodeDestroyable* entity);
+    // The player's live, active units whose stored main data-net range covers a cell of the
+    // entity's current footprint, in registry order; empty for null.
+    static std::vector<Dungeon::Entities::INodeControllable*> InLumivellRange(INodeDestroyable* entity);
 };
 
 } // namespace Cindral::Config

@@ -3,7 +3,7 @@
 #include "entities/NodeMites.h"
 #include "entities/NodeMitesTrap.h"
 #include "helpers/Search.h"
-#include "helpers/SearchINodeDestroyableConstraints.h"
+#include "helpers/SearchNodeMitesFactory.h"
 
 #include <algorithm>
 
@@ -17,10 +17,8 @@ SearchNodeMitesTrapFactory::Traps SearchNodeMitesTrapFactory::GetAll()
 SearchNodeMitesTrapFactory::Traps SearchNodeMitesTrapFactory::GetAllAvailable()
 {
     std::vector<const Dungeon::Grids::GridNode*> held;
-    for (Dungeon::Entities::NodeMites* swarm : Search::NodeMites.GetAll().ToList()) {
-        if (SearchINodeDestroyableConstraints::NotDead(swarm) && SearchINodeDestroyableConstraints::Active(swarm)) {
-            held.push_back(swarm->GetGridNode());
-        }
+    for (Dungeon::Entities::NodeMites* swarm : SearchNodeMitesFactory::GetAllActiveAlive()) {
+        if (swarm->GetGridNode()) held.push_back(swarm->GetGridNode());
     }
     Traps free = GetAll();
     std::erase_if(free, [&held](Dungeon::Entities::NodeMitesTrap* trap) {

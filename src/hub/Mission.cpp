@@ -26,6 +26,7 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("requiredMissions", requiredMissions);
     archive.Field("additionalRequirements", additionalRequirements);
     archive.Field("isDlcSchismar", isDlcSchismar);
+    archive.Field("disableAwakeningGauge", disableAwakeningGauge);
     archive.Field("dlcSchismarRoomData", dlcSchismarRoomData);
     archive.Field("cinematicPrefab", cinematicPrefab);
     archive.Field("randomSpawnConfig", randomSpawnConfig);

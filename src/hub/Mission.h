@@ -37,6 +37,8 @@ public:
     std::vector<std::shared_ptr<MissionRequirement>> additionalRequirements;
     // A mission of the second content pack's campaign, which has no generated map.
     bool isDlcSchismar = false;
+    // The awakening gauge plays no part in this mission.
+    bool disableAwakeningGauge = false;
     std::shared_ptr<Dungeon::Exploration::RoomData> dlcSchismarRoomData;
     std::string cinematicPrefab;  // template path, empty for none
     // Where the mission's placed objects without a definition draw one; none: the dungeon

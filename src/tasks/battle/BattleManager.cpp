@@ -2,6 +2,7 @@
 
 #include "hub/ObjectiveBattle.h"
 #include "hub/ObjectiveBattleData.h"
+#include "hub/ObjectiveGoToPosition.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
 
@@ -26,6 +27,17 @@ std::shared_ptr<Hub::ObjectiveBattle> BattleManager::GetObjective()
         if (objective && !objective->Data()->isCompleted) return objective;
     }
     return nullptr;
+}
+
+std::vector<std::shared_ptr<Hub::ObjectiveGoToPosition>> BattleManager::GetRemainingObjectivesGoToPosition()
+{
+    std::vector<std::shared_ptr<Hub::ObjectiveGoToPosition>> remaining;
+    if (!room || !room->roomTemplate) return remaining;
+    for (const auto& objective : room->roomTemplate->data.objectives) {
+        auto goTo = std::dynamic_pointer_cast<Hub::ObjectiveGoToPosition>(objective);
+        if (goTo && !goTo->Data()->isCompleted) remaining.push_back(std::move(goTo));
+    }
+    return remaining;
 }
 
 } // namespace Cindral::Dungeon::Battle

@@ -22,6 +22,7 @@ class Room;
 }
 namespace Cindral::Hub {
 class ObjectiveBattle;
+class ObjectiveGoToPosition;
 }
 
 namespace Cindral::Dungeon::Battle {
@@ -54,6 +55,8 @@ public:
     static bool InBattle() { return room != nullptr; }
     // The first objective of the room's template not completed, or null.
     static std::shared_ptr<Hub::ObjectiveBattle> GetObjective();
+    // The go-to-position objectives of the room's template not completed, in list order.
+    static std::vector<std::shared_ptr<Hub::ObjectiveGoToPosition>> GetRemainingObjectivesGoToPosition();
 };
 
 } // namespace Cindral::Dungeon::Battle

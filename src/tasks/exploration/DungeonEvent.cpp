@@ -11,6 +11,7 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("infoboxName", infoboxName);
     // The file's "type" names the asset's class, so the event's kind is written as "eventType".
     archive.Field("eventType", type);
+    archive.Field("autoExecute", autoExecute);
     if (archive.IsReading() && !IsValid(type)) {
         archive.Fail("event '" + name + "': unknown type " + std::to_string(static_cast<int>(type)));
     }

@@ -17,6 +17,8 @@ public:
     std::string node;
     std::string infoboxName;  // localisation term
     TYPE type = TYPE::NONE;  // "eventType" in content files
+    // The event runs by itself when its marker is reached.
+    bool autoExecute = false;
 
     static bool IsValid(TYPE value) { return value >= TYPE::NONE && value <= TYPE::GLYPH; }
 

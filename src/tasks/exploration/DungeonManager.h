@@ -78,6 +78,8 @@ public:
     static Entities::NodePlayer* GetPlayer(Entities::Faction::TYPE factionType);
     // The player's side (faction type 1).
     static Entities::NodePlayer* GetCindral() { return GetPlayer(Entities::Faction::TYPE::CINDRAL); }
+    // The enemy side node; null when the mission has none.
+    static Entities::NodePlayer* GetVexil() { return GetPlayer(Entities::Faction::TYPE::VEXIL); }
     static const std::vector<Entities::INodePlayable*>& GetAllCindralPlayable() { return cindralPlayables; }
     // The player's units standing in the battle and alive.
     static std::vector<Entities::INodePlayable*> GetCindralPlayableInBattleNotDead();

@@ -57,6 +57,13 @@ public:
     void SetDisplay(bool flag);
     int RefreshEventCount() const { return refreshEventCount; }
 
+    // The room's place in the map's flood from the start room: its distance in rooms (-1 until
+    // the map work floods it).
+    struct BFSData {
+        int range = -1;
+    };
+    BFSData bfsData;
+
 private:
     std::shared_ptr<RoomTileData> data;
     Map* map = nullptr;

@@ -2,19 +2,33 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Cindral::Dungeon::Interactive {
 
 class CinematicData;
+class CinematicStep;
 
-// The scripted cinematic of a mission or a battle room. Here its saved state; the steps and
-// their triggers come with the cinematics work.
+// The scripted cinematic of a mission or a battle room: its steps in play order and its saved
+// state; playing them comes with the cinematics work.
 class Cinematic : public Brasswick::Engine::Component {
 public:
+    // The moment a step answers.
+    enum class TRIGGERS : std::int32_t {
+        BATTLE_LAUNCH = 2,
+        BATTLE_TURN_BEGIN = 5,
+        BATTLE_BEFORE_PLAYING = 10,
+        BATTLE_WIN = 50,
+        DUNGEON_START = 90,
+        DUNGEON_IDLE = 100,
+    };
+
     Cinematic();
     ~Cinematic() override;
 
+    std::vector<std::shared_ptr<CinematicStep>> steps;
     std::shared_ptr<CinematicData> data;
 };
 

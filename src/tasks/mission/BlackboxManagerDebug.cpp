@@ -7,6 +7,17 @@
 #include "framework/Log/Console.h"
 #include "framework/Utils/EngineDebug.h"
 #include "framework/input/InputManager.h"
+#include "entities/INode.h"
+#include "entities/INodeBuffable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeSkillable.h"
+#include "entities/Node.h"
+#include "helpers/SearchINodeBuffableFactory.h"
+#include "helpers/SearchINodeDestroyableFactory.h"
+#include "helpers/SearchINodeSkillableFactory.h"
+#include "helpers/SearchNodeFactory.h"
+#include "platform/scene/GameObject.h"
+#include "saves/UniqueId.h"
 #include "platform/core/Log.h"
 #include "saves/SaveDataBaseObject.h"
 #include "saves/SaveResult.h"
@@ -23,6 +34,30 @@ using Brasswick::Log::Console;
 namespace {
 
 using Command = std::string (*)();
+
+// One registry entry of a dump: its object's name (a prefab or content name, never a path or
+// anything the player typed) and its node's unique id, or "no id".
+template <class T>
+std::string EntryText(T* entry)
+{
+    auto* node = dynamic_cast<Entities::INode*>(entry);
+    Entities::Node* grid = node ? node->Get() : nullptr;
+    const auto* component = grid ? grid : dynamic_cast<const Brasswick::Engine::Component*>(entry);
+    Brasswick::Engine::GameObject* object = component ? component->GetGameObject() : nullptr;
+    if (!object) return "(none) [no id]";
+    Saves::UniqueId* id = object->GetComponent<Saves::UniqueId>();
+    const bool known = id && !id->GetGuid().IsEmpty();
+    return object->Name() + " [" + (known ? id->GetGuid().ToString() : std::string("no id")) + "]";
+}
+
+// The heading, then one entry per line in the factory's order.
+template <class List>
+std::string Dump(const char* heading, const List& entries)
+{
+    std::string text = heading;
+    for (auto* entry : entries) text += EntryText(entry) + "\n";
+    return text;
+}
 
 const std::array<std::pair<const char*, Command>, 13>& Commands()
 {
@@ -87,22 +122,22 @@ std::string BlackboxManagerDebug::LogSteps()
 
 std::string BlackboxManagerDebug::LogSearchINodeBuffableFactory()
 {
-    return "SearchINodeBuffableFactory.GetAll()\n";
+    return Dump("SearchINodeBuffableFactory.GetAll()\n", Config::SearchINodeBuffableFactory::GetAll());
 }
 
 std::string BlackboxManagerDebug::LogSearchINodeDestroyableFactory()
 {
-    return "SearchINodeDestroyableFactory.GetAll()\n";
+    return Dump("SearchINodeDestroyableFactory.GetAll()\n", Config::SearchINodeDestroyableFactory::GetAll());
 }
 
 std::string BlackboxManagerDebug::LogSearchINodeSkillableFactory()
 {
-    return "SearchINodeSkillableFactory.GetAll()\n";
+    return Dump("SearchINodeSkillableFactory.GetAll()\n", Config::SearchINodeSkillableFactory::GetAll());
 }
 
 std::string BlackboxManagerDebug::LogSearchNodeFactory()
 {
-    return "SearchNodeFactory.GetAll()\n";
+    return Dump("SearchNodeFactory.GetAll()\n", Config::SearchNodeFactory::GetAll());
 }
 
 std::string BlackboxManagerDebug::LogBlackboxRoutineStacktrace()
