@@ -1,5 +1,7 @@
 #include "entities/NodeBarrierData.h"
 
+#include "entities/BarrierClosedCells.h"
+#include "entities/IEntity.h"
 #include "entities/Barrier.h"
 #include "platform/serialization/Archive.h"
 
@@ -36,6 +38,11 @@ void NodeBarrierData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("nbTurnDeactive", nbTurnDeactive);
     archive.Field("space", space);
     archive.Field("awakeLevel", awakeLevel);
+}
+
+std::vector<Grids::GridNode*> NodeBarrierData::GetUnwalkableNodes() const
+{
+    return BarrierClosedCells::Get(entity ? entity->GetNode() : nullptr, space);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,7 @@
 #include "entities/NodeBarrierWallData.h"
 
+#include "entities/BarrierClosedCells.h"
+#include "entities/IEntity.h"
 #include "entities/BarrierWall.h"
 #include "platform/serialization/Archive.h"
 
@@ -36,6 +38,11 @@ void NodeBarrierWallData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("nbTurnDeactive", nbTurnDeactive);
     archive.Field("space", space);
     archive.Field("awakeLevel", awakeLevel);
+}
+
+std::vector<Grids::GridNode*> NodeBarrierWallData::GetUnwalkableNodes() const
+{
+    return BarrierClosedCells::Get(entity ? entity->GetNode() : nullptr, space);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -5,6 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+namespace Cindral::Dungeon::Grids {
+class GridNode;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -31,6 +36,10 @@ public:
     // The loaded record takes over the entity link.
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // The line of cells the object closes, on or off: its entity's node's root cell and
+    // `space` - 1 more (BarrierClosedCells); empty before the set-up or without a root cell.
+    std::vector<Grids::GridNode*> GetUnwalkableNodes() const;
 
     // Run-time.
     IEntity* entity = nullptr;
