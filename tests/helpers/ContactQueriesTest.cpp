@@ -267,12 +267,13 @@ TEST_F(ContactQueriesTest, CommandersCollectAlongTheWholePathEachArchiveOnce)
 }
 
 // What is tested: the cells reinforcements may use around the commanders.
-// Actions: a commander at (0,0) with a comrade at (2,0) and cell (1,2) blocked; then the
-// commander leaves play. Expected: walkable cells up to 4 away, the comrade's cell included,
-// the commander's own cell and the blocked one not; with no commander, none.
+// Actions: a commander at (0,0) with a comrade at (2,0), cell (1,2) blocked and a second
+// commander on no cell; then the first leaves play. Expected: walkable cells up to 4 away, the
+// comrade's cell included, the commander's own cell and the blocked one not; then none.
 TEST_F(ContactQueriesTest, ReinforcementCellsFloodFourAroundEachCommander)
 {
     NodeForgewright* commander = Commander("Aldren", {0, 0});
+    Placed<NodeForgewright>("Offgrid", cindral);
     Unit("Comrade", cindral, {2, 0});
     const auto cells = SearchINodeControllableFactory::GetReinforcementNodesAroundForgewrights();
     const struct {
