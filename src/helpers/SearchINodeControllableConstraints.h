@@ -8,6 +8,9 @@ class GridNode;
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
 }
+namespace Cindral::Dungeon::Grids {
+class GridNode;
+} // namespace Cindral::Dungeon::Grids
 
 namespace Cindral::Config {
 
@@ -16,6 +19,9 @@ namespace Cindral::Config {
 class SearchINodeControllableConstraints {
 public:
     using INodeControllable = Dungeon::Entities::INodeControllable;
+
+    // Some live, active unit of any side covers the cell.
+    static bool HasINodeControllable(const Dungeon::Grids::GridNode* cell);
 
     static bool Active(INodeControllable* unit);
     // Not dead (life first), then active.

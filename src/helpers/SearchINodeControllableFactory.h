@@ -1,17 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
 class INodeSkillable;
+class INodeTacticalPointCollectable;
 class NodeForgewright;
 class Player;
 } // namespace Cindral::Dungeon::Entities
 namespace Cindral::Dungeon::Grids {
 class GridNode;
-}
+class GridPath;
+class TargetDestroyableSearch;
+} // namespace Cindral::Dungeon::Grids
 
 namespace Cindral::Config {
 
@@ -47,6 +52,32 @@ public:
     // cell when null), each once, in registry order. Empty for a source with no enabled ranged
     // attack: a melee fighter is never held in melee.
     static Units GetMeleeAggro(Dungeon::Entities::INodeSkillable* source, Dungeon::Grids::GridNode* origin);
+
+    // Contact along a path. Lists keyed by a path cell keep the path's order.
+    template <class T> using ByCell = std::vector<std::pair<Dungeon::Grids::GridNode*, std::vector<T*>>>;
+    using Collectables = std::vector<Dungeon::Entities::INodeTacticalPointCollectable*>;
+
+    // The live, active, armed enemies of the targeted unit, each once per enabled opportunity
+    // skill it has not used yet, in registry order.
+    static Units GetAllEnemyCanOpportunity(INodeControllable* targeted);
+    // Per enabled opportunity skill of those enemies, the search by the skill's default rule
+    // when it finds the targeted unit.
+    static std::vector<std::shared_ptr<Dungeon::Grids::TargetDestroyableSearch>>
+    GetAllEnemyCanOpportunityCanTarget(INodeControllable* targeted);
+    // Who strikes the source on its way: each enemy once, at the first cell but the destination
+    // where the source's footprint there meets the enemy's outline. Nothing for a source that
+    // cannot receive such strikes.
+    static ByCell<INodeControllable> GetOpportunityGridNodesWithAttackers(INodeControllable* source,
+                                                                          const Dungeon::Grids::GridPath* path);
+    // For a commander, the collectables whose outline holds a path cell (the destination
+    // included), each at its first such cell.
+    static ByCell<Dungeon::Entities::INodeTacticalPointCollectable>
+    GetGridNodesWithCollectables(INodeControllable* source, const Dungeon::Grids::GridPath* path);
+    // For a commander, the collectables whose outline holds its current cell.
+    static Collectables GetNodeCollectables(INodeControllable* source);
+    // The walkable cells within 4 of each living commander, the cells of the side's units in
+    // reach included (the caller filters them); a commander's own cell is not returned.
+    static std::unordered_set<Dungeon::Grids::GridNode*> GetReinforcementNodesAroundForgewrights();
 };
 
 } // namespace Cindral::Config

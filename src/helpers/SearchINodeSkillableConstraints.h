@@ -1,8 +1,9 @@
 #pragma once
 
 namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
 class INodeSkillable;
-}
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Config {
 
@@ -11,6 +12,11 @@ namespace Cindral::Config {
 class SearchINodeSkillableConstraints {
 public:
     using INodeSkillable = Dungeon::Entities::INodeSkillable;
+
+    // The enemy the unit must attack: its forced target while that one is hostile, active,
+    // alive and not stealthed; else the first unstealthed taunting enemy whose taunt
+    // circle holds a cell of the unit's footprint; else null.
+    static Dungeon::Entities::INodeDestroyable* GetAggroTarget(INodeSkillable* unit);
 
     // It has a move skill whose use check passes (skipped for a free move, which counts even
     // where the turn's rules would forbid it), and is neither disabled nor immobilized.

@@ -10,7 +10,10 @@
 #include "data/BuffImmobilize.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourOpportunityAttack.h"
+#include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillData.h"
 #include "data/SkillContainer.h"
 #include "data/SkillInstance.h"
 #include "entities/CindralLibrary.h"
@@ -806,6 +809,72 @@ TEST_F(TargetSearchTest, MeleeAggroHoldsARangedUnitTouchedByALiveEnemy)
     Kill(*nearArcher);
     EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, nullptr), Units{}) << "the dead hold no one";
     (void)ally;
+}
+
+// A skill that strikes a foe leaving its reach, its default rule hostile within `range`.
+class OpportunityStrike : public Data::ISkill {
+public:
+    explicit OpportunityStrike(float range) : target(std::make_shared<Data::SkillBehaviourTarget>())
+    {
+        Data::SkillBehaviourTarget::Rule rule;
+        rule.targetRelations = {RELATION_TYPE::HOSTILE};
+        rule.range = range;
+        target->rules.push_back(rule);
+        target->Build();
+    }
+    void Initialize(Data::IEquipment*, Data::ISkillable*) override {}
+    void Load(Data::IEquipment*, Data::ISkillable*) override {}
+    Data::IEquipment* GetEquipment() const override { return nullptr; }
+    Data::ISkillable* GetSkillable() const override { return nullptr; }
+    // No asset, under either name of its accessor (the skill work renames it to GetRefSkill).
+    std::shared_ptr<Data::Skill> GetSkill() const { return nullptr; }
+    std::shared_ptr<Data::Skill> GetRefSkill() const { return nullptr; }
+    const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
+    const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
+    const Data::ISkillInfo* GetInfo() const override { return nullptr; }
+    const Data::AttributeConstraints& GetConstraints() const override { return constraints; }
+    Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
+    Data::SkillData* GetData() override { return &data; }
+    const Data::SkillData* GetData() const override { return &data; }
+    std::vector<std::shared_ptr<Data::SkillBehaviour>> GetBehaviours() const override
+    {
+        return {std::make_shared<Data::SkillBehaviourOpportunityAttack>(), target};
+    }
+    void Serialize(Brasswick::Engine::Archive&) override {}
+
+    Data::SkillData data;
+
+private:
+    std::shared_ptr<Data::SkillBehaviourTarget> target;
+    Data::AttributeConstraints constraints;
+    Data::AttributeModifierContainer attributes;
+};
+
+// What is tested: the opportunity searches that find the unit they are asked about.
+// Actions: a near enemy holds a short and a long strike (the short one used), a far enemy a
+// short one; both are asked about the mover. Expected: the near enemy, yielded once for its
+// unused strike, gives one search per strike that reaches the mover; the far one gives none.
+TEST_F(TargetSearchTest, OpportunitySearchesAreThoseWhoseDefaultRuleFindsTheUnit)
+{
+    NodeVexilWarrior* mover = Warrior("Mover", 1, 1, cindral);
+    NodeVexilWarrior* near = Warrior("Near", 2, 2, vexil);
+    NodeVexilWarrior* far = Warrior("Far", 6, 6, vexil);
+    auto used = std::make_shared<OpportunityStrike>(2.0f);
+    used->data.hasOpportunityAttack = true;
+    near->GetSkills().Add(used);
+    near->GetSkills().Add(std::make_shared<OpportunityStrike>(3.0f));
+    far->GetSkills().Add(std::make_shared<OpportunityStrike>(2.0f));
+    using Cindral::Config::SearchINodeControllableFactory;
+    const auto searches = SearchINodeControllableFactory::GetAllEnemyCanOpportunityCanTarget(mover);
+    ASSERT_EQ(searches.size(), 2u) << "both strikes of the near enemy reach the mover";
+    EXPECT_NE(searches[0]->GetResearcher(), searches[1]->GetResearcher()) << "one search per strike";
+    for (const auto& search : searches) {
+        const auto& found = search->GetTargets();
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(), [mover](const auto& info) { return info->GetTarget() == mover; }));
+        EXPECT_EQ(search->GetOriginNode(), onGrid->GetNode(2, 2)) << "searched from the near enemy";
+        EXPECT_TRUE(search->GetNodes().empty()) << "no cells gathered";
+    }
+    EXPECT_TRUE(SearchINodeControllableFactory::GetAllEnemyCanOpportunityCanTarget(nullptr).empty());
 }
 
 // A skill's rule with an area of the test's.
