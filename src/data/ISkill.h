@@ -33,7 +33,7 @@ public:
     // The owner, or none before Initialize.
     virtual ISkillable* GetSkillable() const = 0;
     // The asset it was made from, or the one it was switched to since.
-    virtual std::shared_ptr<Skill> GetSkill() const = 0;
+    virtual std::shared_ptr<Skill> GetRefSkill() const = 0;
     // Switches the skill to another asset (a weapon's calm and angry forms); a skill that holds
     // no asset of its own ignores it.
     virtual void UpdateSkill(const std::shared_ptr<Skill>& /*asset*/) {}

@@ -29,7 +29,7 @@ public:
     void Load(IEquipment* item, ISkillable* skillOwner) override { Initialize(item, skillOwner); }
     IEquipment* GetEquipment() const override { return equipment; }
     ISkillable* GetSkillable() const override { return owner; }
-    std::shared_ptr<Skill> GetSkill() const override { return skill; }
+    std::shared_ptr<Skill> GetRefSkill() const override { return skill; }
     // Takes the asset's behaviours and attributes (the modifiers received stay); the counters,
     // item, owner and flag stay. A null asset changes nothing.
     void UpdateSkill(const std::shared_ptr<Skill>& asset) override;

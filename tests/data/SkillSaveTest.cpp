@@ -43,7 +43,7 @@ protected:
         for (const auto& skill : skills) {
             const auto& all = of.GetAllSkills();
             const bool inSet = std::find(all.begin(), all.end(), skill) != all.end();
-            text += (text.empty() ? "" : " ") + skill->GetSkill()->name + (inSet ? "" : "(copy)");
+            text += (text.empty() ? "" : " ") + skill->GetRefSkill()->name + (inSet ? "" : "(copy)");
         }
         return text;
     }
