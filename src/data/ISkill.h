@@ -25,6 +25,14 @@ class SkillData;
 // the turn; the rest of its contract comes with the skill work.
 class ISkill : public virtual IAttributable, public Brasswick::Engine::Serializable {
 public:
+    ISkill() = default;
+    // A copy is another skill, with a handle of its own.
+    ISkill(const ISkill& other) : IAttributable(other), Brasswick::Engine::Serializable(other) {}
+    ISkill& operator=(const ISkill&) { return *this; }
+
+    // Lives exactly as long as this skill; behaviours shared between display skills keep it
+    // weakly, so a behaviour never reaches a skill that is gone.
+    std::weak_ptr<ISkill* const> GetHandle() const { return handle; }
     // Attaches it to its item (or none) and owner at unit initialisation.
     virtual void Initialize(IEquipment* equipment, ISkillable* owner) = 0;
     // Attaches a skill read from a save to its item (or none) and owner once they are restored.
@@ -66,6 +74,9 @@ public:
     // Rebuilds what the skill derives from its unit's loaded records once a save is restored;
     // a skill that derives nothing does nothing.
     virtual void DidLoad() {}
+
+private:
+    std::shared_ptr<ISkill* const> handle = std::make_shared<ISkill* const>(this);
 };
 
 } // namespace Cindral::Dungeon::Data
