@@ -25,6 +25,14 @@ class SkillData;
 // the turn; the rest of its contract comes with the skill work.
 class ISkill : public virtual IAttributable, public Brasswick::Engine::Serializable {
 public:
+    ISkill() = default;
+    // A copy is another skill, with a handle of its own.
+    ISkill(const ISkill& other) : IAttributable(other), Brasswick::Engine::Serializable(other) {}
+    ISkill& operator=(const ISkill&) { return *this; }
+
+    // Lives exactly as long as this skill; behaviours shared between display skills keep it
+    // weakly, so a behaviour never reaches a skill that is gone.
+    std::weak_ptr<ISkill* const> GetHandle() const { return handle; }
     // Attaches it to its item (or none) and owner at unit initialisation.
     virtual void Initialize(IEquipment* equipment, ISkillable* owner) = 0;
     // Attaches a skill read from a save to its item (or none) and owner once they are restored.
@@ -33,7 +41,7 @@ public:
     // The owner, or none before Initialize.
     virtual ISkillable* GetSkillable() const = 0;
     // The asset it was made from, or the one it was switched to since.
-    virtual std::shared_ptr<Skill> GetSkill() const = 0;
+    virtual std::shared_ptr<Skill> GetRefSkill() const = 0;
     // Switches the skill to another asset (a weapon's calm and angry forms); a skill that holds
     // no asset of its own ignores it.
     virtual void UpdateSkill(const std::shared_ptr<Skill>& /*asset*/) {}
@@ -66,6 +74,9 @@ public:
     // Rebuilds what the skill derives from its unit's loaded records once a save is restored;
     // a skill that derives nothing does nothing.
     virtual void DidLoad() {}
+
+private:
+    std::shared_ptr<ISkill* const> handle = std::make_shared<ISkill* const>(this);
 };
 
 } // namespace Cindral::Dungeon::Data

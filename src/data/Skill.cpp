@@ -1,13 +1,23 @@
 #include "data/Skill.h"
 
+#include "blackbox/BlackboxText.h"
 #include "data/IAttributeConstraint.h"
+#include "data/ISkillBehaviour.h"
 #include "data/SkillBehaviourCooldown.h"
-#include "data/SkillBehaviourCustomGetDamageToDeal.h"
+#include "data/SkillBehaviourCounter.h"
+#include "data/SkillBehaviourIcons.h"
+#include "data/SkillBehaviourMainBar.h"
+#include "data/SkillBehaviourOpportunityAttack.h"
+#include "data/SkillBehaviourOwnerAttributeModifier.h"
+#include "data/SkillBehaviourOwnerBuffable.h"
 #include "data/SkillBehaviourOwnerBuffableBeforeAttack.h"
 #include "data/SkillBehaviourOwnerBuffableInitialize.h"
-#include "data/SkillBehaviourTarget.h"
-#include "data/SkillBehaviourTask.h"
+#include "data/SkillBehaviourSound.h"
+#include "data/SkillBehaviourTacticalPointCost.h"
 #include "data/SkillBehaviourTag.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetBuffable.h"
+#include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourType.h"
 #include "data/SkillBehaviourVessant.h"
 #include "platform/serialization/Archive.h"
@@ -22,10 +32,14 @@ Skill::~Skill() = default;
 std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 {
     std::vector<std::shared_ptr<SkillBehaviour>> held;
-    for (std::shared_ptr<SkillBehaviour> slot :
-         std::initializer_list<std::shared_ptr<SkillBehaviour>>{tag, type, cooldown, target, task, customDamage,
-                                                                ownerBuffableBeforeAttack, ownerBuffableInitialize, vessant}) {
+    for (std::shared_ptr<SkillBehaviour> slot : std::initializer_list<std::shared_ptr<SkillBehaviour>>{
+             icons, sounds, mainBar, tag, type, task, tacticalPointCost, cooldown, target, opportunityAttack, vessant,
+             counter, ownerAttributeModifier, ownerBuffableInitialize, ownerBuffable, ownerBuffableBeforeAttack,
+             targetBuffable}) {
         if (slot) held.push_back(std::move(slot));
+    }
+    for (const auto& extra : customs) {
+        if (extra) held.push_back(extra);
     }
     return held;
 }
@@ -33,15 +47,31 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 void Skill::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
+    archive.Field("icons", icons);
+    archive.Field("sounds", sounds);
+    archive.Field("mainBar", mainBar);
     archive.Field("tag", tag);
     archive.Field("skillType", type);
+    archive.Field("task", task);
+    archive.Field("tacticalPointCost", tacticalPointCost);
     archive.Field("cooldown", cooldown);
     archive.Field("target", target);
-    archive.Field("task", task);
-    archive.Field("customDamage", customDamage);
-    archive.Field("ownerBuffableBeforeAttack", ownerBuffableBeforeAttack);
-    archive.Field("ownerBuffableInitialize", ownerBuffableInitialize);
+    archive.Field("opportunityAttack", opportunityAttack);
     archive.Field("vessant", vessant);
+    archive.Field("counter", counter);
+    archive.Field("ownerAttributeModifier", ownerAttributeModifier);
+    archive.Field("ownerBuffableInitialize", ownerBuffableInitialize);
+    archive.Field("ownerBuffable", ownerBuffable);
+    archive.Field("ownerBuffableBeforeAttack", ownerBuffableBeforeAttack);
+    archive.Field("targetBuffable", targetBuffable);
+    archive.Field("customs", customs);
+    if (archive.IsReading()) {
+        for (const auto& extra : customs) {
+            if (extra && !dynamic_cast<const ISkillBehaviourCustom*>(extra.get())) {
+                archive.Fail("customs: a " + Blackbox::BlackboxText::TypeName(typeid(*extra)) + " is not an extra behaviour");
+            }
+        }
+    }
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
 }

@@ -11,46 +11,76 @@ namespace Cindral::Dungeon::Data {
 class IAttributeConstraint;
 class SkillBehaviour;
 class SkillBehaviourCooldown;
-class SkillBehaviourCustomGetDamageToDeal;
+class SkillBehaviourCounter;
+class SkillBehaviourIcons;
+class SkillBehaviourMainBar;
+class SkillBehaviourOpportunityAttack;
+class SkillBehaviourOwnerAttributeModifier;
+class SkillBehaviourOwnerBuffable;
 class SkillBehaviourOwnerBuffableBeforeAttack;
-class SkillBehaviourTarget;
-class SkillBehaviourTask;
 class SkillBehaviourOwnerBuffableInitialize;
+class SkillBehaviourSound;
+class SkillBehaviourTacticalPointCost;
 class SkillBehaviourTag;
+class SkillBehaviourTarget;
+class SkillBehaviourTargetBuffable;
+class SkillBehaviourTask;
 class SkillBehaviourType;
 class SkillBehaviourVessant;
 
-// A skill asset (content). Here: its tags, kinds of use and cooldown, its own attributes (the
-// stock it consumes, whether it breaks or repairs its item...) and the constraints its values are
-// read with; its other behaviours come with the skill work.
+// A skill asset (content, shared and read-only): a fixed set of optional behaviour slots, each
+// holding at most one behaviour of its kind (or of a kind derived from it), then a list of extra
+// behaviours, its own attributes and the constraints its owner's modifiers are read with. A
+// missing slot means the skill has no such aspect.
 class Skill : public Brasswick::Engine::ContentAsset {
 public:
     Skill();
     ~Skill() override;
 
-    // Any may be absent: no tag, no kind, no cooldown.
+    // The slots, in enumeration order; any may be absent.
+    std::shared_ptr<SkillBehaviourIcons> icons;
+    std::shared_ptr<SkillBehaviourSound> sounds;
+    std::shared_ptr<SkillBehaviourMainBar> mainBar;
     std::shared_ptr<SkillBehaviourTag> tag;
     std::shared_ptr<SkillBehaviourType> type;
-    std::shared_ptr<SkillBehaviourCooldown> cooldown;
-    // Its targeting rules, its task, a damage of its own and the buffs it gives before attacking.
-    std::shared_ptr<SkillBehaviourTarget> target;
     std::shared_ptr<SkillBehaviourTask> task;
-    std::shared_ptr<SkillBehaviourCustomGetDamageToDeal> customDamage;
-    std::shared_ptr<SkillBehaviourOwnerBuffableBeforeAttack> ownerBuffableBeforeAttack;
-    // The buffs the skill gives its owner at initialisation.
-    std::shared_ptr<SkillBehaviourOwnerBuffableInitialize> ownerBuffableInitialize;
+    std::shared_ptr<SkillBehaviourTacticalPointCost> tacticalPointCost;
+    std::shared_ptr<SkillBehaviourCooldown> cooldown;
+    std::shared_ptr<SkillBehaviourTarget> target;
+    std::shared_ptr<SkillBehaviourOpportunityAttack> opportunityAttack;
     // The calm and angry forms of a weapon-spirit skill, on both forms.
     std::shared_ptr<SkillBehaviourVessant> vessant;
+    std::shared_ptr<SkillBehaviourCounter> counter;
+    std::shared_ptr<SkillBehaviourOwnerAttributeModifier> ownerAttributeModifier;
+    // Buffs given to the owner at set-up, on use and just before its attack; buffs given to the
+    // targets. The four are unrelated kinds.
+    std::shared_ptr<SkillBehaviourOwnerBuffableInitialize> ownerBuffableInitialize;
+    std::shared_ptr<SkillBehaviourOwnerBuffable> ownerBuffable;
+    std::shared_ptr<SkillBehaviourOwnerBuffableBeforeAttack> ownerBuffableBeforeAttack;
+    std::shared_ptr<SkillBehaviourTargetBuffable> targetBuffable;
+    // Extra behaviours (ISkillBehaviourCustom kinds), in list order.
+    std::vector<std::shared_ptr<SkillBehaviour>> customs;
     AttributeContainer attributes;
     std::vector<std::shared_ptr<IAttributeConstraint>> constraints;
 
-    // The behaviours its slots hold, in slot order, absent ones left out.
+    // The filled slots in slot order, each once, then `customs` in order.
     std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const;
+    // The first enumerated behaviour that is a T (kinds derived from T count), or null.
+    template <class T>
+    std::shared_ptr<T> Get() const
+    {
+        for (const auto& behaviour : GetBehaviours()) {
+            if (auto typed = std::dynamic_pointer_cast<T>(behaviour)) return typed;
+        }
+        return nullptr;
+    }
+    AttributeContainer& GetAttributes() { return attributes; }
+    const std::vector<std::shared_ptr<IAttributeConstraint>>& GetConstraints() const { return constraints; }
 
     std::string_view TypeName() const override { return "Skill"; }
-    // "tag", "type", "cooldown", "target", "task", "customDamage", "ownerBuffableBeforeAttack",
-    // "ownerBuffableInitialize", "vessant", "attributes" and "constraints" after the asset's own. A content file's
-    // "type" names its asset type, so the kind of use is written as "skillType".
+    // Each slot under its name after the asset's own, then "customs" (each an extra kind),
+    // "attributes" and "constraints". A content file's "type" names its asset type, so the kind
+    // of use is written as "skillType".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

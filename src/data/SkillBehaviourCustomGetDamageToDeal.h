@@ -7,8 +7,8 @@
 namespace Cindral::Dungeon::Data {
 
 // A skill whose damage is not its targeting rule's first value: the damage and its type come
-// from here.
-class SkillBehaviourCustomGetDamageToDeal : public SkillBehaviour {
+// from here. Listed among the skill's extras.
+class SkillBehaviourCustomGetDamageToDeal : public SkillBehaviour, public ISkillBehaviourCustom {
 public:
     Grids::DamageConstant::DAMAGE_TYPE damageType = Grids::DamageConstant::DAMAGE_TYPE::NONE;
     Brasswick::Utils::ValueRangeInt damage;

@@ -17,6 +17,15 @@ std::shared_ptr<ISkill> SkillContainer::Get(SkillBehaviourTag::TAG tag) const
     return nullptr;
 }
 
+std::shared_ptr<ISkill> SkillContainer::GetInAllSkill(SkillBehaviourTag::TAG tag) const
+{
+    for (const auto& skill : skills) {
+        const SkillBehaviourTag* tags = skill->GetBehaviourTag();
+        if (tags && tags->Has(tag)) return skill;
+    }
+    return nullptr;
+}
+
 void SkillContainer::Serialize(Brasswick::Engine::Archive& archive)
 {
     Saves::SaveChecks::Items(archive, "skills", skills);

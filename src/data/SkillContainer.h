@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ISkill.h"
 #include "data/SkillBehaviourTag.h"
 
 #include <algorithm>
@@ -67,6 +68,31 @@ public:
     std::shared_ptr<ISkill> Get(SkillBehaviourTag::TAG tag) const;
     // The move skill (tagged MOVE), or null.
     std::shared_ptr<ISkill> GetSkillMove() const { return Get(SkillBehaviourTag::TAG::MOVE); }
+    // The same search over the whole set (enabled, disabled or neither), in set order.
+    std::shared_ptr<ISkill> GetInAllSkill(SkillBehaviourTag::TAG tag) const;
+    // The enabled skills that have a behaviour of kind T, from the last enabled to the first.
+    template <class T>
+    Skills GetEnabledSkillsBehaviours() const
+    {
+        Skills found;
+        for (auto held = enabledSkills.rbegin(); held != enabledSkills.rend(); ++held) {
+            if (*held && (*held)->template Get<T>()) found.push_back(*held);
+        }
+        return found;
+    }
+    // The behaviours of kind T of the enabled skills from last to first, then of the disabled
+    // ones from last to first; skills without one are passed over.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetSkillsBehaviour() const
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const Skills* list : {&enabledSkills, &disabledSkills}) {
+            for (auto held = list->rbegin(); held != list->rend(); ++held) {
+                if (auto behaviour = *held ? (*held)->template Get<T>() : nullptr) found.push_back(std::move(behaviour));
+            }
+        }
+        return found;
+    }
 
     // "skills", "enabledSkills" and "disabledSkills", the lists naming skills of the set (the
     // document holds each skill once). A save without "enabledSkills" was written when every

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "hub/SLOT.h"
+
 namespace Brasswick::Engine {
 class Archive;
 }
 
 namespace Cindral::Dungeon::Data {
+
+class ISkill;
 
 // The use counters of one run-time skill, saved with it; the skill game effects change them.
 class SkillData {
@@ -22,6 +26,14 @@ public:
     int cooldown = 0;
     // The skill has made its opportunity attack this turn.
     bool hasOpportunityAttack = false;
+    // Back reference to the run-time skill that holds these counters (not saved; last, so the
+    // counters still read in field order).
+    ISkill* skill = nullptr;
+
+    void Initialize(ISkill& owner) { skill = &owner; }
+    void Load(ISkill& owner) { skill = &owner; }
+    // The slot of the skill's equipment; NONE (0) without one.
+    Hub::SLOT GetEquipmentSlot() const;
 
     // Every field by its name; a field missing from an older save keeps its start value.
     void Serialize(Brasswick::Engine::Archive& archive);

@@ -9,11 +9,18 @@
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 #include "platform/serialization/Archive.h"
+#include "blackbox/BlackboxText.h"
+#include "entities/EntityContent.h"
 #include "entities/INodeBuffable.h"
+#include "entities/INodeSkillable.h"
+#include "platform/serialization/Serializer.h"
 #include "saves/SaveChecks.h"
+#include "saves/SaveTypes.h"
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
+#include <unordered_map>
 
 namespace Cindral::Dungeon::Data {
 
@@ -22,6 +29,104 @@ SkillInstance::SkillInstance() = default;
 SkillInstance::SkillInstance(std::shared_ptr<Skill> asset, bool cache) : skill(std::move(asset)), cache(cache)
 {
     CopyAttributes();
+    SetupBehaviours();
+}
+
+namespace {
+
+// The shared behaviour copies of the display skills, per asset. Made on first use and never
+// emptied; each entry keeps its asset alive, so an address is never taken by another asset.
+struct CachedBehaviours {
+    std::shared_ptr<Brasswick::Engine::ContentAsset> keeper;
+    std::vector<std::shared_ptr<SkillBehaviour>> behaviours;
+};
+
+std::unordered_map<const Skill*, CachedBehaviours>& cachedSkillEmptyBehaviors()
+{
+    static std::unordered_map<const Skill*, CachedBehaviours> cache;
+    return cache;
+}
+
+std::string Describe(const Skill* asset)
+{
+    return asset ? "skill \"" + asset->name + "\"" : std::string("a skill");
+}
+
+// A deep copy of one of an asset's behaviours through the serializer the content was loaded
+// with (else the save one): it makes only registered kinds, and references to content assets stay shared.
+std::shared_ptr<SkillBehaviour> DeepCopy(const Skill* asset, const std::shared_ptr<SkillBehaviour>& source)
+{
+    // Skills made in code, outside any content load, copy through the save types, which hold
+    // every behaviour kind as well.
+    const Brasswick::Engine::Serializer* serializer = Entities::EntityContent::GetSerializer();
+    if (!serializer) serializer = &Saves::SaveTypes::GetSerializer();
+    const std::string kind = Blackbox::BlackboxText::TypeName(typeid(*source));
+    std::shared_ptr<SkillBehaviour> from = source;
+    std::shared_ptr<SkillBehaviour> copy;
+    const Brasswick::Engine::SerializeResult result = serializer->Copy(from, copy);
+    if (!result.ok || !copy) throw std::runtime_error(Describe(asset) + ": cannot copy " + kind + ": " + result.error);
+    return copy;
+}
+
+} // namespace
+
+void SkillInstance::SetupBehaviours()
+{
+    behaviours = SkillBehaviourContainer();
+    if (!skill) return;
+    for (const auto& behaviour : skill->GetBehaviours()) AddBehaviour(behaviour);
+}
+
+void SkillInstance::AddBehaviour(const std::shared_ptr<SkillBehaviour>& assetBehaviour)
+{
+    if (!assetBehaviour) return;
+    if (!cache) {
+        behaviours.Add(DeepCopy(skill.get(), assetBehaviour));
+        return;
+    }
+    CachedBehaviours& cached = cachedSkillEmptyBehaviors()[skill.get()];
+    if (!cached.keeper) cached.keeper = Brasswick::Engine::ContentAsset::Owning(skill);
+    const auto shared = std::find_if(cached.behaviours.begin(), cached.behaviours.end(),
+                                     [&](const auto& held) { return typeid(*held) == typeid(*assetBehaviour); });
+    if (shared != cached.behaviours.end()) {
+        behaviours.Add(*shared);
+        return;
+    }
+    auto copy = DeepCopy(skill.get(), assetBehaviour);
+    cached.behaviours.push_back(copy);
+    behaviours.Add(std::move(copy));
+}
+
+void SkillInstance::Attach(IEquipment* item, ISkillable* skillOwner)
+{
+    equipment = item;
+    UpdateSkillable(skillOwner);
+}
+
+void SkillInstance::UpdateSkillable(ISkillable* skillOwner)
+{
+    owner = skillOwner;
+    nodeSkillable = dynamic_cast<Entities::INodeSkillable*>(skillOwner);
+}
+
+void SkillInstance::Initialize(IEquipment* item, ISkillable* skillOwner)
+{
+    Attach(item, skillOwner);
+    for (const auto& behaviour : behaviours.Gets()) behaviour->Initialize(*this);
+    data.Initialize(*this);
+}
+
+void SkillInstance::Load(IEquipment* item, ISkillable* skillOwner)
+{
+    SetupBehaviours();
+    Attach(item, skillOwner);
+    for (const auto& behaviour : behaviours.Gets()) behaviour->Load(*this);
+    data.Load(*this);
+}
+
+void SkillInstance::DidLoad()
+{
+    for (const auto& behaviour : behaviours.Gets()) behaviour->DidLoad();
 }
 
 void SkillInstance::CopyAttributes()
@@ -43,29 +148,26 @@ void SkillInstance::UpdateSkill(const std::shared_ptr<Skill>& asset)
     // attribute added after a modifier would take it into the asset's own object instead.
     CopyAttributes();
     attributes.AddModifiers(modifiers);
+    SetupBehaviours();
+    for (const auto& behaviour : behaviours.Gets()) behaviour->Initialize(*this);
 }
 
 SkillInstance::~SkillInstance() = default;
 
 const SkillBehaviourTag* SkillInstance::GetBehaviourTag() const
 {
-    return skill ? skill->tag.get() : nullptr;
+    return behaviours.Get<SkillBehaviourTag>().get();
 }
 
 const SkillBehaviourType* SkillInstance::GetBehaviourType() const
 {
-    return skill ? skill->type.get() : nullptr;
+    return behaviours.Get<SkillBehaviourType>().get();
 }
 
 const AttributeConstraints& SkillInstance::GetConstraints() const
 {
     static const AttributeConstraints none;
     return skill ? skill->constraints : none;
-}
-
-std::vector<std::shared_ptr<SkillBehaviour>> SkillInstance::GetBehaviours() const
-{
-    return skill ? skill->GetBehaviours() : std::vector<std::shared_ptr<SkillBehaviour>>{};
 }
 
 int SkillInstance::GetLimitUseInTurn() const

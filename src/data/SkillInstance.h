@@ -2,17 +2,22 @@
 
 #include "data/AttributeModifierContainer.h"
 #include "data/ISkill.h"
+#include "data/SkillBehaviourContainer.h"
 #include "data/SkillData.h"
 #include "data/SkillInfo.h"
 
+namespace Cindral::Dungeon::Entities {
+class INodeSkillable;
+}
+
 namespace Cindral::Dungeon::Data {
 
-// The run-time skill made from a skill asset, with no owner until the unit initialises it. Its
-// attributes start as the asset's. `cache` false gives the skill private copies of the asset's
-// behaviours (which come with the skill work), true shares them per asset. Here: the tag and
-// kind behaviours hold nothing that changes in play, so the asset's own are read. Its asset, its
-// attributes, its counters and the flag are saved; item and owner are the restored unit's again
-// on Load.
+// The run-time skill made from a skill asset, with no owner until the unit initialises it. It
+// holds its own deep copies of the asset's behaviours; with `cache` (display skills: skill trees,
+// equipment shown in the hub) every caching skill of one asset shares one copy per behaviour
+// class, kept for the whole run. Its attributes start as the asset's. Its asset, its attributes,
+// its counters and the flag are saved; the copies are rebuilt and item and owner are the
+// restored unit's again on Load.
 class SkillInstance : public ISkill {
 public:
     // For the save reader; Load makes it usable.
@@ -20,18 +25,20 @@ public:
     SkillInstance(std::shared_ptr<Skill> skill, bool cache);
     ~SkillInstance() override;
 
-    void Initialize(IEquipment* item, ISkillable* skillOwner) override
-    {
-        equipment = item;
-        owner = skillOwner;
-    }
-    // Nothing of the skill is rebuilt from its asset yet, so it attaches as Initialize does.
-    void Load(IEquipment* item, ISkillable* skillOwner) override { Initialize(item, skillOwner); }
+    // Binds owner (and the owner as a grid entity when it is one) and item, then the behaviours
+    // from last to first, then the counters' back reference.
+    void Initialize(IEquipment* item, ISkillable* skillOwner) override;
+    // Rebuilds the copies, then binds as Initialize does; the restored counters stay.
+    void Load(IEquipment* item, ISkillable* skillOwner) override;
+    void DidLoad() override;
+    // Another owner; nothing else changes.
+    void UpdateSkillable(ISkillable* skillOwner);
     IEquipment* GetEquipment() const override { return equipment; }
     ISkillable* GetSkillable() const override { return owner; }
-    std::shared_ptr<Skill> GetSkill() const override { return skill; }
-    // Takes the asset's behaviours and attributes (the modifiers received stay); the counters,
-    // item, owner and flag stay. A null asset changes nothing.
+    Entities::INodeSkillable* GetNodeSkillable() const { return nodeSkillable; }
+    std::shared_ptr<Skill> GetRefSkill() const override { return skill; }
+    // Takes the asset's behaviours (new copies, initialised) and attributes (the modifiers
+    // received stay); the counters, item, owner and flag stay. A null asset changes nothing.
     void UpdateSkill(const std::shared_ptr<Skill>& asset) override;
     const SkillBehaviourTag* GetBehaviourTag() const override;
     const SkillBehaviourType* GetBehaviourType() const override;
@@ -40,11 +47,13 @@ public:
     AttributeModifierContainer& GetAttributes() override { return attributes; }
     SkillData* GetData() override { return &data; }
     const SkillData* GetData() const override { return &data; }
-    std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const override;
+    std::vector<std::shared_ptr<SkillBehaviour>> GetBehaviours() const override { return behaviours.GetAll(); }
+    const SkillBehaviourContainer& GetBehaviourContainer() const { return behaviours; }
     // Its `AttributeSkillLimitUseInTurn` (the asset's, with its modifiers), truncated (none or
     // 0: unlimited), raised by the owner's `BuffEquipmentLimitUsePerTurn` buffs when the skill
     // belongs to an item.
     int GetLimitUseInTurn() const override;
+    int GetCooldown() const { return data.cooldown; }
     ISkillable* GetOwner() const { return owner; }
     bool IsCached() const { return cache; }
 
@@ -55,11 +64,17 @@ public:
 private:
     // The asset's attributes, as the skill's own.
     void CopyAttributes();
+    // New copies of the asset's behaviours (shared ones with the cache).
+    void SetupBehaviours();
+    void AddBehaviour(const std::shared_ptr<SkillBehaviour>& assetBehaviour);
+    void Attach(IEquipment* item, ISkillable* skillOwner);
 
     std::shared_ptr<Skill> skill;
     bool cache = false;
+    SkillBehaviourContainer behaviours;
     IEquipment* equipment = nullptr;
     ISkillable* owner = nullptr;
+    Entities::INodeSkillable* nodeSkillable = nullptr;
     AttributeModifierContainer attributes;
     SkillData data;
     SkillInfo info{this};

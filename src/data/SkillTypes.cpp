@@ -1,6 +1,15 @@
 #include "data/DataTypes.h"
 
 #include "data/SkillBehaviourCooldown.h"
+#include "data/SkillBehaviourCounter.h"
+#include "data/SkillBehaviourIcons.h"
+#include "data/SkillBehaviourMainBar.h"
+#include "data/SkillBehaviourOpportunityAttack.h"
+#include "data/SkillBehaviourOwnerAttributeModifier.h"
+#include "data/SkillBehaviourOwnerBuffable.h"
+#include "data/SkillBehaviourSound.h"
+#include "data/SkillBehaviourTacticalPointCost.h"
+#include "data/SkillBehaviourTargetBuffable.h"
 #include "data/SkillBehaviourCooldownBrainCanister.h"
 #include "data/SkillBehaviourCooldownHealingClaw.h"
 #include "data/SkillBehaviourCooldownPrismShield.h"
@@ -27,6 +36,11 @@ using Skills = DataTypes::Family<SkillBehaviourTag, SkillBehaviourType, SkillBeh
 using EnhancedSkills = DataTypes::Family<SkillBehaviourCooldownBrainCanister, SkillBehaviourCooldownSanctusCanister,
                                          SkillBehaviourCooldownScanner, SkillBehaviourCooldownHealingClaw,
                                          SkillBehaviourCooldownPrismShield, SkillBehaviourOwnerBuffableInitialize>;
+// The presentation, cost, marker, owner-modifier and buff-list slots.
+using SkillSlots = DataTypes::Family<SkillBehaviourIcons, SkillBehaviourSound, SkillBehaviourMainBar,
+                                     SkillBehaviourTacticalPointCost, SkillBehaviourOpportunityAttack,
+                                     SkillBehaviourCounter, SkillBehaviourOwnerAttributeModifier,
+                                     SkillBehaviourOwnerBuffable, SkillBehaviourTargetBuffable>;
 
 } // namespace
 
@@ -34,6 +48,7 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
 {
     bool ok = Skills::RegisterContent(content);
     ok = EnhancedSkills::RegisterContent(content) && ok;
+    ok = SkillSlots::RegisterContent(content) && ok;
     return ok;
 }
 
@@ -41,6 +56,7 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Skills::RegisterSaved(types);
     EnhancedSkills::RegisterSaved(types);
+    SkillSlots::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

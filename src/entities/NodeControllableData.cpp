@@ -291,7 +291,7 @@ void NodeControllableData::SerializeSkillEquipments(Brasswick::Engine::Archive& 
             const auto found = std::find_if(items.begin(), items.end(), [item](const auto& held) { return held.get() == item; });
             positions.push_back(item && found != items.end() ? static_cast<int>(found - items.begin()) : -1);
             if (item && found == items.end()) {
-                const auto asset = skill->GetSkill();
+                const auto asset = skill->GetRefSkill();
                 Brasswick::Engine::Log::Warning("Unit " + UnitName(node) + ": skill '" + (asset ? asset->name : std::string()) +
                                                 "' belongs to an item the unit does not hold; it is saved without one");
             }

@@ -151,7 +151,7 @@ public:
     void Load(Data::IEquipment*, Data::ISkillable*) override {}
     Data::IEquipment* GetEquipment() const override { return nullptr; }
     Data::ISkillable* GetSkillable() const override { return nullptr; }
-    std::shared_ptr<Data::Skill> GetSkill() const override { return nullptr; }
+    std::shared_ptr<Data::Skill> GetRefSkill() const override { return nullptr; }
     const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
     const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
     const Data::ISkillInfo* GetInfo() const override { return nullptr; }
@@ -183,7 +183,7 @@ std::string Names(const Data::SkillContainer::Skills& skills)
 {
     std::string text;
     for (const auto& skill : skills) {
-        const std::string& name = skill->GetSkill()->name;
+        const std::string& name = skill->GetRefSkill()->name;
         text += (text.empty() ? "" : " ") + name.substr(name.rfind(' ') + 1);
     }
     return text;

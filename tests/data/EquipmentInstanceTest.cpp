@@ -349,7 +349,7 @@ TEST_F(EquipmentInstanceTest, PreviewItemsBuildSharedSkillsForThePlaceholderOwne
     preview->Initialize(&placeholder);
     std::vector<std::string> names;
     for (const auto& skill : preview->GetAdditionalSkills()) {
-        names.push_back(skill->GetSkill()->name);
+        names.push_back(skill->GetRefSkill()->name);
         EXPECT_TRUE(std::dynamic_pointer_cast<SkillInstance>(skill)->IsCached());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Warrior Slash", "Warrior Sweep"}));

@@ -50,7 +50,7 @@ public:
 std::vector<std::string> SkillNames(const IEquipment& item)
 {
     std::vector<std::string> names;
-    for (const auto& skill : item.GetAdditionalSkills()) names.push_back(skill->GetSkill()->name);
+    for (const auto& skill : item.GetAdditionalSkills()) names.push_back(skill->GetRefSkill()->name);
     return names;
 }
 

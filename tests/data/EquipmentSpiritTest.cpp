@@ -89,7 +89,7 @@ TEST_F(EquipmentSpiritTest, ASpiritOfThreeRagesOnTheThirdUseAndCalmsOnTheFourth)
         Use(blade, strike);
         EXPECT_EQ(Level(*blade), use.level);
         EXPECT_EQ(Angry(*blade), use.angry);
-        EXPECT_EQ(strike->GetSkill()->name, use.form);
+        EXPECT_EQ(strike->GetRefSkill()->name, use.form);
         EXPECT_EQ(strike->GetLimitUseInTurn(), use.limit) << "the attributes follow the form, raised by 1";
         EXPECT_EQ(strike->GetEquipment(), blade.get());
         EXPECT_EQ(strike->GetData()->nbUseInFight, 7);
@@ -106,7 +106,7 @@ TEST_F(EquipmentSpiritTest, ASpiritOfZeroIsAngryAtOnceAndAgainAfterEveryUse)
     const auto blade = Carry("Test Restless Blade");
     const auto strike = MainSkill(*blade);
     EXPECT_TRUE(Angry(*blade));
-    EXPECT_EQ(strike->GetSkill()->name, "Test Spirit Strike") << "the form only changes on a use";
+    EXPECT_EQ(strike->GetRefSkill()->name, "Test Spirit Strike") << "the form only changes on a use";
     for (int use = 1; use <= 2; ++use) {
         SCOPED_TRACE(use);
         Cindral::Dungeon::Actions::ActionEquipmentBehaviourVessantUse action(
@@ -115,7 +115,7 @@ TEST_F(EquipmentSpiritTest, ASpiritOfZeroIsAngryAtOnceAndAgainAfterEveryUse)
         action.ManageSteps();
         EXPECT_EQ(Level(*blade), 0);
         EXPECT_TRUE(Angry(*blade));
-        EXPECT_EQ(strike->GetSkill()->name, "Test Spirit Strike Angry");
+        EXPECT_EQ(strike->GetRefSkill()->name, "Test Spirit Strike Angry");
     }
     EXPECT_EQ(blade->GetDefaultData().nbUseInTurn, 0) << "the action alone counts no use";
 }
@@ -132,7 +132,7 @@ TEST_F(EquipmentSpiritTest, TheResetLeavesEverySpiritAtZeroAndEverySpiritSkillCa
     for (int i = 0; i < 3; ++i) Use(raging, MainSkill(*raging));
     Use(raised, MainSkill(*raised));
     Use(satchel, MainSkill(*satchel));
-    ASSERT_EQ(MainSkill(*raging)->GetSkill()->name, "Test Spirit Strike Angry");
+    ASSERT_EQ(MainSkill(*raging)->GetRefSkill()->name, "Test Spirit Strike Angry");
     // A skill in its angry form that belongs to no item is not the reset's to calm.
     auto loose = std::make_shared<SkillInstance>(Asset<Skill>("Test Spirit Strike Angry"), false);
     loose->Initialize(nullptr, &unit);
@@ -142,10 +142,10 @@ TEST_F(EquipmentSpiritTest, TheResetLeavesEverySpiritAtZeroAndEverySpiritSkillCa
     for (const auto& item : {raging, raised}) {
         EXPECT_EQ(Level(*item), 0);
         EXPECT_FALSE(Angry(*item));
-        for (const auto& skill : item->GetAdditionalSkills()) EXPECT_NE(skill->GetSkill()->name, "Test Spirit Strike Angry");
+        for (const auto& skill : item->GetAdditionalSkills()) EXPECT_NE(skill->GetRefSkill()->name, "Test Spirit Strike Angry");
     }
     for (const auto& item : {raging, raised, satchel}) EXPECT_EQ(item->GetDefaultData().nbUseInTurn, 0);
-    EXPECT_EQ(loose->GetSkill()->name, "Test Spirit Strike Angry");
+    EXPECT_EQ(loose->GetRefSkill()->name, "Test Spirit Strike Angry");
     EXPECT_EQ(satchel->GetData<EquipmentBehaviourConsumableData>()->itemsInStock, 1) << "stock is not refilled";
 
     // A reset on a unit whose spirit item has lost its skills still lowers the spirit.

@@ -43,7 +43,7 @@ protected:
         for (const auto& skill : skills) {
             const auto& all = of.GetAllSkills();
             const bool inSet = std::find(all.begin(), all.end(), skill) != all.end();
-            text += (text.empty() ? "" : " ") + skill->GetSkill()->name + (inSet ? "" : "(copy)");
+            text += (text.empty() ? "" : " ") + skill->GetRefSkill()->name + (inSet ? "" : "(copy)");
         }
         return text;
     }
@@ -101,6 +101,34 @@ TEST_F(SkillSaveTest, ListsAndCountersComeBackAndAnOlderSaveStillLoads)
     EXPECT_EQ(fresh.nbUseInTurn, 0);
     EXPECT_EQ(fresh.cooldown, 0);
     EXPECT_FALSE(fresh.hasOpportunityAttack);
+}
+
+// What is tested: a restored skill rebuilds its behaviour copies on Load and keeps its counters.
+// Actions: count uses on a skill, save the container, read it back and load the skills.
+// Expected: the counters as saved, copies distinct from the saved skill's, bound to the loaded one.
+TEST_F(SkillSaveTest, LoadRebuildsTheCopiesAndKeepsTheRestoredCounters)
+{
+    SkillContainer skills;
+    skills.Add(Instance("Sample Strike"));
+    const auto saved = skills.GetAllSkills()[0];
+    saved->GetData()->nbUseTotal = 5;
+    saved->GetData()->cooldown = 2;
+    const auto written = Write(skills);
+
+    SkillContainer loaded;
+    Read(written, loaded);
+    ASSERT_EQ(loaded.GetAllSkills().size(), 1u);
+    const auto back = loaded.GetAllSkills()[0];
+    EXPECT_EQ(back->GetRefSkill(), saved->GetRefSkill()) << "the asset is shared";
+    EXPECT_EQ(back->GetData()->nbUseTotal, 5);
+    EXPECT_EQ(back->GetData()->cooldown, 2);
+    EXPECT_EQ(back->GetData()->skill, back.get());
+    const auto copies = back->GetBehaviours();
+    ASSERT_EQ(copies.size(), saved->GetBehaviours().size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_NE(copies[i], saved->GetBehaviours()[i]) << i;
+        EXPECT_EQ(copies[i]->GetSkill(), back.get()) << i;
+    }
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(DefinitionTest, CreateMakesTheCopysOwnItemsAndSkillsOnceInOrder)
     EXPECT_EQ(items[0]->GetRefEquipment(), items[2]->GetRefEquipment()) << "assets are shared, items are not";
 
     std::vector<std::string> skills;
-    for (const auto& skill : copy->GetSkills()) skills.push_back(skill->GetSkill()->name);
+    for (const auto& skill : copy->GetSkills()) skills.push_back(skill->GetRefSkill()->name);
     EXPECT_EQ(skills, (std::vector<std::string>{"Warrior Slash", "Warrior Sweep", "Stride"})) << "the move skill last";
 
     auto unplaced = Copy(Definition<VexilWarriorDataBase>("Vexil Warrior Unplaced"));

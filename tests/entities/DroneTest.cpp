@@ -28,7 +28,7 @@ using DroneTest = EntityTests::ContentFixture;
 std::vector<std::shared_ptr<Skill>> AssetsOf(const std::vector<std::shared_ptr<ISkill>>& made)
 {
     std::vector<std::shared_ptr<Skill>> assets;
-    for (const auto& skill : made) assets.push_back(skill ? skill->GetSkill() : nullptr);
+    for (const auto& skill : made) assets.push_back(skill ? skill->GetRefSkill() : nullptr);
     return assets;
 }
 
@@ -57,7 +57,7 @@ TEST_F(DroneTest, ADroneCopyMakesItsItemsAndSkillsOnceWithTheMoveSkillLast)
         EXPECT_EQ(copy->skillMoveInstance != nullptr, c.move);
         if (c.move) {
             EXPECT_EQ(yielded.back(), copy->skillMoveInstance);
-            EXPECT_EQ(yielded.back()->GetSkill(), copy->GetSkillMove());
+            EXPECT_EQ(yielded.back()->GetRefSkill(), copy->GetSkillMove());
         }
     }
 }
@@ -118,9 +118,9 @@ TEST_F(DroneTest, AFailedCreateLeavesNoHalfFilledListsBehind)
         std::set<std::shared_ptr<Skill>> assets;
         std::size_t made = 0;
         for (const auto& skill : c.skills(*copy)) {
-            if (skill->GetSkill() == nullptr) continue;
+            if (skill->GetRefSkill() == nullptr) continue;
             ++made;
-            assets.insert(skill->GetSkill());
+            assets.insert(skill->GetRefSkill());
         }
         EXPECT_GT(made, 0u);
         EXPECT_EQ(made, assets.size()) << "each authored skill made once";
@@ -157,7 +157,7 @@ TEST_F(DroneTest, TwoTurretsOfOneDefinitionOwnSeparateSkillsAndLives)
     ASSERT_EQ(a.skills.GetAllSkills().size(), 1u);
     ASSERT_EQ(b.skills.GetAllSkills().size(), 1u);
     EXPECT_NE(a.skills.GetAllSkills()[0], b.skills.GetAllSkills()[0]);
-    EXPECT_EQ(a.skills.GetAllSkills()[0]->GetSkill(), b.skills.GetAllSkills()[0]->GetSkill());
+    EXPECT_EQ(a.skills.GetAllSkills()[0]->GetRefSkill(), b.skills.GetAllSkills()[0]->GetRefSkill());
 
     a.skills.Disable(a.skills.GetAllSkills()[0]);
     EXPECT_TRUE(b.skills.IsEnabled(b.skills.GetAllSkills()[0]));

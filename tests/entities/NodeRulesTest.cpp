@@ -156,7 +156,7 @@ protected:
     static std::shared_ptr<Data::ISkill> Named(INodeSkillable& unit, const std::string& name)
     {
         for (const auto& skill : unit.GetSkills().GetAllSkills()) {
-            if (skill->GetSkill() && skill->GetSkill()->name == name) return skill;
+            if (skill->GetRefSkill() && skill->GetRefSkill()->name == name) return skill;
         }
         ADD_FAILURE() << "no skill " << name;
         return nullptr;
@@ -164,7 +164,7 @@ protected:
     static std::vector<std::string> Names(const std::vector<std::shared_ptr<Data::ISkill>>& skills)
     {
         std::vector<std::string> names;
-        for (const auto& skill : skills) names.push_back(skill ? skill->GetSkill()->name : "<null>");
+        for (const auto& skill : skills) names.push_back(skill ? skill->GetRefSkill()->name : "<null>");
         return names;
     }
     static void Scan(INodeDestroyable& unit)
@@ -356,9 +356,9 @@ TEST_F(NodeRulesTest, TheBestBaseAttackHasTheHighestAveragePredictedDamage)
         std::shared_ptr<Grids::TargetDestroyableInfo> info;
         int min = -1;
         int max = -1;
-        const auto filter = [&](const Data::ISkill& skill) { return c.allowed.contains(skill.GetSkill()->name); };
+        const auto filter = [&](const Data::ISkill& skill) { return c.allowed.contains(skill.GetRefSkill()->name); };
         const auto best = Rules::GetBestBaseAttackOn(duellist, c.on, info, min, max, filter);
-        EXPECT_EQ(best ? best->GetSkill()->name : std::string("<none>"), c.best ? c.best : "<none>") << c.what;
+        EXPECT_EQ(best ? best->GetRefSkill()->name : std::string("<none>"), c.best ? c.best : "<none>") << c.what;
         EXPECT_EQ(min, c.min) << c.what;
         EXPECT_EQ(max, c.max) << c.what;
         if (!best) {
@@ -378,9 +378,9 @@ TEST_F(NodeRulesTest, TheBestBaseAttackHasTheHighestAveragePredictedDamage)
     EXPECT_EQ(info->GetTarget(), target);
     (void)nearer;
 
-    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetSkill()->name, "Duel Cut");
+    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetRefSkill()->name, "Duel Cut");
     duellist->GetSkills().Disable(Named(*duellist, "Duel Cut"));
-    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetSkill()->name, "Duel Thrust") << "enabled skills only";
+    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetRefSkill()->name, "Duel Thrust") << "enabled skills only";
     duellist->GetLife()->Set(EntityLife::TYPE::HEALTH, 0);
     EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist), nullptr) << "dead";
     EXPECT_EQ(Rules::GetBestBaseAttackOn(duellist, target, info), nullptr) << "dead";

@@ -341,7 +341,7 @@ TEST_F(UnitBaseTest, ARestoredRecordReconnectsAndEachUnitGetsItsOwnTreeInstance)
         ASSERT_EQ(back.size(), skills.size());
         for (std::size_t i = 0; i < back.size(); ++i) {
             EXPECT_NE(back[i], skills[i]) << i;
-            EXPECT_EQ(back[i]->GetSkill(), skills[i]->GetSkill()) << i;
+            EXPECT_EQ(back[i]->GetRefSkill(), skills[i]->GetRefSkill()) << i;
             EXPECT_EQ(back[i]->GetSkillable(), unit) << i;
         }
         EXPECT_EQ(record.activeBehavior->behaviorTree, "Vexil/MeleeAggressive");
@@ -472,8 +472,8 @@ TEST_F(UnitBaseTest, SkillsAreSavedWithTheirItemAndWhetherTheyAreDisabled)
     ASSERT_EQ(back.size(), names.size());
     for (std::size_t i = 0; i < back.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        ASSERT_NE(back[i]->GetSkill(), nullptr);
-        EXPECT_EQ(back[i]->GetSkill()->name, names[i]);
+        ASSERT_NE(back[i]->GetRefSkill(), nullptr);
+        EXPECT_EQ(back[i]->GetRefSkill()->name, names[i]);
         EXPECT_NE(back[i], before[i]);
         EXPECT_EQ(back[i]->GetSkillable(), unit);
         const bool ofTheGlaive = i == 3;

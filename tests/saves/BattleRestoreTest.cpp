@@ -116,7 +116,7 @@ public:
     void Serialize(Brasswick::Engine::Archive&) override {}
     Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
     Cindral::Dungeon::Data::ISkillable* GetSkillable() const override { return nullptr; }
-    std::shared_ptr<Cindral::Dungeon::Data::Skill> GetSkill() const override { return nullptr; }
+    std::shared_ptr<Cindral::Dungeon::Data::Skill> GetRefSkill() const override { return nullptr; }
     const Cindral::Dungeon::Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
     const Cindral::Dungeon::Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
     const Cindral::Dungeon::Data::ISkillInfo* GetInfo() const override { return nullptr; }

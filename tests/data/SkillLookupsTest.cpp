@@ -1,0 +1,158 @@
+#include "helpers/QueryStandIns.h"
+
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/ISkillExtensions.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourMainBar.h"
+#include "data/SkillBehaviourSound.h"
+#include "data/SkillBehaviourTacticalPointCost.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourType.h"
+#include "data/SkillData.h"
+#include "data/SkillInstance.h"
+#include "data/SkillSoundExtension.h"
+#include "gameeffects/GameEffectISkillBattleReset.h"
+#include "gameeffects/GameEffectISkillCooldownDecrement.h"
+#include "gameeffects/GameEffectISkillTurnReset.h"
+#include "gameeffects/GameEffectISkillUse.h"
+#include "gameeffects/GameEffectISkillUseOpportunityAttack.h"
+
+#include <gtest/gtest.h>
+
+namespace SkillTests {
+namespace {
+
+using namespace QueryTests;
+using TAG = Data::SkillBehaviourTag::TAG;
+using DAMAGE_TYPE = Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE;
+namespace Effects = Cindral::Dungeon::Blackbox::GameEffects;
+
+class SkillLookupsTest : public QueryFixture {
+protected:
+    std::shared_ptr<Data::ISkill> Bound(const std::string& name, Probe& owner)
+    {
+        auto skill = std::make_shared<Data::SkillInstance>(Asset<Data::Skill>(name), false);
+        skill->Initialize(nullptr, &owner);
+        return skill;
+    }
+    static std::vector<std::string> Names(const Data::SkillContainer::Skills& skills)
+    {
+        std::vector<std::string> names;
+        for (const auto& skill : skills) names.push_back(skill->GetRefSkill()->name);
+        return names;
+    }
+};
+
+// The container's searches: by tag over enabled skills or the whole set, the enabled skills
+// having a kind from last to first, and a kind's behaviours over enabled then disabled skills,
+// each from last to first.
+TEST_F(SkillLookupsTest, ContainerSearchesByTagAndKindWalkTheirOwnOrders)
+{
+    Probe& owner = *Make("owner");
+    Data::SkillContainer skills;
+    const auto strike = Bound("Sample Strike", owner);
+    const auto shot = Bound("Sample Shot", owner);
+    const auto mend = Bound("Sample Mend", owner);
+    const auto stride = Bound("Sample Stride", owner);
+    for (const auto& skill : {strike, shot, mend, stride}) skills.Add(skill);
+    skills.Disable(strike);
+    skills.Disable(stride);
+
+    EXPECT_EQ(skills.Get(TAG::BASE_ATTACK), nullptr) << "a disabled skill is passed over";
+    EXPECT_EQ(skills.GetInAllSkill(TAG::BASE_ATTACK), strike);
+    EXPECT_EQ(skills.GetInAllSkill(TAG::ORBDRONE_EXTRACT), nullptr);
+    EXPECT_EQ(Names(skills.GetEnabledSkillsBehaviours<Data::SkillBehaviourMainBar>()),
+              (std::vector<std::string>{"Sample Mend", "Sample Shot"}));
+    EXPECT_TRUE(skills.GetEnabledSkillsBehaviours<Data::SkillBehaviourTacticalPointCost>().size() == 1);
+
+    const auto sounds = skills.GetSkillsBehaviour<Data::SkillBehaviourSound>();
+    std::vector<Data::ISkill*> owners;
+    for (const auto& sound : sounds) owners.push_back(sound->GetSkill());
+    EXPECT_EQ(owners, (std::vector<Data::ISkill*>{mend.get(), shot.get(), stride.get(), strike.get()}));
+}
+
+// The extensions read the skill's kinds and first targeting values: the damage type only for
+// attacks, the aggro rule only for ranged attacks not exempt from it.
+TEST_F(SkillLookupsTest, ExtensionsReadTargetValuesDamageTypeAndAggroRule)
+{
+    Probe& owner = *Make("owner");
+    const auto shot = Bound("Sample Shot", owner);
+    ASSERT_NE(Data::ISkillExtensions::GetFirstTargetValue(*shot), nullptr);
+    EXPECT_EQ(Data::ISkillExtensions::GetFirstTargetValue(*shot)->value.max, 5);
+    ASSERT_NE(Data::ISkillExtensions::GetSecondTargetValue(*shot), nullptr);
+    EXPECT_EQ(Data::ISkillExtensions::GetSecondTargetValue(*shot)->value.max, 2);
+    EXPECT_EQ(Data::ISkillExtensions::GetTargetValue(*shot, 2), nullptr) << "outside the rules";
+    const auto stride = Bound("Sample Stride", owner);
+    EXPECT_EQ(Data::ISkillExtensions::GetFirstTargetValue(*stride), nullptr) << "no target behaviour";
+
+    struct Row {
+        const char* skill;
+        DAMAGE_TYPE damage;
+        bool aggro;
+    };
+    const std::vector<Row> rows{
+        {"Sample Shot", DAMAGE_TYPE{40}, true},
+        {"Sample Strike", DAMAGE_TYPE{40}, false},
+        {"Sample Mend", DAMAGE_TYPE::NONE, false},
+        {"Sample Stride", DAMAGE_TYPE::NONE, false},
+    };
+    for (const Row& row : rows) {
+        const auto skill = Bound(row.skill, owner);
+        EXPECT_EQ(Data::ISkillExtensions::GetDamageType(*skill), row.damage) << row.skill;
+        EXPECT_EQ(Data::ISkillExtensions::UseAggroMeleeRule(*skill), row.aggro) << row.skill;
+    }
+    // A ranged attack exempt from the rule.
+    auto exempt = std::make_shared<Data::SkillInstance>(Asset<Data::Skill>("Sample Shot"), false);
+    exempt->Initialize(nullptr, &owner);
+    const_cast<Data::SkillBehaviourType*>(exempt->GetBehaviourType())->types.push_back(
+        Data::SkillBehaviourType::TYPE::IGNORE_MELEE_RULE);
+    EXPECT_FALSE(Data::ISkillExtensions::UseAggroMeleeRule(*exempt));
+    EXPECT_TRUE(Data::ISkillExtensions::UseAggroMeleeRule(*shot)) << "the change stays on that skill's copy";
+}
+
+// Sounds of an asset: its selection and use events, none without a sound behaviour.
+TEST_F(SkillLookupsTest, AssetSoundsAreTheSoundBehavioursOrNone)
+{
+    EXPECT_EQ(Data::SkillSoundExtension::GetSelectionSound(Asset<Data::Skill>("Sample Shot")),
+              std::optional<std::string>("event:/SFX/UI_Skill_Select_Range"));
+    EXPECT_EQ(Data::SkillSoundExtension::GetUseSound(Asset<Data::Skill>("Sample Shot")),
+              std::optional<std::string>("event:/SFX/M_Blaster_Shot"));
+    EXPECT_EQ(Data::SkillSoundExtension::GetSelectionSound(Asset<Data::Skill>("Sample Vigil")), std::nullopt);
+    EXPECT_EQ(Data::SkillSoundExtension::GetUseSound(nullptr), std::nullopt);
+}
+
+// Counters through the skill effects on a real skill (2 uses a turn, a cooldown of 2):
+// use it twice, reset the turn, decrement past 0, reset the battle.
+// The first use starts no cooldown, the second sets 2; the resets clear their own counters and
+// the total is never reset.
+TEST_F(SkillLookupsTest, CountersMoveThroughTheSkillEffects)
+{
+    Probe& owner = *Make("owner");
+    const auto strike = Bound("Sample Strike", owner);
+    const Data::SkillData& data = *strike->GetData();
+    ASSERT_EQ(strike->GetLimitUseInTurn(), 2);
+
+    Effects::GameEffectISkillUse(strike, 1.0f, 1, 1).Apply();
+    EXPECT_EQ(data.cooldown, 0) << "one use left";
+    Effects::GameEffectISkillUseOpportunityAttack(strike).Apply();
+    Effects::GameEffectISkillUse(strike, 1.0f, 2, 2).Apply();
+    EXPECT_EQ(data.cooldown, 2);
+    EXPECT_EQ(data.nbUseInFight, 2);
+    EXPECT_EQ(strike->GetRemainingUseInTurn(), 0);
+    EXPECT_TRUE(data.hasOpportunityAttack);
+
+    Effects::GameEffectISkillTurnReset(strike).Apply();
+    EXPECT_EQ(data.nbUseInTurn, 0);
+    EXPECT_EQ(data.nbUse, 0.0f);
+    EXPECT_FALSE(data.hasOpportunityAttack);
+    EXPECT_EQ(data.nbUseInFight, 2) << "kept until the battle reset";
+    for (int turn = 0; turn < 3; ++turn) Effects::GameEffectISkillCooldownDecrement(strike).Apply();
+    EXPECT_EQ(data.cooldown, 0) << "stops at 0";
+    Effects::GameEffectISkillBattleReset(strike).Apply();
+    EXPECT_EQ(data.nbUseInFight, 0);
+    EXPECT_EQ(data.nbUseTotal, 2) << "never reset";
+}
+
+} // namespace
+} // namespace SkillTests
