@@ -88,9 +88,8 @@ public:
     void Load(Data::IEquipment*, Data::ISkillable*) override {}
     Data::IEquipment* GetEquipment() const override { return nullptr; }
     Data::ISkillable* GetSkillable() const override { return nullptr; }
-    // No asset, under either name of its accessor (the skill work renames it to GetRefSkill).
-    std::shared_ptr<Data::Skill> GetSkill() const { return nullptr; }
-    std::shared_ptr<Data::Skill> GetRefSkill() const { return nullptr; }
+    // No asset.
+    std::shared_ptr<Data::Skill> GetRefSkill() const override { return nullptr; }
     const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
     const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
     const Data::ISkillInfo* GetInfo() const override { return nullptr; }
