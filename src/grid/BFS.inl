@@ -132,7 +132,8 @@ void BFS<T>::Calculate()
                 }
                 const bool taken = (hasSuper && (flags & kSuper)) ||
                                    (!(hasExcepted && (flags & kExcepted)) && !(hasAllowed && !(flags & kAllowed)) &&
-                                    !ConstrainedAt(p, index) && AdditionnalCheck(parent, p));
+                                    !((flags & kJudged) ? (flags & kConstrained) != 0 : ConstrainedAt(p, index)) &&
+                                    AdditionnalCheck(parent, p));
                 if (!taken) continue;
                 if (!(flagTable[index] & kNext)) {
                     Set(index, kNext);
