@@ -38,7 +38,11 @@ public:
     using Constraint = std::function<bool(T*)>;
 
     explicit BFS(T* start) : Start(start) {}
-    virtual ~BFS() { ReleaseTables(); }
+    virtual ~BFS()
+    {
+        ReleaseTables();
+        ReleaseStore();
+    }
     BFS(const BFS&) = delete;
     BFS& operator=(const BFS&) = delete;
 
@@ -50,7 +54,14 @@ public:
     std::unordered_set<T*> exceptedNodes;
     std::unordered_set<T*> superNodes;
 
-    virtual void AddConstraint(Constraint predicate) { constraints.push_back(std::move(predicate)); }
+    virtual void AddConstraint(Constraint predicate)
+    {
+        // A plain function is called straight, not through the wrapper.
+        using Function = bool (*)(T*);
+        const Function* function = predicate.template target<Function>();
+        plainConstraints.push_back(function ? *function : nullptr);
+        constraints.push_back(std::move(predicate));
+    }
     const std::vector<Constraint>& GetConstraints() const { return constraints; }
 
     void Calculate();
@@ -84,6 +95,9 @@ protected:
         return {linked.data(), linked.size()};
     }
     virtual bool AdditionnalCheck(T* /*parent*/, T* /*node*/) { return true; }
+    // False when GetAdditionnalNodes never adds a cell this run, so each node occupies itself
+    // alone and the footprint pass can be skipped.
+    virtual bool HasFootprints() const { return true; }
 
     void AddNode(T* parent, T* node, std::int32_t layer, float travelled);
     float GetDistance(T* parent, T* node) const;
@@ -92,19 +106,26 @@ protected:
 
 private:
     using Index = BFSNodeIndex<T>;
-    // Data in blocks that never move, so parent links stay valid as the flood grows.
-    // Data in blocks that never move, so parent links stay valid as the flood grows.
+    // Data in blocks that never move, so parent links stay valid as the flood grows. A store
+    // nobody else holds any more is emptied and kept for the next flood, blocks and all.
     struct Store {
         std::vector<std::vector<Data>> blocks;
+        std::size_t current = 0;
         Data& Add(T* node)
         {
-            if (blocks.empty() || blocks.back().size() == blocks.back().capacity()) {
+            while (current < blocks.size() && blocks[current].size() == blocks[current].capacity()) ++current;
+            if (current == blocks.size()) {
                 // Small first, as most floods are a unit's move range.
                 const std::size_t room = blocks.empty() ? 64 : 512;
                 blocks.emplace_back();
                 blocks.back().reserve(room);
             }
-            return blocks.back().emplace_back(node);
+            return blocks[current].emplace_back(node);
+        }
+        void Clear()
+        {
+            for (std::vector<Data>& block : blocks) block.clear();
+            current = 0;
         }
     };
     enum Flag : std::uint8_t {
@@ -153,6 +174,13 @@ private:
         static std::vector<std::unique_ptr<Tables>> pool;
         return pool;
     }
+    static std::vector<std::shared_ptr<Store>>& StorePool()
+    {
+        static std::vector<std::shared_ptr<Store>> pool;
+        return pool;
+    }
+    void AcquireStore();
+    void ReleaseStore();
     void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled);
     bool ConstrainedAt(T* node, std::size_t index) const;
     void AcquireTables();
@@ -178,6 +206,7 @@ private:
     }
 
     std::vector<Constraint> constraints;
+    std::vector<bool (*)(T*)> plainConstraints;
     std::shared_ptr<Store> store;
     std::size_t capacity = 0;
     std::unique_ptr<Tables> tables;

@@ -33,9 +33,35 @@ void BFS<T>::ReleaseTables()
 }
 
 template <class T>
+void BFS<T>::AcquireStore()
+{
+    ReleaseStore();
+    std::vector<std::shared_ptr<Store>>& pool = StorePool();
+    if (pool.empty()) {
+        store = std::make_shared<Store>();
+    } else {
+        store = std::move(pool.back());
+        pool.pop_back();
+    }
+}
+
+template <class T>
+void BFS<T>::ReleaseStore()
+{
+    // Data handed out keeps its store; only one nobody holds is taken back.
+    if (!store) return;
+    if (store.use_count() == 1) {
+        store->Clear();
+        std::vector<std::shared_ptr<Store>>& pool = StorePool();
+        if (pool.size() < 8) pool.push_back(std::move(store));
+    }
+    store.reset();
+}
+
+template <class T>
 void BFS<T>::Reset()
 {
-    store = std::make_shared<Store>();
+    AcquireStore();
     const std::size_t wanted = Start ? Index::Capacity(*Start) : 0;
     if (tables && wanted == capacity) {
         tables->Clear();
@@ -74,6 +100,10 @@ void BFS<T>::Calculate()
         tables->results.push_back(Start);
         Set(Index::Index(*Start), kResult);
     }
+    const bool footprints = HasFootprints();
+    // Raw tables: the lists below never touch them, so they need not be read again per step.
+    std::uint8_t* const flagTable = tables->flags.data();
+    const float limit = distance ? *distance + 0.01f : 0.0f;
     // One pass per layer.
     std::vector<T*>& results = tables->results;
     std::vector<T*>& frontier = tables->frontier;
@@ -86,40 +116,49 @@ void BFS<T>::Calculate()
         if (range && *range < currentRange) break;
         for (T* parent : frontier) {
             const Data* parentData = DataOf(parent);
-            const glm::vec3 from = parentData ? parent->GetPosition() : Start->GetPosition();
+            // Positions only matter when distances are measured.
+            const glm::vec3 from = !distance ? glm::vec3(0.0f) : parentData ? parent->GetPosition() : Start->GetPosition();
             const float base = parentData ? parentData->totalDistance : 0.0f;
             for (T* p : GetConnectedNodes(parent)) {
                 if (p == Start || !Indexable(p)) continue;
                 // A node of an earlier layer is never taken again, whatever its distance.
                 const std::size_t index = Index::Index(*p);
-                const std::uint8_t flags = tables->flags[index];
+                const std::uint8_t flags = flagTable[index];
                 if (flags & kResult) continue;
                 float d = 0.0f;
                 if (distance) {
                     d = base + Horizontal(from, p->GetPosition());
-                    if (d > *distance + 0.01f) continue;
+                    if (d > limit) continue;
                 }
                 const bool taken = (hasSuper && (flags & kSuper)) ||
                                    (!(hasExcepted && (flags & kExcepted)) && !(hasAllowed && !(flags & kAllowed)) &&
-                                    !ConstrainedAt(p, index) && AdditionnalCheck(parent, p));
+                                    !((flags & kJudged) ? (flags & kConstrained) != 0 : ConstrainedAt(p, index)) &&
+                                    AdditionnalCheck(parent, p));
                 if (!taken) continue;
-                if (!(tables->flags[index] & kNext)) {
+                if (!(flagTable[index] & kNext)) {
                     Set(index, kNext);
                     next.push_back(p);
                 }
                 AddNodeAt(parent, parentData, p, index, currentRange, d);
             }
         }
+        const std::uint8_t reached = footprints ? kResult : static_cast<std::uint8_t>(kResult | kAll);
         for (T* node : next) {
-            std::uint8_t& flags = tables->flags[Index::Index(*node)];
-            flags = static_cast<std::uint8_t>((flags & ~kNext) | kResult);
+            std::uint8_t& flags = flagTable[Index::Index(*node)];
+            flags = static_cast<std::uint8_t>((flags & ~kNext) | reached);
             results.push_back(node);
         }
         if (debug) Log("layer " + std::to_string(currentRange) + ": " + std::to_string(next.size()) + " nodes");
         frontier.swap(next);
     }
 
-    // Footprints: the cells each reached node occupies.
+    // Footprints: the cells each reached node occupies. Without any, each reached node stands
+    // for itself alone, in the order reached.
+    if (!footprints) {
+        if (returnStart) Set(Index::Index(*Start), kAll);
+        tables->allResults.assign(results.begin(), results.end());
+        return;
+    }
     auto addAll = [&](T* node) {
         if (!Indexable(node)) return;
         const std::size_t index = Index::Index(*node);
@@ -190,8 +229,8 @@ bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
     std::uint8_t* cached = &tables->flags[index];
     if (*cached & kJudged) return (*cached & kConstrained) != 0;
     bool constrained = false;
-    for (const Constraint& constraint : constraints) {
-        if (constraint && constraint(node)) {
+    for (std::size_t i = 0; i < constraints.size(); ++i) {
+        if (plainConstraints[i] ? plainConstraints[i](node) : constraints[i] && constraints[i](node)) {
             constrained = true;
             break;
         }

@@ -51,10 +51,20 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
     case ALGO::ALLAROUND: {
         scratch.clear();
         const Grid* grid = node->GetGrid();
-        if (grid) {
-            for (const IGridNodeDirection* direction : grid->GetConfig().GetAvailableDirection()) {
-                if (GridNode* raw = node->GetRawNode(*direction)) scratch.push_back(raw);
+        if (!grid) return {};
+        if (grid != rawGrid || rawRun != Run()) {
+            rawGrid = grid;
+            rawRun = Run();
+            rawOffsets.clear();
+            // A grid below resolution 1 has no raw neighbours.
+            if (grid->GetConfig().GetGridResolution() >= 1) {
+                for (const IGridNodeDirection* direction : grid->GetConfig().GetAvailableDirection()) {
+                    rawOffsets.push_back(direction->GetOffset());
+                }
             }
+        }
+        for (const glm::ivec3& offset : rawOffsets) {
+            if (GridNode* raw = grid->GetNode(node->x + offset.x, node->y + offset.y, node->z + offset.z)) scratch.push_back(raw);
         }
         return {scratch.data(), scratch.size()};
     }

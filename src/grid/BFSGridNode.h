@@ -4,6 +4,8 @@
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -60,11 +62,16 @@ protected:
     void GetAdditionnalNodes(const Data& data, std::vector<GridNode*>& cells) override;
     std::span<GridNode* const> GetConnectedNodes(GridNode* node) override;
     bool AdditionnalCheck(GridNode* parent, GridNode* node) override;
+    bool HasFootprints() const override { return size > 1; }
 
 private:
     bool CheckFootprint(GridNode* node) const;
 
     std::vector<GridNode*> scratch;
+    // ALLAROUND's steps, read from the grid's layout once per run and grid.
+    std::vector<glm::ivec3> rawOffsets;
+    const Grid* rawGrid = nullptr;
+    std::uint32_t rawRun = 0;
     // The footprint check's answer per anchor for the current run (0 unknown, 1 yes, 2 no): it
     // depends on the anchor alone, and each anchor is met from several parents.
     mutable std::vector<std::uint8_t> footprint;

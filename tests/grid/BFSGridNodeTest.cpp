@@ -89,6 +89,10 @@ TEST_F(FloodTest, StartLayersAndDistances)
     ASSERT_NE(open->GetNodeData(Cell(3, 2)), nullptr);
     EXPECT_EQ(open->GetNodeData(Cell(3, 2))->range, 0);
     EXPECT_EQ(open->GetNodeData(Cell(4, 3))->parentData, open->GetNodeData(Cell(3, 2)).get());
+    // A one-cell unit occupies what it reaches, the start included, in the order reached.
+    EXPECT_EQ(open->GetAllNodes(), open->GetNodes());
+    EXPECT_TRUE(open->ContainsAll(Cell(3, 2)));
+    EXPECT_FALSE(open->ContainsAll(Cell(0, 0)));
 
     auto far = Flood(0, 0);
     far->distance = 3.0f;
@@ -156,6 +160,19 @@ TEST_F(FloodTest, ParentsOfOneLayer)
     EXPECT_EQ(flood->GetNodes(), first);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->node, Cell(5, 4)) << "data handed out outlives the run";
+    // ... and the flood itself: later floods from elsewhere must not write over it.
+    const GridNode* keptParent = kept->parent;
+    const float keptDistance = kept->totalDistance;
+    flood.reset();
+    for (int run = 0; run < 3; ++run) {
+        auto other = Flood(0, 0);
+        other->distance = 8.0f;
+        other->Calculate();
+        ASSERT_TRUE(other->Contains(Cell(5, 4)));
+    }
+    EXPECT_EQ(kept->node, Cell(5, 4));
+    EXPECT_EQ(kept->parent, keptParent);
+    EXPECT_EQ(kept->totalDistance, keptDistance);
 }
 
 // The walkable predicate keeps the flood on open cells and, recognised by identity, turns the
