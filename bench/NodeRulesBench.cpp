@@ -100,7 +100,7 @@ struct Battle {
         NodeVexilWarrior* unit = SpawnOnCell<VexilWarrior>(
             app, units, content.FindByName<VexilWarriorDataBase>("Vexil Warrior Duellist"), grid.GetNode(x, z), side);
         for (const auto& skill : unit->GetSkills().GetAllSkills()) {
-            if (!enabled.contains(skill->GetSkill()->name)) unit->GetSkills().Disable(skill);
+            if (!enabled.contains(skill->GetRefSkill()->name)) unit->GetSkills().Disable(skill);
         }
         return unit;
     }

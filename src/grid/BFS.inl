@@ -142,7 +142,7 @@ void BFS<T>::Calculate()
                 AddNodeAt(parent, parentData, p, index, currentRange, d);
             }
         }
-        const std::uint8_t reached = footprints ? kResult : static_cast<std::uint8_t>(kResult | kAll);
+        const std::uint8_t reached = footprints ? static_cast<std::uint8_t>(kResult) : static_cast<std::uint8_t>(kResult | kAll);
         for (T* node : next) {
             std::uint8_t& flags = flagTable[Index::Index(*node)];
             flags = static_cast<std::uint8_t>((flags & ~kNext) | reached);

@@ -226,7 +226,9 @@ TEST_F(FloodTest, SizeTwoFootprints)
     EXPECT_TRUE(flood->Contains(Cell(4, 3))) << "a closed cell of the start's footprint";
     EXPECT_TRUE(flood->Contains(Cell(4, 2)));
     for (GridNode* anchor : flood->GetNodes()) {
-        if (!flood->startGridNodes.contains(anchor)) EXPECT_TRUE(Hangs(*flood, anchor)) << anchor->ToString();
+        if (!flood->startGridNodes.contains(anchor)) {
+            EXPECT_TRUE(Hangs(*flood, anchor)) << anchor->ToString();
+        }
     }
     const struct {
         int x, z;
