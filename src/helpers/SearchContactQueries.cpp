@@ -135,15 +135,21 @@ SearchINodeControllableFactory::GetOpportunityGridNodesWithAttackers(INodeContro
     auto* destroyable = dynamic_cast<INodeDestroyable*>(source);
     if (!destroyable || !path || !SearchINodeDestroyableConstraints::CanReceiveOpportunityAttack(destroyable))
         return found;
+    // Nothing changes while the path is walked, so the attackers and their outlines are read once.
+    const Units enemies = GetAllEnemyCanOpportunity(source);
+    std::vector<std::vector<GridNode*>> outlines;
+    outlines.reserve(enemies.size());
+    for (auto* enemy : enemies) outlines.push_back(INodeExtension::GetOutlineGridNodes(enemy, true, nullptr));
     std::vector<INodeControllable*> placed;
     const auto& cells = path->GetPath();
     for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
         GridNode* cell = cells[i];
         if (!cell) continue;
         const auto footprint = source->GetGridNodes(cell);
-        for (auto* enemy : GetAllEnemyCanOpportunity(source)) {
+        for (std::size_t k = 0; k < enemies.size(); ++k) {
+            INodeControllable* enemy = enemies[k];
             if (Contains(placed, enemy)) continue;
-            const auto outline = INodeExtension::GetOutlineGridNodes(enemy, true, nullptr);
+            const auto& outline = outlines[k];
             const bool meets = std::any_of(outline.begin(), outline.end(),
                                            [&footprint](const GridNode* c) { return Contains(footprint, c); });
             if (!meets) continue;
