@@ -27,6 +27,7 @@
 #include "data/SkillBehaviourDescription.h"
 #include "data/SkillBehaviourInfo.h"
 #include "data/SkillBehaviourInfoDisplay.h"
+#include "data/SkillBehaviourOrbdroneDescription.h"
 #include "data/SkillInfoDefault.h"
 #include "tasks/attacks/SkillI2LocItem.h"
 #include "tasks/attacks/SkillStat.h"
@@ -51,7 +52,8 @@ using SkillSlots = DataTypes::Family<SkillBehaviourIcons, SkillBehaviourSound, S
 
 // Skill descriptions, info display and use checks: the slots, their text items, stat rows and
 // the check kinds.
-using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourInfoDisplay, SkillBehaviourInfo,
+using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourOrbdroneDescription,
+                                     SkillBehaviourInfoDisplay, SkillBehaviourInfo,
                                      SkillInfoDefault, Attacks::SkillI2LocItem, Attacks::SkillStat>;
 
 } // namespace

@@ -11,13 +11,13 @@ class ISkill;
 namespace Cindral::Dungeon::Attacks {
 
 // One stat row of a skill's info panel, bound to the run-time skill it reads. Here: only the
-// binding; the rows' kinds come with the attack skills.
+// binding; the row kinds, which derive from it, come with the attack skills.
 class SkillStat : public Brasswick::Engine::Serializable {
 public:
     SkillStat();
     ~SkillStat() override;
 
-    void Initialize(Data::ISkill* skill);
+    virtual void Initialize(Data::ISkill* skill);
     // The skill last bound, or none once it is gone.
     Data::ISkill* GetSkill() const;
 
