@@ -5,7 +5,10 @@
 #include "data/ISkillBehaviour.h"
 #include "data/SkillBehaviourCooldown.h"
 #include "data/SkillBehaviourCounter.h"
+#include "data/SkillBehaviourDescription.h"
 #include "data/SkillBehaviourIcons.h"
+#include "data/SkillBehaviourInfo.h"
+#include "data/SkillBehaviourInfoDisplay.h"
 #include "data/SkillBehaviourMainBar.h"
 #include "data/SkillBehaviourOpportunityAttack.h"
 #include "data/SkillBehaviourOwnerAttributeModifier.h"
@@ -33,7 +36,7 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 {
     std::vector<std::shared_ptr<SkillBehaviour>> held;
     for (std::shared_ptr<SkillBehaviour> slot : std::initializer_list<std::shared_ptr<SkillBehaviour>>{
-             icons, sounds, mainBar, tag, type, task, tacticalPointCost, cooldown, target, opportunityAttack, vessant,
+             description, icons, sounds, mainBar, infoDisplay, tag, info, type, task, tacticalPointCost, cooldown, target, opportunityAttack, vessant,
              counter, ownerAttributeModifier, ownerBuffableInitialize, ownerBuffable, ownerBuffableBeforeAttack,
              targetBuffable}) {
         if (slot) held.push_back(std::move(slot));
@@ -47,10 +50,13 @@ std::vector<std::shared_ptr<SkillBehaviour>> Skill::GetBehaviours() const
 void Skill::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
+    archive.Field("description", description);
     archive.Field("icons", icons);
     archive.Field("sounds", sounds);
     archive.Field("mainBar", mainBar);
+    archive.Field("infoDisplay", infoDisplay);
     archive.Field("tag", tag);
+    archive.Field("info", info);
     archive.Field("skillType", type);
     archive.Field("task", task);
     archive.Field("tacticalPointCost", tacticalPointCost);
@@ -74,6 +80,10 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
     }
     archive.Field("attributes", attributes);
     archive.Field("constraints", constraints);
+    // Checked once every field is read, so a broken field is the error a file reports.
+    if (archive.ReadsContentFile() && (!info || !info->info)) {
+        archive.Fail(info ? "info: the slot holds no use checks" : "info: a skill needs its use checks");
+    }
 }
 
 } // namespace Cindral::Dungeon::Data

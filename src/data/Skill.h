@@ -12,7 +12,10 @@ class IAttributeConstraint;
 class SkillBehaviour;
 class SkillBehaviourCooldown;
 class SkillBehaviourCounter;
+class SkillBehaviourDescription;
 class SkillBehaviourIcons;
+class SkillBehaviourInfo;
+class SkillBehaviourInfoDisplay;
 class SkillBehaviourMainBar;
 class SkillBehaviourOpportunityAttack;
 class SkillBehaviourOwnerAttributeModifier;
@@ -37,11 +40,15 @@ public:
     Skill();
     ~Skill() override;
 
-    // The slots, in enumeration order; any may be absent.
+    // The slots, in enumeration order; any may be absent but `info`, which content requires.
+    std::shared_ptr<SkillBehaviourDescription> description;
     std::shared_ptr<SkillBehaviourIcons> icons;
     std::shared_ptr<SkillBehaviourSound> sounds;
     std::shared_ptr<SkillBehaviourMainBar> mainBar;
+    std::shared_ptr<SkillBehaviourInfoDisplay> infoDisplay;
     std::shared_ptr<SkillBehaviourTag> tag;
+    // The use checks every run-time skill copies for itself.
+    std::shared_ptr<SkillBehaviourInfo> info;
     std::shared_ptr<SkillBehaviourType> type;
     std::shared_ptr<SkillBehaviourTask> task;
     std::shared_ptr<SkillBehaviourTacticalPointCost> tacticalPointCost;
@@ -80,7 +87,8 @@ public:
     std::string_view TypeName() const override { return "Skill"; }
     // Each slot under its name after the asset's own, then "customs" (each an extra kind),
     // "attributes" and "constraints". A content file's "type" names its asset type, so the kind
-    // of use is written as "skillType".
+    // of use is written as "skillType". A content file without an info slot holding checks is
+    // refused: every run-time skill needs its own copy of them.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -1,27 +1,27 @@
 #pragma once
 
 #include "data/ISkillInfo.h"
+#include "platform/serialization/Serializable.h"
 
 namespace Cindral::Dungeon::Data {
 
 class ISkill;
 
-// The default use checks of one skill, the owner being the skill's unit. Here: a dead owner, the
-// item check and the owner's action; the once-per-battle, per-turn, cooldown, melee-aggro and
-// cost checks and the target rules come with the skill work.
-class SkillInfo : public ISkillInfo {
+// The base of the check kinds a skill asset names in its info slot. Each run-time skill holds
+// its own copy, bound with SetSkill; the owner is the skill's unit.
+class SkillInfo : public Brasswick::Engine::Serializable, public ISkillInfo {
 public:
-    explicit SkillInfo(ISkill* skill) : skill(skill) {}
-
-    // NODE_DEAD when the owner is dead, else the item check.
-    ActionErrorConfig::ERROR CanUse(bool ignoreAggroMelee) const override;
-    // CanUse, then CANT_ACTION when the skill spends the unit's action and the owner cannot act.
-    ActionErrorConfig::ERROR CanExecute(bool ignoreAggroMelee) const override;
+    void SetSkill(ISkill* bound) override { skill = bound; }
+    ISkill* GetSkill() const { return skill; }
 
     // NONE for a skill without an item; else what the item's slot record answers for it.
     ActionErrorConfig::ERROR CheckEquipment() const;
 
+    // No fields of its own.
+    void Serialize(Brasswick::Engine::Archive& /*archive*/) override {}
+
 protected:
+    // The run-time skill holds this copy, so it outlives it.
     ISkill* skill = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include "data/ISkillable.h"
 #include "data/Skill.h"
 #include "data/SkillBehaviour.h"
+#include "data/SkillBehaviourInfo.h"
+#include "data/SkillInfo.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 #include "platform/serialization/Archive.h"
@@ -68,13 +70,30 @@ std::shared_ptr<SkillBehaviour> DeepCopy(const Skill* asset, const std::shared_p
     return copy;
 }
 
+// A private copy of the checks an info behaviour holds, made as the behaviours are.
+std::shared_ptr<ISkillInfo> CopyInfo(const Skill* asset, const SkillBehaviourInfo* held)
+{
+    auto source = held ? std::dynamic_pointer_cast<SkillInfo>(held->info) : nullptr;
+    if (!source) return nullptr;
+    const Brasswick::Engine::Serializer* serializer = Entities::EntityContent::GetSerializer();
+    if (!serializer) serializer = &Saves::SaveTypes::GetSerializer();
+    std::shared_ptr<SkillInfo> copy;
+    const Brasswick::Engine::SerializeResult result = serializer->Copy(source, copy);
+    if (!result.ok || !copy) throw std::runtime_error(Describe(asset) + ": cannot copy its use checks: " + result.error);
+    return copy;
+}
+
 } // namespace
 
 void SkillInstance::SetupBehaviours()
 {
     behaviours = SkillBehaviourContainer();
+    info.reset();
     if (!skill) return;
     for (const auto& behaviour : skill->GetBehaviours()) AddBehaviour(behaviour);
+    // Never shared, with or without the cache.
+    info = CopyInfo(skill.get(), behaviours.Get<SkillBehaviourInfo>().get());
+    if (info) info->SetSkill(this);
 }
 
 void SkillInstance::AddBehaviour(const std::shared_ptr<SkillBehaviour>& assetBehaviour)

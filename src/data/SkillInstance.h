@@ -4,7 +4,6 @@
 #include "data/ISkill.h"
 #include "data/SkillBehaviourContainer.h"
 #include "data/SkillData.h"
-#include "data/SkillInfo.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeSkillable;
@@ -18,6 +17,8 @@ namespace Cindral::Dungeon::Data {
 // class, kept for the whole run. Its attributes start as the asset's. Its asset, its attributes,
 // its counters and the flag are saved; the copies are rebuilt and item and owner are the
 // restored unit's again on Load.
+class ISkillInfo;
+
 class SkillInstance : public ISkill {
 public:
     // For the save reader; Load makes it usable.
@@ -42,7 +43,8 @@ public:
     void UpdateSkill(const std::shared_ptr<Skill>& asset) override;
     const SkillBehaviourTag* GetBehaviourTag() const override;
     const SkillBehaviourType* GetBehaviourType() const override;
-    const ISkillInfo* GetInfo() const override { return &info; }
+    // Its private copy of the asset's checks; none for an asset without checks.
+    const ISkillInfo* GetInfo() const override { return info.get(); }
     const AttributeConstraints& GetConstraints() const override;
     AttributeModifierContainer& GetAttributes() override { return attributes; }
     SkillData* GetData() override { return &data; }
@@ -77,7 +79,7 @@ private:
     Entities::INodeSkillable* nodeSkillable = nullptr;
     AttributeModifierContainer attributes;
     SkillData data;
-    SkillInfo info{this};
+    std::shared_ptr<ISkillInfo> info;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -23,6 +23,14 @@
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourType.h"
 #include "data/SkillBehaviourVessant.h"
+// Skill descriptions, info display and use checks.
+#include "data/SkillBehaviourDescription.h"
+#include "data/SkillBehaviourInfo.h"
+#include "data/SkillBehaviourInfoDisplay.h"
+#include "data/SkillBehaviourOrbdroneDescription.h"
+#include "data/SkillInfoDefault.h"
+#include "tasks/attacks/SkillI2LocItem.h"
+#include "tasks/attacks/SkillStat.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -42,6 +50,12 @@ using SkillSlots = DataTypes::Family<SkillBehaviourIcons, SkillBehaviourSound, S
                                      SkillBehaviourCounter, SkillBehaviourOwnerAttributeModifier,
                                      SkillBehaviourOwnerBuffable, SkillBehaviourTargetBuffable>;
 
+// Skill descriptions, info display and use checks: the slots, their text items, stat rows and
+// the check kinds.
+using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourOrbdroneDescription,
+                                     SkillBehaviourInfoDisplay, SkillBehaviourInfo,
+                                     SkillInfoDefault, Attacks::SkillI2LocItem, Attacks::SkillStat>;
+
 } // namespace
 
 bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
@@ -49,6 +63,7 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
     bool ok = Skills::RegisterContent(content);
     ok = EnhancedSkills::RegisterContent(content) && ok;
     ok = SkillSlots::RegisterContent(content) && ok;
+    ok = SkillTexts::RegisterContent(content) && ok;
     return ok;
 }
 
@@ -57,6 +72,7 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
     Skills::RegisterSaved(types);
     EnhancedSkills::RegisterSaved(types);
     SkillSlots::RegisterSaved(types);
+    SkillTexts::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

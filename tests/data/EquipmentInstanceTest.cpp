@@ -242,7 +242,9 @@ TEST_F(EquipmentInstanceTest, TheUseCheckAnswersTheTurnLimitThenTheBrokenFlagThe
         if (auto stock = item->GetData<EquipmentBehaviourConsumableData>()) stock->itemsInStock = row.stock;
         auto skill = std::make_shared<SkillInstance>(Asset<Skill>(row.skill), false);
         skill->Initialize(item.get(), &unit);
-        EXPECT_EQ(SkillInfo(skill.get()).CheckEquipment(), row.expected);
+        const auto* checks = dynamic_cast<const SkillInfo*>(skill->GetInfo());
+        ASSERT_NE(checks, nullptr) << "the skill's own copy of its asset's checks";
+        EXPECT_EQ(checks->CheckEquipment(), row.expected);
         EXPECT_EQ(item->GetInfo().CanUse(skill.get()), row.expected);
     }
     const auto spirit = Make("Test Angry Spirit");
@@ -250,7 +252,9 @@ TEST_F(EquipmentInstanceTest, TheUseCheckAnswersTheTurnLimitThenTheBrokenFlagThe
     EXPECT_TRUE(spirit->GetData<EquipmentBehaviourVessantData>()->IsAngry());
 
     SkillInstance loose(Asset<Skill>("Test Use Two"), false);
-    EXPECT_EQ(SkillInfo(&loose).CheckEquipment(), ERROR::NONE) << "a skill without an item";
+    const auto* looseChecks = dynamic_cast<const SkillInfo*>(loose.GetInfo());
+    ASSERT_NE(looseChecks, nullptr);
+    EXPECT_EQ(looseChecks->CheckEquipment(), ERROR::NONE) << "a skill without an item";
 }
 
 TEST_F(EquipmentInstanceTest, LookupsTakeTheExactClassWhileRemovalsTakeSubclasses)

@@ -214,7 +214,7 @@ TEST(EquipmentSpiritContentTest, ASpiritPairThatDoesNotFitIsReportedWithItsField
         SCOPED_TRACE(row.row);
         ExpectRefused<Skill>(
             "bad-skill.json", "Bad Strike",
-            std::string(R"({"type": "Skill", "guid": "0b0b0b0b-0000-4000-8000-0000000000e1", "name": "Bad Strike", "vessant": )") +
+            std::string(R"({"type": "Skill", "guid": "0b0b0b0b-0000-4000-8000-0000000000e1", "name": "Bad Strike", "info": {"$type": "SkillBehaviourInfo", "info": {"$type": "SkillInfoDefault"}}, "vessant": )") +
                 row.pair + "}",
             row.error);
     }

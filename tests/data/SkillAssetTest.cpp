@@ -68,14 +68,15 @@ TEST_F(SkillAssetTest, BehavioursEnumerateInSlotOrderThenExtras)
     };
     const std::vector<Row> rows{
         {"Sample Strike",
-         {"Sound", "MainBar", "Tag", "Type", "Task", "TacticalPointCost", "Cooldown", "Target", "OpportunityAttack",
-          "Counter"}},
+         {"Description", "Sound", "MainBar", "Tag", "Info", "Type", "Task", "TacticalPointCost", "Cooldown", "Target",
+          "OpportunityAttack", "Counter"}},
         {"Sample Shot",
-         {"Icons", "Sound", "MainBar", "Tag", "Type", "Task", "TacticalPointCost", "Target", "CustomGetDamageToDeal",
-          "CustomGetDamageToDeal"}},
-        {"Sample Stride", {"Icons", "Sound", "Tag", "Type"}},
-        {"Sample Vigil", {"Type", "OwnerAttributeModifier", "OwnerBuffableInitialize"}},
-        {"Sample Mend", {"Sound", "MainBar", "Tag", "Type", "Target", "OwnerBuffable", "TargetBuffable"}},
+         {"Description", "Icons", "Sound", "MainBar", "InfoDisplay", "Tag", "Info", "Type", "Task", "TacticalPointCost",
+          "Target", "CustomGetDamageToDeal", "CustomGetDamageToDeal"}},
+        {"Sample Stride", {"Description", "Icons", "Sound", "Tag", "Info", "Type"}},
+        {"Sample Vigil", {"Description", "Info", "Type", "OwnerAttributeModifier", "OwnerBuffableInitialize"}},
+        {"Sample Mend",
+         {"Description", "Sound", "MainBar", "Tag", "Info", "Type", "Target", "OwnerBuffable", "TargetBuffable"}},
     };
     for (const Row& row : rows) {
         const auto asset = Asset<Data::Skill>(row.skill);
@@ -103,7 +104,7 @@ TEST_F(SkillAssetTest, LookupsByKindTakeDerivedKindsButNotSiblings)
 
     // A derived cooldown kind in the cooldown slot answers for the base kind.
     DefinitionFolder folder;
-    folder.Write("Skill", "scanner-cooldown", R"("cooldown": {"$type": "SkillBehaviourCooldownScanner"})");
+    folder.WriteSkill("scanner-cooldown", R"("cooldown": {"$type": "SkillBehaviourCooldownScanner"})");
     folder.Load();
     const auto scanner = folder.registry.FindByName<Data::Skill>("scanner-cooldown");
     ASSERT_NE(scanner, nullptr);
@@ -118,10 +119,10 @@ TEST_F(SkillAssetTest, LookupsByKindTakeDerivedKindsButNotSiblings)
 TEST_F(SkillAssetTest, UnknownOrMisplacedKindsRefuseTheFile)
 {
     DefinitionFolder folder;
-    folder.Write("Skill", "unknown-kind", R"("sounds": {"$type": "SkillBehaviourSoundd"})");
-    folder.Write("Skill", "wrong-slot", R"("icons": {"$type": "SkillBehaviourSound"})");
-    folder.Write("Skill", "slot-in-extras", R"("customs": [{"$type": "SkillBehaviourCounter"}])");
-    folder.Write("Skill", "extras-absent", R"("counter": {"$type": "SkillBehaviourCounter"})");
+    folder.WriteSkill("unknown-kind", R"("sounds": {"$type": "SkillBehaviourSoundd"})");
+    folder.WriteSkill("wrong-slot", R"("icons": {"$type": "SkillBehaviourSound"})");
+    folder.WriteSkill("slot-in-extras", R"("customs": [{"$type": "SkillBehaviourCounter"}])");
+    folder.WriteSkill("extras-absent", R"("counter": {"$type": "SkillBehaviourCounter"})");
     folder.Load();
     for (const char* name : {"unknown-kind", "wrong-slot", "slot-in-extras"}) {
         EXPECT_EQ(folder.registry.FindByName<Data::Skill>(name), nullptr) << name;
@@ -131,7 +132,7 @@ TEST_F(SkillAssetTest, UnknownOrMisplacedKindsRefuseTheFile)
     EXPECT_TRUE(AnyErrorNames(folder.result, {"slot-in-extras.json", "customs", "SkillBehaviourCounter"}));
     const auto plain = folder.registry.FindByName<Data::Skill>("extras-absent");
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(KindsOf(plain->GetBehaviours()), std::vector<std::string>{"Counter"});
+    EXPECT_EQ(KindsOf(plain->GetBehaviours()), (std::vector<std::string>{"Info", "Counter"}));
 }
 
 // The cost adds the owner's weapon-cost attribute, read through the skill's constraints, and
@@ -185,7 +186,7 @@ TEST_F(SkillAssetTest, CostAndBarColourFollowTheOwnersAttribute)
     }
     // A non-action skill with no cost is a free action.
     DefinitionFolder folder;
-    folder.Write("Skill", "free-support", R"("mainBar": {"$type": "SkillBehaviourMainBar"},
+    folder.WriteSkill("free-support", R"("mainBar": {"$type": "SkillBehaviourMainBar"},
         "skillType": {"$type": "SkillBehaviourType", "types": [4]})");
     folder.Load();
     Probe& owner = *Make("free");
@@ -228,7 +229,7 @@ TEST_F(SkillAssetTest, CopiesArePrivateOrSharedPerAssetAndKeepTheirSkillWeakly)
         EXPECT_NE(a[i], asset->GetBehaviours()[i]) << "never the asset's own " << i;
         EXPECT_EQ(a[i]->GetSkill(), first.get()) << i;
     }
-    EXPECT_NE(a[8], a[9]) << "two extras of one class, two copies";
+    EXPECT_NE(a[a.size() - 2], a[a.size() - 1]) << "two extras of one class, two copies";
     EXPECT_EQ(asset->tag->GetSkill(), nullptr) << "the asset's behaviours stay unbound";
 
     auto cachedOne = Bound("Sample Shot", owner, true);
@@ -237,7 +238,7 @@ TEST_F(SkillAssetTest, CopiesArePrivateOrSharedPerAssetAndKeepTheirSkillWeakly)
     const auto& d = cachedTwo->GetBehaviourContainer().GetAll();
     ASSERT_EQ(c.size(), d.size());
     for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i], d[i]) << i;
-    EXPECT_EQ(c[8], c[9]) << "one copy per class";
+    EXPECT_EQ(c[c.size() - 2], c[c.size() - 1]) << "one copy per class";
     EXPECT_EQ(c[0]->GetSkill(), cachedTwo.get()) << "the last bound";
     EXPECT_NE(cachedOne->GetInfo(), cachedTwo->GetInfo()) << "use checks are never shared";
 

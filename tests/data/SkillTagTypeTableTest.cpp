@@ -95,10 +95,10 @@ TEST(SkillTagTypeTableTest, TagAndTypeNumbersArePinnedAndOnlyTheyAreAccepted)
 TEST(SkillTagTypeTableTest, ContentReadsTheTableEndsAndRefusesValuesPastThem)
 {
     DefinitionFolder folder;
-    folder.Write("Skill", "edge-values", R"("tag": {"$type": "SkillBehaviourTag", "tags": [5504, 1]},
+    folder.WriteSkill("edge-values", R"("tag": {"$type": "SkillBehaviourTag", "tags": [5504, 1]},
         "skillType": {"$type": "SkillBehaviourType", "types": [15, 13]})");
-    folder.Write("Skill", "past-tag", R"("tag": {"$type": "SkillBehaviourTag", "tags": [5505]})");
-    folder.Write("Skill", "past-type", R"("skillType": {"$type": "SkillBehaviourType", "types": [16]})");
+    folder.WriteSkill("past-tag", R"("tag": {"$type": "SkillBehaviourTag", "tags": [5505]})");
+    folder.WriteSkill("past-type", R"("skillType": {"$type": "SkillBehaviourType", "types": [16]})");
     folder.Load();
 
     const auto edge = folder.registry.FindByName<Cindral::Dungeon::Data::Skill>("edge-values");

@@ -273,7 +273,7 @@ protected:
 
 TEST_F(BrokenDefinitionTest, WrongFieldsAndMissingAssetsAreLoadErrorsAndLoadNothing)
 {
-    Write("skill.json", R"({"type": "Skill", "guid": "11111111-1111-4111-8111-111111111111", "name": "Slash"})");
+    Write("skill.json", R"({"type": "Skill", "guid": "11111111-1111-4111-8111-111111111111", "name": "Slash", "info": {"$type": "SkillBehaviourInfo", "info": {"$type": "SkillInfoDefault"}}})");
     Write("item.json", R"({"type": "Equipment", "guid": "22222222-2222-4222-8222-222222222222", "name": "Blade"})");
     const std::string head = R"({"type": "VexilWarriorDataBase", "name": "Broken", "guid": "33333333-3333-4333-8333-3333333333)";
     struct Case {

@@ -33,6 +33,13 @@ public:
         WriteText(folder.Path() / "definitions" / (std::string(name) + ".json"), text);
     }
 
+    // Skill descriptions and use checks: a skill asset with the default checks every skill
+    // needs, then `fields`.
+    void WriteSkill(std::string_view name, std::string_view fields)
+    {
+        Write("Skill", name, std::string(R"("info": {"$type": "SkillBehaviourInfo", "info": {"$type": "SkillInfoDefault"}}, )") + std::string(fields));
+    }
+
     const Brasswick::Engine::ContentLoadResult& Load()
     {
         GameContent::RegisterAssets(registry);

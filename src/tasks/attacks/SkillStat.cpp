@@ -1,0 +1,23 @@
+#include "tasks/attacks/SkillStat.h"
+
+#include "data/ISkill.h"
+
+namespace Cindral::Dungeon::Attacks {
+
+SkillStat::SkillStat() = default;
+SkillStat::~SkillStat() = default;
+
+void SkillStat::Initialize(Data::ISkill* bound)
+{
+    skill = bound ? bound->GetHandle() : std::weak_ptr<Data::ISkill* const>();
+}
+
+Data::ISkill* SkillStat::GetSkill() const
+{
+    const auto held = skill.lock();
+    return held ? *held : nullptr;
+}
+
+void SkillStat::Serialize(Brasswick::Engine::Archive& /*archive*/) {}
+
+} // namespace Cindral::Dungeon::Attacks
