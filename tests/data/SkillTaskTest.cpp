@@ -206,9 +206,9 @@ TEST_F(SkillTaskTest, BadTemplatesAndMissingCanticlesRefuseTheFile)
          {"canticles", absent}},
     };
     for (const Row& row : rows) {
-        folder.Write("Skill", row.file, R"("task": {"$type": "SkillBehaviourTask", )" + row.task + "}");
+        folder.WriteSkill(row.file, R"("task": {"$type": "SkillBehaviourTask", )" + row.task + "}");
     }
-    folder.Write("Skill", "good",
+    folder.WriteSkill("good",
                  R"("task": {"$type": "SkillBehaviourTask", "execute": "TaskINodeSkillableSkillCanticleSelectExecute",
                     "canticles": [")" +
                      present + R"("]})");
