@@ -55,7 +55,10 @@ TEST_F(SkillLookupsTest, ContainerSearchesByTagAndKindWalkTheirOwnOrders)
     const auto shot = Bound("Sample Shot", owner);
     const auto mend = Bound("Sample Mend", owner);
     const auto stride = Bound("Sample Stride", owner);
-    for (const auto& skill : {strike, shot, mend, stride}) skills.Add(skill);
+    for (const auto& skill : {strike, shot, mend, stride}) {
+        skills.Add(skill);
+        skills.Enable(skill);
+    }
     skills.Disable(strike);
     skills.Disable(stride);
 
