@@ -195,7 +195,9 @@ struct Battle {
     // An instance of the named content skill added to the unit's skills.
     template <class S = Data::SkillInstance> void Give(INodeSkillable* unit, const std::string& skill)
     {
-        unit->GetSkills().Add(std::make_shared<S>(content.FindByName<Data::Skill>(skill), true));
+        auto given = std::make_shared<S>(content.FindByName<Data::Skill>(skill), true);
+        unit->GetSkills().Add(given);
+        unit->GetSkills().Enable(given);
     }
 };
 

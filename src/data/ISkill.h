@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace Cindral::Dungeon::Entities {
+class INodeSkillable;
+}
+
 namespace Cindral::Dungeon::Data {
 
 class IEquipment;
@@ -16,13 +20,14 @@ class ISkillable;
 class Skill;
 class SkillBehaviour;
 class SkillBehaviourTag;
+class SkillBehaviourTask;
 class SkillBehaviourType;
 class SkillData;
 
-// A unit's run-time skill, with attributes of its own, saved with its owner's record. Here: its
-// item and owner, its asset, its behaviours, its tags and kinds of use, its use checks, its
-// attributes, the constraints its values are read with, its use counters and its uses left in
-// the turn; the rest of its contract comes with the skill work.
+// A unit's run-time skill, with attributes of its own, saved with its owner's record: its item
+// and owner, its asset, its behaviours, its tags, kinds of use and tasks, its use checks, its
+// attributes, the constraints its values are read with, its use counters, its uses left in the
+// turn and its cooldown.
 class ISkill : public virtual IAttributable, public Brasswick::Engine::Serializable {
 public:
     ISkill() = default;
@@ -40,6 +45,10 @@ public:
     virtual IEquipment* GetEquipment() const = 0;
     // The owner, or none before Initialize.
     virtual ISkillable* GetSkillable() const = 0;
+    // The owner seen as a grid entity; none when it is not one (a skill-tree display owner).
+    virtual Entities::INodeSkillable* GetNodeSkillable() const { return nullptr; }
+    // Another owner; nothing else changes. A skill that keeps no owner of its own ignores it.
+    virtual void UpdateSkillable(ISkillable* /*owner*/) {}
     // The asset it was made from, or the one it was switched to since.
     virtual std::shared_ptr<Skill> GetRefSkill() const = 0;
     // Switches the skill to another asset (a weapon's calm and angry forms); a skill that holds
@@ -48,6 +57,8 @@ public:
     // Null when the skill lists no tag, or no kind of use.
     virtual const SkillBehaviourTag* GetBehaviourTag() const = 0;
     virtual const SkillBehaviourType* GetBehaviourType() const = 0;
+    // Its task behaviour (templates of its aiming, execution and attack), or null.
+    SkillBehaviourTask* GetBehaviourTask() const;
     // Its own use checks.
     virtual const ISkillInfo* GetInfo() const = 0;
     // The input constraints of every value read for this skill (the asset's list, content).
@@ -70,6 +81,8 @@ public:
     virtual int GetLimitUseInTurn() const { return INT_MAX; }
     // The limit less this turn's uses (may be negative); the limit for a skill without counters.
     int GetRemainingUseInTurn() const;
+    // Turns left before it can be used again: its counters' cooldown, 0 without counters.
+    int GetCooldown() const;
 
     // Rebuilds what the skill derives from its unit's loaded records once a save is restored;
     // a skill that derives nothing does nothing.

@@ -4,20 +4,29 @@
 #include "framework/Utils/ValueRange.h"
 #include "grid/DamageConstant.h"
 
+#include <optional>
+
 namespace Cindral::Dungeon::Data {
 
-// A skill whose damage is not its targeting rule's first value: the damage and its type come
-// from here. Listed among the skill's extras.
+class SkillBehaviourTargetInfoValue;
+
+// A skill whose damage is not its default targeting rule's: the damage and its type are the
+// first value of the rule at `indexTargetInfo`. Listed among the skill's extras.
 class SkillBehaviourCustomGetDamageToDeal : public SkillBehaviour, public ISkillBehaviourCustom {
 public:
-    Grids::DamageConstant::DAMAGE_TYPE damageType = Grids::DamageConstant::DAMAGE_TYPE::NONE;
-    Brasswick::Utils::ValueRangeInt damage;
+    int indexTargetInfo = 0;
 
-    virtual Grids::DamageConstant::DAMAGE_TYPE GetDamageTypeToDeal() const { return damageType; }
-    virtual Brasswick::Utils::ValueRangeInt GetDamageToDeal() const { return damage; }
+    // The range of that rule's first value; none without a target behaviour, with an index
+    // outside the rules, or for a rule with no value.
+    virtual std::optional<Brasswick::Utils::ValueRangeInt> GetDamageToDeal() const;
+    // That value's damage type; NONE in the same cases.
+    virtual Grids::DamageConstant::DAMAGE_TYPE GetDamageTypeToDeal() const;
 
-    // "damageType" and "damage".
+    // "indexTargetInfo".
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    const SkillBehaviourTargetInfoValue* Value() const;
 };
 
 } // namespace Cindral::Dungeon::Data

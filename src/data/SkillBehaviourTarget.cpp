@@ -29,6 +29,12 @@ std::shared_ptr<SkillBehaviourTargetInfo> SkillBehaviourTarget::GetDefaultInfo()
     return infos.empty() ? nullptr : infos.front();
 }
 
+std::shared_ptr<SkillBehaviourTargetInfo> SkillBehaviourTarget::GetInfo(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= infos.size()) return nullptr;
+    return infos[static_cast<std::size_t>(index)];
+}
+
 void SkillBehaviourTarget::Build()
 {
     infos.clear();

@@ -39,6 +39,8 @@ public:
 
     // The rule at index 0, or null without one.
     std::shared_ptr<SkillBehaviourTargetInfo> GetDefaultInfo() const;
+    // The rule at `index`, or null for an index outside the rules.
+    std::shared_ptr<SkillBehaviourTargetInfo> GetInfo(int index) const;
     const std::vector<std::shared_ptr<SkillBehaviourTargetInfo>>& GetInfos() const { return infos; }
     // Builds the rules' researchers again from `rules`.
     void Build();

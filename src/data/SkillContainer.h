@@ -16,20 +16,25 @@ namespace Cindral::Dungeon::Data {
 class ISkill;
 
 // The run-time skills of a unit: the set of all of them in the order they were added, and the
-// ordered lists of enabled and disabled ones. Here: holding, listing and switching them, the
-// lookup by tag and saving them; the lookups by behaviour kind come with the skill work.
+// ordered lists of enabled and disabled ones, with lookups by tag (forwards) and by behaviour
+// kind (backwards), saved with its owner.
 class SkillContainer {
 public:
     using Skills = std::vector<std::shared_ptr<ISkill>>;
 
-    // A null skill, or one already held (the same object), is not added. A new one is enabled
-    // too, since the unit's initialisation, which would enable every skill of the set, does not
-    // do it yet.
+    // A null skill, or one already held (the same object), is not added. Added is not enabled:
+    // the owner's initialisation enables every skill of its set.
     void Add(std::shared_ptr<ISkill> skill)
     {
         if (!skill || std::find(skills.begin(), skills.end(), skill) != skills.end()) return;
-        skills.push_back(skill);
-        enabledSkills.push_back(std::move(skill));
+        skills.push_back(std::move(skill));
+    }
+    // Add for each element, in order.
+    template <class Range>
+        requires requires(const Range& range) { range.begin(); range.end(); }
+    void Add(const Range& added)
+    {
+        for (const auto& skill : added) Add(skill);
     }
     // Out of the set, and its first entry out of each list.
     void Remove(const std::shared_ptr<ISkill>& skill)
@@ -55,12 +60,18 @@ public:
     }
 
     const Skills& GetAllSkills() const { return skills; }
-    // The enabled list, in order.
-    const Skills& GetEnabledSkills() const { return enabledSkills; }
+    // The enabled list from the last entry to the first.
+    Skills GetEnabledSkills() const { return Skills(enabledSkills.rbegin(), enabledSkills.rend()); }
     const Skills& GetDisabledSkills() const { return disabledSkills; }
     bool IsEnabled(const std::shared_ptr<ISkill>& skill) const
     {
         return std::find(enabledSkills.begin(), enabledSkills.end(), skill) != enabledSkills.end();
+    }
+    // Enabled or disabled at least once since it was added.
+    bool IsListed(const std::shared_ptr<ISkill>& skill) const
+    {
+        return IsEnabled(skill) ||
+               std::find(disabledSkills.begin(), disabledSkills.end(), skill) != disabledSkills.end();
     }
 
     // The first enabled skill whose tags hold `tag`; null when none. A skill without tags has

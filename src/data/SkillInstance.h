@@ -33,10 +33,10 @@ public:
     void Load(IEquipment* item, ISkillable* skillOwner) override;
     void DidLoad() override;
     // Another owner; nothing else changes.
-    void UpdateSkillable(ISkillable* skillOwner);
+    void UpdateSkillable(ISkillable* skillOwner) override;
     IEquipment* GetEquipment() const override { return equipment; }
     ISkillable* GetSkillable() const override { return owner; }
-    Entities::INodeSkillable* GetNodeSkillable() const { return nodeSkillable; }
+    Entities::INodeSkillable* GetNodeSkillable() const override { return nodeSkillable; }
     std::shared_ptr<Skill> GetRefSkill() const override { return skill; }
     // Takes the asset's behaviours (new copies, initialised) and attributes (the modifiers
     // received stay); the counters, item, owner and flag stay. A null asset changes nothing.
@@ -55,7 +55,6 @@ public:
     // 0: unlimited), raised by the owner's `BuffEquipmentLimitUsePerTurn` buffs when the skill
     // belongs to an item.
     int GetLimitUseInTurn() const override;
-    int GetCooldown() const { return data.cooldown; }
     ISkillable* GetOwner() const { return owner; }
     bool IsCached() const { return cache; }
 

@@ -64,8 +64,10 @@ std::optional<Range> GetDamageToDeal(const ISkill& skill, INodeDestroyable* targ
     range = Range{0, 0};
     if (!target) return std::nullopt;
     if (const auto custom = skill.Get<Data::SkillBehaviourCustomGetDamageToDeal>()) {
+        const std::optional<Range> declared = custom->GetDamageToDeal();
+        if (!declared) return std::nullopt;
         type = custom->GetDamageTypeToDeal();
-        range = custom->GetDamageToDeal();
+        range = *declared;
     } else {
         const auto targeting = skill.Get<Data::SkillBehaviourTarget>();
         const auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;

@@ -14,7 +14,11 @@ void NodeAshbaradPillarData::Setup(AshbaradPillar* value)
     entity = value;
     nodeInterractives = value->nodeInterractives;
     life = value->baseData->life;
-    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
+    skills.Add(value->baseData->GetSkills());
+    // A prop has no initialisation of its own: its skills are usable from the start.
+    for (const auto& skill : skills.GetAllSkills()) {
+        if (!skills.IsListed(skill)) skills.Enable(skill);
+    }
 }
 
 void NodeAshbaradPillarData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)

@@ -114,7 +114,7 @@ void NodeControllableData::Setup(IEntity* setupEntity, const std::shared_ptr<Ent
     equipments = Data::EquipmentContainer();
     equipments.Add(copy->GetEquipments());
     skills = Data::SkillContainer();
-    for (const auto& skill : copy->GetSkills()) skills.Add(skill);
+    skills.Add(copy->GetSkills());
     if (!copy->behaviors.empty() && !activeBehavior) {
         const int index = Brasswick::Engine::Random::Range(0, static_cast<int>(copy->behaviors.size()));
         activeBehavior = copy->behaviors[static_cast<std::size_t>(index)];
@@ -149,6 +149,10 @@ void NodeControllableData::Initialize(NodeControllable* unit)
         if (item) item->Initialize(unit);
     }
     for (const auto& skill : skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), unit);
+    // Every skill of the set becomes usable; one a save or an effect already placed keeps its place.
+    for (const auto& skill : skills.GetAllSkills()) {
+        if (!skills.IsListed(skill)) skills.Enable(skill);
+    }
     if (life) life->Init(unit);
     // Fresh sets: the old ones may be shared with whoever computed them.
     mainLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();

@@ -71,7 +71,11 @@ void NodeOrbdroneData::Setup(Orbdrone* value)
     value->Setup();
     characterRadius = value->baseData->characterRadius;
     movementSpeed = value->baseData->movementSpeed;
-    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
+    skills.Add(value->baseData->GetSkills());
+    // A prop has no initialisation of its own: its skills are usable from the start.
+    for (const auto& skill : skills.GetAllSkills()) {
+        if (!skills.IsListed(skill)) skills.Enable(skill);
+    }
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -33,7 +33,11 @@ void NodeVexilOrrivaxFireballStaticData::Setup(VexilOrrivaxFireballStatic* value
     entity = value;
     awakeLevel = value->awakeLevel;
     life = value->baseData->life;
-    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
+    skills.Add(value->baseData->GetSkills());
+    // A prop has no initialisation of its own: its skills are usable from the start.
+    for (const auto& skill : skills.GetAllSkills()) {
+        if (!skills.IsListed(skill)) skills.Enable(skill);
+    }
 }
 
 } // namespace Cindral::Dungeon::Entities

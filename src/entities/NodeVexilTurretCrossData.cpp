@@ -17,7 +17,11 @@ void NodeVexilTurretCrossData::Setup(VexilTurretCross* value)
     bottomIsActive = value->bottomIsActive;
     leftIsActive = value->leftIsActive;
     life = value->baseData->life;
-    for (const auto& skill : value->baseData->GetSkills()) skills.Add(skill);
+    skills.Add(value->baseData->GetSkills());
+    // A prop has no initialisation of its own: its skills are usable from the start.
+    for (const auto& skill : skills.GetAllSkills()) {
+        if (!skills.IsListed(skill)) skills.Enable(skill);
+    }
 }
 
 void NodeVexilTurretCrossData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)

@@ -132,6 +132,20 @@ std::string DeserializeFailure(const char* file, const std::string& cause)
     return text;
 }
 
+// The entries of a side file whose asset the game no longer has, by GUID and saved name: a
+// record that fails on such a reference tells the player which content is gone.
+std::string UnknownReferences(const SaveDataReference& references)
+{
+    std::string text;
+    const auto& entries = references.RefObjects();
+    for (std::size_t i = 0; i < entries.size() && i < references.engineObjects.size(); ++i) {
+        if (references.engineObjects[i] || entries[i].guid.empty()) continue;
+        text += text.empty() ? "" : ", ";
+        text += entries[i].guid + " ('" + entries[i].name + "')";
+    }
+    return text.empty() ? text : "; the save names content the game does not have: " + text;
+}
+
 // One data file of a slot read into a fresh record, then the record's after-load hook.
 template <class R>
 bool ReadDataFile(const std::string& folder, const char* file, std::shared_ptr<R>& field, SaveResult& result)
@@ -167,7 +181,7 @@ bool ReadDataFile(const std::string& folder, const char* file, std::shared_ptr<R
     }
     std::shared_ptr<R> record;
     if (auto outcome = serializer.Deserialize(read.text, references.engineObjects, record); !outcome) {
-        result = SaveResult::Fail(DeserializeFailure(file, outcome.error));
+        result = SaveResult::Fail(DeserializeFailure(file, outcome.error + UnknownReferences(references)));
         return false;
     }
     if (!record) {

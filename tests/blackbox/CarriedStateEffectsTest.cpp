@@ -287,7 +287,8 @@ TEST_F(CarriedStateEffectsTest, EachEffectChangesOncePerApplyAndQueuesNothing)
                           [shield] { return Text(shield->shieldAmount); }};
          },
          "4", "0", "0"},
-        // The skill container: the warrior's skills, then what the row adds.
+        // The skill container: the warrior's skills, then what the row adds (enabled ones read
+        // last to first).
         {"add skill: a held one is not added again",
          [](CarriedStateEffectsTest& t) {
              auto cleave = t.Skill("Warrior Cleave");
@@ -311,7 +312,7 @@ TEST_F(CarriedStateEffectsTest, EachEffectChangesOncePerApplyAndQueuesNothing)
                               return Names(skills.GetEnabledSkills()) + " / " + Names(skills.GetDisabledSkills());
                           }};
          },
-         "Slash Stride / Sweep Sweep", "Slash Stride Sweep / Sweep", "Slash Stride Sweep Sweep / "},
+         "Stride Slash / Sweep Sweep", "Sweep Stride Slash / Sweep", "Sweep Sweep Stride Slash / "},
         {"disable: into the disabled list, out of the enabled list once",
          [](CarriedStateEffectsTest& t) {
              auto& skills = t.warrior->GetSkills();
@@ -321,7 +322,7 @@ TEST_F(CarriedStateEffectsTest, EachEffectChangesOncePerApplyAndQueuesNothing)
                               return Names(skills.GetEnabledSkills()) + " / " + Names(skills.GetDisabledSkills());
                           }};
          },
-         "Slash Sweep Stride Slash / ", "Sweep Stride Slash / Slash", "Sweep Stride / Slash Slash"},
+         "Slash Stride Sweep Slash / ", "Slash Stride Sweep / Slash", "Stride Sweep / Slash Slash"},
         {"remove skill: out of the set and once out of each list",
          [](CarriedStateEffectsTest& t) {
              auto& skills = t.warrior->GetSkills();
@@ -334,8 +335,8 @@ TEST_F(CarriedStateEffectsTest, EachEffectChangesOncePerApplyAndQueuesNothing)
                                      Names(skills.GetDisabledSkills());
                           }};
          },
-         "Slash Sweep Stride / Slash Stride / Sweep Sweep", "Slash Stride / Slash Stride / Sweep",
-         "Slash Stride / Slash Stride / "},
+         "Slash Sweep Stride / Stride Slash / Sweep Sweep", "Slash Stride / Stride Slash / Sweep",
+         "Slash Stride / Stride Slash / "},
         // Skill counters.
         {"opportunity attack",
          [](CarriedStateEffectsTest& t) {

@@ -110,6 +110,7 @@ std::shared_ptr<SkillInstance> Giving(BuffHolder* owner, std::vector<std::shared
     auto skill = std::make_shared<SkillInstance>(asset, false);
     skill->Initialize(nullptr, owner);
     owner->skills.Add(skill);
+    owner->skills.Enable(skill);
     return skill;
 }
 

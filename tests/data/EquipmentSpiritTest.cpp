@@ -37,7 +37,10 @@ protected:
         auto item = Make(name);
         item->Initialize(&unit);
         unit.GetEquipments().Add(item);
-        for (const auto& skill : item->GetAdditionalSkills()) unit.GetSkills().Add(skill);
+        for (const auto& skill : item->GetAdditionalSkills()) {
+            unit.GetSkills().Add(skill);
+            unit.GetSkills().Enable(skill);
+        }
         return item;
     }
     static std::shared_ptr<ISkill> MainSkill(const IEquipment& item) { return *item.GetAdditionalSkills().begin(); }
@@ -137,6 +140,7 @@ TEST_F(EquipmentSpiritTest, TheResetLeavesEverySpiritAtZeroAndEverySpiritSkillCa
     auto loose = std::make_shared<SkillInstance>(Asset<Skill>("Test Spirit Strike Angry"), false);
     loose->Initialize(nullptr, &unit);
     unit.GetSkills().Add(loose);
+    unit.GetSkills().Enable(loose);
 
     Reset();
     for (const auto& item : {raging, raised}) {

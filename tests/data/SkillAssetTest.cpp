@@ -154,6 +154,8 @@ TEST_F(SkillAssetTest, CostAndBarColourFollowTheOwnersAttribute)
         {"Sample Strike", 2.5f, true, 2, &ColorConstant::cognitionCost},
         {"Sample Shot", -0.5f, true, 0, &ColorConstant::cognitionNoCost},
         {"Sample Mend", 0.0f, true, -1, &ColorConstant::cognitionNoCost},
+        {"Sample Volley", -5.0f, true, 0, &ColorConstant::cognitionNoCost},
+        {"Sample Volley", 1.9f, true, 3, &ColorConstant::cognitionCost},
     };
     for (const Row& row : rows) {
         const std::string what = std::string(row.skill) + " with " + std::to_string(row.attribute);

@@ -135,6 +135,7 @@ TEST_F(SkillChecksTest, UsesLeftInTheTurnAreTheLimitLessTheUsesMade)
     } rows[] = {
         {"Warrior Slash", false, false, 3, INT_MAX, INT_MAX - 3},  // no limit attribute
         {"Limit Zero", true, true, 1, INT_MAX, INT_MAX - 1},
+        {"Limit Fraction", false, false, 0, 2, 2},  // 2.7 truncated
         {"Warrior Cleave", false, false, 1, 2, 1},
         {"Warrior Cleave", false, true, 2, 2, 0},  // the buff is for items' skills
         {"Warrior Cleave", true, true, 2, 3, 1},

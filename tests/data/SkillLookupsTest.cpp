@@ -1,13 +1,18 @@
 #include "helpers/QueryStandIns.h"
+#include "support/DefinitionFolder.h"
+#include "support/LoadErrors.h"
 
 #include "data/Equipment.h"
 #include "data/EquipmentInstance.h"
 #include "data/ISkillExtensions.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourCustomGetDamageToDeal.h"
 #include "data/SkillBehaviourMainBar.h"
+#include "data/SkillBehaviourVessant.h"
 #include "data/SkillBehaviourSound.h"
 #include "data/SkillBehaviourTacticalPointCost.h"
 #include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillBehaviourType.h"
 #include "data/SkillData.h"
 #include "data/SkillInstance.h"
@@ -55,7 +60,10 @@ TEST_F(SkillLookupsTest, ContainerSearchesByTagAndKindWalkTheirOwnOrders)
     const auto shot = Bound("Sample Shot", owner);
     const auto mend = Bound("Sample Mend", owner);
     const auto stride = Bound("Sample Stride", owner);
-    for (const auto& skill : {strike, shot, mend, stride}) skills.Add(skill);
+    for (const auto& skill : {strike, shot, mend, stride}) {
+        skills.Add(skill);
+        skills.Enable(skill);
+    }
     skills.Disable(strike);
     skills.Disable(stride);
 
@@ -152,6 +160,81 @@ TEST_F(SkillLookupsTest, CountersMoveThroughTheSkillEffects)
     Effects::GameEffectISkillBattleReset(strike).Apply();
     EXPECT_EQ(data.nbUseInFight, 0);
     EXPECT_EQ(data.nbUseTotal, 2) << "never reset";
+}
+
+// A custom damage reads the first value of the rule at its index; a rule lookup outside the
+// rules, a skill without targeting and a rule without values answer none (and NONE).
+TEST_F(SkillLookupsTest, CustomDamageReadsItsRuleAndAnswersNoneOutsideIt)
+{
+    Probe& owner = *Make("owner");
+    const auto shot = Bound("Sample Shot", owner);
+    const auto customs = shot->GetBehaviours();
+    std::vector<std::shared_ptr<Data::SkillBehaviourCustomGetDamageToDeal>> damages;
+    for (const auto& behaviour : customs) {
+        if (auto damage = std::dynamic_pointer_cast<Data::SkillBehaviourCustomGetDamageToDeal>(behaviour)) {
+            damages.push_back(damage);
+        }
+    }
+    ASSERT_EQ(damages.size(), 2u);
+    ASSERT_TRUE(damages[0]->GetDamageToDeal());
+    EXPECT_EQ(damages[0]->GetDamageToDeal()->Max(), 2) << "index 1: the second rule";
+    EXPECT_EQ(damages[0]->GetDamageTypeToDeal(), DAMAGE_TYPE::HEALTH);
+    ASSERT_TRUE(damages[1]->GetDamageToDeal());
+    EXPECT_EQ(damages[1]->GetDamageToDeal()->Max(), 5);
+
+    DefinitionFolder folder;
+    folder.Write("Skill", "no-target", R"("customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
+    folder.Write("Skill", "past-rules", R"("target": {"$type": "SkillBehaviourTarget", "rules": [
+        {"targetRelations": [2], "values": [{"value": {"min": 1, "max": 1}, "type": 0}]}]},
+        "customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal", "indexTargetInfo": 1}])");
+    folder.Write("Skill", "valueless", R"("target": {"$type": "SkillBehaviourTarget", "rules": [{"targetRelations": [2]}]},
+        "customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
+    folder.Write("Skill", "ruleless", R"("target": {"$type": "SkillBehaviourTarget"})");
+    folder.Load();
+    for (const char* name : {"no-target", "past-rules", "valueless"}) {
+        SCOPED_TRACE(name);
+        const auto asset = folder.registry.FindByName<Data::Skill>(name);
+        ASSERT_NE(asset, nullptr);
+        Data::SkillInstance skill(asset, false);
+        skill.Initialize(nullptr, &owner);
+        const auto damage = skill.Get<Data::SkillBehaviourCustomGetDamageToDeal>();
+        ASSERT_NE(damage, nullptr);
+        EXPECT_FALSE(damage->GetDamageToDeal());
+        EXPECT_EQ(damage->GetDamageTypeToDeal(), DAMAGE_TYPE::NONE);
+    }
+    const auto ruleless = folder.registry.FindByName<Data::Skill>("ruleless");
+    ASSERT_NE(ruleless, nullptr);
+    const auto target = ruleless->Get<Data::SkillBehaviourTarget>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->GetDefaultInfo(), nullptr);
+    const auto shotTarget = shot->Get<Data::SkillBehaviourTarget>();
+    for (int index : {-1, 2}) EXPECT_EQ(shotTarget->GetInfo(index), nullptr) << index;
+    EXPECT_EQ(shotTarget->GetInfo(1), shotTarget->GetInfos()[1]);
+}
+
+// A weapon-spirit pair naming a skill the content does not hold is refused, naming the file,
+// the field and the GUID; a pair whose forms both exist loads.
+TEST_F(SkillLookupsTest, AWeaponSpiritPairNamingAMissingSkillIsRefused)
+{
+    DefinitionFolder folder;
+    // The folder numbers its files' GUIDs from 1.
+    folder.Write("Skill", "calm", R"("counter": {"$type": "SkillBehaviourCounter"})");
+    const std::string calm = "00000000-0000-4000-8000-000000000001";
+    const std::string absent = "0d4f3c2e-4a7b-4c1e-9f8a-2b6d5e7c9a10";
+    folder.Write("Skill", "paired", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
+                                        R"(", "vessantSkill": ")" + calm + R"("})");
+    folder.Write("Skill", "lost-angry", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
+                                            R"(", "vessantSkill": ")" + absent + R"("})");
+    folder.Write("Skill", "lost-calm", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + absent +
+                                           R"(", "vessantSkill": ")" + calm + R"("})");
+    folder.Load();
+    ASSERT_NE(folder.registry.FindByName<Data::Skill>("paired"), nullptr);
+    EXPECT_EQ(folder.registry.FindByName<Data::Skill>("paired")->Get<Data::SkillBehaviourVessant>()->GetVessantSkill(),
+              folder.registry.FindByName<Data::Skill>("calm"));
+    EXPECT_EQ(folder.registry.FindByName<Data::Skill>("lost-angry"), nullptr);
+    EXPECT_EQ(folder.registry.FindByName<Data::Skill>("lost-calm"), nullptr);
+    EXPECT_TRUE(AnyErrorNames(folder.result, {"lost-angry.json", "vessantSkill", absent}));
+    EXPECT_TRUE(AnyErrorNames(folder.result, {"lost-calm.json", "baseSkill", absent}));
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST_F(SkillSaveTest, ListsAndCountersComeBackAndAnOlderSaveStillLoads)
     SkillContainer skills;
     for (const char* name : {"Warrior Slash", "Warrior Sweep", "Warrior Cleave"}) skills.Add(Instance(name));
     const auto all = skills.GetAllSkills();
+    for (const auto& skill : all) skills.Enable(skill);
     skills.Enable(all[2]);
     skills.Disable(all[1]);
     SkillData& counters = *all[2]->GetData();
@@ -71,7 +72,7 @@ TEST_F(SkillSaveTest, ListsAndCountersComeBackAndAnOlderSaveStillLoads)
     SkillContainer loaded;
     Read(saved, loaded);
     EXPECT_EQ(Names(loaded.GetAllSkills(), loaded), "Warrior Slash Warrior Sweep Warrior Cleave");
-    EXPECT_EQ(Names(loaded.GetEnabledSkills(), loaded), "Warrior Slash Warrior Cleave Warrior Cleave");
+    EXPECT_EQ(Names(loaded.GetEnabledSkills(), loaded), "Warrior Cleave Warrior Cleave Warrior Slash");
     EXPECT_EQ(Names(loaded.GetDisabledSkills(), loaded), "Warrior Sweep");
     ASSERT_EQ(loaded.GetAllSkills().size(), 3u);
     const SkillData& back = *loaded.GetAllSkills()[2]->GetData();
@@ -94,7 +95,7 @@ TEST_F(SkillSaveTest, ListsAndCountersComeBackAndAnOlderSaveStillLoads)
     }
     SkillContainer old;
     Read({older.dump(), saved.references}, old);
-    EXPECT_EQ(Names(old.GetEnabledSkills(), old), "Warrior Slash Warrior Cleave");
+    EXPECT_EQ(Names(old.GetEnabledSkills(), old), "Warrior Cleave Warrior Slash");
     EXPECT_EQ(Names(old.GetDisabledSkills(), old), "Warrior Sweep");
     ASSERT_EQ(old.GetAllSkills().size(), 3u);
     const SkillData& fresh = *old.GetAllSkills()[2]->GetData();

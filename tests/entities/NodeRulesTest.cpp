@@ -328,7 +328,8 @@ TEST_F(NodeRulesTest, OnlyOneCellUnitsThatWalkArePushedBack)
 
 // What is tested: the choice of a duellist's base attack on one enemy.
 // Actions: for each set of skills let through the filter, the best attack on a target 3 cells away.
-// End state: the highest average predicted damage wins, the earlier on a tie; the outputs are the winner's.
+// End state: the highest average predicted damage wins, on a tie the one met first (enabled
+// skills are read from the last enabled); the outputs are the winner's.
 TEST_F(NodeRulesTest, TheBestBaseAttackHasTheHighestAveragePredictedDamage)
 {
     NodeVexilWarrior* duellist = Warrior("Vexil Warrior Duellist", "Duellist", 10, 2, cindral);
@@ -342,7 +343,7 @@ TEST_F(NodeRulesTest, TheBestBaseAttackHasTheHighestAveragePredictedDamage)
         const char* best;
         int min, max;
     } cases[] = {
-        {"averages 5 and 5: the first", {"Duel Cut", "Duel Thrust"}, target, "Duel Cut", 4, 6},
+        {"averages 5 and 5: the later enabled", {"Duel Cut", "Duel Thrust"}, target, "Duel Thrust", 5, 5},
         {"averages 4 and 6: the second", {"Duel Feint", "Duel Lunge"}, target, "Duel Lunge", 5, 7},
         {"no base-attack tag", {"Duel Kick", "Duel Feint"}, target, "Duel Feint", 3, 5},
         {"a task that does not attack", {"Duel Shout", "Duel Feint"}, target, "Duel Feint", 3, 5},
@@ -378,9 +379,10 @@ TEST_F(NodeRulesTest, TheBestBaseAttackHasTheHighestAveragePredictedDamage)
     EXPECT_EQ(info->GetTarget(), target);
     (void)nearer;
 
-    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetRefSkill()->name, "Duel Cut");
-    duellist->GetSkills().Disable(Named(*duellist, "Duel Cut"));
-    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetRefSkill()->name, "Duel Thrust") << "enabled skills only";
+    // The first met from the last enabled.
+    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetRefSkill()->name, "Duel Reach");
+    duellist->GetSkills().Disable(Named(*duellist, "Duel Reach"));
+    EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist)->GetRefSkill()->name, "Duel Bash") << "enabled skills only";
     duellist->GetLife()->Set(EntityLife::TYPE::HEALTH, 0);
     EXPECT_EQ(Rules::GetFirstSkillBaseAttack(duellist), nullptr) << "dead";
     EXPECT_EQ(Rules::GetBestBaseAttackOn(duellist, target, info), nullptr) << "dead";
@@ -456,7 +458,8 @@ TEST_F(NodeRulesTest, MainSkillsAreMeleeWeaponsFirstThenRanged)
     for (const auto& f : fitted) Named(*duellist, f.skill)->Initialize(f.item, duellist);
     duellist->GetSkills().Disable(Named(*duellist, "Duel Hack"));
     EXPECT_EQ(Names(Rules::GetMainSkills(duellist)),
-              (std::vector<std::string>{"Duel Cut", "Duel Thrust", "Duel Lunge"}));
+              (std::vector<std::string>{"Duel Cut", "Duel Lunge", "Duel Thrust"}))
+        << "each kind in the order the enabled skills are read, from the last enabled";
     EXPECT_TRUE(Rules::GetMainSkills(nullptr).empty());
 }
 

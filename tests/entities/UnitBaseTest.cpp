@@ -461,6 +461,7 @@ TEST_F(UnitBaseTest, SkillsAreSavedWithTheirItemAndWhetherTheyAreDisabled)
     bulwark->GetAttributes().Add(range);
     bulwark->Initialize(glaive.get(), unit);
     Record(unit).skills.Add(bulwark);
+    Record(unit).skills.Enable(bulwark);
     const auto before = Record(unit).skills.GetAllSkills();
     Record(unit).skills.Disable(before[1]);
 

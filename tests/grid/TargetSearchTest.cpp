@@ -799,6 +799,7 @@ TEST_F(TargetSearchTest, MeleeAggroHoldsARangedUnitTouchedByALiveEnemy)
     auto skill = std::make_shared<Data::SkillInstance>(javelin, false);
     skill->Initialize(nullptr, archer);
     archer->GetSkills().Add(skill);
+    archer->GetSkills().Enable(skill);
     using Cindral::Config::SearchINodeControllableFactory;
     using Units = SearchINodeControllableFactory::Units;
     EXPECT_EQ(SearchINodeControllableFactory::GetMeleeAggro(archer, nullptr), Units{nearArcher});
@@ -861,9 +862,12 @@ TEST_F(TargetSearchTest, OpportunitySearchesAreThoseWhoseDefaultRuleFindsTheUnit
     NodeVexilWarrior* far = Warrior("Far", 6, 6, vexil);
     auto used = std::make_shared<OpportunityStrike>(2.0f);
     used->data.hasOpportunityAttack = true;
-    near->GetSkills().Add(used);
-    near->GetSkills().Add(std::make_shared<OpportunityStrike>(3.0f));
-    far->GetSkills().Add(std::make_shared<OpportunityStrike>(2.0f));
+    auto unused = std::make_shared<OpportunityStrike>(3.0f);
+    auto farStrike = std::make_shared<OpportunityStrike>(2.0f);
+    for (const auto& [unit, strike] : {std::pair{near, used}, std::pair{near, unused}, std::pair{far, farStrike}}) {
+        unit->GetSkills().Add(strike);
+        unit->GetSkills().Enable(strike);
+    }
     using Cindral::Config::SearchINodeControllableFactory;
     const auto searches = SearchINodeControllableFactory::GetAllEnemyCanOpportunityCanTarget(mover);
     ASSERT_EQ(searches.size(), 2u) << "both strikes of the near enemy reach the mover";
@@ -896,6 +900,7 @@ TEST_F(TargetSearchTest, ARangedSkillHeldInMeleeRefusesOnlyTheLockingUnitsAndKee
     auto skill = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
     skill->Initialize(nullptr, archer);
     archer->GetSkills().Add(skill);
+    archer->GetSkills().Enable(skill);
     auto javelin = std::make_shared<SkillRuleWithArea>();
     javelin->SetSkill(skill.get());
     javelin->targetRelations = {RELATION_TYPE::HOSTILE};

@@ -162,7 +162,11 @@ protected:
     Walker* Striker(const std::string& name, Cell at, std::initializer_list<bool> used)
     {
         Walker* enemy = Unit(name, vexil, at);
-        for (bool flag : used) enemy->skills.Add(std::make_shared<OpportunitySkill>(flag));
+        for (bool flag : used) {
+            auto skill = std::make_shared<OpportunitySkill>(flag);
+            enemy->skills.Add(skill);
+            enemy->skills.Enable(skill);
+        }
         return enemy;
     }
     GridPath Path(std::initializer_list<Cell> cells)
@@ -202,7 +206,9 @@ TEST_F(ContactQueriesTest, OpportunityAttackersAreListedOnceAtTheirFirstContactC
     Striker("Dead", {4, 0}, {false})->Health(0);
     Striker("Inactive", {3, 0}, {false})->active = false;
     Walker* ally = Unit("Ally", cindral, {2, 2});
-    ally->skills.Add(std::make_shared<OpportunitySkill>(false));
+    auto allyStrike = std::make_shared<OpportunitySkill>(false);
+    ally->skills.Add(allyStrike);
+    ally->skills.Enable(allyStrike);
     Unit("Unskilled", vexil, {5, 0});
 
     EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllEnemyCanOpportunity(mover)),

@@ -119,6 +119,7 @@ TEST_F(PredicatesTest, SkillOwnersMoveAttackAndActByTheirMoveSkillActionsAndMark
     auto turretMove = std::make_shared<Data::SkillInstance>(Stride(), false);
     turretMove->Initialize(nullptr, turret);
     turret->skills.Add(turretMove);
+    turret->skills.Enable(turretMove);
     const std::vector<Row> rows{
         {"walker", &Make("Walker")->Health(10).Learn(Stride()), true, true, true, true, true},
         {"no move skill", &Make("Rooted")->Health(10).Learn(Asset<Data::Skill>("Warrior Slash")), false, false, false,

@@ -71,6 +71,7 @@ public:
         auto skill = std::make_shared<Data::SkillInstance>(asset, false);
         skill->Initialize(nullptr, this);
         skills.Add(skill);
+        skills.Enable(skill);
         return *this;
     }
     Probe& Equip(const std::shared_ptr<Data::Equipment>& asset)

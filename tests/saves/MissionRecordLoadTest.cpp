@@ -50,6 +50,12 @@ void EditJson(const fs::path& file, const std::function<void(json&)>& edit)
     WriteText(file, document.dump());
 }
 
+// The end of a load error whose side file names an asset the game does not have.
+std::string Gone(const std::string& guid, const std::string& name)
+{
+    return "; the save names content the game does not have: " + guid + " ('" + name + "')";
+}
+
 // Replaces every occurrence of a text in a file (a GUID in a side file).
 void EditText(const fs::path& file, const std::string& from, const std::string& to)
 {
@@ -121,12 +127,14 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
          "Dungeon.sav state.modifiers[0]: an object of type (unregistered) does not fit this field"},
         {"a modifier the game no longer has",
          [&](auto& t) { EditText(t.Dungeon().string() + ".ref", modifierGuid, unknownGuid); },
-         "Dungeon.sav state: modifiers[0]: null (no object, or an asset the game does not have)"},
+         "Dungeon.sav state: modifiers[0]: null (no object, or an asset the game does not have)" +
+             Gone(unknownGuid, modifier->name)},
         {"a side without its definition", [](auto& t) { EditJson(t.Dungeon(), [](json& d) { Side(d)["player"] = nullptr; }); },
          "Dungeon.sav state.players[0].data[0]: player: missing (null, or an asset the game does not have)"},
         {"a side whose definition the game no longer has",
          [&](auto& t) { EditText(t.Dungeon().string() + ".ref", cindralGuid, unknownGuid); },
-         "Dungeon.sav state.players[0].data[0]: player: missing (null, or an asset the game does not have)"},
+         "Dungeon.sav state.players[0].data[0]: player: missing (null, or an asset the game does not have)" +
+             Gone(unknownGuid, cindralSide->name)},
         {"no battle", [](auto& t) { EditJson(t.Battle(), [](json& d) { d["state"]["battleData"] = nullptr; }); },
          "Battle.sav state: battleData: missing, a battle save names its battle"},
         {"a battle room the game no longer has",

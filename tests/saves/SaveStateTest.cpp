@@ -218,7 +218,8 @@ TEST_F(SaveStateTest, AssetMissingFromTheDatabaseReadsBackNullAndAMissingMission
     SaveResult result;
     SaveManager::Load(0, result);
     EXPECT_EQ(result.error, "Fail to deserialize the save data Dungeon.sav state: mission: missing (null, or an "
-                            "asset the game does not have)");
+                            "asset the game does not have); the save names content the game does not have: " +
+                                mission->guid.ToString() + " ('" + mission->name + "')");
     EXPECT_EQ(SaveManager::Get(), nullptr);
 }
 
