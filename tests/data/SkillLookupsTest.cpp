@@ -183,13 +183,13 @@ TEST_F(SkillLookupsTest, CustomDamageReadsItsRuleAndAnswersNoneOutsideIt)
     EXPECT_EQ(damages[1]->GetDamageToDeal()->Max(), 5);
 
     DefinitionFolder folder;
-    folder.Write("Skill", "no-target", R"("customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
-    folder.Write("Skill", "past-rules", R"("target": {"$type": "SkillBehaviourTarget", "rules": [
+    folder.WriteSkill("no-target", R"("customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
+    folder.WriteSkill("past-rules", R"("target": {"$type": "SkillBehaviourTarget", "rules": [
         {"targetRelations": [2], "values": [{"value": {"min": 1, "max": 1}, "type": 0}]}]},
         "customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal", "indexTargetInfo": 1}])");
-    folder.Write("Skill", "valueless", R"("target": {"$type": "SkillBehaviourTarget", "rules": [{"targetRelations": [2]}]},
+    folder.WriteSkill("valueless", R"("target": {"$type": "SkillBehaviourTarget", "rules": [{"targetRelations": [2]}]},
         "customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
-    folder.Write("Skill", "ruleless", R"("target": {"$type": "SkillBehaviourTarget"})");
+    folder.WriteSkill("ruleless", R"("target": {"$type": "SkillBehaviourTarget"})");
     folder.Load();
     for (const char* name : {"no-target", "past-rules", "valueless"}) {
         SCOPED_TRACE(name);
@@ -218,14 +218,14 @@ TEST_F(SkillLookupsTest, AWeaponSpiritPairNamingAMissingSkillIsRefused)
 {
     DefinitionFolder folder;
     // The folder numbers its files' GUIDs from 1.
-    folder.Write("Skill", "calm", R"("counter": {"$type": "SkillBehaviourCounter"})");
+    folder.WriteSkill("calm", R"("counter": {"$type": "SkillBehaviourCounter"})");
     const std::string calm = "00000000-0000-4000-8000-000000000001";
     const std::string absent = "0d4f3c2e-4a7b-4c1e-9f8a-2b6d5e7c9a10";
-    folder.Write("Skill", "paired", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
+    folder.WriteSkill("paired", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
                                         R"(", "vessantSkill": ")" + calm + R"("})");
-    folder.Write("Skill", "lost-angry", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
+    folder.WriteSkill("lost-angry", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
                                             R"(", "vessantSkill": ")" + absent + R"("})");
-    folder.Write("Skill", "lost-calm", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + absent +
+    folder.WriteSkill("lost-calm", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + absent +
                                            R"(", "vessantSkill": ")" + calm + R"("})");
     folder.Load();
     ASSERT_NE(folder.registry.FindByName<Data::Skill>("paired"), nullptr);
