@@ -29,10 +29,11 @@
 #include "boot/MainMenuSettings.h"
 #include "boot/OpenScene.h"
 #include "entities/EntityContent.h"
-// Grid, paths and floods: the path modifiers units carry.
+// Grid, paths and floods: the seeker and path modifiers units carry.
 #include "grid/BrasswickRaycastModifier.h"
 #include "grid/FastDestinationModifier.h"
 #include "grid/SimplifierModifier.h"
+#include "platform/pathfinding/Seeker.h"
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
 #include "platform/content/ContentRegistry.h"
@@ -105,10 +106,11 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     // The game's global text parameters, and texts whose glyphs follow the input device.
     ok = registry.Register<I2LocalizationConfig>("I2LocalizationConfig") && ok;
     ok = registry.Register<I2LocalizationControllerReLocalize>("I2LocalizationControllerReLocalize") && ok;
-    // Grid, paths and floods: the path modifiers a unit's seeker runs.
+    // Grid, paths and floods: a unit's seeker and the path modifiers it runs.
     ok = registry.Register<Dungeon::Grids::SimplifierModifier>("SimplifierModifier") && ok;
     ok = registry.Register<Dungeon::Grids::FastDestinationModifier>("FastDestinationModifier") && ok;
     ok = registry.Register<Dungeon::Grids::BrasswickRaycastModifier>("BrasswickRaycastModifier") && ok;
+    ok = registry.Register<Brasswick::Engine::Seeker>("Seeker") && ok;
     return ok;
 }
 

@@ -94,6 +94,10 @@ protected:
         const std::vector<T*>& linked = node->GetBFSConnectedNodes();
         return {linked.data(), linked.size()};
     }
+    // For the nodes GetConnectedNodes just gave for `parent`: each one's index in the start's
+    // node space (all of them in it), in the same order; null when not known, and the flood
+    // works them out itself.
+    virtual const std::uint32_t* ConnectedIndices(T* /*parent*/, std::span<T* const> /*nodes*/) const { return nullptr; }
     virtual bool AdditionnalCheck(T* /*parent*/, T* /*node*/) { return true; }
     // False when GetAdditionnalNodes never adds a cell this run, so each node occupies itself
     // alone and the footprint pass can be skipped.

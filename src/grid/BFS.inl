@@ -119,12 +119,22 @@ void BFS<T>::Calculate()
             // Positions only matter when distances are measured.
             const glm::vec3 from = !distance ? glm::vec3(0.0f) : parentData ? parent->GetPosition() : Start->GetPosition();
             const float base = parentData ? parentData->totalDistance : 0.0f;
-            for (T* p : GetConnectedNodes(parent)) {
-                if (p == Start || !Indexable(p)) continue;
-                // A node of an earlier layer is never taken again, whatever its distance.
-                const std::size_t index = Index::Index(*p);
+            const std::span<T* const> linked = GetConnectedNodes(parent);
+            const std::uint32_t* const linkedIndices = ConnectedIndices(parent, linked);
+            for (std::size_t i = 0; i < linked.size(); ++i) {
+                T* const p = linked[i];
+                // A node of an earlier layer is never taken again, whatever its distance. With
+                // the indices known, such a node is skipped without being read.
+                std::size_t index;
+                if (linkedIndices) {
+                    index = linkedIndices[i];
+                    if ((flagTable[index] & kResult) || p == Start) continue;
+                } else {
+                    if (p == Start || !Indexable(p)) continue;
+                    index = Index::Index(*p);
+                    if (flagTable[index] & kResult) continue;
+                }
                 const std::uint8_t flags = flagTable[index];
-                if (flags & kResult) continue;
                 float d = 0.0f;
                 if (distance) {
                     d = base + Horizontal(from, p->GetPosition());

@@ -43,6 +43,7 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
     switch (algorithm) {
     case ALGO::DIRECTION: {
         scratch.clear();
+        scratchIndexed = false;
         if (algoDirection) {
             if (GridNode* next = node->GetNode(*algoDirection)) scratch.push_back(next);
         }
@@ -50,6 +51,8 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
     }
     case ALGO::ALLAROUND: {
         scratch.clear();
+        scratchIndices.clear();
+        scratchIndexed = true;
         const Grid* grid = node->GetGrid();
         if (!grid) return {};
         if (grid != rawGrid || rawRun != Run()) {
@@ -63,14 +66,33 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
                 }
             }
         }
+        const int depth = grid->Depth();
         for (const glm::ivec3& offset : rawOffsets) {
-            if (GridNode* raw = grid->GetNode(node->x + offset.x, node->y + offset.y, node->z + offset.z)) scratch.push_back(raw);
+            const int x = node->x + offset.x;
+            const int z = node->z + offset.z;
+            if (GridNode* raw = grid->GetNode(x, node->y + offset.y, z)) {
+                scratch.push_back(raw);
+                scratchIndices.push_back(static_cast<std::uint32_t>(x * depth + z));
+            }
         }
         return {scratch.data(), scratch.size()};
     }
     default:
         return BFS<GridNode>::GetConnectedNodes(node);
     }
+}
+
+const std::uint32_t* BFSGridNode::ConnectedIndices(GridNode* parent, std::span<GridNode* const> nodes) const
+{
+    // Known for the cells of the start's grid: its tables' and ALLAROUND's steps stay in it.
+    const Grid* grid = parent->GetGrid();
+    if (!grid || !Start || grid != Start->GetGrid() || nodes.empty()) return nullptr;
+    const std::vector<GridNode*>& table = parent->GetBFSConnectedNodes();
+    if (nodes.data() == table.data() && nodes.size() == parent->GetConnectedIndices().size()) {
+        return parent->GetConnectedIndices().data();
+    }
+    if (scratchIndexed && nodes.data() == scratch.data() && nodes.size() == scratchIndices.size()) return scratchIndices.data();
+    return nullptr;
 }
 
 bool BFSGridNode::AdditionnalCheck(GridNode* parent, GridNode* node)

@@ -157,6 +157,7 @@ void GridNode::RefreshGraphNodes()
 void GridNode::RefreshConnections(bool recursion)
 {
     connectedNodes.clear();
+    connectedIndices.clear();
     connectedNodesByDirection.clear();
     linkBySlot.fill(nullptr);
     directionBySlot.fill(nullptr);
@@ -176,6 +177,7 @@ void GridNode::RefreshConnections(bool recursion)
         }
         if (!blocked) {
             connectedNodes.push_back(other);
+            connectedIndices.push_back(static_cast<std::uint32_t>(other->x * grid->Depth() + other->z));
             connectedNodesByDirection.emplace_back(direction, other);
             const glm::ivec3 offset = direction->GetOffset();
             if (std::abs(offset.x) <= 1 && std::abs(offset.z) <= 1 && !directionBySlot[Slot(offset.x, offset.z)]) {

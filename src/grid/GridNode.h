@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,20 @@ public:
     int x = 0;
     int y = 0;
     int z = 0;
+
+private:
+    // What a flood reads at every step, kept together at the front so a cell's step costs as
+    // few cache lines as possible.
+    Grid* grid = nullptr;
+    Brasswick::Engine::GridGraphNode* graphNode = nullptr;
+    std::vector<GridNode*> connectedNodes;
+    // Each linked neighbour's x * depth + z in its grid, in table order.
+    std::vector<std::uint32_t> connectedIndices;
+    // The same links by step, so the flood's corner checks need no search.
+    std::array<GridNode*, 9> linkBySlot{};
+    std::array<const IGridNodeDirection*, 9> directionBySlot{};
+
+public:
     // Euler angles in degrees (about x, y, z, each in [0, 360)) of the turn from world up onto
     // `normal`; zero without ground.
     glm::vec3 slope{0.0f};
@@ -72,6 +87,9 @@ public:
     bool CanCutCorner(const GridNode* target) const;
     // The linked neighbours in probing order (the cells a flood steps to).
     const std::vector<GridNode*>& GetBFSConnectedNodes() const override { return connectedNodes; }
+    // Each linked neighbour's x * depth + z, in the same order, so a flood can skip cells it
+    // already holds without reading them.
+    const std::vector<std::uint32_t>& GetConnectedIndices() const { return connectedIndices; }
     glm::vec3 GetPosition() const override { return Position(); }
     // The table as (direction, neighbour), in probing order.
     const std::vector<std::pair<const IGridNodeDirection*, GridNode*>>& GetConnectedNodesByDirection() const
@@ -103,13 +121,7 @@ private:
     // The table's slot for a step of (dx, dz), both within one cell: (dx + 1) * 3 + (dz + 1).
     static int Slot(int dx, int dz) { return (dx + 1) * 3 + (dz + 1); }
 
-    Grid* grid = nullptr;
-    std::vector<GridNode*> connectedNodes;
-    // The same links by step, so the flood's corner checks need no search.
-    std::array<GridNode*, 9> linkBySlot{};
-    std::array<const IGridNodeDirection*, 9> directionBySlot{};
     std::vector<std::pair<const IGridNodeDirection*, GridNode*>> connectedNodesByDirection;
-    Brasswick::Engine::GridGraphNode* graphNode = nullptr;
     std::vector<Brasswick::Engine::GridGraphNode*> graphNodes;
     Brasswick::Engine::Bounds bounds;
     glm::vec3 position{0.0f};

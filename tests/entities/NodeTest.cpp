@@ -5,6 +5,7 @@
 #include "entities/Node.h"
 #include "entities/NodeConfig.h"
 #include "entities/NodeData.h"
+#include "framework/rendering/EngineConfig.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "grid/Grid.h"
@@ -12,6 +13,10 @@
 #include "grid/GridNode.h"
 #include "grid/GridRoom.h"
 #include "helpers/Search.h"
+#include "platform/pathfinding/GridGraph.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/UniqueId.h"
@@ -37,6 +42,7 @@ class NodeTest : public ContentFixture {
 protected:
     void SetUp() override
     {
+        Brasswick::Rendering::EngineConfig::Initialize();
         ContentFixture::SetUp();
         Search::Clear();
     }
@@ -45,6 +51,26 @@ protected:
         Cindral::Dungeon::Battle::BattleManager::gridManager = nullptr;
         ContentFixture::TearDown();
         Search::Clear();
+        Brasswick::Rendering::EngineConfig::Reset();
+    }
+
+    // A walking grid of width x depth cells laid the way the battle lays it: a floor on
+    // "Ground" from (0, 0, 0), the graph centred on it and scanned, so cell (x, z) sits at
+    // (x + 0.5, 0, z + 0.5).
+    std::unique_ptr<GridRoom> Floor(int width, int depth)
+    {
+        if (!pathfinder) pathfinder = scene->CreateGameObject("Battle")->AddComponent<Brasswick::Engine::Pathfinder>();
+        Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
+        floor->SetLayer(Brasswick::Engine::Physics::NameToLayer("Ground"));
+        floor->GetTransform().SetPosition({width * 0.5f, 0.0f, depth * 0.5f});
+        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize(
+            {static_cast<float>(width), static_cast<float>(depth)});
+        auto graph = GridManager::Create1x1Grid(width, depth, {width * 0.5f, -0.5f, depth * 0.5f});
+        EXPECT_NE(graph, nullptr);
+        pathfinder->Scan();
+        auto grid = std::make_unique<GridRoom>(width, depth, graph, nullptr, false);
+        EXPECT_EQ(grid->GetNodes().size(), static_cast<std::size_t>(width * depth));
+        return grid;
     }
 
     Node* MakeNode(int size = 1)
@@ -54,6 +80,8 @@ protected:
         node->Initialize();
         return node;
     }
+
+    Brasswick::Engine::Pathfinder* pathfinder = nullptr;
 };
 
 TEST_F(NodeTest, DataKeepsOnlyNodeRecordsAndInjectTakesOverTheRunTimeLinks)
@@ -71,17 +99,17 @@ TEST_F(NodeTest, DataKeepsOnlyNodeRecordsAndInjectTakesOverTheRunTimeLinks)
     node->Data(std::make_shared<Foreign>());
     EXPECT_EQ(node->Data(), nullptr);
 
-    Grid grid(10, 10);
+    const std::unique_ptr<GridRoom> grid = Floor(10, 10);
     NodeData old;
     old.Initialize(node);
-    old.SetGridNode(grid.GetNode(2, 3));
+    old.SetGridNode(grid->GetNode(2, 3));
     old.position = {1, 1, 1};
     NodeData loaded;
     loaded.position = {4, 0, 5};
     loaded.localEulerRotation = {0, 90, 0};
     loaded.Inject(&old, &loaded);
     EXPECT_EQ(loaded.node, node);
-    EXPECT_EQ(loaded.GetGridNode(), grid.GetNode(2, 3));
+    EXPECT_EQ(loaded.GetGridNode(), grid->GetNode(2, 3));
     EXPECT_EQ(loaded.position, glm::vec3(4, 0, 5));
     EXPECT_EQ(loaded.localEulerRotation, glm::vec3(0, 90, 0));
 
@@ -127,7 +155,8 @@ TEST_F(NodeTest, NamedEventsAreKeptUntilConsumedAndReachEveryListener)
 
 TEST_F(NodeTest, FootprintFollowsSizeRootAndGrid)
 {
-    Grid grid(6, 9);
+    const std::unique_ptr<GridRoom> floor = Floor(6, 9);
+    const Grid& grid = *floor;
     GridNode offGrid(nullptr, 4, 0, 7, {4, 0, 7});
     struct Case {
         const char* name;
@@ -170,9 +199,9 @@ TEST_F(NodeTest, CentreAndPoints)
 TEST_F(NodeTest, ANodeWithoutARecordHasNoPlaceAndSaysSo)
 {
     Node* node = MakeNode();
-    Grid grid(4, 4);
+    const std::unique_ptr<GridRoom> grid = Floor(4, 4);
     node->Data(nullptr);
-    EXPECT_TRUE(node->GetGridNodes(grid.GetNode(1, 1)).empty());
+    EXPECT_TRUE(node->GetGridNodes(grid->GetNode(1, 1)).empty());
     EXPECT_EQ(node->GetGridNode(), nullptr);
     EXPECT_THROW(node->GetPosition(), std::logic_error);
     EXPECT_THROW(node->SetPosition({1, 0, 1}), std::logic_error);
@@ -229,7 +258,7 @@ TEST_F(NodeTest, LifeFromPreparationToDestruction)
 TEST_F(NodeTest, ActivateBindsTheNearestCellAndDeactivateKeepsThePosition)
 {
     GridManager manager;
-    manager.SetGrid(GridManager::GRID::Grid_1x1, std::make_unique<GridRoom>(8, 8, nullptr, nullptr, false));
+    manager.SetGrid(GridManager::GRID::Grid_1x1, Floor(8, 8));
     Node* node = MakeNode();
     node->SetPosition({2.4f, 0, 5.6f});
 
@@ -239,7 +268,10 @@ TEST_F(NodeTest, ActivateBindsTheNearestCellAndDeactivateKeepsThePosition)
     Cindral::Dungeon::Battle::BattleManager::gridManager = &manager;
     node->BeforeActivate();
     node->Activate();
-    GridNode* cell = manager.GetGrid(GridManager::GRID::Grid_1x1)->GetNode(2, 6);
+    // Cell centres lie half a cell in from the graph's corner: (2.4, 5.6) is 1.9 and 5.1 cells
+    // from cell (0, 0)'s centre, so (2, 5).
+    GridNode* cell = manager.GetGrid(GridManager::GRID::Grid_1x1)->GetNode(2, 5);
+    ASSERT_NE(cell, nullptr);
     EXPECT_EQ(node->GetGridNode(), cell);
     node->Deactivate();
     EXPECT_EQ(node->GetGridNode(), nullptr);

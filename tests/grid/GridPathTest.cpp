@@ -447,7 +447,8 @@ TEST_F(GridPathTest, SeekerRunsTheSceneModifiersInOrder)
     EXPECT_EQ(walker->GetComponent<SimplifierModifier>()->Order(), 1);
     EXPECT_EQ(walker->GetComponent<FastDestinationModifier>()->Order(), 15);
     EXPECT_EQ(raycast->Order(), 40);
-    auto* seeker = walker->AddComponent<Brasswick::Engine::Seeker>();
+    const auto* seeker = walker->GetComponent<Brasswick::Engine::Seeker>();
+    ASSERT_NE(seeker, nullptr);
 
     // Simplifier first (start, successor, end), then the fast pass (start, end).
     GridPath path = Through({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});

@@ -6,8 +6,8 @@
 // no ground) and three tilted plates, at (6, 1) turned -20 degrees about z, at (6, 3) 15 about
 // x, at (6, 4) 20 about z. On "NotWalkable": a thin pillar on the corner point (2, 2), a block
 // filling most of cell (5, 1) and a partition on x = 1 between z 4.2 and 5.8. On "Obstacle1":
-// a crate on cell (3, 4). The object "Walker" carries the three path modifiers, the raycast one
-// with content settings.
+// a crate on cell (3, 4). The object "Walker" carries a seeker and the three path modifiers,
+// the raycast one with content settings.
 
 #include "framework/rendering/EngineConfig.h"
 #include "grid/GridConfigDefault.h"
