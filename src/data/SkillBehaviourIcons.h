@@ -16,7 +16,7 @@ public:
     // behaviour; else none.
     std::optional<std::string> GetIcon() const;
 
-    // "icon".
+    // "icon": a picture path inside the content folder, which must exist there.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

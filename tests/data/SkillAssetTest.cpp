@@ -123,13 +123,24 @@ TEST_F(SkillAssetTest, UnknownOrMisplacedKindsRefuseTheFile)
     folder.WriteSkill("wrong-slot", R"("icons": {"$type": "SkillBehaviourSound"})");
     folder.WriteSkill("slot-in-extras", R"("customs": [{"$type": "SkillBehaviourCounter"}])");
     folder.WriteSkill("extras-absent", R"("counter": {"$type": "SkillBehaviourCounter"})");
+    // Icons name pictures of the content folder, which must be there.
+    std::filesystem::create_directories(folder.Root() / "sprites");
+    WriteText(folder.Root() / "sprites" / "here.png", "picture");
+    folder.WriteSkill("icon-present", R"("icons": {"$type": "SkillBehaviourIcons", "icon": "sprites/here.png"})");
+    folder.WriteSkill("icon-missing", R"("icons": {"$type": "SkillBehaviourIcons", "icon": "sprites/gone.png"})");
+    folder.WriteSkill("icon-outside", R"("icons": {"$type": "SkillBehaviourIcons", "icon": "../sprites/here.png"})");
     folder.Load();
-    for (const char* name : {"unknown-kind", "wrong-slot", "slot-in-extras"}) {
+    for (const char* name : {"unknown-kind", "wrong-slot", "slot-in-extras", "icon-missing", "icon-outside"}) {
         EXPECT_EQ(folder.registry.FindByName<Data::Skill>(name), nullptr) << name;
     }
     EXPECT_TRUE(AnyErrorNames(folder.result, {"unknown-kind.json", "sounds", "SkillBehaviourSoundd"}));
     EXPECT_TRUE(AnyErrorNames(folder.result, {"wrong-slot.json", "icons", "SkillBehaviourSound"}));
     EXPECT_TRUE(AnyErrorNames(folder.result, {"slot-in-extras.json", "customs", "SkillBehaviourCounter"}));
+    EXPECT_TRUE(AnyErrorNames(folder.result, {"icon-missing.json", "icons", "icon", "sprites/gone.png"}));
+    EXPECT_TRUE(AnyErrorNames(folder.result, {"icon-outside.json", "icons", "icon", "../sprites/here.png"}));
+    const auto pictured = folder.registry.FindByName<Data::Skill>("icon-present");
+    ASSERT_NE(pictured, nullptr);
+    EXPECT_EQ(pictured->icons->icon, "sprites/here.png");
     const auto plain = folder.registry.FindByName<Data::Skill>("extras-absent");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(KindsOf(plain->GetBehaviours()), (std::vector<std::string>{"Info", "Counter"}));

@@ -40,6 +40,9 @@ public:
         Write("Skill", name, std::string(R"("info": {"$type": "SkillBehaviourInfo", "info": {"$type": "SkillInfoDefault"}}, )") + std::string(fields));
     }
 
+    // The content folder itself, for the files definitions name (pictures).
+    const std::filesystem::path& Root() const { return folder.Path(); }
+
     const Brasswick::Engine::ContentLoadResult& Load()
     {
         GameContent::RegisterAssets(registry);

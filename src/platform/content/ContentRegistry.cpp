@@ -1,5 +1,6 @@
 #include "platform/content/ContentRegistry.h"
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -149,6 +150,13 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
         candidates.push_back(std::move(c));
     }
 
+    // Fields that name a file of the content (a picture) are checked against this folder.
+    struct LoadingFolder {
+        explicit LoadingFolder(const fs::path& root) : previous(loadingFolder) { loadingFolder = &root; }
+        ~LoadingFolder() { loadingFolder = previous; }
+        const fs::path* previous;
+    } loading(root);
+
     // Pass 2: read the fields, references resolving against the new assets and those loaded
     // before. Whether a file's fields read cleanly does not depend on the others, so when some
     // fail, another pass over the rest (on fresh objects) keeps references away from them.
@@ -208,6 +216,15 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
         if (!dropped[i]) candidates[i].asset->OnLoaded();
     }
     return result;
+}
+
+std::optional<bool> ContentRegistry::LoadingFolderHas(std::string_view relativePath)
+{
+    if (!loadingFolder) return std::nullopt;
+    const auto resolved = FileSystem::ResolveInside(*loadingFolder, fs::path(std::string(relativePath)));
+    if (!resolved.ok) return false;
+    std::error_code ec;
+    return fs::is_regular_file(resolved.path, ec);
 }
 
 std::shared_ptr<ContentAsset> ContentRegistry::Find(const Guid& guid) const

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ public:
     // set by whoever loaded the game's content; null before that.
     static ContentRegistry* Current() { return current; }
     static void SetCurrent(ContentRegistry* registry) { current = registry; }
+
+    // While a Load reads the definitions' fields: whether `relativePath` names a regular file
+    // inside the folder being loaded (nothing absolute, no "..", no link leading out). Outside a
+    // Load (saves, copies) there is no folder to look in: nullopt.
+    static std::optional<bool> LoadingFolderHas(std::string_view relativePath);
 
     // Registers asset type T under `name`, which must equal T's TypeName(). False when the name
     // does not match or is taken.
@@ -89,6 +95,7 @@ public:
 
 private:
     static inline ContentRegistry* current = nullptr;
+    static inline thread_local const std::filesystem::path* loadingFolder = nullptr;
 
     TypeRegistry* types;
     ContentLimits limits;
