@@ -5,9 +5,17 @@
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Serializable.h"
 
+#include <any>
 #include <string>
 
 namespace Cindral::Dungeon::Data {
+
+void LocalizableItems::Bind(const Items& items, ISkill* skill)
+{
+    for (const auto& item : items) {
+        if (item) item->Initialize(std::any(skill));
+    }
+}
 
 void LocalizableItems::Field(Brasswick::Engine::Archive& archive, std::string_view name, Items& items)
 {

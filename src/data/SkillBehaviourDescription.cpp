@@ -13,9 +13,7 @@ SkillBehaviourDescription::~SkillBehaviourDescription() = default;
 
 void SkillBehaviourDescription::InitializeKind()
 {
-    for (const auto& item : skillDescriptions) {
-        if (item) item->Initialize(std::any(GetSkill()));
-    }
+    LocalizableItems::Bind(skillDescriptions, GetSkill());
 }
 
 void SkillBehaviourDescription::Serialize(Brasswick::Engine::Archive& archive)

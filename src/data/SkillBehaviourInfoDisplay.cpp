@@ -17,9 +17,7 @@ SkillBehaviourInfoDisplay::~SkillBehaviourInfoDisplay() = default;
 
 void SkillBehaviourInfoDisplay::InitializeKind()
 {
-    for (const auto& item : skillDescriptions) {
-        if (item) item->Initialize(std::any(GetSkill()));
-    }
+    LocalizableItems::Bind(skillDescriptions, GetSkill());
     for (const auto& stat : stats) {
         if (stat) stat->Initialize(GetSkill());
     }

@@ -1,6 +1,8 @@
 #include "data/SkillBehaviourVessant.h"
 
+#include "data/LocalizableItems.h"
 #include "data/Skill.h"
+#include "framework/Localization/ILocalizable.h"
 #include "platform/serialization/Archive.h"
 #include "platform/util/Guid.h"
 #include "saves/SaveChecks.h"
@@ -35,6 +37,12 @@ void SkillBehaviourVessant::Serialize(Brasswick::Engine::Archive& archive)
 {
     Form(archive, "baseSkill", baseSkill);
     Form(archive, "vessantSkill", vessantSkill);
+    LocalizableItems::Field(archive, "vessantDescriptions", vessantDescriptions);
+}
+
+void SkillBehaviourVessant::InitializeKind()
+{
+    LocalizableItems::Bind(vessantDescriptions, GetSkill());
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -222,7 +222,8 @@ TEST_F(SkillLookupsTest, AWeaponSpiritPairNamingAMissingSkillIsRefused)
     const std::string calm = "00000000-0000-4000-8000-000000000001";
     const std::string absent = "0d4f3c2e-4a7b-4c1e-9f8a-2b6d5e7c9a10";
     folder.WriteSkill("paired", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
-                                        R"(", "vessantSkill": ")" + calm + R"("})");
+                                        R"(", "vessantSkill": ")" + calm +
+                                        R"(", "vessantDescriptions": [{"$type": "SkillI2LocItem", "term": "Skill/Fury"}]})");
     folder.WriteSkill("lost-angry", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + calm +
                                             R"(", "vessantSkill": ")" + absent + R"("})");
     folder.WriteSkill("lost-calm", R"("vessant": {"$type": "SkillBehaviourVessant", "baseSkill": ")" + absent +
@@ -231,6 +232,7 @@ TEST_F(SkillLookupsTest, AWeaponSpiritPairNamingAMissingSkillIsRefused)
     ASSERT_NE(folder.registry.FindByName<Data::Skill>("paired"), nullptr);
     EXPECT_EQ(folder.registry.FindByName<Data::Skill>("paired")->Get<Data::SkillBehaviourVessant>()->GetVessantSkill(),
               folder.registry.FindByName<Data::Skill>("calm"));
+    EXPECT_EQ(folder.registry.FindByName<Data::Skill>("paired")->Get<Data::SkillBehaviourVessant>()->GetDescription().size(), 1u);
     EXPECT_EQ(folder.registry.FindByName<Data::Skill>("lost-angry"), nullptr);
     EXPECT_EQ(folder.registry.FindByName<Data::Skill>("lost-calm"), nullptr);
     EXPECT_TRUE(AnyErrorNames(folder.result, {"lost-angry.json", "vessantSkill", absent}));
