@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/AttributeContainer.h"
-#include "platform/content/ContentAsset.h"
+#include "data/SkillScriptableObject.h"
 
 #include <memory>
 #include <vector>
@@ -35,7 +35,7 @@ class SkillBehaviourVessant;
 // holding at most one behaviour of its kind (or of a kind derived from it), then a list of extra
 // behaviours, its own attributes and the constraints its owner's modifiers are read with. A
 // missing slot means the skill has no such aspect.
-class Skill : public Brasswick::Engine::ContentAsset {
+class Skill : public SkillScriptableObject {
 public:
     Skill();
     ~Skill() override;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -187,6 +188,11 @@ const AttributeConstraints& SkillInstance::GetConstraints() const
 {
     static const AttributeConstraints none;
     return skill ? skill->constraints : none;
+}
+
+std::string SkillInstance::ShowHashCode() const
+{
+    return std::to_string(std::hash<const SkillInstance*>{}(this));
 }
 
 int SkillInstance::GetLimitUseInTurn() const

@@ -5,6 +5,8 @@
 #include "data/SkillBehaviourContainer.h"
 #include "data/SkillData.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Entities {
 class INodeSkillable;
 }
@@ -57,6 +59,8 @@ public:
     int GetLimitUseInTurn() const override;
     ISkillable* GetOwner() const { return owner; }
     bool IsCached() const { return cache; }
+    // This object's identity as decimal text, for inspecting which run-time skill is which.
+    std::string ShowHashCode() const;
 
     // "refSkill" (required: the asset must still exist), "attributes", "useCache" and "data"
     // (missing from older saves: fresh counters).
