@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/IndexedWalk.h"
+#include "helpers/SearchCast.h"
 
 #include <memory>
 #include <optional>
@@ -40,12 +41,13 @@ public:
         return Get<T>() != nullptr;
     }
 
-    // The oldest held buff that is a T (subclasses count), or null.
+    // The oldest held buff that is a T (subclasses count), or null. The cast is remembered per
+    // buff class: the move preview asks every unit it walks for its marker buffs.
     template <class T>
     std::shared_ptr<T> Get() const
     {
         for (const auto& held : buffs) {
-            if (auto typed = std::dynamic_pointer_cast<T>(held)) return typed;
+            if (T* typed = Config::SearchCast<T>(held.get())) return std::shared_ptr<T>(held, typed);
         }
         return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "entities/Player.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "helpers/Search.h"
+#include "helpers/SearchCast.h"
 #include "platform/core/Log.h"
 #include "platform/pathfinding/Seeker.h"
 #include "platform/scene/GameObject.h"
@@ -45,9 +46,11 @@ std::string NodeControllable::Describe() const
     return object ? "'" + object->Name() + "'" : std::string("(no object)");
 }
 
+// The record lookups use the remembered cast: the queries read the record of every unit they
+// walk, per hovered cell.
 NodeControllableData& NodeControllable::Record() const
 {
-    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    auto* record = Config::SearchCast<NodeControllableData>(data.get());
     if (!record) throw std::logic_error("Unit " + Describe() + " has no data record of its kind");
     return *record;
 }
@@ -59,19 +62,19 @@ Data::AttributeModifierContainer& NodeControllable::GetAttributes()
 
 Data::AttributeModifierContainer* NodeControllable::FindAttributes()
 {
-    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    auto* record = Config::SearchCast<NodeControllableData>(data.get());
     return record ? &record->attributes : nullptr;
 }
 
 Data::SkillContainer* NodeControllable::FindSkills()
 {
-    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    auto* record = Config::SearchCast<NodeControllableData>(data.get());
     return record ? &record->skills : nullptr;
 }
 
 Data::BuffContainer* NodeControllable::FindBuffs()
 {
-    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    auto* record = Config::SearchCast<NodeControllableData>(data.get());
     return record ? &record->buffs : nullptr;
 }
 
@@ -98,13 +101,13 @@ bool NodeControllable::AcceptsData(const Saves::ISavedInjectable& record) const
 
 IEntity* NodeControllable::GetEntity() const
 {
-    const auto* record = dynamic_cast<const NodeControllableData*>(data.get());
+    const auto* record = Config::SearchCast<NodeControllableData>(data.get());
     return record ? record->entity : nullptr;
 }
 
 void NodeControllable::BindEntity(IEntity* entity, const char* kind)
 {
-    auto* record = dynamic_cast<NodeControllableData*>(data.get());
+    auto* record = Config::SearchCast<NodeControllableData>(data.get());
     if (!record) throw std::logic_error(std::string(kind) + ": no data record to set up");
     record->entity = entity;
     entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
@@ -183,7 +186,7 @@ void NodeControllable::SetInWeakLumivellRange(bool value)
 
 bool NodeControllable::IsActive() const
 {
-    const auto* record = dynamic_cast<const NodeControllableData*>(data.get());
+    const auto* record = Config::SearchCast<NodeControllableData>(data.get());
     return record && record->isActive;
 }
 

@@ -4,6 +4,7 @@
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeInteractive.h"
 #include "entities/Node.h"
+#include "helpers/SearchCast.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,7 +14,7 @@ using namespace Dungeon::Entities;
 
 bool SearchAllConstraints::Dead(INode* entry)
 {
-    auto* destroyable = dynamic_cast<INodeDestroyable*>(entry);
+    auto* destroyable = SearchCast<INodeDestroyable>(entry);
     return destroyable && SearchINodeDestroyableConstraints::Dead(destroyable);
 }
 
@@ -24,8 +25,8 @@ bool SearchAllConstraints::NotDead(INode* entry)
 
 bool SearchAllConstraints::Active(INode* entry)
 {
-    if (auto* unit = dynamic_cast<INodeControllable*>(entry)) return unit->IsActive();
-    if (auto* object = dynamic_cast<INodeInteractive*>(entry)) return object->IsActive();
+    if (auto* unit = SearchCast<INodeControllable>(entry)) return unit->IsActive();
+    if (auto* object = SearchCast<INodeInteractive>(entry)) return object->IsActive();
     return true;
 }
 

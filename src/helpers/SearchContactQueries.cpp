@@ -33,6 +33,7 @@
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "helpers/SearchAllConstraints.h"
+#include "helpers/SearchCast.h"
 #include "helpers/SearchINodeControllable.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
@@ -70,7 +71,7 @@ std::vector<std::shared_ptr<Dungeon::Data::ISkill>> OpportunitySkills(INodeSkill
 
 bool Stealthed(INodeDestroyable* entity)
 {
-    auto* buffable = dynamic_cast<INodeBuffable*>(entity);
+    auto* buffable = SearchCast<INodeBuffable>(entity);
     return buffable && buffable->GetBuffs().Has<Dungeon::Data::BuffStealth>();
 }
 
@@ -132,7 +133,7 @@ SearchINodeControllableFactory::GetOpportunityGridNodesWithAttackers(INodeContro
                                                                      const Dungeon::Grids::GridPath* path)
 {
     ByCell<INodeControllable> found;
-    auto* destroyable = dynamic_cast<INodeDestroyable*>(source);
+    auto* destroyable = SearchCast<INodeDestroyable>(source);
     if (!destroyable || !path || !SearchINodeDestroyableConstraints::CanReceiveOpportunityAttack(destroyable))
         return found;
     // Nothing changes while the path is walked, so the attackers and their outlines are read once.
@@ -233,18 +234,19 @@ INodeDestroyable* SearchINodeSkillableConstraints::GetAggroTarget(INodeSkillable
 {
     if (!unit) return nullptr;
     const auto enemies = SearchINodeDestroyableFactory::GetAllEnemyActiveAlive(unit->GetPlayer());
-    if (auto* buffable = dynamic_cast<INodeBuffable*>(unit)) {
+    if (auto* buffable = SearchCast<INodeBuffable>(unit)) {
         const auto forced = buffable->GetBuffs().Get<Dungeon::Data::BuffAggroTarget>();
         INodeDestroyable* target = forced ? forced->Target() : nullptr;
         if (target && Contains(enemies, target) && !Stealthed(target)) return target;
     }
     const auto footprint = unit->GetGridNodes();
     for (auto* enemy : enemies) {
-        auto* buffable = dynamic_cast<INodeBuffable*>(enemy);
-        if (!buffable || Stealthed(enemy)) continue;
+        auto* buffable = SearchCast<INodeBuffable>(enemy);
+        if (!buffable) continue;
+        // Few enemies taunt: the taunt is looked for before the stealth.
         const auto taunt = buffable->GetBuffs().Get<Dungeon::Data::BuffAggro>();
         const auto* area = taunt ? taunt->GetArea().get() : nullptr;
-        if (!area) continue;
+        if (!area || buffable->GetBuffs().Has<Dungeon::Data::BuffStealth>()) continue;
         for (GridNode* cell : footprint) {
             if (cell && area->InArea(enemy->GetCenterPosition(), glm::vec3(0.0f), cell->Position())) return enemy;
         }

@@ -71,7 +71,8 @@ Units SearchINodeControllableFactory::GetAllAllyActiveAlive(const std::shared_pt
 
 Units SearchINodeControllableFactory::GetAllEnemyActiveAlive(const std::shared_ptr<Player>& side)
 {
-    return Run(side, Relation::HOSTILE, &NotDead, &SearchINodeControllableConstraints::Active);
+    return RunSideFilter<SearchINodeControllable>(side, Relation::HOSTILE, &NotDead,
+                                                  &SearchINodeControllableConstraints::Active);
 }
 
 Units SearchINodeControllableFactory::GetAllActive()

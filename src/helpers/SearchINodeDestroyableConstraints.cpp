@@ -8,6 +8,7 @@
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeControllable.h"
 #include "entities/NodeUtils.h"
+#include "helpers/SearchCast.h"
 #include "helpers/SearchINodeControllableFactory.h"
 #include "helpers/SearchPlayerSide.h"
 
@@ -51,7 +52,7 @@ bool SearchINodeDestroyableConstraints::HasMaxHpHealth(INodeDestroyable* entity)
 
 bool SearchINodeDestroyableConstraints::CanReceiveOpportunityAttack(INodeDestroyable* entity)
 {
-    auto* buffable = dynamic_cast<Dungeon::Entities::INodeBuffable*>(entity);
+    auto* buffable = SearchCast<Dungeon::Entities::INodeBuffable>(entity);
     if (!buffable) return true;
     const Dungeon::Data::BuffContainer& buffs = buffable->GetBuffs();
     return !buffs.Has<Dungeon::Data::BuffStealth>() && !buffs.Has<Dungeon::Data::BuffEscape>();

@@ -35,9 +35,10 @@ Destroyables Run(const std::shared_ptr<Dungeon::Entities::Player>& side, Relatio
     return RunSideQuery<SearchINodeDestroyable>(side, relation, predicates...);
 }
 
+// The entry is a destroyable already: no cast to find its life.
 bool AllNotDead(INodeDestroyable* entity)
 {
-    return SearchAllConstraints::NotDead(entity);
+    return Constraints::NotDead(entity);
 }
 
 bool AllActive(INodeDestroyable* entity)
@@ -97,7 +98,7 @@ Destroyables SearchINodeDestroyableFactory::GetAllReviveable()
 
 Destroyables SearchINodeDestroyableFactory::GetAllEnemyActiveAlive(const std::shared_ptr<Player>& side)
 {
-    return Run(side, Relation::HOSTILE, &AllNotDead, &AllActive);
+    return RunSideFilter<SearchINodeDestroyable>(side, Relation::HOSTILE, &AllNotDead, &AllActive);
 }
 
 Destroyables SearchINodeDestroyableFactory::GetAllEnemyActiveAlive(INodeDestroyable* entity)

@@ -10,6 +10,7 @@
 #include "entities/INodeBuffable.h"
 #include "entities/INodeMovable.h"
 #include "entities/INodeSkillable.h"
+#include "helpers/SearchCast.h"
 
 namespace Cindral::Config {
 
@@ -21,7 +22,7 @@ using namespace Dungeon::Data;
 // none.
 template <class... Kinds> bool Holds(Dungeon::Entities::INodeSkillable* owner)
 {
-    auto* buffable = dynamic_cast<Dungeon::Entities::INodeBuffable*>(owner);
+    auto* buffable = SearchCast<Dungeon::Entities::INodeBuffable>(owner);
     if (!buffable) return false;
     const BuffContainer& buffs = buffable->GetBuffs();
     return ((buffs.Get<Kinds>() != nullptr) || ...);

@@ -14,8 +14,9 @@ using namespace Cindral::Dungeon;
 using namespace Cindral::Dungeon::Entities;
 namespace Saves = Cindral::Saves;
 
-// A unit with the three capabilities most rules use, every operation answering empty.
-class UnitStandIn : public virtual INodeControllable, public virtual INodeDestroyable, public virtual INodeBuffable {
+// A unit with only the unit capability, every operation answering empty: neither destroyable
+// nor buffable.
+class ControllableStandIn : public virtual INodeControllable {
 public:
     Node* Get() override { return {}; }
     std::shared_ptr<Saves::ISavedInjectable> Data() const override { return {}; }
@@ -35,7 +36,6 @@ public:
     glm::vec3 GetCenterPosition() const override { return {}; }
     NodePlayer* GetNodePlayer() const override { return {}; }
     std::shared_ptr<Player> GetPlayer() const override { return {}; }
-    Data::BuffContainer& GetBuffs() override { throw std::logic_error("not held by this stand-in"); }
     Data::EquipmentContainer& GetEquipments() override { throw std::logic_error("not held by this stand-in"); }
     Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override { return {}; }
     std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override { return {}; }
@@ -75,6 +75,19 @@ public:
     Brasswick::Engine::Material* GetAvatarMaterial() const override { return {}; }
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> GetTurnEntityControllables() override { return {}; }
     Brasswick::Engine::Guid GetEntityDataGuid() const override { return {}; }
+    Data::AttributeModifierContainer& GetAttributes() override { throw std::logic_error("not held by this stand-in"); }
+    Data::SkillContainer& GetSkills() override { throw std::logic_error("not held by this stand-in"); }
+    std::vector<std::shared_ptr<Data::IEquipment>> GetEquipedEquipments() const override { return {}; }
+    std::vector<std::shared_ptr<Data::ISkill>> GetEquipedSkills() const override { return {}; }
+    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override { return {}; }
+    void Inject(int /*index*/, std::shared_ptr<Saves::ISavedInjectable> /*data*/) override {}
+    bool IsSaveable() const override { return {}; }
+};
+
+// A unit with the three capabilities most rules use, every operation answering empty.
+class UnitStandIn : public ControllableStandIn, public virtual INodeDestroyable, public virtual INodeBuffable {
+public:
+    Data::BuffContainer& GetBuffs() override { throw std::logic_error("not held by this stand-in"); }
     std::string GetName() const override { return {}; }
     EntityLife* GetLife() override { return {}; }
     int GetRandomHpDamageWhenInit() const override { return {}; }
@@ -95,13 +108,6 @@ public:
     std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return {}; }
     std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override { return {}; }
     std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override { return {}; }
-    Data::AttributeModifierContainer& GetAttributes() override { throw std::logic_error("not held by this stand-in"); }
-    Data::SkillContainer& GetSkills() override { throw std::logic_error("not held by this stand-in"); }
-    std::vector<std::shared_ptr<Data::IEquipment>> GetEquipedEquipments() const override { return {}; }
-    std::vector<std::shared_ptr<Data::ISkill>> GetEquipedSkills() const override { return {}; }
-    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override { return {}; }
-    void Inject(int /*index*/, std::shared_ptr<Saves::ISavedInjectable> /*data*/) override {}
-    bool IsSaveable() const override { return {}; }
 };
 
 } // namespace EntityTests

@@ -61,6 +61,20 @@ public:
     glm::vec3 GetCenterPosition() const override { return GetPosition(); }
 };
 
+// A unit that cannot be struck: it has no life at all. Its side and cells are set by the test.
+class Bystander : public Engine::Component, public EntityTests::ControllableStandIn {
+public:
+    std::shared_ptr<Player> side;
+    std::vector<GridNode*> cells;
+
+    void Register() { Search::INodeControllables.Add(this); }
+    std::shared_ptr<Player> GetPlayer() const override { return side; }
+    GridNode* GetGridNode() const override { return cells.empty() ? nullptr : cells.front(); }
+    std::vector<GridNode*> GetGridNodes() const override { return cells; }
+    std::vector<GridNode*> GetGridNodes(GridNode* at) const override { return {at}; }
+    bool IsActive() const override { return true; }
+};
+
 // A unit that gives cognition when collected.
 class Archive : public Walker, public virtual INodeTacticalPointCollectable {
 public:
@@ -229,6 +243,14 @@ TEST_F(ContactQueriesTest, OpportunityAttackersAreListedOnceAtTheirFirstContactC
     hidden->Hold<Data::BuffMorvaneInfiltratorStealth>();
     EXPECT_TRUE(SearchINodeControllableFactory::GetOpportunityGridNodesWithAttackers(hidden, &path).empty())
         << "stealthed";
+    auto* bystander = Make<Bystander>("Bystander");
+    bystander->side = cindral;
+    bystander->cells = {battle.grid->GetNode(1, 1)};
+    bystander->Register();
+    EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllEnemyCanOpportunity(bystander)),
+              (std::vector<std::string>{"Twice", "Twice", "AtEnd", "AtStart"}));
+    EXPECT_TRUE(SearchINodeControllableFactory::GetOpportunityGridNodesWithAttackers(bystander, &path).empty())
+        << "not destroyable";
 }
 
 // A large mover meets an enemy with any cell of the footprint it would have on the path cell.

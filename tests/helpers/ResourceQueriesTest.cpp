@@ -1,5 +1,6 @@
 #include "QueryStandIns.h"
 #include "support/LogCapture.h"
+#include "support/ScannedGrid.h"
 
 #include "data/BuffDungeonModifierVexilInitiative.h"
 #include "data/Equipment.h"
@@ -11,7 +12,11 @@
 #include "entities/NodeOrbdroneData.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
+#include "grid/AreaRangeCircle.h"
 #include "grid/GridNode.h"
+#include "grid/TargetResearcherCircle.h"
+#include "framework/rendering/EngineConfig.h"
+#include "helpers/SearchINodeControllableConstraints.h"
 #include "helpers/SearchAllFactory.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "helpers/SearchINodeHackerConstraints.h"
@@ -23,6 +28,9 @@
 #include "saves/GameplayConfig.h"
 #include "saves/UniqueId.h"
 #include "tasks/exploration/DungeonManager.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace QueryTests {
 namespace {
@@ -105,12 +113,12 @@ protected:
         DungeonManager::players.push_back(side);
         return side;
     }
-    NodeOrbdrone* Drone(const std::string& name, const Engine::Guid& guid)
+    template <class Kind = NodeOrbdrone> Kind* Drone(const std::string& name, const Engine::Guid& guid)
     {
         Engine::GameObject* object = scene->CreateGameObject(name);
         object->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(guid);
         object->AddComponent<Node>();
-        auto* drone = object->AddComponent<NodeOrbdrone>();
+        auto* drone = object->AddComponent<Kind>();
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return drone;
     }
@@ -338,6 +346,163 @@ TEST_F(ResourceQueriesTest, InLumivellRangeReadsTheStoredMainRanges)
     enemy->cells.clear();
     EXPECT_TRUE(SearchINodeDestroyableConstraints::InLumivellRange(enemy).empty());
     EXPECT_TRUE(SearchINodeDestroyableConstraints::InLumivellRange(nullptr).empty());
+}
+
+// A collector standing on a cell of the scanned grid, collecting within a circle of `reach`
+// cells around it (no line-of-sight test).
+class Ranger : public Collector {
+public:
+    GridNode* cell = nullptr;
+    std::shared_ptr<Cindral::Dungeon::Grids::TargetResearcherCircle> rule;
+
+    void Stand(GridNode* at, float reach, const std::vector<Faction::RELATION_TYPE>& relations = {})
+    {
+        cell = at;
+        cells = {at};
+        rule = std::make_shared<Cindral::Dungeon::Grids::TargetResearcherCircle>(true);
+        rule->areaRange = std::make_shared<Cindral::Dungeon::Grids::AreaRangeCircle>();
+        rule->areaRange->SetRange(Brasswick::Utils::ValueRangeFloat(0.0f, reach));
+        rule->searchOnlyOnDefaultSearchPoint = true;
+        rule->targetRelations = relations;
+    }
+    std::shared_ptr<Cindral::Dungeon::Grids::ITargetResearcher> GetTargetResearcher() const override { return rule; }
+    GridNode* GetGridNode() const override { return cell; }
+    glm::vec3 GetPosition() const override { return cell ? cell->Position() : glm::vec3(0.0f); }
+    glm::vec3 GetCenterPosition() const override { return GetPosition(); }
+};
+
+// A cognition source of a side on a cell, with one hit point half a cell above it.
+class Archive : public Source {
+public:
+    std::shared_ptr<Player> side;
+    GridNode* cell = nullptr;
+    Engine::GameObject* point = nullptr;
+
+    void Awake() override
+    {
+        point = GetGameObject()->GetScene()->CreateGameObject("POINT_HIT_Core");
+        point->SetParent(GetGameObject());
+        point->GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    }
+    std::shared_ptr<Player> GetPlayer() const override { return side; }
+    GridNode* GetGridNode() const override { return cell; }
+    glm::vec3 GetPosition() const override { return cell ? cell->Position() : glm::vec3(0.0f); }
+    std::vector<Engine::GameObject*> GetHitPoints() const override { return {point}; }
+};
+
+using GridNodeSet = SearchINodeHackerConstraints::GridNodeSet;
+
+// A drone of a class derived from the drone class.
+class DecoyDrone : public NodeOrbdrone {};
+
+// The resource queries on a 10 x 10 scanned battle grid.
+class DataNetRangeTest : public ResourceQueriesTest {
+protected:
+    Ranger* RangerAt(const std::string& name, int x, int z, float reach,
+                     const std::vector<Faction::RELATION_TYPE>& relations = {})
+    {
+        auto* ranger = Make<Ranger>(name);
+        ranger->side = cindral;
+        ranger->Stand(battle.grid->GetNode(x, z), reach, relations);
+        return ranger;
+    }
+    // A drone of that kind carrying a collector on (x, z), launched from `owner`'s cradle.
+    template <class Kind = NodeOrbdrone> Ranger* DroneAt(Probe* owner, const std::string& name, int x, int z)
+    {
+        const Engine::Guid id = Engine::Guid::New();
+        Kind* drone = Drone<Kind>(name, id);
+        auto* brain = drone->GetGameObject()->template AddComponent<Ranger>();
+        brain->side = cindral;
+        brain->Stand(battle.grid->GetNode(x, z), 1.0f);
+        Launcher(owner, id.ToString());
+        return brain;
+    }
+    Archive* ArchiveAt(const std::string& name, int x, int z, bool collectable = true)
+    {
+        auto* archive = Make<Archive>(name);
+        archive->side = cindral;
+        archive->cell = battle.grid->GetNode(x, z);
+        archive->collectable = collectable;
+        Search::INodeTacticalPointCollectables.Add(archive);
+        return archive;
+    }
+    GridNode* At(int x, int z) const { return battle.grid->GetNode(x, z); }
+    static bool Holds(const GridNodeSet& cells, std::initializer_list<GridNode*> wanted)
+    {
+        return std::all_of(wanted.begin(), wanted.end(), [&cells](GridNode* cell) { return cells.contains(cell); });
+    }
+
+    // The layers the grid's wall test reads, set up before the grid links its cells.
+    struct Layers {
+        Layers() { Brasswick::Rendering::EngineConfig::Initialize(); }
+        ~Layers() { Brasswick::Rendering::EngineConfig::Reset(); }
+    } layers;
+    ScannedGrid battle{10, 10};
+};
+
+// What is tested: the cells a collector's data net covers, and a unit's main and weak ranges.
+// Actions: a collector with a reach of one cell; a unit that collects nothing with two drones,
+// then a drone of a derived class, then the unit collecting itself.
+// Expected: the circle's cells around the collector; the main range the union of every
+// collector's, the weak one without the collectors on drones of exactly the drone class.
+TEST_F(DataNetRangeTest, MainRangesJoinEveryCollectorAndWeakRangesLeaveOutPlainDrones)
+{
+    Ranger* lone = RangerAt("Lone", 5, 5, 1.0f);
+    const GridNodeSet near = SearchINodeHackerConstraints::GetLumivellRange(lone);
+    EXPECT_TRUE(Holds(near, {At(5, 5), At(4, 5), At(6, 5), At(5, 4), At(5, 6)}));
+    for (GridNode* beyond : {At(3, 5), At(7, 5), At(5, 7), At(7, 7), At(0, 0)}) EXPECT_FALSE(near.contains(beyond));
+    EXPECT_TRUE(SearchINodeHackerConstraints::GetLumivellRange(nullptr).empty());
+    lone->Stand(nullptr, 1.0f);
+    EXPECT_TRUE(SearchINodeHackerConstraints::GetLumivellRange(lone).empty()) << "off the grid";
+
+    auto* aldren = Make<Probe>("Aldren");
+    Ranger* first = DroneAt(aldren, "First", 1, 1);
+    Ranger* second = DroneAt(aldren, "Second", 8, 8);
+    const GridNodeSet firstRange = SearchINodeHackerConstraints::GetLumivellRange(first);
+    const GridNodeSet secondRange = SearchINodeHackerConstraints::GetLumivellRange(second);
+    ASSERT_TRUE(firstRange.contains(At(1, 1)) && secondRange.contains(At(8, 8)));
+    GridNodeSet both = firstRange;
+    both.insert(secondRange.begin(), secondRange.end());
+    EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetMainLumivellRange(aldren), both);
+    EXPECT_TRUE(Cindral::Config::SearchINodeControllableConstraints::GetWeakLumivellRange(aldren).empty());
+
+    Ranger* decoy = DroneAt<DecoyDrone>(aldren, "Decoy", 1, 8);
+    const GridNodeSet decoyRange = SearchINodeHackerConstraints::GetLumivellRange(decoy);
+    ASSERT_TRUE(decoyRange.contains(At(1, 8)));
+    GridNodeSet all = both;
+    all.insert(decoyRange.begin(), decoyRange.end());
+    EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetMainLumivellRange(aldren), all);
+    EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetWeakLumivellRange(aldren), decoyRange)
+        << "a derived drone class is not skipped";
+
+    Ranger* thrandel = RangerAt("Thrandel", 5, 5, 1.0f);
+    Ranger* scout = DroneAt(thrandel, "Scout", 8, 1);
+    GridNodeSet own = SearchINodeHackerConstraints::GetLumivellRange(thrandel);
+    EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetWeakLumivellRange(thrandel), own);
+    own.merge(SearchINodeHackerConstraints::GetLumivellRange(scout));
+    EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetMainLumivellRange(thrandel), own);
+}
+
+// What is tested: what a collector may collect from its cell or from a planned one.
+// Actions: a collector reaching two cells among archives near it, far from it, and one spent;
+// then from a cell beside the far one; then with its cap used up, unable to collect, or null.
+// Expected: the collectable archives in reach of the origin used; nothing once it cannot collect.
+TEST_F(DataNetRangeTest, ACollectorCollectsWhatItsRuleReachesFromTheOriginItIsGiven)
+{
+    Ranger* aldren = RangerAt("Aldren", 1, 1, 2.0f, {Faction::RELATION_TYPE::SAME});
+    Archive* near = ArchiveAt("Near", 2, 1);
+    ArchiveAt("Spent", 1, 2, false);
+    Archive* far = ArchiveAt("Far", 8, 8);
+    using Collectables = std::vector<INodeTacticalPointCollectable*>;
+    EXPECT_EQ(SearchINodeTacticalPointCollectableFactory::GetAllCollectable(aldren, nullptr), (Collectables{near}));
+    EXPECT_EQ(SearchINodeTacticalPointCollectableFactory::GetAllCollectable(aldren, At(8, 7)), (Collectables{far}));
+
+    aldren->nbCollect = aldren->maxPerTurn;
+    EXPECT_TRUE(SearchINodeTacticalPointCollectableFactory::GetAllCollectable(aldren, nullptr).empty()) << "cap used";
+    aldren->nbCollect = 0;
+    aldren->canCollect = false;
+    EXPECT_TRUE(SearchINodeTacticalPointCollectableFactory::GetAllCollectable(aldren, nullptr).empty());
+    EXPECT_TRUE(SearchINodeTacticalPointCollectableFactory::GetAllCollectable(nullptr, At(1, 1)).empty());
 }
 
 } // namespace

@@ -21,7 +21,10 @@
 #include "tasks/exploration/RoomTileData.h"
 #include "tasks/mission/BlackboxManagerDebug.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -526,18 +529,55 @@ TEST_F(MissionSaveTest, TheReportDumpWritesTheReportSlotAndLeavesTheCampaignInIt
     EXPECT_FALSE(fs::exists(Slot("0")));
 }
 
+// What is tested: the files a bug report gathers in a mission, the console window closed and its
+// capture off.
+// Actions: open a console (shut), register the mission's dumps, write every dump to files.
+// Expected: the log file first, then only files under the log folder; the four registry dumps
+// with their heading and the mission's units; no file for the report dump, which fills its slot.
 TEST_F(MissionSaveTest, ABugReportsDumpsWriteTheReportSlotWithTheConsoleClosed)
 {
     using Brasswick::Log::Console;
-    Cindral::Dungeon::Blackbox::BlackboxManagerDebug::AddCommands();
+    using Debug = Cindral::Dungeon::Blackbox::BlackboxManagerDebug;
+    Console console;
+    ASSERT_FALSE(console.show);
+    Debug::AddCommands();
     const std::vector<std::string> written = Console::LogToFiles();
-    Cindral::Dungeon::Blackbox::BlackboxManagerDebug::RemoveCommands();
+    struct Dump {
+        const char* name;
+        const char* heading;
+        std::string (*text)();
+    };
+    const Dump dumps[] = {
+        {"INodeBuffable Factory", "SearchINodeBuffableFactory.GetAll()\n", &Debug::LogSearchINodeBuffableFactory},
+        {"INodeDestroyable Factory", "SearchINodeDestroyableFactory.GetAll()\n", &Debug::LogSearchINodeDestroyableFactory},
+        {"INodeSkillable Factory", "SearchINodeSkillableFactory.GetAll()\n", &Debug::LogSearchINodeSkillableFactory},
+        {"Node Factory", "SearchNodeFactory.GetAll()\n", &Debug::LogSearchNodeFactory},
+    };
+    const std::string logs = (fs::path(Root()).parent_path() / "Logs").string() + "/";
+    for (const Dump& dump : dumps) {
+        SCOPED_TRACE(dump.name);
+        const std::string path = logs + dump.name + ".txt";
+        EXPECT_NE(std::find(written.begin(), written.end(), path), written.end());
+        std::ifstream file(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.rfind(dump.heading, 0), 0u) << text;
+        EXPECT_NE(text.find("[" + aldrenGuid.ToString() + "]\n"), std::string::npos) << text;
+        EXPECT_EQ(text, dump.text());
+    }
+    Debug::RemoveCommands();
 
-    EXPECT_TRUE(fs::exists(Slot("SaveReport") / "Dungeon.sav"));
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front(), Console::logFilePath);
     for (const std::string& path : written) {
+        EXPECT_EQ(path.rfind(logs, 0), 0u) << "under the log folder: " << path;
         EXPECT_EQ(path.find("ReportSave"), std::string::npos) << "the report dump writes no text file: " << path;
     }
+    EXPECT_TRUE(fs::exists(Slot("SaveReport") / "Dungeon.sav"));
     EXPECT_EQ(campaign->data.index, 0);
+    // The console's folder and file are shared by every console: none points into this test's
+    // folder once it is gone.
+    Console::logFilePath.clear();
+    Console::logDirectoryPath.clear();
 }
 
 } // namespace
