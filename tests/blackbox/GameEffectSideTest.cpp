@@ -319,7 +319,7 @@ TEST_F(GameEffectSideTest, EachEffectMakesItsChangeOncePerApply)
          [&] { return std::make_shared<GameEffectNodePlayerRaggantsTargetSet>(side, nullptr); },
          [&](int n) {
              EXPECT_EQ(Side().raggantsTargetGuid, n == 0 ? GuidOf(commander) : Guid());
-             if (n > 0) EXPECT_EQ(Side().RaggantsTarget(), nullptr);
+             if (n > 0) { EXPECT_EQ(Side().RaggantsTarget(), nullptr); }
          }},
         // Blueprints, through the campaign's options.
         {"an offered blueprint is unlocked once", [&] { Tech().ClearBlueprints(); },
@@ -453,7 +453,7 @@ TEST_F(GameEffectSideTest, EachEffectMakesItsChangeOncePerApply)
          [&] { return std::make_shared<GameEffectNodeVexilLordAshbaradAddDestroyedPillar>(ashbarad, pillar); },
          [&](int n) {
              ASSERT_EQ(ashbaradRecord.destroyedPillars.has_value(), n > 0);
-             if (n > 0) EXPECT_EQ(pillars(), n == 1 ? Pillars{pillar} : Pillars({pillar, pillar}));
+             if (n > 0) { EXPECT_EQ(pillars(), n == 1 ? Pillars{pillar} : Pillars({pillar, pillar})); }
          }},
         {"the pillars are emptied",
          [&] {
@@ -466,7 +466,7 @@ TEST_F(GameEffectSideTest, EachEffectMakesItsChangeOncePerApply)
          [&] { return std::make_shared<GameEffectNodeVexilLordAshbaradResetDestroyedPillar>(ashbarad); },
          [&](int n) {
              ASSERT_EQ(ashbaradRecord.destroyedPillars.has_value(), n > 0);
-             if (n > 0) EXPECT_TRUE(ashbaradRecord.destroyedPillars->empty());
+             if (n > 0) { EXPECT_TRUE(ashbaradRecord.destroyedPillars->empty()); }
          }},
         {"a dead Raggant counts once",
          [&] {

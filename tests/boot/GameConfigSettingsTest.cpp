@@ -151,8 +151,8 @@ TEST_F(GameConfigSettingsTest, StoredValuesOutOfRangeAreBroughtIntoRangeWithOneW
         EXPECT_EQ(log.Count(LogType::Warning, {c.key}), c.warned ? 1 : 0);
         EXPECT_EQ(log.Count(LogType::Warning), c.warned ? 1 : 0);
         EXPECT_EQ(OnDisk(), before) << "reading leaves the file alone";
-        if (c.key == std::string("Settings_Quality")) EXPECT_EQ(QualitySettings::QualityLevel(), c.expected);
-        if (c.key == std::string("Settings_Volume_Music")) EXPECT_FLOAT_EQ(Bus("Bus:/Music"), c.expected);
+        if (c.key == std::string("Settings_Quality")) { EXPECT_EQ(QualitySettings::QualityLevel(), c.expected); }
+        if (c.key == std::string("Settings_Volume_Music")) { EXPECT_FLOAT_EQ(Bus("Bus:/Music"), c.expected); }
 
         c.change();
         Settings::ApplySettings();

@@ -167,7 +167,7 @@ TEST_F(EquipmentKindsTest, EveryInitializeOrLoadBuildsOneNewSkillPerAssetWithThe
                 << "one per asset, in order, the old ones cleared";
             for (std::size_t i = 0; i < after.size(); ++i) {
                 SCOPED_TRACE(i);
-                if (i < before.size()) EXPECT_NE(after[i], before[i]);
+                if (i < before.size()) { EXPECT_NE(after[i], before[i]); }
                 const auto instance = std::dynamic_pointer_cast<SkillInstance>(after[i]);
                 ASSERT_NE(instance, nullptr);
                 EXPECT_EQ(instance->IsCached(), cache);

@@ -109,7 +109,7 @@ TEST_F(DroneTest, AFailedCreateLeavesNoHalfFilledListsBehind)
         EXPECT_THROW(copy->Create(), std::invalid_argument);
         EXPECT_FALSE(copy->isCreated);
         EXPECT_TRUE(c.skills(*copy).empty()) << "nothing kept from the failed pass";
-        if (auto* drone = dynamic_cast<OrbdroneDataBase*>(copy.get())) EXPECT_TRUE(drone->equipmentInstances.empty());
+        if (auto* drone = dynamic_cast<OrbdroneDataBase*>(copy.get())) { EXPECT_TRUE(drone->equipmentInstances.empty()); }
 
         c.edit(*copy, false);
         copy->Create();

@@ -318,7 +318,7 @@ TEST_F(EntityKindsTest, EveryKindSpawnsAndIsSetUpByItsNode)
         EXPECT_TRUE(Brasswick::Engine::LocalizationManager::GetTranslation(entity->RefData()->unitName))
             << entity->RefData()->unitName << " has no English text";
         if (auto* unit = dynamic_cast<IEntityControllable*>(entity.get())) {
-            if (row.type != TYPE::FORGEWRIGHT) EXPECT_EQ(unit->GetName(), entity->RefData()->unitName);
+            if (row.type != TYPE::FORGEWRIGHT) { EXPECT_EQ(unit->GetName(), entity->RefData()->unitName); }
             auto* controllable = unit->GetNodeControllable();
             ASSERT_NE(controllable, nullptr);
             ::Cindral::Config::Search::INodeControllables.Remove(controllable);

@@ -292,7 +292,7 @@ TEST_F(NodeRulesTest, PredictedDamagesFollowScanningArmourAndType)
         const Data::SkillBehaviourTargetInfoValue value(c.value, c.type);
         const auto viaValue = INodeDestroyableExtensions::GetPredictedDamages(c.target, c.type, &value);
         ASSERT_EQ(viaValue.has_value(), predicted.has_value()) << c.what;
-        if (viaValue) EXPECT_EQ(viaValue->GetText(), predicted->GetText()) << c.what;
+        if (viaValue) { EXPECT_EQ(viaValue->GetText(), predicted->GetText()) << c.what; }
     }
     EXPECT_FALSE(INodeDestroyableExtensions::GetPredictedDamages(scanned, DAMAGE_TYPE::HEALTH, nullptr).has_value());
 

@@ -831,7 +831,7 @@ TEST_F(UnitBaseTest, TheServantTroopAndTheRaggantAreSetUpFromTheirEntities)
         EXPECT_EQ(c.unit->IsReviveable(), c.revivable) << c.what;
         auto* collectable = dynamic_cast<INodeTacticalPointCollectable*>(c.unit);
         EXPECT_EQ(collectable != nullptr, c.collectable) << c.what;
-        if (collectable) EXPECT_EQ(collectable->GetTacticalPoint(), 1) << c.what;
+        if (collectable) { EXPECT_EQ(collectable->GetTacticalPoint(), 1) << c.what; }
 
         const float drawn = c.unit->GetAttributes().GetValue<Data::AttributeInitiative>();
         const auto entries = c.unit->GetTurnEntityControllables();

@@ -236,7 +236,7 @@ TEST_F(GridManagerTest, FailedCreationLogsWhatFailedAndLeavesNoGrids)
         EXPECT_EQ(manager->GetGrid(GRID::Grid_1x1), nullptr);
         EXPECT_EQ(manager->GetGrid(GRID::Grid_Flying), nullptr);
         EXPECT_TRUE(manager->GetGrids().empty());
-        if (Brasswick::Engine::Pathfinder::Active()) EXPECT_EQ(GraphNames(), c.graphsLeft);
+        if (Brasswick::Engine::Pathfinder::Active()) { EXPECT_EQ(GraphNames(), c.graphsLeft); }
     }
 }
 

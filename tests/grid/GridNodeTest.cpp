@@ -352,7 +352,7 @@ TEST_F(GridLinksTest, WalkabilityIsQueuedOnTheCellsGraph)
         EXPECT_FALSE(u.updateErosion);
         std::string text = u.updatePhysics ? "scan" : "force";
         if (u.modifyWalkability) text += u.setWalkability ? " walkable" : " unwalkable";
-        if (!u.updatePhysics) EXPECT_FALSE(u.resetPenaltyOnPhysics);
+        if (!u.updatePhysics) { EXPECT_FALSE(u.resetPenaltyOnPhysics); }
         return text;
     };
     const struct {

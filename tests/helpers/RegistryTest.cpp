@@ -313,7 +313,7 @@ TEST(RegistryIndexTest, CollidingKeysStayFoundThroughInsertsAndErases)
             const int* value = index.Find(probe);
             const auto found = expected.find(probe);
             ASSERT_EQ(value != nullptr, found != expected.end()) << "step " << step << " key " << probe;
-            if (value) ASSERT_EQ(*value, found->second) << "step " << step << " key " << probe;
+            if (value) { ASSERT_EQ(*value, found->second) << "step " << step << " key " << probe; }
         }
     }
     index.EraseIf([](int value) { return value % 3 == 0; });
