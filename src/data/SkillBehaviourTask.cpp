@@ -50,12 +50,12 @@ void TemplateField(Brasswick::Engine::Archive& archive, std::string_view field, 
 
 std::shared_ptr<ITaskNodeSkillable> CreateTask(std::string_view name)
 {
-    return SkillTaskTypes::Create(name);
+    return SkillTaskTypes::Get().Create(name);
 }
 
 std::shared_ptr<Actions::IActionINodeAttack> CreateAction(std::string_view name)
 {
-    return Actions::AttackActionTypes::Create(name);
+    return Actions::AttackActionTypes::Get().Create(name);
 }
 
 // A new task of the template's class, set up with the skill's owner unit and the skill.
@@ -63,7 +63,7 @@ template <class Slot>
 std::shared_ptr<Slot> NewTask(const std::shared_ptr<Slot>& templ, ISkill* skill)
 {
     if (!templ) return nullptr;
-    auto task = std::dynamic_pointer_cast<Slot>(SkillTaskTypes::CreateLike(*templ));
+    auto task = std::dynamic_pointer_cast<Slot>(SkillTaskTypes::Get().CreateLike(*templ));
     if (!task) return nullptr;
     auto* owner = skill ? dynamic_cast<Entities::INodeSkillable*>(skill->GetSkillable()) : nullptr;
     task->Setup(owner, skill);
@@ -108,7 +108,7 @@ std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> SkillBehaviourTa
 std::shared_ptr<Actions::IActionINodeAttack> SkillBehaviourTask::GetActionAttack() const
 {
     if (!actionAttack) return nullptr;
-    auto action = Actions::AttackActionTypes::CreateLike(*actionAttack);
+    auto action = Actions::AttackActionTypes::Get().CreateLike(*actionAttack);
     if (auto* commander = dynamic_cast<Actions::IActionNodeForgewrightAttack*>(action.get())) {
         const ISkill* skill = GetSkill();
         const SkillData* data = skill ? skill->GetData() : nullptr;

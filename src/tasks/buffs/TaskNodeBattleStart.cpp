@@ -1,11 +1,9 @@
 #include "tasks/buffs/TaskNodeBattleStart.h"
 
-#include "data/ISkill.h"
-#include "data/SkillContainer.h"
-#include "entities/INodeSkillable.h"
+#include "gameeffects/GameEffectISkillBattleReset.h"
 #include "gameeffects/GameEffectISkillCooldownReset.h"
 #include "gameeffects/GameEffectISkillTurnReset.h"
-#include "gameeffects/GameEffectISkillBattleReset.h"
+#include "tasks/buffs/NodeSkillCounters.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
@@ -13,15 +11,12 @@ TaskNodeBattleStart::TaskNodeBattleStart(Entities::INodeSkillable* nodeSkillable
 
 Brasswick::Engine::Routine TaskNodeBattleStart::Execute()
 {
-    if (!item) co_return;
-    // Every skill of the set, enabled or not; a copy, so effects that change the set do not move it.
-    const Data::SkillContainer::Skills skills = item->GetSkills().GetAllSkills();
-    for (const auto& skill : skills) {
-        if (!skill || !skill->GetData()) continue;
+    for (const auto& skill : NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownReset>(skill));
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillTurnReset>(skill));
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillBattleReset>(skill));
     }
+    co_return;
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,10 +1,8 @@
 #include "tasks/buffs/TaskNodeBattleTurnBegin.h"
 
-#include "data/ISkill.h"
-#include "data/SkillContainer.h"
-#include "entities/INodeSkillable.h"
 #include "gameeffects/GameEffectISkillCooldownDecrement.h"
 #include "gameeffects/GameEffectISkillTurnReset.h"
+#include "tasks/buffs/NodeSkillCounters.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
@@ -12,14 +10,11 @@ TaskNodeBattleTurnBegin::TaskNodeBattleTurnBegin(Entities::INodeSkillable* nodeS
 
 Brasswick::Engine::Routine TaskNodeBattleTurnBegin::Execute()
 {
-    if (!item) co_return;
-    // Every skill of the set, enabled or not; a copy, so effects that change the set do not move it.
-    const Data::SkillContainer::Skills skills = item->GetSkills().GetAllSkills();
-    for (const auto& skill : skills) {
-        if (!skill || !skill->GetData()) continue;
+    for (const auto& skill : NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownDecrement>(skill));
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillTurnReset>(skill));
     }
+    co_return;
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks
