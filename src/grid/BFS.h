@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/BFSData.h"
+#include "grid/IBFSNode.h"
 
 #include <glm/vec3.hpp>
 
@@ -94,10 +95,15 @@ protected:
         const std::vector<T*>& linked = node->GetBFSConnectedNodes();
         return {linked.data(), linked.size()};
     }
-    // For the nodes GetConnectedNodes just gave for `parent`: each one's index in the start's
-    // node space (all of them in it), in the same order; null when not known, and the flood
-    // works them out itself.
-    virtual const std::uint32_t* ConnectedIndices(T* /*parent*/, std::span<T* const> /*nodes*/) const { return nullptr; }
+    // What is known ahead of the flood about the nodes GetConnectedNodes just gave for
+    // `parent`, in the same order: each one's index in the start's node space (all of them in
+    // it), and each one's HorizontalDistance from the parent's position. Null where not known,
+    // and the flood works it out itself.
+    struct Links {
+        const std::uint32_t* indices = nullptr;
+        const float* steps = nullptr;
+    };
+    virtual Links ConnectedLinks(T* /*parent*/, std::span<T* const> /*nodes*/) const { return {}; }
     virtual bool AdditionnalCheck(T* /*parent*/, T* /*node*/) { return true; }
     // False when GetAdditionnalNodes never adds a cell this run, so each node occupies itself
     // alone and the footprint pass can be skipped.
@@ -185,7 +191,9 @@ private:
     }
     void AcquireStore();
     void ReleaseStore();
-    void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled);
+    // Inlined into the step loop, which calls it for every parent that reaches a node.
+    [[gnu::always_inline]] inline void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index,
+                                                 std::int32_t layer, float travelled);
     bool ConstrainedAt(T* node, std::size_t index) const;
     void AcquireTables();
     void ReleaseTables();
@@ -202,12 +210,7 @@ private:
     }
     void Mark(const std::unordered_set<T*>& nodes, std::uint8_t flag);
     Data* DataOf(const T* node) const { return tables && Indexable(node) ? tables->data[Index::Index(*node)] : nullptr; }
-    static float Horizontal(const glm::vec3& a, const glm::vec3& b)
-    {
-        const float dx = a.x - b.x;
-        const float dz = a.z - b.z;
-        return std::sqrt(dx * dx + dz * dz);
-    }
+    static float Horizontal(const glm::vec3& a, const glm::vec3& b) { return HorizontalDistance(a, b); }
 
     std::vector<Constraint> constraints;
     std::vector<bool (*)(T*)> plainConstraints;

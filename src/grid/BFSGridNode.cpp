@@ -50,6 +50,11 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
         return {scratch.data(), scratch.size()};
     }
     case ALGO::ALLAROUND: {
+        // The cell's own list, taken with its links; a cell never linked works it out here.
+        if (node->HasRawNodes()) {
+            const std::vector<GridNode*>& raw = node->GetRawNodes();
+            return {raw.data(), raw.size()};
+        }
         scratch.clear();
         scratchIndices.clear();
         scratchIndexed = true;
@@ -82,17 +87,24 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
     }
 }
 
-const std::uint32_t* BFSGridNode::ConnectedIndices(GridNode* parent, std::span<GridNode* const> nodes) const
+BFSGridNode::Links BFSGridNode::ConnectedLinks(GridNode* parent, std::span<GridNode* const> nodes) const
 {
-    // Known for the cells of the start's grid: its tables' and ALLAROUND's steps stay in it.
-    const Grid* grid = parent->GetGrid();
-    if (!grid || !Start || grid != Start->GetGrid() || nodes.empty()) return nullptr;
+    if (nodes.empty()) return {};
     const std::vector<GridNode*>& table = parent->GetBFSConnectedNodes();
-    if (nodes.data() == table.data() && nodes.size() == parent->GetConnectedIndices().size()) {
-        return parent->GetConnectedIndices().data();
+    const std::vector<GridNode*>& raw = parent->GetRawNodes();
+    Links links;
+    if (nodes.data() == table.data() && nodes.size() == table.size()) {
+        links = {parent->GetConnectedIndices().data(), parent->GetConnectedSteps().data()};
+    } else if (nodes.data() == raw.data() && nodes.size() == raw.size()) {
+        links = {parent->GetRawIndices().data(), parent->GetRawSteps().data()};
+    } else if (scratchIndexed && nodes.data() == scratch.data() && nodes.size() == scratchIndices.size()) {
+        links.indices = scratchIndices.data();
     }
-    if (scratchIndexed && nodes.data() == scratch.data() && nodes.size() == scratchIndices.size()) return scratchIndices.data();
-    return nullptr;
+    // Indices are known for the cells of the start's grid: its tables' and ALLAROUND's steps
+    // stay in it.
+    const Grid* grid = parent->GetGrid();
+    if (!grid || !Start || grid != Start->GetGrid()) links.indices = nullptr;
+    return links;
 }
 
 bool BFSGridNode::AdditionnalCheck(GridNode* parent, GridNode* node)

@@ -62,7 +62,7 @@ protected:
     void GetAdditionnalNodes(const Data& data, std::vector<GridNode*>& cells) override;
     std::span<GridNode* const> GetConnectedNodes(GridNode* node) override;
     bool AdditionnalCheck(GridNode* parent, GridNode* node) override;
-    const std::uint32_t* ConnectedIndices(GridNode* parent, std::span<GridNode* const> nodes) const override;
+    Links ConnectedLinks(GridNode* parent, std::span<GridNode* const> nodes) const override;
     bool HasFootprints() const override { return size > 1; }
 
 private:

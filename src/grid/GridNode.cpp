@@ -125,6 +125,21 @@ void GridNode::SetGraphNode(Brasswick::Engine::GridGraphNode* value)
 {
     graphNode = value;
     SetBounds();
+    // Cells already linked hold steps to and from this one: measure them all again. A grid
+    // being built gives its cells their graph nodes before any table exists.
+    if (!rawKnown) return;
+    if (!grid) {
+        RefreshSteps();
+        return;
+    }
+    for (GridNode* cell : grid->GetNodes()) cell->RefreshSteps();
+}
+
+void GridNode::RefreshSteps()
+{
+    const glm::vec3 from = Position();
+    for (std::size_t i = 0; i < connectedNodes.size(); ++i) connectedSteps[i] = HorizontalDistance(from, connectedNodes[i]->Position());
+    for (std::size_t i = 0; i < rawNodes.size(); ++i) rawSteps[i] = HorizontalDistance(from, rawNodes[i]->Position());
 }
 
 void GridNode::Initialize()
@@ -158,6 +173,11 @@ void GridNode::RefreshConnections(bool recursion)
 {
     connectedNodes.clear();
     connectedIndices.clear();
+    connectedSteps.clear();
+    rawNodes.clear();
+    rawIndices.clear();
+    rawSteps.clear();
+    rawKnown = true;
     connectedNodesByDirection.clear();
     linkBySlot.fill(nullptr);
     directionBySlot.fill(nullptr);
@@ -168,6 +188,11 @@ void GridNode::RefreshConnections(bool recursion)
         GridNode* other = GetRawNode(*direction);
         if (!other) continue;
         const glm::vec3 to = other->Position();
+        const std::uint32_t otherIndex = static_cast<std::uint32_t>(other->x * grid->Depth() + other->z);
+        const float flat = HorizontalDistance(from, to);
+        rawNodes.push_back(other);
+        rawIndices.push_back(otherIndex);
+        rawSteps.push_back(flat);
         const glm::vec3 step = to - from;
         const float distance = std::sqrt(step.x * step.x + step.y * step.y + step.z * step.z);
         bool blocked = false;
@@ -177,7 +202,8 @@ void GridNode::RefreshConnections(bool recursion)
         }
         if (!blocked) {
             connectedNodes.push_back(other);
-            connectedIndices.push_back(static_cast<std::uint32_t>(other->x * grid->Depth() + other->z));
+            connectedIndices.push_back(otherIndex);
+            connectedSteps.push_back(flat);
             connectedNodesByDirection.emplace_back(direction, other);
             const glm::ivec3 offset = direction->GetOffset();
             if (std::abs(offset.x) <= 1 && std::abs(offset.z) <= 1 && !directionBySlot[Slot(offset.x, offset.z)]) {
@@ -226,7 +252,9 @@ const IGridNodeDirection* GridNode::GetDirection(const GridNode* node) const
     const int dx = node->x - x;
     const int dz = node->z - z;
     if (node->grid == grid && node->y == y && std::abs(dx) <= 1 && std::abs(dz) <= 1) {
-        if (linkBySlot[Slot(dx, dz)] == node) return directionBySlot[Slot(dx, dz)];
+        // Every link to such a cell comes from a direction of exactly that offset, and the
+        // slot holds the first of them in table order: a miss means no link.
+        return linkBySlot[Slot(dx, dz)] == node ? directionBySlot[Slot(dx, dz)] : nullptr;
     }
     for (const auto& [direction, linked] : connectedNodesByDirection) {
         if (linked == node) return direction;

@@ -44,6 +44,14 @@ private:
     std::vector<GridNode*> connectedNodes;
     // Each linked neighbour's x * depth + z in its grid, in table order.
     std::vector<std::uint32_t> connectedIndices;
+    // Each linked neighbour's HorizontalDistance from this cell, in table order.
+    std::vector<float> connectedSteps;
+    // Every array cell one configured direction away, walls ignored, in the configuration's
+    // order, with their indices and distances as above; valid once `rawKnown`.
+    std::vector<GridNode*> rawNodes;
+    std::vector<std::uint32_t> rawIndices;
+    std::vector<float> rawSteps;
+    bool rawKnown = false;
     // The same links by step, so the flood's corner checks need no search.
     std::array<GridNode*, 9> linkBySlot{};
     std::array<const IGridNodeDirection*, 9> directionBySlot{};
@@ -90,6 +98,18 @@ public:
     // Each linked neighbour's x * depth + z, in the same order, so a flood can skip cells it
     // already holds without reading them.
     const std::vector<std::uint32_t>& GetConnectedIndices() const { return connectedIndices; }
+    // Each linked neighbour's HorizontalDistance from this cell, in the same order. Positions
+    // on the ground plane never change once a cell has its graph node (scans move heights
+    // only); SetGraphNode on a built grid measures every cell's steps again.
+    const std::vector<float>& GetConnectedSteps() const { return connectedSteps; }
+    // Whether the raw lists below were taken (by RefreshConnections), with the configuration's
+    // directions of that time.
+    bool HasRawNodes() const { return rawKnown; }
+    // GetRawNode of each configured direction, the missing ones left out, in the
+    // configuration's order; beside them each one's x * depth + z and HorizontalDistance.
+    const std::vector<GridNode*>& GetRawNodes() const { return rawNodes; }
+    const std::vector<std::uint32_t>& GetRawIndices() const { return rawIndices; }
+    const std::vector<float>& GetRawSteps() const { return rawSteps; }
     glm::vec3 GetPosition() const override { return Position(); }
     // The table as (direction, neighbour), in probing order.
     const std::vector<std::pair<const IGridNodeDirection*, GridNode*>>& GetConnectedNodesByDirection() const
@@ -117,6 +137,8 @@ public:
 private:
     void ProbeGround();
     void SetBounds();
+    // Measures the stored steps again from the current positions.
+    void RefreshSteps();
 
     // The table's slot for a step of (dx, dz), both within one cell: (dx + 1) * 3 + (dz + 1).
     static int Slot(int dx, int dz) { return (dx + 1) * 3 + (dz + 1); }
