@@ -121,7 +121,7 @@ private:
     struct Store {
         std::vector<std::vector<Data>> blocks;
         std::size_t current = 0;
-        Data& Add(T* node)
+        [[gnu::always_inline]] Data& Add(T* node)
         {
             while (current < blocks.size() && blocks[current].size() == blocks[current].capacity()) ++current;
             if (current == blocks.size()) {
@@ -194,7 +194,7 @@ private:
     // Inlined into the step loop, which calls it for every parent that reaches a node.
     [[gnu::always_inline]] inline void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index,
                                                  std::int32_t layer, float travelled);
-    bool ConstrainedAt(T* node, std::size_t index) const;
+    [[gnu::always_inline]] inline bool ConstrainedAt(T* node, std::size_t index) const;
     void AcquireTables();
     void ReleaseTables();
 

@@ -243,7 +243,7 @@ bool BFS<T>::IsConstrained(T* node) const
 }
 
 template <class T>
-bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
+inline bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
 {
     std::uint8_t* cached = &tables->flags[index];
     if (*cached & kJudged) return (*cached & kConstrained) != 0;
