@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -60,7 +61,7 @@ public:
         // A plain function is called straight, not through the wrapper.
         using Function = bool (*)(T*);
         const Function* function = predicate.template target<Function>();
-        plainConstraints.push_back(function ? *function : nullptr);
+        if (constraints.size() < plainConstraints.size()) plainConstraints[constraints.size()] = function ? *function : nullptr;
         constraints.push_back(std::move(predicate));
     }
     const std::vector<Constraint>& GetConstraints() const { return constraints; }
@@ -95,15 +96,16 @@ protected:
         const std::vector<T*>& linked = node->GetBFSConnectedNodes();
         return {linked.data(), linked.size()};
     }
-    // What is known ahead of the flood about the nodes GetConnectedNodes just gave for
-    // `parent`, in the same order: each one's index in the start's node space (all of them in
-    // it), and each one's HorizontalDistance from the parent's position. Null where not known,
-    // and the flood works it out itself.
+    // What is known ahead of the flood about the nodes GetConnectedNodes gives for a parent,
+    // in the same order: each one's index in the start's node space (all of them in it), and
+    // each one's HorizontalDistance from the parent's position. Null where not known, and the
+    // flood works it out itself.
     struct Links {
         const std::uint32_t* indices = nullptr;
         const float* steps = nullptr;
     };
-    virtual Links ConnectedLinks(T* /*parent*/, std::span<T* const> /*nodes*/) const { return {}; }
+    // Called by GetConnectedNodes for the nodes it is about to give; cleared before each call.
+    void SetConnectedLinks(Links links) { connectedLinks = links; }
     virtual bool AdditionnalCheck(T* /*parent*/, T* /*node*/) { return true; }
     // False when GetAdditionnalNodes never adds a cell this run, so each node occupies itself
     // alone and the footprint pass can be skipped.
@@ -213,7 +215,10 @@ private:
     static float Horizontal(const glm::vec3& a, const glm::vec3& b) { return HorizontalDistance(a, b); }
 
     std::vector<Constraint> constraints;
-    std::vector<bool (*)(T*)> plainConstraints;
+    // The first constraints' plain functions (null for other callables), held in place: a flood
+    // carries one or two, and is built for one query.
+    std::array<bool (*)(T*), 4> plainConstraints{};
+    Links connectedLinks;
     std::shared_ptr<Store> store;
     std::size_t capacity = 0;
     std::unique_ptr<Tables> tables;

@@ -119,8 +119,9 @@ void BFS<T>::Calculate()
         for (T* parent : frontier) {
             const Data* parentData = DataOf(parent);
             const float base = parentData ? parentData->totalDistance : 0.0f;
+            connectedLinks = {};
             const std::span<T* const> linked = GetConnectedNodes(parent);
-            const Links links = ConnectedLinks(parent, linked);
+            const Links links = connectedLinks;
             const std::uint32_t* const linkedIndices = links.indices;
             // Stored steps start at the parent's own position, which the measure below starts
             // from: only the start can lack data, and then it starts at the start's position.
@@ -249,7 +250,8 @@ inline bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
     if (*cached & kJudged) return (*cached & kConstrained) != 0;
     bool constrained = false;
     for (std::size_t i = 0; i < constraints.size(); ++i) {
-        if (plainConstraints[i] ? plainConstraints[i](node) : constraints[i] && constraints[i](node)) {
+        bool (*const plain)(T*) = i < plainConstraints.size() ? plainConstraints[i] : nullptr;
+        if (plain ? plain(node) : constraints[i] && constraints[i](node)) {
             constrained = true;
             break;
         }

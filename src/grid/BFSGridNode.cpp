@@ -43,7 +43,6 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
     switch (algorithm) {
     case ALGO::DIRECTION: {
         scratch.clear();
-        scratchIndexed = false;
         if (algoDirection) {
             if (GridNode* next = node->GetNode(*algoDirection)) scratch.push_back(next);
         }
@@ -53,11 +52,11 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
         // The cell's own list, taken with its links; a cell never linked works it out here.
         if (node->HasRawNodes()) {
             const std::vector<GridNode*>& raw = node->GetRawNodes();
+            Link(node, node->GetRawIndices().data(), node->GetRawSteps().data());
             return {raw.data(), raw.size()};
         }
         scratch.clear();
         scratchIndices.clear();
-        scratchIndexed = true;
         const Grid* grid = node->GetGrid();
         if (!grid) return {};
         if (grid != rawGrid || rawRun != Run()) {
@@ -80,31 +79,24 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
                 scratchIndices.push_back(static_cast<std::uint32_t>(x * depth + z));
             }
         }
+        Link(node, scratchIndices.data(), nullptr);
         return {scratch.data(), scratch.size()};
     }
-    default:
-        return BFS<GridNode>::GetConnectedNodes(node);
+    default: {
+        const std::vector<GridNode*>& table = node->GetBFSConnectedNodes();
+        Link(node, node->GetConnectedIndices().data(), node->GetConnectedSteps().data());
+        return {table.data(), table.size()};
+    }
     }
 }
 
-BFSGridNode::Links BFSGridNode::ConnectedLinks(GridNode* parent, std::span<GridNode* const> nodes) const
+void BFSGridNode::Link(const GridNode* node, const std::uint32_t* indices, const float* steps)
 {
-    if (nodes.empty()) return {};
-    const std::vector<GridNode*>& table = parent->GetBFSConnectedNodes();
-    const std::vector<GridNode*>& raw = parent->GetRawNodes();
-    Links links;
-    if (nodes.data() == table.data() && nodes.size() == table.size()) {
-        links = {parent->GetConnectedIndices().data(), parent->GetConnectedSteps().data()};
-    } else if (nodes.data() == raw.data() && nodes.size() == raw.size()) {
-        links = {parent->GetRawIndices().data(), parent->GetRawSteps().data()};
-    } else if (scratchIndexed && nodes.data() == scratch.data() && nodes.size() == scratchIndices.size()) {
-        links.indices = scratchIndices.data();
-    }
     // Indices are known for the cells of the start's grid: its tables' and ALLAROUND's steps
     // stay in it.
-    const Grid* grid = parent->GetGrid();
-    if (!grid || !Start || grid != Start->GetGrid()) links.indices = nullptr;
-    return links;
+    const Grid* grid = node->GetGrid();
+    if (!grid || !Start || grid != Start->GetGrid()) indices = nullptr;
+    SetConnectedLinks({indices, steps});
 }
 
 bool BFSGridNode::AdditionnalCheck(GridNode* parent, GridNode* node)
