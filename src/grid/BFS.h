@@ -1,9 +1,11 @@
 #pragma once
 
 #include "grid/BFSData.h"
+#include "grid/IBFSNode.h"
 
 #include <glm/vec3.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -59,7 +61,7 @@ public:
         // A plain function is called straight, not through the wrapper.
         using Function = bool (*)(T*);
         const Function* function = predicate.template target<Function>();
-        plainConstraints.push_back(function ? *function : nullptr);
+        if (constraints.size() < plainConstraints.size()) plainConstraints[constraints.size()] = function ? *function : nullptr;
         constraints.push_back(std::move(predicate));
     }
     const std::vector<Constraint>& GetConstraints() const { return constraints; }
@@ -94,10 +96,16 @@ protected:
         const std::vector<T*>& linked = node->GetBFSConnectedNodes();
         return {linked.data(), linked.size()};
     }
-    // For the nodes GetConnectedNodes just gave for `parent`: each one's index in the start's
-    // node space (all of them in it), in the same order; null when not known, and the flood
-    // works them out itself.
-    virtual const std::uint32_t* ConnectedIndices(T* /*parent*/, std::span<T* const> /*nodes*/) const { return nullptr; }
+    // What is known ahead of the flood about the nodes GetConnectedNodes gives for a parent,
+    // in the same order: each one's index in the start's node space (all of them in it), and
+    // each one's HorizontalDistance from the parent's position. Null where not known, and the
+    // flood works it out itself.
+    struct Links {
+        const std::uint32_t* indices = nullptr;
+        const float* steps = nullptr;
+    };
+    // Called by GetConnectedNodes for the nodes it is about to give; cleared before each call.
+    void SetConnectedLinks(Links links) { connectedLinks = links; }
     virtual bool AdditionnalCheck(T* /*parent*/, T* /*node*/) { return true; }
     // False when GetAdditionnalNodes never adds a cell this run, so each node occupies itself
     // alone and the footprint pass can be skipped.
@@ -115,7 +123,7 @@ private:
     struct Store {
         std::vector<std::vector<Data>> blocks;
         std::size_t current = 0;
-        Data& Add(T* node)
+        [[gnu::always_inline]] Data& Add(T* node)
         {
             while (current < blocks.size() && blocks[current].size() == blocks[current].capacity()) ++current;
             if (current == blocks.size()) {
@@ -185,8 +193,10 @@ private:
     }
     void AcquireStore();
     void ReleaseStore();
-    void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled);
-    bool ConstrainedAt(T* node, std::size_t index) const;
+    // Inlined into the step loop, which calls it for every parent that reaches a node.
+    [[gnu::always_inline]] inline void AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index,
+                                                 std::int32_t layer, float travelled);
+    [[gnu::always_inline]] inline bool ConstrainedAt(T* node, std::size_t index) const;
     void AcquireTables();
     void ReleaseTables();
 
@@ -202,15 +212,13 @@ private:
     }
     void Mark(const std::unordered_set<T*>& nodes, std::uint8_t flag);
     Data* DataOf(const T* node) const { return tables && Indexable(node) ? tables->data[Index::Index(*node)] : nullptr; }
-    static float Horizontal(const glm::vec3& a, const glm::vec3& b)
-    {
-        const float dx = a.x - b.x;
-        const float dz = a.z - b.z;
-        return std::sqrt(dx * dx + dz * dz);
-    }
+    static float Horizontal(const glm::vec3& a, const glm::vec3& b) { return HorizontalDistance(a, b); }
 
     std::vector<Constraint> constraints;
-    std::vector<bool (*)(T*)> plainConstraints;
+    // The first constraints' plain functions (null for other callables), held in place: a flood
+    // carries one or two, and is built for one query.
+    std::array<bool (*)(T*), 4> plainConstraints{};
+    Links connectedLinks;
     std::shared_ptr<Store> store;
     std::size_t capacity = 0;
     std::unique_ptr<Tables> tables;

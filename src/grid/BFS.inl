@@ -104,6 +104,8 @@ void BFS<T>::Calculate()
     // Raw tables: the lists below never touch them, so they need not be read again per step.
     std::uint8_t* const flagTable = tables->flags.data();
     const float limit = distance ? *distance + 0.01f : 0.0f;
+    // Read once, as the limit is: callers set the fields before Calculate.
+    const bool measuring = distance.has_value();
     // One pass per layer.
     std::vector<T*>& results = tables->results;
     std::vector<T*>& frontier = tables->frontier;
@@ -116,11 +118,16 @@ void BFS<T>::Calculate()
         if (range && *range < currentRange) break;
         for (T* parent : frontier) {
             const Data* parentData = DataOf(parent);
-            // Positions only matter when distances are measured.
-            const glm::vec3 from = !distance ? glm::vec3(0.0f) : parentData ? parent->GetPosition() : Start->GetPosition();
             const float base = parentData ? parentData->totalDistance : 0.0f;
+            connectedLinks = {};
             const std::span<T* const> linked = GetConnectedNodes(parent);
-            const std::uint32_t* const linkedIndices = ConnectedIndices(parent, linked);
+            const Links links = connectedLinks;
+            const std::uint32_t* const linkedIndices = links.indices;
+            // Stored steps start at the parent's own position, which the measure below starts
+            // from: only the start can lack data, and then it starts at the start's position.
+            const float* const steps = parentData || parent == Start ? links.steps : nullptr;
+            // Positions only matter when distances are measured and no steps are stored.
+            const glm::vec3 from = !measuring || steps ? glm::vec3(0.0f) : parentData ? parent->GetPosition() : Start->GetPosition();
             for (std::size_t i = 0; i < linked.size(); ++i) {
                 T* const p = linked[i];
                 // A node of an earlier layer is never taken again, whatever its distance. With
@@ -136,10 +143,13 @@ void BFS<T>::Calculate()
                 }
                 const std::uint8_t flags = flagTable[index];
                 float d = 0.0f;
-                if (distance) {
-                    d = base + Horizontal(from, p->GetPosition());
+                if (measuring) {
+                    d = base + (steps ? steps[i] : Horizontal(from, p->GetPosition()));
                     if (d > limit) continue;
                 }
+                // Met again in this layer, and farther than before: the step would change
+                // nothing, whatever the checks say.
+                if ((flags & kNext) && d > tables->data[index]->totalDistance) continue;
                 const bool taken = (hasSuper && (flags & kSuper)) ||
                                    (!(hasExcepted && (flags & kExcepted)) && !(hasAllowed && !(flags & kAllowed)) &&
                                     !((flags & kJudged) ? (flags & kConstrained) != 0 : ConstrainedAt(p, index)) &&
@@ -199,7 +209,7 @@ void BFS<T>::AddNode(T* parent, T* node, std::int32_t layer, float travelled)
 }
 
 template <class T>
-void BFS<T>::AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled)
+inline void BFS<T>::AddNodeAt(T* parent, const Data* parentData, T* node, std::size_t index, std::int32_t layer, float travelled)
 {
     Data*& entry = tables->data[index];
     if (entry && travelled > entry->totalDistance) return;
@@ -234,13 +244,14 @@ bool BFS<T>::IsConstrained(T* node) const
 }
 
 template <class T>
-bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
+inline bool BFS<T>::ConstrainedAt(T* node, std::size_t index) const
 {
     std::uint8_t* cached = &tables->flags[index];
     if (*cached & kJudged) return (*cached & kConstrained) != 0;
     bool constrained = false;
     for (std::size_t i = 0; i < constraints.size(); ++i) {
-        if (plainConstraints[i] ? plainConstraints[i](node) : constraints[i] && constraints[i](node)) {
+        bool (*const plain)(T*) = i < plainConstraints.size() ? plainConstraints[i] : nullptr;
+        if (plain ? plain(node) : constraints[i] && constraints[i](node)) {
             constrained = true;
             break;
         }

@@ -43,16 +43,20 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
     switch (algorithm) {
     case ALGO::DIRECTION: {
         scratch.clear();
-        scratchIndexed = false;
         if (algoDirection) {
             if (GridNode* next = node->GetNode(*algoDirection)) scratch.push_back(next);
         }
         return {scratch.data(), scratch.size()};
     }
     case ALGO::ALLAROUND: {
+        // The cell's own list, taken with its links; a cell never linked works it out here.
+        if (node->HasRawNodes()) {
+            const std::vector<GridNode*>& raw = node->GetRawNodes();
+            Link(node, node->GetRawIndices().data(), node->GetRawSteps().data());
+            return {raw.data(), raw.size()};
+        }
         scratch.clear();
         scratchIndices.clear();
-        scratchIndexed = true;
         const Grid* grid = node->GetGrid();
         if (!grid) return {};
         if (grid != rawGrid || rawRun != Run()) {
@@ -75,24 +79,24 @@ std::span<GridNode* const> BFSGridNode::GetConnectedNodes(GridNode* node)
                 scratchIndices.push_back(static_cast<std::uint32_t>(x * depth + z));
             }
         }
+        Link(node, scratchIndices.data(), nullptr);
         return {scratch.data(), scratch.size()};
     }
-    default:
-        return BFS<GridNode>::GetConnectedNodes(node);
+    default: {
+        const std::vector<GridNode*>& table = node->GetBFSConnectedNodes();
+        Link(node, node->GetConnectedIndices().data(), node->GetConnectedSteps().data());
+        return {table.data(), table.size()};
+    }
     }
 }
 
-const std::uint32_t* BFSGridNode::ConnectedIndices(GridNode* parent, std::span<GridNode* const> nodes) const
+void BFSGridNode::Link(const GridNode* node, const std::uint32_t* indices, const float* steps)
 {
-    // Known for the cells of the start's grid: its tables' and ALLAROUND's steps stay in it.
-    const Grid* grid = parent->GetGrid();
-    if (!grid || !Start || grid != Start->GetGrid() || nodes.empty()) return nullptr;
-    const std::vector<GridNode*>& table = parent->GetBFSConnectedNodes();
-    if (nodes.data() == table.data() && nodes.size() == parent->GetConnectedIndices().size()) {
-        return parent->GetConnectedIndices().data();
-    }
-    if (scratchIndexed && nodes.data() == scratch.data() && nodes.size() == scratchIndices.size()) return scratchIndices.data();
-    return nullptr;
+    // Indices are known for the cells of the start's grid: its tables' and ALLAROUND's steps
+    // stay in it.
+    const Grid* grid = node->GetGrid();
+    if (!grid || !Start || grid != Start->GetGrid()) indices = nullptr;
+    SetConnectedLinks({indices, steps});
 }
 
 bool BFSGridNode::AdditionnalCheck(GridNode* parent, GridNode* node)

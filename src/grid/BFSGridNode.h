@@ -62,16 +62,17 @@ protected:
     void GetAdditionnalNodes(const Data& data, std::vector<GridNode*>& cells) override;
     std::span<GridNode* const> GetConnectedNodes(GridNode* node) override;
     bool AdditionnalCheck(GridNode* parent, GridNode* node) override;
-    const std::uint32_t* ConnectedIndices(GridNode* parent, std::span<GridNode* const> nodes) const override;
     bool HasFootprints() const override { return size > 1; }
 
 private:
     bool CheckFootprint(GridNode* node) const;
 
+    // Tells the flood the cells' indices (for the start's grid) and steps, when known.
+    void Link(const GridNode* node, const std::uint32_t* indices, const float* steps);
+
     std::vector<GridNode*> scratch;
-    // ALLAROUND's cells' indices beside `scratch`; stale after a DIRECTION step.
+    // ALLAROUND's cells' indices beside `scratch`.
     std::vector<std::uint32_t> scratchIndices;
-    bool scratchIndexed = false;
     // ALLAROUND's steps, read from the grid's layout once per run and grid.
     std::vector<glm::ivec3> rawOffsets;
     const Grid* rawGrid = nullptr;

@@ -23,6 +23,15 @@ namespace Cindral::Dungeon::Grids {
 
 namespace {
 
+// The step of each of the square's straight directions, as the corner rule reads their slots.
+glm::ivec3 StraightOffset(const IGridNodeDirection& direction)
+{
+    if (&direction == &GridConfigSquare::top) return {0, 0, 1};
+    if (&direction == &GridConfigSquare::bottom) return {0, 0, -1};
+    if (&direction == &GridConfigSquare::left) return {-1, 0, 0};
+    return {1, 0, 0};
+}
+
 using Brasswick::Engine::Physics;
 using Brasswick::Rendering::Engine3DLayer;
 using ENVIRONMENT = Brasswick::Rendering::EngineConfig::ENVIRONMENT;
@@ -125,6 +134,21 @@ void GridNode::SetGraphNode(Brasswick::Engine::GridGraphNode* value)
 {
     graphNode = value;
     SetBounds();
+    // Cells already linked hold steps to and from this one: measure them all again. A grid
+    // being built gives its cells their graph nodes before any table exists.
+    if (!rawKnown) return;
+    if (!grid) {
+        RefreshSteps();
+        return;
+    }
+    for (GridNode* cell : grid->GetNodes()) cell->RefreshSteps();
+}
+
+void GridNode::RefreshSteps()
+{
+    const glm::vec3 from = Position();
+    for (std::size_t i = 0; i < connectedNodes.size(); ++i) connectedSteps[i] = HorizontalDistance(from, connectedNodes[i]->Position());
+    for (std::size_t i = 0; i < rawNodes.size(); ++i) rawSteps[i] = HorizontalDistance(from, rawNodes[i]->Position());
 }
 
 void GridNode::Initialize()
@@ -158,9 +182,15 @@ void GridNode::RefreshConnections(bool recursion)
 {
     connectedNodes.clear();
     connectedIndices.clear();
+    connectedSteps.clear();
+    rawNodes.clear();
+    rawIndices.clear();
+    rawSteps.clear();
+    rawKnown = true;
     connectedNodesByDirection.clear();
     linkBySlot.fill(nullptr);
     directionBySlot.fill(nullptr);
+    cornerBySlot.fill(kAskDirection);
     Brasswick::Engine::PhysicsWorld* world = Physics::World();
     const int wall = world ? Engine3DLayer::GetLayerMask(ENVIRONMENT::NotWalkable) : 0;
     const glm::vec3 from = Position();
@@ -168,6 +198,11 @@ void GridNode::RefreshConnections(bool recursion)
         GridNode* other = GetRawNode(*direction);
         if (!other) continue;
         const glm::vec3 to = other->Position();
+        const std::uint32_t otherIndex = static_cast<std::uint32_t>(other->x * grid->Depth() + other->z);
+        const float flat = HorizontalDistance(from, to);
+        rawNodes.push_back(other);
+        rawIndices.push_back(otherIndex);
+        rawSteps.push_back(flat);
         const glm::vec3 step = to - from;
         const float distance = std::sqrt(step.x * step.x + step.y * step.y + step.z * step.z);
         bool blocked = false;
@@ -177,12 +212,30 @@ void GridNode::RefreshConnections(bool recursion)
         }
         if (!blocked) {
             connectedNodes.push_back(other);
-            connectedIndices.push_back(static_cast<std::uint32_t>(other->x * grid->Depth() + other->z));
+            connectedIndices.push_back(otherIndex);
+            connectedSteps.push_back(flat);
             connectedNodesByDirection.emplace_back(direction, other);
             const glm::ivec3 offset = direction->GetOffset();
             if (std::abs(offset.x) <= 1 && std::abs(offset.z) <= 1 && !directionBySlot[Slot(offset.x, offset.z)]) {
-                linkBySlot[Slot(offset.x, offset.z)] = other;
-                directionBySlot[Slot(offset.x, offset.z)] = direction;
+                const int slot = Slot(offset.x, offset.z);
+                linkBySlot[slot] = other;
+                directionBySlot[slot] = direction;
+                // The corner rule's answer for the square's own directions, by slot.
+                const IGridNodeDirection* first = nullptr;
+                const IGridNodeDirection* second = nullptr;
+                if (direction == &GridConfigSquare::top || direction == &GridConfigSquare::right ||
+                    direction == &GridConfigSquare::bottom || direction == &GridConfigSquare::left) {
+                    if (offset == StraightOffset(*direction)) cornerBySlot[slot] = kStraight;
+                } else if ((direction == &GridConfigSquare::topLeft || direction == &GridConfigSquare::topRight ||
+                            direction == &GridConfigSquare::bottomLeft || direction == &GridConfigSquare::bottomRight) &&
+                           DiagonalSides(direction, first, second)) {
+                    // The target answers from its straight slots only when those hold these
+                    // very directions (see CanCutCorner).
+                    const glm::ivec3 a = StraightOffset(*first);
+                    const glm::ivec3 b = StraightOffset(*second);
+                    cornerBySlot[slot] = kDiagonal;
+                    sidesBySlot[slot] = {static_cast<std::uint8_t>(Slot(a.x, a.z)), static_cast<std::uint8_t>(Slot(b.x, b.z))};
+                }
             }
         }
         if (recursion) other->RefreshConnections(false);
@@ -226,7 +279,9 @@ const IGridNodeDirection* GridNode::GetDirection(const GridNode* node) const
     const int dx = node->x - x;
     const int dz = node->z - z;
     if (node->grid == grid && node->y == y && std::abs(dx) <= 1 && std::abs(dz) <= 1) {
-        if (linkBySlot[Slot(dx, dz)] == node) return directionBySlot[Slot(dx, dz)];
+        // Every link to such a cell comes from a direction of exactly that offset, and the
+        // slot holds the first of them in table order: a miss means no link.
+        return linkBySlot[Slot(dx, dz)] == node ? directionBySlot[Slot(dx, dz)] : nullptr;
     }
     for (const auto& [direction, linked] : connectedNodesByDirection) {
         if (linked == node) return direction;
@@ -234,40 +289,47 @@ const IGridNodeDirection* GridNode::GetDirection(const GridNode* node) const
     return nullptr;
 }
 
-bool GridNode::CanCutCorner(const GridNode* target) const
+bool GridNode::DiagonalSides(const IGridNodeDirection* direction, const IGridNodeDirection*& first,
+                             const IGridNodeDirection*& second)
 {
-    const IGridNodeDirection* direction = GetDirection(target);
-    if (!direction) return false;
-    // The cells beside a diagonal step, as the target sees them. Each class has one instance,
-    // so identity settles it; another instance of a class falls back on its class.
-    const IGridNodeDirection* first = nullptr;
-    const IGridNodeDirection* second = nullptr;
+    // Each class has one instance, so identity settles it; another instance of a class falls
+    // back on its class.
     auto sides = [&](const IGridNodeDirection* a, const IGridNodeDirection* b) {
         first = a;
         second = b;
+        return true;
     };
     if (direction == &GridConfigSquare::top || direction == &GridConfigSquare::right ||
         direction == &GridConfigSquare::bottom || direction == &GridConfigSquare::left) {
-        return true;
+        return false;
     } else if (direction == &GridConfigSquare::topLeft) {
-        sides(&GridConfigSquare::bottom, &GridConfigSquare::right);
+        return sides(&GridConfigSquare::bottom, &GridConfigSquare::right);
     } else if (direction == &GridConfigSquare::topRight) {
-        sides(&GridConfigSquare::bottom, &GridConfigSquare::left);
+        return sides(&GridConfigSquare::bottom, &GridConfigSquare::left);
     } else if (direction == &GridConfigSquare::bottomLeft) {
-        sides(&GridConfigSquare::top, &GridConfigSquare::right);
+        return sides(&GridConfigSquare::top, &GridConfigSquare::right);
     } else if (direction == &GridConfigSquare::bottomRight) {
-        sides(&GridConfigSquare::top, &GridConfigSquare::left);
+        return sides(&GridConfigSquare::top, &GridConfigSquare::left);
     } else if (dynamic_cast<const GridDirectionTopLeft*>(direction)) {
-        sides(&GridConfigSquare::bottom, &GridConfigSquare::right);
+        return sides(&GridConfigSquare::bottom, &GridConfigSquare::right);
     } else if (dynamic_cast<const GridDirectionTopRight*>(direction)) {
-        sides(&GridConfigSquare::bottom, &GridConfigSquare::left);
+        return sides(&GridConfigSquare::bottom, &GridConfigSquare::left);
     } else if (dynamic_cast<const GridDirectionBottomLeft*>(direction)) {
-        sides(&GridConfigSquare::top, &GridConfigSquare::right);
+        return sides(&GridConfigSquare::top, &GridConfigSquare::right);
     } else if (dynamic_cast<const GridDirectionBottomRight*>(direction)) {
-        sides(&GridConfigSquare::top, &GridConfigSquare::left);
-    } else {
-        return true;
+        return sides(&GridConfigSquare::top, &GridConfigSquare::left);
     }
+    return false;
+}
+
+bool GridNode::CanCutCornerByDirection(const GridNode* target) const
+{
+    const IGridNodeDirection* direction = GetDirection(target);
+    if (!direction) return false;
+    // The cells beside a diagonal step, as the target sees them.
+    const IGridNodeDirection* first = nullptr;
+    const IGridNodeDirection* second = nullptr;
+    if (!DiagonalSides(direction, first, second)) return true;
     // The square directions' slots, read without asking for their offsets.
     auto linked = [target](const IGridNodeDirection* side) -> const GridNode* {
         const int slot = side == &GridConfigSquare::top      ? Slot(0, 1)

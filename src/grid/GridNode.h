@@ -44,9 +44,21 @@ private:
     std::vector<GridNode*> connectedNodes;
     // Each linked neighbour's x * depth + z in its grid, in table order.
     std::vector<std::uint32_t> connectedIndices;
+    // Each linked neighbour's HorizontalDistance from this cell, in table order.
+    std::vector<float> connectedSteps;
+    // Every array cell one configured direction away, walls ignored, in the configuration's
+    // order, with their indices and distances as above; valid once `rawKnown`.
+    std::vector<GridNode*> rawNodes;
+    std::vector<std::uint32_t> rawIndices;
+    std::vector<float> rawSteps;
+    bool rawKnown = false;
     // The same links by step, so the flood's corner checks need no search.
     std::array<GridNode*, 9> linkBySlot{};
     std::array<const IGridNodeDirection*, 9> directionBySlot{};
+    // Per slot, what the corner rule makes of the step there (a Corner), and for a diagonal
+    // the slots of the cells beside it as the target sees them.
+    std::array<std::uint8_t, 9> cornerBySlot{};
+    std::array<std::array<std::uint8_t, 2>, 9> sidesBySlot{};
 
 public:
     // Euler angles in degrees (about x, y, z, each in [0, 360)) of the turn from world up onto
@@ -84,12 +96,48 @@ public:
     const IGridNodeDirection* GetDirection(const GridNode* node) const;
     // Whether a step to `target` keeps the corner rule: it must be linked here; a diagonal step
     // also needs both cells beside it, taken from the target's own table, present and walkable.
-    bool CanCutCorner(const GridNode* target) const;
+    bool CanCutCorner(const GridNode* target) const
+    {
+        // The square's own steps are settled by the slot tables; anything else the long way.
+        if (target && target->grid == grid && target->y == y) {
+            const int dx = target->x - x;
+            const int dz = target->z - z;
+            if (dx >= -1 && dx <= 1 && dz >= -1 && dz <= 1) {
+                const int slot = Slot(dx, dz);
+                if (linkBySlot[slot] != target) return false;
+                if (cornerBySlot[slot] == kStraight) return true;
+                if (cornerBySlot[slot] == kDiagonal) {
+                    const int a = sidesBySlot[slot][0];
+                    const int b = sidesBySlot[slot][1];
+                    // A side slot with no link at all means no such side cell.
+                    if (!target->directionBySlot[a] || !target->directionBySlot[b]) return false;
+                    if (target->cornerBySlot[a] == kStraight && target->cornerBySlot[b] == kStraight) {
+                        const GridNode* first = target->linkBySlot[a];
+                        const GridNode* second = target->linkBySlot[b];
+                        return first->Walkable() && second->Walkable();
+                    }
+                }
+            }
+        }
+        return CanCutCornerByDirection(target);
+    }
     // The linked neighbours in probing order (the cells a flood steps to).
     const std::vector<GridNode*>& GetBFSConnectedNodes() const override { return connectedNodes; }
     // Each linked neighbour's x * depth + z, in the same order, so a flood can skip cells it
     // already holds without reading them.
     const std::vector<std::uint32_t>& GetConnectedIndices() const { return connectedIndices; }
+    // Each linked neighbour's HorizontalDistance from this cell, in the same order. Positions
+    // on the ground plane never change once a cell has its graph node (scans move heights
+    // only); SetGraphNode on a built grid measures every cell's steps again.
+    const std::vector<float>& GetConnectedSteps() const { return connectedSteps; }
+    // Whether the raw lists below were taken (by RefreshConnections), with the configuration's
+    // directions of that time.
+    bool HasRawNodes() const { return rawKnown; }
+    // GetRawNode of each configured direction, the missing ones left out, in the
+    // configuration's order; beside them each one's x * depth + z and HorizontalDistance.
+    const std::vector<GridNode*>& GetRawNodes() const { return rawNodes; }
+    const std::vector<std::uint32_t>& GetRawIndices() const { return rawIndices; }
+    const std::vector<float>& GetRawSteps() const { return rawSteps; }
     glm::vec3 GetPosition() const override { return Position(); }
     // The table as (direction, neighbour), in probing order.
     const std::vector<std::pair<const IGridNodeDirection*, GridNode*>>& GetConnectedNodesByDirection() const
@@ -117,9 +165,20 @@ public:
 private:
     void ProbeGround();
     void SetBounds();
+    // Measures the stored steps again from the current positions.
+    void RefreshSteps();
 
     // The table's slot for a step of (dx, dz), both within one cell: (dx + 1) * 3 + (dz + 1).
     static int Slot(int dx, int dz) { return (dx + 1) * 3 + (dz + 1); }
+    // What a slot's direction means to the corner rule: not settled by the tables, one of the
+    // square's straight steps (always allowed), or one of its diagonals (both side cells, in
+    // the target's straight slots, must be walkable).
+    enum Corner : std::uint8_t { kAskDirection = 0, kStraight = 1, kDiagonal = 2 };
+    bool CanCutCornerByDirection(const GridNode* target) const;
+    // The square's straight steps beside a diagonal one, as seen from its target; false for a
+    // direction that is not a diagonal.
+    static bool DiagonalSides(const IGridNodeDirection* direction, const IGridNodeDirection*& first,
+                              const IGridNodeDirection*& second);
 
     std::vector<std::pair<const IGridNodeDirection*, GridNode*>> connectedNodesByDirection;
     std::vector<Brasswick::Engine::GridGraphNode*> graphNodes;

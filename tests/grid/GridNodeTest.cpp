@@ -1,5 +1,6 @@
 #include "WallGridFixture.h"
 
+#include "grid/BFSGridNode.h"
 #include "grid/GridConfigSquare.h"
 #include "grid/GridDirection.h"
 #include "grid/IGridNodeDirection.h"
@@ -461,6 +462,28 @@ TEST(GridMissingLayersTest, GridStillBuildsWithoutGroundOrWalls)
         EXPECT_EQ(grid.GetNode(1, 0)->slope, glm::vec3(0.0f));
     }
     Brasswick::Rendering::EngineConfig::Reset();
+}
+
+// A cell given another graph node after the grid is built: floods measure its new place.
+// Actions: move cell (1, 0) onto graph node (5, 0), flood one layer from (0, 0) and from it.
+// End: both ways the step counts the new horizontal distance, 5, over links and raw steps alike.
+TEST_F(GridLinksTest, StepsFollowACellsNewGraphNode)
+{
+    GridNode* moved = Cell(1, 0);
+    moved->SetGraphNode(walkingGraph->GetNode(5, 0));
+    for (const BFSGridNode::ALGO algorithm : {BFSGridNode::ALGO::AROUND, BFSGridNode::ALGO::ALLAROUND}) {
+        for (const auto& [from, to] : {std::pair{Cell(0, 0), moved}, std::pair{moved, Cell(0, 0)}}) {
+            if (algorithm == BFSGridNode::ALGO::AROUND && !from->GetDirection(to)) continue;
+            BFSGridNode flood(from, 1, true);
+            flood.algorithm = algorithm;
+            flood.range = 1;
+            flood.distance = 100.0f;
+            flood.Calculate();
+            const auto data = flood.GetNodeData(to);
+            ASSERT_TRUE(data) << static_cast<int>(algorithm);
+            EXPECT_FLOAT_EQ(data->totalDistance, 5.0f) << static_cast<int>(algorithm) << " from " << from->x;
+        }
+    }
 }
 
 } // namespace
