@@ -107,6 +107,10 @@ protected:
     // Called by GetConnectedNodes for the nodes it is about to give; cleared before each call.
     void SetConnectedLinks(Links links) { connectedLinks = links; }
     virtual bool AdditionnalCheck(T* /*parent*/, T* /*node*/) { return true; }
+    // What AdditionnalCheck amounts to this run, asked once per Calculate: a flood whose check
+    // is nothing, or only the parent's corner rule, has it made in the loop without the call.
+    enum class StepCheck { Custom, None, CornerRule };
+    virtual StepCheck GetStepCheck() const { return StepCheck::Custom; }
     // False when GetAdditionnalNodes never adds a cell this run, so each node occupies itself
     // alone and the footprint pass can be skipped.
     virtual bool HasFootprints() const { return true; }

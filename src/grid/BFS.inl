@@ -106,6 +106,17 @@ void BFS<T>::Calculate()
     const float limit = distance ? *distance + 0.01f : 0.0f;
     // Read once, as the limit is: callers set the fields before Calculate.
     const bool measuring = distance.has_value();
+    StepCheck stepCheck = GetStepCheck();
+    if constexpr (!requires(const T* a, const T* b) { a->CanCutCorner(b); }) {
+        if (stepCheck == StepCheck::CornerRule) stepCheck = StepCheck::Custom;
+    }
+    const auto passes = [&](T* parent, T* node) {
+        if (stepCheck == StepCheck::None) return true;
+        if constexpr (requires(const T* a, const T* b) { a->CanCutCorner(b); }) {
+            if (stepCheck == StepCheck::CornerRule) return parent->CanCutCorner(node);
+        }
+        return AdditionnalCheck(parent, node);
+    };
     // One pass per layer.
     std::vector<T*>& results = tables->results;
     std::vector<T*>& frontier = tables->frontier;
@@ -153,7 +164,7 @@ void BFS<T>::Calculate()
                 const bool taken = (hasSuper && (flags & kSuper)) ||
                                    (!(hasExcepted && (flags & kExcepted)) && !(hasAllowed && !(flags & kAllowed)) &&
                                     !((flags & kJudged) ? (flags & kConstrained) != 0 : ConstrainedAt(p, index)) &&
-                                    AdditionnalCheck(parent, p));
+                                    passes(parent, p));
                 if (!taken) continue;
                 if (!(flagTable[index] & kNext)) {
                     Set(index, kNext);

@@ -4,6 +4,8 @@
 #include "grid/IGridConfig.h"
 #include "grid/IGridNodeDirection.h"
 
+#include <typeinfo>
+
 namespace Cindral::Dungeon::Grids {
 
 BFSGridNode::BFSGridNode(GridNode* start, std::int32_t sizeIn, bool addStart) : BFS<GridNode>(start)
@@ -97,6 +99,12 @@ void BFSGridNode::Link(const GridNode* node, const std::uint32_t* indices, const
     const Grid* grid = node->GetGrid();
     if (!grid || !Start || grid != Start->GetGrid()) indices = nullptr;
     SetConnectedLinks({indices, steps});
+}
+
+BFSGridNode::StepCheck BFSGridNode::GetStepCheck() const
+{
+    if (size > 1 || typeid(*this) != typeid(BFSGridNode)) return StepCheck::Custom;
+    return cutCorner ? StepCheck::CornerRule : StepCheck::None;
 }
 
 bool BFSGridNode::AdditionnalCheck(GridNode* parent, GridNode* node)

@@ -63,6 +63,9 @@ protected:
     std::span<GridNode* const> GetConnectedNodes(GridNode* node) override;
     bool AdditionnalCheck(GridNode* parent, GridNode* node) override;
     bool HasFootprints() const override { return size > 1; }
+    // A one-cell unit's check is the corner rule alone, or nothing without it. Only for this
+    // class itself: a subclass may check more in its own AdditionnalCheck.
+    StepCheck GetStepCheck() const override;
 
 private:
     bool CheckFootprint(GridNode* node) const;

@@ -212,6 +212,30 @@ TEST_F(FloodTest, WalkablePredicateTurnsTheCornerRuleOn)
     EXPECT_TRUE(flood->Contains(Cell(2, 1)));
 }
 
+// A flood of a kind that checks more than the corner rule keeps its own check for one-cell units.
+// Actions: flood one layer from (3, 2) with the walkable predicate, refusing (2, 1) in the check.
+// End: (2, 1) is left out, the corner rule still applies, the rest of the layer is reached.
+TEST_F(FloodTest, ASubclassCheckIsAskedForOneCellUnits)
+{
+    struct Refusing : BFSGridNode {
+        using BFSGridNode::BFSGridNode;
+        GridNode* refused = nullptr;
+        bool AdditionnalCheck(GridNode* parent, GridNode* node) override
+        {
+            return node != refused && BFSGridNode::AdditionnalCheck(parent, node);
+        }
+    };
+    MakeWalkable(3, 3, false);
+    Refusing flood(Cell(3, 2), 1, true);
+    flood.refused = Cell(2, 1);
+    flood.AddConstraint(&BFSGridNodeUtils::ConstraintWalkable);
+    flood.range = 1;
+    flood.Calculate();
+    EXPECT_FALSE(flood.Contains(Cell(2, 1)));
+    EXPECT_FALSE(flood.Contains(Cell(2, 3))) << "corner past (3, 3)";
+    EXPECT_TRUE(flood.Contains(Cell(4, 1)));
+}
+
 // A 2 x 2 unit's flood.
 // Actions: close a cell of the start's footprint, flood with the walkable predicate.
 // End: reached anchors hang together, the footprint cells pass as super nodes, every reached
