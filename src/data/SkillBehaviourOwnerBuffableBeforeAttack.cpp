@@ -6,9 +6,6 @@
 
 namespace Cindral::Dungeon::Data {
 
-SkillBehaviourOwnerBuffableBeforeAttack::SkillBehaviourOwnerBuffableBeforeAttack() = default;
-SkillBehaviourOwnerBuffableBeforeAttack::~SkillBehaviourOwnerBuffableBeforeAttack() = default;
-
 void SkillBehaviourOwnerBuffableBeforeAttack::Serialize(Brasswick::Engine::Archive& archive)
 {
     Saves::SaveChecks::Items(archive, "buffs", buffs);

@@ -1,25 +1,13 @@
 #pragma once
 
-#include "data/SkillBehaviour.h"
-
-#include <memory>
-#include <vector>
+#include "data/SkillBehaviourBuffList.h"
 
 namespace Cindral::Dungeon::Data {
 
-class Buff;
-
 // The buffs a skill gives its user before it attacks (taken away after the attack).
-class SkillBehaviourOwnerBuffableBeforeAttack : public SkillBehaviour {
+class SkillBehaviourOwnerBuffableBeforeAttack : public SkillBehaviourBuffList<SkillBehaviourOwnerBuffableBeforeAttack> {
 public:
-    SkillBehaviourOwnerBuffableBeforeAttack();
-    ~SkillBehaviourOwnerBuffableBeforeAttack() override;
-
-    std::vector<std::shared_ptr<Buff>> buffs;
-
-    const std::vector<std::shared_ptr<Buff>>& GetBuffs() const { return buffs; }
-
-    // "buffs", references to buff assets.
+    // "buffs", references to buff assets; a null element refuses the file.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 
