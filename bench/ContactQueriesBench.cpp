@@ -10,6 +10,7 @@
 //   Goal: under 1 %.
 // Counter: frame_pct, the share of a frame one iteration takes.
 
+#include "BenchBattle.h"
 #include "BenchUnits.h"
 
 #include "boot/GameTypes.h"
@@ -95,43 +96,14 @@ private:
     std::shared_ptr<Data::SkillBehaviourOpportunityAttack> marker = std::make_shared<Data::SkillBehaviourOpportunityAttack>();
 };
 
-struct Battle {
+struct Battle : BenchBattle {
     static constexpr int kSize = 30;
 
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    Brasswick::Engine::TypeRegistry types;
-    Brasswick::Engine::ContentRegistry content{types};
-    Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
-    Brasswick::Engine::Scene* scene = nullptr;
     GridManager* manager = nullptr;
     GridRoom* grid = nullptr;
-    std::vector<std::shared_ptr<IEntity>> units;
-    std::shared_ptr<Player> cindral;
-    std::shared_ptr<Player> vexil;
 
     Battle()
     {
-        Brasswick::Engine::Log::SetStderrEnabled(false);
-        Cindral::Boot::GameTypes::RegisterAssets(content);
-        Cindral::Boot::GameTypes::RegisterComponents(app.Components());
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
-        Brasswick::Engine::ContentRegistry::SetCurrent(&content);
-        Brasswick::Rendering::EngineConfig::Initialize();
-        scene = app.Scenes().CreateScene("Mission");
-        app.Scenes().SetActiveScene(scene);
-        NodeControllableData::SetBehaviourTrees(
-            NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
-        auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
-        library->gameplayConfig = content.FindByName<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
-        cindral = content.FindByName<Player>("Player_Cindral");
-        vexil = content.FindByName<Player>("Player_Vexil");
-        for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
-            auto* side = scene->CreateGameObject(name)->AddComponent<NodePlayer>();
-            side->GetNodePlayerData()->player = content.FindByName<Player>(name);
-            Exploration::DungeonManager::players.push_back(side);
-        }
-
         // An open floor, its walking graph scanned and the grid over it handed to the manager,
         // so the units find their cells as the battle's do.
         Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
@@ -148,16 +120,6 @@ struct Battle {
         auto room = std::make_unique<GridRoom>(kSize, kSize, graph, std::make_shared<GridConfigDefault>(), false);
         grid = room.get();
         manager->SetGrid(GridManager::GRID::Grid_1x1, std::move(room));
-    }
-    ~Battle()
-    {
-        units.clear();
-        Exploration::DungeonManager::players.clear();
-        Cindral::Dungeon::Battle::BattleManager::gridManager = nullptr;
-        NodeControllableData::SetBehaviourTrees({});
-        Cindral::Config::Search::Clear();
-        Brasswick::Engine::ContentRegistry::SetCurrent(nullptr);
-        Brasswick::Rendering::EngineConfig::Reset();
     }
 
     NodeVexilWarrior* Warrior(int x, int z, const std::shared_ptr<Player>& side)

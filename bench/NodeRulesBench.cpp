@@ -7,6 +7,7 @@
 //   usable and once for one (dead) whose every skill must be asked. Goal: under 0.05 %.
 // Counter: frame_pct, the share of a frame one call takes.
 
+#include "BenchBattle.h"
 #include "BenchUnits.h"
 
 #include "boot/GameTypes.h"
@@ -53,46 +54,12 @@ using namespace Cindral::Dungeon;
 using namespace Cindral::Dungeon::Entities;
 using namespace Cindral::Dungeon::Grids;
 
-struct Battle {
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    Brasswick::Engine::TypeRegistry types;
-    Brasswick::Engine::ContentRegistry content{types};
-    Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
-    Brasswick::Engine::Scene* scene = nullptr;
+struct Battle : BenchBattle {
     Grid grid{12, 12};
-    std::vector<std::shared_ptr<IEntity>> units;
-    std::shared_ptr<Player> cindral;
-    std::shared_ptr<Player> vexil;
 
-    Battle()
-    {
-        Cindral::Boot::GameTypes::RegisterAssets(content);
-        Cindral::Boot::GameTypes::RegisterComponents(app.Components());
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
-        scene = app.Scenes().CreateScene("Mission");
-        app.Scenes().SetActiveScene(scene);
-        app.Scenes().LoadScene("TestBattleTargets", Brasswick::Engine::LoadSceneMode::Additive);
-        Brasswick::Rendering::EngineConfig::Initialize();
-        NodeControllableData::SetBehaviourTrees(
-            NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
-        auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
-        library->gameplayConfig = content.FindByName<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
-        cindral = content.FindByName<Player>("Player_Cindral");
-        vexil = content.FindByName<Player>("Player_Vexil");
-        for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
-            auto* side = scene->CreateGameObject(name)->AddComponent<NodePlayer>();
-            side->GetNodePlayerData()->player = content.FindByName<Player>(name);
-            Exploration::DungeonManager::players.push_back(side);
-        }
-    }
-    ~Battle()
-    {
-        units.clear();
-        Exploration::DungeonManager::players.clear();
-        NodeControllableData::SetBehaviourTrees({});
-        Cindral::Config::Search::Clear();
-    }
+    Battle() : BenchBattle("TestBattleTargets") {}
+    // The units go before the grid their cells belong to.
+    ~Battle() { units.clear(); }
 
     // A duellist with only the named skills enabled.
     NodeVexilWarrior* Duellist(int x, int z, const std::shared_ptr<Player>& side, const std::set<std::string>& enabled)

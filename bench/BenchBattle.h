@@ -1,0 +1,79 @@
+#pragma once
+
+// The world a bench's battle runs in: the game's content and components, a "Mission" scene
+// (with one more scene loaded into it when named), the units' behaviour trees, the library's
+// gameplay settings and the three sides. Units spawned with SpawnOnCell go in `units`.
+
+#include "boot/GameTypes.h"
+#include "entities/CindralLibrary.h"
+#include "entities/IEntity.h"
+#include "entities/NodeControllableData.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
+#include "framework/rendering/EngineConfig.h"
+#include "helpers/Search.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/behaviour/SharedVariableKinds.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/serialization/TypeRegistry.h"
+#include "saves/GameplayConfig.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <memory>
+#include <vector>
+
+struct BenchBattle {
+    Brasswick::Engine::BehaviourNodeRegistry nodes;
+    Brasswick::Engine::SharedVariableKinds kinds;
+    Brasswick::Engine::TypeRegistry types;
+    Brasswick::Engine::ContentRegistry content{types};
+    Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
+    Brasswick::Engine::Scene* scene = nullptr;
+    std::vector<std::shared_ptr<Cindral::Dungeon::Entities::IEntity>> units;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
+
+    explicit BenchBattle(const char* extraScene = nullptr)
+    {
+        using namespace Cindral::Dungeon::Entities;
+        Brasswick::Engine::Log::SetStderrEnabled(false);
+        Cindral::Boot::GameTypes::RegisterAssets(content);
+        Cindral::Boot::GameTypes::RegisterComponents(app.Components());
+        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        Brasswick::Engine::ContentRegistry::SetCurrent(&content);
+        scene = app.Scenes().CreateScene("Mission");
+        app.Scenes().SetActiveScene(scene);
+        if (extraScene) app.Scenes().LoadScene(extraScene, Brasswick::Engine::LoadSceneMode::Additive);
+        Brasswick::Rendering::EngineConfig::Initialize();
+        NodeControllableData::SetBehaviourTrees(
+            NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
+        auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
+        library->gameplayConfig = content.FindByName<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
+        cindral = content.FindByName<Player>("Player_Cindral");
+        vexil = content.FindByName<Player>("Player_Vexil");
+        for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
+            auto* side = scene->CreateGameObject(name)->AddComponent<NodePlayer>();
+            side->GetNodePlayerData()->player = content.FindByName<Player>(name);
+            Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
+        }
+    }
+    ~BenchBattle()
+    {
+        units.clear();
+        Cindral::Dungeon::Exploration::DungeonManager::players.clear();
+        Cindral::Dungeon::Battle::BattleManager::gridManager = nullptr;
+        Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees({});
+        Cindral::Config::Search::Clear();
+        Brasswick::Engine::ContentRegistry::SetCurrent(nullptr);
+        Brasswick::Rendering::EngineConfig::Reset();
+    }
+    BenchBattle(const BenchBattle&) = delete;
+    BenchBattle& operator=(const BenchBattle&) = delete;
+};
