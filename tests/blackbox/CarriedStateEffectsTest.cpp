@@ -1,4 +1,5 @@
 #include "GameEffectFixture.h"
+#include "support/BareSkill.h"
 
 #include "data/AttributeDamage.h"
 #include "data/AttributeModifierContainer.h"
@@ -145,24 +146,7 @@ public:
 };
 
 // A skill that keeps no use counters.
-class CounterlessSkill : public Data::ISkill {
-public:
-    void Initialize(Data::IEquipment*, Data::ISkillable*) override {}
-    void Load(Data::IEquipment*, Data::ISkillable*) override {}
-    Data::IEquipment* GetEquipment() const override { return nullptr; }
-    Data::ISkillable* GetSkillable() const override { return nullptr; }
-    std::shared_ptr<Data::Skill> GetRefSkill() const override { return nullptr; }
-    const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
-    const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
-    const Data::ISkillInfo* GetInfo() const override { return nullptr; }
-    const Data::AttributeConstraints& GetConstraints() const override { return constraints; }
-    Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
-    void Serialize(Brasswick::Engine::Archive&) override {}
-
-private:
-    Data::AttributeConstraints constraints;
-    Data::AttributeModifierContainer attributes;
-};
+class CounterlessSkill : public BareSkill {};
 
 // An effect ready to apply, and what it changes, as text.
 struct Armed {

@@ -1,8 +1,9 @@
 #include "entities/UnitStandIn.h"
 #include "platform/scene/SceneTestSupport.h"
+#include "support/BareSkill.h"
+#include "support/ContentUnits.h"
 #include "support/DefinitionFolder.h"
 #include "support/FixedRandom.h"
-#include "support/ContentUnits.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 
@@ -813,7 +814,7 @@ TEST_F(TargetSearchTest, MeleeAggroHoldsARangedUnitTouchedByALiveEnemy)
 }
 
 // A skill that strikes a foe leaving its reach, its default rule hostile within `range`.
-class OpportunityStrike : public Data::ISkill {
+class OpportunityStrike : public BareSkill {
 public:
     explicit OpportunityStrike(float range) : target(std::make_shared<Data::SkillBehaviourTarget>())
     {
@@ -823,32 +824,17 @@ public:
         target->rules.push_back(rule);
         target->Build();
     }
-    void Initialize(Data::IEquipment*, Data::ISkillable*) override {}
-    void Load(Data::IEquipment*, Data::ISkillable*) override {}
-    Data::IEquipment* GetEquipment() const override { return nullptr; }
-    Data::ISkillable* GetSkillable() const override { return nullptr; }
-    // No asset, under either name of its accessor (the skill work renames it to GetRefSkill).
-    std::shared_ptr<Data::Skill> GetSkill() const { return nullptr; }
-    std::shared_ptr<Data::Skill> GetRefSkill() const { return nullptr; }
-    const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
-    const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
-    const Data::ISkillInfo* GetInfo() const override { return nullptr; }
-    const Data::AttributeConstraints& GetConstraints() const override { return constraints; }
-    Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
     Data::SkillData* GetData() override { return &data; }
     const Data::SkillData* GetData() const override { return &data; }
     std::vector<std::shared_ptr<Data::SkillBehaviour>> GetBehaviours() const override
     {
         return {std::make_shared<Data::SkillBehaviourOpportunityAttack>(), target};
     }
-    void Serialize(Brasswick::Engine::Archive&) override {}
 
     Data::SkillData data;
 
 private:
     std::shared_ptr<Data::SkillBehaviourTarget> target;
-    Data::AttributeConstraints constraints;
-    Data::AttributeModifierContainer attributes;
 };
 
 // What is tested: the opportunity searches that find the unit they are asked about.

@@ -1,4 +1,5 @@
 #include "QueryStandIns.h"
+#include "support/BareSkill.h"
 #include "support/ScannedGrid.h"
 
 #include "data/BuffAggro.h"
@@ -94,34 +95,18 @@ public:
 };
 
 // A skill that strikes a foe leaving its reach, with its use counters.
-class OpportunitySkill : public Data::ISkill {
+class OpportunitySkill : public BareSkill {
 public:
     explicit OpportunitySkill(bool used) { data.hasOpportunityAttack = used; }
 
-    void Initialize(Data::IEquipment*, Data::ISkillable*) override {}
-    void Load(Data::IEquipment*, Data::ISkillable*) override {}
-    Data::IEquipment* GetEquipment() const override { return nullptr; }
-    Data::ISkillable* GetSkillable() const override { return nullptr; }
-    // No asset.
-    std::shared_ptr<Data::Skill> GetRefSkill() const override { return nullptr; }
-    const Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
-    const Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
-    const Data::ISkillInfo* GetInfo() const override { return nullptr; }
-    const Data::AttributeConstraints& GetConstraints() const override { return constraints; }
-    Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
     Data::SkillData* GetData() override { return &data; }
     const Data::SkillData* GetData() const override { return &data; }
     std::vector<std::shared_ptr<Data::SkillBehaviour>> GetBehaviours() const override
     {
         return {std::make_shared<Data::SkillBehaviourOpportunityAttack>()};
     }
-    void Serialize(Engine::Archive&) override {}
 
     Data::SkillData data;
-
-private:
-    Data::AttributeConstraints constraints;
-    Data::AttributeModifierContainer attributes;
 };
 
 // Object names, in order.

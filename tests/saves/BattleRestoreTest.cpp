@@ -1,4 +1,5 @@
 #include "MissionRestoreFixture.h"
+#include "support/BareSkill.h"
 
 #include "blackbox/BlackboxConfig.h"
 #include "blackbox/BlackboxParams.h"
@@ -103,7 +104,7 @@ public:
 
 // A skill that notes, naming its owner, when it is told the save was loaded. It is saved with
 // its unit (it has no fields) and attached again by the restore.
-class NoteSkill : public Cindral::Dungeon::Data::ISkill {
+class NoteSkill : public BareSkill {
 public:
     void Initialize(Cindral::Dungeon::Data::IEquipment*, Cindral::Dungeon::Data::ISkillable* skillOwner) override
     {
@@ -113,15 +114,6 @@ public:
     {
         owner = skillOwner;
     }
-    void Serialize(Brasswick::Engine::Archive&) override {}
-    Cindral::Dungeon::Data::IEquipment* GetEquipment() const override { return nullptr; }
-    Cindral::Dungeon::Data::ISkillable* GetSkillable() const override { return nullptr; }
-    std::shared_ptr<Cindral::Dungeon::Data::Skill> GetRefSkill() const override { return nullptr; }
-    const Cindral::Dungeon::Data::SkillBehaviourTag* GetBehaviourTag() const override { return nullptr; }
-    const Cindral::Dungeon::Data::SkillBehaviourType* GetBehaviourType() const override { return nullptr; }
-    const Cindral::Dungeon::Data::ISkillInfo* GetInfo() const override { return nullptr; }
-    const Cindral::Dungeon::Data::AttributeConstraints& GetConstraints() const override { return constraints; }
-    Cindral::Dungeon::Data::AttributeModifierContainer& GetAttributes() override { return attributes; }
     void DidLoad() override
     {
         const auto* unit = dynamic_cast<const Brasswick::Engine::Component*>(owner);
@@ -130,8 +122,6 @@ public:
 
 private:
     Cindral::Dungeon::Data::ISkillable* owner = nullptr;
-    Cindral::Dungeon::Data::AttributeConstraints constraints;
-    Cindral::Dungeon::Data::AttributeModifierContainer attributes;
 };
 
 // The enemy warrior with its restore hooks noted, one skill and two buffs.
