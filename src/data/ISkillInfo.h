@@ -2,6 +2,10 @@
 
 #include "data/ActionErrorConfig.h"
 
+namespace Cindral::Dungeon::Entities {
+class INode;
+}
+
 namespace Cindral::Dungeon::Data {
 
 class ISkill;
@@ -18,6 +22,9 @@ public:
     // May the skill be offered now (skill bar state, the enemy's choices). The flag skips the
     // melee-aggro rule.
     virtual ActionErrorConfig::ERROR CanUse(bool ignoreAggroMelee) const = 0;
+    // May the object be a target of the skill: the rules for skill owners, destroyables and
+    // buffables, for each capability the object has, in that order; the first refusal wins.
+    virtual ActionErrorConfig::ERROR CanTarget(Entities::INode* target) const = 0;
 };
 
 } // namespace Cindral::Dungeon::Data

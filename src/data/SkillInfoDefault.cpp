@@ -8,19 +8,9 @@
 
 namespace Cindral::Dungeon::Data {
 
-namespace {
-
-// The owner as a grid unit; none for an owner off the grid (a preview) or before Initialize.
-Entities::INodeSkillable* NodeOwner(const ISkill* skill)
-{
-    return skill ? dynamic_cast<Entities::INodeSkillable*>(skill->GetSkillable()) : nullptr;
-}
-
-} // namespace
-
 ActionErrorConfig::ERROR SkillInfoDefault::CanUse(bool /*ignoreAggroMelee*/) const
 {
-    Entities::INodeSkillable* owner = NodeOwner(skill);
+    Entities::INodeSkillable* owner = GetOwner();
     if (owner && Config::SearchAllConstraints::Dead(owner)) return ActionErrorConfig::ERROR::NODE_DEAD;
     return CheckEquipment();
 }
@@ -30,11 +20,26 @@ ActionErrorConfig::ERROR SkillInfoDefault::CanExecute(bool ignoreAggroMelee) con
     const ActionErrorConfig::ERROR use = CanUse(ignoreAggroMelee);
     if (use != ActionErrorConfig::ERROR::NONE) return use;
     const SkillBehaviourType* types = skill ? skill->GetBehaviourType() : nullptr;
-    Entities::INodeSkillable* owner = NodeOwner(skill);
+    Entities::INodeSkillable* owner = GetOwner();
     if (types && types->Is(SkillBehaviourType::TYPE::ACTION) && owner &&
         !Config::SearchINodeSkillableConstraints::CanDoAction(owner)) {
         return ActionErrorConfig::ERROR::CANT_ACTION;
     }
+    return ActionErrorConfig::ERROR::NONE;
+}
+
+ActionErrorConfig::ERROR SkillInfoDefault::CanTarget(Entities::INodeSkillable* /*target*/) const
+{
+    return ActionErrorConfig::ERROR::NONE;
+}
+
+ActionErrorConfig::ERROR SkillInfoDefault::CanTarget(Entities::INodeDestroyable* /*target*/) const
+{
+    return ActionErrorConfig::ERROR::NONE;
+}
+
+ActionErrorConfig::ERROR SkillInfoDefault::CanTarget(Entities::INodeBuffable* /*target*/) const
+{
     return ActionErrorConfig::ERROR::NONE;
 }
 
