@@ -11,6 +11,7 @@
 #include "helpers/Search.h"
 #include "helpers/SearchINodeControllable.h"
 #include "helpers/SearchContainerIndex.h"
+#include "helpers/SearchGroupContainer.h"
 #include "helpers/SearchNode.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
@@ -499,6 +500,8 @@ TEST_F(RegistryTest, StartRunsEveryPredicateKeepsOrderDropsDuplicatesAndStopsAtN
         {"duplicates keep the last", {a, c, a, a}, {a}, 8},
         {"null ends the walk, no duplicate removal", {a, a, nullptr, a}, {a, a}, 4},
         {"null first", {nullptr, a}, {}, 0},
+        {"nothing to examine", {}, {}, 0},
+        {"every entry refused", {b, b}, {}, 4},
     };
     for (const Case& test : cases) {
         ListQuery query(test.entries);
@@ -522,6 +525,66 @@ TEST_F(RegistryTest, StartRunsEveryPredicateKeepsOrderDropsDuplicatesAndStopsAtN
     nodes.AddConstraint([&](Node* node) { return node != b; });
     nodes.Start();
     EXPECT_EQ(nodes.GetResult(), (std::vector<Node*>{a, c}));
+}
+
+// A member that belongs to a group the test may change, or to none.
+class GroupMember : public Engine::Component, public Cindral::Config::IGroupSearchable<int> {
+public:
+    std::optional<int> GetGroup() const override { return group; }
+    std::optional<int> group;
+};
+
+class GroupContainer : public Cindral::Config::SearchGroupContainer<GroupMember*, int> {
+public:
+    std::optional<int> GetSearchableGroup() const override { return 1; }
+};
+
+// What is tested: the group sets of a grouped container through every change.
+// Actions: add members of groups 1, 2 and none; move one to group 2 and add it again; remove
+//          one; destroy one and clean; clear.
+// Expected: each group set holds exactly its members at every step; every query gives the flat set.
+TEST_F(RegistryTest, AGroupedContainerKeepsEveryGroupSetRight)
+{
+    auto make = [&](const char* name, std::optional<int> group) {
+        GroupMember* member = scene->CreateGameObject(name)->AddComponent<GroupMember>();
+        member->group = group;
+        return member;
+    };
+    GroupMember* a = make("a", 1);
+    GroupMember* b = make("b", 2);
+    GroupMember* c = make("c", std::nullopt);
+    GroupContainer container;
+    for (GroupMember* member : {a, b, c}) container.Add(member);
+    using Members = std::vector<GroupMember*>;
+    auto expectGroups = [&](const Members& one, const Members& two, const Members& none, const char* step) {
+        EXPECT_EQ(Walk(container.GetGroupMembers(1)), one) << step;
+        EXPECT_EQ(Walk(container.GetGroupMembers(2)), two) << step;
+        EXPECT_EQ(Walk(container.GetGroupMembers(std::nullopt)), none) << step;
+        const Members flat = Walk(container.GetInAllGroups());
+        EXPECT_EQ(Walk(container.GetAll()), flat) << step << ": the group query gives the flat set";
+        EXPECT_EQ(Walk(container.GetAll(2)), flat) << step << ": the group query gives the flat set";
+    };
+    expectGroups({a}, {b}, {c}, "added");
+    EXPECT_EQ(Walk(container.GetInAllGroups()), (Members{a, b, c}));
+
+    a->group = 2;
+    container.Add(a);
+    expectGroups({}, {b, a}, {c}, "moved");
+    EXPECT_EQ(Walk(container.GetInAllGroups()), (Members{a, b, c})) << "a takes its own slot back";
+
+    container.Remove(b);
+    expectGroups({}, {a}, {c}, "removed");
+
+    Engine::GameObject::DestroyImmediate(c->GetGameObject());
+    EXPECT_EQ(Walk(container.GetGroupMembers(std::nullopt)), Members{}) << "walks skip a destroyed member";
+    EXPECT_TRUE(container.Holds(c)) << "a destroyed member stays until the cleaning";
+    container.Clean();
+    EXPECT_FALSE(container.Holds(c));
+    expectGroups({}, {a}, {}, "cleaned");
+
+    container.Clear();
+    expectGroups({}, {}, {}, "cleared");
+    EXPECT_TRUE(Walk(container.GetInAllGroups()).empty());
 }
 
 } // namespace
