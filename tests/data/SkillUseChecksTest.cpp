@@ -15,6 +15,7 @@
 #include "entities/EntityLife.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
+#include "platform/scene/FieldReader.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
@@ -24,6 +25,7 @@
 #include "tasks/exploration/RoomTest.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -267,7 +269,10 @@ TEST_F(SkillUseChecksTest, CanExecuteAddsTheActionAndTheCostToTheKindsCanUse)
             roomObject = scene->CreateGameObject("Room " + std::to_string(i));
             BattleManager::room = roomObject->AddComponent<Cindral::Dungeon::Exploration::Room>();
             if (row.roomTest >= 2) {
-                roomObject->AddComponent<Cindral::Dungeon::Exploration::RoomTest>()->infiniteTurn = row.roomTest == 3;
+                // As the room's scene gives it.
+                const nlohmann::json fields{{"infiniteTurn", row.roomTest == 3}};
+                roomObject->AddComponent<Cindral::Dungeon::Exploration::RoomTest>()->LoadFields(
+                    Brasswick::Engine::FieldReader(fields, "room test"));
             }
         }
         EXPECT_EQ(skill->GetInfo()->CanExecute(false), row.expected);
