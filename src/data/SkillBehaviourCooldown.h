@@ -4,19 +4,19 @@
 
 namespace Cindral::Dungeon::Data {
 
-class ISkill;
-
 // The turns a skill rests once its uses of a turn are spent.
 class SkillBehaviourCooldown : public SkillBehaviour {
 public:
     int cooldown = 1;
     bool canBeConstrainOncePerFight = false;
 
-    // The skill's cooldown in turns.
+    // The turns the skill's cooldown starts at. This kind: `cooldown`; the reducing kinds
+    // shorten it by what the bound skill's owner is given.
     virtual int GetCooldown() const { return cooldown; }
-    // The cooldown as the given skill reads it: the enhanced kinds shorten it by what the skill's
-    // owner is given; this one is the plain cooldown.
-    virtual int GetCooldown(const ISkill& /*skill*/) const { return GetCooldown(); }
+    // The stored cooldown, whatever shortens it (for displays).
+    int GetRawCooldown() const { return cooldown; }
+    // Whether the campaign's once-per-battle rule may hold the skill.
+    bool CanBeConstrainOncePerFight() const { return canBeConstrainOncePerFight; }
 
     // "cooldown" and "canBeConstrainOncePerFight".
     void Serialize(Brasswick::Engine::Archive& archive) override;

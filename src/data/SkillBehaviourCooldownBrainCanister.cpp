@@ -5,9 +5,11 @@
 
 namespace Cindral::Dungeon::Data {
 
-int SkillBehaviourCooldownBrainCanister::GetCooldown(const ISkill& skill) const
+int SkillBehaviourCooldownBrainCanister::GetCooldown() const
 {
-    return SkillEnhancement::Cooldown(GetCooldown(), SkillEnhancement::Sum(skill, &BuffEnhancedBrainCanister::cooldownReduction));
+    const ISkill* skill = GetSkill();
+    const long long reduction = skill ? SkillEnhancement::Sum(*skill, &BuffEnhancedBrainCanister::cooldownReduction) : 0;
+    return SkillEnhancement::Cooldown(GetRawCooldown(), reduction);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -5,9 +5,11 @@
 
 namespace Cindral::Dungeon::Data {
 
-int SkillBehaviourCooldownHealingClaw::GetCooldown(const ISkill& skill) const
+int SkillBehaviourCooldownHealingClaw::GetCooldown() const
 {
-    return SkillEnhancement::Cooldown(GetCooldown(), SkillEnhancement::Sum(skill, &BuffEnhancedRepair::cooldownReduction));
+    const ISkill* skill = GetSkill();
+    const long long reduction = skill ? SkillEnhancement::Sum(*skill, &BuffEnhancedRepair::cooldownReduction) : 0;
+    return SkillEnhancement::Cooldown(GetRawCooldown(), reduction);
 }
 
 } // namespace Cindral::Dungeon::Data

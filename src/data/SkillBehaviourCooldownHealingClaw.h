@@ -4,12 +4,12 @@
 
 namespace Cindral::Dungeon::Data {
 
-// The cooldown of the healing claw's skill, shortened by the `cooldownReduction` of the BuffEnhancedRepair
-// buffs the owner's skills give it at initialisation.
+// The cooldown of the healing claw's skill, shortened by the `cooldownReduction` of the
+// BuffEnhancedRepair buffs that the skills of the bound skill's owner give at initialisation
+// (their templates, not the owner's live buffs).
 class SkillBehaviourCooldownHealingClaw : public SkillBehaviourCooldown {
 public:
-    using SkillBehaviourCooldown::GetCooldown;
-    int GetCooldown(const ISkill& skill) const override;
+    int GetCooldown() const override;
 };
 
 } // namespace Cindral::Dungeon::Data

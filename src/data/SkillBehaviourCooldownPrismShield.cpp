@@ -5,9 +5,11 @@
 
 namespace Cindral::Dungeon::Data {
 
-int SkillBehaviourCooldownPrismShield::GetCooldown(const ISkill& skill) const
+int SkillBehaviourCooldownPrismShield::GetCooldown() const
 {
-    return SkillEnhancement::Cooldown(GetCooldown(), SkillEnhancement::Sum(skill, &BuffEnhancedPrismShield::cooldownReduction));
+    const ISkill* skill = GetSkill();
+    const long long reduction = skill ? SkillEnhancement::Sum(*skill, &BuffEnhancedPrismShield::cooldownReduction) : 0;
+    return SkillEnhancement::Cooldown(GetRawCooldown(), reduction);
 }
 
 } // namespace Cindral::Dungeon::Data

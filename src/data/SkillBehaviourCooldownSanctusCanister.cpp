@@ -5,9 +5,11 @@
 
 namespace Cindral::Dungeon::Data {
 
-int SkillBehaviourCooldownSanctusCanister::GetCooldown(const ISkill& skill) const
+int SkillBehaviourCooldownSanctusCanister::GetCooldown() const
 {
-    return SkillEnhancement::Cooldown(GetCooldown(), SkillEnhancement::Sum(skill, &BuffEnhancedSanctusCanister::cooldownReduction));
+    const ISkill* skill = GetSkill();
+    const long long reduction = skill ? SkillEnhancement::Sum(*skill, &BuffEnhancedSanctusCanister::cooldownReduction) : 0;
+    return SkillEnhancement::Cooldown(GetRawCooldown(), reduction);
 }
 
 } // namespace Cindral::Dungeon::Data

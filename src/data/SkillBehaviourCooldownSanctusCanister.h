@@ -4,12 +4,12 @@
 
 namespace Cindral::Dungeon::Data {
 
-// The cooldown of the sanctus canister's skill, shortened by the `cooldownReduction` of the BuffEnhancedSanctusCanister
-// buffs the owner's skills give it at initialisation.
+// The cooldown of the sanctus canister's skill, shortened by the `cooldownReduction` of the
+// BuffEnhancedSanctusCanister buffs that the skills of the bound skill's owner give at initialisation
+// (their templates, not the owner's live buffs).
 class SkillBehaviourCooldownSanctusCanister : public SkillBehaviourCooldown {
 public:
-    using SkillBehaviourCooldown::GetCooldown;
-    int GetCooldown(const ISkill& skill) const override;
+    int GetCooldown() const override;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -5,9 +5,11 @@
 
 namespace Cindral::Dungeon::Data {
 
-int SkillBehaviourCooldownScanner::GetCooldown(const ISkill& skill) const
+int SkillBehaviourCooldownScanner::GetCooldown() const
 {
-    return SkillEnhancement::Cooldown(GetCooldown(), SkillEnhancement::Sum(skill, &BuffEnhancedScanner::cooldownReduction));
+    const ISkill* skill = GetSkill();
+    const long long reduction = skill ? SkillEnhancement::Sum(*skill, &BuffEnhancedScanner::cooldownReduction) : 0;
+    return SkillEnhancement::Cooldown(GetRawCooldown(), reduction);
 }
 
 } // namespace Cindral::Dungeon::Data

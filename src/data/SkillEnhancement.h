@@ -32,8 +32,8 @@ public:
         return sum;
     }
 
-    // The cooldown less the sum: below 1 it reads 1, otherwise above the own cooldown it reads
-    // the own cooldown. In that order, so an own cooldown of 0 with a negative sum reads 0.
+    // The cooldown less the sum, held to 1..own: below 1 it reads 1, above the own cooldown (a
+    // negative sum) the own cooldown; an own cooldown below 1 always reads 1.
     static int Cooldown(int own, long long sum);
 };
 

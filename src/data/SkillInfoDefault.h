@@ -5,13 +5,13 @@
 namespace Cindral::Dungeon::Data {
 
 // The common chain of use checks, the kind most skills name; every other kind derives from it.
-// Here: a dead owner, the item check and the owner's action; the once-per-battle, per-turn,
-// cooldown, melee-aggro and cost steps come with the rest of the checks and do not refuse yet.
 class SkillInfoDefault : public SkillInfo {
 public:
-    // NODE_DEAD when the owner is dead, else the item check.
+    // First refusal wins: a dead owner, the once-per-battle rule, the turn's limit, the
+    // cooldown, the item's own check, then (unless the flag) the melee-aggro rule.
     ActionErrorConfig::ERROR CanUse(bool ignoreAggroMelee) const override;
-    // CanUse, then CANT_ACTION when the skill spends the unit's action and the owner cannot act.
+    // CanUse of the actual kind, then CANT_ACTION for a skill that spends the unit's action when
+    // the owner cannot act, then the cost.
     ActionErrorConfig::ERROR CanExecute(bool ignoreAggroMelee) const override;
 
 protected:
@@ -20,6 +20,17 @@ protected:
     ActionErrorConfig::ERROR CanTarget(Entities::INodeSkillable* target) const override;
     ActionErrorConfig::ERROR CanTarget(Entities::INodeDestroyable* target) const override;
     ActionErrorConfig::ERROR CanTarget(Entities::INodeBuffable* target) const override;
+
+    // ALREADY_USED_IN_BATTLE once the skill was used in this battle, when the current save's
+    // cooldown option is on and the skill's cooldown may be held to one use per battle. Without
+    // a save the option reads off.
+    ActionErrorConfig::ERROR CheckCooldownOncePerFight() const;
+    // IS_AGGRO_IN_MELEE for a skill under the melee-aggro rule whose active owner is held in
+    // melee at its cell.
+    ActionErrorConfig::ERROR CheckMeleeAggro() const;
+    // NOT_ENOUGHT_TACTICAL_POINT when the owner's side lacks the skill's cost; the player's units
+    // pay nothing in a room tested with infinite turns.
+    ActionErrorConfig::ERROR CheckTacticalPoint() const;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -25,7 +25,7 @@ void GameEffectISkillUse::Apply()
     data.nbUse = nbUse;
     data.nbUseInFight += 1;
     const auto cooldown = item->Get<Data::SkillBehaviourCooldown>();
-    if (cooldown && item->GetRemainingUseInTurn() < 1) data.cooldown = cooldown->GetCooldown(*item);
+    if (cooldown && item->GetRemainingUseInTurn() < 1) data.cooldown = cooldown->GetCooldown();
 }
 
 } // namespace Cindral::Dungeon::Blackbox::GameEffects

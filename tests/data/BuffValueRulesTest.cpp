@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace BuffTests {
@@ -122,7 +123,7 @@ std::shared_ptr<Buff> Enhancement(int cooldownReduction)
     return buff;
 }
 
-// What is tested: the enhanced cooldown, floored at 1 first, then capped at the own cooldown.
+// What is tested: the enhanced cooldown, held to 1..own, and 1 for an own cooldown below 1.
 // Actions: a scanner skill among skills whose initialise lists give scanner enhancements summing
 // to a value; the holder's own container holds another one, which must not count.
 // Expected: the cooldown of the table.
@@ -133,7 +134,7 @@ TEST(BuffValueRulesTest, AnEnhancedCooldownSumsTheSkillsListsThenFloorsAtOneThen
         std::vector<int> reductions;  // one skill each
         int expected;
     } cases[] = {
-        {3, {1}, 2}, {3, {2, 3}, 1}, {3, {-2}, 3}, {0, {}, 1}, {0, {-2}, 0},
+        {3, {1}, 2}, {3, {2, 3}, 1}, {3, {-2}, 3}, {0, {}, 1}, {0, {-2}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.own) + " less " + std::to_string(c.reductions.size()) + " lists");
@@ -144,8 +145,12 @@ TEST(BuffValueRulesTest, AnEnhancedCooldownSumsTheSkillsListsThenFloorsAtOneThen
         behaviour->cooldown = c.own;
         const auto scanner = Giving(owner, {Enhancement<BuffEnhancedBrainCanister>(10)}, behaviour);
         for (int reduction : c.reductions) Giving(owner, {Enhancement<BuffEnhancedScanner>(reduction)});
-        EXPECT_EQ(behaviour->GetCooldown(*scanner), c.expected);
-        EXPECT_EQ(behaviour->GetCooldown(), c.own) << "the plain cooldown";
+        const auto bound = scanner->Get<SkillBehaviourCooldown>();
+        ASSERT_NE(bound, nullptr);
+        EXPECT_EQ(bound->GetCooldown(), c.expected);
+        EXPECT_EQ(bound->GetRawCooldown(), c.own) << "the stored cooldown";
+        EXPECT_EQ(behaviour->GetCooldown(), std::max(c.own, 1))
+            << "the asset's template is bound to no skill: nothing shortens it";
     }
 }
 
@@ -171,7 +176,7 @@ TEST(BuffValueRulesTest, EachEnhancedCooldownReadsItsOwnKind)
         BuffHolder* owner = scene.Holder("Owner");
         c.behaviour->cooldown = 9;
         const auto skill = Giving(owner, everyKind, c.behaviour);
-        EXPECT_EQ(c.behaviour->GetCooldown(*skill), 8);
+        EXPECT_EQ(skill->Get<SkillBehaviourCooldown>()->GetCooldown(), 8);
     }
 }
 

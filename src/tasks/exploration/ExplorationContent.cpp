@@ -18,6 +18,7 @@
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/RoomTile.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -44,6 +45,7 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<ColumnShape>("ColumnShape") && ok;
     ok = components.Register<Room>("Room") && ok;
     ok = components.Register<RoomTemplate>("RoomTemplate") && ok;
+    ok = components.Register<RoomTest>("RoomTest") && ok;
     ok = components.Register<NodeDungeonEventDefault>("NodeDungeonEventDefault") && ok;
     ok = components.Register<NodeDungeonPointer>("NodeDungeonPointer") && ok;
     ok = components.Register<Brasswick::Libraries::DungeonLibrary>("DungeonLibrary") && ok;
