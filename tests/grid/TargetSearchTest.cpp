@@ -1107,6 +1107,10 @@ TEST_F(TargetSearchPairTest, SeenPairsDecideAndTheFirstBlockedPairIsTakenPointBy
     EXPECT_EQ(blocked->endPosition, Cell(5, 3) + highPoint);
     EXPECT_NEAR(blocked->hit.point.x, 2.8f, 1e-4f);
     EXPECT_NEAR(blocked->hit.point.z, 1.9f, 1e-4f) << "on the line from the low eye to the high point";
+    // Asked outside a run, the visibility test lists each point once per eye that sees it.
+    std::vector<glm::vec3> seen;
+    needsTwo->InFov(Cell(1, 1), target, seen);
+    EXPECT_EQ(seen, std::vector<glm::vec3>{Cell(5, 3) + highPoint});
 
     // Without a line-of-sight level every pair is seen and no ray is cast; a point seen from
     // both eyes is listed twice, so the draw is over four entries.
