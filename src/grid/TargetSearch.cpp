@@ -404,7 +404,8 @@ void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const 
     for (const Entities::INode* target : found) {
         if (GridNode* cell = target->GetGridNode()) nodes.insert(cell);
     }
-    if (originNode && UsesAggroMeleeRule()) {
+    // Without an origin cell the outline is taken where the source stands.
+    if (UsesAggroMeleeRule()) {
         for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(sourceNode, true, originNode)) nodes.erase(cell);
     }
 }

@@ -1271,9 +1271,9 @@ TEST_F(TargetSearchTest, TheMeleeLockNeedsAnOriginCellAndASkillUnderTheMeleeRule
 
 // What is tested: the cells of a ranged attack under the melee rule, and which runs set them.
 // Actions: an archer searches with cells over a dead enemy touching it (found, it does not
-// lock), then without cells at a shorter range, then with the exempt skill. End state: the
-// outline at the origin is left out even under the found enemy; a run without cells keeps the
-// set; the exempt skill keeps the outline.
+// lock), then without cells at a shorter range, then without an origin cell, then with the
+// exempt skill. End state: the outline at the origin (at the archer's cell without one) is left
+// out even under the found enemy; a run without cells keeps the set; the exempt skill keeps it.
 TEST_F(TargetSearchTest, ARangedAttackLeavesOutItsOutlineEvenUnderAFoundTarget)
 {
     NodeVexilWarrior* archer = Warrior("Archer", 1, 1, cindral);
@@ -1313,6 +1313,13 @@ TEST_F(TargetSearchTest, ARangedAttackLeavesOutItsOutlineEvenUnderAFoundTarget)
         EXPECT_EQ(search.GetNodes(), cells) << "a run without cells keeps the set";
         search.SearchTarget(true);
         EXPECT_FALSE(search.GetNodes().contains(grid->GetNode(1, 4))) << "a run with cells replaces it";
+
+        // Without an origin cell the outline is the one around the archer's own cell.
+        skillRule->area->SetRange(Range{0.0f, 3.0f});
+        search.SetOriginNodeToNull();
+        search.SearchTarget(true);
+        EXPECT_EQ(search.GetNodes().contains(grid->GetNode(2, 1)), kept);
+        EXPECT_TRUE(search.GetNodes().contains(grid->GetNode(1, 4)));
     }
 }
 
