@@ -163,7 +163,12 @@ void BM_RangedSearchWithCells(benchmark::State& state)
     // The cells each origin's area query examines (those inside the area), each tested from
     // every origin at its five points.
     std::size_t examined = 0;
-    for (const glm::vec3& offset : origins) examined += area.GetNodes(*battle.room.walking, base + offset, base, {}, &range).size();
+    std::set<GridNode*> distinct;
+    for (const glm::vec3& offset : origins) {
+        const auto cells = area.GetNodes(*battle.room.walking, base + offset, base, {}, &range);
+        examined += cells.size();
+        distinct.insert(cells.begin(), cells.end());
+    }
     const std::size_t cellModel = examined * origins.size() * 5;
 
     search.SearchTarget(true);  // the first run with cells sizes the object's buffers
@@ -212,6 +217,7 @@ void BM_RangedSearchWithCells(benchmark::State& state)
     state.counters["in_range"] = static_cast<double>(inRange);
     state.counters["cells"] = static_cast<double>(search.GetNodes().size());
     state.counters["examined"] = static_cast<double>(examined);
+    state.counters["examined_distinct"] = static_cast<double>(distinct.size());
     state.counters["casts"] = static_cast<double>(casts);
     state.counters["casts_model"] = static_cast<double>(targetModel + cellModel);
     state.counters["target_casts"] = static_cast<double>(targetCasts);
