@@ -35,6 +35,31 @@ struct GridBenchRoom {
         Brasswick::Rendering::EngineConfig::Initialize();
         app = std::make_unique<Brasswick::Engine::Application>(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR));
         scene = app->Scenes().CreateScene("Bench");
+        Populate(*app);
+    }
+    // The same room in a scene of a world the bench already made (its content, units and
+    // settings), which stays the bench's.
+    GridBenchRoom(Brasswick::Engine::Application& host, Brasswick::Engine::Scene* into) : scene(into) { Populate(host); }
+    ~GridBenchRoom()
+    {
+        walking.reset();
+        flying.reset();
+        if (app) {
+            app.reset();
+            Brasswick::Rendering::EngineConfig::Reset();
+        }
+    }
+
+    // Whether a wall run covers the cell.
+    static bool IsWall(int x, int z)
+    {
+        const bool across = x % 6 == 3 && z % 10 < 6;
+        const bool along = z % 6 == 0 && x % 10 >= 6 && x % 10 < 9;
+        return across || along;
+    }
+
+    void Populate(Brasswick::Engine::Application& on)
+    {
         const int ground = Brasswick::Engine::Physics::NameToLayer("Ground");
         const int wall = Brasswick::Engine::Physics::NameToLayer("NotWalkable");
         Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
@@ -43,9 +68,7 @@ struct GridBenchRoom {
         floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({static_cast<float>(kSize), static_cast<float>(kSize)});
         for (int x = 0; x < kSize; ++x) {
             for (int z = 0; z < kSize; ++z) {
-                const bool across = x % 6 == 3 && z % 10 < 6;
-                const bool along = z % 6 == 0 && x % 10 >= 6 && x % 10 < 9;
-                if (!across && !along) continue;
+                if (!IsWall(x, z)) continue;
                 Brasswick::Engine::GameObject* block = scene->CreateGameObject("Wall");
                 block->SetLayer(wall);
                 block->GetTransform().SetPosition({x + 0.5f, 0.5f, z + 0.5f});
@@ -54,19 +77,12 @@ struct GridBenchRoom {
             }
         }
         pathfinder = scene->CreateGameObject("Battle")->AddComponent<Brasswick::Engine::Pathfinder>();
-        app->Tick();
+        on.Tick();
         const glm::vec3 center(kSize * 0.5f, -0.5f, kSize * 0.5f);
         walkingGraph = Cindral::Dungeon::Grids::GridManager::Create1x1Grid(kSize, kSize, center);
         flyingGraph = Cindral::Dungeon::Grids::GridManager::CreateFlyingGrid(kSize, kSize, center);
         pathfinder->Scan();
         Build();
-    }
-    ~GridBenchRoom()
-    {
-        walking.reset();
-        flying.reset();
-        app.reset();
-        Brasswick::Rendering::EngineConfig::Reset();
     }
 
     void Build()

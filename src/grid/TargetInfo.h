@@ -6,12 +6,18 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Cindral::Dungeon::Grids {
 
 class GridNode;
 class ITargetResearcher;
+
+// A result record's text: its class name, then " researcher: " and the rule's text, then, for a
+// skill's rule, " skill: " and the skill's text.
+std::string DescribeTargetInfo(const std::type_info& record, const ITargetResearcher* researcher);
 
 // One target a search found (or a result built by hand): who looks, at whom, under which rule,
 // and the point of the target aimed at, relative to the target's position. Source and target
@@ -32,6 +38,8 @@ public:
         targetRelativePoint = relativePoints[static_cast<std::size_t>(index)];
     }
     virtual ~TargetInfo() = default;
+
+    virtual std::string ToString() const { return DescribeTargetInfo(typeid(*this), targetResearcher.get()); }
 
     S* Source() const { return source; }
     T* GetTarget() const { return target; }

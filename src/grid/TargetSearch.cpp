@@ -3,8 +3,8 @@
 #include "data/BuffContainer.h"
 #include "data/BuffStealth.h"
 #include "data/ISkill.h"
+#include "data/ISkillExtensions.h"
 #include "data/SkillBehaviourTargetInfo.h"
-#include "data/SkillBehaviourType.h"
 #include "entities/Faction.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
@@ -79,9 +79,6 @@ const Brasswick::Engine::GameObject* EntityObjectBehind(const Brasswick::Engine:
     return renderer ? renderer->GetGameObject() : nullptr;
 }
 
-// The corners of a cell of the 1-unit grid, relative to its position.
-constexpr std::array<glm::vec3, 4> kCellCorners{glm::vec3(-0.5f, 0.0f, -0.5f), glm::vec3(0.5f, 0.0f, -0.5f),
-                                                glm::vec3(0.5f, 0.0f, 0.5f), glm::vec3(-0.5f, 0.0f, 0.5f)};
 // Corners are looked at from this high above the floor, as a unit standing there would be seen.
 constexpr float kCornerHeight = 1.1f;
 
@@ -184,13 +181,11 @@ std::vector<glm::vec3> TargetSearchBase::RelativeOrigins() const
     return GetAllRelativeOriginSearchPositions();
 }
 
-// A ranged attack follows the melee rule; skills marked to ignore it come with the skill work.
 bool TargetSearchBase::UsesAggroMeleeRule() const
 {
     if (disableAggroMelee) return false;
     const Data::ISkill* skill = GetSkill();
-    const Data::SkillBehaviourType* types = skill ? skill->GetBehaviourType() : nullptr;
-    return types && types->Is(Data::SkillBehaviourType::TYPE::ATTACK_RANGE)
+    return skill && Data::ISkillExtensions::UseAggroMeleeRule(*skill)
         && dynamic_cast<Entities::INodeSkillable*>(sourceNode);
 }
 
@@ -243,6 +238,11 @@ void TargetSearchBase::Run(bool searchNodes)
     if (!targetResearcher) return;
     seeThrough.clear();
     sourceObject = sourceNode ? ObjectOf(sourceNode) : nullptr;
+    running = true;
+    struct EndRun {
+        bool& running;
+        ~EndRun() { running = false; }
+    } endRun{running};
     const std::vector<Entities::INodeControllable*> lockers = AggroMelee();
     if (!lockers.empty()) {
         for (Entities::INodeControllable* unit : lockers) AddAggroInMelee(unit);
@@ -279,9 +279,17 @@ void TargetSearchBase::Run(bool searchNodes)
     if (searchNodes) SearchNodes(relativeOrigins, found);
 }
 
+void TargetSearchBase::PrepareOutsideRun(bool withOrigins)
+{
+    seeThrough.clear();
+    sourceObject = sourceNode ? ObjectOf(sourceNode) : nullptr;
+    if (withOrigins) relativeOrigins = RelativeOrigins();
+}
+
 void TargetSearchBase::InFov(const glm::vec3& start, const Entities::INode* candidate, const glm::vec3& destination,
                              std::vector<glm::vec3>& points)
 {
+    if (!running) PrepareOutsideRun(true);
     const bool testSight = targetResearcher && targetResearcher->GetFovLevel() != ITargetResearcher::ENVIRONMENT::NONE;
     for (const glm::vec3& offset : relativeOrigins) {
         if (testSight) {
@@ -299,6 +307,7 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
 {
     // Nothing can block on no layer: no ray is cast.
     if (layerMask == 0) return std::nullopt;
+    if (!running) PrepareOutsideRun(false);
     const glm::vec3 along = end - start;
     const float length = glm::length(along);
     if (!(length > 0.0f)) return std::nullopt;
@@ -317,17 +326,7 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
                 candidateObjectKnown = true;
             }
             if (candidate && owner == candidateObject) continue;
-            const auto [entry, added] = seeThrough.try_emplace(owner, false);
-            if (added) {
-                // The entity's own kind (unit, prop), not the grid part beside it.
-                Entities::INode* entity = owner->GetComponent<Entities::INodeDestroyable>();
-                if (!entity) entity = owner->GetComponent<Entities::INode>();
-                entry->second = Config::SearchAllConstraints::Dead(entity)
-                                || (dynamic_cast<Entities::INodeControllable*>(entity)
-                                    && Contains(targetResearcher->IgnoreNodeControllableRelations(),
-                                                Relation(sourceNode, entity)));
-            }
-            if (entry->second) continue;
+            if (SeesThrough(*owner)) continue;
         }
         const float distance = glm::length(hit.point - start);
         if (!nearest || distance < nearestDistance) {
@@ -339,15 +338,31 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
     return *nearest;
 }
 
+bool TargetSearchBase::SeesThrough(const Brasswick::Engine::GameObject& owner)
+{
+    for (const auto& [object, through] : seeThrough) {
+        if (object == &owner) return through;
+    }
+    // The entity's own kind (unit, prop), not the grid part beside it.
+    Entities::INode* entity = owner.GetComponent<Entities::INodeDestroyable>();
+    if (!entity) entity = owner.GetComponent<Entities::INode>();
+    const bool through = Config::SearchAllConstraints::Dead(entity)
+                         || (dynamic_cast<Entities::INodeControllable*>(entity)
+                             && Contains(targetResearcher->IgnoreNodeControllableRelations(), Relation(sourceNode, entity)));
+    seeThrough.emplace_back(&owner, through);
+    return through;
+}
+
 bool TargetSearchBase::IsHidden(const GridNode& cell)
 {
     const bool testSight = targetResearcher->GetFovLevel() != ITargetResearcher::ENVIRONMENT::NONE;
     const int minimum = GetFieldOfViewMinimumPoints();
     const glm::vec3 position = cell.Position();
+    const std::array<glm::vec3, 5> corners = cell.GetRelativeVertices();
     int seen = 0;
-    int left = static_cast<int>(kCellCorners.size());
+    int left = static_cast<int>(corners.size());
     // A corner counts once one origin sees it; the count stops as soon as it is settled.
-    for (const glm::vec3& corner : kCellCorners) {
+    for (const glm::vec3& corner : corners) {
         if (seen >= minimum || seen + left < minimum) break;
         --left;
         const glm::vec3 raised = position + corner + glm::vec3(0.0f, kCornerHeight, 0.0f);
@@ -362,18 +377,23 @@ bool TargetSearchBase::IsHidden(const GridNode& cell)
 void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const std::vector<Entities::INode*>& found)
 {
     nodes.clear();
-    const AreaRange* area = targetResearcher->GetAreaRange();
     const Grid* onGrid = originNode ? originNode->GetGrid() : grid;
-    if (area && onGrid) {
+    // Neither an origin cell nor a remembered grid: no grid to count cells on.
+    if (!onGrid) return;
+    const AreaRange* area = targetResearcher->GetAreaRange();
+    if (area) {
         const glm::vec3 base = originNode ? originNode->Position() : origin;
         const AreaRange::ValueRangeFloat range = area->GetRange();
         // A cell's view does not depend on the relative origin its query started from: each is
         // tested once per search.
-        hiddenCells.clear();
-        const AreaRange::NodeExclusion hidden = [this](const GridNode& cell) {
-            const auto [entry, added] = hiddenCells.try_emplace(&cell, false);
-            if (added) entry->second = IsHidden(cell);
-            return entry->second;
+        const int depth = onGrid->Depth();
+        hiddenCells.assign(static_cast<std::size_t>(onGrid->Width()) * static_cast<std::size_t>(depth), 0);
+        const AreaRange::NodeExclusion hidden = [this, depth](const GridNode& cell) {
+            const std::size_t index = static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(depth)
+                                      + static_cast<std::size_t>(cell.z);
+            if (index >= hiddenCells.size()) return IsHidden(cell);
+            if (hiddenCells[index] == 0) hiddenCells[index] = IsHidden(cell) ? 2 : 1;
+            return hiddenCells[index] == 2;
         };
         for (const glm::vec3& offset : origins) {
             for (GridNode* cell : area->GetNodes(*onGrid, base + offset, lookAt, std::span(&hidden, 1), &range)) {
@@ -384,7 +404,8 @@ void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const 
     for (const Entities::INode* target : found) {
         if (GridNode* cell = target->GetGridNode()) nodes.insert(cell);
     }
-    if (originNode && UsesAggroMeleeRule()) {
+    // Without an origin cell the outline is taken where the source stands.
+    if (UsesAggroMeleeRule()) {
         for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(sourceNode, true, originNode)) nodes.erase(cell);
     }
 }

@@ -11,10 +11,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -128,6 +129,11 @@ private:
     };
 
     std::vector<glm::vec3> RelativeOrigins() const;
+    // Outside a run: the source's object (and, for a visibility test, the relative origins) as
+    // they are now, and no remembered hits.
+    void PrepareOutsideRun(bool withOrigins);
+    // Whether an entity hit by a sight ray lets the view through.
+    bool SeesThrough(const Brasswick::Engine::GameObject& owner);
     // The units that hold the source in melee, when the lock applies; else none.
     std::vector<Entities::INodeControllable*> AggroMelee() const;
     bool UsesAggroMeleeRule() const;
@@ -146,11 +152,17 @@ private:
     std::shared_ptr<const ITargetResearcher> targetResearcher;
     std::unordered_set<const Entities::INode*> excludedTargets;
     std::unordered_set<GridNode*> nodes;
-    std::unordered_map<const GridNode*, bool> hiddenCells;
+    // Per cell of the grid (x * depth + z), during a cell computation: 0 untested, 1 seen,
+    // 2 hidden. Kept between runs so a run allocates nothing for it.
+    std::vector<std::uint8_t> hiddenCells;
     // Per run, whether a unit or prop hit by a sight ray lets the view through (dead, or of an
-    // ignored relation): neither changes during a search, and the test is costly per hit.
-    std::unordered_map<const Brasswick::Engine::GameObject*, bool> seeThrough;
+    // ignored relation): neither changes during a search, and the test is costly per hit. A
+    // search meets few of them; the list keeps its room between runs.
+    std::vector<std::pair<const Brasswick::Engine::GameObject*, bool>> seeThrough;
     const Brasswick::Engine::GameObject* sourceObject = nullptr;
+    // Inside a run the caches and origins above hold; a visibility test asked outside one
+    // sets them up for itself.
+    bool running = false;
     // The first blocked pair of the candidate under test.
     std::optional<BlockedPair> firstBlocked;
     std::vector<glm::vec3> cachedInFovPoints;
@@ -184,6 +196,15 @@ public:
     void AddExcludedTargets(const Range& targets)
     {
         for (T* target : targets) AddExcludedTarget(target);
+    }
+
+    using TargetSearchBase::InFov;
+    // The four-argument test for each of the candidate's destination points, in order.
+    void InFov(const glm::vec3& start, T* candidate, std::vector<glm::vec3>& points)
+    {
+        for (const glm::vec3& destination : GetDestinationSearchPoints(candidate)) {
+            InFov(start, candidate, destination, points);
+        }
     }
 
     // Refills the found and refused lists; with `searchNodes`, also the covered cells.

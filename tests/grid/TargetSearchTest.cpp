@@ -78,9 +78,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace GridTests {
@@ -1001,6 +1003,431 @@ TEST_F(TargetSearchTest, TargetActionGivesTheFirstTargetOfTheFirstListSet)
     move.AddMove(path, destination);
     EXPECT_EQ(move.Path(), path);
     EXPECT_EQ(move.Destination(), destination);
+}
+
+// A search that looks from origins and at points the test sets: offsets from the origin, and
+// offsets from the candidate's position.
+class PairSearch : public ListSearch {
+public:
+    using ListSearch::ListSearch;
+    std::vector<glm::vec3> origins;
+    std::vector<glm::vec3> aims;
+
+    std::vector<glm::vec3> GetDefaultRelativeOriginSearchPositions() const override { return {origins.front()}; }
+    std::vector<glm::vec3> GetAllRelativeOriginSearchPositions() const override { return origins; }
+    std::vector<glm::vec3> GetDestinationSearchPoints(INodeDestroyable* target) const override
+    {
+        std::vector<glm::vec3> points;
+        for (const glm::vec3& aim : aims) points.push_back(target->GetPosition() + aim);
+        return points;
+    }
+};
+
+// The pairs of the wall tests: from (1, 1) the high eye (1, 1, 3.5) looks past the wall's end
+// and the low eye (1, 1, 1) behind it; on a warrior at (5, 3) the high point (5, 1, 3) is seen
+// only by the high eye, the low point (5, 1, 1) by neither. Floored distances: high eye to high
+// point 4.0, to low point 4.7; low eye to high point 4.4, to low point 4.0.
+class TargetSearchPairTest : public TargetSearchTest {
+protected:
+    void SetUp() override
+    {
+        TargetSearchTest::SetUp();
+        source = Warrior("Source", 1, 1, cindral);
+        target = Warrior("Target", 5, 3, vexil);
+    }
+    std::unique_ptr<PairSearch> MakeSearch(int minimum)
+    {
+        auto search = std::make_unique<PairSearch>(source, rule);
+        search->origins = {highEye, lowEye};
+        search->aims = {highPoint, lowPoint};
+        search->candidates = {target};
+        search->minimum = minimum;
+        return search;
+    }
+
+    const glm::vec3 highEye{0.0f, 1.0f, 2.5f};
+    const glm::vec3 lowEye{0.0f, 1.0f, 0.0f};
+    const glm::vec3 highPoint{0.0f, 1.0f, 0.0f};
+    const glm::vec3 lowPoint{0.0f, 1.0f, -2.0f};
+    NodeVexilWarrior* source = nullptr;
+    NodeVexilWarrior* target = nullptr;
+};
+
+// A candidate is in range as soon as one pair of a destination point and a relative origin
+// passes the area, whichever point and origin it is; no pair gives the out-of-range refusal.
+TEST_F(TargetSearchPairTest, ACandidateIsInRangeWhenAnyPairOfPointAndOriginIs)
+{
+    const struct {
+        const char* row;
+        float min, max;
+        bool inRange;
+    } cases[] = {
+        {"only the low eye to the high point (4.4)", 4.3f, 4.5f, true},
+        {"only the high eye to the low point (4.7)", 4.6f, 5.0f, true},
+        {"between every pair", 4.1f, 4.3f, false},
+        {"beyond every pair", 4.8f, 9.0f, false},
+        {"the nearest pairs (4.0)", 0.0f, 4.0f, true},
+    };
+    rule->level = ENVIRONMENT::NONE;
+    for (const auto& c : cases) {
+        rule->area->SetRange(Range{c.min, c.max});
+        auto search = MakeSearch(1);
+        search->SearchTarget(false);
+        EXPECT_EQ(search->GetTargets().size(), c.inRange ? 1u : 0u) << c.row;
+        EXPECT_EQ(OnlyOutOfRange(*search), !c.inRange) << c.row;
+    }
+}
+
+// What is tested: the count of seen pairs, the refusal for the first blocked pair and the aim.
+// Actions: the wall pairs searched with minimums of 1 and 2 at Obstacle2, then at NONE with two
+// scripted draws. End state: one seen pair finds the target aimed at the high point; a minimum
+// of 2 refuses it with the high point's low-eye pair (destinations first, then origins); at
+// NONE all four pairs are drawn from, each point once per eye.
+TEST_F(TargetSearchPairTest, SeenPairsDecideAndTheFirstBlockedPairIsTakenPointByPoint)
+{
+    auto random = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{
+        ScriptedRandom::Int(0, 1, 0), ScriptedRandom::Int(0, 4, 1), ScriptedRandom::Int(0, 4, 2)});
+    Brasswick::Engine::Random::SetSource(random);
+
+    auto seenOnce = MakeSearch(1);
+    seenOnce->SearchTarget(false);
+    ASSERT_EQ(seenOnce->GetTargets().size(), 1u);
+    EXPECT_EQ(seenOnce->GetTargets()[0]->targetRelativePoint, highPoint) << "relative to the target's centre";
+    EXPECT_TRUE(seenOnce->GetUnavailableTargets().empty());
+
+    auto needsTwo = MakeSearch(2);
+    needsTwo->SearchTarget(false);
+    EXPECT_TRUE(needsTwo->GetTargets().empty());
+    ASSERT_EQ(needsTwo->GetUnavailableTargets().size(), 1u);
+    auto* blocked = dynamic_cast<const NoLineOfSight*>(needsTwo->GetUnavailableTargets()[0].get());
+    ASSERT_NE(blocked, nullptr);
+    EXPECT_EQ(blocked->Source(), source);
+    EXPECT_EQ(blocked->Target(), target);
+    EXPECT_EQ(blocked->startPosition, Cell(1, 1) + lowEye);
+    EXPECT_EQ(blocked->endPosition, Cell(5, 3) + highPoint);
+    EXPECT_NEAR(blocked->hit.point.x, 2.8f, 1e-4f);
+    EXPECT_NEAR(blocked->hit.point.z, 1.9f, 1e-4f) << "on the line from the low eye to the high point";
+    // Asked outside a run, the visibility test lists each point once per eye that sees it.
+    std::vector<glm::vec3> seen;
+    needsTwo->InFov(Cell(1, 1), target, seen);
+    EXPECT_EQ(seen, std::vector<glm::vec3>{Cell(5, 3) + highPoint});
+
+    // Without a line-of-sight level every pair is seen and no ray is cast; a point seen from
+    // both eyes is listed twice, so the draw is over four entries.
+    rule->level = ENVIRONMENT::NONE;
+    for (const glm::vec3& aimed : {highPoint, lowPoint}) {
+        auto open = MakeSearch(4);
+        const std::uint64_t before = Casts();
+        open->SearchTarget(false);
+        EXPECT_EQ(Casts(), before);
+        EXPECT_EQ(open->GetLayerMask(), 0);
+        ASSERT_EQ(open->GetTargets().size(), 1u);
+        EXPECT_EQ(open->GetTargets()[0]->targetRelativePoint, aimed);
+    }
+    EXPECT_TRUE(random->Done()) << random->Report();
+}
+
+// What is tested: which hits of one cast block the view.
+// Actions: rays along z = 1 .. 6 at x = 1 through the source (1, 1), a hostile (1, 3) and a
+// second hostile (1, 5), and through the wall, with and without a candidate and ignored
+// relations. End state: the nearest hit that is not the source, the candidate, a dead body or a
+// unit of an ignored relation; the wall always blocks.
+TEST_F(TargetSearchTest, CheckHitGivesTheNearestHitThatBlocks)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* near = Warrior("Near", 1, 3, vexil);
+    NodeVexilWarrior* far = Warrior("Far", 1, 5, vexil);
+    NodeVexilWarrior* dead = Warrior("Dead", 5, 5, vexil);
+    Kill(*dead);
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const struct {
+        const char* row;
+        glm::vec3 start, end;
+        INode* candidate;
+        std::vector<RELATION_TYPE> ignored;
+        std::optional<float> hitZ;
+        std::optional<float> hitX;
+    } cases[] = {
+        {"the nearer of two units", Cell(1, 2) + up, Cell(1, 6) + up, nullptr, {}, 2.7f, {}},
+        {"the nearer from the other end", Cell(1, 6) + up, Cell(1, 2) + up, nullptr, {}, 5.3f, {}},
+        {"the candidate lets the view through", Cell(1, 2) + up, Cell(1, 4) + up, near, {}, {}, {}},
+        {"the candidate's neighbour still blocks", Cell(1, 2) + up, Cell(1, 6) + up, near, {}, 4.7f, {}},
+        {"the source never blocks", Cell(1, 0) + up, Cell(1, 2) + up, nullptr, {}, {}, {}},
+        {"a dead body never blocks", Cell(4, 5) + up, Cell(6, 5) + up, nullptr, {}, {}, {}},
+        {"hostiles ignored", Cell(1, 2) + up, Cell(1, 6) + up, nullptr, {RELATION_TYPE::HOSTILE}, {}, {}},
+        {"the wall, whatever is ignored", Cell(1, 1) + up, Cell(5, 1) + up, nullptr,
+         {RELATION_TYPE::HOSTILE, RELATION_TYPE::SAME}, {}, 2.8f},
+    };
+    for (const auto& c : cases) {
+        rule->ignored = c.ignored;
+        ListSearch search(source, rule);
+        const auto hit = search.CheckHit(c.start, c.end, c.candidate);
+        ASSERT_EQ(hit.has_value(), c.hitZ.has_value() || c.hitX.has_value()) << c.row;
+        if (c.hitZ) EXPECT_NEAR(hit->point.z, *c.hitZ, 1e-3f) << c.row;
+        if (c.hitX) EXPECT_NEAR(hit->point.x, *c.hitX, 1e-3f) << c.row;
+    }
+    (void)far;
+}
+
+// A skill loaded from a test folder: a ranged attack exempt from the melee rule.
+std::shared_ptr<Data::Skill> PiercingJavelin(DefinitionFolder& folder)
+{
+    folder.WriteSkill("Piercing Javelin", R"("skillType": {"$type": "SkillBehaviourType", "types": [1, 13]})");
+    folder.Load();
+    return folder.registry.FindByName<Data::Skill>("Piercing Javelin");
+}
+
+// What is tested: when the melee lock holds, and what a locked search gives.
+// Actions: an archer holding a javelin, touched by two living enemies, searches with cells in
+// each configuration. End state: locked only with the lock on, an origin cell and a skill under
+// the melee rule; then no target, one error-42 refusal per locking unit of the searched kind
+// (none for a trap search), and no cells computed.
+TEST_F(TargetSearchTest, TheMeleeLockNeedsAnOriginCellAndASkillUnderTheMeleeRule)
+{
+    NodeVexilWarrior* archer = Warrior("Archer", 1, 1, cindral);
+    NodeVexilWarrior* right = Warrior("Right", 2, 1, vexil);
+    NodeVexilWarrior* top = Warrior("Top", 1, 2, vexil);
+    NodeVexilWarrior* far = Warrior("Far", 1, 5, vexil);
+    Trap(1, 4);
+    DefinitionFolder folder;
+    const auto piercingAsset = PiercingJavelin(folder);
+    ASSERT_NE(piercingAsset, nullptr) << (folder.result.errors.empty() ? "" : folder.result.errors.front());
+    auto javelin = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
+    auto piercing = std::make_shared<Data::SkillInstance>(piercingAsset, false);
+    for (const auto& skill : {javelin, piercing}) {
+        skill->Initialize(nullptr, archer);
+        archer->GetSkills().Add(skill);
+        archer->GetSkills().Enable(skill);
+    }
+    const auto ruleOf = [](Data::ISkill* skill) {
+        auto skillRule = std::make_shared<SkillRuleWithArea>();
+        skillRule->SetSkill(skill);
+        skillRule->targetRelations = {RELATION_TYPE::HOSTILE};
+        skillRule->area = std::make_shared<AreaRangeCircle>();
+        skillRule->area->SetRange(Range{0.0f, 6.0f});
+        return skillRule;
+    };
+    enum class Setup { Plain, LockOff, NoOriginCell };
+    const struct {
+        const char* row;
+        std::shared_ptr<const ITargetResearcher> rule;
+        Setup setup;
+        bool traps;
+        bool locked;
+    } cases[] = {
+        {"a ranged attack", ruleOf(javelin.get()), Setup::Plain, false, true},
+        {"a ranged attack, lock switched off", ruleOf(javelin.get()), Setup::LockOff, false, false},
+        {"a ranged attack, no origin cell", ruleOf(javelin.get()), Setup::NoOriginCell, false, false},
+        {"a ranged attack exempt from the rule", ruleOf(piercing.get()), Setup::Plain, false, false},
+        {"a rule of no skill", rule, Setup::Plain, false, false},
+        {"a ranged attack looking for traps", ruleOf(javelin.get()), Setup::Plain, true, true},
+    };
+    rule->level = ENVIRONMENT::NONE;
+    for (const auto& c : cases) {
+        std::unique_ptr<TargetDestroyableSearch> units;
+        std::unique_ptr<TargetNodeMitesTrapInfoSearch> traps;
+        TargetSearchBase* search = nullptr;
+        if (c.traps) {
+            traps = std::make_unique<TargetNodeMitesTrapInfoSearch>(archer, c.rule);
+            search = traps.get();
+        } else {
+            units = std::make_unique<TargetDestroyableSearch>(archer, c.rule);
+            search = units.get();
+        }
+        if (c.setup == Setup::LockOff) search->SetDisableAggroMelee();
+        if (c.setup == Setup::NoOriginCell) search->SetOriginNodeToNull();
+        if (units) {
+            units->SearchTarget(true);
+        } else {
+            traps->SearchTarget(true);
+        }
+        const std::size_t found = units ? units->GetTargets().size() : traps->GetTargets().size();
+        if (!c.locked) {
+            EXPECT_GT(found, 0u) << c.row;
+            EXPECT_FALSE(search->GetNodes().empty()) << c.row;
+            continue;
+        }
+        EXPECT_EQ(found, 0u) << c.row;
+        EXPECT_TRUE(search->GetNodes().empty()) << c.row << ": no cells computed";
+        if (traps) {
+            EXPECT_TRUE(traps->GetUnavailableTargets().empty()) << c.row << ": the lockers are no traps";
+            continue;
+        }
+        std::vector<INodeDestroyable*> lockers;
+        for (const auto& refusal : units->GetUnavailableTargets()) {
+            auto* locked = dynamic_cast<const TargetUnavailableAggroInMelee<INodeSkillable, INodeDestroyable>*>(refusal.get());
+            ASSERT_NE(locked, nullptr) << c.row;
+            EXPECT_EQ(locked->error, ERROR::IS_AGGRO_IN_MELEE) << c.row;
+            EXPECT_EQ(locked->Source(), archer) << c.row;
+            lockers.push_back(locked->Target());
+        }
+        std::sort(lockers.begin(), lockers.end());
+        std::vector<INodeDestroyable*> expected{right, top};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(lockers, expected) << c.row;
+    }
+    (void)far;
+}
+
+// What is tested: the cells of a ranged attack under the melee rule, and which runs set them.
+// Actions: an archer searches with cells over a dead enemy touching it (found, it does not
+// lock), then without cells at a shorter range, then without an origin cell, then with the
+// exempt skill. End state: the outline at the origin (at the archer's cell without one) is left
+// out even under the found enemy; a run without cells keeps the set; the exempt skill keeps it.
+TEST_F(TargetSearchTest, ARangedAttackLeavesOutItsOutlineEvenUnderAFoundTarget)
+{
+    NodeVexilWarrior* archer = Warrior("Archer", 1, 1, cindral);
+    NodeVexilWarrior* fallen = Warrior("Fallen", 2, 2, vexil);
+    Kill(*fallen);
+    DefinitionFolder folder;
+    const auto piercingAsset = PiercingJavelin(folder);
+    ASSERT_NE(piercingAsset, nullptr) << (folder.result.errors.empty() ? "" : folder.result.errors.front());
+    auto javelin = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
+    auto piercing = std::make_shared<Data::SkillInstance>(piercingAsset, false);
+    for (const auto& skill : {javelin, piercing}) {
+        skill->Initialize(nullptr, archer);
+        archer->GetSkills().Add(skill);
+        archer->GetSkills().Enable(skill);
+    }
+    const auto outline = {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1},
+                          std::pair{2, 1},  std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}};
+    for (const auto& [skill, kept] : {std::pair{javelin.get(), false}, std::pair{piercing.get(), true}}) {
+        auto skillRule = std::make_shared<SkillRuleWithArea>();
+        skillRule->SetSkill(skill);
+        skillRule->targetRelations = {RELATION_TYPE::HOSTILE};
+        skillRule->area = std::make_shared<AreaRangeCircle>();
+        skillRule->area->SetRange(Range{0.0f, 3.0f});
+        ListSearch search(archer, skillRule);
+        search.candidates = {fallen};
+        search.SearchTarget(true);
+        ASSERT_EQ(search.GetTargets().size(), 1u) << "a dead body is a candidate of this list";
+        const auto cells = search.GetNodes();
+        for (const auto& [x, z] : outline) {
+            EXPECT_EQ(cells.contains(grid->GetNode(x, z)), kept) << x << ", " << z;
+        }
+        EXPECT_TRUE(cells.contains(grid->GetNode(1, 1))) << "its own cell";
+        EXPECT_TRUE(cells.contains(grid->GetNode(1, 4)));
+
+        skillRule->area->SetRange(Range{0.0f, 1.0f});
+        search.SearchTarget(false);
+        EXPECT_EQ(search.GetNodes(), cells) << "a run without cells keeps the set";
+        search.SearchTarget(true);
+        EXPECT_FALSE(search.GetNodes().contains(grid->GetNode(1, 4))) << "a run with cells replaces it";
+
+        // Without an origin cell the outline is the one around the archer's own cell.
+        skillRule->area->SetRange(Range{0.0f, 3.0f});
+        search.SetOriginNodeToNull();
+        search.SearchTarget(true);
+        EXPECT_EQ(search.GetNodes().contains(grid->GetNode(2, 1)), kept);
+        EXPECT_TRUE(search.GetNodes().contains(grid->GetNode(1, 4)));
+    }
+}
+
+// What is tested: where a search stands, and the grid its cells are counted on.
+// Actions: each form of SetOrigin, then SetOriginNodeToNull, then a search with cells with and
+// without a grid. End state: an entity or cell sets the cell and its position (none keeps the
+// point); a point keeps the cell; without a cell the remembered grid is used around the point,
+// and with neither no cell is given, though the target is still found.
+TEST_F(TargetSearchTest, SetOriginFormsAndTheGridCellsAreCountedOn)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 5, 5, vexil);
+    NodeVexilWarrior* unplaced = Warrior("Unplaced", 6, 6, vexil);
+    unplaced->SetGridNode(nullptr);
+    ASSERT_EQ(unplaced->GetGridNode(), nullptr);
+    const glm::vec3 point(4.2f, 0.5f, 4.6f);
+    const struct {
+        const char* row;
+        std::function<void(ListSearch&)> set;
+        GridNode* node;
+        glm::vec3 origin;
+    } cases[] = {
+        {"an entity", [&](ListSearch& s) { s.SetOrigin(static_cast<const INode*>(target)); }, grid->GetNode(5, 5), Cell(5, 5)},
+        {"an entity off the grid", [&](ListSearch& s) { s.SetOrigin(static_cast<const INode*>(unplaced)); }, nullptr,
+         Cell(1, 1)},
+        {"a cell", [&](ListSearch& s) { s.SetOrigin(grid->GetNode(3, 2)); }, grid->GetNode(3, 2), Cell(3, 2)},
+        {"no cell", [&](ListSearch& s) { s.SetOrigin(static_cast<GridNode*>(nullptr)); }, nullptr, Cell(1, 1)},
+        {"a point", [&](ListSearch& s) { s.SetOrigin(point); }, grid->GetNode(1, 1), point},
+        {"the cell dropped", [&](ListSearch& s) { s.SetOriginNodeToNull(); }, nullptr, Cell(1, 1)},
+    };
+    for (const auto& c : cases) {
+        ListSearch search(source, rule);
+        c.set(search);
+        EXPECT_EQ(search.GetOriginNode(), c.node) << c.row;
+        EXPECT_EQ(search.GetOrigin(), c.origin) << c.row;
+    }
+
+    rule->level = ENVIRONMENT::NONE;
+    rule->area->SetRange(Range{0.0f, 3.0f});
+    ListSearch remembered(source, rule);
+    remembered.candidates = {target};
+    remembered.SetOriginNodeToNull();
+    remembered.SetOrigin(Cell(5, 5));
+    remembered.SearchTarget(true);
+    ASSERT_EQ(remembered.GetTargets().size(), 1u);
+    EXPECT_TRUE(remembered.GetNodes().contains(grid->GetNode(5, 3))) << "around the point, on the remembered grid";
+    EXPECT_FALSE(remembered.GetNodes().contains(grid->GetNode(1, 1)));
+
+    ListSearch gridless(source, rule);
+    gridless.candidates = {target};
+    gridless.SetOrigin(static_cast<GridNode*>(nullptr));
+    gridless.SetOrigin(Cell(5, 5));
+    gridless.SearchTarget(true);
+    EXPECT_EQ(gridless.GetTargets().size(), 1u);
+    EXPECT_TRUE(gridless.GetNodes().empty());
+}
+
+// A cell is kept when at least the minimum of its five points (centre and four inner corners)
+// is seen: with nothing in the way, a minimum of 5 keeps every cell of the area, 6 keeps only
+// the found target's cell.
+TEST_F(TargetSearchTest, ACellIsSeenByItsFivePoints)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 5, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 3, 5, vexil);
+    const auto vertices = grid->GetNode(2, 5)->GetRelativeVertices();
+    EXPECT_EQ(vertices[0], glm::vec3(0.0f));
+    EXPECT_EQ(vertices[1], glm::vec3(0.3f, 0.0f, 0.3f));
+    EXPECT_EQ(vertices[4], glm::vec3(-0.3f, 0.0f, -0.3f));
+    rule->area->SetRange(Range{0.0f, 2.0f});
+    for (const ENVIRONMENT level : {ENVIRONMENT::NONE, ENVIRONMENT::Obstacle2}) {
+        rule->level = level;
+        ListSearch search(source, rule);
+        search.candidates = {target};
+        search.minimum = 5;
+        search.SearchTarget(true);
+        const auto all = search.GetNodes();
+        EXPECT_TRUE(all.contains(grid->GetNode(2, 6))) << static_cast<int>(level);
+        EXPECT_TRUE(all.contains(grid->GetNode(1, 3))) << static_cast<int>(level);
+        search.minimum = 6;
+        search.SearchTarget(true);
+        EXPECT_EQ(search.GetNodes(), (std::unordered_set<GridNode*>{grid->GetNode(3, 5)})) << static_cast<int>(level);
+    }
+}
+
+// The text of a result names its class and its rule, and the skill when the rule is a skill's.
+TEST_F(TargetSearchTest, AResultsTextNamesItsRuleAndSkill)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* target = Warrior("Target", 1, 5, vexil);
+    auto javelin = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
+    auto skillRule = std::make_shared<SkillRuleWithArea>();
+    skillRule->SetSkill(javelin.get());
+    const struct {
+        const char* row;
+        std::shared_ptr<const ITargetResearcher> rule;
+        std::string text;
+    } cases[] = {
+        {"no rule", nullptr, "TargetDestroyableInfo researcher: "},
+        {"a rule of no skill", rule, "TargetDestroyableInfo researcher: RuleStandIn"},
+        {"a skill's rule", skillRule, "TargetDestroyableInfo researcher: SkillRuleWithArea skill: SkillInstance"},
+    };
+    for (const auto& c : cases) {
+        TargetDestroyableInfo info(source, target);
+        info.SetResearcher(c.rule);
+        EXPECT_EQ(info.ToString(), c.text) << c.row;
+    }
+    Found plain(source, target);
+    EXPECT_EQ(plain.ToString(), "TargetInfo researcher: ");
 }
 
 } // namespace
