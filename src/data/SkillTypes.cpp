@@ -29,6 +29,21 @@
 #include "data/SkillBehaviourInfoDisplay.h"
 #include "data/SkillBehaviourOrbdroneDescription.h"
 #include "data/SkillInfoDefault.h"
+// The check kinds of single skills.
+#include "data/SkillEscapeInfo.h"
+#include "data/SkillGeneratorExplodeInfo.h"
+#include "data/SkillRapidFireInfo.h"
+#include "data/SkillQuickMetalInfo.h"
+#include "data/SkillMoveInfo.h"
+#include "data/SkillBlinkShiftInfo.h"
+#include "data/SkillProvocationInfo.h"
+#include "data/SkillSpotLightInfo.h"
+#include "data/SkillShadowWalkInfo.h"
+#include "data/SkillPrismFieldGeneratorInfo.h"
+#include "data/SkillSanctusCanisterInfo.h"
+#include "data/SkillMitesFeederMandiblesInfo.h"
+#include "data/SkillOrbdroneRecallInfo.h"
+#include "data/SkillCrawlithSpawnMiteInfo.h"
 #include "tasks/attacks/SkillI2LocItem.h"
 #include "tasks/attacks/SkillStat.h"
 
@@ -56,6 +71,14 @@ using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourOr
                                      SkillBehaviourInfoDisplay, SkillBehaviourInfo,
                                      SkillInfoDefault, Attacks::SkillI2LocItem, Attacks::SkillStat>;
 
+// The check kinds of single skills: those that add a condition to executing.
+using SkillExecuteChecks = DataTypes::Family<SkillEscapeInfo, SkillGeneratorExplodeInfo, SkillRapidFireInfo,
+                                             SkillQuickMetalInfo, SkillMoveInfo, SkillBlinkShiftInfo,
+                                             SkillProvocationInfo, SkillSpotLightInfo, SkillShadowWalkInfo,
+                                             SkillPrismFieldGeneratorInfo, SkillSanctusCanisterInfo,
+                                             SkillMitesFeederMandiblesInfo, SkillOrbdroneRecallInfo,
+                                             SkillCrawlithSpawnMiteInfo>;
+
 } // namespace
 
 bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
@@ -64,6 +87,8 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
     ok = EnhancedSkills::RegisterContent(content) && ok;
     ok = SkillSlots::RegisterContent(content) && ok;
     ok = SkillTexts::RegisterContent(content) && ok;
+    // The check kinds of single skills.
+    ok = SkillExecuteChecks::RegisterContent(content) && ok;
     return ok;
 }
 
@@ -73,6 +98,8 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
     EnhancedSkills::RegisterSaved(types);
     SkillSlots::RegisterSaved(types);
     SkillTexts::RegisterSaved(types);
+    // The check kinds of single skills.
+    SkillExecuteChecks::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data
