@@ -44,6 +44,19 @@
 #include "data/SkillMitesFeederMandiblesInfo.h"
 #include "data/SkillOrbdroneRecallInfo.h"
 #include "data/SkillCrawlithSpawnMiteInfo.h"
+#include "data/SkillAssistInfo.h"
+#include "data/SkillCleanseInfo.h"
+#include "data/SkillDefensiveMatrixInfo.h"
+#include "data/SkillTallowainHealInfo.h"
+#include "data/SkillNerrowBlasterOverloadInfo.h"
+#include "data/SkillNerrowShredderOverloadInfo.h"
+#include "data/SkillZorrikCarbineInfo.h"
+#include "data/SkillHealingClawInfo.h"
+#include "data/SkillMitesHealInfo.h"
+#include "data/SkillOverZealousInfo.h"
+#include "data/SkillReinforcementInfo.h"
+#include "data/SkillSwapInfo.h"
+#include "data/SkillKyrathiRestorationProtocolInfo.h"
 #include "tasks/attacks/SkillI2LocItem.h"
 #include "tasks/attacks/SkillStat.h"
 
@@ -71,13 +84,20 @@ using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourOr
                                      SkillBehaviourInfoDisplay, SkillBehaviourInfo,
                                      SkillInfoDefault, Attacks::SkillI2LocItem, Attacks::SkillStat>;
 
-// The check kinds of single skills: those that add a condition to executing.
+// The check kinds of single skills: those that add a condition to executing, and those that
+// restrict targets or offering.
 using SkillExecuteChecks = DataTypes::Family<SkillEscapeInfo, SkillGeneratorExplodeInfo, SkillRapidFireInfo,
                                              SkillQuickMetalInfo, SkillMoveInfo, SkillBlinkShiftInfo,
                                              SkillProvocationInfo, SkillSpotLightInfo, SkillShadowWalkInfo,
                                              SkillPrismFieldGeneratorInfo, SkillSanctusCanisterInfo,
                                              SkillMitesFeederMandiblesInfo, SkillOrbdroneRecallInfo,
                                              SkillCrawlithSpawnMiteInfo>;
+using SkillTargetChecks = DataTypes::Family<SkillAssistInfo, SkillCleanseInfo, SkillDefensiveMatrixInfo,
+                                            SkillTallowainHealInfo, SkillNerrowBlasterOverloadInfo,
+                                            SkillNerrowShredderOverloadInfo, SkillZorrikCarbineInfo,
+                                            SkillHealingClawInfo, SkillMitesHealInfo, SkillOverZealousInfo,
+                                            SkillReinforcementInfo, SkillSwapInfo,
+                                            SkillKyrathiRestorationProtocolInfo>;
 
 } // namespace
 
@@ -89,6 +109,7 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
     ok = SkillTexts::RegisterContent(content) && ok;
     // The check kinds of single skills.
     ok = SkillExecuteChecks::RegisterContent(content) && ok;
+    ok = SkillTargetChecks::RegisterContent(content) && ok;
     return ok;
 }
 
@@ -100,6 +121,7 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
     SkillTexts::RegisterSaved(types);
     // The check kinds of single skills.
     SkillExecuteChecks::RegisterSaved(types);
+    SkillTargetChecks::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data
