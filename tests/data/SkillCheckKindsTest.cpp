@@ -98,8 +98,8 @@ const std::string kAction = R"("skillType": {"$type": "SkillBehaviourType", "typ
 const std::string kMoveTag = R"("tag": {"$type": "SkillBehaviourTag", "tags": [1]})";
 
 // A mission on a 10 x 10 battle grid (cell (x, z) at (x + 0.5, 0, z + 0.5)), the player's side
-// against the enemy's, and a skill of each check kind.
-// The rows of the tables below set their situation up through these helpers.
+// against the enemy's, and a skill of each check kind. Public: the rows of the tables below set
+// their situation up through these helpers.
 class SkillCheckKindsTest : public QueryFixture {
 public:
     using QueryFixture::Make;
@@ -256,8 +256,10 @@ public:
     std::vector<std::shared_ptr<IEntity>> entities;
 };
 
-// Each kind's own rule, in the situations that decide it: the code it answers there, through the
-// check the kind replaces (CanExecute, CanUse or CanTarget).
+// What is tested: each check kind's own rule, through the check it replaces.
+// Actions: per row, an empty registry and mission, then the owner, units, buffs, blocks, swarms
+// or prayer powers of its situation, and CanExecute, CanUse or CanTarget of the kind's skill.
+// Expected: the row's code (NONE where the situation passes the rule).
 TEST_F(SkillCheckKindsTest, EachKindAnswersItsOwnRuleWithItsCode)
 {
     using Self = SkillCheckKindsTest;
@@ -582,8 +584,10 @@ TEST_F(SkillCheckKindsTest, EachKindAnswersItsOwnRuleWithItsCode)
     }
 }
 
-// The repair-need rule of the healing claw and the swarm heal goes through the values of the
-// skill's default targeting rule: each value's type names the pool it mends.
+// What is tested: the repair-need rule of the healing claw and the swarm heal.
+// Actions: a target with health out of 10 and both armours out of 4 as the row sets them, aimed
+// at by skills whose default rule's values are typed physical and health, all armour, or health.
+// Expected: NONE when a value's pool is below its maximum, ALREADY_REPAIR when none is.
 TEST_F(SkillCheckKindsTest, RepairKindsAskWhetherAValueMendsADamagedPool)
 {
     struct Row {
@@ -663,7 +667,10 @@ TEST_F(SkillCheckKindsTest, AssistWantsATargetTowardsTheEnemiesWithNoSupportUnit
     }
 }
 
-// The drone recall needs a linked drone that follows someone other than its owner.
+// What is tested: the drone recall's conditions on its item and drone.
+// Actions: a commander without item, with a launcher never deployed, then with a linked drone
+// that follows another commander, the owner, and nobody.
+// Expected: NOT_A_ORBDRONE without a linked drone, ORBDRONE_ALREADY_RECALL only while it follows the owner.
 TEST_F(SkillCheckKindsTest, RecallNeedsALinkedDroneAwayFromItsOwner)
 {
     NodeForgewright* owner = PlacedAt<NodeForgewright>("Aldren", true, {5, 5});
