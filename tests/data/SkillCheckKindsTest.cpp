@@ -76,23 +76,35 @@ public:
     std::string GetName() const override { return Probe::GetName(); }
 };
 
-// Skill assets naming each check kind, written for the test; the targeting rule is in the shape
-// the skill asset reads today.
+// Skill assets naming each check kind, written for the test.
 std::string Info(const std::string& kind, const std::string& fields = "")
 {
     return R"("info": {"$type": "SkillBehaviourInfo", "info": {"$type": ")" + kind + "\"" +
            (fields.empty() ? "" : ", " + fields) + "}}";
 }
+// A target slot with one rule for allies within 3 whose values of 3 are typed, in order, by the
+// letters: P physical, E energetic, R random armour, A all armour, X all pools, H health. The rule is written twice, as
+// "rules" (the plain rule the asset reads now) and as "targetInfos" (the rule objects with their
+// area and value kinds, which replace it); the reader takes the one it knows.
 std::string Values(const std::string& types)
 {
-    std::string values;
+    std::string plain, typed;
     for (const char type : types) {
-        const char* number = type == 'P' ? "0" : type == 'E' ? "5" : type == 'A' ? "15" : "40";
-        if (!values.empty()) values += ", ";
-        values += std::string(R"({"value": {"min": 3, "max": 3}, "type": )") + number + "}";
+        const char* number = type == 'P'   ? "0"
+                             : type == 'E' ? "5"
+                             : type == 'R' ? "10"
+                             : type == 'A' ? "15"
+                             : type == 'X' ? "20"
+                                           : "40";
+        if (!plain.empty()) plain += ", ", typed += ", ";
+        plain += std::string(R"({"value": {"min": 3, "max": 3}, "type": )") + number + "}";
+        typed += std::string(R"({"$type": "SkillBehaviourTargetInfoValue", "value": {"min": 3, "max": 3}, "type": )") +
+                 number + "}";
     }
-    return R"("target": {"$type": "SkillBehaviourTarget", "rules": [{"targetRelations": [1], "fovLevel": 5, "range": 3.0, "values": [)" +
-           values + "]}]}";
+    return R"("target": {"$type": "SkillBehaviourTarget", )"
+           R"("rules": [{"targetRelations": [1], "fovLevel": 5, "range": 3.0, "values": [)" + plain + "]}], " +
+           R"("targetInfos": [{"$type": "SkillBehaviourTargetInfo", "targetRelations": [1], "fovLevel": 5, )"
+           R"("areaRange": {"$type": "AreaRangeCircle", "range": {"min": 0, "max": 3}}, "values": [)" + typed + "]}]}";
 }
 const std::string kAction = R"("skillType": {"$type": "SkillBehaviourType", "types": [2]})";
 const std::string kMoveTag = R"("tag": {"$type": "SkillBehaviourTag", "tags": [1]})";
@@ -135,6 +147,9 @@ public:
             {"Zorrik Carbine", Info("SkillZorrikCarbineInfo")},
             {"Healing Claw", Info("SkillHealingClawInfo") + ", " + Values("PH")},
             {"Healing Claw All Armour", Info("SkillHealingClawInfo") + ", " + Values("A")},
+            {"Healing Claw Energy", Info("SkillHealingClawInfo") + ", " + Values("E")},
+            {"Healing Claw Random Armour", Info("SkillHealingClawInfo") + ", " + Values("R")},
+            {"Healing Claw Everything", Info("SkillHealingClawInfo") + ", " + Values("X")},
             {"Healing Claw Aimless", Info("SkillHealingClawInfo")},
             {"Mites Heal", Info("SkillMitesHealInfo") + ", " + Values("H")},
             {"Over Zealous", Info("SkillOverZealousInfo")},
@@ -605,6 +620,10 @@ TEST_F(SkillCheckKindsTest, RepairKindsAskWhetherAValueMendsADamagedPool)
         {"Healing Claw", "dead", 0, 1, 1, true, ERROR::CANT_REPAIR},
         {"Healing Claw All Armour", "all-armour value, energy armour damaged", 10, 3, 4, true, ERROR::NONE},
         {"Healing Claw All Armour", "all-armour value, only wounded", 5, 4, 4, true, ERROR::ALREADY_REPAIR},
+        {"Healing Claw Energy", "energy value, energy armour damaged", 10, 3, 4, true, ERROR::NONE},
+        {"Healing Claw Energy", "energy value, physical armour and health damaged", 5, 4, 1, true, ERROR::ALREADY_REPAIR},
+        {"Healing Claw Random Armour", "random-armour value, physical armour damaged", 10, 4, 2, true, ERROR::NONE},
+        {"Healing Claw Everything", "a value of a type passed over, all damaged", 1, 1, 1, true, ERROR::ALREADY_REPAIR},
         {"Healing Claw Aimless", "no targeting rule, wounded", 5, 4, 4, true, ERROR::CANT_REPAIR},
         {"Mites Heal", "health value, wounded and metallic", 5, 4, 4, true, ERROR::NONE},
         {"Mites Heal", "health value, full and metallic", 10, 1, 1, true, ERROR::ALREADY_REPAIR},
