@@ -29,6 +29,34 @@
 #include "data/SkillBehaviourInfoDisplay.h"
 #include "data/SkillBehaviourOrbdroneDescription.h"
 #include "data/SkillInfoDefault.h"
+// The check kinds of single skills.
+#include "data/SkillEscapeInfo.h"
+#include "data/SkillGeneratorExplodeInfo.h"
+#include "data/SkillRapidFireInfo.h"
+#include "data/SkillQuickMetalInfo.h"
+#include "data/SkillMoveInfo.h"
+#include "data/SkillBlinkShiftInfo.h"
+#include "data/SkillProvocationInfo.h"
+#include "data/SkillSpotLightInfo.h"
+#include "data/SkillShadowWalkInfo.h"
+#include "data/SkillPrismFieldGeneratorInfo.h"
+#include "data/SkillSanctusCanisterInfo.h"
+#include "data/SkillMitesFeederMandiblesInfo.h"
+#include "data/SkillOrbdroneRecallInfo.h"
+#include "data/SkillCrawlithSpawnMiteInfo.h"
+#include "data/SkillAssistInfo.h"
+#include "data/SkillCleanseInfo.h"
+#include "data/SkillDefensiveMatrixInfo.h"
+#include "data/SkillTallowainHealInfo.h"
+#include "data/SkillNerrowBlasterOverloadInfo.h"
+#include "data/SkillNerrowShredderOverloadInfo.h"
+#include "data/SkillZorrikCarbineInfo.h"
+#include "data/SkillHealingClawInfo.h"
+#include "data/SkillMitesHealInfo.h"
+#include "data/SkillOverZealousInfo.h"
+#include "data/SkillReinforcementInfo.h"
+#include "data/SkillSwapInfo.h"
+#include "data/SkillKyrathiRestorationProtocolInfo.h"
 #include "tasks/attacks/SkillI2LocItem.h"
 #include "tasks/attacks/SkillStat.h"
 
@@ -56,6 +84,21 @@ using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourOr
                                      SkillBehaviourInfoDisplay, SkillBehaviourInfo,
                                      SkillInfoDefault, Attacks::SkillI2LocItem, Attacks::SkillStat>;
 
+// The check kinds of single skills: those that add a condition to executing, and those that
+// restrict targets or offering.
+using SkillExecuteChecks = DataTypes::Family<SkillEscapeInfo, SkillGeneratorExplodeInfo, SkillRapidFireInfo,
+                                             SkillQuickMetalInfo, SkillMoveInfo, SkillBlinkShiftInfo,
+                                             SkillProvocationInfo, SkillSpotLightInfo, SkillShadowWalkInfo,
+                                             SkillPrismFieldGeneratorInfo, SkillSanctusCanisterInfo,
+                                             SkillMitesFeederMandiblesInfo, SkillOrbdroneRecallInfo,
+                                             SkillCrawlithSpawnMiteInfo>;
+using SkillTargetChecks = DataTypes::Family<SkillAssistInfo, SkillCleanseInfo, SkillDefensiveMatrixInfo,
+                                            SkillTallowainHealInfo, SkillNerrowBlasterOverloadInfo,
+                                            SkillNerrowShredderOverloadInfo, SkillZorrikCarbineInfo,
+                                            SkillHealingClawInfo, SkillMitesHealInfo, SkillOverZealousInfo,
+                                            SkillReinforcementInfo, SkillSwapInfo,
+                                            SkillKyrathiRestorationProtocolInfo>;
+
 } // namespace
 
 bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content)
@@ -64,6 +107,9 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
     ok = EnhancedSkills::RegisterContent(content) && ok;
     ok = SkillSlots::RegisterContent(content) && ok;
     ok = SkillTexts::RegisterContent(content) && ok;
+    // The check kinds of single skills.
+    ok = SkillExecuteChecks::RegisterContent(content) && ok;
+    ok = SkillTargetChecks::RegisterContent(content) && ok;
     return ok;
 }
 
@@ -73,6 +119,9 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
     EnhancedSkills::RegisterSaved(types);
     SkillSlots::RegisterSaved(types);
     SkillTexts::RegisterSaved(types);
+    // The check kinds of single skills.
+    SkillExecuteChecks::RegisterSaved(types);
+    SkillTargetChecks::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

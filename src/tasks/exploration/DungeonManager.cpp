@@ -33,6 +33,15 @@ std::vector<Entities::INodePlayable*> DungeonManager::GetCindralPlayableInBattle
     return found;
 }
 
+std::vector<Entities::INodePlayable*> DungeonManager::GetCindralPlayableNotInBattleNotDead()
+{
+    std::vector<Entities::INodePlayable*> found;
+    for (Entities::INodePlayable* unit : cindralPlayables) {
+        if (unit && !unit->IsActive() && Config::SearchAllConstraints::NotDead(unit)) found.push_back(unit);
+    }
+    return found;
+}
+
 void DungeonManager::SetDungeonModifier(std::shared_ptr<DungeonModifier> modifier, AWAKE_LEVEL level)
 {
     if (static_cast<long long>(modifiers.size()) < static_cast<long long>(level)) modifiers.push_back(std::move(modifier));

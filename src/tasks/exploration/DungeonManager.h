@@ -83,6 +83,8 @@ public:
     static const std::vector<Entities::INodePlayable*>& GetAllCindralPlayable() { return cindralPlayables; }
     // The player's units standing in the battle and alive.
     static std::vector<Entities::INodePlayable*> GetCindralPlayableInBattleNotDead();
+    // The player's units waiting outside the battle and alive, in spawn order.
+    static std::vector<Entities::INodePlayable*> GetCindralPlayableNotInBattleNotDead();
     // The mission's difficulty; 0 without a mission.
     static int GetDifficulty();
     // Forgets the mission's state; the loading steps run it once the mission's scenes are gone.

@@ -1,0 +1,21 @@
+#include "data/SkillShadowWalkInfo.h"
+
+#include "data/BuffStealth.h"
+#include "data/BuffContainer.h"
+#include "entities/INodeBuffable.h"
+#include "entities/INodeSkillable.h"
+
+namespace Cindral::Dungeon::Data {
+
+ActionErrorConfig::ERROR SkillShadowWalkInfo::CanExecute(bool ignoreAggroMelee) const
+{
+    if (const auto error = SkillInfoDefault::CanExecute(ignoreAggroMelee); error != ActionErrorConfig::ERROR::NONE) {
+        return error;
+    }
+    auto* owner = dynamic_cast<Entities::INodeBuffable*>(GetOwner());
+    if (!owner) return ActionErrorConfig::ERROR::CANT_ACTION;
+    if (owner->GetBuffs().Has<BuffStealth>()) return ActionErrorConfig::ERROR::ALREADY_HAS_BUFF;
+    return ActionErrorConfig::ERROR::NONE;
+}
+
+} // namespace Cindral::Dungeon::Data
