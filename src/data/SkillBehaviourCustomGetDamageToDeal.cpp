@@ -13,8 +13,8 @@ const SkillBehaviourTargetInfoValue* SkillBehaviourCustomGetDamageToDeal::Value(
     const ISkill* skill = GetSkill();
     const auto target = skill ? skill->Get<SkillBehaviourTarget>() : nullptr;
     const auto rule = target ? target->GetInfo(indexTargetInfo) : nullptr;
-    if (!rule || !rule->values || rule->values->empty()) return nullptr;
-    return dynamic_cast<const SkillBehaviourTargetInfoValue*>(rule->values->front().get());
+    if (!rule || rule->values.empty()) return nullptr;
+    return rule->values.front().get();
 }
 
 std::optional<Brasswick::Utils::ValueRangeInt> SkillBehaviourCustomGetDamageToDeal::GetDamageToDeal() const
