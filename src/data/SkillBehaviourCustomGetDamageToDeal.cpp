@@ -21,7 +21,7 @@ std::optional<Brasswick::Utils::ValueRangeInt> SkillBehaviourCustomGetDamageToDe
 {
     const SkillBehaviourTargetInfoValue* value = Value();
     if (!value) return std::nullopt;
-    return value->GetDamage();
+    return value->GetValue();
 }
 
 Grids::DamageConstant::DAMAGE_TYPE SkillBehaviourCustomGetDamageToDeal::GetDamageTypeToDeal() const

@@ -26,6 +26,10 @@ public:
 
     SkillBehaviourTargetInfo();
     ~SkillBehaviourTargetInfo() override;
+    // The area's range function calls back into the rule that bound it: a member-wise copy would
+    // share the area with a rule that may be gone. Copies go through the serializer.
+    SkillBehaviourTargetInfo(const SkillBehaviourTargetInfo&) = delete;
+    SkillBehaviourTargetInfo& operator=(const SkillBehaviourTargetInfo&) = delete;
 
     std::vector<RELATION_TYPE> targetRelations;
     std::optional<Constraints> constraints;
