@@ -160,26 +160,28 @@ TEST_F(SkillTargetInfoTest, ValuesFoldTheOwnersAttributesAndBuffsByKindAndType)
         int physical, energy, flesh;
         const char* item;
         bool minMaxDeal;
-        bool kitDisabled, heldRepair;
+        std::optional<bool> kitEnabled;  // a repair kit among the owner's skills, enabled or not
+        bool heldRepair;
         std::optional<int> mites;
         int min, max;
     } cases[] = {
-        {"health-physical: flat 1 and two physical buffs", "Test Lance", 0, 1.0f, 2, 0, 0, nullptr, false, false, false, std::nullopt, 5, 7},
-        {"physical: the buffs do not count", "Test Lance", 1, 1.0f, 2, 0, 0, nullptr, false, false, false, std::nullopt, 3, 5},
-        {"forced minimum on the skill", "Test Crush", 0, 1.0f, 2, 0, 0, nullptr, false, false, false, std::nullopt, 5, 5},
-        {"(5, 6) with flat -3: min read after max fell", "Test Lance", 2, -3.0f, 0, 0, 0, nullptr, false, false, false, std::nullopt, 0, 3},
-        {"health-energetic takes the energy buff", "Test Lance", 2, std::nullopt, 2, 1, 0, nullptr, false, false, false, std::nullopt, 7, 8},
-        {"health-physical ignores the energy buff", "Test Lance", 0, std::nullopt, 0, 1, 0, nullptr, false, false, false, std::nullopt, 2, 4},
-        {"flesh protocol with an angry spirit", "Test Lance", 0, std::nullopt, 0, 0, 2, "Test Raging Lance", false, false, false, std::nullopt, 8, 10},
-        {"flesh protocol with a calm spirit", "Test Lance", 0, std::nullopt, 0, 0, 2, "Test Calm Lance", false, false, false, std::nullopt, 2, 4},
-        {"flesh protocol without an item", "Test Lance", 0, std::nullopt, 0, 0, 2, nullptr, false, false, false, std::nullopt, 2, 4},
-        {"min, max and dealt modifiers", "Test Lance", 1, std::nullopt, 0, 0, 0, nullptr, true, false, false, std::nullopt, 4, 7},
-        {"no modifier: the raw range in order", "Test Lance", 3, 5.0f, 2, 0, 0, nullptr, false, false, false, std::nullopt, 1, 4},
-        {"repair with a disabled kit", "Sample Mend", 0, 1.0f, 0, 0, 0, nullptr, false, true, false, std::nullopt, 5, 5},
-        {"repair: a held enhancement does not count", "Sample Mend", 0, std::nullopt, 0, 0, 0, nullptr, false, false, true, std::nullopt, 3, 3},
-        {"feeding, a swarm of 5", "Test Feed", 0, std::nullopt, 0, 0, 0, nullptr, false, false, false, 5, 2, 3},
-        {"feeding, a swarm of 1", "Test Feed", 0, std::nullopt, 0, 0, 0, nullptr, false, false, false, 1, 0, 1},
-        {"feeding, any other owner", "Test Feed", 0, std::nullopt, 0, 0, 0, nullptr, false, false, false, std::nullopt, 1, 2},
+        {"health-physical: flat 1 and two physical buffs", "Test Lance", 0, 1.0f, 2, 0, 0, nullptr, false, std::nullopt, false, std::nullopt, 5, 7},
+        {"physical: the buffs do not count", "Test Lance", 1, 1.0f, 2, 0, 0, nullptr, false, std::nullopt, false, std::nullopt, 3, 5},
+        {"forced minimum on the skill", "Test Crush", 0, 1.0f, 2, 0, 0, nullptr, false, std::nullopt, false, std::nullopt, 5, 5},
+        {"(5, 6) with flat -3: min read after max fell", "Test Lance", 2, -3.0f, 0, 0, 0, nullptr, false, std::nullopt, false, std::nullopt, 0, 3},
+        {"health-energetic takes the energy buff", "Test Lance", 2, std::nullopt, 2, 1, 0, nullptr, false, std::nullopt, false, std::nullopt, 7, 8},
+        {"health-physical ignores the energy buff", "Test Lance", 0, std::nullopt, 0, 1, 0, nullptr, false, std::nullopt, false, std::nullopt, 2, 4},
+        {"flesh protocol with an angry spirit", "Test Lance", 0, std::nullopt, 0, 0, 2, "Test Raging Lance", false, std::nullopt, false, std::nullopt, 8, 10},
+        {"flesh protocol with a calm spirit", "Test Lance", 0, std::nullopt, 0, 0, 2, "Test Calm Lance", false, std::nullopt, false, std::nullopt, 2, 4},
+        {"flesh protocol without an item", "Test Lance", 0, std::nullopt, 0, 0, 2, nullptr, false, std::nullopt, false, std::nullopt, 2, 4},
+        {"min, max and dealt modifiers", "Test Lance", 1, std::nullopt, 0, 0, 0, nullptr, true, std::nullopt, false, std::nullopt, 4, 7},
+        {"no modifier: the raw range in order", "Test Lance", 3, 5.0f, 2, 0, 0, nullptr, false, std::nullopt, false, std::nullopt, 1, 4},
+        {"repair with a disabled kit", "Sample Mend", 0, 1.0f, 0, 0, 0, nullptr, false, false, false, std::nullopt, 5, 5},
+        {"repair with an enabled kit", "Sample Mend", 0, std::nullopt, 0, 0, 0, nullptr, false, true, false, std::nullopt, 5, 5},
+        {"repair: a held enhancement does not count", "Sample Mend", 0, std::nullopt, 0, 0, 0, nullptr, false, std::nullopt, true, std::nullopt, 3, 3},
+        {"feeding, a swarm of 5", "Test Feed", 0, std::nullopt, 0, 0, 0, nullptr, false, std::nullopt, false, 5, 2, 3},
+        {"feeding, a swarm of 1", "Test Feed", 0, std::nullopt, 0, 0, 0, nullptr, false, std::nullopt, false, 1, 0, 1},
+        {"feeding, any other owner", "Test Feed", 0, std::nullopt, 0, 0, 0, nullptr, false, std::nullopt, false, std::nullopt, 1, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,7 +205,7 @@ TEST_F(SkillTargetInfoTest, ValuesFoldTheOwnersAttributesAndBuffsByKindAndType)
                 AddModifier<AttributeDamageMax>(*holder, 2.0f);
                 AddModifier<AttributeDamageDeal>(*holder, 1.0f);
             }
-            if (c.kitDisabled) Give(*holder, "Test Repair Kit", nullptr, false);
+            if (c.kitEnabled) Give(*holder, "Test Repair Kit", nullptr, *c.kitEnabled);
             owner = holder;
         }
         std::shared_ptr<EquipmentInstance> item;
