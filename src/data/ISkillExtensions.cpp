@@ -1,16 +1,19 @@
 #include "data/ISkillExtensions.h"
 
 #include "data/ISkill.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillBehaviourTargetInfoValue.h"
 #include "data/SkillBehaviourType.h"
 
 namespace Cindral::Dungeon::Data {
 
-const SkillBehaviourTarget::Value* ISkillExtensions::GetTargetValue(const ISkill& skill, std::size_t index)
+const SkillBehaviourTargetInfoValue* ISkillExtensions::GetTargetValue(const ISkill& skill, std::size_t index)
 {
     const auto target = skill.Get<SkillBehaviourTarget>();
-    if (!target || index >= target->rules.size()) return nullptr;
-    const auto& values = target->rules[index].values;
-    return values.empty() ? nullptr : &values.front();
+    if (!target || index >= target->targetInfos.size()) return nullptr;
+    const auto& rule = target->targetInfos[index];
+    return rule && !rule->values.empty() ? rule->values.front().get() : nullptr;
 }
 
 Grids::DamageConstant::DAMAGE_TYPE ISkillExtensions::GetDamageType(const ISkill& skill)
@@ -18,7 +21,7 @@ Grids::DamageConstant::DAMAGE_TYPE ISkillExtensions::GetDamageType(const ISkill&
     using TYPE = SkillBehaviourType::TYPE;
     const SkillBehaviourType* types = skill.GetBehaviourType();
     const bool attack = types && (types->Is(TYPE::ATTACK_MELEE) || types->Is(TYPE::ATTACK_RANGE));
-    const SkillBehaviourTarget::Value* value = attack ? GetFirstTargetValue(skill) : nullptr;
+    const SkillBehaviourTargetInfoValue* value = attack ? GetFirstTargetValue(skill) : nullptr;
     return value ? value->type : Grids::DamageConstant::DAMAGE_TYPE::NONE;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/SkillBehaviourTarget.h"
 #include "grid/DamageConstant.h"
 
 #include <cstddef>
@@ -8,6 +7,7 @@
 namespace Cindral::Dungeon::Data {
 
 class ISkill;
+class SkillBehaviourTargetInfoValue;
 
 // Small questions asked of any run-time skill: its targeting values, its damage type and
 // whether the melee-aggro rule holds it.
@@ -15,9 +15,9 @@ class ISkillExtensions {
 public:
     // The first value of the skill's targeting rule at `index`; null without a target behaviour,
     // without that rule or when the rule has no value.
-    static const SkillBehaviourTarget::Value* GetTargetValue(const ISkill& skill, std::size_t index);
-    static const SkillBehaviourTarget::Value* GetFirstTargetValue(const ISkill& skill) { return GetTargetValue(skill, 0); }
-    static const SkillBehaviourTarget::Value* GetSecondTargetValue(const ISkill& skill) { return GetTargetValue(skill, 1); }
+    static const SkillBehaviourTargetInfoValue* GetTargetValue(const ISkill& skill, std::size_t index);
+    static const SkillBehaviourTargetInfoValue* GetFirstTargetValue(const ISkill& skill) { return GetTargetValue(skill, 0); }
+    static const SkillBehaviourTargetInfoValue* GetSecondTargetValue(const ISkill& skill) { return GetTargetValue(skill, 1); }
     // The first value's type for a melee or ranged attack; NONE otherwise (a support skill even
     // with a typed value) or without a value.
     static Grids::DamageConstant::DAMAGE_TYPE GetDamageType(const ISkill& skill);

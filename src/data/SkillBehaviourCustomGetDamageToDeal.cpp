@@ -13,15 +13,15 @@ const SkillBehaviourTargetInfoValue* SkillBehaviourCustomGetDamageToDeal::Value(
     const ISkill* skill = GetSkill();
     const auto target = skill ? skill->Get<SkillBehaviourTarget>() : nullptr;
     const auto rule = target ? target->GetInfo(indexTargetInfo) : nullptr;
-    if (!rule || !rule->values || rule->values->empty()) return nullptr;
-    return dynamic_cast<const SkillBehaviourTargetInfoValue*>(rule->values->front().get());
+    if (!rule || rule->values.empty()) return nullptr;
+    return rule->values.front().get();
 }
 
 std::optional<Brasswick::Utils::ValueRangeInt> SkillBehaviourCustomGetDamageToDeal::GetDamageToDeal() const
 {
     const SkillBehaviourTargetInfoValue* value = Value();
     if (!value) return std::nullopt;
-    return value->GetDamage();
+    return value->GetValue();
 }
 
 Grids::DamageConstant::DAMAGE_TYPE SkillBehaviourCustomGetDamageToDeal::GetDamageTypeToDeal() const

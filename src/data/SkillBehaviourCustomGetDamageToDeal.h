@@ -16,7 +16,7 @@ class SkillBehaviourCustomGetDamageToDeal : public SkillBehaviour, public ISkill
 public:
     int indexTargetInfo = 0;
 
-    // The range of that rule's first value; none without a target behaviour, with an index
+    // The modified range of that rule's first value; none without a target behaviour, with an index
     // outside the rules, or for a rule with no value.
     virtual std::optional<Brasswick::Utils::ValueRangeInt> GetDamageToDeal() const;
     // That value's damage type; NONE in the same cases.

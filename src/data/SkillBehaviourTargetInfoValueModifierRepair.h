@@ -1,20 +1,15 @@
 #pragma once
 
-#include "data/SkillBehaviourTargetInfoValue.h"
+#include "data/SkillBehaviourTargetInfoValueModifier.h"
 
 namespace Cindral::Dungeon::Data {
 
-class ISkill;
-
-// The heal value of a repair skill: both bounds raised by the `healIncrease` of the
-// BuffEnhancedRepair buffs the owner's skills give it at initialisation. Here: that raise; the
-// owner's other heal modifiers come with the skill work.
-class SkillBehaviourTargetInfoValueModifierRepair : public SkillBehaviourTargetInfoValue {
+// A heal raised by enhanced repair: both bounds gain the `healIncrease` of the BuffEnhancedRepair
+// buffs that any of the owner's skills (enabled or not) gives its owner at initialisation, never
+// the buffs the owner holds. No clamp.
+class SkillBehaviourTargetInfoValueModifierRepair : public SkillBehaviourTargetInfoValueModifier {
 public:
-    using SkillBehaviourTargetInfoValue::SkillBehaviourTargetInfoValue;
-
-    // The repair range as the given skill reads it.
-    Brasswick::Utils::ValueRangeInt GetValue(const ISkill& skill) const;
+    Brasswick::Utils::ValueRangeInt GetValue(ISkill* skill, const Brasswick::Utils::ValueRangeInt& value) const override;
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -1,5 +1,14 @@
 #include "data/DataTypes.h"
 
+// Targeting rules, their values and modifiers.
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillBehaviourTargetInfoModifierRangeDefault.h"
+#include "data/SkillBehaviourTargetInfoModifierRangeDistance.h"
+#include "data/SkillBehaviourTargetInfoValue.h"
+#include "data/SkillBehaviourTargetInfoValueModifierDamage.h"
+#include "data/SkillBehaviourTargetInfoValueModifierDefault.h"
+#include "data/SkillBehaviourTargetInfoValueModifierRepair.h"
+#include "data/SkillMitesFeederMandiblesTargetInfoValue.h"
 #include "grid/AreaRangeCircle.h"
 #include "grid/AreaRangeCone.h"
 #include "grid/AreaRangeLine.h"
@@ -30,12 +39,24 @@ using Constraints =
                       Grids::TargetSearchConstraintTargetLife, Grids::TargetSearchConstraintForgewright,
                       Grids::TargetSearchConstraintTroop, Grids::TargetSearchConstraintUnitType>;
 
+// Targeting rules, their values and modifiers: a skill's rules, the value kinds, and the closed
+// sets of value and range modifiers content may name.
+using TargetRules = DataTypes::Family<SkillBehaviourTargetInfo, SkillBehaviourTargetInfoValue,
+                                      SkillMitesFeederMandiblesTargetInfoValue,
+                                      SkillBehaviourTargetInfoValueModifierDefault,
+                                      SkillBehaviourTargetInfoValueModifierDamage,
+                                      SkillBehaviourTargetInfoValueModifierRepair,
+                                      SkillBehaviourTargetInfoModifierRangeDefault,
+                                      SkillBehaviourTargetInfoModifierRangeDistance>;
+
 } // namespace
 
 bool DataTypes::RegisterTargetingContent(Brasswick::Engine::ContentRegistry& content)
 {
     bool ok = Areas::RegisterContent(content);
     ok = Constraints::RegisterContent(content) && ok;
+    // Targeting rules, their values and modifiers.
+    ok = TargetRules::RegisterContent(content) && ok;
     return ok;
 }
 
@@ -43,6 +64,8 @@ void DataTypes::RegisterTargetingSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Areas::RegisterSaved(types);
     Constraints::RegisterSaved(types);
+    // Targeting rules, their values and modifiers.
+    TargetRules::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

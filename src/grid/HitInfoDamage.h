@@ -13,7 +13,7 @@ public:
     {
     }
 
-    const Brasswick::Utils::ValueRangeInt& GetDamage() const override { return value; }
+    Brasswick::Utils::ValueRangeInt GetDamage() const override { return value; }
     DamageConstant::DAMAGE_TYPE GetDamageType() const override { return type; }
 
     Brasswick::Utils::ValueRangeInt value;

@@ -192,11 +192,11 @@ TEST(BuffValueRulesTest, RepairEnhancementsRaiseBothBoundsOfTheRepairValue)
     owner->buffs.Add(repair(10));  // held, not listed: does not count
     const auto claw = Giving(owner, {repair(2)});
     Giving(owner, {repair(3)});
-    const SkillBehaviourTargetInfoValueModifierRepair value({2, 4}, Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE::HEALTH);
-    const auto raised = value.GetValue(*claw);
+    const Brasswick::Utils::ValueRangeInt declared{2, 4};
+    const auto raised = SkillBehaviourTargetInfoValueModifierRepair{}.GetValue(claw.get(), declared);
     EXPECT_EQ(raised.min, 7);
     EXPECT_EQ(raised.max, 9);
-    EXPECT_EQ(value.GetDamage().max, 4) << "the declared value is left as it was";
+    EXPECT_EQ(declared.max, 4) << "the declared value is left as it was";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "data/SkillBehaviourTacticalPointCost.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillBehaviourTargetInfoValue.h"
 #include "data/SkillBehaviourType.h"
 #include "data/SkillData.h"
 #include "data/SkillInstance.h"
@@ -184,10 +185,12 @@ TEST_F(SkillLookupsTest, CustomDamageReadsItsRuleAndAnswersNoneOutsideIt)
 
     DefinitionFolder folder;
     folder.WriteSkill("no-target", R"("customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
-    folder.WriteSkill("past-rules", R"("target": {"$type": "SkillBehaviourTarget", "rules": [
-        {"targetRelations": [2], "values": [{"value": {"min": 1, "max": 1}, "type": 0}]}]},
+    folder.WriteSkill("past-rules", R"("target": {"$type": "SkillBehaviourTarget", "targetInfos": [
+        {"$type": "SkillBehaviourTargetInfo", "targetRelations": [2], "areaRange": {"$type": "AreaRangeCircle"},
+         "values": [{"$type": "SkillBehaviourTargetInfoValue", "value": {"min": 1, "max": 1}, "type": 0}]}]},
         "customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal", "indexTargetInfo": 1}])");
-    folder.WriteSkill("valueless", R"("target": {"$type": "SkillBehaviourTarget", "rules": [{"targetRelations": [2]}]},
+    folder.WriteSkill("valueless", R"("target": {"$type": "SkillBehaviourTarget", "targetInfos": [
+        {"$type": "SkillBehaviourTargetInfo", "targetRelations": [2], "areaRange": {"$type": "AreaRangeCircle"}}]},
         "customs": [{"$type": "SkillBehaviourCustomGetDamageToDeal"}])");
     folder.WriteSkill("ruleless", R"("target": {"$type": "SkillBehaviourTarget"})");
     folder.Load();
@@ -209,7 +212,7 @@ TEST_F(SkillLookupsTest, CustomDamageReadsItsRuleAndAnswersNoneOutsideIt)
     EXPECT_EQ(target->GetDefaultInfo(), nullptr);
     const auto shotTarget = shot->Get<Data::SkillBehaviourTarget>();
     for (int index : {-1, 2}) EXPECT_EQ(shotTarget->GetInfo(index), nullptr) << index;
-    EXPECT_EQ(shotTarget->GetInfo(1), shotTarget->GetInfos()[1]);
+    EXPECT_EQ(shotTarget->GetInfo(1), shotTarget->targetInfos[1]);
 }
 
 // A weapon-spirit pair naming a skill the content does not hold is refused, naming the file,

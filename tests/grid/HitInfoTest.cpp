@@ -165,7 +165,7 @@ protected:
         auto rule = std::make_shared<SkillBehaviourTargetInfo>();
         rule->hitBehaviours = row.flags;
         for (const Entry& entry : row.entries) {
-            rule->values->push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
+            rule->values.push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
                 Brasswick::Utils::ValueRangeInt{entry.min, entry.max}, entry.type));
         }
         std::shared_ptr<Data::EquipmentInstance> item;
@@ -427,7 +427,7 @@ TEST_F(HitInfoShieldTest, ShieldsOfSeveralHoldersAbsorbInTheOrderGiven)
 
     auto rule = std::make_shared<SkillBehaviourTargetInfo>();
     for (int amount : {6, 3}) {
-        rule->values->push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
+        rule->values.push_back(std::make_shared<SkillBehaviourTargetInfoValue>(
             Brasswick::Utils::ValueRangeInt{amount, amount}, HEALTH));
     }
     auto info = std::make_shared<TargetDestroyableInfo>(attacker, target);

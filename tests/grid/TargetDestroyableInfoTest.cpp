@@ -116,8 +116,8 @@ TEST_F(TargetDestroyableInfoTest, OverridingEntriesReplaceTheRulesValues)
     info.SetResearcher(rule);
     const std::vector<const IHitInfoDamage*> ruleValues = info.GetDamages();
     ASSERT_EQ(ruleValues.size(), 2u);  // the null value is skipped
-    EXPECT_EQ(ruleValues[0], (*rule->values)[0].get());
-    EXPECT_EQ(ruleValues[1], (*rule->values)[2].get());
+    EXPECT_EQ(ruleValues[0], rule->values[0].get());
+    EXPECT_EQ(ruleValues[1], rule->values[2].get());
 
     info.OverrideDamages({overriding, nullptr});
     const std::vector<const IHitInfoDamage*> overridden = info.GetDamages();

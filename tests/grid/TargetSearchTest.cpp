@@ -820,11 +820,12 @@ class OpportunityStrike : public BareSkill {
 public:
     explicit OpportunityStrike(float range) : target(std::make_shared<Data::SkillBehaviourTarget>())
     {
-        Data::SkillBehaviourTarget::Rule rule;
-        rule.targetRelations = {RELATION_TYPE::HOSTILE};
-        rule.range = range;
-        target->rules.push_back(rule);
-        target->Build();
+        auto rule = std::make_shared<Data::SkillBehaviourTargetInfo>();
+        rule->targetRelations = {RELATION_TYPE::HOSTILE};
+        auto area = std::make_shared<AreaRangeCircle>();
+        area->SetRange(Range{0.0f, range});
+        rule->SetAreaRange(area);
+        target->targetInfos.push_back(rule);
     }
     Data::SkillData* GetData() override { return &data; }
     const Data::SkillData* GetData() const override { return &data; }
