@@ -83,12 +83,10 @@ std::string Info(const std::string& kind, const std::string& fields = "")
            (fields.empty() ? "" : ", " + fields) + "}}";
 }
 // A target slot with one rule for allies within 3 whose values of 3 are typed, in order, by the
-// letters: P physical, E energetic, R random armour, A all armour, X all pools, H health. The rule is written twice, as
-// "rules" (the plain rule the asset reads now) and as "targetInfos" (the rule objects with their
-// area and value kinds, which replace it); the reader takes the one it knows.
+// letters: P physical, E energetic, R random armour, A all armour, X all pools, H health.
 std::string Values(const std::string& types)
 {
-    std::string plain, typed;
+    std::string typed;
     for (const char type : types) {
         const char* number = type == 'P'   ? "0"
                              : type == 'E' ? "5"
@@ -96,13 +94,11 @@ std::string Values(const std::string& types)
                              : type == 'A' ? "15"
                              : type == 'X' ? "20"
                                            : "40";
-        if (!plain.empty()) plain += ", ", typed += ", ";
-        plain += std::string(R"({"value": {"min": 3, "max": 3}, "type": )") + number + "}";
+        if (!typed.empty()) typed += ", ";
         typed += std::string(R"({"$type": "SkillBehaviourTargetInfoValue", "value": {"min": 3, "max": 3}, "type": )") +
                  number + "}";
     }
     return R"("target": {"$type": "SkillBehaviourTarget", )"
-           R"("rules": [{"targetRelations": [1], "fovLevel": 5, "range": 3.0, "values": [)" + plain + "]}], " +
            R"("targetInfos": [{"$type": "SkillBehaviourTargetInfo", "targetRelations": [1], "fovLevel": 5, )"
            R"("areaRange": {"$type": "AreaRangeCircle", "range": {"min": 0, "max": 3}}, "values": [)" + typed + "]}]}";
 }

@@ -255,7 +255,9 @@ TEST_F(SkillTargetInfoTest, InitializeBindsEveryRuleAndValueOfTheSkillsOwnCopy)
     for (const auto& value : first->values) {
         EXPECT_EQ(value->GetSkill(), skill.get());
         EXPECT_EQ(value->GetBehaviourTargetInfo(), first.get());
-        if (value->valueModifier) EXPECT_EQ(value->valueModifier->valueType, value->type);
+        if (value->valueModifier) {
+            EXPECT_EQ(value->valueModifier->valueType, value->type);
+        }
     }
     EXPECT_EQ(first->values[2]->GetRawValue().max, 6);
     EXPECT_EQ(first->values[2]->GetDamageType(), DAMAGE_TYPE::HEALTH_ENERGETIC);

@@ -198,7 +198,9 @@ TEST_F(SkillUseChecksTest, CanUseAnswersTheFirstRefusalOfTheChain)
         const auto skill = Learn(owner, row.skill, item.get());
         // The owner also holds a ranged skill, so that the melee rule can hold it whatever it asks.
         if (row.heldInMelee) Learn(owner, "Check Rifle");
-        if (row.item == 1) ASSERT_EQ(skill->GetLimitUseInTurn(), 0);
+        if (row.item == 1) {
+            ASSERT_EQ(skill->GetLimitUseInTurn(), 0);
+        }
         Cindral::Dungeon::Data::SkillData& data = *skill->GetData();
         data.nbUseInFight = row.usedInFight;
         data.nbUseInTurn = row.usedInTurn;

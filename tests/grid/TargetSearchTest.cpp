@@ -1164,8 +1164,12 @@ TEST_F(TargetSearchTest, CheckHitGivesTheNearestHitThatBlocks)
         ListSearch search(source, rule);
         const auto hit = search.CheckHit(c.start, c.end, c.candidate);
         ASSERT_EQ(hit.has_value(), c.hitZ.has_value() || c.hitX.has_value()) << c.row;
-        if (c.hitZ) EXPECT_NEAR(hit->point.z, *c.hitZ, 1e-3f) << c.row;
-        if (c.hitX) EXPECT_NEAR(hit->point.x, *c.hitX, 1e-3f) << c.row;
+        if (c.hitZ) {
+            EXPECT_NEAR(hit->point.z, *c.hitZ, 1e-3f) << c.row;
+        }
+        if (c.hitX) {
+            EXPECT_NEAR(hit->point.x, *c.hitX, 1e-3f) << c.row;
+        }
     }
     (void)far;
 }
