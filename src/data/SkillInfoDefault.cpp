@@ -7,10 +7,12 @@
 #include "data/SkillBehaviourType.h"
 #include "data/SkillData.h"
 #include "entities/Faction.h"
+#include "entities/INodeBuffable.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Player.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
 #include "helpers/SearchINodeSkillableConstraints.h"
 #include "helpers/SearchNodePlayerConstraints.h"
 #include "saves/SaveDataStarhold.h"
@@ -103,6 +105,21 @@ ERROR SkillInfoDefault::CheckTacticalPoint() const
     }
     const bool paid = Config::SearchNodePlayerConstraints::HasTacticalPoint(owner->GetNodePlayer(), cost->GetCost());
     return paid ? ERROR::NONE : ERROR::NOT_ENOUGHT_TACTICAL_POINT;
+}
+
+ERROR SkillInfoDefault::CanExecuteUnlessOwnerHolds(bool ignoreAggroMelee, HeldBuffTest held, ERROR whenHeld) const
+{
+    if (const ERROR error = SkillInfoDefault::CanExecute(ignoreAggroMelee); error != ERROR::NONE) return error;
+    auto* owner = dynamic_cast<Entities::INodeBuffable*>(GetOwner());
+    if (!owner) return ERROR::CANT_ACTION;
+    return held(*owner) ? whenHeld : ERROR::NONE;
+}
+
+ERROR SkillInfoDefault::CheckRepairable(Entities::INodeDestroyable* target)
+{
+    const bool repairable = !Config::SearchINodeDestroyableConstraints::Dead(target)
+                            && !Config::SearchINodeDestroyableConstraints::HasMaxHpHealth(target);
+    return repairable ? ERROR::NONE : ERROR::CANT_REPAIR;
 }
 
 ERROR SkillInfoDefault::CanTarget(Entities::INodeSkillable* /*target*/) const

@@ -31,6 +31,15 @@ protected:
     // NOT_ENOUGHT_TACTICAL_POINT when the owner's side lacks the skill's cost; the player's units
     // pay nothing in a room tested with infinite turns.
     ActionErrorConfig::ERROR CheckTacticalPoint() const;
+
+    // The owner's buff that a self-buffing skill would give it again.
+    using HeldBuffTest = bool (*)(Entities::INodeBuffable& owner);
+    // The default CanExecute, then CANT_ACTION for an owner that cannot hold buffs, then
+    // `whenHeld` when the owner already holds the buff.
+    ActionErrorConfig::ERROR CanExecuteUnlessOwnerHolds(bool ignoreAggroMelee, HeldBuffTest held,
+                                                        ActionErrorConfig::ERROR whenHeld) const;
+    // CANT_REPAIR for a dead target or one at full health.
+    static ActionErrorConfig::ERROR CheckRepairable(Entities::INodeDestroyable* target);
 };
 
 } // namespace Cindral::Dungeon::Data

@@ -17,11 +17,7 @@ ActionErrorConfig::ERROR SkillKyrathiRestorationProtocolInfo::CanUse(bool ignore
 
 ActionErrorConfig::ERROR SkillKyrathiRestorationProtocolInfo::CanTarget(Entities::INodeDestroyable* target) const
 {
-    if (Config::SearchINodeDestroyableConstraints::Dead(target) ||
-        Config::SearchINodeDestroyableConstraints::HasMaxHpHealth(target)) {
-        return ActionErrorConfig::ERROR::CANT_REPAIR;
-    }
-    return ActionErrorConfig::ERROR::NONE;
+    return CheckRepairable(target);
 }
 
 } // namespace Cindral::Dungeon::Data

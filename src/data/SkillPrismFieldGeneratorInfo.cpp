@@ -9,13 +9,9 @@ namespace Cindral::Dungeon::Data {
 
 ActionErrorConfig::ERROR SkillPrismFieldGeneratorInfo::CanExecute(bool ignoreAggroMelee) const
 {
-    if (const auto error = SkillInfoDefault::CanExecute(ignoreAggroMelee); error != ActionErrorConfig::ERROR::NONE) {
-        return error;
-    }
-    auto* owner = dynamic_cast<Entities::INodeBuffable*>(GetOwner());
-    if (!owner) return ActionErrorConfig::ERROR::CANT_ACTION;
-    if (owner->GetBuffs().Has<BuffShield>()) return ActionErrorConfig::ERROR::ALREADY_HAS_SHIELD;
-    return ActionErrorConfig::ERROR::NONE;
+    return CanExecuteUnlessOwnerHolds(
+        ignoreAggroMelee, [](Entities::INodeBuffable& owner) { return owner.GetBuffs().Has<BuffShield>(); },
+        ActionErrorConfig::ERROR::ALREADY_HAS_SHIELD);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -9,13 +9,9 @@ namespace Cindral::Dungeon::Data {
 
 ActionErrorConfig::ERROR SkillProvocationInfo::CanExecute(bool ignoreAggroMelee) const
 {
-    if (const auto error = SkillInfoDefault::CanExecute(ignoreAggroMelee); error != ActionErrorConfig::ERROR::NONE) {
-        return error;
-    }
-    auto* owner = dynamic_cast<Entities::INodeBuffable*>(GetOwner());
-    if (!owner) return ActionErrorConfig::ERROR::CANT_ACTION;
-    if (owner->GetBuffs().Has<BuffAggro>()) return ActionErrorConfig::ERROR::ALREADY_HAS_AGGRO;
-    return ActionErrorConfig::ERROR::NONE;
+    return CanExecuteUnlessOwnerHolds(
+        ignoreAggroMelee, [](Entities::INodeBuffable& owner) { return owner.GetBuffs().Has<BuffAggro>(); },
+        ActionErrorConfig::ERROR::ALREADY_HAS_AGGRO);
 }
 
 } // namespace Cindral::Dungeon::Data

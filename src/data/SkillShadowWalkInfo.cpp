@@ -9,13 +9,9 @@ namespace Cindral::Dungeon::Data {
 
 ActionErrorConfig::ERROR SkillShadowWalkInfo::CanExecute(bool ignoreAggroMelee) const
 {
-    if (const auto error = SkillInfoDefault::CanExecute(ignoreAggroMelee); error != ActionErrorConfig::ERROR::NONE) {
-        return error;
-    }
-    auto* owner = dynamic_cast<Entities::INodeBuffable*>(GetOwner());
-    if (!owner) return ActionErrorConfig::ERROR::CANT_ACTION;
-    if (owner->GetBuffs().Has<BuffStealth>()) return ActionErrorConfig::ERROR::ALREADY_HAS_BUFF;
-    return ActionErrorConfig::ERROR::NONE;
+    return CanExecuteUnlessOwnerHolds(
+        ignoreAggroMelee, [](Entities::INodeBuffable& owner) { return owner.GetBuffs().Has<BuffStealth>(); },
+        ActionErrorConfig::ERROR::ALREADY_HAS_BUFF);
 }
 
 } // namespace Cindral::Dungeon::Data

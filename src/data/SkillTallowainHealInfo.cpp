@@ -20,11 +20,7 @@ ActionErrorConfig::ERROR SkillTallowainHealInfo::CanUse(bool ignoreAggroMelee) c
 
 ActionErrorConfig::ERROR SkillTallowainHealInfo::CanTarget(Entities::INodeDestroyable* target) const
 {
-    if (Config::SearchINodeDestroyableConstraints::Dead(target) ||
-        Config::SearchINodeDestroyableConstraints::HasMaxHpHealth(target)) {
-        return ActionErrorConfig::ERROR::CANT_REPAIR;
-    }
-    return ActionErrorConfig::ERROR::NONE;
+    return CheckRepairable(target);
 }
 
 } // namespace Cindral::Dungeon::Data
