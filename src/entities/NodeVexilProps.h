@@ -1,8 +1,14 @@
 #pragma once
 
 #include "entities/NodeMapObject.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <memory>
+#include <vector>
+
+namespace Brasswick::Engine {
+class Transform;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -15,6 +21,9 @@ class NodeVexilPropsData;
 class NodeVexilProps : public NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps> {
 public:
     static constexpr const char* nodeName = "NodeVexilProps";
+
+    // The points from which a commander scans the prop, in the room's order.
+    std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform>> hackPositions;
 
     NodeVexilProps();
     ~NodeVexilProps() override;

@@ -1,0 +1,19 @@
+#include "actions/ActionINodeControllableSelect.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeControllable.h"
+#include "entities/Node.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Actions {
+
+void ActionINodeControllableSelect::ManageGameEffects()
+{
+    Entities::Node* node = item ? item->Get() : nullptr;
+    Blackbox::StandInCalls::Note("ActionINodeControllableSelect " +
+                                 (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
+}
+
+} // namespace Cindral::Dungeon::Actions

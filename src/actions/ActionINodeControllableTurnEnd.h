@@ -1,0 +1,21 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+
+namespace Cindral::Dungeon::Actions {
+
+// Applies the unit's turn-end game effect at once. Here: it notes the call; its game effects and steps come with the unit
+// actions work.
+class ActionINodeControllableTurnEnd : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
+public:
+    explicit ActionINodeControllableTurnEnd(Entities::INodeControllable* unit) : ActionItem(unit) {}
+
+    void ManageGameEffects() override;
+    void ManageSteps() override {}
+};
+
+} // namespace Cindral::Dungeon::Actions

@@ -1,0 +1,31 @@
+#include "tasks/interactive/TaskNodeVexilPropsScan.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/Node.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilPropsData.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Interactive::Tasks {
+
+namespace {
+
+std::string NameOf(Entities::INode* node)
+{
+    Entities::Node* base = node ? node->Get() : nullptr;
+    return base && base->GetGameObject() ? base->GetGameObject()->Name() : std::string("none");
+}
+
+} // namespace
+
+Brasswick::Engine::Routine TaskNodeVexilPropsScan::Execute()
+{
+    Blackbox::StandInCalls::Note("TaskNodeVexilPropsScan " + NameOf(static_cast<Entities::INode*>(prop)) + " " + NameOf(static_cast<Entities::INode*>(commander)));
+    if (prop && prop->GetNodeVexilPropsData()) prop->GetNodeVexilPropsData()->isScanned = true;
+    co_return;
+}
+
+} // namespace Cindral::Dungeon::Interactive::Tasks

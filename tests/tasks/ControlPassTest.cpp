@@ -1,0 +1,409 @@
+#include "blackbox/GameEffectFixture.h"
+#include "support/StandInNotes.h"
+
+#include "platform/routines/IRoutine.h"
+#include "platform/routines/WaitObject.h"
+#include "platform/routines/YieldValue.h"
+
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/StandInCalls.h"
+#include "blackbox/Timeline.h"
+#include "data/Equipment.h"
+#include "data/EquipmentBehaviourVessantData.h"
+#include "data/EquipmentInstance.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourVessant.h"
+#include "entities/EntityLife.h"
+#include "entities/Forgewright.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/NodeVexilLord.h"
+#include "entities/NodeVexilLordSethnar.h"
+#include "entities/NodeTacticalPointVexilArchive.h"
+#include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilPropsData.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "framework/camera/CameraContainer.h"
+#include "framework/rendering/Engine3D.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleCheckEnd.h"
+#include "tasks/battle/TaskCameraControl.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+#include "tasks/unitturn/TaskINodeControllableBeginTurn.h"
+#include "tasks/unitturn/TaskINodeControllableControl.h"
+#include "tasks/unitturn/TaskINodeControllableControlAi.h"
+#include "tasks/unitturn/TaskINodeControllableEndTurn.h"
+#include "tasks/unitturn/TaskINodeControllableFocus.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Entities = Cindral::Dungeon::Entities;
+namespace Data = Cindral::Dungeon::Data;
+using Cindral::Dungeon::Battle::BattleManager;
+using Cindral::Dungeon::Battle::Tasks::TaskBattleCheckEnd;
+using Cindral::Dungeon::Blackbox::BlackboxManager;
+using Cindral::Dungeon::Blackbox::StandInCalls;
+using Cindral::Dungeon::Exploration::DungeonManager;
+using namespace Cindral::Dungeon::UnitTurn::Tasks;
+using Notes = std::vector<std::string>;
+
+// The sample battle with the player's side registered as the mission's, a commander of the
+// sample content on walking cell (10, 5) and an enemy warrior on (14, 5). The stand-ins' notes
+// start empty and the end check answers "not ended" unless a test says otherwise.
+class ControlPassTest : public GameEffectFixture {
+protected:
+    void SetUp() override
+    {
+        GameEffectFixture::SetUp();
+        if (HasFatalFailure()) return;
+        side = scene->CreateGameObject("Side Cindral")->AddComponent<Entities::NodePlayer>();
+        side->GetNodePlayerData()->player = cindral;
+        DungeonManager::players.push_back(side);
+        auto aldren = content.Named<Entities::ForgewrightDataBase>("Forgewright_Aldren");
+        ASSERT_NE(aldren, nullptr);
+        commander = dynamic_cast<Entities::NodeForgewright*>(Spawn<Entities::Forgewright>(aldren, "Aldren", 10, 5, cindral));
+        warrior = Warrior("Warrior", 14, 5);
+        ASSERT_TRUE(commander && warrior);
+        StandInCalls::Clear();
+        TaskBattleCheckEnd::standInIsEnd = false;
+    }
+    void TearDown() override
+    {
+        TaskBattleCheckEnd::standInIsEnd = false;
+        BattleManager::engine3D = nullptr;
+        DungeonManager::players.clear();
+        StandInCalls::Clear();
+        GameEffectFixture::TearDown();
+    }
+
+    // Dispatches the task on the task manager and runs it frame by frame to its end as the
+    // routine stack does (nested routines first, a frame per plain yield). A wait is tested once
+    // per frame; while it holds, `onWaiting` runs and the timeline plays a frame (the manager
+    // that would play it is off in this battle).
+    void Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, const std::function<void()>& onWaiting = {})
+    {
+        task->CreateBy("test");
+        Brasswick::Engine::Routine root = BlackboxManager::Execute(std::move(task));
+        std::vector<std::shared_ptr<Brasswick::Engine::IRoutine>> nested;
+        for (int step = 0; step < 200; ++step) {
+            Brasswick::Engine::IRoutine& top = nested.empty() ? root : *nested.back();
+            if (!top.MoveNext()) {
+                if (nested.empty()) return;
+                nested.pop_back();
+                continue;
+            }
+            const Brasswick::Engine::YieldValue& yielded = top.Current();
+            if (yielded.IsRoutine()) {
+                nested.push_back(yielded.AsRoutine());
+                continue;
+            }
+            // A wait object yielded as a routine answers MoveNext while it keeps waiting.
+            Brasswick::Engine::WaitObject* wait =
+                yielded.IsWait() ? yielded.WaitPtr() : dynamic_cast<Brasswick::Engine::WaitObject*>(&top);
+            if (wait) {
+                for (int frame = 0; frame < 100 && wait->KeepWaiting(); ++frame) {
+                    if (onWaiting) onWaiting();
+                    PlayTimeline();
+                    app->Tick();
+                }
+            }
+            app->Tick();
+        }
+        ADD_FAILURE() << "the task did not end";
+    }
+    void RunControl(Entities::INodeControllable* unit) { Run(std::make_shared<TaskINodeControllableControl>(unit)); }
+
+    static Notes Kept(const Notes& prefixes) { return StandInNotes::Notes(prefixes); }
+    static std::string Queued() { return Timeline()->LogSteps(); }
+    static bool QueuedHas(const std::string& step) { return Queued().find("Step : " + step) != std::string::npos; }
+
+    // An enemy prop with a hack point on each listed walking cell (and any extra points given as
+    // world positions), registered as the room's props are.
+    Entities::NodeVexilProps* Prop(const std::string& name, const std::vector<std::pair<int, int>>& cells,
+                                   const std::vector<glm::vec3>& extraPoints = {})
+    {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Entities::Node>();
+        auto* prop = object->AddComponent<Entities::NodeVexilProps>();
+        std::vector<glm::vec3> points = extraPoints;
+        for (const auto& [x, z] : cells) points.insert(points.begin(), walking->GetNode(x, z)->Position());
+        for (const glm::vec3& point : points) {
+            Brasswick::Engine::GameObject* hack = object->CreateChild("Hack");
+            hack->GetTransform().SetPosition(point);
+            prop->hackPositions.emplace_back(&hack->GetTransform());
+        }
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return prop;
+    }
+    // A cognition store holding `points`, active, registered as the room's stores are.
+    Entities::NodeTacticalPointVexilArchive* Store(const std::string& name, int points)
+    {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Entities::Node>();
+        auto* store = object->AddComponent<Entities::NodeTacticalPointVexilArchive>();
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        store->tacticalPointMax = 10;
+        store->SetTacticalPoint(points);
+        store->SetActive(true);
+        return store;
+    }
+    // A lord of the enemy with `hp` health, registered as the unit kinds are.
+    template <class Kind>
+    Kind* Lord(const std::string& name, int hp)
+    {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Entities::Node>();
+        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+        Kind* lord = object->AddComponent<Kind>();
+        auto definition = std::make_shared<Entities::VexilWarriorDataBase>();
+        definition->life = Entities::EntityLife(10, 0, 0);
+        definition->life.hp = hp;
+        definitions.push_back(definition);
+        lord->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
+        lord->SetPlayer(vexil);
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        return lord;
+    }
+    // The named item of the equipment test content (a spirit blade that rages at 3, its strike
+    // switching to an angry form) carried by the commander, its skills in the commander's set.
+    std::shared_ptr<Data::EquipmentInstance> Carry(const std::string& name)
+    {
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "equipment");
+        EXPECT_TRUE(loaded.errors.empty());
+        auto asset = content.Named<Data::Equipment>(name);
+        EXPECT_NE(asset, nullptr) << name;
+        auto item = std::make_shared<Data::EquipmentInstance>(asset, false);
+        item->Initialize(commander);
+        commander->Record().equipments.Add(item);
+        for (const auto& skill : item->GetAdditionalSkills()) {
+            commander->Record().skills.Add(skill);
+            commander->Record().skills.Enable(skill);
+        }
+        return item;
+    }
+
+    Entities::NodePlayer* side = nullptr;
+    Entities::NodeForgewright* commander = nullptr;
+    Entities::NodeVexilWarrior* warrior = nullptr;
+    std::vector<std::shared_ptr<Entities::VexilWarriorDataBase>> definitions;
+};
+
+// What is tested: the focus centres the battle's camera on the unit, control off meanwhile.
+// Actions: focus a commander with a rig, the rig once 3 and once 1.5 away from the unit's
+// centre; play the queued move frame by frame. Expected: the far rig travels until 2 away, with
+// control off until the move ends, the near one stays; the control pass ran.
+TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRunsTheControlPass)
+{
+    scene->CreateGameObject("Engine3D")->AddComponent<Brasswick::Rendering::Engine3D>();
+    auto* view = Only<Brasswick::Rendering::Engine3D>();
+    auto* rig = app->Scenes().Instantiate("Camera/CameraRig")->GetComponent<Brasswick::Camera::CameraContainer>();
+    ASSERT_TRUE(view && rig);
+    view->containerCamera = rig;
+    BattleManager::engine3D = view;
+    BlackboxManager::SetCamera(rig);
+    BlackboxManager::ActiveCamera();
+    const glm::vec3 centre = commander->GetCenterPosition();
+    for (float away : {3.0f, 1.5f}) {
+        SCOPED_TRACE(testing::Message() << "rig " << away << " away");
+        StandInCalls::Clear();
+        Brasswick::Engine::Transform& transform = rig->GetGameObject()->GetTransform();
+        const glm::vec3 start = centre + glm::vec3(away, 0.0f, 0.0f);
+        transform.SetPosition(start);
+        Run(std::make_shared<TaskINodeControllableFocus>(commander, true));
+        EXPECT_TRUE(QueuedHas("StepCameraCenter"));
+        EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd false"});
+        bool offWhileMoving = true;
+        for (int frame = 0; frame < 30 && !NothingQueued(); ++frame) {
+            PlayTimeline();
+            app->Tick();
+            if (!NothingQueued()) offWhileMoving = offWhileMoving && !BlackboxManager::GetCameraTask()->IsActive();
+        }
+        EXPECT_TRUE(NothingQueued());
+        EXPECT_TRUE(offWhileMoving);
+        EXPECT_TRUE(BlackboxManager::GetCameraTask()->IsActive()) << "control back once the move ends";
+        const glm::vec3 end = transform.Position();
+        if (away > 2.0f) {
+            EXPECT_NEAR(end.x, centre.x + 2.0f, 1e-3f) << "it stops at the tolerance";
+            EXPECT_NEAR(end.z, centre.z, 1e-3f);
+        } else {
+            EXPECT_NEAR(end.x, start.x, 1e-3f) << "inside the tolerance the rig stays";
+        }
+    }
+    BlackboxManager::SetCamera(nullptr);
+}
+
+// What is tested: without a rig, or without moveCamera, nothing is centred.
+// Actions: focus the commander with no battle view, then with a view but moveCamera off.
+// Expected: no step queued; the control pass runs all the same (end check asked).
+TEST_F(ControlPassTest, FocusWithoutARigOrWithoutCameraMoveQueuesNothingAndStillRunsTheControlPass)
+{
+    for (bool withView : {false, true}) {
+        SCOPED_TRACE(withView ? "view, camera move off" : "no rig");
+        StandInCalls::Clear();
+        if (withView) {
+            auto* view = scene->CreateGameObject("Engine3D")->AddComponent<Brasswick::Rendering::Engine3D>();
+            view->containerCamera =
+                app->Scenes().Instantiate("Camera/CameraRig")->GetComponent<Brasswick::Camera::CameraContainer>();
+            BattleManager::engine3D = view;
+        }
+        Run(std::make_shared<TaskINodeControllableFocus>(commander, !withView));
+        EXPECT_FALSE(QueuedHas("StepCameraCenter"));
+        EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd false"});
+    }
+}
+
+// What is tested: the commander scans the props whose hack points lie under it, before the end
+// check, each prop once. Actions: props with two points under the commander, one under and one
+// elsewhere, one already scanned, one only off the grid; two passes. Expected: the first pass
+// scans "Twice" and "Once" once each, then checks; the second pass scans nothing.
+TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
+{
+    auto* twice = Prop("Twice", {{10, 5}, {10, 5}});
+    auto* once = Prop("Once", {{3, 3}, {10, 5}});
+    auto* elsewhere = Prop("Elsewhere", {{11, 5}});
+    auto* scanned = Prop("Scanned", {{10, 5}});
+    scanned->GetNodeVexilPropsData()->isScanned = true;
+    // Past the grid's far x edge, whose nearest cell would be (29, 5); the commander stands there
+    // for this prop's sake in the second half below.
+    auto* offGrid = Prop("OffGrid", {}, {walking->GetNode(29, 5)->Position() + glm::vec3(3.0f, 0.0f, 0.0f)});
+    RunControl(commander);
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan", "TaskBattleCheckEnd"}),
+              (Notes{"TaskNodeVexilPropsScan Twice Aldren", "TaskNodeVexilPropsScan Once Aldren", "TaskBattleCheckEnd false"}));
+    EXPECT_TRUE(twice->GetNodeVexilPropsData()->isScanned);
+    EXPECT_TRUE(once->GetNodeVexilPropsData()->isScanned);
+    EXPECT_FALSE(elsewhere->GetNodeVexilPropsData()->isScanned);
+
+    StandInCalls::Clear();
+    RunControl(commander);
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{}) << "a prop pays once";
+
+    StandInCalls::Clear();
+    Place(*commander, 29, 5);
+    RunControl(commander);
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{}) << "a hack point off the grid is under no one";
+    EXPECT_FALSE(offGrid->GetNodeVexilPropsData()->isScanned);
+}
+
+// What is tested: only a commander of the player's side scans.
+// Actions: a prop under the enemy warrior, then under the commander put on the enemy's side.
+// Expected: no scan either time; both passes reach the end check.
+TEST_F(ControlPassTest, NoScanForAUnitThatIsNotAPlayerCommander)
+{
+    Prop("UnderWarrior", {{14, 5}});
+    RunControl(warrior);
+    Prop("UnderCommander", {{10, 5}});
+    commander->SetPlayer(vexil);
+    RunControl(commander);
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan", "TaskBattleCheckEnd"}), (Notes{"TaskBattleCheckEnd false", "TaskBattleCheckEnd false"}));
+}
+
+// What is tested: the pass after the end check, for the player's commander and for an enemy.
+// Actions: dead and living lords (exact class and a named lord), pass the commander, then the
+// warrior, each time reading the notes, the queued steps and the dispatch state.
+// Expected: one quick-metal reset per dead exact lord, the cognition step for the player's side,
+// every collectable store tried and ControlMe for the commander; for the warrior ControlAi selects it, and a
+// new main task unselects it.
+TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheSide)
+{
+    Lord<Entities::NodeVexilLord>("Fallen lord", 0);
+    Lord<Entities::NodeVexilLord>("Living lord", 10);
+    Lord<Entities::NodeVexilLord>("Second fallen lord", 0);
+    Lord<Entities::NodeVexilLordSethnar>("Fallen Sethnar", 0);
+    Store("Full store", 4);
+    Store("Empty store", 0);
+    Store("Second store", 2);
+    // A fallen unit also holds cognition to collect; the stand-in notes every try.
+    const Notes kept{"TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect", "TaskINodeControllable", "ActionINodeControllable"};
+
+    RunControl(commander);
+    EXPECT_EQ(Kept(kept), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect Fallen lord",
+                                 "TaskINodeTacticalPointTryCollect Second fallen lord", "TaskINodeTacticalPointTryCollect Fallen Sethnar",
+                                 "TaskINodeTacticalPointTryCollect Full store", "TaskINodeTacticalPointTryCollect Second store", "TaskINodeControllableControlMe"}));
+    EXPECT_TRUE(QueuedHas("StepUICognitionPointsUpdate"));
+    PlayTimeline();
+    EXPECT_EQ(Kept({"StepUICognitionPointsUpdate"}), Notes{"StepUICognitionPointsUpdate Side Cindral"});
+
+    StandInCalls::Clear();
+    RunControl(warrior);
+    EXPECT_EQ(Kept(kept), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "ActionINodeControllableSelect Warrior"}));
+    EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlAi"), std::string::npos)
+        << BlackboxManager::LogTasks();
+    StandInCalls::Clear();
+    Run(std::make_shared<TaskINodeControllableBeginTurn>(warrior));
+    EXPECT_EQ(Kept(kept), Notes{"ActionINodeControllableUnSelect Warrior"}) << "stopping the AI control unselects";
+}
+
+// What is tested: an ended battle gives nobody control.
+// Actions: a dead lord and a weapon spirit at rage, the check answering "ended", pass the
+// commander. Expected: the check runs and nothing after it: no reset, no gauge step, no
+// controller, the skill left in its base form.
+TEST_F(ControlPassTest, NothingRunsAfterTheCheckReportsTheEnd)
+{
+    Lord<Entities::NodeVexilLord>("Fallen lord", 0);
+    auto blade = Carry("Test Spirit Blade");
+    blade->GetData<Data::EquipmentBehaviourVessantData>()->spiritLevel = 3;
+    TaskBattleCheckEnd::standInIsEnd = true;
+    RunControl(commander);
+    EXPECT_EQ(StandInCalls::Notes(), Notes{"TaskBattleCheckEnd true"});
+    EXPECT_FALSE(QueuedHas("StepUICognitionPointsUpdate"));
+    const auto skill = *blade->GetAdditionalSkills().begin();
+    EXPECT_EQ(skill->GetRefSkill(), skill->Get<Data::SkillBehaviourVessant>()->GetBaseSkill());
+}
+
+// What is tested: a weapon spirit switches its skill to the angry form while angry, back when calm.
+// Actions: pass the commander with the blade calm, at rage, then calm again.
+// Expected: base, angry, base.
+TEST_F(ControlPassTest, AWeaponSpiritSwitchesItsSkillBothWays)
+{
+    auto blade = Carry("Test Spirit Blade");
+    const auto skill = *blade->GetAdditionalSkills().begin();
+    const auto pair = skill->Get<Data::SkillBehaviourVessant>();
+    ASSERT_NE(pair, nullptr);
+    ASSERT_NE(pair->GetBaseSkill(), pair->GetVessantSkill());
+    auto& spirit = *blade->GetData<Data::EquipmentBehaviourVessantData>();
+    const struct {
+        int level;
+        bool angry;
+    } passes[] = {{0, false}, {3, true}, {0, false}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(testing::Message() << "level " << pass.level);
+        spirit.spiritLevel = pass.level;
+        ASSERT_EQ(spirit.IsAngry(), pass.angry);
+        RunControl(commander);
+        EXPECT_EQ(skill->GetRefSkill(), pass.angry ? pair->GetVessantSkill() : pair->GetBaseSkill());
+    }
+}
+
+// What is tested: the end of a unit's turn waits for the timeline, then ends it.
+// Actions: queue a step, run the end-turn task, play the timeline.
+// Expected: nothing before the timeline is empty; then the turn-end action and the end of entry.
+TEST_F(ControlPassTest, EndTurnWaitsForAnEmptyTimelineThenEndsTheTurnAndTheEntry)
+{
+    Run(std::make_shared<TaskINodeControllableFocus>(commander, false));
+    ASSERT_FALSE(NothingQueued()) << "the cognition step is queued";
+    StandInCalls::Clear();
+    int waitedFrames = 0;
+    Run(std::make_shared<TaskINodeControllableEndTurn>(commander), [&] {
+        ++waitedFrames;
+        EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}), Notes{});
+    });
+    EXPECT_GT(waitedFrames, 0);
+    EXPECT_TRUE(NothingQueued());
+    EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}),
+              (Notes{"ActionINodeControllableTurnEnd Aldren", "TaskBattleTurnEntityExecuteEnd"}));
+}
+
+} // namespace
