@@ -267,8 +267,9 @@ TEST_F(ControlPassTest, FocusWithoutARigOrWithoutCameraMoveQueuesNothingAndStill
 
 // What is tested: the commander scans the props whose hack points lie under it, before the end
 // check, each prop once. Actions: props with two points under the commander, one under and one
-// elsewhere, one already scanned, one only off the grid; two passes. Expected: the first pass
-// scans "Twice" and "Once" once each, then checks; the second pass scans nothing.
+// elsewhere, one already scanned, one only off the grid; passes again, off the grid's edge and
+// without a grid. Expected: the first pass scans "Twice" and "Once" once each, then checks; the
+// later passes scan nothing.
 TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
 {
     auto* twice = Prop("Twice", {{10, 5}, {10, 5}});
@@ -295,6 +296,13 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
     RunControl(commander);
     EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{}) << "a hack point off the grid is under no one";
     EXPECT_FALSE(offGrid->GetNodeVexilPropsData()->isScanned);
+
+    // Without a walking grid no point lies under anyone; the pass still reaches its check.
+    StandInCalls::Clear();
+    Prop("Gridless", {{29, 5}});
+    BattleManager::gridManager = nullptr;
+    RunControl(commander);
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan", "TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd false"});
 }
 
 // What is tested: only a commander of the player's side scans.

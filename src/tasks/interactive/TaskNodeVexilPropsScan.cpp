@@ -4,9 +4,10 @@
 #include "entities/Node.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeVexilProps.h"
-#include "entities/NodeVexilPropsData.h"
+#include "gameeffects/GameEffectNodeVexilPropsScan.h"
 #include "platform/scene/GameObject.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
@@ -23,8 +24,9 @@ std::string NameOf(Entities::INode* node)
 
 Brasswick::Engine::Routine TaskNodeVexilPropsScan::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskNodeVexilPropsScan " + NameOf(static_cast<Entities::INode*>(prop)) + " " + NameOf(static_cast<Entities::INode*>(commander)));
-    if (prop && prop->GetNodeVexilPropsData()) prop->GetNodeVexilPropsData()->isScanned = true;
+    Blackbox::StandInCalls::Note("TaskNodeVexilPropsScan " + NameOf(static_cast<Entities::INode*>(prop)) + " " +
+                                 NameOf(static_cast<Entities::INode*>(commander)));
+    if (prop) Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilPropsScan>(prop));
     co_return;
 }
 
