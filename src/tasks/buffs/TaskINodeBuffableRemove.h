@@ -1,0 +1,34 @@
+#pragma once
+
+#include "blackbox/TaskItem.h"
+
+#include <memory>
+#include <optional>
+
+namespace Cindral::Dungeon::Data {
+class Buff;
+}
+namespace Cindral::Dungeon::Entities {
+class INodeBuffable;
+}
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+// Takes a buff off a unit: with an instance number that instance, without one every instance
+// the unit holds. Nothing when the unit does not hold it. Here: the entries leave the unit's
+// container and the call is noted ("TaskINodeBuffableRemove <buff>"); the buff's remove trigger
+// comes with the buff tasks.
+class TaskINodeBuffableRemove : public Blackbox::Tasks::TaskItem<Entities::INodeBuffable*> {
+public:
+    TaskINodeBuffableRemove(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff,
+                            std::optional<int> instanceNumber = std::nullopt);
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+
+private:
+    std::shared_ptr<Data::Buff> buff;
+    std::optional<int> instanceNumber;
+};
+
+} // namespace Cindral::Dungeon::Buffs::Tasks
