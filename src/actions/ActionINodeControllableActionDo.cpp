@@ -1,5 +1,6 @@
 #include "actions/ActionINodeControllableActionDo.h"
 
+#include "blackbox/StandInCalls.h"
 #include "gameeffects/GameEffectINodeControllableActionDo.h"
 
 namespace Cindral::Dungeon::Actions {
@@ -8,7 +9,9 @@ ActionINodeControllableActionDo::ActionINodeControllableActionDo(Entities::INode
 
 void ActionINodeControllableActionDo::ManageGameEffects()
 {
-    if (item) Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableActionDo>(item));
+    if (!item) return;
+    Blackbox::StandInCalls::Note("ActionINodeControllableActionDo");
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableActionDo>(item));
 }
 
 } // namespace Cindral::Dungeon::Actions
