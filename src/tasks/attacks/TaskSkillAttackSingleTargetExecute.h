@@ -14,6 +14,12 @@ public:
         : TaskINodeSkillableSkill(owner, skill)
     {
     }
+
+    void SetAttackType(TASK_ATTACK_TYPE type) override { attackType = type; }
+    TASK_ATTACK_TYPE GetAttackType() const override { return attackType; }
+
+private:
+    TASK_ATTACK_TYPE attackType = TASK_ATTACK_TYPE::NORMAL;
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

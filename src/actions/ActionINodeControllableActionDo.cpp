@@ -1,0 +1,17 @@
+#include "actions/ActionINodeControllableActionDo.h"
+
+#include "blackbox/StandInCalls.h"
+#include "gameeffects/GameEffectINodeControllableActionDo.h"
+
+namespace Cindral::Dungeon::Actions {
+
+ActionINodeControllableActionDo::ActionINodeControllableActionDo(Entities::INodeControllable* unit) : ActionItem(unit) {}
+
+void ActionINodeControllableActionDo::ManageGameEffects()
+{
+    if (!item) return;
+    Blackbox::StandInCalls::Note("ActionINodeControllableActionDo");
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableActionDo>(item));
+}
+
+} // namespace Cindral::Dungeon::Actions
