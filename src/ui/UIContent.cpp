@@ -5,6 +5,8 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
+#include "ui/GameContextBattleControlSkill.h"
+#include "ui/GameContextBattleControlSkillUse.h"
 #include "ui/GameContextMainMenu.h"
 #include "ui/HUDElement.h"
 #include "ui/HUDLibrary.h"
@@ -34,6 +36,9 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
     bool ok = registry.RegisterType<GameContextMainMenu>("GameContextMainMenu");
     ok = registry.RegisterType<GameContextArtbook>("GameContextArtbook") && ok;
+    // Aiming a skill
+    ok = registry.RegisterType<GameContextBattleControlSkill>("GameContextBattleControlSkill") && ok;
+    ok = registry.RegisterType<GameContextBattleControlSkillUse>("GameContextBattleControlSkillUse") && ok;
     // Story and mission libraries: dialogs and picture banks
     ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;

@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // popup window, the waits and the input restore come with the battle interface work.
 class TaskTutorialPopup : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
-    using POSITION = UI::UITutoStoryManager::POSITION;
+    using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;
     using State = Saves::SaveDataStarholdStory::TutorialStatePtr;
 
     TaskTutorialPopup(POSITION position, std::vector<std::string> messages, State state, float wait);

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "tasks/unitturn/ITaskNodeSkillablePrepare.h"
-#include "tasks/unitturn/TaskINodeSkillableSkill.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
 // The aiming of a prayer-power selection skill: nothing beyond the common aiming.
-class TaskINodeSkillableSkillCanticleSelectPrepare : public TaskINodeSkillableSkill,
-                                                     public virtual ITaskNodeSkillablePrepare {
+class TaskINodeSkillableSkillCanticleSelectPrepare : public TaskINodeSkillableSkillPrepare {
 public:
     TaskINodeSkillableSkillCanticleSelectPrepare() = default;
     TaskINodeSkillableSkillCanticleSelectPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill)
-        : TaskINodeSkillableSkill(owner, skill)
+        : TaskINodeSkillableSkillPrepare(owner, skill)
     {
     }
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "blackbox/StepItem.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace Cindral::Dungeon::Entities {
+class Node;
+}
+
+namespace Cindral::Dungeon::Blackbox::Steps {
+
+// Forgets the animation events the unit has already raised, so a wait that follows hears only
+// new ones; done at once. Nothing when the unit is gone.
+class StepNodeCleanTriggerEvents : public StepItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
+public:
+    explicit StepNodeCleanTriggerEvents(Entities::Node* node);
+
+protected:
+    void Start() override;
+    void End() override {}
+};
+
+} // namespace Cindral::Dungeon::Blackbox::Steps

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Hides the weapon-spirit panel; done at once.
+// Here: it notes the call; the panel comes with the battle interface work.
+class StepUIVessantHide : public Blackbox::Steps::Step {
+public:
+    StepUIVessantHide() { SetInstant(); }
+
+protected:
+    void Start() override;
+    void End() override {}
+};
+
+} // namespace Cindral::Dungeon::Timelines
