@@ -236,15 +236,17 @@ Brasswick::Engine::Routine TaskINodeControllableControlMe::BeginTurnTutorials()
             Battle::Tasks::TaskTutorialPopup::POSITION::MIDDLE,
             dialog ? dialog->messages : std::vector<std::string>{}, std::move(state), 0.0f));
     };
-    if (INodeExtensions::IsForgewright(item)) {
-        co_yield popup(library ? library->TutoBattleBeginTurnFORGEWRIGHT() : nullptr,
-                       StoryState(&Story::tutoBattleBeginTurnFORGEWRIGHT));
+    // Dialogs are read before each co_yield: a conditional inside a suspending expression is
+    // not safe with every compiler.
+    if (INodeExtensions::IsForgewright(item) && library) {
+        auto dialog = library->TutoBattleBeginTurnFORGEWRIGHT();
+        co_yield popup(dialog, StoryState(&Story::tutoBattleBeginTurnFORGEWRIGHT));
     }
-    if (INodeExtensions::IsTroop(item)) {
-        co_yield popup(library ? library->tutoBattleBeginTurnTroop : nullptr,
-                       StoryState(&Story::tutoBattleBeginTurnTroop));
+    if (INodeExtensions::IsTroop(item) && library) {
+        auto dialog = library->tutoBattleBeginTurnTroop;
+        co_yield popup(dialog, StoryState(&Story::tutoBattleBeginTurnTroop));
     }
-    if (INodeExtensions::IsCindral(item) &&
+    if (INodeExtensions::IsCindral(item) && library &&
         !::Cindral::Config::SearchINodeControllableFactory::GetMeleeAggro(item, item->GetGridNode()).empty()) {
         bool ranged = false;
         for (const auto& skill : item->GetSkills().GetEnabledSkills()) {
@@ -252,20 +254,21 @@ Brasswick::Engine::Routine TaskINodeControllableControlMe::BeginTurnTutorials()
             if (types && types->Is(Data::SkillBehaviourType::TYPE::ATTACK_RANGE)) ranged = true;
         }
         if (ranged) {
-            co_yield popup(library ? library->tutoBattleAggroInMelee : nullptr,
-                           StoryState(&Story::tutoBattleAggroInMelee));
+            auto dialog = library->tutoBattleAggroInMelee;
+            co_yield popup(dialog, StoryState(&Story::tutoBattleAggroInMelee));
         }
     }
 
     Story::TutorialStatePtr cognition = StoryState(&Story::tutoBattleBeginTurnCanUseSkillCognition);
-    if (cognition && !cognition->isEnded) {
+    if (library && cognition && !cognition->isEnded) {
         for (const auto& skill : item->GetSkills().GetEnabledSkillsBehaviours<Data::SkillBehaviourTacticalPointCost>()) {
             const auto cost = skill->Get<Data::SkillBehaviourTacticalPointCost>();
             if (!::Cindral::Config::SearchISkillConstraints::Usable(skill.get()) || cost->GetCost() < 1 ||
                 !::Cindral::Config::SearchNodePlayerConstraints::HasTacticalPoint(item->GetNodePlayer(), cost->GetCost())) {
                 continue;
             }
-            co_yield popup(library ? library->tutoBattleBeginTurnCanUseSkillCognition : nullptr, cognition);
+            auto dialog = library->tutoBattleBeginTurnCanUseSkillCognition;
+            co_yield popup(dialog, cognition);
             break;
         }
     }
