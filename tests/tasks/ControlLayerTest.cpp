@@ -11,6 +11,13 @@
 #include "framework/input/InputManager.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "hub/Mission.h"
+#include "hub/ObjectiveBattle.h"
+#include "blackbox/Action.h"
+#include "entities/StoryLibrary.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+#include "ui/input/ControllerManager.h"
 #include "saves/DiskSaveFileSystem.h"
 #include "saves/SaveClock.h"
 #include "saves/SaveDataStarhold.h"
@@ -40,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -411,6 +419,110 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"SkipTutorialInDungeon", 1, TEST_MOD::DUNGEON, {}},
                       ChoiceCase{"SkipTutorialInRoom", 1, TEST_MOD::ROOM, {}},
                       ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskSkipBattle"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An objective whose current state has an action for the start and for the end of control.
+class NotedAction : public Cindral::Dungeon::Blackbox::Actions::Action {
+public:
+    explicit NotedAction(std::string name) : name(std::move(name)) {}
+    void ManageGameEffects() override { StandInCalls::Note(name); }
+    void ManageSteps() override {}
+
+private:
+    std::string name;
+};
+
+class ObjectiveWithActions : public Cindral::Hub::ObjectiveBattle {
+public:
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetCurrentActiveAction() override
+    {
+        return std::make_shared<NotedAction>("Objective active");
+    }
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetCurrentDeactiveAction() override
+    {
+        return std::make_shared<NotedAction>("Objective deactive");
+    }
+};
+
+// What is tested: the battle objective's actions frame the player's control.
+// Actions: run a layer in a room whose objective has actions, then a plain task; then the same
+// with an objective that has none, and in a room without objectives.
+// Expected: the active action with the layer, the deactive one at its end; none otherwise.
+TEST_F(ControlLayerTest, TheObjectivesActionsFrameTheControl)
+{
+    Engine::GameObject* roomObject = scene->CreateGameObject("Room");
+    auto* room = roomObject->AddComponent<Cindral::Dungeon::Exploration::Room>();
+    auto* layout = roomObject->CreateChild("Layout")->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
+    room->roomTemplate = layout;
+    Cindral::Dungeon::Battle::BattleManager::room = room;
+
+    for (const bool withActions : {true, false}) {
+        SCOPED_TRACE(withActions ? "objective with actions" : "objective without");
+        layout->data.objectives = {withActions ? std::make_shared<ObjectiveWithActions>()
+                                               : std::make_shared<Cindral::Hub::ObjectiveBattle>()};
+        StandInCalls::Clear();
+        Control();
+        ASSERT_TRUE(Run(std::make_shared<PlainTask>()));
+        EXPECT_EQ(Notes({"Objective", "PlainTask"}),
+                  withActions ? (Names{"Objective active", "Objective deactive", "PlainTask"}) : Names{"PlainTask"});
+    }
+    layout->data.objectives.clear();
+    StandInCalls::Clear();
+    Control();
+    EXPECT_TRUE(Notes({"Objective"}).empty());
+    Cindral::Dungeon::Battle::BattleManager::room = nullptr;
+}
+
+// The commander's begin-of-turn tutorial, one row per situation: the popups the first and a
+// second control pass show.
+struct TutorialCase {
+    const char* name;
+    bool library;
+    bool touch;
+    bool ended;
+    Names popups;
+};
+
+class ControlLayerTutorialTest : public ControlLayerTest, public ::testing::WithParamInterface<TutorialCase> {
+protected:
+    using CONTROLLER_TYPE = UI::ControllerManager::CONTROLLER_TYPE;
+    ~ControlLayerTutorialTest() override { UI::ControllerManager::ResetForTests(); }
+};
+
+// What is tested: the commander's tutorial shows once, in the variant of the device.
+// Actions: with the sample story library (or none), the device and the tutorial state of the
+// row, run two control passes.
+// Expected: the row's popups, none at the second pass.
+TEST_P(ControlLayerTutorialTest, TheCommandersTutorialShowsOnceInTheDevicesVariant)
+{
+    const TutorialCase& c = GetParam();
+    if (c.library) {
+        std::ofstream(content.Path() / "scenes" / "ControlStory.json") << R"({ "objects": [
+  { "name": "StoryLibrary", "components": [ { "type": "StoryLibrary", "fields": {
+      "tutoBattleBeginTurnFORGEWRIGHT": "5e374515-0689-4b2e-a0af-769fc944f1fa",
+      "tutoBattleBeginTurnFORGEWRIGHTGamepad": "1c30f4ad-6f86-407c-a61e-40dd1a3873c7" } } ] } ] })";
+        ASSERT_NE(app->Scenes().LoadScene("ControlStory", Engine::LoadSceneMode::Additive), nullptr);
+        ASSERT_NE(Cindral::Dungeon::Entities::StoryLibrary::Instance(), nullptr);
+    }
+    UI::ControllerManager::SetControllerType(c.touch ? CONTROLLER_TYPE::TOUCH : CONTROLLER_TYPE::MOUSE);
+    const auto state = campaign->dataStarhold->story->tutoBattleBeginTurnFORGEWRIGHT;
+    ASSERT_NE(state, nullptr);
+    state->isEnded = c.ended;
+
+    Control();
+    EXPECT_EQ(Notes({"TaskTutorialPopup"}), c.popups);
+    StandInCalls::Clear();
+    Control();
+    EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ControlLayerTutorialTest,
+    ::testing::Values(
+        TutorialCase{"Mouse", true, false, false, {"TaskTutorialPopup Story/TutoBattleBeginTurnFORGEWRIGHT"}},
+        TutorialCase{"Touch", true, true, false, {"TaskTutorialPopup Story/TutoBattleBeginTurnFORGEWRIGHTGamepad"}},
+        TutorialCase{"Ended", true, false, true, {}},
+        TutorialCase{"NoStoryLibrary", false, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
