@@ -301,7 +301,7 @@ void TaskINodeControllableControlMe::EventExitLumivell()
 void TaskINodeControllableControlMe::OnBtnMenuClicked()
 {
     InputManager::SetProviderActive(false);
-    if (GameContextSystem::Instance()) {
+    if (GameContextSystem::Instance() && UI::GameContextDungeonPauseMenu::Instance()) {
         GameContextSystem::AddLayer(UI::GameContextDungeonPauseMenu::Instance(), GameContextIndex::MAIN);
     }
     if (UI::UIWindowManager* windows = ::Cindral::UI::UIManager::windowManager.Get()) windows->Open<UI::UIWindowMenuPauseDungeon>();
