@@ -7,6 +7,9 @@
 namespace Cindral::Dungeon::Blackbox::Tasks {
 class ITask;
 }
+namespace Cindral::Dungeon::Blackbox::Actions {
+class Action;
+}
 
 namespace Cindral::Hub {
 
@@ -26,6 +29,10 @@ public:
     void Data(std::shared_ptr<ObjectiveBattleData> value) { data = std::move(value); }
     // The kind's task that restores its derived state after a save was loaded; none here.
     virtual std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> GetTaskLoad() { return nullptr; }
+    // The actions a unit's turn adds when the player takes control and when control ends, for
+    // the objective's current state; none here (the caller adds an empty action).
+    virtual std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetCurrentActiveAction() { return nullptr; }
+    virtual std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetCurrentDeactiveAction() { return nullptr; }
 
 private:
     std::shared_ptr<ObjectiveBattleData> data;

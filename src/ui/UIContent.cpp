@@ -8,6 +8,9 @@
 #include "ui/GameContextBattleControlSkill.h"
 #include "ui/GameContextBattleControlSkillUse.h"
 #include "ui/GameContextMainMenu.h"
+#include "ui/GameContextBattleControlMe.h"
+#include "ui/GameContextBattleControlMeLumivell.h"
+#include "ui/GameContextDungeonPauseMenu.h"
 #include "ui/HUDElement.h"
 #include "ui/HUDLibrary.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
@@ -24,6 +27,7 @@
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowManager.h"
+#include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/UIWindowNewGame.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
@@ -39,6 +43,10 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // Aiming a skill
     ok = registry.RegisterType<GameContextBattleControlSkill>("GameContextBattleControlSkill") && ok;
     ok = registry.RegisterType<GameContextBattleControlSkillUse>("GameContextBattleControlSkillUse") && ok;
+    // Unit control layer: the battle's control contexts and the pause menu's
+    ok = registry.RegisterType<GameContextBattleControlMe>("GameContextBattleControlMe") && ok;
+    ok = registry.RegisterType<GameContextBattleControlMeLumivell>("GameContextBattleControlMeLumivell") && ok;
+    ok = registry.RegisterType<GameContextDungeonPauseMenu>("GameContextDungeonPauseMenu") && ok;
     // Story and mission libraries: dialogs and picture banks
     ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
@@ -55,6 +63,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;
     ok = components.Register<UIWindowCredits>("UIWindowCredits") && ok;
     ok = components.Register<UIWindowArtbook>("UIWindowArtbook") && ok;
+    // Unit control layer: the mission's pause window
+    ok = components.Register<UIWindowMenuPauseDungeon>("UIWindowMenuPauseDungeon") && ok;
     ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
     ok = components.Register<ControllerHelper>("ControllerHelper") && ok;
     ok = components.Register<UIBtnEquipmentWeapon>("UIBtnEquipmentWeapon") && ok;

@@ -9,6 +9,10 @@ class Camera;
 class GameObject;
 }
 
+namespace Cindral::Dungeon::UI {
+class UIWindowManager;
+}
+
 namespace Cindral::UI {
 
 class UIHud;
@@ -22,6 +26,8 @@ public:
     // interface when it is made.
     static inline Brasswick::Engine::ObjectRef<UIHudContainer> containerHudBattle;
     static inline Brasswick::Engine::ObjectRef<UIHudContainer> containerHudExplo;
+    // The mission's windows (the pause menu...); set by the mission interface when it is made.
+    static inline Brasswick::Engine::ObjectRef<Dungeon::UI::UIWindowManager> windowManager;
 
     // A copy of the template inside the container, following `target` as `camera` sees it;
     // the copy's UIHud (added when the template has none). Null without a container, or

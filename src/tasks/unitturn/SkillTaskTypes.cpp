@@ -4,6 +4,8 @@
 #include "tasks/unitturn/TaskINodeSkillableSkill.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectExecute.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectPrepare.h"
+// Unit control layer
+#include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -12,7 +14,9 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
     static const auto table =
         Blackbox::ClassTable<ITaskNodeSkillable>::Of<TaskINodeSkillableSkill, TaskINodeSkillableSkillCanticleSelectPrepare,
                                                      TaskINodeSkillableSkillCanticleSelectExecute,
-                                                     Attacks::Tasks::TaskSkillAttackSingleTargetExecute>("SkillTaskTypes");
+                                                     Attacks::Tasks::TaskSkillAttackSingleTargetExecute,
+                                                     // Unit control layer
+                                                     TaskINodeSkillableSkillMovePrepare>("SkillTaskTypes");
     return table;
 }
 

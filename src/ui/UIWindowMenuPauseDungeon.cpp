@@ -1,0 +1,12 @@
+#include "ui/UIWindowMenuPauseDungeon.h"
+
+#include "blackbox/StandInCalls.h"
+
+namespace Cindral::Dungeon::UI {
+
+void UIWindowMenuPauseDungeon::OnOpen()
+{
+    Blackbox::StandInCalls::Note("UIWindowMenuPauseDungeon Open");
+}
+
+} // namespace Cindral::Dungeon::UI

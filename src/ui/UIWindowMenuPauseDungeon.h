@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/UIWindow.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The mission's pause window. Here: opening it notes the call ("UIWindowMenuPauseDungeon Open");
+// its buttons (resume, settings, skip the tutorial or the battle, return to the ship) come with
+// the mission's screens.
+class UIWindowMenuPauseDungeon : public UIWindow {
+protected:
+    void OnOpen() override;
+};
+
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/Delegates/Event.h"
+#include "framework/input/InputInterpreter.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The mission's menu input: the menu key or button, and the pause window's confirmed choices
+// (skip the tutorial, skip the battle, return to the ship). Its bindings and the window's
+// buttons come with the mission's screens.
+class InputInterpreterUI : public Brasswick::Input::InputInterpreter {
+public:
+    Brasswick::Delegates::Event<> OnBtnMenuClicked;
+    Brasswick::Delegates::Event<> OnSkipTutorial;
+    Brasswick::Delegates::Event<> OnSkipBattle;
+    Brasswick::Delegates::Event<> OnMissionCancel;
+
+    void CleanEvents() override
+    {
+        OnBtnMenuClicked.Clear();
+        OnSkipTutorial.Clear();
+        OnSkipBattle.Clear();
+        OnMissionCancel.Clear();
+    }
+    void SetupBindings() override {}
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    void EnableDependencies() override {}
+    void DisableDependencies() override {}
+};
+
+} // namespace Cindral::Dungeon::UI
