@@ -198,7 +198,7 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     auto control = Control();
 
     EXPECT_EQ(Notes(kLayerTasks),
-              (Names{"ActionINodeControllableSelect", "TaskINodeSkillableSkillMovePrepare Activate",
+              (Names{"ActionINodeControllableSelect Aldren", "TaskINodeSkillableSkillMovePrepare Activate",
                      "TaskINodeSkillableSkillMovePrepare", "TaskUIControl InputContextControlUnit Activate",
                      "TaskUIControl InputContextControlUnit", "TaskUIControl InputContextControlSkill Activate",
                      "TaskUIControl InputContextControlSkill", "TaskINodeControllableUiSkillCore Activate",
@@ -226,7 +226,7 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     Tick(3);
 
     EXPECT_EQ(Notes(kLayerTasks),
-              (Names{"ActionINodeControllableUnSelect", "TaskINodeSkillableSkillMovePrepare Deactivate",
+              (Names{"ActionINodeControllableUnSelect Aldren", "TaskINodeSkillableSkillMovePrepare Deactivate",
                      "TaskUIControl InputContextControlUnit Deactivate", "TaskUIControl InputContextControlSkill Deactivate",
                      "TaskINodeControllableUiSkillCore Deactivate", "TaskUIEndTurn Deactivate",
                      "TaskUICanticle Deactivate", "PlainTask"}));

@@ -216,6 +216,8 @@ TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRu
     BlackboxManager::SetCamera(rig);
     BlackboxManager::ActiveCamera();
     const glm::vec3 centre = commander->GetCenterPosition();
+    // The pass stops at its end check, so that no control layer plays the queue meanwhile.
+    TaskBattleCheckEnd::standInIsEnd = true;
     for (float away : {3.0f, 1.5f}) {
         SCOPED_TRACE(testing::Message() << "rig " << away << " away");
         StandInCalls::Clear();
@@ -224,7 +226,7 @@ TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRu
         transform.SetPosition(start);
         Run(std::make_shared<TaskINodeControllableFocus>(commander, true));
         EXPECT_TRUE(QueuedHas("StepCameraCenter"));
-        EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd false"});
+        EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd true"});
         bool offWhileMoving = true;
         for (int frame = 0; frame < 30 && !NothingQueued(); ++frame) {
             PlayTimeline();
@@ -337,16 +339,20 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
     const Notes kept{"TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect", "TaskINodeControllable", "ActionINodeControllable"};
 
     RunControl(commander);
-    EXPECT_EQ(Kept(kept), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect Fallen lord",
-                                 "TaskINodeTacticalPointTryCollect Second fallen lord", "TaskINodeTacticalPointTryCollect Fallen Sethnar",
-                                 "TaskINodeTacticalPointTryCollect Full store", "TaskINodeTacticalPointTryCollect Second store", "TaskINodeControllableControlMe"}));
-    EXPECT_TRUE(QueuedHas("StepUICognitionPointsUpdate"));
+    EXPECT_EQ(Kept({"TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect"}),
+              (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect Fallen lord",
+                     "TaskINodeTacticalPointTryCollect Second fallen lord", "TaskINodeTacticalPointTryCollect Fallen Sethnar",
+                     "TaskINodeTacticalPointTryCollect Full store", "TaskINodeTacticalPointTryCollect Second store"}));
+    EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlMe"), std::string::npos)
+        << BlackboxManager::LogTasks();
+    // The control layer plays the queue while it waits a frame: the gauge step has played by now.
     PlayTimeline();
     EXPECT_EQ(Kept({"StepUICognitionPointsUpdate"}), Notes{"StepUICognitionPointsUpdate Side Cindral"});
 
     StandInCalls::Clear();
     RunControl(warrior);
-    EXPECT_EQ(Kept(kept), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "ActionINodeControllableSelect Warrior"}));
+    EXPECT_EQ(Kept({"TaskQuickMetalReset", "ActionINodeControllableSelect"}),
+              (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "ActionINodeControllableSelect Warrior"}));
     EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlAi"), std::string::npos)
         << BlackboxManager::LogTasks();
     StandInCalls::Clear();
@@ -400,7 +406,8 @@ TEST_F(ControlPassTest, AWeaponSpiritSwitchesItsSkillBothWays)
 // Expected: nothing before the timeline is empty; then the turn-end action and the end of entry.
 TEST_F(ControlPassTest, EndTurnWaitsForAnEmptyTimelineThenEndsTheTurnAndTheEntry)
 {
-    Run(std::make_shared<TaskINodeControllableFocus>(commander, false));
+    // The enemy's pass ends on its AI control with the cognition step still queued.
+    Run(std::make_shared<TaskINodeControllableFocus>(warrior, false));
     ASSERT_FALSE(NothingQueued()) << "the cognition step is queued";
     StandInCalls::Clear();
     int waitedFrames = 0;

@@ -53,6 +53,8 @@ protected:
 TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 {
     const std::string popup = "TaskTutorialPopup Story/TutoBattleNoMoreActions";
+    // A fresh control pass opens on its end-of-battle check.
+    const std::string pass = "TaskBattleCheckEnd false";
     struct Row {
         const char* what;
         bool enemy;
@@ -66,10 +68,10 @@ TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
     const std::vector<Row> rows{
         {"an enemy unit", true, false, false, false, false, false, {}},
         {"no owner", false, true, false, false, false, false, {}},
-        {"skills left", false, false, false, true, false, false, {"TaskINodeControllableControl"}},
-        {"nothing left", false, false, false, false, false, false, {popup, "TaskINodeControllableControl"}},
-        {"nothing left, tutorial ended", false, false, true, false, false, false, {"TaskINodeControllableControl"}},
-        {"nothing left, no save", false, false, false, false, false, true, {"TaskINodeControllableControl"}},
+        {"skills left", false, false, false, true, false, false, {pass}},
+        {"nothing left", false, false, false, false, false, false, {popup, pass}},
+        {"nothing left, tutorial ended", false, false, true, false, false, false, {pass}},
+        {"nothing left, no save", false, false, false, false, false, true, {pass}},
         {"died during its skill", false, false, false, false, true, false, {"TaskBattleTurnEntityExecuteEnd"}},
     };
     for (const Row& row : rows) {
@@ -90,7 +92,7 @@ TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 
         ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableSkillEnd>(row.noUnit ? nullptr : unit, strike)));
 
-        EXPECT_EQ(Notes({"TaskTutorialPopup", "TaskINodeControllableControl", "TaskBattleTurnEntityExecuteEnd"}), row.notes);
+        EXPECT_EQ(Notes({"TaskTutorialPopup", "TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteEnd"}), row.notes);
         const bool shown = !row.notes.empty() && row.notes.front() == popup;
         EXPECT_EQ(tutorial->isEnded, row.tutorialEnded || shown);
     }

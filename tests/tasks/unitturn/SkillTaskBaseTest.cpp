@@ -170,7 +170,9 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         EXPECT_EQ(item->GetDefaultData().nbUseInTurn, row.itemUses);
         const bool actionSkill = std::find(row.notes.begin(), row.notes.end(), "ActionINodeControllableActionDo") != row.notes.end();
         EXPECT_EQ(unit->Record().nbActionThisTurn, actionsBefore + (actionSkill ? 1 : 0));
-        if (charge) EXPECT_EQ(charge->IsActive(), row.charged);
+        if (charge) {
+            EXPECT_EQ(charge->IsActive(), row.charged);
+        }
         for (const auto& buff : unit->GetBuffs().Gets()) {
             if (buff) unit->GetBuffs().Remove(buff, buff->instanceNumber);
         }
