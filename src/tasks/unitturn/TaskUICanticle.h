@@ -1,29 +1,14 @@
 #pragma once
 
-#include "blackbox/ITaskSubMultiple.h"
-#include "blackbox/TaskItem.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeControllable;
-}
+#include "tasks/unitturn/TaskUIStandIn.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
 // The prayer-power button of a unit's turn.
-// Here: a UI sub-task that notes its calls ("TaskUICanticle", " Activate", " Deactivate"); its rules
-// come with the turn interface work.
-class TaskUICanticle : public Blackbox::Tasks::TaskItem<Entities::INodeControllable*>, public Blackbox::Tasks::ITaskSubMultiple {
+// Here: it notes its calls; its rules come with the turn interface work.
+class TaskUICanticle : public TaskUIStandIn {
 public:
-    explicit TaskUICanticle(Entities::INodeControllable* unit) : TaskItem(unit) {}
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
-    Blackbox::Tasks::TaskConfig::SUBTASK_TYPE GetSubTaskType() const override
-    {
-        return Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::UI;
-    }
-    void Activate() override;
-    void Deactivate() override;
+    explicit TaskUICanticle(Entities::INodeControllable* unit) : TaskUIStandIn(unit, "TaskUICanticle") {}
 };
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks
