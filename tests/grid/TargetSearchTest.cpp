@@ -1182,6 +1182,27 @@ std::shared_ptr<Data::Skill> PiercingJavelin(DefinitionFolder& folder)
     return folder.registry.FindByName<Data::Skill>("Piercing Javelin");
 }
 
+struct Javelins {
+    std::shared_ptr<Data::SkillInstance> javelin;
+    std::shared_ptr<Data::SkillInstance> piercing;
+};
+
+// The archer learns the sample javelin and the piercing one, both enabled; none when either
+// asset is missing.
+Javelins LearnJavelins(NodeVexilWarrior& archer, const std::shared_ptr<Data::Skill>& javelinAsset, DefinitionFolder& folder)
+{
+    const auto piercingAsset = PiercingJavelin(folder);
+    if (!javelinAsset || !piercingAsset) return {};
+    Javelins learnt{std::make_shared<Data::SkillInstance>(javelinAsset, false),
+                    std::make_shared<Data::SkillInstance>(piercingAsset, false)};
+    for (const auto& skill : {learnt.javelin, learnt.piercing}) {
+        skill->Initialize(nullptr, &archer);
+        archer.GetSkills().Add(skill);
+        archer.GetSkills().Enable(skill);
+    }
+    return learnt;
+}
+
 // What is tested: when the melee lock holds, and what a locked search gives.
 // Actions: an archer holding a javelin, touched by two living enemies, searches with cells in
 // each configuration. End state: locked only with the lock on, an origin cell and a skill under
@@ -1195,15 +1216,8 @@ TEST_F(TargetSearchTest, TheMeleeLockNeedsAnOriginCellAndASkillUnderTheMeleeRule
     NodeVexilWarrior* far = Warrior("Far", 1, 5, vexil);
     Trap(1, 4);
     DefinitionFolder folder;
-    const auto piercingAsset = PiercingJavelin(folder);
-    ASSERT_NE(piercingAsset, nullptr) << (folder.result.errors.empty() ? "" : folder.result.errors.front());
-    auto javelin = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
-    auto piercing = std::make_shared<Data::SkillInstance>(piercingAsset, false);
-    for (const auto& skill : {javelin, piercing}) {
-        skill->Initialize(nullptr, archer);
-        archer->GetSkills().Add(skill);
-        archer->GetSkills().Enable(skill);
-    }
+    const auto [javelin, piercing] = LearnJavelins(*archer, content.Named<Data::Skill>("Warrior Javelin"), folder);
+    ASSERT_TRUE(javelin && piercing) << (folder.result.errors.empty() ? "" : folder.result.errors.front());
     const auto ruleOf = [](Data::ISkill* skill) {
         auto skillRule = std::make_shared<SkillRuleWithArea>();
         skillRule->SetSkill(skill);
@@ -1285,15 +1299,8 @@ TEST_F(TargetSearchTest, ARangedAttackLeavesOutItsOutlineEvenUnderAFoundTarget)
     NodeVexilWarrior* fallen = Warrior("Fallen", 2, 2, vexil);
     Kill(*fallen);
     DefinitionFolder folder;
-    const auto piercingAsset = PiercingJavelin(folder);
-    ASSERT_NE(piercingAsset, nullptr) << (folder.result.errors.empty() ? "" : folder.result.errors.front());
-    auto javelin = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Warrior Javelin"), false);
-    auto piercing = std::make_shared<Data::SkillInstance>(piercingAsset, false);
-    for (const auto& skill : {javelin, piercing}) {
-        skill->Initialize(nullptr, archer);
-        archer->GetSkills().Add(skill);
-        archer->GetSkills().Enable(skill);
-    }
+    const auto [javelin, piercing] = LearnJavelins(*archer, content.Named<Data::Skill>("Warrior Javelin"), folder);
+    ASSERT_TRUE(javelin && piercing) << (folder.result.errors.empty() ? "" : folder.result.errors.front());
     const auto outline = {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1},
                           std::pair{2, 1},  std::pair{0, 2}, std::pair{1, 2}, std::pair{2, 2}};
     for (const auto& [skill, kept] : {std::pair{javelin.get(), false}, std::pair{piercing.get(), true}}) {
