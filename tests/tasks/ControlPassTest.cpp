@@ -14,6 +14,9 @@
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "data/SkillBehaviourVessant.h"
+#include "data/SkillInstance.h"
+#include "entities/Drudge.h"
+#include "entities/DrudgeDataBase.h"
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
@@ -25,10 +28,13 @@
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsData.h"
+#include "entities/StoryLibrary.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleCheckEnd.h"
 #include "tasks/battle/TaskCameraControl.h"
@@ -40,6 +46,7 @@
 #include "tasks/unitturn/TaskINodeControllableControlAi.h"
 #include "tasks/unitturn/TaskINodeControllableEndTurn.h"
 #include "tasks/unitturn/TaskINodeControllableFocus.h"
+#include "ui/StoryDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -420,5 +427,76 @@ TEST_F(ControlPassTest, EndTurnWaitsForAnEmptyTimelineThenEndsTheTurnAndTheEntry
     EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}),
               (Notes{"ActionINodeControllableTurnEnd Aldren", "TaskBattleTurnEntityExecuteEnd"}));
 }
+
+// The begin-of-turn tutorials after the commander's, one row per situation: the unit that takes
+// control, the cell of the enemy warrior, the skill the unit holds, the side's cognition points
+// and the popups the pass shows.
+struct BeginTurnCase {
+    const char* name;
+    bool troop;     // a drudge of the player's side on (10, 7) instead of the commander on (10, 5)
+    int warriorX;   // on row 5: 11 stands next to the commander, 14 out of its reach
+    const char* skill;
+    int points;
+    Notes popups;
+};
+
+class ControlPassTutorialTest : public ControlPassTest, public testing::WithParamInterface<BeginTurnCase> {
+protected:
+    void TearDown() override
+    {
+        Cindral::Saves::SaveManager::Unload();
+        ControlPassTest::TearDown();
+    }
+};
+
+// What is tested: the troop, melee-aggro and cognition tutorials show in their situations only.
+// Actions: with the sample story dialogs and a campaign whose tutorials are all open, give the
+// unit the row's skill, set the points, place the warrior and pass the unit.
+// Expected: the row's popups in order; a ranged skill held in melee is not usable, so it never
+// prompts the cognition tutorial.
+TEST_P(ControlPassTutorialTest, TheBeginTurnTutorialsShowInTheirSituations)
+{
+    const BeginTurnCase& row = GetParam();
+    auto* library = scene->CreateGameObject("StoryLibrary")->AddComponent<Entities::StoryLibrary>();
+    for (auto [field, name] : {std::pair{&Entities::StoryLibrary::tutoBattleBeginTurnTroop, "TutoBattleBeginTurnTroop"},
+                               std::pair{&Entities::StoryLibrary::tutoBattleAggroInMelee, "TutoBattleAggroInMelee"},
+                               std::pair{&Entities::StoryLibrary::tutoBattleBeginTurnCanUseSkillCognition,
+                                         "TutoBattleBeginTurnCanUseSkillCognition"}}) {
+        library->*field = content.Named<Cindral::UI::StoryDialog>(std::string("StoryDialog_") + name);
+        ASSERT_NE(library->*field, nullptr) << name;
+    }
+    auto campaign = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
+    Cindral::Saves::SaveManager::Set(campaign);
+
+    Entities::INodeControllable* unit = commander;
+    if (row.troop) {
+        unit = Spawn<Entities::Drudge>(content.Named<Entities::DrudgeDataBase>("Troop_Drudge"), "Drudge", 10, 7, cindral);
+        ASSERT_NE(unit, nullptr);
+    }
+    if (row.skill) {
+        auto skill = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>(row.skill), false);
+        skill->Initialize(nullptr, unit);
+        unit->GetSkills().Add(skill);
+        unit->GetSkills().Enable(skill);
+    }
+    side->GetNodePlayerData()->tacticalPoint = row.points;
+    Place(*warrior, row.warriorX, 5);
+    StandInCalls::Clear();
+
+    RunControl(unit);
+    EXPECT_EQ(Kept({"TaskTutorialPopup"}), row.popups);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ControlPassTutorialTest,
+    testing::Values(
+        BeginTurnCase{"Troop", true, 14, nullptr, 0, {"TaskTutorialPopup Story/TutoBattleBeginTurnTroop"}},
+        BeginTurnCase{"RangedSkillInMelee", false, 11, "Sample Shot", 3, {"TaskTutorialPopup Story/TutoBattleAggroInMelee"}},
+        BeginTurnCase{"MeleeSkillInMelee", false, 11, "Sample Strike", 3, {}},
+        BeginTurnCase{"RangedSkillOutOfMelee", false, 14, "Sample Shot", 3,
+                      {"TaskTutorialPopup Story/TutoBattleBeginTurnCanUseSkillCognition"}},
+        BeginTurnCase{"CostlySkillWithoutPoints", false, 14, "Sample Shot", 0, {}},
+        BeginTurnCase{"FreeSkillWithPoints", false, 14, "Sample Strike", 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "blackbox/StepInputContext.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTacticalPointCost.h"
-#include "data/SkillBehaviourType.h"
 #include "data/SkillContainer.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
@@ -246,17 +245,12 @@ Brasswick::Engine::Routine TaskINodeControllableControlMe::BeginTurnTutorials()
         auto dialog = library->tutoBattleBeginTurnTroop;
         co_yield popup(dialog, StoryState(&Story::tutoBattleBeginTurnTroop));
     }
+    // The melee query finds nobody for a unit without an enabled ranged skill, so a hit means
+    // a ranged unit held in melee.
     if (INodeExtensions::IsCindral(item) && library &&
         !::Cindral::Config::SearchINodeControllableFactory::GetMeleeAggro(item, item->GetGridNode()).empty()) {
-        bool ranged = false;
-        for (const auto& skill : item->GetSkills().GetEnabledSkills()) {
-            const Data::SkillBehaviourType* types = skill ? skill->GetBehaviourType() : nullptr;
-            if (types && types->Is(Data::SkillBehaviourType::TYPE::ATTACK_RANGE)) ranged = true;
-        }
-        if (ranged) {
-            auto dialog = library->tutoBattleAggroInMelee;
-            co_yield popup(dialog, StoryState(&Story::tutoBattleAggroInMelee));
-        }
+        auto dialog = library->tutoBattleAggroInMelee;
+        co_yield popup(dialog, StoryState(&Story::tutoBattleAggroInMelee));
     }
 
     Story::TutorialStatePtr cognition = StoryState(&Story::tutoBattleBeginTurnCanUseSkillCognition);

@@ -49,7 +49,8 @@ protected:
 
 // What is tested: where the end of a skill sends its owner, and when it shows the no-more-actions tutorial.
 // Actions: end a skill for each row's owner, tutorial state, remaining actions, life and save.
-// Expected: the popup (marked ended) only for a living player unit with nothing left, then a control pass or the entry's end.
+// Expected: the popup (marked ended) only for a living player unit with nothing left, a move
+// with more than one cell to walk counting as something, then a control pass or the entry's end.
 TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 {
     const std::string popup = "TaskTutorialPopup Story/TutoBattleNoMoreActions";
@@ -63,16 +64,19 @@ TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
         bool actionsLeft;
         bool dies;
         bool noSave;
+        float moveUsed;  // the walked cells of a move left enabled; below 0: no move
         std::vector<std::string> notes;
     };
     const std::vector<Row> rows{
-        {"an enemy unit", true, false, false, false, false, false, {}},
-        {"no owner", false, true, false, false, false, false, {}},
-        {"skills left", false, false, false, true, false, false, {pass}},
-        {"nothing left", false, false, false, false, false, false, {popup, pass}},
-        {"nothing left, tutorial ended", false, false, true, false, false, false, {pass}},
-        {"nothing left, no save", false, false, false, false, false, true, {pass}},
-        {"died during its skill", false, false, false, false, true, false, {"TaskBattleTurnEntityExecuteEnd"}},
+        {"an enemy unit", true, false, false, false, false, false, -1, {}},
+        {"no owner", false, true, false, false, false, false, -1, {}},
+        {"skills left", false, false, false, true, false, false, -1, {pass}},
+        {"nothing left", false, false, false, false, false, false, -1, {popup, pass}},
+        {"only cells to walk left", false, false, false, false, false, false, 2.5f, {pass}},
+        {"the move walked out", false, false, false, false, false, false, 3.5f, {popup, pass}},
+        {"nothing left, tutorial ended", false, false, true, false, false, false, -1, {pass}},
+        {"nothing left, no save", false, false, false, false, false, true, -1, {pass}},
+        {"died during its skill", false, false, false, false, true, false, -1, {"TaskBattleTurnEntityExecuteEnd"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -86,13 +90,14 @@ TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
         Data::ISkill* strike = Give(*unit, "Sample Strike");
         tutorial->isEnded = row.tutorialEnded;
         if (!row.actionsLeft) NothingLeft(*unit);
+        if (row.moveUsed >= 0) Give(*unit, "Stride")->GetData()->nbUse = row.moveUsed;
         if (row.dies) unit->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
         if (row.noSave) SaveManager::Unload();
         StandInCalls::Clear();
 
         ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableSkillEnd>(row.noUnit ? nullptr : unit, strike)));
 
-        EXPECT_EQ(Notes({"TaskTutorialPopup", "TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteEnd"}), row.notes);
+        EXPECT_EQ(Notes({popup, "TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteEnd"}), row.notes);
         const bool shown = !row.notes.empty() && row.notes.front() == popup;
         EXPECT_EQ(tutorial->isEnded, row.tutorialEnded || shown);
     }
