@@ -1,4 +1,5 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
+#include "helpers/QueryStandIns.h"
 
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
@@ -12,6 +13,7 @@
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillActive.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillDeactive.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +201,28 @@ TEST_F(SkillTaskBaseTest, SecondBaseAttackOfTheTurnPaysInFull)
     EXPECT_EQ(flurry->GetData()->nbUseTotal, 1);
     EXPECT_EQ(item->GetDefaultData().nbUseInTurn, 1);
     EXPECT_EQ(drudge->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 3);
+}
+
+// What is tested: a skill of an owner that is no unit, holds no buffs and has no side.
+// Actions: switch the rally cry (owner buffs, an ACTION skill costing 2) on and off for a
+// turret, execute it and end it.
+// Expected: no buff task, no action-do, no spending (nobody to pay), the use still counted and
+// the refresh queued; the end sends the turret nowhere; nothing faults.
+TEST_F(SkillTaskBaseTest, AnOwnerThatIsNoUnitWithoutBuffsOrSideSkipsWhatNeedsThem)
+{
+    auto* turret = scene->CreateGameObject("Turret")->AddComponent<QueryTests::Turret>();
+    Data::ISkill* rally = Give(*turret, "Sample Rally Cry");
+    ASSERT_NE(rally, nullptr);
+    StandInCalls::Clear();
+
+    ASSERT_TRUE(Run(std::make_shared<SwitchOn>(turret, rally)));
+    ASSERT_TRUE(Run(std::make_shared<SwitchOff>(turret, rally)));
+    ASSERT_TRUE(Run(std::make_shared<SampleExecution>(turret, rally)));
+    ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(turret, rally)));
+
+    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUITurnEntitiesRefresh", "TaskBattle", "TaskTutorialPopup"}),
+              (std::vector<std::string>{"ActionINodeSkillableUse 1.000000 1 1", "StepUITurnEntitiesRefresh"}));
+    EXPECT_EQ(rally->GetData()->nbUseInTurn, 1);
 }
 
 } // namespace
