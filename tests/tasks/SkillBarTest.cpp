@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/battle/TurnEntityControllable.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
@@ -73,18 +74,30 @@ TEST_F(SkillBarTest, TheBarWiresBothContextsAndAPassLeavesNoRingOrHandlerBehind)
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
 }
 
-// What is tested: a suspension of the bar destroys its rings and its return takes new ones.
-// Actions: run a pass; suspend the UI sub-tasks, play; resume them, play.
-// Expected: suspended: no ring left, no handler; back: two new inactive rings, handlers once.
-TEST_F(SkillBarTest, ASuspendedBarTakesNewRingsWhenItComesBack)
+// What is tested: a suspension of the bar undoes its hover and destroys its rings, and its
+// return takes new ones.
+// Actions: run a pass; point at the warrior's turn entry; suspend the UI sub-tasks, play;
+// resume them, play.
+// Expected: suspended: the panel and hold display hidden, the hover undone on the live rings,
+// then no ring left and no handler; back: two new inactive rings, handlers once.
+TEST_F(SkillBarTest, ASuspendedBarUnhoversDestroysItsRingsAndTakesNewOnesWhenItComesBack)
 {
     const auto bar = Control();
     ASSERT_NE(bar, nullptr);
     VFX* oldRed = bar->GetVfxTurnEntityHoverRed();
     ASSERT_NE(oldRed, nullptr);
+    Cindral::Dungeon::Battle::TurnEntityControllable warriorEntry(warrior);
+    Action()->OnTimelineTurnEntityPointerEnter.Invoke(&warriorEntry);
+    Frame(2);
+    StandInCalls::Clear();
     using SUBTASK_TYPE = Cindral::Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE;
     BlackboxManager::Deactivate(SUBTASK_TYPE::UI);
     Frame(2);
+    EXPECT_THAT(Notes({"StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide", "StepHUD"}),
+                ElementsAre("StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide highlightGridNodeRed",
+                            "StepGameObjectHide highlightGridNodeBlue", "StepHUDINodeDestroyableHealthHide Warrior",
+                            "StepHUDINodeTextInfoForceHide Warrior"));
+    EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), nullptr);
     EXPECT_TRUE(Rings().empty());
     EXPECT_EQ(Action()->OnBtnSkillPrepareClicked.Count(), 0u);
 
