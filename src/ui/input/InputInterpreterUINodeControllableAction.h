@@ -15,8 +15,8 @@ namespace Cindral::Dungeon::UI {
 // The action bar of a unit's turn: the skill buttons (pointer over, a click that starts aiming
 // with the button's interactable state, a click that executes with whether an aim is being
 // confirmed), the skill hotkeys by bar index (0 to 9), the cancel input and the pointer over
-// the turn-order strip. Its bindings and the buttons that raise it come with the battle
-// screen; until then the events are raised by their owners.
+// the turn-order strip. The skill buttons raise the clicks (IBtnEquipment); the key bindings
+// and the other widgets come with the battle screen, until then their owners raise the events.
 class InputInterpreterUINodeControllableAction : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<Battle::ITurnEntity*> OnTimelineTurnEntityPointerEnter;
