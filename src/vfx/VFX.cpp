@@ -24,4 +24,10 @@ void VFX::Play()
     ++plays;
 }
 
+void VFX::Destroy()
+{
+    OnVFXDestroyed.Invoke();
+    Brasswick::Engine::GameObject::Destroy(GetGameObject());
+}
+
 } // namespace Cindral::Dungeon::Effects

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Delegates/Event.h"
 #include "platform/scene/Component.h"
 
 #include <glm/vec3.hpp>
@@ -13,6 +14,10 @@ public:
     // At the position (world or local), facing the direction when it is not zero.
     void SetPosition(glm::vec3 position, glm::vec3 direction, bool worldSpace);
     virtual void Play();
+    // Raises OnVFXDestroyed, then destroys the effect's scene object.
+    void Destroy();
+
+    Brasswick::Delegates::Event<> OnVFXDestroyed;
 
     bool IsPlaying() const { return playing; }
     int PlayCount() const { return plays; }

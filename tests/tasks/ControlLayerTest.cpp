@@ -183,8 +183,7 @@ protected:
     Cindral::Dungeon::Battle::TurnManager* turns = nullptr;
 };
 
-const Names kLayerTasks = {"ActionINodeControllable", "TaskINodeSkillableSkillMovePrepare", "TaskUI",
-                           "TaskINodeControllableUiSkillCore", "PlainTask"};
+const Names kLayerTasks = {"ActionINodeControllable", "TaskINodeSkillableSkillMovePrepare", "TaskUI", "PlainTask"};
 const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", "StepUIBtnTurnEnd"};
 
 // What is tested: a control layer builds the turn's sub-tasks, contexts and panels, and a fresh
@@ -201,11 +200,11 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
               (Names{"ActionINodeControllableSelect Aldren", "TaskINodeSkillableSkillMovePrepare Activate",
                      "TaskINodeSkillableSkillMovePrepare", "TaskUIControl InputContextControlUnit Activate",
                      "TaskUIControl InputContextControlUnit", "TaskUIControl InputContextControlSkill Activate",
-                     "TaskUIControl InputContextControlSkill", "TaskINodeControllableUiSkillCore Activate",
-                     "TaskINodeControllableUiSkillCore", "TaskUIEndTurn Activate", "TaskUIEndTurn",
+                     "TaskUIControl InputContextControlSkill", "TaskUIEndTurn Activate", "TaskUIEndTurn",
                      "TaskUICanticle Activate", "TaskUICanticle"}));
     EXPECT_EQ(Notes(kPanelSteps),
-              (Names{"StepUISkillsShow", "StepUIControlShow", "StepUICharactersEnable", "StepUISkillsEnable"}));
+              (Names{"StepUISkillsShow", "StepUIControlShow", "StepUICharactersEnable", "StepUISkillsEnable",
+                     "StepUISkillsRefreshSkills"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsActive()) << "the overlay waits suspended";
@@ -228,10 +227,10 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_EQ(Notes(kLayerTasks),
               (Names{"ActionINodeControllableUnSelect Aldren", "TaskINodeSkillableSkillMovePrepare Deactivate",
                      "TaskUIControl InputContextControlUnit Deactivate", "TaskUIControl InputContextControlSkill Deactivate",
-                     "TaskINodeControllableUiSkillCore Deactivate", "TaskUIEndTurn Deactivate",
+                     "TaskUIEndTurn Deactivate",
                      "TaskUICanticle Deactivate", "PlainTask"}));
     EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsHide 0.5", "StepUICharactersDisable", "StepUISkillsDisable",
-                                         "StepUIBtnTurnEndDisable"}));
+                                         "StepUIBtnTurnEndDisable", "StepUIBtnTurnEndHoldStop"}));
     EXPECT_TRUE(BlackboxManager::GetDeactiveSubTasks().empty()) << "the suspended overlay is dropped";
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskINodeSkillableSkillMovePrepare>(true), nullptr);
     EXPECT_EQ(Overlay(), nullptr);

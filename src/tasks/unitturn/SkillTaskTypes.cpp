@@ -6,6 +6,12 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectPrepare.h"
 // Unit control layer
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
+// Skill bar: the attack aiming kinds
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
+#include "tasks/attacks/TaskSkillAttackLineThroughtTargetsPrepare.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaPrepare.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -16,7 +22,13 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      TaskINodeSkillableSkillCanticleSelectExecute,
                                                      Attacks::Tasks::TaskSkillAttackSingleTargetExecute,
                                                      // Unit control layer
-                                                     TaskINodeSkillableSkillMovePrepare>("SkillTaskTypes");
+                                                     TaskINodeSkillableSkillMovePrepare,
+                                                     // Skill bar: the attack aiming kinds
+                                                     Attacks::Tasks::TaskSkillAttackSingleTargetPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackSingleTargetCircleAreaPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackLineThroughtTargetsPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetsPrepare>("SkillTaskTypes");
     return table;
 }
 

@@ -45,6 +45,10 @@ public:
     // the raw touch cancel, heard like any other cancel input of skill control.
     void Cancel();
 
+    // The skill's information panel, unless the task refuses it; the skill bar shows it again
+    // when the pointer leaves another skill.
+    void ShowInfo();
+
     // Set once the aiming routine has passed its first frame; a later activation is a return.
     bool IsPrepared() const { return isPrepared; }
 
@@ -61,7 +65,6 @@ protected:
     void DeactiveLumivell();
     void ShowVessant();
     void HideVessant();
-    void ShowInfo();
 
     bool isPrepared = false;
 

@@ -3,17 +3,19 @@
 #include "framework/input/InputContext.h"
 #include "ui/input/InputInterpreterUI.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
+#include "ui/input/InputInterpreterUINodeControllableAction.h"
 
 namespace Cindral::Dungeon::UI {
 
-// The mission's input during aiming a skill: the menu input and the touch buttons; the rest
-// comes with the mission's screens.
+// The mission's input during aiming a skill: the menu input, the touch buttons and the action
+// bar; the rest comes with the mission's screens.
 class InputContextControlSkill final : public Brasswick::Input::InputContext {
 protected:
     void SetupInterpreters() override
     {
         AddInterpreter<InputInterpreterUI>();
         AddInterpreter<InputInterpreterUIBtnTouch>();
+        AddInterpreter<InputInterpreterUINodeControllableAction>();
     }
 };
 

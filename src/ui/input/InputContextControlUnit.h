@@ -3,17 +3,19 @@
 #include "framework/input/InputContext.h"
 #include "ui/input/InputInterpreterToogleLumivell.h"
 #include "ui/input/InputInterpreterUI.h"
+#include "ui/input/InputInterpreterUINodeControllableAction.h"
 
 namespace Cindral::Dungeon::UI {
 
 // The mission's input during a unit's turn in battle.
-// The overlay key and the menu input; the rest comes with the mission's screens.
+// The overlay key, the menu input and the action bar; the rest comes with the mission's screens.
 class InputContextControlUnit final : public Brasswick::Input::InputContext {
 protected:
     void SetupInterpreters() override
     {
         AddInterpreter<InputInterpreterToogleLumivell>();
         AddInterpreter<InputInterpreterUI>();
+        AddInterpreter<InputInterpreterUINodeControllableAction>();
     }
 };
 

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "../blackbox/GameEffectFixture.h"
+#include "support/StandInNotes.h"
+
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/BlackboxRoutine.h"
+#include "blackbox/StandInCalls.h"
+#include "blackbox/Timeline.h"
+#include "data/Skill.h"
+#include "data/SkillContainer.h"
+#include "data/SkillInstance.h"
+#include "entities/Forgewright.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/NodeVexilWarrior.h"
+#include "framework/GameSystems/Contexts/GameContextNone.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/GameContextTemporary.h"
+#include "framework/Libraries/VFXLibrary.h"
+#include "framework/input/InputManager.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/render/Camera.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "tasks/battle/TaskBattleCheckEnd.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/unitturn/TaskINodeControllableControl.h"
+#include "tasks/unitturn/TaskINodeControllableControlMe.h"
+#include "tasks/unitturn/TaskINodeControllableUiSkillCore.h"
+#include "ui/GameContextBattleControlMe.h"
+#include "ui/GameContextBattleControlSkill.h"
+#include "ui/GameContextBattleControlSkillUse.h"
+#include "ui/input/ControllerManager.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputContextControlSkill.h"
+#include "ui/input/InputContextControlUnit.h"
+#include "ui/input/InputInterpreterUINodeControllableAction.h"
+#include "ui/input/InputProviderComputer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SkillBarTests {
+
+namespace Entities = Cindral::Dungeon::Entities;
+namespace Data = Cindral::Dungeon::Data;
+using Brasswick::Engine::AudioCall;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Brasswick::Input::InputManager;
+using Cindral::Dungeon::Blackbox::BlackboxManager;
+using Cindral::Dungeon::Blackbox::StandInCalls;
+using Cindral::Dungeon::UI::InputInterpreterUINodeControllableAction;
+using Cindral::Dungeon::UnitTurn::Tasks::TaskINodeControllableControlMe;
+using Cindral::Dungeon::UnitTurn::Tasks::TaskINodeControllableUiSkillCore;
+using Names = std::vector<std::string>;
+
+// The sample battle under the player's control: the commander Aldren of the sample content on
+// walking cell (10, 5) with 5 cognition points on its side, an enemy warrior on (14, 5), the
+// mission's input and game contexts, the shipped sound table with the recording backend, the
+// effect library's two hover rings, and Aldren's entry as the current turn. The task manager's
+// frame (its timeline, then its routine stack) is played by Frame.
+class SkillBarFixture : public GameEffectFixture {
+protected:
+    void SetUp() override
+    {
+        GameEffectFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Brasswick::Engine::LocalizationManager::Reset();
+        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "skillbar");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        app->Audio().LoadTable();
+        scene->CreateGameObject("MainCamera")->AddComponent<Brasswick::Engine::Camera>()->isMain = true;
+
+        contexts = content.Named<GameContextSystem>("GameContextSystem");
+        ASSERT_NE(contexts, nullptr);
+        contexts->SetupInstance();
+        GameContextSystem::Load();
+        InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                 std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+
+        auto* library = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
+        library->highlightGridNodeRed = "Effects/VFX/highlightGridNodeRed";
+        library->highlightGridNodeBlue = "Effects/VFX/highlightGridNodeBlue";
+
+        side = scene->CreateGameObject("Side Cindral")->AddComponent<Entities::NodePlayer>();
+        side->GetNodePlayerData()->player = cindral;
+        side->GetNodePlayerData()->tacticalPoint = 5;
+        Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
+        auto aldren = content.Named<Entities::ForgewrightDataBase>("Forgewright_Aldren");
+        ASSERT_NE(aldren, nullptr);
+        commander = dynamic_cast<Entities::NodeForgewright*>(Spawn<Entities::Forgewright>(aldren, "Aldren", 10, 5, cindral));
+        warrior = Warrior("Warrior", 14, 5);
+        ASSERT_TRUE(commander && warrior);
+        turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityControllable>(commander));
+        Cindral::Dungeon::Battle::Tasks::TaskBattleCheckEnd::standInIsEnd = false;
+        Cindral::Dungeon::UI::ControllerManager::SetControllerType(Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        Recorder().Clear();
+        StandInCalls::Clear();
+        log.entries.clear();
+    }
+
+    void TearDown() override
+    {
+        BlackboxManager::ClearBlackboxRoutine();
+        TaskINodeControllableUiSkillCore::lastPreparedSound.reset();
+        InputManager::Destroy();
+        Cindral::Dungeon::UI::GameContextBattleControlSkill::Instance()->SetInstance(nullptr);
+        Cindral::Dungeon::UI::GameContextBattleControlSkillUse::Instance()->SetInstance(nullptr);
+        if (auto* control = Cindral::Dungeon::UI::GameContextBattleControlMe::Instance()) control->SetInstance(nullptr);
+        Brasswick::GameSystems::Contexts::GameContextNone::Instance()->SetInstance(nullptr);
+        Brasswick::GameSystems::Contexts::GameContextTemporary::Instance()->SetInstance(nullptr);
+        GameContextSystem::SetInstance(nullptr);
+        Cindral::Dungeon::UI::ControllerManager::ResetForTests();
+        Cindral::Dungeon::Exploration::DungeonManager::players.clear();
+        Cindral::Dungeon::Battle::BattleManager::engine3D = nullptr;
+        skills.clear();
+        StandInCalls::Clear();
+        GameEffectFixture::TearDown();
+        Brasswick::Engine::LocalizationManager::Reset();
+    }
+
+    // One frame of the task manager: its timeline plays, then its routines move on.
+    void Frame(int frames = 1)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            app->Tick();
+            Timeline()->Update(1.0f / 30.0f);
+            BlackboxManager::GetRoutine()->Update();
+        }
+    }
+    // A control pass for the commander, run until its layer waits for the player, its steps
+    // played; the pass's skill bar.
+    std::shared_ptr<TaskINodeControllableUiSkillCore> Control()
+    {
+        BlackboxManager::StartBlackboxRoutine(
+            BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::UnitTurn::Tasks::TaskINodeControllableControl>(commander)));
+        Frame(6);
+        return Bar();
+    }
+    static std::shared_ptr<TaskINodeControllableUiSkillCore> Bar()
+    {
+        return BlackboxManager::GetSubTask<TaskINodeControllableUiSkillCore>(false);
+    }
+    static std::shared_ptr<TaskINodeControllableControlMe> Layer()
+    {
+        return std::dynamic_pointer_cast<TaskINodeControllableControlMe>(BlackboxManager::GetCurrentTask());
+    }
+    // The action bar's interpreter of a control context.
+    template <class TContext>
+    static InputInterpreterUINodeControllableAction* Action()
+    {
+        return InputManager::Get<TContext, InputInterpreterUINodeControllableAction>();
+    }
+    static InputInterpreterUINodeControllableAction* Action() { return Action<Cindral::Dungeon::UI::InputContextControlUnit>(); }
+
+    // A run-time skill of the content asset, in the commander's set and enabled.
+    Data::ISkill* Give(const std::string& name)
+    {
+        const auto asset = content.Named<Data::Skill>(name);
+        EXPECT_NE(asset, nullptr) << name;
+        if (!asset) return nullptr;
+        auto skill = std::make_shared<Data::SkillInstance>(asset, false);
+        skill->Initialize(nullptr, commander);
+        commander->Record().skills.Add(skill);
+        commander->Record().skills.Enable(skill);
+        skills.push_back(skill);
+        return skill.get();
+    }
+
+    Brasswick::Engine::RecordingAudioBackend& Recorder()
+    {
+        return dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
+    }
+    // The recorded sound calls of the kinds, as "Kind path".
+    Names Sounds(std::vector<AudioCall::Kind> kinds)
+    {
+        Names found;
+        for (const AudioCall& call : Recorder().Calls()) {
+            for (AudioCall::Kind kind : kinds) {
+                if (call.kind == kind) found.push_back(std::string(AudioCall::KindName(kind)) + " " + call.path);
+            }
+        }
+        return found;
+    }
+    static Names Notes(const Names& prefixes) { return StandInNotes::Notes(prefixes); }
+
+    std::shared_ptr<GameContextSystem> contexts;
+    Entities::NodePlayer* side = nullptr;
+    Entities::NodeForgewright* commander = nullptr;
+    Entities::NodeVexilWarrior* warrior = nullptr;
+    std::vector<std::shared_ptr<Data::ISkill>> skills;
+};
+
+} // namespace SkillBarTests

@@ -1,0 +1,199 @@
+#include "tasks/SkillBarFixture.h"
+
+#include "framework/camera/CameraContainer.h"
+#include "framework/rendering/Engine3D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "tasks/battle/TurnEntityEndTurn.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
+#include "ui/UIBtnEquipmentWeapon.h"
+#include "ui/UISkills.h"
+#include "vfx/VFX.h"
+
+#include <gmock/gmock.h>
+
+#include <glm/geometric.hpp>
+
+#include <functional>
+#include <string>
+
+namespace SkillBarTests {
+namespace {
+
+using ::testing::ElementsAre;
+using Cindral::Dungeon::Battle::TurnEntityControllable;
+using Cindral::Dungeon::UI::UIBtnEquipmentWeapon;
+using Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillPrepare;
+
+class SkillBarPointerTest : public SkillBarFixture {
+protected:
+    void PlayOut()
+    {
+        for (int frame = 0; frame < 60 && !NothingQueued(); ++frame) Frame();
+    }
+    // Clears the notes, runs the action, plays what it queued; the notes of the prefixes.
+    Names After(const std::function<void()>& action, const Names& prefixes)
+    {
+        StandInCalls::Clear();
+        action();
+        Frame();
+        PlayOut();
+        return Notes(prefixes);
+    }
+    void Aim(Data::ISkill* skill)
+    {
+        Action()->OnBtnSkillPrepareClicked.Invoke(skill, true);
+        Frame();
+        PlayOut();
+        ASSERT_NE(BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false), nullptr);
+    }
+    static std::string AimedSkill()
+    {
+        const auto aiming = BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false);
+        const Data::ISkill* skill = aiming ? aiming->GetSkill() : nullptr;
+        return skill && skill->GetRefSkill() ? skill->GetRefSkill()->name : std::string("none");
+    }
+};
+
+const Names kPanel = {"StepUISkillInfo", "StepUICognitionPointsPreview"};
+
+// What is tested: the pointer over a skill button previews the skill, and the aimed skill's use
+// prompt keeps its panel in place.
+// Actions: point at and leave none, the shot (cost 2) and the cone (no cost) with nothing aimed;
+// aim the shot, point at and leave the study (cost 1); aim the cone (use prompt), do it again.
+// Expected: nothing for none; the rollover and the cost on the side's gauges, then the hide and a
+// preview of 0; while the shot is aimed the exit shows its panel again; while the cone is aimed,
+// nothing at all.
+TEST_F(SkillBarPointerTest, PointingAtASkillPreviewsItUnlessTheAimedSkillHoldsItsPanel)
+{
+    Data::ISkill* shot = Give("Test Bar Shot");
+    Data::ISkill* cone = Give("Test Bar Cone");
+    Data::ISkill* study = Give("Test Bar Study");
+    Control();
+    InputInterpreterUINodeControllableAction* bar = Action();
+
+    EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(nullptr); bar->OnBtnSkillPointerExit.Invoke(nullptr); }, kPanel),
+                ElementsAre());
+    EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(shot); }, kPanel),
+                ElementsAre("StepUISkillInfoShow Test Bar Shot rollover", "StepUICognitionPointsPreview Side Cindral 2"));
+    EXPECT_THAT(After([&] { bar->OnBtnSkillPointerExit.Invoke(shot); }, kPanel),
+                ElementsAre("StepUISkillInfoHide", "StepUICognitionPointsPreview Side Cindral 0"));
+    EXPECT_THAT(After([&] { bar->OnBtnSkillPointerEnter.Invoke(cone); }, kPanel),
+                ElementsAre("StepUISkillInfoShow Test Bar Cone rollover"));
+
+    Aim(shot);
+    auto* aiming = Action<Cindral::Dungeon::UI::InputContextControlSkill>();
+    EXPECT_THAT(After([&] { aiming->OnBtnSkillPointerEnter.Invoke(study); }, kPanel),
+                ElementsAre("StepUISkillInfoShow Test Bar Study rollover", "StepUICognitionPointsPreview Side Cindral 1"));
+    EXPECT_THAT(After([&] { aiming->OnBtnSkillPointerExit.Invoke(study); }, kPanel),
+                ElementsAre("StepUISkillInfoHide", "StepUISkillInfoShow Test Bar Shot aimed",
+                            "StepUICognitionPointsPreview Side Cindral 0"));
+
+    Aim(cone);
+    ASSERT_EQ(AimedSkill(), "Test Bar Cone");
+    EXPECT_THAT(After([&] { aiming->OnBtnSkillPointerEnter.Invoke(study); aiming->OnBtnSkillPointerExit.Invoke(study); }, kPanel),
+                ElementsAre());
+}
+
+// What is tested: a hotkey clicks its bar button only for a skill of the unit whose turn it is.
+// Actions: a bar whose buttons hold the commander's shot (0), an enemy's skill (1), no skill (2),
+// the shot but hidden (3), the shot disabled (5), none at 4; press 1, 2, 3, 4, 12 and -1; press
+// 0 while the turn is the end-of-turn entry's; press 5; press 0.
+// Expected: nothing for the first eight presses; 5 is a refused click (the commander's line);
+// 0 aims the shot a frame later.
+TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
+{
+    Data::ISkill* shot = Give("Test Bar Shot");
+    auto enemySkill = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Test Bar Snipe"), false);
+    enemySkill->Initialize(nullptr, warrior);
+    Brasswick::Engine::GameObject* barObject = scene->CreateGameObject("SkillBar");
+    auto* skillBar = barObject->AddComponent<Cindral::Dungeon::UI::UISkills>();
+    ASSERT_EQ(Cindral::Dungeon::UI::UISkills::Instance(), skillBar);
+    const auto button = [&](int index, Data::ISkill* skill, bool shown = true, bool interactable = true) {
+        auto* made = barObject->CreateChild("Button" + std::to_string(index))->AddComponent<UIBtnEquipmentWeapon>();
+        made->skill = skill;
+        made->interactable = interactable;
+        made->GetGameObject()->SetActive(shown);
+        skillBar->SetBtnEquipment(index, made);
+    };
+    button(0, shot);
+    button(1, enemySkill.get());
+    button(2, nullptr);
+    button(3, shot, false);
+    button(5, shot, true, false);
+    Control();
+    const auto nothing = Names{};
+    const Names clicks = {"StepUISkillFocus", "StepHUDINodeTextInfoShow", "TaskSkillAttack"};
+
+    for (const int index : {1, 2, 3, 4, 12, -1}) {
+        SCOPED_TRACE(testing::Message() << "hotkey " << index);
+        EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(index); }, clicks), nothing);
+    }
+    const auto turn = turnManager->GetCurrentTurnEntity();
+    turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityEndTurn>());
+    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(0); }, clicks), nothing) << "not a unit's turn";
+    turnManager->SetTurnEntity(turn);
+    EXPECT_EQ(AimedSkill(), "none");
+
+    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(5); }, clicks),
+                ElementsAre("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."));
+    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(0); }, clicks),
+                ElementsAre("StepUISkillFocus Test Bar Shot", "TaskSkillAttackSingleTargetPrepare Test Bar Shot"));
+    EXPECT_EQ(AimedSkill(), "Test Bar Shot");
+}
+
+// What is tested: the pointer over the turn-order strip centres the camera on a unit and marks
+// it, with the life bar and name of a unit other than the controlled one.
+// Actions: with the battle's camera rig, point at the end-of-turn entry; at the warrior's entry;
+// at the commander's entry; leave; leave again.
+// Expected: nothing for the end-of-turn entry; the warrior: an instant centring queued, the red
+// ring at its centre scaled to its size, its life bar until hidden and its name; the commander:
+// the warrior's marks hidden, the blue ring, no bar or name; leaving hides both rings only,
+// a second leave nothing.
+TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
+{
+    auto* view = scene->CreateGameObject("Engine3D")->AddComponent<Brasswick::Rendering::Engine3D>();
+    auto* rig = app->Scenes().Instantiate("Camera/CameraRig")->GetComponent<Brasswick::Camera::CameraContainer>();
+    ASSERT_TRUE(view && rig);
+    view->containerCamera = rig;
+    Cindral::Dungeon::Battle::BattleManager::engine3D = view;
+    const auto bar = Control();
+    ASSERT_NE(bar, nullptr);
+    auto* strip = Action();
+    const Names marks = {"StepGameObject", "StepHUD"};
+    Cindral::Dungeon::Battle::TurnEntityEndTurn endTurn;
+    TurnEntityControllable warriorEntry(warrior);
+    TurnEntityControllable commanderEntry(commander);
+
+    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&endTurn); }, marks), ElementsAre());
+    EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), nullptr);
+
+    StandInCalls::Clear();
+    strip->OnTimelineTurnEntityPointerEnter.Invoke(&warriorEntry);
+    EXPECT_NE(Timeline()->LogSteps().find("StepCameraCenter"), std::string::npos);
+    Frame();
+    PlayOut();
+    EXPECT_THAT(Notes(marks), ElementsAre("StepGameObjectShow highlightGridNodeRed", "StepHUDINodeDestroyableHealthShow Warrior -1",
+                                          "StepHUDINodeTextInfoShow Warrior -1 " + warrior->GetName()));
+    Brasswick::Engine::GameObject* red = bar->GetVfxTurnEntityHoverRed()->GetGameObject();
+    EXPECT_TRUE(red->ActiveSelf());
+    EXPECT_LT(glm::distance(red->GetTransform().Position(), warrior->GetCenterPosition()), 1e-4f);
+    EXPECT_EQ(red->GetTransform().LocalScale(), glm::vec3(static_cast<float>(warrior->GetSize())));
+    EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), warrior);
+
+    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&commanderEntry); }, marks),
+                ElementsAre("StepGameObjectHide highlightGridNodeRed", "StepGameObjectHide highlightGridNodeBlue",
+                            "StepHUDINodeDestroyableHealthHide Warrior", "StepHUDINodeTextInfoForceHide Warrior",
+                            "StepGameObjectShow highlightGridNodeBlue"));
+    EXPECT_FALSE(red->ActiveSelf());
+    EXPECT_TRUE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
+
+    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }, marks),
+                ElementsAre("StepGameObjectHide highlightGridNodeRed", "StepGameObjectHide highlightGridNodeBlue"));
+    EXPECT_FALSE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
+    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }, marks), ElementsAre());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
+}
+
+} // namespace
+} // namespace SkillBarTests
