@@ -9,6 +9,10 @@
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "grid/HitInfoShield.h"
+#include "grid/HitInfoValues.h"
+#include "grid/IHitInfo.h"
+#include "grid/TargetDestroyableInfo.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -22,6 +26,33 @@ namespace LifeTaskTests {
 
 using namespace SkillTaskBaseTests;
 using TYPE = Entities::EntityLife::TYPE;
+
+using HIT_TYPE = Grids::DamageConstant::HIT_TYPE;
+
+// A resolved hit as the hit tasks hand it on: its source and target, its kind, the points per
+// pool and the shields that absorbed some.
+class SampleHit : public Grids::IHitInfo {
+public:
+    SampleHit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target, HIT_TYPE type = HIT_TYPE::HIT)
+        : info(std::make_shared<Grids::TargetDestroyableInfo>(source, target)), type(type)
+    {
+    }
+
+    const std::shared_ptr<Grids::TargetDestroyableInfo>& GetInfo() const override { return info; }
+    const Grids::HitInfoValues& GetClampedValues() const override { return values; }
+    const Grids::HitInfoValues& GetValues() const override { return values; }
+    const std::vector<Grids::HitInfoShield>& GetShieldDamages() const override { return shields; }
+    Grids::DamageConstant::DAMAGE_TYPE GetDamageType() const override { return Grids::DamageConstant::DAMAGE_TYPE::NONE; }
+    HIT_TYPE GetHitType() const override { return type; }
+    TASK_ATTACK_TYPE GetAttackType() const override { return TASK_ATTACK_TYPE::NORMAL; }
+    bool HasHit() const override { return type == HIT_TYPE::HIT || type == HIT_TYPE::HIT_CRITICAL; }
+    bool IgnoreOtherBuff() const override { return false; }
+
+    std::shared_ptr<Grids::TargetDestroyableInfo> info;
+    HIT_TYPE type;
+    Grids::HitInfoValues values;
+    std::vector<Grids::HitInfoShield> shields;
+};
 
 // The skill-task battle with the player's commander Aldren, the revivable "Vexil Warrior Risen"
 // of the content set (its asset is this test's own copy: a row may change it before spawning),
@@ -68,6 +99,21 @@ protected:
                                                          enemy ? vexil : cindral);
         StandInCalls::Clear();
         return unit;
+    }
+
+    // Ticks until the task has ended; the notes at that moment.
+    std::vector<std::string> NotesWhenDone(std::shared_ptr<Blackbox::Tasks::ITask> task, const std::vector<std::string>& prefixes,
+                                           int frames = 200)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        for (int frame = 0; frame < frames && !*done; ++frame) app->Tick();
+        EXPECT_TRUE(*done);
+        return Notes(prefixes);
+    }
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) app->Tick();
     }
 
     // "health/max physical/max energetic/max", as the life bar's values are noted.
