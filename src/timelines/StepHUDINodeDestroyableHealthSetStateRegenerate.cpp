@@ -1,19 +1,9 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
-#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeDestroyableHealthSetStateRegenerate::StepHUDINodeDestroyableHealthSetStateRegenerate(Entities::INodeDestroyable* unit) : unit(unit), unitName(Config::NodeName::Of(unit))
-{
-    SetInstant();
-}
-
-void StepHUDINodeDestroyableHealthSetStateRegenerate::Start()
-{
-    Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSetStateRegenerate " + unitName);
-}
+StepHUDINodeDestroyableHealthSetStateRegenerate::StepHUDINodeDestroyableHealthSetStateRegenerate(Entities::INodeDestroyable* unit) : StepUnitNoted("StepHUDINodeDestroyableHealthSetStateRegenerate", unit), unit(unit) {}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,19 +1,9 @@
 #include "timelines/StepINodeBuffableRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeBuffable.h"
-#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeBuffableRefresh::StepINodeBuffableRefresh(Entities::INodeBuffable* unit) : unit(unit), unitName(Config::NodeName::Of(unit))
-{
-    SetInstant();
-}
-
-void StepINodeBuffableRefresh::Start()
-{
-    Blackbox::StandInCalls::Note("StepINodeBuffableRefresh " + unitName);
-}
+StepINodeBuffableRefresh::StepINodeBuffableRefresh(Entities::INodeBuffable* unit) : StepUnitNoted("StepINodeBuffableRefresh", unit), unit(unit) {}
 
 } // namespace Cindral::Dungeon::Timelines

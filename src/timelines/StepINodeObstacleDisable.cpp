@@ -1,19 +1,9 @@
 #include "timelines/StepINodeObstacleDisable.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
-#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeObstacleDisable::StepINodeObstacleDisable(Entities::INodeDestroyable* unit) : unit(unit), unitName(Config::NodeName::Of(unit))
-{
-    SetInstant();
-}
-
-void StepINodeObstacleDisable::Start()
-{
-    Blackbox::StandInCalls::Note("StepINodeObstacleDisable " + unitName);
-}
+StepINodeObstacleDisable::StepINodeObstacleDisable(Entities::INodeDestroyable* unit) : StepUnitNoted("StepINodeObstacleDisable", unit), unit(unit) {}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
-
-#include <string>
+#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -10,22 +8,15 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Switches off the unit's renderer colliders on the obstacle layers; done at once. Here: it notes the unit ("StepINodeObstacleDisable Aldren"); the world HUD
-// and the scene parts come with the battle interface work.
-class StepINodeObstacleDisable : public Blackbox::Steps::Step {
+// Switches off the unit's renderer colliders on the obstacle layers. Here: it notes the unit.
+class StepINodeObstacleDisable : public StepUnitNoted {
 public:
     explicit StepINodeObstacleDisable(Entities::INodeDestroyable* unit);
 
     Entities::INodeDestroyable* GetUnit() const { return unit; }
 
-protected:
-    void Start() override;
-    void End() override {}
-
 private:
     Entities::INodeDestroyable* unit;
-    // Taken when queued: the unit may be gone by the time the step plays.
-    std::string unitName;
 };
 
 } // namespace Cindral::Dungeon::Timelines

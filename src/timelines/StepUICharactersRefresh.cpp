@@ -1,19 +1,9 @@
 #include "timelines/StepUICharactersRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodePlayable.h"
-#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICharactersRefresh::StepUICharactersRefresh(Entities::INodePlayable* unit) : unit(unit), unitName(Config::NodeName::Of(unit))
-{
-    SetInstant();
-}
-
-void StepUICharactersRefresh::Start()
-{
-    Blackbox::StandInCalls::Note("StepUICharactersRefresh " + unitName);
-}
+StepUICharactersRefresh::StepUICharactersRefresh(Entities::INodePlayable* unit) : StepUnitNoted("StepUICharactersRefresh", unit), unit(unit) {}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
-
-#include <string>
+#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodePlayable;
@@ -10,22 +8,15 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the unit's portrait in the character bar; done at once. Here: it notes the unit ("StepUICharactersRefresh Aldren"); the world HUD
-// and the scene parts come with the battle interface work.
-class StepUICharactersRefresh : public Blackbox::Steps::Step {
+// Refreshes the unit's portrait in the character bar. Here: it notes the unit.
+class StepUICharactersRefresh : public StepUnitNoted {
 public:
     explicit StepUICharactersRefresh(Entities::INodePlayable* unit);
 
     Entities::INodePlayable* GetUnit() const { return unit; }
 
-protected:
-    void Start() override;
-    void End() override {}
-
 private:
     Entities::INodePlayable* unit;
-    // Taken when queued: the unit may be gone by the time the step plays.
-    std::string unitName;
 };
 
 } // namespace Cindral::Dungeon::Timelines
