@@ -32,43 +32,38 @@ std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(nod
 
 } // namespace
 
+TaskBattleGlobalRefresh& TaskBattleGlobalRefresh::Store(STATE value, Entities::INodeSkillable* passSource,
+                                                        Entities::INodeDestroyable* passTarget,
+                                                        std::shared_ptr<const Grids::IHitInfo> passHit)
+{
+    state = value;
+    source = passSource;
+    target = passTarget;
+    hitInfo = std::move(passHit);
+    return *this;
+}
+
 TaskBattleGlobalRefresh& TaskBattleGlobalRefresh::SetHit(Entities::INodeSkillable* hitSource,
                                                          Entities::INodeDestroyable* hitTarget,
                                                          std::shared_ptr<const Grids::IHitInfo> hit)
 {
-    state = STATE::HIT;
-    source = hitSource;
-    target = hitTarget;
-    hitInfo = std::move(hit);
-    return *this;
+    return Store(STATE::HIT, hitSource, hitTarget, std::move(hit));
 }
 
 TaskBattleGlobalRefresh& TaskBattleGlobalRefresh::SetKill(Entities::INodeSkillable* killSource,
                                                           Entities::INodeDestroyable* killTarget)
 {
-    state = STATE::KILL;
-    source = killSource;
-    target = killTarget;
-    hitInfo = nullptr;
-    return *this;
+    return Store(STATE::KILL, killSource, killTarget, nullptr);
 }
 
 TaskBattleGlobalRefresh& TaskBattleGlobalRefresh::SetRepair(Entities::INodeDestroyable* repaired)
 {
-    state = STATE::REPAIR;
-    source = nullptr;
-    target = repaired;
-    hitInfo = nullptr;
-    return *this;
+    return Store(STATE::REPAIR, nullptr, repaired, nullptr);
 }
 
 TaskBattleGlobalRefresh& TaskBattleGlobalRefresh::SetRevive(Entities::INodeDestroyable* revived)
 {
-    state = STATE::REVIVE;
-    source = nullptr;
-    target = revived;
-    hitInfo = nullptr;
-    return *this;
+    return Store(STATE::REVIVE, nullptr, revived, nullptr);
 }
 
 Brasswick::Engine::Routine TaskBattleGlobalRefresh::Execute()

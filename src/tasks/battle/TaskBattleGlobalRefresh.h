@@ -43,6 +43,9 @@ public:
     static inline std::shared_ptr<const Grids::IHitInfo> hitInfo;
 
 private:
+    TaskBattleGlobalRefresh& Store(STATE value, Entities::INodeSkillable* passSource, Entities::INodeDestroyable* passTarget,
+                                   std::shared_ptr<const Grids::IHitInfo> passHit);
+
     STATE state = STATE::AFTER_ACTION;
 };
 
