@@ -9,6 +9,13 @@
 #include "entities/KyrathiForgewrightDataBase.h"
 #include "entities/NodeKyrathiBoss.h"
 #include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeVexilLordMorkhal.h"
+#include "entities/VexilLordMorkhal.h"
+#include "entities/VexilLordMorkhalDataBase.h"
+#include "framework/Platform/AchievementConfig.h"
+#include "framework/Platform/Platform.h"
+#include "framework/Platform/UnknownPlatform.h"
+#include "framework/Platform/UnknownPlatformConfig.h"
 #include "helpers/NodeName.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 
@@ -195,6 +202,34 @@ TEST_F(KillTaskTest, TheKillEventForgetsAListenerThatIsGone)
     second->GetLife()->Set(TYPE::HEALTH, 0);
     ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, second))));
     EXPECT_TRUE(Notes({"OnExecute"}).empty());
+}
+
+// What is tested: a death pauses on the task's lane before the disintegration plays.
+// Actions: kill the first lord with a critical hit on the lane CHARACTER_2, watching the achievements.
+// Expected: nothing unlocked while the 0.2 s pause runs, its achievement once it is over.
+TEST_F(KillTaskTest, ADeathPausesBeforeTheDisintegrationPlays)
+{
+    struct SpyPlatform : Brasswick::Platform::UnknownPlatform {
+        std::vector<std::string> unlocked;
+        void UnlockAchievement(const Brasswick::Platform::PlatformAchievement& achievement) override
+        {
+            unlocked.push_back(achievement.steamId);
+        }
+    };
+    auto spy = std::make_shared<SpyPlatform>();
+    Brasswick::Platform::Platform::Initialize(spy, std::make_shared<Brasswick::Platform::UnknownPlatformConfig>());
+    auto* lord = units.Spawn<Entities::VexilLordMorkhal>(
+        *app, content.Named<Entities::VexilLordMorkhalDataBase>("VexilLordMorkhal_Default"), "Lord", grid->GetNode(10, 2), vexil);
+    ASSERT_NE(lord, nullptr);
+    lord->GetLife()->Set(TYPE::HEALTH, 0);
+    auto kill = std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, lord, HIT_TYPE::HIT_CRITICAL));
+    kill->SetStepLayer(LAYER::CHARACTER_2);
+    NotesWhenDone(kill, {});
+    Frames(3); // A step queued without the pause has played by now.
+    EXPECT_TRUE(spy->unlocked.empty());
+    Frames(6);
+    EXPECT_EQ(spy->unlocked, (std::vector<std::string>{Brasswick::Platform::AchievementConfig::ACH_BASE_2().steamId}));
+    Brasswick::Platform::Platform::ResetForTests();
 }
 
 } // namespace
