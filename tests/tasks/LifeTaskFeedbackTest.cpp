@@ -12,7 +12,12 @@
 #include "entities/VexilLordMorkhalDataBase.h"
 #include "entities/VexilLordVelkhor.h"
 #include "entities/VexilLordVelkhorDataBase.h"
+#include "entities/NodeVexilSpindrelRevenant.h"
+#include "entities/VexilSpindrelRevenant.h"
+#include "entities/VexilSpindrelRevenantDataBase.h"
 #include "framework/Platform/AchievementConfig.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "platform/audio/AudioSystem.h"
 #include "framework/Platform/Platform.h"
 #include "framework/Platform/UnknownPlatform.h"
 #include "framework/Platform/UnknownPlatformConfig.h"
@@ -193,6 +198,25 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
     ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRevive>(enemy, 7)));
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 7);
+}
+
+// What is tested: the phantom construct's presence sound comes back with it.
+// Actions: revive the knocked-out construct whose presence loops on a catalogued sound, ticking half a second past its revival.
+// Expected: the presence playing again, fading in over 1 s (about half volume by then).
+TEST_F(LifeTaskFeedbackTest, ThePhantomConstructsPresenceSoundFadesBackIn)
+{
+    app->Audio().LoadTable();
+    auto* construct = units.Spawn<Entities::VexilSpindrelRevenant>(
+        *app, content.Named<Entities::VexilSpindrelRevenantDataBase>("VexilSpindrelRevenant_Default"), "Construct",
+        grid->GetNode(10, 2), vexil);
+    ASSERT_NE(construct, nullptr);
+    ASSERT_TRUE(construct->sfxPresenceEvent->Create("event:/SFX/M_Sfx_Opportunity"));
+    construct->GetLife()->Set(TYPE::HEALTH, 0);
+    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRevive>(construct), 60));
+    Frames(10);
+    EXPECT_TRUE(construct->sfxPresenceEvent->IsPlaying() || construct->sfxPresenceEvent->IsStarting());
+    EXPECT_GT(construct->sfxPresenceEvent->Volume(), 0.2f);
+    EXPECT_LT(construct->sfxPresenceEvent->Volume(), 0.9f);
 }
 
 // What is tested: the cognition a disintegrated enemy hands to the player's side.
