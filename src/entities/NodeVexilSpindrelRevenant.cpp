@@ -2,13 +2,17 @@
 
 #include "entities/VexilSpindrelRevenant.h"
 #include "entities/NodeVexilSpindrelRevenantData.h"
+#include "framework/sound/FmodEventInstance.h"
 
 namespace Cindral::Dungeon::Entities {
 
 NodeVexilSpindrelRevenant::NodeVexilSpindrelRevenant()
+    : sfxPresenceEvent(std::make_unique<Brasswick::Sound::FmodEventInstance>())
 {
     data = std::make_shared<NodeVexilSpindrelRevenantData>();
 }
+
+NodeVexilSpindrelRevenant::~NodeVexilSpindrelRevenant() = default;
 
 void NodeVexilSpindrelRevenant::Setup(VexilSpindrelRevenant* entity)
 {

@@ -3,6 +3,12 @@
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
 
+#include <memory>
+
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelRevenant;
@@ -11,9 +17,14 @@ class VexilSpindrelRevenant;
 class NodeVexilSpindrelRevenant : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelRevenant> {
 public:
     NodeVexilSpindrelRevenant();
+    ~NodeVexilSpindrelRevenant() override;
 
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(VexilSpindrelRevenant* entity) override;
+
+    // Its looping presence sound, played again when it stands up; empty until the kind's
+    // sounds are made.
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxPresenceEvent;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

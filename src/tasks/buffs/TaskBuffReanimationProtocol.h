@@ -4,7 +4,15 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; its effect comes with the buff tasks work.
-class TaskBuffReanimationProtocol : public TaskBuffEffect {};
+// The reanimation protocol stands its dead holder up again while the buff has revivals left:
+// with the buff's heal as health (the sect's boss also takes it as its health maximum), and
+// the revival counted. Noted as "TaskBuffReanimationProtocol <unit> <count>/<max>" when it
+// acts; its text and animation, and the units turning to their closest enemies, come with the
+// buff tasks work.
+class TaskBuffReanimationProtocol : public TaskBuffEffect {
+public:
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
+}
+
+namespace Cindral::Dungeon::Actions {
+
+// Lays a revivable unit down: it keeps its cells and counts the reanimation delay down from
+// now. Queues its obstacles off, the regenerating life bar with its progress and the
+// turn-order refresh. Noted as "ActionINodeDestroyableKnockout <unit>"; the knocked-out look of
+// its renderers comes with the unit actions work.
+class ActionINodeDestroyableKnockout : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
+public:
+    explicit ActionINodeDestroyableKnockout(Entities::INodeDestroyable* unit) : ActionItem(unit) {}
+
+    void ManageGameEffects() override;
+    void ManageSteps() override;
+};
+
+} // namespace Cindral::Dungeon::Actions

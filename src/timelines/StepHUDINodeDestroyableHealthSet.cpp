@@ -1,0 +1,30 @@
+#include "timelines/StepHUDINodeDestroyableHealthSet.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeDestroyable.h"
+#include "helpers/NodeName.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepHUDINodeDestroyableHealthSet::StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health,
+                                                                   int healthMax, int armorPhysical, int armorPhysicalMax,
+                                                                   int armorEnergetic, int armorEnergeticMax)
+    : unitName(Config::NodeName::Of(unit)),
+      health(health),
+      healthMax(healthMax),
+      armorPhysical(armorPhysical),
+      armorPhysicalMax(armorPhysicalMax),
+      armorEnergetic(armorEnergetic),
+      armorEnergeticMax(armorEnergeticMax)
+{
+}
+
+void StepHUDINodeDestroyableHealthSet::Start()
+{
+    auto pair = [](int value, int max) { return std::to_string(value) + "/" + std::to_string(max); };
+    Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSet " + unitName + " " + pair(health, healthMax) + " " +
+                                 pair(armorPhysical, armorPhysicalMax) + " " + pair(armorEnergetic, armorEnergeticMax) +
+                                 (instant ? " instant" : ""));
+}
+
+} // namespace Cindral::Dungeon::Timelines

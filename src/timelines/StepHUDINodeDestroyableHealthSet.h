@@ -1,0 +1,35 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Sets the values of a unit's life bar: health, physical armour and energetic armour, each with
+// its maximum. Here: it notes them ("StepHUDINodeDestroyableHealthSet Aldren 12/12 4/4 0/0",
+// then " instant" when made instant); the world HUD comes with the battle interface work.
+class StepHUDINodeDestroyableHealthSet : public Blackbox::Steps::Step {
+public:
+    StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health, int healthMax, int armorPhysical,
+                                     int armorPhysicalMax, int armorEnergetic, int armorEnergeticMax);
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    std::string unitName;
+    int health;
+    int healthMax;
+    int armorPhysical;
+    int armorPhysicalMax;
+    int armorEnergetic;
+    int armorEnergeticMax;
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows how far a knocked-out unit has come towards its reanimation on its life bar: the turns
+// left out of the delay; done at once. Here: it notes them
+// ("StepHUDINodeDestroyableHealthSetRegeneratePercent Warrior 3 3"); the world HUD comes with
+// the battle interface work.
+class StepHUDINodeDestroyableHealthSetRegeneratePercent : public Blackbox::Steps::Step {
+public:
+    StepHUDINodeDestroyableHealthSetRegeneratePercent(Entities::INodeDestroyable* unit, int current, int total);
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    std::string unitName;
+    int current;
+    int total;
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,236 @@
+#include "tasks/LifeTaskFixture.h"
+
+#include "data/Buff.h"
+#include "data/BuffContainer.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
+#include "entities/KyrathiBoss.h"
+#include "entities/KyrathiBossDataBase.h"
+#include "entities/KyrathiForgewright.h"
+#include "entities/KyrathiForgewrightDataBase.h"
+#include "entities/NodeKyrathiBoss.h"
+#include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeVexilLordMorkhal.h"
+#include "entities/VexilLordMorkhal.h"
+#include "entities/VexilLordMorkhalDataBase.h"
+#include "framework/Platform/AchievementConfig.h"
+#include "framework/Platform/Platform.h"
+#include "framework/Platform/UnknownPlatform.h"
+#include "framework/Platform/UnknownPlatformConfig.h"
+#include "helpers/NodeName.h"
+#include "tasks/unitturn/TaskINodeSkillableKill.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace LifeTaskTests {
+namespace {
+
+using UnitTurn::Tasks::TaskINodeSkillableKill;
+
+// Listens to the kill event while it lives, noting "OnExecute <target>" for each raise.
+class KillListener {
+public:
+    KillListener() { TaskINodeSkillableKill::OnExecute.Add({this, &KillListener::OnKill}); }
+    ~KillListener() { TaskINodeSkillableKill::OnExecute.Remove({this, &KillListener::OnKill}); }
+    KillListener(const KillListener&) = delete;
+    KillListener& operator=(const KillListener&) = delete;
+
+    void OnKill(const Grids::IHitInfo& hit)
+    {
+        StandInCalls::Note("OnExecute " + Cindral::Config::NodeName::Of(hit.GetInfo()->GetTarget()));
+    }
+};
+
+// The sect's commander spawned in one routine: the test units run a spawn's own routine only,
+// not one it nests.
+class SectCommander : public Entities::KyrathiForgewright {
+public:
+    Brasswick::Engine::Routine Spawn() override { return Entity::Spawn(); }
+};
+
+class KillTaskTest : public LifeTaskFixture {
+protected:
+    // Fervour twice and the commander's focus, newest last.
+    void GiveBuffs(Entities::INodeBuffable& unit)
+    {
+        for (const char* name : {"Buff_Fervour", "Buff_Fervour", "Buff_CommanderFocus"}) {
+            ASSERT_NE(unit.GetBuffs().Add(content.Named<Data::Buff>(name)), nullptr) << name;
+        }
+    }
+    template <class E, class D>
+    Entities::NodeControllable* SpawnKind(const char* definition, const char* name)
+    {
+        const int index = spawned++;
+        return units.Spawn<E>(*app, content.Named<D>(definition), name, grid->GetNode(1 + index % 8, 6 + index / 8), vexil);
+    }
+};
+
+const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "ActionINodeDestroyableKilled", "TaskINodeBuffableRemove",
+                                         "OnExecute", "ActionINodeDestroyableKnockout", "TaskNodeDespawn",
+                                         "TaskNodeRefreshState", "TaskBuffReanimationProtocol", "ActionINodeDestroyableRevive"};
+
+// What is tested: every outcome of the kill rule, in the order of its calls.
+// Actions: for each row, a fresh or reset target hit by the drudge (a trap: no source and no
+// killer), with its health at 0 unless alive; forced or not; a normal or a critical hit.
+// Expected: the reaction pass, the death action, the buffs removed newest first one instance
+// at a time, the event once before the knock-out or disintegration, the killer's refresh.
+TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
+{
+    KillListener listener;
+    const std::string refreshKiller = "TaskNodeRefreshState Drudge lumivell";
+    const std::vector<std::string> buffsOff{"TaskINodeBuffableRemove Buff_CommanderFocus", "TaskINodeBuffableRemove Buff_Fervour",
+                                            "TaskINodeBuffableRemove Buff_Fervour"};
+    auto join = [](std::vector<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    ASSERT_NE(content.Named<Data::BuffReanimationProtocolBeginTurn>("BuffReanimationProtocol_Sect"), nullptr);
+
+    struct Row {
+        const char* what;
+        std::function<Entities::NodeControllable*()> target;
+        bool alive;
+        bool forced;
+        HIT_TYPE hit;
+        bool trap;
+        std::vector<std::string> notes;
+        std::function<void(Entities::NodeControllable&)> check;
+    };
+    auto risen = [&] { return SpawnRisen(true); };
+    auto revivableCommander = [&](bool revivable) {
+        commander->Record().isRevivable = revivable;
+        commander->Record().revivedTimes = 0;
+        return static_cast<Entities::NodeControllable*>(commander);
+    };
+    auto sectBoss = [&](int revivalsUsed) {
+        auto* boss = SpawnKind<Entities::KyrathiBoss, Entities::KyrathiBossDataBase>("KyrathiBoss_Default", "Boss");
+        boss->Record().isRevivable = true;
+        auto protocol = std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(
+            boss->GetBuffs().Add(content.Named<Data::BuffReanimationProtocolBeginTurn>("BuffReanimationProtocol_Sect")));
+        protocol->reanimationCount = revivalsUsed;
+        return boss;
+    };
+    auto buffsKept = [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetBuffs().GetList().size(), 3u); };
+    auto buffsGone = [](Entities::NodeControllable& unit) { EXPECT_TRUE(unit.GetBuffs().GetList().empty()); };
+    const std::vector<Row> rows{
+        {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept},
+        {"alive and forced: death", risen, true, true, HIT_TYPE::HIT_CRITICAL, false,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen", "ActionINodeDestroyableKilled Risen"}, buffsOff,
+               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}}),
+         buffsGone},
+        {"player's commander, revivable", [&] { return revivableCommander(true); }, false, false, HIT_TYPE::HIT_CRITICAL, false,
+         {"TaskBattleGlobalRefresh KILL Drudge Aldren", "ActionINodeDestroyableKilledForgewrightRevivable Aldren",
+          "OnExecute Aldren", "ActionINodeDestroyableKnockout Aldren", "TaskNodeRefreshState Aldren lumivell", refreshKiller},
+         buffsKept},
+        {"sect commander, revivable",
+         [&] {
+             auto* unit = SpawnKind<SectCommander, Entities::KyrathiForgewrightDataBase>(
+                 "KyrathiForgewright_Default", "Sect");
+             unit->Record().isRevivable = true;
+             return unit;
+         },
+         false, false, HIT_TYPE::HIT, false,
+         {"TaskBattleGlobalRefresh KILL Drudge Sect", "ActionINodeDestroyableKilledForgewrightRevivable Sect", "OnExecute Sect",
+          "ActionINodeDestroyableKnockout Sect", "TaskNodeRefreshState Sect lumivell", refreshKiller},
+         buffsKept},
+        {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
+         {"ActionINodeDestroyableKilledForgewrightRevivable Boss", "OnExecute Boss", "ActionINodeDestroyableKnockout Boss",
+          "TaskNodeRefreshState Boss lumivell", "TaskBuffReanimationProtocol Boss 1/1", "ActionINodeDestroyableRevive Boss 6",
+          "TaskNodeRefreshState Boss lumivell alienTech", "TaskBattleGlobalRefresh REVIVE Boss", refreshKiller},
+         [](Entities::NodeControllable& unit) {
+             EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 6);
+             EXPECT_EQ(unit.GetLife()->GetMax(TYPE::HEALTH), 6);
+         }},
+        {"sect boss without revivals", [&] { return sectBoss(1); }, false, false, HIT_TYPE::HIT, false,
+         {"ActionINodeDestroyableKilledForgewrightRevivable Boss", "OnExecute Boss", "ActionINodeDestroyableKnockout Boss",
+          "TaskNodeRefreshState Boss lumivell", refreshKiller},
+         [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
+        {"other revivable, normal hit: knock-out", risen, false, false, HIT_TYPE::HIT, false,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen", "ActionINodeDestroyableKilled Risen"}, buffsOff,
+               {"OnExecute Risen", "ActionINodeDestroyableKnockout Risen", "TaskNodeRefreshState Risen lumivell", refreshKiller}}),
+         buffsGone},
+        {"other revivable, critical hit: death", risen, false, false, HIT_TYPE::HIT_CRITICAL, false,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen", "ActionINodeDestroyableKilled Risen"}, buffsOff,
+               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}}),
+         buffsGone},
+        {"a trap knocks out: no source, no killer to refresh", risen, false, false, HIT_TYPE::HIT, true,
+         join({{"TaskBattleGlobalRefresh KILL none Risen", "ActionINodeDestroyableKilled Risen"}, buffsOff,
+               {"OnExecute Risen", "ActionINodeDestroyableKnockout Risen", "TaskNodeRefreshState Risen lumivell"}}),
+         buffsGone},
+        {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Aldren", "ActionINodeDestroyableKilled Aldren"}, buffsOff,
+               {"OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell", "TaskNodeDespawn Aldren"}}),
+         buffsGone},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Entities::NodeControllable* target = row.target();
+        ASSERT_NE(target, nullptr);
+        for (const auto& buff : target->GetBuffs().Gets()) {
+            if (buff && !std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff)) target->GetBuffs().Remove(buff, buff->instanceNumber);
+        }
+        if (!target->GetBuffs().Has<Data::BuffReanimationProtocolBeginTurn>()) GiveBuffs(*target);
+        target->GetLife()->Set(TYPE::HEALTH, row.alive ? 5 : 0);
+        auto hit = std::make_shared<SampleHit>(row.trap ? nullptr : drudge, target, row.hit);
+        auto kill = std::make_shared<TaskINodeSkillableKill>(row.trap ? nullptr : drudge, hit);
+        if (row.forced) kill->SetForceSkill();
+        StandInCalls::Clear();
+        ASSERT_TRUE(Run(kill));
+        EXPECT_EQ(Notes(kPrefixes), row.notes);
+        row.check(*target);
+    }
+}
+
+// What is tested: a listener of the kill event that goes stops being called.
+// Actions: kill a risen warrior with a listener alive, then another after the listener is gone.
+// Expected: one note for the first, none for the second; no subscription left behind.
+TEST_F(KillTaskTest, TheKillEventForgetsAListenerThatIsGone)
+{
+    const auto before = TaskINodeSkillableKill::OnExecute.Count();
+    {
+        KillListener listener;
+        auto* first = SpawnRisen(true, "First");
+        first->GetLife()->Set(TYPE::HEALTH, 0);
+        ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, first))));
+        EXPECT_EQ(Notes({"OnExecute"}), (std::vector<std::string>{"OnExecute First"}));
+    }
+    EXPECT_EQ(TaskINodeSkillableKill::OnExecute.Count(), before);
+    StandInCalls::Clear();
+    auto* second = SpawnRisen(true, "Second");
+    second->GetLife()->Set(TYPE::HEALTH, 0);
+    ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, second))));
+    EXPECT_TRUE(Notes({"OnExecute"}).empty());
+}
+
+// What is tested: a death pauses on the task's lane before the disintegration plays.
+// Actions: kill the first lord with a critical hit on the lane CHARACTER_2, watching the achievements.
+// Expected: nothing unlocked while the 0.2 s pause runs, its achievement once it is over.
+TEST_F(KillTaskTest, ADeathPausesBeforeTheDisintegrationPlays)
+{
+    struct SpyPlatform : Brasswick::Platform::UnknownPlatform {
+        std::vector<std::string> unlocked;
+        void UnlockAchievement(const Brasswick::Platform::PlatformAchievement& achievement) override
+        {
+            unlocked.push_back(achievement.steamId);
+        }
+    };
+    auto spy = std::make_shared<SpyPlatform>();
+    Brasswick::Platform::Platform::Initialize(spy, std::make_shared<Brasswick::Platform::UnknownPlatformConfig>());
+    auto* lord = units.Spawn<Entities::VexilLordMorkhal>(
+        *app, content.Named<Entities::VexilLordMorkhalDataBase>("VexilLordMorkhal_Default"), "Lord", grid->GetNode(10, 2), vexil);
+    ASSERT_NE(lord, nullptr);
+    lord->GetLife()->Set(TYPE::HEALTH, 0);
+    auto kill = std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, lord, HIT_TYPE::HIT_CRITICAL));
+    kill->SetStepLayer(LAYER::CHARACTER_2);
+    NotesWhenDone(kill, {});
+    Frames(3); // A step queued without the pause has played by now.
+    EXPECT_TRUE(spy->unlocked.empty());
+    Frames(6);
+    EXPECT_EQ(spy->unlocked, (std::vector<std::string>{Brasswick::Platform::AchievementConfig::ACH_BASE_2().steamId}));
+    Brasswick::Platform::Platform::ResetForTests();
+}
+
+} // namespace
+} // namespace LifeTaskTests
