@@ -1,8 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
-
-#include <string>
+#include "timelines/StepUnitNoted.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -10,22 +8,16 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides a unit's life bar; done at once. Here: it notes the unit
-// ("StepHUDINodeDestroyableHealthHide Aldren"); the world HUD comes with the battle interface work.
-class StepHUDINodeDestroyableHealthHide : public Blackbox::Steps::Step {
+// Hides a unit's life bar. Here: it notes the unit; the world HUD comes with the battle
+// interface work.
+class StepHUDINodeDestroyableHealthHide : public StepUnitNoted {
 public:
     explicit StepHUDINodeDestroyableHealthHide(Entities::INodeDestroyable* unit);
 
     Entities::INodeDestroyable* GetUnit() const { return unit; }
 
-protected:
-    void Start() override;
-    void End() override {}
-
 private:
     Entities::INodeDestroyable* unit;
-    // Taken when queued: the unit may be gone by the time the step plays.
-    std::string unitName;
 };
 
 } // namespace Cindral::Dungeon::Timelines

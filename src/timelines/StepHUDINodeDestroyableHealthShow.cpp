@@ -2,18 +2,15 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
-#include "entities/Node.h"
-#include "platform/scene/GameObject.h"
+#include "helpers/NodeName.h"
 
 #include <sstream>
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthShow::StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time)
-    : unit(unit), time(time)
+    : unit(unit), unitName(Config::NodeName::Of(unit)), time(time)
 {
-    Entities::Node* node = unit ? unit->Get() : nullptr;
-    unitName = node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none");
     SetInstant();
 }
 

@@ -1,26 +1,14 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 
 #include "blackbox/StandInCalls.h"
-#include "entities/INode.h"
-#include "entities/Node.h"
-#include "platform/scene/GameObject.h"
+#include "helpers/NodeName.h"
 
 #include <sstream>
 
 namespace Cindral::Dungeon::Timelines {
 
-namespace {
-
-std::string NameOf(Entities::INode* node)
-{
-    Entities::Node* component = node ? node->Get() : nullptr;
-    return component && component->GetGameObject() ? component->GetGameObject()->Name() : std::string("none");
-}
-
-} // namespace
-
 StepHUDINodeTextInfoShow::StepHUDINodeTextInfoShow(Entities::INode* node, float duration)
-    : node(node), nodeName(NameOf(node)), duration(duration)
+    : node(node), nodeName(Config::NodeName::Of(node)), duration(duration)
 {
 }
 

@@ -14,8 +14,6 @@
 #include "entities/VexilLordMorkhalDataBase.h"
 #include "framework/Platform/AchievementConfig.h"
 #include "framework/Platform/Platform.h"
-#include "framework/Platform/UnknownPlatform.h"
-#include "framework/Platform/UnknownPlatformConfig.h"
 #include "helpers/NodeName.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 
@@ -209,15 +207,7 @@ TEST_F(KillTaskTest, TheKillEventForgetsAListenerThatIsGone)
 // Expected: nothing unlocked while the 0.2 s pause runs, its achievement once it is over.
 TEST_F(KillTaskTest, ADeathPausesBeforeTheDisintegrationPlays)
 {
-    struct SpyPlatform : Brasswick::Platform::UnknownPlatform {
-        std::vector<std::string> unlocked;
-        void UnlockAchievement(const Brasswick::Platform::PlatformAchievement& achievement) override
-        {
-            unlocked.push_back(achievement.steamId);
-        }
-    };
-    auto spy = std::make_shared<SpyPlatform>();
-    Brasswick::Platform::Platform::Initialize(spy, std::make_shared<Brasswick::Platform::UnknownPlatformConfig>());
+    auto spy = AchievementSpy::Install();
     auto* lord = units.Spawn<Entities::VexilLordMorkhal>(
         *app, content.Named<Entities::VexilLordMorkhalDataBase>("VexilLordMorkhal_Default"), "Lord", grid->GetNode(10, 2), vexil);
     ASSERT_NE(lord, nullptr);

@@ -19,8 +19,6 @@
 #include "framework/sound/FmodEventInstance.h"
 #include "platform/audio/AudioSystem.h"
 #include "framework/Platform/Platform.h"
-#include "framework/Platform/UnknownPlatform.h"
-#include "framework/Platform/UnknownPlatformConfig.h"
 #include "tasks/unitturn/TaskINodeDestroyableDamage.h"
 #include "tasks/unitturn/TaskINodeDestroyableDisintegrate.h"
 #include "tasks/unitturn/TaskINodeDestroyableKnockOut.h"
@@ -257,15 +255,7 @@ TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
 // Expected: ACH_BASE_2; ACH_BASE_21 only; 21 and 22; 21 only; nothing.
 TEST_F(LifeTaskFeedbackTest, BossesUnlockTheirAchievementsByExactClass)
 {
-    struct SpyPlatform : Brasswick::Platform::UnknownPlatform {
-        std::vector<std::string> unlocked;
-        void UnlockAchievement(const Brasswick::Platform::PlatformAchievement& achievement) override
-        {
-            unlocked.push_back(achievement.steamId);
-        }
-    };
-    auto spy = std::make_shared<SpyPlatform>();
-    Brasswick::Platform::Platform::Initialize(spy, std::make_shared<Brasswick::Platform::UnknownPlatformConfig>());
+    auto spy = AchievementSpy::Install();
     const auto lord = content.Named<Entities::VexilLordMorkhalDataBase>("VexilLordMorkhal_Default");
     const auto overlord = content.Named<Entities::VexilLordVelkhorDataBase>("VexilLordVelkhor_Default");
     ASSERT_TRUE(lord && overlord);

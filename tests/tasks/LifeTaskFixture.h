@@ -9,6 +9,10 @@
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "framework/Platform/AchievementConfig.h"
+#include "framework/Platform/Platform.h"
+#include "framework/Platform/UnknownPlatform.h"
+#include "framework/Platform/UnknownPlatformConfig.h"
 #include "grid/HitInfoShield.h"
 #include "grid/HitInfoValues.h"
 #include "grid/IHitInfo.h"
@@ -21,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace LifeTaskTests {
 
@@ -52,6 +57,24 @@ public:
     HIT_TYPE type;
     Grids::HitInfoValues values;
     std::vector<Grids::HitInfoShield> shields;
+};
+
+// The platform service for a test that watches the achievements unlocked; installed while it
+// lives.
+class AchievementSpy : public Brasswick::Platform::UnknownPlatform {
+public:
+    std::vector<std::string> unlocked;
+
+    static std::shared_ptr<AchievementSpy> Install()
+    {
+        auto spy = std::make_shared<AchievementSpy>();
+        Brasswick::Platform::Platform::Initialize(spy, std::make_shared<Brasswick::Platform::UnknownPlatformConfig>());
+        return spy;
+    }
+    void UnlockAchievement(const Brasswick::Platform::PlatformAchievement& achievement) override
+    {
+        unlocked.push_back(achievement.steamId);
+    }
 };
 
 // The skill-task battle with the player's commander Aldren, the revivable "Vexil Warrior Risen"
