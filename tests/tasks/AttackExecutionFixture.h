@@ -24,6 +24,7 @@
 #include "saves/SaveState.h"
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
 #include "ui/StoryDialog.h"
 
