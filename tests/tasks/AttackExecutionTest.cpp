@@ -1,8 +1,13 @@
 #include "tasks/AttackExecutionFixture.h"
 
 #include "data/SkillData.h"
+#include "entities/Drudge.h"
+#include "entities/DrudgeDataBase.h"
+#include "framework/rendering/NodeRenderer3D.h"
 #include "helpers/Search.h"
+#include "platform/scene/Transform.h"
 
+#include <glm/geometric.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -119,6 +124,256 @@ TEST_F(AttackExecutionTest, StaticEventsForgetSubscribersThatStopListening)
     EXPECT_EQ(Attack::OnVessant.Count(), vessantBefore);
     ASSERT_TRUE(RunRecorded(MakeAttack(drudge, strike, {warrior})));
     EXPECT_THAT(StandInNotes::Notes({"On"}), ElementsAre("OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE"));
+}
+
+// The targets' names in list order.
+std::vector<std::string> TargetNames(const Attack& attack)
+{
+    std::vector<std::string> names;
+    for (const auto& info : attack.GetTargetInfos()) names.push_back(NameOf(info->GetTarget()));
+    return names;
+}
+
+// What is tested: who the bodyguard steps in for, and where its target info goes.
+// Actions: the drudge attacks each row's targets, the bodyguard active or not, by the row's kind.
+// Expected: the swaps made, the targets in list order, the default target, and the new info's
+// source and rule for each swap.
+TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
+{
+    auto* guard = Bodyguard("Helmrik", 6, 4);
+    ASSERT_NE(guard, nullptr);
+    auto* raider = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"),
+                                                       "Raider", grid->GetNode(8, 2), vexil);
+    auto* ally = units.Spawn<Entities::Drudge>(*app, content.Named<Entities::DrudgeDataBase>("Troop_Drudge"), "Ally",
+                                               grid->GetNode(4, 4), cindral);
+    ASSERT_TRUE(raider && ally);
+    Entities::INodeDestroyable* const W = warrior;
+    Entities::INodeDestroyable* const R = raider;
+    Entities::INodeDestroyable* const H = guard;
+    Entities::INodeDestroyable* const A = ally;
+    struct Row {
+        const char* what;
+        std::vector<Entities::INodeDestroyable*> targets;
+        TASK_ATTACK_TYPE type;
+        bool guardActive;
+        std::vector<std::string> swaps;
+        std::vector<std::string> list;
+        std::string defaultTarget;
+    };
+    const std::vector<Row> rows{
+        {"no active bodyguard", {W}, TASK_ATTACK_TYPE::NORMAL, false, {}, {"Warrior"}, "Warrior"},
+        {"one bodyguard, two enemy targets: the first", {W, R}, TASK_ATTACK_TYPE::NORMAL, true,
+         {"TaskSkillHelmrikSwap Helmrik Warrior"}, {"Helmrik", "Raider"}, "Helmrik"},
+        {"a targeted bodyguard never swaps", {W, H}, TASK_ATTACK_TYPE::NORMAL, true, {}, {"Warrior", "Helmrik"}, "Warrior"},
+        {"a player's unit is not guarded; the guarded target goes last", {A, W}, TASK_ATTACK_TYPE::NORMAL, true,
+         {"TaskSkillHelmrikSwap Helmrik Warrior"}, {"Ally", "Helmrik"}, "Ally"},
+        {"a counter-attack is not intercepted", {W}, TASK_ATTACK_TYPE::COUNTER_ATTACK, true, {}, {"Warrior"}, "Warrior"},
+        {"an opportunity attack is not intercepted", {W}, TASK_ATTACK_TYPE::OPPORTUNITY, true, {}, {"Warrior"}, "Warrior"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ContentUnits::Place(*warrior, grid->GetNode(6, 2));
+        ContentUnits::Place(*guard, grid->GetNode(6, 4));
+        guard->Record().isActive = row.guardActive;
+        auto attack = MakeAttack(drudge, strike, row.targets);
+        attack->SetAttackType(row.type);
+        StandInCalls::Clear();
+
+        ASSERT_TRUE(RunRecorded(attack));
+
+        EXPECT_THAT(StandInNotes::Notes({"TaskSkillHelmrikSwap"}), ElementsAreArray(row.swaps));
+        EXPECT_EQ(StandInNotes::Notes({"StepINodeLookAt Helmrik 360 InSine"}).size(), row.swaps.size());
+        EXPECT_THAT(TargetNames(*attack), ElementsAreArray(row.list));
+        EXPECT_EQ(NameOf(attack->GetDefaultTargetInfo()->GetTarget()), row.defaultTarget);
+        for (const auto& info : attack->GetTargetInfos()) {
+            if (info->GetTarget() != H || row.swaps.empty()) continue;
+            EXPECT_EQ(info->Source(), static_cast<Entities::INodeSkillable*>(drudge));
+            EXPECT_EQ(info->GetSkill(), strike) << "the attacking skill's default rule";
+        }
+        if (!row.swaps.empty()) EXPECT_EQ(guard->GetGridNode(), grid->GetNode(6, 2)) << "in the warrior's place";
+    }
+}
+
+// What is tested: where the attack aims at the bodyguard that stepped in.
+// Actions: the drudge attacks the guarded warrior, the bodyguard with its model's hit points,
+// then with none left.
+// Expected: the first hit point's offset from the bodyguard; its node itself (zero offset)
+// without hit points.
+TEST_F(AttackExecutionTest, TheBodyguardIsAimedAtItsHitPointElseItsNode)
+{
+    auto* guard = Bodyguard("Helmrik", 6, 4);
+    ASSERT_NE(guard, nullptr);
+    auto aimedAt = [&]() {
+        ContentUnits::Place(*warrior, grid->GetNode(6, 2));
+        ContentUnits::Place(*guard, grid->GetNode(6, 4));
+        auto attack = MakeAttack(drudge, strike, {warrior});
+        EXPECT_TRUE(RunRecorded(attack));
+        EXPECT_EQ(attack->GetDefaultTargetInfo()->GetTarget(), static_cast<Entities::INodeDestroyable*>(guard));
+        return attack->GetDefaultTargetInfo()->targetRelativePoint;
+    };
+    const auto points = guard->GetHitPoints();
+    ASSERT_GE(points.size(), 2u) << "the model's hit points";
+    // Taken before: the turn to face the attacker plays after the aim is set.
+    const glm::vec3 expected = points.front()->GetTransform().Position() - guard->GetPosition();
+    const glm::vec3 first = aimedAt();
+    EXPECT_GT(glm::length(expected), 0.1f);
+    EXPECT_NEAR(first.x, expected.x, 1e-4f);
+    EXPECT_NEAR(first.y, expected.y, 1e-4f);
+    EXPECT_NEAR(first.z, expected.z, 1e-4f);
+
+    // Renamed, the points are no hit points any more.
+    for (auto* point : points) point->SetName("Spent");
+    guard->GetNodeRenderer()->RefreshPoints();
+    ASSERT_TRUE(guard->GetHitPoints().empty());
+    const glm::vec3 none = aimedAt();
+    EXPECT_FLOAT_EQ(none.x, 0.0f);
+    EXPECT_FLOAT_EQ(none.y, 0.0f);
+    EXPECT_FLOAT_EQ(none.z, 0.0f);
+}
+
+// What is tested: which battle tutorials an attack shows, from its target before and after.
+// Actions: each row sets the target up, attacks it once with a strike that may scan, knock out
+// or kill it for good (leaving the registry), with the tutorials open unless the row says not.
+// Expected: exactly the row's popups, in the Part's order.
+TEST_F(AttackExecutionTest, TheAttackTutorialsFollowWhatTheAttackRevealedOrKilled)
+{
+    enum class Strike { NOTHING, SCAN, KNOCK_OUT, KILL };
+    struct Row {
+        const char* what;
+        bool onDrudge;
+        bool scanned;
+        bool revivable;
+        bool deadBefore;
+        Strike strikeDoes;
+        bool campaign;
+        std::vector<std::string> popups;
+    };
+    const std::string popup = "TaskTutorialPopup Story/";
+    const std::vector<Row> rows{
+        {"an unscanned enemy", false, false, false, false, Strike::NOTHING, true, {popup + "TutoBattleDamageUnknown"}},
+        {"an enemy scanned by the attack", false, false, false, false, Strike::SCAN, true,
+         {popup + "TutoBattleVexilRevealLife"}},
+        {"a scanned enemy that survives", false, true, false, false, Strike::NOTHING, true, {}},
+        {"a revivable enemy knocked out", false, true, true, false, Strike::KNOCK_OUT, true,
+         {popup + "TutoBattleKillReanimate"}},
+        {"a revivable enemy killed for good", false, true, true, false, Strike::KILL, true,
+         {popup + "TutoBattleKillCritical"}},
+        {"an enemy that cannot rise, killed", false, true, false, false, Strike::KNOCK_OUT, true, {}},
+        {"an enemy already down", false, true, true, true, Strike::NOTHING, true, {popup + "TutoBattleDesintegrate"}},
+        {"the drudge hit", true, false, false, false, Strike::NOTHING, true, {popup + "TutoBattleDrudgeHit"}},
+        {"the drudge killed", true, false, false, false, Strike::KNOCK_OUT, true,
+         {popup + "TutoBattleDrudgeHit", popup + "TutoBattleDrudgeDie"}},
+        {"no campaign: nothing", false, false, false, false, Strike::NOTHING, false, {}},
+    };
+    Give(*warrior, "Test Guarded Strike");
+    Data::ISkill* warriorStrike = warrior->GetSkills().GetAllSkills().back().get();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.campaign) {
+            OpenCampaign();
+        } else {
+            Cindral::Saves::SaveManager::Unload();
+        }
+        warrior->GetLife()->hp = row.deadBefore ? 0 : 14;
+        drudge->GetLife()->hp = 10;
+        warrior->SetHasBeenInMainLumivell(row.scanned);
+        warrior->Record().isRevivable = row.revivable;
+        warrior->RefreshSearch();
+        Entities::NodeControllable* target = row.onDrudge ? static_cast<Entities::NodeControllable*>(drudge) : warrior;
+        Entities::NodeControllable* attacker = row.onDrudge ? static_cast<Entities::NodeControllable*>(warrior) : drudge;
+        auto attack = MakeAttack(attacker, row.onDrudge ? warriorStrike : strike, {target});
+        attack->strike = [&row, target](StubAttack&) -> Brasswick::Engine::Routine {
+            if (row.strikeDoes == Strike::SCAN) target->SetHasBeenInMainLumivell(true);
+            if (row.strikeDoes == Strike::KNOCK_OUT || row.strikeDoes == Strike::KILL) target->GetLife()->hp = 0;
+            if (row.strikeDoes == Strike::KILL) Cindral::Config::Search::Nodes.Remove(target->Get());
+            co_return;
+        };
+        StandInCalls::Clear();
+
+        ASSERT_TRUE(RunRecorded(attack));
+
+        EXPECT_THAT(StandInNotes::Notes({"TaskTutorialPopup"}), ElementsAreArray(row.popups));
+    }
+}
+
+// What is tested: counter-attacks after an attack, and the clean steps before them.
+// Actions: the drudge attacks the warrior and the raider by each row's kind; the strike may kill
+// the warrior.
+// Expected: a counter-attack per living target in list order for a NORMAL attack only; the clean
+// steps for every target, then the owner, in every row.
+TEST_F(AttackExecutionTest, OnlyANormalAttackDrawsCounterAttacksFromLivingTargets)
+{
+    auto* raider = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"),
+                                                       "Raider", grid->GetNode(8, 2), vexil);
+    ASSERT_NE(raider, nullptr);
+    struct Row {
+        const char* what;
+        TASK_ATTACK_TYPE type;
+        bool killWarrior;
+        std::vector<std::string> counters;
+    };
+    const std::string counter = "TaskNodeSkillableCounterAttack ";
+    const std::vector<Row> rows{
+        {"normal", TASK_ATTACK_TYPE::NORMAL, false, {counter + "Warrior Drudge", counter + "Raider Drudge"}},
+        {"normal, the warrior killed", TASK_ATTACK_TYPE::NORMAL, true, {counter + "Raider Drudge"}},
+        {"opportunity", TASK_ATTACK_TYPE::OPPORTUNITY, false, {}},
+        {"counter-attack", TASK_ATTACK_TYPE::COUNTER_ATTACK, false, {}},
+        {"special", TASK_ATTACK_TYPE::SPECIAL, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        warrior->GetLife()->hp = 14;
+        auto attack = MakeAttack(drudge, strike, {warrior, raider});
+        attack->SetAttackType(row.type);
+        attack->strike = [this, &row](StubAttack&) -> Brasswick::Engine::Routine {
+            if (row.killWarrior) Kill(*warrior);
+            co_return;
+        };
+        StandInCalls::Clear();
+        recorded.clear();
+
+        ASSERT_TRUE(RunRecorded(attack));
+
+        EXPECT_THAT(StandInNotes::Notes({"TaskNodeSkillableCounterAttack"}), ElementsAreArray(row.counters));
+        EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
+                    ElementsAre("StepNodeCleanTriggerEvents Warrior", "StepNodeCleanTriggerEvents Raider",
+                                "StepNodeCleanTriggerEvents Drudge"));
+        EXPECT_THAT(StandInNotes::Notes({"TaskINodeSkillableAttackEnded"}), ElementsAre("TaskINodeSkillableAttackEnded Drudge Test Guarded Strike"));
+    }
+}
+
+// What is tested: the skill's target buffs go on one target and come off every target.
+// Actions: the strike puts the target buffs on both targets (one on its own lane), then the
+// attack's full removal runs; then the same with a skill without target buffs.
+// Expected: one add per target, the removal per target then the before-attack buff's own removal,
+// nothing left; nothing at all for the other skill.
+TEST_F(AttackExecutionTest, TargetBuffsGoOnOneTargetAndComeOffEveryTarget)
+{
+    auto* raider = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"),
+                                                       "Raider", grid->GetNode(8, 2), vexil);
+    ASSERT_NE(raider, nullptr);
+    auto buffsAndRemoval = [&](Data::ISkill* skill) {
+        auto attack = MakeAttack(drudge, skill, {warrior, raider});
+        attack->strike = [this, raider](StubAttack& self) -> Brasswick::Engine::Routine {
+            co_yield self.ApplyBuffs(warrior, LAYER::CHARACTER_3);
+            co_yield self.ApplyBuffs(raider, std::nullopt);
+            StandInCalls::Note("TaskINodeBuffable: removal");
+            co_yield self.RemoveBuffs();
+        };
+        StandInCalls::Clear();
+        EXPECT_TRUE(RunRecorded(attack));
+        return StandInNotes::Notes({"TaskINodeBuffable"});
+    };
+    const std::string sunder = "BuffArmorBreaker_Sunder";
+    EXPECT_THAT(buffsAndRemoval(strike),
+                ElementsAre("TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd " + sunder,
+                            "TaskINodeBuffableAdd " + sunder, "TaskINodeBuffable: removal",
+                            "TaskINodeBuffableRemove " + sunder, "TaskINodeBuffableRemove " + sunder,
+                            "TaskINodeBuffableRemove Buff_Fervour"));
+    EXPECT_TRUE(warrior->GetBuffs().GetList().empty());
+    EXPECT_TRUE(raider->GetBuffs().GetList().empty());
+
+    EXPECT_THAT(buffsAndRemoval(Give(*drudge, "Sample Strike")), ElementsAre("TaskINodeBuffable: removal"));
 }
 
 } // namespace
