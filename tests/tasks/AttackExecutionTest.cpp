@@ -4,7 +4,12 @@
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
 #include "helpers/Search.h"
+#include "platform/render/Ray.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -374,6 +379,37 @@ TEST_F(AttackExecutionTest, TargetBuffsGoOnOneTargetAndComeOffEveryTarget)
     EXPECT_TRUE(raider->GetBuffs().GetList().empty());
 
     EXPECT_THAT(buffsAndRemoval(Give(*drudge, "Sample Strike")), ElementsAre("TaskINodeBuffable: removal"));
+}
+
+// What is tested: the obstacle a dodged shot strikes: walls and props stop it, units never do.
+// Actions: rays along +x at chest height through a unit with a body collider towards the
+// room's wall, with reaches past the wall, up to the unit only, and away from both.
+// Expected: the wall (the nearest face) past the unit; nothing with only the unit in reach, or
+// with nothing in the way.
+TEST_F(AttackExecutionTest, ADodgedShotStrikesTheNearestWallNeverAUnit)
+{
+    auto sighted = std::make_shared<Entities::VexilWarriorDataBase>(*content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"));
+    sighted->resourcesPrefabPath = "Entities/VexilWarriorSighted";
+    auto* blocker = units.Spawn<Entities::VexilWarrior>(*app, sighted, "Blocker", grid->GetNode(10, 5), vexil);
+    ASSERT_NE(blocker, nullptr);
+    app->Tick();
+    const glm::vec3 at = blocker->GetPosition();
+    ASSERT_GT(at.x, 20.0f);
+    ASSERT_LT(at.x, 33.0f) << "between the ray's origin and the wall";
+    auto attack = MakeAttack(drudge, strike, {blocker});
+    auto info = attack->GetDefaultTargetInfo();
+    info->SetResearcher(strike->Get<Data::SkillBehaviourTarget>()->GetDefaultInfo());
+    const Brasswick::Engine::Ray ray{glm::vec3(at.x - 4.0f, 1.0f, at.z), glm::vec3(1.0f, 0.0f, 0.0f)};
+
+    const auto wall = attack->CheckHit(*info, ray, 30.0f);
+    ASSERT_TRUE(wall.has_value());
+    ASSERT_NE(wall->Object(), nullptr);
+    EXPECT_EQ(wall->Object()->Name(), "Wall");
+    EXPECT_NEAR(wall->point.x, 34.0f, 1e-3f) << "the near face";
+
+    EXPECT_FALSE(attack->CheckHit(*info, ray, 6.0f).has_value()) << "only the unit within reach";
+    const Brasswick::Engine::Ray away{ray.origin, glm::vec3(-1.0f, 0.0f, 0.0f)};
+    EXPECT_FALSE(attack->CheckHit(*info, away, 3.0f).has_value());
 }
 
 } // namespace
