@@ -301,6 +301,36 @@ TEST_F(AttackExecutionTest, TheAttackTutorialsFollowWhatTheAttackRevealedOrKille
     }
 }
 
+// What is tested: a target destroyed by the attack is never read again.
+// Actions: the drudge strikes a revivable, scanned warrior and the raider; the strike kills the
+// warrior and destroys its object at once.
+// Expected: the attack ends; the kill-for-good tutorial; the raider alone counter-attacks; the
+// gone target's clean step cleans nothing.
+TEST_F(AttackExecutionTest, ATargetDestroyedByTheAttackIsNotReadAgain)
+{
+    auto* raider = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"),
+                                                       "Raider", grid->GetNode(8, 2), vexil);
+    ASSERT_NE(raider, nullptr);
+    warrior->SetHasBeenInMainLumivell(true);
+    warrior->Record().isRevivable = true;
+    auto attack = MakeAttack(drudge, strike, {warrior, raider});
+    attack->strike = [this](StubAttack&) -> Brasswick::Engine::Routine {
+        Kill(*warrior);
+        Cindral::Config::Search::Nodes.Remove(warrior->Get());
+        Brasswick::Engine::GameObject::DestroyImmediate(warrior->GetGameObject());
+        co_return;
+    };
+
+    ASSERT_TRUE(RunRecorded(attack));
+
+    EXPECT_THAT(StandInNotes::Notes({"TaskTutorialPopup"}), ElementsAre("TaskTutorialPopup Story/TutoBattleKillCritical"));
+    EXPECT_THAT(StandInNotes::Notes({"TaskNodeSkillableCounterAttack"}), ElementsAre("TaskNodeSkillableCounterAttack Raider Drudge"));
+    EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
+                ElementsAre("StepNodeCleanTriggerEvents (none)", "StepNodeCleanTriggerEvents Raider",
+                            "StepNodeCleanTriggerEvents Drudge"));
+    warrior = nullptr;
+}
+
 // What is tested: counter-attacks after an attack, and the clean steps before them.
 // Actions: the drudge attacks the warrior and the raider by each row's kind; the strike may kill
 // the warrior.

@@ -196,6 +196,10 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::Exec
 
     Entities::INodeDestroyable* target = defaultTargetDestroyableInfo ? defaultTargetDestroyableInfo->GetTarget() : nullptr;
     const TargetFacts before = FactsOf(target);
+    // The infos hold plain pointers: a target destroyed by the attack must not be read again.
+    const Brasswick::Engine::ObjectRef<Entities::Node> targetNode(NodeOf(target));
+    std::vector<LiveTarget> targets;
+    for (const auto& info : targetDestroyableInfos) targets.push_back({info, NodeOf(info->GetTarget())});
 
     co_yield BeforeAttackBuffs(true);
     co_yield StartAttack();
@@ -203,7 +207,12 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::Exec
     co_yield BeforeAttackBuffs(false);
     co_yield TaskINodeSkillableSkillExecute::Execute();
 
-    const TargetFacts now = FactsOf(target);
+    TargetFacts now = before;
+    if (targetNode) {
+        now = FactsOf(target);
+    } else {
+        now.isDead = true;
+    }
     auto popup = [this](std::shared_ptr<Cindral::UI::StoryDialog> Entities::StoryLibrary::* dialog,
                         Story::TutorialStatePtr Story::* state) {
         return Task::Execute(std::make_shared<Battle::Tasks::TaskTutorialPopup>(
@@ -217,8 +226,8 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::Exec
     }
     if (now.isVexil && !before.isDead && now.isDead && before.isReviveable) {
         // A revivable unit knocked out stays on the grid; one that is gone was killed for good.
-        const bool stillThere = NodeOf(target) && Config::Search::Nodes.Contains(NodeOf(target));
-        if (stillThere) {
+        Entities::Node* node = targetNode.Get();
+        if (node && Config::Search::Nodes.Contains(node)) {
             co_yield popup(&Library::tutoBattleKillReanimate, &Story::tutoBattleKillReanimate);
         } else {
             co_yield popup(&Library::tutoBattleKillCritical, &Story::tutoBattleKillCritical);
@@ -228,12 +237,12 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::Exec
     if (now.isDrudge && now.isDead) co_yield popup(&Library::tutoBattleDrudgeDie, &Story::tutoBattleDrudgeDie);
 
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
-    for (const auto& info : targetDestroyableInfos) {
-        AppendStep(std::make_shared<Blackbox::Steps::StepNodeCleanTriggerEvents>(NodeOf(info->GetTarget())));
+    for (const LiveTarget& each : targets) {
+        AppendStep(std::make_shared<Blackbox::Steps::StepNodeCleanTriggerEvents>(each.node.Get()));
     }
     AppendStep(std::make_shared<Blackbox::Steps::StepNodeCleanTriggerEvents>(NodeOf(item)));
 
-    co_yield CounterAttack();
+    co_yield CounterAttack(targets);
     if (Config::SearchAllConstraints::Dead(item)) co_return;
     co_yield AfterCounterAttack();
     co_yield Task::Execute(std::make_shared<TaskINodeSkillableAttackEnded>(item, GetSkill()));
@@ -386,15 +395,15 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::Trig
     }
 }
 
-Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::CounterAttack()
+Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::CounterAttack(std::vector<LiveTarget> targets)
 {
     if (attackType != TASK_ATTACK_TYPE::NORMAL) co_return;
     auto* owner = dynamic_cast<Entities::INodeDestroyable*>(item);
     if (!owner) co_return;
-    // A copy: the answers may not change the list, but the walk must not care.
-    const std::vector<TargetInfoPtr> targets = targetDestroyableInfos;
-    for (const auto& info : targets) {
-        auto* answering = dynamic_cast<Entities::INodeSkillable*>(info->GetTarget());
+    for (const LiveTarget& each : targets) {
+        // A target destroyed meanwhile answers nothing.
+        if (!each.node) continue;
+        auto* answering = dynamic_cast<Entities::INodeSkillable*>(each.info->GetTarget());
         if (!answering || Config::SearchAllConstraints::Dead(answering)) continue;
         co_yield Task::Execute(std::make_shared<TaskNodeSkillableCounterAttack>(answering, owner));
     }

@@ -3,6 +3,7 @@
 #include "data/BuffVessant.h"
 #include "framework/Delegates/Event.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/scene/ObjectRef.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
@@ -19,6 +20,7 @@ struct Ray;
 namespace Cindral::Dungeon::Entities {
 class INodeBuffable;
 class INodeDestroyable;
+class Node;
 class NodeVexilHelmrik;
 }
 namespace Cindral::Dungeon::Grids {
@@ -117,6 +119,12 @@ protected:
     Entities::INodeBuffable* nodeBuffable = nullptr;
 
 private:
+    // A target info with the target's node, which tells whether the target still exists.
+    struct LiveTarget {
+        TargetInfoPtr info;
+        Brasswick::Engine::ObjectRef<Entities::Node> node;
+    };
+
     void VessantBegin();
     void ShowVessantCritical(bool isForgewright);
     Brasswick::Engine::Routine PayVessantCancel();
@@ -124,7 +132,7 @@ private:
     Brasswick::Engine::Routine HelmrikSwap();
     Brasswick::Engine::Routine BeforeAttackBuffs(bool add);
     Brasswick::Engine::Routine TriggerAttack();
-    Brasswick::Engine::Routine CounterAttack();
+    Brasswick::Engine::Routine CounterAttack(std::vector<LiveTarget> targets);
 };
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks
