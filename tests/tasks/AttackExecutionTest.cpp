@@ -1,4 +1,5 @@
 #include "tasks/AttackExecutionFixture.h"
+#include "support/ShippedScene.h"
 
 #include "data/SkillData.h"
 #include "entities/Drudge.h"
@@ -10,6 +11,7 @@
 #include "entities/VexilWarriorDataBase.h"
 #include "helpers/Search.h"
 #include "platform/render/Ray.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/Transform.h"
 
 #include <glm/geometric.hpp>
@@ -440,6 +442,36 @@ TEST_F(AttackExecutionTest, ADodgedShotStrikesTheNearestWallNeverAUnit)
     EXPECT_FALSE(attack->CheckHit(*info, ray, 6.0f).has_value()) << "only the unit within reach";
     const Brasswick::Engine::Ray away{ray.origin, glm::vec3(-1.0f, 0.0f, 0.0f)};
     EXPECT_FALSE(attack->CheckHit(*info, away, 3.0f).has_value());
+}
+
+// What is tested: the shipped story library names the attack tutorials' dialogs, each with an
+// English text.
+// Actions: read the configuration scene's library fields over the content set.
+// Expected: each field is the dialog of its name; its one message translates.
+TEST(AttackTutorialDialogsTest, TheShippedLibraryNamesTheAttackTutorials)
+{
+    GameContent content;
+    Entities::StoryLibrary story;
+    story.LoadFields(Brasswick::Engine::FieldReader(ShippedComponentFields("Config", "StoryLibrary"), "Config.json"));
+    Brasswick::Engine::LocalizationManager::Reset();
+    ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+    using Library = Entities::StoryLibrary;
+    for (auto [field, name] : {std::pair{&Library::tutoBattleDamageUnknown, "TutoBattleDamageUnknown"},
+                               std::pair{&Library::tutoBattleDrudgeHit, "TutoBattleDrudgeHit"},
+                               std::pair{&Library::tutoBattleVexilRevealLife, "TutoBattleVexilRevealLife"},
+                               std::pair{&Library::tutoBattleKillReanimate, "TutoBattleKillReanimate"},
+                               std::pair{&Library::tutoBattleKillCritical, "TutoBattleKillCritical"},
+                               std::pair{&Library::tutoBattleDesintegrate, "TutoBattleDesintegrate"},
+                               std::pair{&Library::tutoBattleDrudgeDie, "TutoBattleDrudgeDie"}}) {
+        SCOPED_TRACE(name);
+        const auto& dialog = story.*field;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog, content.Named<Cindral::UI::StoryDialog>(std::string("StoryDialog_") + name));
+        ASSERT_EQ(dialog->messages.size(), 1u);
+        EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate(dialog->messages.front()), dialog->messages.front());
+    }
+    EXPECT_NE(Brasswick::Engine::LocalizationManager::Translate("Update1/HUD_Vessant"), "Update1/HUD_Vessant");
+    Brasswick::Engine::LocalizationManager::Reset();
 }
 
 } // namespace
