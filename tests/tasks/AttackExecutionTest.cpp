@@ -204,8 +204,8 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
 // What is tested: where the attack aims at the bodyguard that stepped in.
 // Actions: the drudge attacks the guarded warrior, the bodyguard with its model's hit points,
 // then with none left.
-// Expected: the first hit point's offset from the bodyguard; its node itself (zero offset)
-// without hit points.
+// Expected: the first hit point's offset from the bodyguard, which then faces the attacker; its
+// node itself (zero offset) without hit points.
 TEST_F(AttackExecutionTest, TheBodyguardIsAimedAtItsHitPointElseItsNode)
 {
     auto* guard = Bodyguard("Helmrik", 6, 4);
@@ -227,6 +227,11 @@ TEST_F(AttackExecutionTest, TheBodyguardIsAimedAtItsHitPointElseItsNode)
     EXPECT_NEAR(first.x, expected.x, 1e-4f);
     EXPECT_NEAR(first.y, expected.y, 1e-4f);
     EXPECT_NEAR(first.z, expected.z, 1e-4f);
+    // And it has turned to face its attacker, level.
+    const glm::vec3 facing = guard->GetGameObject()->GetTransform().TransformDirection({0.0f, 0.0f, 1.0f});
+    glm::vec3 toAttacker = drudge->GetCenterPosition() - guard->GetPosition();
+    toAttacker.y = 0.0f;
+    EXPECT_GT(glm::dot(facing, glm::normalize(toAttacker)), 0.999f);
 
     // Renamed, the points are no hit points any more.
     for (auto* point : points) point->SetName("Spent");
