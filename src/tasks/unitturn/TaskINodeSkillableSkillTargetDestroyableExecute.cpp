@@ -30,6 +30,8 @@
 #include "entities/INodeSkillable.h"
 #include "entities/Node.h"
 #include "entities/NodeDrudge.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
 #include "entities/NodeUtils.h"
 #include "entities/NodeVexilHelmrik.h"
 #include "entities/StoryLibrary.h"
@@ -43,13 +45,12 @@
 #include "helpers/SearchINodeControllableFactory.h"
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
-#include "entities/NodePlayer.h"
-#include "entities/NodePlayerData.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Ray.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tweens/Ease.h"
+#include "platform/util/Color.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
@@ -82,6 +83,7 @@ constexpr const char* kTermVessant = "Update1/HUD_Vessant";
 constexpr float kVessantTextDuration = 2.0f;
 constexpr float kVessantCancelWait = 2.0f;
 constexpr float kBodyguardTurnSpeed = 360.0f;
+constexpr Brasswick::Engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The facts the tutorials read about the default target, before and after the attack.
 struct TargetFacts {
@@ -259,7 +261,8 @@ void TaskINodeSkillableSkillTargetDestroyableExecute::VessantBegin()
     buffVessant->type = VessantType::CRITICAL;
 }
 
-TaskINodeSkillableSkillTargetDestroyableExecute::VessantType TaskINodeSkillableSkillTargetDestroyableExecute::GetVessantType() const
+TaskINodeSkillableSkillTargetDestroyableExecute::VessantType
+TaskINodeSkillableSkillTargetDestroyableExecute::GetVessantType() const
 {
     if (attackType == TASK_ATTACK_TYPE::SPECIAL || attackType == TASK_ATTACK_TYPE::OPPORTUNITY ||
         attackType == TASK_ATTACK_TYPE::COUNTER_ATTACK) {
@@ -282,7 +285,7 @@ void TaskINodeSkillableSkillTargetDestroyableExecute::ShowVessantCritical(bool i
     }
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(kSfxVessantCritical));
     auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(item, kVessantTextDuration);
-    text->SetLine1(Brasswick::Engine::LocalizationManager::Translate(kTermVessant), Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    text->SetLine1(Brasswick::Engine::LocalizationManager::Translate(kTermVessant), kWhite);
     AppendStep(text);
 }
 
@@ -312,7 +315,8 @@ TaskINodeSkillableSkillTargetDestroyableExecute::PlanHelmrikSwap() const
         });
     };
     auto isPlanned = [&plan](const Entities::NodeVexilHelmrik* unit) {
-        return std::any_of(plan.begin(), plan.end(), [unit](const HelmrikSwapData& data) { return data.vexilHelmrik == unit; });
+        return std::any_of(plan.begin(), plan.end(),
+                           [unit](const HelmrikSwapData& data) { return data.vexilHelmrik == unit; });
     };
     for (const auto& info : targetDestroyableInfos) {
         Entities::INodeDestroyable* target = info->GetTarget();
