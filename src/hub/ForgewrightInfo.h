@@ -6,8 +6,9 @@
 
 namespace Cindral::Hub {
 
-// The visual identity of a commander (portraits and their material, by content name, and the
-// sound event played when it is selected). The
+// The visual identity of a commander (portraits and their material, by content name, the sound
+// event played when it is selected and the one its enraged weapon spirit plays on a critical
+// attack). The
 // content library hands identities out by team position.
 class ForgewrightInfo : public Brasswick::Engine::ContentAsset {
 public:
@@ -15,6 +16,7 @@ public:
     std::string avatarDisabled;
     std::string matAvatar;
     std::string sfxSelection;
+    std::string sfxVessantCritical;
 
     std::string_view TypeName() const override { return "ForgewrightInfo"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -15,6 +15,9 @@ class StepNodeCleanTriggerEvents : public StepItem<Brasswick::Engine::ObjectRef<
 public:
     explicit StepNodeCleanTriggerEvents(Entities::Node* node);
 
+    // The unit cleaned; null once it is gone.
+    Entities::Node* GetNode() const { return item.Get(); }
+
 protected:
     void Start() override;
     void End() override {}

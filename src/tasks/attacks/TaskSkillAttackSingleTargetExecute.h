@@ -17,6 +17,8 @@ public:
 
     void SetAttackType(TASK_ATTACK_TYPE type) override { attackType = type; }
     TASK_ATTACK_TYPE GetAttackType() const override { return attackType; }
+    // Holds no targets yet: nothing to refuse until the strike comes.
+    bool CanExecute() const override { return true; }
 
 private:
     TASK_ATTACK_TYPE attackType = TASK_ATTACK_TYPE::NORMAL;

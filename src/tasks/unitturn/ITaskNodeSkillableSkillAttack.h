@@ -13,6 +13,8 @@ public:
 
     virtual void SetAttackType(TASK_ATTACK_TYPE attackType) = 0;
     virtual TASK_ATTACK_TYPE GetAttackType() const = 0;
+    // Whether the attack can be carried out now (a living owner with targets, for the base).
+    virtual bool CanExecute() const = 0;
 };
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

@@ -74,6 +74,7 @@ public:
     }
     void SetAttackType(TASK_ATTACK_TYPE type) override { attackType = type; }
     TASK_ATTACK_TYPE GetAttackType() const override { return attackType; }
+    bool CanExecute() const override { return true; }
 
 private:
     TASK_ATTACK_TYPE attackType = TASK_ATTACK_TYPE::NORMAL;

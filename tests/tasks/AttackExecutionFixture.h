@@ -1,0 +1,310 @@
+#pragma once
+
+#include "tasks/unitturn/SkillTaskBaseFixture.h"
+
+#include "blackbox/BlackboxText.h"
+#include "blackbox/TimelineSubLayer.h"
+#include "data/Buff.h"
+#include "data/BuffContainer.h"
+#include "data/IBuffTriggerAttack.h"
+#include "entities/EntityLife.h"
+#include "entities/Node.h"
+#include "entities/NodeControllableData.h"
+#include "tasks/exploration/AWAKE_LEVEL.h"
+#include "platform/scene/GameObject.h"
+#include "entities/NodeVexilHelmrik.h"
+#include "entities/StoryLibrary.h"
+#include "entities/VexilHelmrik.h"
+#include "entities/VexilHelmrikDataBase.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "helpers/NodeName.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "tasks/buffs/ITaskBuff.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepNodeCleanTriggerEvents.h"
+#include "ui/StoryDialog.h"
+
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace AttackExecutionTests {
+
+using namespace SkillTaskBaseTests;
+using Attack = UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute;
+using VessantType = Data::BuffVessant::TYPE;
+
+inline const char* VessantName(VessantType type)
+{
+    switch (type) {
+    case VessantType::NONE: return "NONE";
+    case VessantType::CANCEL: return "CANCEL";
+    case VessantType::HALF: return "HALF";
+    case VessantType::CRITICAL: return "CRITICAL";
+    }
+    return "?";
+}
+
+inline std::string NameOf(Entities::INode* node)
+{
+    return Cindral::Config::NodeName::Of(node);
+}
+
+// An attack as the weapon attacks derive it: its strike notes the default target and runs what
+// the test gives it; the after-counter routine notes itself.
+class StubAttack : public Attack, public Blackbox::Tasks::ITaskInstant {
+public:
+    StubAttack(Entities::INodeSkillable* owner, Data::ISkill* skill) : Attack(owner, skill) {}
+
+    // A record set before the routine, as an attack that reads the spirit's say itself does.
+    void SetVessantRecord(VessantType type)
+    {
+        buffVessant = std::make_shared<Data::BuffVessant>();
+        buffVessant->type = type;
+    }
+    using Attack::GetVessantType;
+
+    std::function<Brasswick::Engine::Routine(StubAttack&)> strike;
+
+protected:
+    Brasswick::Engine::Routine StartAttack() override
+    {
+        const auto& target = GetDefaultTargetInfo();
+        StandInCalls::Note("StartAttack " + NameOf(target ? target->GetTarget() : nullptr));
+        if (strike) co_yield strike(*this);
+    }
+    Brasswick::Engine::Routine AfterCounterAttack() override
+    {
+        StandInCalls::Note("AfterCounterAttack");
+        co_return;
+    }
+};
+
+// The effect task of the trigger buff: notes the unit and the buff it was given.
+class NotingTriggerTask : public Blackbox::Tasks::Task,
+                          public virtual Buffs::Tasks::ITaskBuff,
+                          public Blackbox::Tasks::ITaskInstant {
+public:
+    NotingTriggerTask& SetNodeBuffable(Entities::INodeBuffable* node) override
+    {
+        unit = node;
+        return *this;
+    }
+    NotingTriggerTask& SetBuff(std::shared_ptr<Data::Buff> read) override
+    {
+        buff = std::move(read);
+        return *this;
+    }
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        StandInCalls::Note("TriggerAttack " + NameOf(dynamic_cast<Entities::INode*>(unit)) + " " +
+                           (buff ? buff->name : std::string("(none)")));
+        co_return;
+    }
+
+private:
+    Entities::INodeBuffable* unit = nullptr;
+    std::shared_ptr<Data::Buff> buff;
+};
+
+// A buff that answers its holder's attacks with the noting task.
+class TriggerBuff : public Data::BuffClass<TriggerBuff>, public virtual Data::IBuffTriggerAttack {
+protected:
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAttack() override { return std::make_shared<NotingTriggerTask>(); }
+};
+
+// Notes what it hears of both events while it lives; it stops listening when destroyed.
+class EventListener {
+public:
+    EventListener()
+    {
+        Attack::OnAttack.Add({this, &EventListener::HeardAttack});
+        Attack::OnVessant.Add({this, &EventListener::HeardVessant});
+    }
+    ~EventListener()
+    {
+        Attack::OnAttack.Remove({this, &EventListener::HeardAttack});
+        Attack::OnVessant.Remove({this, &EventListener::HeardVessant});
+    }
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
+
+    void HeardAttack(Entities::INodeSkillable* owner, Data::ISkill*, Grids::TargetDestroyableInfo* target, VessantType type)
+    {
+        Note("OnAttack", owner, target, type);
+    }
+    void HeardVessant(Entities::INodeSkillable* owner, Data::ISkill*, Grids::TargetDestroyableInfo* target, VessantType type)
+    {
+        Note("OnVessant", owner, target, type);
+    }
+
+private:
+    static void Note(const std::string& event, Entities::INodeSkillable* owner, Grids::TargetDestroyableInfo* target,
+                     VessantType type)
+    {
+        StandInCalls::Note(event + " " + NameOf(owner) + " " + NameOf(target ? target->GetTarget() : nullptr) + " " +
+                           VessantName(type));
+    }
+};
+
+// The skill-task battle with the attack test content, a story library holding the attack's
+// tutorial dialogs and a campaign whose tutorial states are open; the timeline's steps are
+// recorded, by class, in the order they were queued, frame after frame.
+class AttackExecutionFixture : public SkillTaskBaseFixture {
+protected:
+    void SetUp() override
+    {
+        SkillTaskBaseFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "attack");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        library = scene->CreateGameObject("StoryLibrary")->AddComponent<Entities::StoryLibrary>();
+        using Library = Entities::StoryLibrary;
+        for (auto [field, name] : {std::pair{&Library::tutoBattleDamageUnknown, "TutoBattleDamageUnknown"},
+                                   std::pair{&Library::tutoBattleDrudgeHit, "TutoBattleDrudgeHit"},
+                                   std::pair{&Library::tutoBattleVexilRevealLife, "TutoBattleVexilRevealLife"},
+                                   std::pair{&Library::tutoBattleKillReanimate, "TutoBattleKillReanimate"},
+                                   std::pair{&Library::tutoBattleKillCritical, "TutoBattleKillCritical"},
+                                   std::pair{&Library::tutoBattleDesintegrate, "TutoBattleDesintegrate"},
+                                   std::pair{&Library::tutoBattleDrudgeDie, "TutoBattleDrudgeDie"}}) {
+            library->*field = content.Named<Cindral::UI::StoryDialog>(std::string("StoryDialog_") + name);
+            ASSERT_NE(library->*field, nullptr) << name;
+        }
+        OpenCampaign();
+        // The content's drudge has no life of its own: the attacks here need a living one.
+        drudgeDefinition = std::make_shared<Entities::DrudgeDataBase>(*content.Named<Entities::DrudgeDataBase>("Troop_Drudge"));
+        drudgeDefinition->life = Entities::EntityLife(10, 0, 0);
+        drudgeDefinition->life.hp = 10;
+        drudge->Record().Setup(drudge->GetEntity(), drudgeDefinition, Exploration::AWAKE_LEVEL::LEVEL_0);
+        ASSERT_NE(drudge->GetLife(), nullptr);
+        ASSERT_NE(warrior->GetLife(), nullptr);
+        // In the registry, as the battle's units are.
+        for (Entities::NodeControllable* unit : {static_cast<Entities::NodeControllable*>(drudge),
+                                                 static_cast<Entities::NodeControllable*>(warrior)}) {
+            unit->Record().isActive = true;
+            unit->RefreshSearch();
+        }
+        strike = Give(*drudge, "Test Guarded Strike");
+        ASSERT_NE(strike, nullptr);
+        for (auto* side : DungeonManager::players) side->GetNodePlayerData()->tacticalPoint = 5;
+        StandInCalls::Clear();
+    }
+
+    void TearDown() override
+    {
+        Cindral::Saves::SaveManager::Unload();
+        recorded.clear();
+        seen.clear();
+        SkillTaskBaseFixture::TearDown();
+    }
+
+    // A campaign whose attack tutorials are all open.
+    void OpenCampaign()
+    {
+        campaign = Cindral::Saves::SaveState::Create(0, Cindral::Saves::SaveState::Data::TYPE::NORMAL);
+        Cindral::Saves::SaveManager::Set(campaign);
+        auto& story = *campaign->dataStarhold->story;
+        for (auto* state : {&story.tutoBattleDamageUnknown, &story.tutoBattleDrudgeHit, &story.tutoBattleVexilRevealLife,
+                            &story.tutoBattleKillReanimate, &story.tutoBattleKillCritical, &story.tutoBattleDesintegrate,
+                            &story.tutoBattleDrudgeDie}) {
+            ASSERT_NE(*state, nullptr);
+            (*state)->isEnded = false;
+        }
+    }
+
+    // An enemy bodyguard on the cell, holding its swap skill unless told otherwise.
+    Entities::NodeVexilHelmrik* Bodyguard(const std::string& name, int x, int z, bool withSwap = true)
+    {
+        auto* unit = units.Spawn<Entities::VexilHelmrik>(*app, content.Named<Entities::VexilHelmrikDataBase>("VexilHelmrik_Default"),
+                                                         name, grid->GetNode(x, z), vexil);
+        EXPECT_NE(unit, nullptr) << name;
+        if (!unit) return nullptr;
+        unit->Record().isActive = true;
+        unit->RefreshSearch();
+        if (withSwap) EXPECT_NE(Give(*unit, "Test Bodyguard Swap"), nullptr);
+        StandInCalls::Clear();
+        return unit;
+    }
+
+    // A target info of the attacker on the unit, aimed at its position.
+    static std::shared_ptr<Grids::TargetDestroyableInfo> On(Entities::INodeSkillable* attacker, Entities::INodeDestroyable* target)
+    {
+        return std::make_shared<Grids::TargetDestroyableInfo>(attacker, target);
+    }
+
+    std::shared_ptr<StubAttack> MakeAttack(Entities::INodeSkillable* attacker, Data::ISkill* skill,
+                                           std::vector<Entities::INodeDestroyable*> targets)
+    {
+        auto attack = std::make_shared<StubAttack>(attacker, skill);
+        for (auto* target : targets) attack->AddTargetInfo(On(attacker, target));
+        return attack;
+    }
+
+    // Runs the task to its end like the fixture, recording the timeline after every frame.
+    bool RunRecorded(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 60)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        for (int frame = 0; frame < frames && !*done; ++frame) Tick();
+        for (int frame = 0; frame < 5; ++frame) Tick();
+        return *done;
+    }
+    void Tick()
+    {
+        Record();
+        app->Tick();
+        Record();
+    }
+    // Every step not seen before, by class; the clean step with the unit it cleans.
+    void Record()
+    {
+        for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
+            for (const auto& subLayer : layer->GetSubLayers()) {
+                for (const auto& step : subLayer->GetSteps()) {
+                    if (!seen.insert(step).second) continue;
+                    std::string name = Blackbox::BlackboxText::TypeName(typeid(*step));
+                    if (const auto* clean = dynamic_cast<const Blackbox::Steps::StepNodeCleanTriggerEvents*>(step.get())) {
+                        const Entities::Node* node = clean->GetNode();
+                        name += " " + (node ? node->GetGameObject()->Name() : std::string("(none)"));
+                    }
+                    recorded.push_back(name);
+                }
+            }
+        }
+    }
+    std::vector<std::string> Recorded(const std::vector<std::string>& prefixes) const
+    {
+        std::vector<std::string> kept;
+        for (const auto& name : recorded) {
+            for (const auto& prefix : prefixes) {
+                if (name.rfind(prefix, 0) == 0) {
+                    kept.push_back(name);
+                    break;
+                }
+            }
+        }
+        return kept;
+    }
+
+    static void Kill(Entities::INodeDestroyable& unit)
+    {
+        Entities::EntityLife* life = unit.GetLife();
+        ASSERT_NE(life, nullptr);
+        life->hp = 0;
+    }
+
+    std::shared_ptr<Entities::DrudgeDataBase> drudgeDefinition;
+    Entities::StoryLibrary* library = nullptr;
+    std::shared_ptr<Cindral::Saves::SaveState> campaign;
+    Data::ISkill* strike = nullptr;
+    std::vector<std::string> recorded;
+    // Kept alive so a freed step's address is never taken for a new one.
+    std::set<std::shared_ptr<Blackbox::Steps::IStep>> seen;
+};
+
+} // namespace AttackExecutionTests
