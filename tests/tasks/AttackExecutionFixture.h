@@ -226,7 +226,9 @@ protected:
         if (!unit) return nullptr;
         unit->Record().isActive = true;
         unit->RefreshSearch();
-        if (withSwap) EXPECT_NE(Give(*unit, "Test Bodyguard Swap"), nullptr);
+        if (withSwap) {
+            EXPECT_NE(Give(*unit, "Test Bodyguard Swap"), nullptr);
+        }
         StandInCalls::Clear();
         return unit;
     }

@@ -197,7 +197,9 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
             EXPECT_EQ(info->Source(), static_cast<Entities::INodeSkillable*>(drudge));
             EXPECT_EQ(info->GetSkill(), strike) << "the attacking skill's default rule";
         }
-        if (!row.swaps.empty()) EXPECT_EQ(guard->GetGridNode(), grid->GetNode(6, 2)) << "in the warrior's place";
+        if (!row.swaps.empty()) {
+            EXPECT_EQ(guard->GetGridNode(), grid->GetNode(6, 2)) << "in the warrior's place";
+        }
     }
 }
 
