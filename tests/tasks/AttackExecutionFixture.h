@@ -31,6 +31,9 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace AttackExecutionTests {
 
@@ -152,6 +155,19 @@ private:
     }
 };
 
+// The story library's fields of the attack tutorials, each with its dialog's name.
+inline std::vector<std::pair<std::shared_ptr<Cindral::UI::StoryDialog> Entities::StoryLibrary::*, std::string>> AttackTutorials()
+{
+    using Library = Entities::StoryLibrary;
+    return {{&Library::tutoBattleDamageUnknown, "TutoBattleDamageUnknown"},
+            {&Library::tutoBattleDrudgeHit, "TutoBattleDrudgeHit"},
+            {&Library::tutoBattleVexilRevealLife, "TutoBattleVexilRevealLife"},
+            {&Library::tutoBattleKillReanimate, "TutoBattleKillReanimate"},
+            {&Library::tutoBattleKillCritical, "TutoBattleKillCritical"},
+            {&Library::tutoBattleDesintegrate, "TutoBattleDesintegrate"},
+            {&Library::tutoBattleDrudgeDie, "TutoBattleDrudgeDie"}};
+}
+
 // The skill-task battle with the attack test content, a story library holding the attack's
 // tutorial dialogs and a campaign whose tutorial states are open; the timeline's steps are
 // recorded, by class, in the order they were queued, frame after frame.
@@ -164,14 +180,7 @@ protected:
         const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "attack");
         ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
         library = scene->CreateGameObject("StoryLibrary")->AddComponent<Entities::StoryLibrary>();
-        using Library = Entities::StoryLibrary;
-        for (auto [field, name] : {std::pair{&Library::tutoBattleDamageUnknown, "TutoBattleDamageUnknown"},
-                                   std::pair{&Library::tutoBattleDrudgeHit, "TutoBattleDrudgeHit"},
-                                   std::pair{&Library::tutoBattleVexilRevealLife, "TutoBattleVexilRevealLife"},
-                                   std::pair{&Library::tutoBattleKillReanimate, "TutoBattleKillReanimate"},
-                                   std::pair{&Library::tutoBattleKillCritical, "TutoBattleKillCritical"},
-                                   std::pair{&Library::tutoBattleDesintegrate, "TutoBattleDesintegrate"},
-                                   std::pair{&Library::tutoBattleDrudgeDie, "TutoBattleDrudgeDie"}}) {
+        for (const auto& [field, name] : AttackTutorials()) {
             library->*field = content.Named<Cindral::UI::StoryDialog>(std::string("StoryDialog_") + name);
             ASSERT_NE(library->*field, nullptr) << name;
         }

@@ -462,14 +462,7 @@ TEST(AttackTutorialDialogsTest, TheShippedLibraryNamesTheAttackTutorials)
     story.LoadFields(Brasswick::Engine::FieldReader(ShippedComponentFields("Config", "StoryLibrary"), "Config.json"));
     Brasswick::Engine::LocalizationManager::Reset();
     ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-    using Library = Entities::StoryLibrary;
-    for (auto [field, name] : {std::pair{&Library::tutoBattleDamageUnknown, "TutoBattleDamageUnknown"},
-                               std::pair{&Library::tutoBattleDrudgeHit, "TutoBattleDrudgeHit"},
-                               std::pair{&Library::tutoBattleVexilRevealLife, "TutoBattleVexilRevealLife"},
-                               std::pair{&Library::tutoBattleKillReanimate, "TutoBattleKillReanimate"},
-                               std::pair{&Library::tutoBattleKillCritical, "TutoBattleKillCritical"},
-                               std::pair{&Library::tutoBattleDesintegrate, "TutoBattleDesintegrate"},
-                               std::pair{&Library::tutoBattleDrudgeDie, "TutoBattleDrudgeDie"}}) {
+    for (const auto& [field, name] : AttackTutorials()) {
         SCOPED_TRACE(name);
         const auto& dialog = story.*field;
         ASSERT_NE(dialog, nullptr);

@@ -44,15 +44,16 @@ Brasswick::Engine::Routine TaskINodeSkillableSkillExecute::Execute()
         }
     }
 
-    const float nbUse = GetNbUse();
-    const int nbUseInTurn = GetNbUseInTurn();
-    const int nbUseTotal = GetNbUseTotal();
-    const int cost = GetTacticalPointCost();
-    const bool display = DisplaySpendTacticalPoint();
-    co_yield Task::Execute(std::make_shared<TaskINodeSkillableSkillUse>(item, GetSkill(), nbUseInTurn, nbUseTotal, cost,
-                                                                        display, useSkill, nbUse, useEquipment,
-                                                                        nbUseEquipment));
+    co_yield Task::Execute(MakeUseTask(useSkill, useEquipment, nbUseEquipment));
     AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
+}
+
+std::shared_ptr<TaskINodeSkillableSkillUse> TaskINodeSkillableSkillExecute::MakeUseTask(bool useSkill, bool useEquipment,
+                                                                                      int nbUseEquipment) const
+{
+    return std::make_shared<TaskINodeSkillableSkillUse>(item, GetSkill(), GetNbUseInTurn(), GetNbUseTotal(),
+                                                        GetTacticalPointCost(), DisplaySpendTacticalPoint(), useSkill,
+                                                        GetNbUse(), useEquipment, nbUseEquipment);
 }
 
 float TaskINodeSkillableSkillExecute::GetNbUse() const

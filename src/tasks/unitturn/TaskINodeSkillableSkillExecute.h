@@ -3,7 +3,11 @@
 #include "tasks/unitturn/ITaskNodeSkillableExecute.h"
 #include "tasks/unitturn/TaskINodeSkillableSkill.h"
 
+#include <memory>
+
 namespace Cindral::Dungeon::UnitTurn::Tasks {
+
+class TaskINodeSkillableSkillUse;
 
 // The base of every skill execution: its routine puts the owner buffs on and pays for the use
 // (use counters, cognition points, the item's use), then refreshes the turn list on the task's
@@ -23,6 +27,9 @@ public:
 
 protected:
     TaskINodeSkillableSkillExecute() = default;
+    // The use task built from the payment values above, counting the use and the item's as asked.
+    std::shared_ptr<TaskINodeSkillableSkillUse> MakeUseTask(bool useSkill, bool useEquipment, int nbUseEquipment) const;
+
     TaskINodeSkillableSkillExecute(Entities::INodeSkillable* owner, Data::ISkill* skill)
         : TaskINodeSkillableSkill(owner, skill)
     {

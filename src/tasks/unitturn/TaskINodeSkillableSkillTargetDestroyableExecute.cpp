@@ -292,13 +292,7 @@ void TaskINodeSkillableSkillTargetDestroyableExecute::ShowVessantCritical(bool i
 Brasswick::Engine::Routine TaskINodeSkillableSkillTargetDestroyableExecute::PayVessantCancel()
 {
     // Straight from the payment values: no owner buffs, no free base attack, no exemption.
-    const float nbUse = GetNbUse();
-    const int nbUseInTurn = GetNbUseInTurn();
-    const int nbUseTotal = GetNbUseTotal();
-    const int cost = GetTacticalPointCost();
-    const bool display = DisplaySpendTacticalPoint();
-    co_yield Task::Execute(std::make_shared<TaskINodeSkillableSkillUse>(item, GetSkill(), nbUseInTurn, nbUseTotal, cost,
-                                                                        display, true, nbUse, true, 1));
+    co_yield Task::Execute(MakeUseTask(true, true, 1));
     AppendStep(std::make_shared<Blackbox::Steps::StepWait>(kVessantCancelWait));
 }
 
