@@ -11,11 +11,14 @@
 #include "data/EquipmentContainer.h"
 #include "data/EquipmentInstance.h"
 #include "data/IEquipmentBehaviourTriggerEndTurnOwner.h"
+#include "entities/IPlatform.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "tasks/unitturn/TaskIEquipmentBehaviour.h"
 #include "tasks/unitturn/TaskIEquipmentEndTurn.h"
 #include "tasks/unitturn/TaskIEquipmentReset.h"
 #include "tasks/unitturn/TaskIEquipmentUse.h"
+#include "tasks/unitturn/TaskIPlatformInit.h"
+#include "tasks/unitturn/TaskIPlatformOnBattleInitialized.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +259,81 @@ TEST_F(EquipmentTaskTest, TheTurnEndRunsTheItemsBehavioursLastToFirstThenClearsT
                                         "begin blade 2 uses=4", "end blade 2", "begin blade 1 uses=4", "end blade 1"}));
     EXPECT_EQ(blade->GetDefaultData().nbUseInTurn, 0);
     EXPECT_EQ(satchel->GetDefaultData().nbUseInTurn, 0);
+}
+
+// A task that notes its start, waits a frame and notes its end.
+class NotedTask : public Blackbox::Tasks::Task {
+public:
+    explicit NotedTask(std::string name) : name(std::move(name)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        StandInCalls::Note("begin " + name);
+        co_yield nullptr;
+        StandInCalls::Note("end " + name);
+    }
+    std::string name;
+};
+
+// A platform that hands out a noted task for each moment, or none for the battle's start.
+class SamplePlatform : public Entities::IPlatform {
+public:
+    explicit SamplePlatform(bool taskAtBattleStart) : taskAtBattleStart(taskAtBattleStart) {}
+    std::shared_ptr<Blackbox::Tasks::Task> OnBattleInitialized() override
+    {
+        return taskAtBattleStart ? std::make_shared<NotedTask>("battle initialized") : nullptr;
+    }
+    std::shared_ptr<Blackbox::Tasks::Task> Initialize() override { return std::make_shared<NotedTask>("init"); }
+    bool CanBeActivated() const override { return false; }
+    std::shared_ptr<Blackbox::Tasks::ITask> Activate() override { return nullptr; }
+    Brasswick::Engine::GameObject* GetSceneObject() const override { return nullptr; }
+    std::vector<glm::vec3> GetCoordinates() const override { return {}; }
+    std::vector<Grids::GridNode*>& GetGridNodes() override { return nodes; }
+    glm::vec3 GetPosition() const override { return {}; }
+
+    bool taskAtBattleStart;
+    std::vector<Grids::GridNode*> nodes;
+};
+
+// Runs the child and notes when it is back.
+class AwaitingParent : public Blackbox::Tasks::Task {
+public:
+    explicit AwaitingParent(std::shared_ptr<Blackbox::Tasks::ITask> child) : child(std::move(child)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        co_yield Task::Execute(child);
+        StandInCalls::Note("back");
+    }
+    std::shared_ptr<Blackbox::Tasks::ITask> child;
+};
+
+// The two platform moments of a battle's launch, for an emerging-like and a flying-like platform.
+// Actions: each platform task run by a parent that notes when it is back.
+// Expected: the platform's task runs to its end before the parent goes on; none, nothing runs.
+TEST_F(EquipmentTaskTest, APlatformsOwnTaskRunsAndIsAwaitedAndNoneRunsNothing)
+{
+    SamplePlatform emerging(true);
+    SamplePlatform flying(false);
+    using UnitTurn::Tasks::TaskIPlatformInit;
+    using UnitTurn::Tasks::TaskIPlatformOnBattleInitialized;
+    const struct {
+        const char* row;
+        std::shared_ptr<Blackbox::Tasks::ITask> task;
+        std::vector<std::string> notes;
+    } rows[] = {
+        {"init", std::make_shared<TaskIPlatformInit>(&emerging), {"begin init", "end init", "back"}},
+        {"battle initialized", std::make_shared<TaskIPlatformOnBattleInitialized>(&emerging),
+         {"begin battle initialized", "end battle initialized", "back"}},
+        {"battle initialized, none", std::make_shared<TaskIPlatformOnBattleInitialized>(&flying), {"back"}},
+        {"no platform", std::make_shared<TaskIPlatformOnBattleInitialized>(nullptr), {"back"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        StandInCalls::Clear();
+        ASSERT_TRUE(Run(std::make_shared<AwaitingParent>(row.task)));
+        EXPECT_EQ(Notes({"begin", "end", "back"}), row.notes);
+    }
 }
 
 } // namespace
