@@ -3,6 +3,7 @@
 #include "helpers/NodeName.h"
 #include "platform/render/Ray.h"
 #include "support/LogCapture.h"
+#include "tasks/unitturn/TaskINodeSkillableAttackEnded.h"
 #include "timelines/StepNodeRenderer3DModelRagdollActivate.h"
 #include "timelines/StepNodeRenderer3DModelRagdollRayExplosion.h"
 #include "timelines/StepNodeRenderer3DModelRagdollRayPush.h"
@@ -218,6 +219,43 @@ TEST_F(HitTaskTest, WithoutRagdollSettingsRagdollsArePushedWithTheBaseStrength)
     ASSERT_EQ(impulses.size(), 2u);
     for (const auto* impulse : impulses) EXPECT_FLOAT_EQ(impulse->GetStrength(), 27.0f);
     EXPECT_TRUE(Of<StepNodeRenderer3DModelRagdollRayExplosion>().empty());
+}
+
+} // namespace
+} // namespace HitTaskTests
+
+namespace HitTaskTests {
+namespace {
+
+// What is tested: closing an attack, by the skill's tags.
+// Actions: the drudge's attack ends after a base attack, after a skill without that tag, and
+// with no skill.
+// Expected: the base attack ticks the drudge's buffs first; then always the end mark and the
+// reaction pass after an action.
+TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
+{
+    struct Row {
+        const char* name;
+        const char* skill;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> end{"ActionINodeAttackEnded Drudge", "TaskBattleGlobalRefresh AFTER_ACTION"};
+    std::vector<std::string> baseAttack{"TaskINodeBuffableEndBaseAttack Drudge Sample Strike"};
+    baseAttack.insert(baseAttack.end(), end.begin(), end.end());
+    const std::vector<Row> rows{
+        {"base attack", "Sample Strike", baseAttack},
+        {"other skill", "Sample Shot", end},
+        {"no skill", nullptr, end},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Data::ISkill* skill = row.skill ? Give(*drudge, row.skill) : nullptr;
+        StandInCalls::Clear();
+
+        ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableAttackEnded>(drudge, skill)));
+
+        EXPECT_EQ(Notes({"TaskINodeBuffableEndBaseAttack", "ActionINodeAttackEnded", "TaskBattleGlobalRefresh"}), row.expected);
+    }
 }
 
 } // namespace
