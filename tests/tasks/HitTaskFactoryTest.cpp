@@ -1,6 +1,9 @@
 #include "tasks/HitTaskFixture.h"
 
 #include "entities/NodeMites.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
 #include "helpers/NodeName.h"
 #include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
 #include "tasks/unitturn/TaskINodeSkillableHitNodeMites.h"
@@ -61,24 +64,32 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
 }
 
 // What is tested: which hit the factory builds for a target.
-// Actions: ask a factory for its task on the warrior and on a swarm that has no life left.
-// Expected: the default hit for both (only a live swarm gets the swarm's), its flag copied.
+// Actions: ask a factory for its task on the warrior, on a swarm that has no life and on a
+// spawned swarm of the content set.
+// Expected: the default hit but for the live swarm, which gets the swarm's; the flag copied.
 TEST_F(HitTaskFactoryTest, OnlyALiveSwarmGetsTheSwarmsHit)
 {
-    auto* swarm = scene->CreateGameObject("Swarm")->AddComponent<Entities::NodeMites>();
+    auto* lifeless = scene->CreateGameObject("Swarm")->AddComponent<Entities::NodeMites>();
+    auto* live = dynamic_cast<Entities::NodeMites*>(
+        units.Spawn<Entities::VexilMite>(*app, content.Named<Entities::VexilMiteDataBase>("Vexil Mite"), "Mites", grid->GetNode(3, 6), vexil));
+    ASSERT_NE(live, nullptr);
+    ASSERT_FALSE(Cindral::Config::SearchINodeDestroyableConstraints::Dead(live));
     struct Row {
         const char* name;
         Entities::INodeDestroyable* target;
+        bool swarm;
     };
-    for (const Row& row : {Row{"a unit", warrior}, Row{"a swarm without life", swarm}}) {
+    for (const Row& row : {Row{"a unit", warrior, false}, Row{"a swarm without life", lifeless, false}, Row{"a live swarm", live, true}}) {
         SCOPED_TRACE(row.name);
         TaskINodeSkillableHitFactory factory(drudge, drudge, Hit(drudge, row.target, 1), nullptr, EVENT::None, {}, EVENT::None);
         factory.SetDisableDialog(true);
         const auto task = factory.GetTypedTask();
         ASSERT_NE(task, nullptr);
-        EXPECT_NE(dynamic_cast<TaskINodeSkillableHitDefault*>(task.get()), nullptr);
-        EXPECT_EQ(dynamic_cast<TaskINodeSkillableHitNodeMites*>(task.get()), nullptr);
-        EXPECT_NE(std::dynamic_pointer_cast<TaskINodeSkillableHitDefault>(factory.GetTask()), nullptr) << "the untyped form too";
+        EXPECT_EQ(dynamic_cast<TaskINodeSkillableHitDefault*>(task.get()) != nullptr, !row.swarm);
+        const auto* swarm = dynamic_cast<TaskINodeSkillableHitNodeMites*>(task.get());
+        EXPECT_EQ(swarm != nullptr, row.swarm);
+        if (swarm) EXPECT_EQ(swarm->GetMites(), live);
+        EXPECT_EQ(typeid(*factory.GetTask()), typeid(*task)) << "the untyped form builds the same";
     }
 }
 
