@@ -8,10 +8,10 @@ class NodeMites;
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
-// The hit on a live swarm, whose members die one by one as its shared health falls. Here: it
-// notes the call ("TaskINodeSkillableHitNodeMites <swarm>") and plays the hit on the swarm as a
-// whole (hurt, callback, hurt-end, damage with spoken reactions allowed, reaction pass, kill);
-// the members' animations and falls and their removal come with the swarm work.
+// The hit on a live swarm, whose members die one by one as its shared health falls: member i
+// is dead once i times a member's health reaches the swarm's health, so the highest members
+// fall first. A fallen member with bodies goes to ragdoll with its two sounds; the members
+// after it keep still. The damage feedback always allows spoken reactions.
 class TaskINodeSkillableHitNodeMites : public TaskINodeSkillableHit {
 public:
     TaskINodeSkillableHitNodeMites(Entities::INode* node, Entities::INodePlayer* killer,
