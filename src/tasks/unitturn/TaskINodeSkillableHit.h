@@ -4,6 +4,7 @@
 #include "blackbox/TimelineConfig.h"
 #include "entities/NodeConfig.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
