@@ -38,6 +38,12 @@ int NodeMites::GetMitesCount() const
     return record ? record->currentNumber : 0;
 }
 
+Brasswick::Engine::GameObject* NodeMites::GetMiteModel(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(mitesModel.size())) return nullptr;
+    return mitesModel[static_cast<std::size_t>(index)].Get();
+}
+
 void NodeMites::AddMite(Brasswick::Engine::GameObject* model)
 {
     mitesModel.emplace_back(model);

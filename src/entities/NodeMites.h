@@ -37,6 +37,8 @@ public:
     void Setup(VexilMite* entity) override;
     // Members shown now (4 when full).
     int GetMitesCount() const;
+    // The model object of member `index`; null past the end, or once that object is gone.
+    Brasswick::Engine::GameObject* GetMiteModel(int index) const;
 
     // Appends the model. A present model starts the controller of the slot at its index afresh
     // (none past the last slot) and its clip events reach this swarm's named-event channel.

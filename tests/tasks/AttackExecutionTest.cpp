@@ -32,7 +32,7 @@ std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "TriggerAttack", "Action",
                                 "TaskTutorialPopup", "TaskNodeSkillableCounterAttack", "AfterCounterAttack",
-                                "TaskINodeSkillableAttackEnded"});
+                                "TaskBattleGlobalRefresh AFTER_ACTION"});
 }
 
 // What is tested: one whole attack runs the Part's steps in their order around the strike.
@@ -63,7 +63,8 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "TaskINodeBuffableRemove Buff_Fervour", "ActionINodeSkillableUse 1.000000 1 1",
                             "ActionNodePlayerTacticalPointSpend 1 vfx", "TaskTutorialPopup Story/TutoBattleDamageUnknown",
                             "TaskNodeSkillableCounterAttack Helmrik Drudge", "AfterCounterAttack",
-                            "TaskINodeSkillableAttackEnded Drudge Test Guarded Strike"));
+                            "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
+                            "TaskBattleGlobalRefresh AFTER_ACTION"));
     EXPECT_THAT(StandInNotes::Notes({"StepINodeLookAt"}), ElementsAre("StepINodeLookAt Helmrik 360 InSine"));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
@@ -112,7 +113,7 @@ TEST_F(AttackExecutionTest, AnOwnerDyingDuringTheAttackSkipsItsEnd)
     const auto notes = AttackNotes();
     EXPECT_THAT(notes, ::testing::Contains("TaskNodeSkillableCounterAttack Warrior Drudge"));
     EXPECT_THAT(notes, ::testing::Not(::testing::Contains("AfterCounterAttack")));
-    EXPECT_THAT(notes, ::testing::Not(::testing::Contains(::testing::StartsWith("TaskINodeSkillableAttackEnded"))));
+    EXPECT_THAT(notes, ::testing::Not(::testing::Contains(::testing::StartsWith("ActionINodeAttackEnded"))));
     EXPECT_EQ(strike->GetData()->nbUseInTurn, 1);
 }
 
@@ -382,7 +383,7 @@ TEST_F(AttackExecutionTest, OnlyANormalAttackDrawsCounterAttacksFromLivingTarget
         EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                     ElementsAre("StepNodeCleanTriggerEvents Warrior", "StepNodeCleanTriggerEvents Raider",
                                 "StepNodeCleanTriggerEvents Drudge"));
-        EXPECT_THAT(StandInNotes::Notes({"TaskINodeSkillableAttackEnded"}), ElementsAre("TaskINodeSkillableAttackEnded Drudge Test Guarded Strike"));
+        EXPECT_THAT(StandInNotes::Notes({"ActionINodeAttackEnded"}), ElementsAre("ActionINodeAttackEnded Drudge"));
     }
 }
 
@@ -406,7 +407,7 @@ TEST_F(AttackExecutionTest, TargetBuffsGoOnOneTargetAndComeOffEveryTarget)
         };
         StandInCalls::Clear();
         EXPECT_TRUE(RunRecorded(attack));
-        return StandInNotes::Notes({"TaskINodeBuffable"});
+        return StandInNotes::Notes({"TaskINodeBuffableAdd", "TaskINodeBuffableRemove", "TaskINodeBuffable:"});
     };
     const std::string sunder = "BuffArmorBreaker_Sunder";
     EXPECT_THAT(buffsAndRemoval(strike),

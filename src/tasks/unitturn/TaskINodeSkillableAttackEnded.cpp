@@ -1,10 +1,12 @@
 #include "tasks/unitturn/TaskINodeSkillableAttackEnded.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionINodeAttackEnded.h"
 #include "data/ISkill.h"
-#include "data/Skill.h"
+#include "data/SkillBehaviourTag.h"
+#include "entities/INodeBuffable.h"
 #include "entities/INodeSkillable.h"
-#include "helpers/NodeName.h"
+#include "tasks/battle/TaskBattleGlobalRefresh.h"
+#include "tasks/buffs/TaskINodeBuffableEndBaseAttack.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -16,11 +18,15 @@ TaskINodeSkillableAttackEnded::TaskINodeSkillableAttackEnded(Entities::INodeSkil
 Brasswick::Engine::Routine TaskINodeSkillableAttackEnded::Execute()
 {
     const auto handle = skill.lock();
-    const Data::ISkill* played = handle ? *handle : nullptr;
-    const auto asset = played ? played->GetRefSkill() : nullptr;
-    Blackbox::StandInCalls::Note("TaskINodeSkillableAttackEnded " + Config::NodeName::Of(item) + " " +
-                                 (asset ? asset->name : std::string("(none)")));
-    co_return;
+    Data::ISkill* played = handle ? *handle : nullptr;
+    auto* buffable = dynamic_cast<Entities::INodeBuffable*>(item);
+    const Data::SkillBehaviourTag* tags = played ? played->GetBehaviourTag() : nullptr;
+    if (buffable && tags && tags->Has(Data::SkillBehaviourTag::TAG::BASE_ATTACK)) {
+        co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskINodeBuffableEndBaseAttack>(buffable, played));
+    }
+    AddAction(std::make_shared<Actions::ActionINodeAttackEnded>(item));
+    co_yield Task::Execute(
+        std::make_shared<Battle::Tasks::TaskBattleGlobalRefresh>(Battle::Tasks::TaskBattleGlobalRefresh::STATE::AFTER_ACTION));
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

@@ -14,8 +14,8 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
-// Closes a unit's attack. Here: it notes the call ("TaskINodeSkillableAttackEnded <unit>
-// <skill>"); what closing does comes with the hit tasks. Runs at once.
+// Closes a unit's attack: a base attack ticks the unit's buffs that count base attacks, the
+// end is marked, and the battle's reaction pass after an action runs. Runs at once.
 class TaskINodeSkillableAttackEnded : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                       public Blackbox::Tasks::ITaskInstant {
 public:
@@ -25,6 +25,7 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    // The skill may be gone (a weapon switched) by the time the attack ends.
     std::weak_ptr<Data::ISkill* const> skill;
 };
 

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "tasks/LifeTaskFixture.h"
+
+#include "blackbox/BlackboxText.h"
+#include "blackbox/IStep.h"
+#include "blackbox/Timeline.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
+#include "entities/NodeConfig.h"
+#include "entities/RagdollConfig.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "framework/rendering/NodeRenderer3DModel.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "tasks/exploration/DungeonLibrary.h"
+#include "tasks/unitturn/TaskINodeSkillableHitDefault.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace HitTaskTests {
+
+using namespace LifeTaskTests;
+using EVENT = Entities::NodeConfig::EVENT;
+using TRIGGER = Entities::NodeConfig::TRIGGER;
+using UnitTurn::Tasks::TaskINodeSkillableHit;
+using UnitTurn::Tasks::TaskINodeSkillableHitDefault;
+using Library = Brasswick::Libraries::DungeonLibrary;
+
+// How a test target is drawn (its renderer from the unit's template): no models at all, models
+// without bodies, or models with one rigid bone each that fall as a full ragdoll or as the
+// simple one.
+enum class LOOK { NO_MODELS, NO_BODIES, BODIES, SIMPLE };
+
+// The life-task battle with the dungeon registry holding the shipped ragdoll settings, a
+// recorder of every step queued (its class and lane), and hits built on the sample hit.
+class HitTaskFixture : public LifeTaskFixture {
+protected:
+    void SetUp() override
+    {
+        LifeTaskFixture::SetUp();
+        if (HasFatalFailure()) return;
+        library = Library::Instance();
+        if (!library) library = scene->CreateGameObject("DungeonLibrary")->AddComponent<Library>();
+        ASSERT_NE(library, nullptr);
+        ragdoll = content.Named<Entities::RagdollConfig>("Ragdoll_Default");
+        ASSERT_NE(ragdoll, nullptr);
+        library->ragdollConfig = ragdoll;
+    }
+
+    // A hit of `damage` health points from the source (none for a trap) on the target.
+    static std::shared_ptr<SampleHit> Hit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target, int damage,
+                                          HIT_TYPE type = HIT_TYPE::HIT)
+    {
+        auto hit = std::make_shared<SampleHit>(source, target, type);
+        hit->values.Set(TYPE::HEALTH, damage);
+        return hit;
+    }
+
+    // A hit on the target that leaves it at 0 health.
+    static std::shared_ptr<SampleHit> Lethal(Entities::INodeSkillable* source, Entities::INodeDestroyable* target,
+                                             HIT_TYPE type = HIT_TYPE::HIT)
+    {
+        return Hit(source, target, target->GetLife()->Get(TYPE::HEALTH), type);
+    }
+
+    // Dresses the unit's renderer in that look with `count` models.
+    void Dress(Entities::INodeDestroyable& unit, LOOK look, int count = 2)
+    {
+        using Brasswick::Rendering::NodeRenderer3DModel;
+        Brasswick::Rendering::NodeRenderer3D* renderer = unit.GetNodeRenderer();
+        ASSERT_NE(renderer, nullptr) << "the unit templates carry a renderer";
+        std::vector<NodeRenderer3DModel*> models = renderer->GetModels();
+        if (look == LOOK::NO_MODELS) {
+            for (auto* model : models) Brasswick::Engine::GameObject::DestroyImmediate(model->GetGameObject());
+            models.clear();
+        }
+        Brasswick::Engine::GameObject* root = unit.Get()->GetGameObject();
+        while (look != LOOK::NO_MODELS && static_cast<int>(models.size()) < count) {
+            Brasswick::Engine::GameObject* body = root->CreateChild("Model" + std::to_string(models.size()));
+            body->AddComponent<Brasswick::Engine::Animator>()->SetController("NodeRendererModel");
+            models.push_back(body->AddComponent<NodeRenderer3DModel>());
+        }
+        if (look == LOOK::BODIES || look == LOOK::SIMPLE) {
+            for (auto* model : models) {
+                Brasswick::Engine::GameObject* bone = model->GetGameObject()->CreateChild("Spine");
+                bone->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+                bone->AddComponent<Brasswick::Engine::BoxCollider>();
+                bone->AddComponent<Brasswick::Engine::Rigidbody>()->SetUseGravity(false);
+            }
+        }
+        renderer->simpleRagdoll = look == LOOK::SIMPLE;
+        app->Tick();
+        renderer->RefreshData(true);
+        ASSERT_EQ(renderer->Gets<NodeRenderer3DModel>().size(), models.size());
+        ASSERT_EQ(renderer->HasRagdoll(), look == LOOK::BODIES || look == LOOK::SIMPLE);
+        StandInCalls::Clear();
+    }
+
+    // A hit task of the attacker on the hit's lane CHARACTER_3.
+    std::shared_ptr<TaskINodeSkillableHitDefault> Task(Entities::INodeSkillable* attacker, std::shared_ptr<SampleHit> hit,
+                                                       Data::ISkill* skill, TaskINodeSkillableHit::HitCallback callback = {})
+    {
+        auto task = std::make_shared<TaskINodeSkillableHitDefault>(attacker, attacker,
+                                                                   std::move(hit), skill, EVENT::Attack_Hit, std::move(callback),
+                                                                   EVENT::Attack_Hit_End);
+        task->SetStepLayer(LAYER::CHARACTER_3);
+        return task;
+    }
+
+    // Runs the task to its end, recording the timeline on every frame.
+    bool RunRecorded(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 200)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        for (int frame = 0; frame < frames && !*done; ++frame) Tick();
+        for (int frame = 0; frame < 5; ++frame) Tick();
+        return *done;
+    }
+    void Tick()
+    {
+        Record();
+        app->Tick();
+        Record();
+    }
+    void Record()
+    {
+        for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
+            for (const auto& subLayer : layer->GetSubLayers()) {
+                for (const auto& step : subLayer->GetSteps()) {
+                    if (!seen.insert(step).second) continue;
+                    steps.push_back(step);
+                    lanes.push_back(layer->GetLayerNumber());
+                }
+            }
+        }
+    }
+    // The recorded steps of the classes whose names start with `prefix`, by class name.
+    std::vector<std::string> Kinds(const std::string& prefix) const
+    {
+        std::vector<std::string> kept;
+        for (const auto& step : steps) {
+            std::string name = Blackbox::BlackboxText::TypeName(typeid(*step));
+            if (name.rfind(prefix, 0) == 0) kept.push_back(name);
+        }
+        return kept;
+    }
+    template <class S>
+    std::vector<const S*> Of() const
+    {
+        std::vector<const S*> kept;
+        for (const auto& step : steps) {
+            if (const auto* typed = dynamic_cast<const S*>(step.get())) kept.push_back(typed);
+        }
+        return kept;
+    }
+
+    Library* library = nullptr;
+    std::shared_ptr<Entities::RagdollConfig> ragdoll;
+    std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps;
+    std::vector<LAYER> lanes;
+    std::set<std::shared_ptr<Blackbox::Steps::IStep>> seen;
+};
+
+} // namespace HitTaskTests

@@ -1,0 +1,158 @@
+#include "tasks/HitTaskFixture.h"
+
+#include "entities/NodeMites.h"
+#include "entities/NodeMitesData.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace HitTaskTests {
+namespace {
+
+using UnitTurn::Tasks::TaskINodeSkillableHitFactory;
+
+// A caller that runs one child the way tasks do.
+class Caller : public Blackbox::Tasks::Task {
+public:
+    explicit Caller(std::shared_ptr<Blackbox::Tasks::ITask> child) : child(std::move(child)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override { co_yield Task::Execute(child); }
+
+private:
+    std::shared_ptr<Blackbox::Tasks::ITask> child;
+};
+
+// The content set's swarm, spawned with five members "M0" to "M4" of 10 health each (those in
+// `withBodies` with a rigid bone) and its health set.
+class HitTaskSwarmTest : public HitTaskFixture {
+protected:
+    Entities::NodeMites* Swarm(int health, bool withBodies)
+    {
+        auto* swarm = dynamic_cast<Entities::NodeMites*>(units.Spawn<Entities::VexilMite>(
+            *app, content.Named<Entities::VexilMiteDataBase>("Vexil Mite"), "Mites", grid->GetNode(3, 6), vexil));
+        EXPECT_NE(swarm, nullptr);
+        if (!swarm) return nullptr;
+        auto data = std::dynamic_pointer_cast<Entities::NodeMitesData>(swarm->Data());
+        auto* entity = data ? dynamic_cast<Entities::VexilMite*>(data->entity) : nullptr;
+        EXPECT_TRUE(entity && entity->baseData);
+        if (!entity || !entity->baseData) return nullptr;
+        entity->baseData->miteHealth = 10;
+        for (int i = 0; i < 5; ++i) {
+            Brasswick::Engine::GameObject* member = swarm->GetGameObject()->CreateChild("M" + std::to_string(i));
+            member->AddComponent<Brasswick::Engine::Animator>()->SetController("NodeRendererModel");
+            auto* model = member->AddComponent<Brasswick::Rendering::NodeRenderer3DModel>();
+            if (withBodies) {
+                Brasswick::Engine::GameObject* bone = member->CreateChild("Spine");
+                bone->AddComponent<Brasswick::Engine::BoxCollider>();
+                bone->AddComponent<Brasswick::Engine::Rigidbody>()->SetUseGravity(false);
+            }
+            swarm->AddMite(member);
+            app->Tick();
+            model->Initialize(swarm->GetNodeRenderer());
+        }
+        EXPECT_EQ(swarm->GetMitesCount(), 5);
+        swarm->GetLife()->Set(TYPE::HEALTH, health);
+        StandInCalls::Clear();
+        return swarm;
+    }
+
+    std::vector<std::string> StepKinds() const
+    {
+        std::vector<std::string> kinds;
+        for (const auto& step : steps) {
+            std::string name = Blackbox::BlackboxText::TypeName(typeid(*step));
+            for (const char* prefix : {"StepNodeRenderer3DModelRagdoll", "StepFmodEventPlayOneShotAttached", "StepNodeMitesAnimateState"}) {
+                if (name.rfind(prefix, 0) == 0) kinds.push_back(name);
+            }
+        }
+        return kinds;
+    }
+};
+
+// What is tested: a hit on a swarm animates or drops its members by the member rule.
+// Actions: for each row, a swarm of five (10 health each) at the row's health before the hit,
+// hit by the drudge's strike for 5 through the factory with dialogs off.
+// Expected: members walked from 4 down with the row's triggers or falls (two sounds attached to
+// each fallen member, no animation after a fall), hurt-end only without a fall, the damage with
+// dialogs allowed, the dead members removed, then the reaction pass.
+TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
+{
+    struct Row {
+        const char* name;
+        int health;  // before the 5 points of the hit
+        bool withBodies;
+        std::vector<std::string> animations;
+        std::vector<std::string> kinds;
+        bool hurtEnd;
+        int left;
+    };
+    const std::string anim = "StepNodeMitesAnimateState";
+    const std::string on = "StepNodeRenderer3DModelRagdollActivate";
+    const std::string push = "StepNodeRenderer3DModelRagdollRayPush";
+    const std::string sound = "StepFmodEventPlayOneShotAttached";
+    auto states = [](std::vector<std::string> triggers) {
+        std::vector<std::string> notes;
+        for (std::size_t i = 0; i < triggers.size(); ++i) {
+            notes.push_back("StepNodeMitesAnimateState Mites " + triggers[i] + " M" + std::to_string(4 - i));
+        }
+        return notes;
+    };
+    const std::vector<Row> rows{
+        {"health 25, no bodies", 30, false,
+         states({"Hurt_Melee_Death", "Hurt_Melee_Death", "Hurt_Melee", "Hurt_Melee", "Hurt_Melee"}),
+         {anim, anim, anim, anim, anim}, true, 3},
+        {"health 25, bodies", 30, true, {}, {on, push, sound, sound, on, push, sound, sound}, false, 3},
+        {"health 0", 5, false, states({"Hurt_Melee_Death", "Hurt_Melee_Death", "Hurt_Melee_Death", "Hurt_Melee_Death",
+                                       "Hurt_Melee_Death"}),
+         {anim, anim, anim, anim, anim}, true, 0},
+    };
+    Data::ISkill* strike = Give(*drudge, "Sample Strike");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Entities::NodeMites* swarm = Swarm(row.health, row.withBodies);
+        ASSERT_NE(swarm, nullptr);
+        auto* recorder = new Brasswick::Engine::RecordingAudioBackend();
+        app->Audio().SetBackend(std::unique_ptr<Brasswick::Engine::IAudioBackend>(recorder));
+        auto factory = std::make_shared<TaskINodeSkillableHitFactory>(drudge, drudge, Hit(drudge, swarm, 5), strike, EVENT::Attack_Hit,
+                                                                      TaskINodeSkillableHit::HitCallback{}, EVENT::Attack_Hit_End);
+        factory->SetDisableDialog(true);
+        factory->SetStepLayer(LAYER::CHARACTER_3);
+        steps.clear();
+
+        ASSERT_TRUE(RunRecorded(std::make_shared<Caller>(factory)));
+
+        EXPECT_EQ(StepKinds(), row.kinds);
+        EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), row.animations);
+        std::vector<std::string> expected{"ActionINodeDestroyableHurtInit Mites", "ActionINodeDestroyableHurtBegin Mites Attack_Hit"};
+        if (row.hurtEnd) expected.push_back("ActionINodeDestroyableHurtEnd Mites Attack_Hit_End Hurt_End");
+        expected.push_back("ActionINodeDestroyableDamage Mites");
+        expected.push_back("TaskNodeMitesKill Mites " + std::to_string(row.left));
+        expected.push_back("TaskBattleGlobalRefresh HIT Drudge Mites");
+        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "ActionINodeDestroyableDamage", "TaskNodeMitesKill", "TaskBattleGlobalRefresh HIT"}),
+                  expected);
+        std::vector<std::string> sounds;
+        for (const auto& call : recorder->Calls()) {
+            // The living members' walk cycles play their own footsteps.
+            const bool mites = call.path.rfind("event:/ANIMATIONS_PERSONNAGES/MITES/", 0) == 0;
+            if (call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached && mites) {
+                sounds.push_back(call.path + " " + call.attachedObject);
+            }
+        }
+        std::vector<std::string> falls;
+        if (row.withBodies) {
+            const std::string shot = "event:/ANIMATIONS_PERSONNAGES/MITES/M_Anim_Mites_DeathShot";
+            const std::string ground = "event:/ANIMATIONS_PERSONNAGES/MITES/M_Anim_Mites_IMPACTauSOL";
+            falls = {shot + " M4", ground + " M4", shot + " M3", ground + " M3"};
+        }
+        EXPECT_EQ(sounds, falls);
+        for (const LAYER lane : lanes) EXPECT_EQ(lane, LAYER::CHARACTER_3);
+    }
+}
+
+} // namespace
+} // namespace HitTaskTests
