@@ -88,7 +88,9 @@ TEST_F(HitTaskFactoryTest, OnlyALiveSwarmGetsTheSwarmsHit)
         EXPECT_EQ(dynamic_cast<TaskINodeSkillableHitDefault*>(task.get()) != nullptr, !row.swarm);
         const auto* swarm = dynamic_cast<TaskINodeSkillableHitNodeMites*>(task.get());
         EXPECT_EQ(swarm != nullptr, row.swarm);
-        if (swarm) EXPECT_EQ(swarm->GetMites(), live);
+        if (swarm) {
+            EXPECT_EQ(swarm->GetMites(), live);
+        }
         EXPECT_EQ(typeid(*factory.GetTask()), typeid(*task)) << "the untyped form builds the same";
     }
 }
