@@ -22,6 +22,7 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("missionGiver", missionGiver);
     archive.Field("tileset", tileset);
     archive.Field("isSectorBoss", isSectorBoss);
+    archive.Field("isTutorial", isTutorial);
     archive.Field("vexilAwakeningRequirement", vexilAwakeningRequirement);
     archive.Field("requiredMissions", requiredMissions);
     archive.Field("additionalRequirements", additionalRequirements);

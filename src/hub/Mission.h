@@ -30,6 +30,8 @@ public:
     std::shared_ptr<UI::Character> missionGiver;
     Dungeon::Exploration::Room::TILESET tileset = Dungeon::Exploration::Room::TILESET::TEST;
     bool isSectorBoss = false;
+    // The tutorial mission: no prayer-power button during its battles.
+    bool isTutorial = false;
     // The minimum overall awakening countdown for the mission.
     float vexilAwakeningRequirement = 0.0f;
     std::vector<std::shared_ptr<Mission>> requiredMissions;

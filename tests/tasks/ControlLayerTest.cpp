@@ -198,13 +198,11 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
 
     EXPECT_EQ(Notes(kLayerTasks),
               (Names{"ActionINodeControllableSelect Aldren", "TaskINodeSkillableSkillMovePrepare Activate",
-                     "TaskINodeSkillableSkillMovePrepare", "TaskUIControl InputContextControlUnit Activate",
-                     "TaskUIControl InputContextControlUnit", "TaskUIControl InputContextControlSkill Activate",
-                     "TaskUIControl InputContextControlSkill", "TaskUIEndTurn Activate", "TaskUIEndTurn",
-                     "TaskUICanticle Activate", "TaskUICanticle"}));
+                     "TaskINodeSkillableSkillMovePrepare"}));
     EXPECT_EQ(Notes(kPanelSteps),
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUICharactersEnable", "StepUISkillsEnable",
-                     "StepUISkillsRefreshSkills"}));
+                     "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren", "StepUISkillsRefreshSkills",
+                     "StepUIBtnTurnEndTurnShow end", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsActive()) << "the overlay waits suspended";
@@ -226,11 +224,11 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
 
     EXPECT_EQ(Notes(kLayerTasks),
               (Names{"ActionINodeControllableUnSelect Aldren", "TaskINodeSkillableSkillMovePrepare Deactivate",
-                     "TaskUIControl InputContextControlUnit Deactivate", "TaskUIControl InputContextControlSkill Deactivate",
-                     "TaskUIEndTurn Deactivate",
-                     "TaskUICanticle Deactivate", "PlainTask"}));
+                     "PlainTask"}));
     EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsHide 0.5", "StepUICharactersDisable", "StepUISkillsDisable",
-                                         "StepUIBtnTurnEndDisable", "StepUIBtnTurnEndHoldStop"}));
+                                         "StepUIBtnTurnEndDisable", "StepUICharactersUnSelect Aldren",
+                                         "StepUICharactersUnSelect Aldren", "StepUIBtnTurnEndHoldStop",
+                                         "StepUIBtnTurnEndDisable", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
     EXPECT_TRUE(BlackboxManager::GetDeactiveSubTasks().empty()) << "the suspended overlay is dropped";
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskINodeSkillableSkillMovePrepare>(true), nullptr);
     EXPECT_EQ(Overlay(), nullptr);

@@ -16,7 +16,8 @@
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 #include "tasks/mission/BlackboxMissionHooks.h"
-#include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectExecute.h"
+#include "data/SkillData.h"
+#include "hub/Canticle.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectPrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
@@ -256,14 +257,13 @@ INSTANTIATE_TEST_SUITE_P(Codes, SkillBarRefusalTest,
 // button's confirmation does the same without a sound.
 // Actions: click the rally (no aiming) without an aim; then in a new pass click it as a
 // confirmation.
-// Expected: the selection sound, the panel closed, after a frame the prayer-power execution as
-// main task with the skill's two prayer powers; the confirmation: no new sound, the same.
+// Expected: the selection sound, the panel closed, after a frame the prayer-power execution
+// offering the skill's two prayer powers; the confirmation: no new sound, the same.
 TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPrayerPowers)
 {
     Data::ISkill* rally = Give("Test Bar Rally");
     const auto& canticles = rally->GetBehaviourTask()->GetAllCanticles();
     ASSERT_EQ(canticles.size(), 2u);
-    using Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillCanticleSelectExecute;
     for (const bool hasPrepare : {false, true}) {
         SCOPED_TRACE(hasPrepare ? "confirmation" : "click");
         TaskINodeControllableUiSkillCore::lastPreparedSound.reset();
@@ -276,13 +276,14 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
         EXPECT_EQ(Playing(), hasPrepare ? "none" : "event:/UI/M_UI_Click");
         EXPECT_EQ(BlackboxManager::GetCurrentTask(), layer) << "one frame later";
         Frame();
-        const auto execution = std::dynamic_pointer_cast<TaskINodeSkillableSkillCanticleSelectExecute>(BlackboxManager::GetCurrentTask());
-        ASSERT_NE(execution, nullptr);
-        EXPECT_EQ(execution->GetSkill(), rally);
-        EXPECT_EQ(execution->GetCanticles(), canticles);
+        // The execution offers the skill's prayer powers, plays the first and pays for the rally.
+        EXPECT_THAT(Notes({"TaskCanticleChoose"}),
+                    ::testing::Contains("TaskCanticleChoose " + canticles[0]->name + "," + canticles[1]->name +
+                                        " use=false base=false commander=Aldren"));
+        EXPECT_EQ(rally->GetData()->nbUseInFight, hasPrepare ? 2 : 1);
         PlayOut();
         EXPECT_THAT(Notes({"StepUISkillInfo", "StepUISkillBlur"}), ::testing::Contains("StepUISkillInfoHide"));
-        EXPECT_EQ(Bar(), nullptr) << "the execution replaced the control layer";
+        EXPECT_NE(Layer(), layer) << "the execution replaced the control layer";
     }
 }
 

@@ -210,17 +210,15 @@ Brasswick::Engine::Routine TaskINodeControllableControlMe::Execute()
 
     co_yield Execute(std::make_shared<TaskINodeSkillableSkillMovePrepare>(item));
     auto* playable = dynamic_cast<Entities::INodePlayable*>(item);
-    co_yield Execute(
-        std::make_shared<TaskUIControl>(Brasswick::Input::InputClass::Of<UI::InputContextControlUnit>(), playable));
-    co_yield Execute(
-        std::make_shared<TaskUIControl>(Brasswick::Input::InputClass::Of<UI::InputContextControlSkill>(), playable));
+    co_yield Execute(std::make_shared<TaskUIControl<UI::InputContextControlUnit>>(playable));
+    co_yield Execute(std::make_shared<TaskUIControl<UI::InputContextControlSkill>>(playable));
 
     co_yield Execute(std::make_shared<TaskINodeSkillableLumivellVision>(item));
     BlackboxManager::Deactivate(SUBTASK_TYPE::LUMIVELL);
 
     co_yield Execute(std::make_shared<TaskINodeControllableUiSkillCore>(item));
     co_yield Execute(std::make_shared<TaskUIEndTurn>(item));
-    co_yield Execute(std::make_shared<TaskUICanticle>(item));
+    co_yield Execute(std::make_shared<TaskUICanticle>());
 
     co_yield BeginTurnTutorials();
 }

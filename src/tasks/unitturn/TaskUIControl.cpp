@@ -1,25 +1,76 @@
 #include "tasks/unitturn/TaskUIControl.h"
 
-#include "blackbox/StandInCalls.h"
+#include "entities/INodeControllable.h"
+#include "entities/INodePlayable.h"
+#include "framework/input/InputManager.h"
+#include "timelines/StepUICharactersSelect.h"
+#include "timelines/StepUICharactersUnSelect.h"
+#include "ui/input/InputContextControlSkill.h"
+#include "ui/input/InputContextControlUnit.h"
+#include "ui/input/InputInterpreterUI.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
-Brasswick::Engine::Routine TaskUIControl::Execute()
+template <class TContext>
+TaskUIControl<TContext>::~TaskUIControl()
 {
-    Blackbox::StandInCalls::Note("TaskUIControl " + context.Name());
+    // A pass dropped without its Deactivate must not leave its handler behind.
+    if (subscribed) Subscribe(false);
+}
+
+template <class TContext>
+Brasswick::Engine::Routine TaskUIControl<TContext>::Execute()
+{
+    AppendStep(std::make_shared<Timelines::StepUICharactersSelect>(nodePlayable));
     co_return;
 }
 
-void TaskUIControl::Activate()
+template <class TContext>
+void TaskUIControl<TContext>::Subscribe(bool add)
 {
-    Blackbox::StandInCalls::Note("TaskUIControl " + context.Name() + " Activate");
+    subscribed = add;
+    using Brasswick::Input::InputManager;
+    if (!InputManager::IsInitialized()) return;
+    auto* ui = InputManager::Get<TContext, UI::InputInterpreterUI>();
+    if (!ui) return;
+    const Brasswick::Delegates::Delegate<Entities::INodeControllable*> handler(this,
+                                                                               &TaskUIControl::OnBtnNodePlayableClicked);
+    if (add) {
+        ui->OnBtnNodePlayableClicked.Add(handler);
+    } else {
+        ui->OnBtnNodePlayableClicked.Remove(handler);
+    }
 }
 
-void TaskUIControl::Deactivate()
+template <class TContext>
+void TaskUIControl<TContext>::Activate()
 {
-    Blackbox::StandInCalls::Note("TaskUIControl " + context.Name() + " Deactivate");
+    if (!subscribed) Subscribe(true);
 }
+
+template <class TContext>
+void TaskUIControl<TContext>::Deactivate()
+{
+    if (subscribed) Subscribe(false);
+    AppendStep(std::make_shared<Timelines::StepUICharactersUnSelect>(nodePlayable));
+}
+
+template <class TContext>
+void TaskUIControl<TContext>::OnBtnNodePlayableClicked(Entities::INodeControllable* unit)
+{
+    Task::StartBlackboxRoutine(SelectNode(unit));
+}
+
+// Control stays on the unit of the pass: choosing another unit by its portrait is not offered.
+template <class TContext>
+Brasswick::Engine::Routine TaskUIControl<TContext>::SelectNode(Entities::INodeControllable*)
+{
+    co_return;
+}
+
+template class TaskUIControl<UI::InputContextControlUnit>;
+template class TaskUIControl<UI::InputContextControlSkill>;
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

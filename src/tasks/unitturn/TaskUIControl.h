@@ -1,23 +1,23 @@
 #pragma once
 
 #include "blackbox/ITaskSubMultiple.h"
-#include "blackbox/TaskItem.h"
-#include "framework/input/InputClass.h"
+#include "blackbox/Task.h"
 
 namespace Cindral::Dungeon::Entities {
+class INodeControllable;
 class INodePlayable;
 }
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
-// The character bar of a unit's turn in one input context (one task per control context).
-// Here: a UI sub-task that notes its calls ("TaskUIControl <context>", then " Activate" or
-// " Deactivate"); its rules come with the turn interface work.
-class TaskUIControl : public Blackbox::Tasks::TaskItem<Entities::INodePlayable*>, public Blackbox::Tasks::ITaskSubMultiple {
+// The character bar of a unit's turn in the input context TContext (one task per control
+// context and pass): the unit is marked while the pass lasts, and a click on a portrait changes
+// nothing. Built for the two control contexts (TaskUIControl.cpp).
+template <class TContext>
+class TaskUIControl : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskSubMultiple {
 public:
-    TaskUIControl(Brasswick::Input::InputClass context, Entities::INodePlayable* unit) : TaskItem(unit), context(context) {}
-
-    const Brasswick::Input::InputClass& GetContext() const { return context; }
+    explicit TaskUIControl(Entities::INodePlayable* unit) : nodePlayable(unit) {}
+    ~TaskUIControl() override;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
@@ -28,8 +28,16 @@ public:
     void Activate() override;
     void Deactivate() override;
 
+    void OnBtnNodePlayableClicked(Entities::INodeControllable* unit);
+    static Brasswick::Engine::Routine SelectNode(Entities::INodeControllable* unit);
+
+    Entities::INodePlayable* GetNodePlayable() const { return nodePlayable; }
+
 private:
-    Brasswick::Input::InputClass context;
+    void Subscribe(bool add);
+
+    Entities::INodePlayable* nodePlayable;
+    bool subscribed = false;
 };
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

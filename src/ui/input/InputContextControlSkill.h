@@ -1,14 +1,15 @@
 #pragma once
 
 #include "framework/input/InputContext.h"
+#include "ui/input/InputInterpreterGamepad.h"
 #include "ui/input/InputInterpreterUI.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
 #include "ui/input/InputInterpreterUINodeControllableAction.h"
 
 namespace Cindral::Dungeon::UI {
 
-// The mission's input during aiming a skill: the menu input, the touch buttons and the action
-// bar; the rest comes with the mission's screens.
+// The mission's input during aiming a skill: the menu input, the touch buttons, the action
+// bar and the gamepad buttons; the rest comes with the mission's screens.
 class InputContextControlSkill final : public Brasswick::Input::InputContext {
 protected:
     void SetupInterpreters() override
@@ -16,6 +17,7 @@ protected:
         AddInterpreter<InputInterpreterUI>();
         AddInterpreter<InputInterpreterUIBtnTouch>();
         AddInterpreter<InputInterpreterUINodeControllableAction>();
+        AddInterpreter<InputInterpreterGamepad>();
     }
 };
 

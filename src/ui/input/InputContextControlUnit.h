@@ -1,14 +1,17 @@
 #pragma once
 
 #include "framework/input/InputContext.h"
+#include "ui/input/InputInterpreterGamepad.h"
 #include "ui/input/InputInterpreterToogleLumivell.h"
 #include "ui/input/InputInterpreterUI.h"
+#include "ui/input/InputInterpreterUICanticle.h"
 #include "ui/input/InputInterpreterUINodeControllableAction.h"
 
 namespace Cindral::Dungeon::UI {
 
 // The mission's input during a unit's turn in battle.
-// The overlay key, the menu input and the action bar; the rest comes with the mission's screens.
+// The overlay key, the menu input, the action bar, the gamepad buttons and the prayer-power
+// button; the rest comes with the mission's screens.
 class InputContextControlUnit final : public Brasswick::Input::InputContext {
 protected:
     void SetupInterpreters() override
@@ -16,6 +19,8 @@ protected:
         AddInterpreter<InputInterpreterToogleLumivell>();
         AddInterpreter<InputInterpreterUI>();
         AddInterpreter<InputInterpreterUINodeControllableAction>();
+        AddInterpreter<InputInterpreterGamepad>();
+        AddInterpreter<InputInterpreterUICanticle>();
     }
 };
 

@@ -3,17 +3,22 @@
 #include "framework/Delegates/Event.h"
 #include "framework/input/InputInterpreter.h"
 
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+
 namespace Cindral::Dungeon::UI {
 
 // The mission's menu input: the menu key or button, and the pause window's confirmed choices
-// (skip the tutorial, skip the battle, return to the ship). Its bindings and the window's
-// buttons come with the mission's screens.
+// (skip the tutorial, skip the battle, return to the ship), and a click on a character
+// portrait. Its bindings, the window's buttons and the portraits come with the mission's screens.
 class InputInterpreterUI : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<> OnBtnMenuClicked;
     Brasswick::Delegates::Event<> OnSkipTutorial;
     Brasswick::Delegates::Event<> OnSkipBattle;
     Brasswick::Delegates::Event<> OnMissionCancel;
+    Brasswick::Delegates::Event<Entities::INodeControllable*> OnBtnNodePlayableClicked;
 
     void CleanEvents() override
     {
@@ -21,6 +26,7 @@ public:
         OnSkipTutorial.Clear();
         OnSkipBattle.Clear();
         OnMissionCancel.Clear();
+        OnBtnNodePlayableClicked.Clear();
     }
     void SetupBindings() override {}
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Stops the delay button's no-more-action shine; done at once. Here: it notes the call; the battle screen comes with the battle
+// interface work.
+class StepUIBtnTurnEndTurnStopNoMoreAction : public Blackbox::Steps::Step {
+public:
+    StepUIBtnTurnEndTurnStopNoMoreAction() { SetInstant(); }
+
+protected:
+    void Start() override;
+    void End() override {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Delegates/Event.h"
+#include "framework/input/InputInterpreter.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The battle screen's prayer-power button: OnCanticleOpenTriggered when it is pressed. The
+// button and its key come with the battle screen; until then their owners raise the event.
+class InputInterpreterUICanticle : public Brasswick::Input::InputInterpreter {
+public:
+    Brasswick::Delegates::Event<> OnCanticleOpenTriggered;
+
+    void CleanEvents() override { OnCanticleOpenTriggered.Clear(); }
+    void SetupBindings() override {}
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    void EnableDependencies() override {}
+    void DisableDependencies() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,114 @@
+#include "tasks/SkillBarFixture.h"
+
+#include "data/SkillBehaviourTask.h"
+#include "data/SkillData.h"
+#include "entities/Node.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "hub/Canticle.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectExecute.h"
+
+#include <gmock/gmock.h>
+
+namespace SkillBarTests {
+namespace {
+
+using ::testing::ElementsAre;
+using Cindral::Dungeon::Exploration::DungeonManager;
+using Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillCanticleSelectExecute;
+
+// A kind of commander derived from the commander class.
+class CommanderVariant : public Entities::NodeForgewright {};
+
+// The sample battle of the skill bar with the commander holding the invocation skill of the
+// turn-interface content (two prayer powers, 2 cognition points), one prayer power used already.
+class CanticleSelectTest : public SkillBarFixture {
+protected:
+    void SetUp() override
+    {
+        SkillBarFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "turnui");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        invocation = Give("Test Turn Invocation");
+        ASSERT_NE(invocation, nullptr);
+        used = content.Named<Cindral::Hub::Canticle>("Canticle_Yssalune");
+        DungeonManager::canticlesUsed = DungeonManager::CanticleList{used};
+    }
+    void TearDown() override
+    {
+        DungeonManager::Clean();
+        SkillBarFixture::TearDown();
+    }
+
+    // The skill's execution from its template, for the owner, run until the timeline is empty.
+    void Run(Entities::INodeSkillable* owner, bool emptyList = false)
+    {
+        auto execution = std::dynamic_pointer_cast<TaskINodeSkillableSkillCanticleSelectExecute>(
+            invocation->GetBehaviourTask()->GetTaskExecute());
+        ASSERT_NE(execution, nullptr);
+        execution->Setup(owner, invocation);
+        if (emptyList) execution->SetCanticles({});
+        BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(execution));
+        Frame(8);
+    }
+
+    Data::ISkill* invocation = nullptr;
+    std::shared_ptr<Cindral::Hub::Canticle> used;
+};
+
+// What is tested: a prayer power chosen through the skill plays before the skill is paid, and
+// does not count as a use of the mission's prayer powers.
+// Actions: run the skill's execution for the commander.
+// Expected: the choice of the skill's two powers with use and base off and the commander
+// praying, the first power played; then the use counted, 2 points spent and the turn list
+// refreshed; the used list
+// unchanged; a fresh control pass for the commander.
+TEST_F(CanticleSelectTest, AChosenPowerPlaysBeforeTheSkillIsPaid)
+{
+    Run(commander);
+
+    EXPECT_THAT(Notes({"TaskCanticleChoose", "ActionNodePlayerTacticalPoint", "StepUITurnEntitiesRefresh"}),
+                ElementsAre("TaskCanticleChoose Canticle_CiphrantHarvest,Canticle_Hushmere use=false base=false commander=Aldren",
+                            "TaskCanticleChoose activate Canticle_CiphrantHarvest",
+                            "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"));
+    EXPECT_EQ(invocation->GetData()->nbUseInTurn, 1);
+    EXPECT_EQ(invocation->GetData()->nbUseInFight, 1);
+    ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
+    EXPECT_THAT(*DungeonManager::canticlesUsed, ElementsAre(used));
+    ASSERT_NE(Layer(), nullptr) << "the end of the skill gives control back";
+}
+
+// What is tested: closing the choice ends the skill unpaid.
+// Actions: run the execution with nothing to offer, which closes the choice.
+// Expected: the close, no payment (counters and points untouched, no refresh), control back.
+TEST_F(CanticleSelectTest, ClosingTheChoiceEndsTheSkillUnpaid)
+{
+    Run(commander, true);
+
+    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUITurnEntitiesRefresh", "ActionNodePlayerTacticalPoint"}),
+                ElementsAre("TaskCanticleChoose  use=false base=false commander=Aldren", "TaskCanticleChoose closed"));
+    EXPECT_EQ(invocation->GetData()->nbUseInTurn, 0);
+    EXPECT_EQ(invocation->GetData()->nbUseInFight, 0);
+    EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 5);
+    ASSERT_NE(Layer(), nullptr) << "the end of the skill gives control back";
+}
+
+// What is tested: only an owner of exactly the commander class prays.
+// Actions: run the closing execution for the enemy warrior and for a derived commander kind.
+// Expected: no praying commander for either.
+TEST_F(CanticleSelectTest, OnlyAnExactCommanderPrays)
+{
+    Brasswick::Engine::GameObject* object = scene->CreateGameObject("Variant");
+    object->AddComponent<Entities::Node>();
+    object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+    auto* variant = object->AddComponent<CommanderVariant>();
+    for (Entities::INodeSkillable* owner : {static_cast<Entities::INodeSkillable*>(warrior),
+                                            static_cast<Entities::INodeSkillable*>(variant)}) {
+        StandInCalls::Clear();
+        Run(owner, true);
+        EXPECT_THAT(Notes({"TaskCanticleChoose "}), ::testing::Contains(::testing::EndsWith("commander=none")));
+    }
+}
+
+} // namespace
+} // namespace SkillBarTests
