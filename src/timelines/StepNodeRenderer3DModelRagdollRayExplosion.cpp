@@ -4,16 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeRenderer3DModelRagdollRayExplosion::StepNodeRenderer3DModelRagdollRayExplosion(Brasswick::Rendering::NodeRenderer3DModel* model,
-                                                                              const Brasswick::Engine::Ray& ray, float strength)
-    : model(model), ray(ray), strength(strength)
+void StepNodeRenderer3DModelRagdollRayExplosion::Apply(Brasswick::Rendering::NodeRenderer3DModel& live)
 {
-    SetInstant();
-}
-
-void StepNodeRenderer3DModelRagdollRayExplosion::Start()
-{
-    if (auto* live = model.Get()) live->RayExplosion(ray, strength);
+    live.RayExplosion(GetRay(), GetStrength());
 }
 
 } // namespace Cindral::Dungeon::Timelines

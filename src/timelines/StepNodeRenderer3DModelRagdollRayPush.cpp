@@ -4,16 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeRenderer3DModelRagdollRayPush::StepNodeRenderer3DModelRagdollRayPush(Brasswick::Rendering::NodeRenderer3DModel* model,
-                                                                              const Brasswick::Engine::Ray& ray, float strength)
-    : model(model), ray(ray), strength(strength)
+void StepNodeRenderer3DModelRagdollRayPush::Apply(Brasswick::Rendering::NodeRenderer3DModel& live)
 {
-    SetInstant();
-}
-
-void StepNodeRenderer3DModelRagdollRayPush::Start()
-{
-    if (auto* live = model.Get()) live->RayPush(ray, strength);
+    live.RayPush(GetRay(), GetStrength());
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,34 +1,20 @@
 #pragma once
 
-#include "blackbox/Step.h"
-#include "platform/render/Ray.h"
-#include "platform/scene/ObjectRef.h"
-
-namespace Brasswick::Rendering {
-class NodeRenderer3DModel;
-}
+#include "timelines/StepNodeRenderer3DModelRagdollRayImpulse.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Pushes the model's ragdoll along the ray, at the first of its bodies the ray meets, with the strength.
-// Done at once; a model gone by the time the step plays is skipped.
-class StepNodeRenderer3DModelRagdollRayPush : public Blackbox::Steps::Step {
+class StepNodeRenderer3DModelRagdollRayPush : public StepNodeRenderer3DModelRagdollRayImpulse {
 public:
     StepNodeRenderer3DModelRagdollRayPush(Brasswick::Rendering::NodeRenderer3DModel* model, const Brasswick::Engine::Ray& ray,
-                                          float strength);
-
-    Brasswick::Rendering::NodeRenderer3DModel* GetModel() const { return model.Get(); }
-    const Brasswick::Engine::Ray& GetRay() const { return ray; }
-    float GetStrength() const { return strength; }
+                                          float strength)
+        : StepNodeRenderer3DModelRagdollRayImpulse(model, ray, strength)
+    {
+    }
 
 protected:
-    void Start() override;
-    void End() override {}
-
-private:
-    Brasswick::Engine::ObjectRef<Brasswick::Rendering::NodeRenderer3DModel> model;
-    Brasswick::Engine::Ray ray;
-    float strength;
+    void Apply(Brasswick::Rendering::NodeRenderer3DModel& live) override;
 };
 
 } // namespace Cindral::Dungeon::Timelines
