@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
+#include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
 #include "blackbox/TimelineSubLayer.h"
@@ -208,7 +209,7 @@ protected:
     {
         Cindral::Saves::SaveManager::Unload();
         recorded.clear();
-        seen.clear();
+        recorder.Clear();
         SkillTaskBaseFixture::TearDown();
     }
 
@@ -259,34 +260,18 @@ protected:
     // Runs the task to its end like the fixture, recording the timeline after every frame.
     bool RunRecorded(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 60)
     {
-        auto done = std::make_shared<bool>(false);
-        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
-        for (int frame = 0; frame < frames && !*done; ++frame) Tick();
-        for (int frame = 0; frame < 5; ++frame) Tick();
-        return *done;
+        return recorder.Run(*app, std::move(task), frames);
     }
-    void Tick()
+    // Every step not seen before, by class; the clean step with the unit it cleans, named while
+    // that unit is still there.
+    void Record(const TimelineRecorder::Step& step)
     {
-        Record();
-        app->Tick();
-        Record();
-    }
-    // Every step not seen before, by class; the clean step with the unit it cleans.
-    void Record()
-    {
-        for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
-            for (const auto& subLayer : layer->GetSubLayers()) {
-                for (const auto& step : subLayer->GetSteps()) {
-                    if (!seen.insert(step).second) continue;
-                    std::string name = Blackbox::BlackboxText::TypeName(typeid(*step));
-                    if (const auto* clean = dynamic_cast<const Blackbox::Steps::StepNodeCleanTriggerEvents*>(step.get())) {
-                        const Entities::Node* node = clean->GetNode();
-                        name += " " + (node ? node->GetGameObject()->Name() : std::string("(none)"));
-                    }
-                    recorded.push_back(name);
-                }
-            }
+        std::string name = Blackbox::BlackboxText::TypeName(typeid(*step));
+        if (const auto* clean = dynamic_cast<const Blackbox::Steps::StepNodeCleanTriggerEvents*>(step.get())) {
+            const Entities::Node* node = clean->GetNode();
+            name += " " + (node ? node->GetGameObject()->Name() : std::string("(none)"));
         }
+        recorded.push_back(name);
     }
     std::vector<std::string> Recorded(const std::vector<std::string>& prefixes) const
     {
@@ -314,8 +299,7 @@ protected:
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     Data::ISkill* strike = nullptr;
     std::vector<std::string> recorded;
-    // Kept alive so a freed step's address is never taken for a new one.
-    std::set<std::shared_ptr<Blackbox::Steps::IStep>> seen;
+    TimelineRecorder recorder{[this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) { Record(step); }};
 };
 
 } // namespace AttackExecutionTests

@@ -168,7 +168,7 @@ TEST_F(AttackExecutionSpiritTest, TheCriticalTextIsTheTermInWhite)
     auto attack = MakeAttack(drudge, RagingSkill(*drudge), {warrior});
     ASSERT_TRUE(RunRecorded(attack));
     std::shared_ptr<Timelines::StepHUDINodeTextInfoShow> text;
-    for (const auto& step : seen) {
+    for (const auto& step : recorder.Seen()) {
         if (auto found = std::dynamic_pointer_cast<Timelines::StepHUDINodeTextInfoShow>(step)) text = found;
     }
     ASSERT_NE(text, nullptr);

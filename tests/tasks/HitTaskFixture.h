@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/LifeTaskFixture.h"
+#include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
 #include "blackbox/IStep.h"
@@ -116,29 +117,7 @@ protected:
     // Runs the task to its end, recording the timeline on every frame.
     bool RunRecorded(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 200)
     {
-        auto done = std::make_shared<bool>(false);
-        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
-        for (int frame = 0; frame < frames && !*done; ++frame) Tick();
-        for (int frame = 0; frame < 5; ++frame) Tick();
-        return *done;
-    }
-    void Tick()
-    {
-        Record();
-        app->Tick();
-        Record();
-    }
-    void Record()
-    {
-        for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
-            for (const auto& subLayer : layer->GetSubLayers()) {
-                for (const auto& step : subLayer->GetSteps()) {
-                    if (!seen.insert(step).second) continue;
-                    steps.push_back(step);
-                    lanes.push_back(layer->GetLayerNumber());
-                }
-            }
-        }
+        return recorder.Run(*app, std::move(task), frames);
     }
     // The recorded steps of the classes whose names start with `prefix`, by class name.
     std::vector<std::string> Kinds(const std::string& prefix) const
@@ -164,7 +143,10 @@ protected:
     std::shared_ptr<Entities::RagdollConfig> ragdoll;
     std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps;
     std::vector<LAYER> lanes;
-    std::set<std::shared_ptr<Blackbox::Steps::IStep>> seen;
+    TimelineRecorder recorder{[this](const TimelineRecorder::Step& step, LAYER lane) {
+        steps.push_back(step);
+        lanes.push_back(lane);
+    }};
 };
 
 } // namespace HitTaskTests
