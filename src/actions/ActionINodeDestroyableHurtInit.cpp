@@ -1,9 +1,9 @@
 #include "actions/ActionINodeDestroyableHurtInit.h"
 
+#include "actions/HitLifeChange.h"
 #include "blackbox/StandInCalls.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
-#include "grid/HitInfoValues.h"
 #include "grid/IHitInfo.h"
 #include "helpers/NodeName.h"
 
@@ -23,10 +23,7 @@ void ActionINodeDestroyableHurtInit::ManageGameEffects()
     Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtInit " + Config::NodeName::Of(item));
     Entities::EntityLife* life = item->GetLife();
     if (!life) return;
-    const Grids::HitInfoValues& values = hitInfo->GetClampedValues();
-    for (const auto type : Grids::HitInfoValues::Order) {
-        if (values.Contains(type)) life->Add(type, -values.Get(type));
-    }
+    ApplyHitToLife(*life, *hitInfo, -1);
 }
 
 } // namespace Cindral::Dungeon::Actions
