@@ -28,7 +28,7 @@ public:
     bool TriggerOnlyOnce() const override { return true; }
     bool TriggeredWhenAldreadyOnArea() const override { return false; }
     Exploration::AWAKE_LEVEL GetAwakeLevel() const override;
-    std::shared_ptr<Blackbox::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
+    std::shared_ptr<Interactive::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
     Brasswick::Engine::GameObject* GetSceneObject() const override { return GetGameObject(); }
     std::vector<glm::vec3> GetCoordinates() const override;
     std::vector<Grids::GridNode*>& GetGridNodes() override;

@@ -9,7 +9,7 @@
 namespace Brasswick::Engine {
 class GameObject;
 }
-namespace Cindral::Dungeon::Blackbox::Tasks {
+namespace Cindral::Dungeon::Interactive::Tasks {
 class ITaskIAreaTrigger;
 }
 namespace Cindral::Dungeon::Grids {
@@ -38,7 +38,7 @@ public:
     virtual bool TriggerOnlyOnce() const = 0;
     virtual bool TriggeredWhenAldreadyOnArea() const = 0;
     virtual Exploration::AWAKE_LEVEL GetAwakeLevel() const = 0;
-    virtual std::shared_ptr<Blackbox::Tasks::ITaskIAreaTrigger> Trigger() = 0;
+    virtual std::shared_ptr<Interactive::Tasks::ITaskIAreaTrigger> Trigger() = 0;
     virtual Brasswick::Engine::GameObject* GetSceneObject() const = 0;
     virtual std::vector<glm::vec3> GetCoordinates() const = 0;
     // The live list of covered cells, which the cell refresh rebuilds in place.

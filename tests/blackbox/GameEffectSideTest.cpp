@@ -114,7 +114,7 @@ public:
     bool TriggerOnlyOnce() const override { return false; }
     bool TriggeredWhenAldreadyOnArea() const override { return true; }
     Cindral::Dungeon::Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return {}; }
-    std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
+    std::shared_ptr<Cindral::Dungeon::Interactive::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
     GameObject* GetSceneObject() const override { return nullptr; }
     std::vector<glm::vec3> GetCoordinates() const override { return {}; }
     std::vector<Cindral::Dungeon::Grids::GridNode*>& GetGridNodes() override { return cells; }

@@ -104,7 +104,7 @@ public:
     bool TriggerOnlyOnce() const override { return once; }
     bool TriggeredWhenAldreadyOnArea() const override { return whenAlreadyOn; }
     Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return level; }
-    std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
+    std::shared_ptr<Cindral::Dungeon::Interactive::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
     Engine::GameObject* GetSceneObject() const override { return nullptr; }
     std::vector<glm::vec3> GetCoordinates() const override { return {}; }
     std::vector<GridNode*>& GetGridNodes() override { return cells; }

@@ -1,0 +1,18 @@
+#include "tasks/interactive/TaskIAreaTriggerDeactive.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/IAreaTrigger.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Interactive::Tasks {
+
+Brasswick::Engine::Routine TaskIAreaTriggerDeactive::Execute()
+{
+    const Brasswick::Engine::GameObject* object = item ? item->GetSceneObject() : nullptr;
+    Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerDeactive ") + (object ? object->Name() : "(none)"));
+    co_return;
+}
+
+} // namespace Cindral::Dungeon::Interactive::Tasks
