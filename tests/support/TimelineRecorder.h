@@ -14,6 +14,7 @@
 #include "platform/core/Application.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -22,6 +23,7 @@ class TimelineRecorder {
 public:
     using Step = std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>;
     using LAYER = Cindral::Dungeon::Blackbox::Timelines::TimelineConfig::LAYER;
+    using SUB_LAYER = Cindral::Dungeon::Blackbox::Timelines::TimelineConfig::SUB_LAYER;
     // Told of each new step with its lane, when first seen (the step's subjects are still alive).
     using OnStep = std::function<void(const Step&, LAYER)>;
 
@@ -49,17 +51,30 @@ public:
         for (const auto& layer : Cindral::Dungeon::Blackbox::BlackboxManager::GetTimeline()->GetLayers()) {
             for (const auto& subLayer : layer->GetSubLayers()) {
                 for (const auto& step : subLayer->GetSteps()) {
-                    if (seen.insert(step).second) onStep(step, layer->GetLayerNumber());
+                    if (!seen.insert(step).second) continue;
+                    subLayers[step] = subLayer->GetSubLayerNumber();
+                    onStep(step, layer->GetLayerNumber());
                 }
             }
         }
     }
-    void Clear() { seen.clear(); }
+    void Clear()
+    {
+        seen.clear();
+        subLayers.clear();
+    }
     // Every step seen so far.
     const std::set<Step>& Seen() const { return seen; }
+    // The sub-lane a step was first seen on.
+    SUB_LAYER SubLayerOf(const Step& step) const
+    {
+        const auto found = subLayers.find(step);
+        return found == subLayers.end() ? SUB_LAYER::DEFAULT : found->second;
+    }
 
 private:
     OnStep onStep;
     // Kept alive so a freed step's address is never taken for a new one.
     std::set<Step> seen;
+    std::map<Step, SUB_LAYER> subLayers;
 };

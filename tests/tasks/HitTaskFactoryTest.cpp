@@ -18,17 +18,6 @@ using UnitTurn::Tasks::TaskINodeSkillableHitNodeMites;
 
 class HitTaskFactoryTest : public HitTaskFixture {};
 
-// A caller that runs one child the way tasks do.
-class Caller : public Blackbox::Tasks::Task {
-public:
-    explicit Caller(std::shared_ptr<Blackbox::Tasks::ITask> child) : child(std::move(child)) {}
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override { co_yield Task::Execute(child); }
-
-private:
-    std::shared_ptr<Blackbox::Tasks::ITask> child;
-};
-
 // What is tested: a factory handed to a parent runs the hit it builds in its place.
 // Actions: a factory of the drudge's lethal strike on the warrior, with a callback, dialogs off
 // and lane CHARACTER_3 set on the factory only, run as a caller's child.

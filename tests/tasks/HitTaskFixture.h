@@ -9,6 +9,10 @@
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
 #include "entities/NodeConfig.h"
+#include "entities/NodeMites.h"
+#include "entities/NodeMitesData.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
 #include "entities/RagdollConfig.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
@@ -32,6 +36,17 @@ using TRIGGER = Entities::NodeConfig::TRIGGER;
 using UnitTurn::Tasks::TaskINodeSkillableHit;
 using UnitTurn::Tasks::TaskINodeSkillableHitDefault;
 using Library = Brasswick::Libraries::DungeonLibrary;
+
+// A caller that runs one child the way tasks do.
+class Caller : public Blackbox::Tasks::Task {
+public:
+    explicit Caller(std::shared_ptr<Blackbox::Tasks::ITask> child) : child(std::move(child)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override { co_yield Task::Execute(child); }
+
+private:
+    std::shared_ptr<Blackbox::Tasks::ITask> child;
+};
 
 // How a test target is drawn (its renderer from the unit's template): no models at all, models
 // without bodies, or models with one rigid bone each that fall as a full ragdoll or as the
@@ -101,6 +116,38 @@ protected:
         ASSERT_EQ(renderer->Gets<NodeRenderer3DModel>().size(), models.size());
         ASSERT_EQ(renderer->HasRagdoll(), look == LOOK::BODIES || look == LOOK::SIMPLE);
         StandInCalls::Clear();
+    }
+
+    // The content set's swarm "Mites" on the cell (x, z), spawned with five members "M0" to "M4"
+    // of 10 health each (those in `withBodies` with a rigid bone) and its health set.
+    Entities::NodeMites* Swarm(int health, bool withBodies, int x = 3, int z = 6)
+    {
+        auto* swarm = dynamic_cast<Entities::NodeMites*>(units.Spawn<Entities::VexilMite>(
+            *app, content.Named<Entities::VexilMiteDataBase>("Vexil Mite"), "Mites", grid->GetNode(x, z), vexil));
+        EXPECT_NE(swarm, nullptr);
+        if (!swarm) return nullptr;
+        auto data = std::dynamic_pointer_cast<Entities::NodeMitesData>(swarm->Data());
+        auto* entity = data ? dynamic_cast<Entities::VexilMite*>(data->entity) : nullptr;
+        EXPECT_TRUE(entity && entity->baseData);
+        if (!entity || !entity->baseData) return nullptr;
+        entity->baseData->miteHealth = 10;
+        for (int i = 0; i < 5; ++i) {
+            Brasswick::Engine::GameObject* member = swarm->GetGameObject()->CreateChild("M" + std::to_string(i));
+            member->AddComponent<Brasswick::Engine::Animator>()->SetController("NodeRendererModel");
+            auto* model = member->AddComponent<Brasswick::Rendering::NodeRenderer3DModel>();
+            if (withBodies) {
+                Brasswick::Engine::GameObject* bone = member->CreateChild("Spine");
+                bone->AddComponent<Brasswick::Engine::BoxCollider>();
+                bone->AddComponent<Brasswick::Engine::Rigidbody>()->SetUseGravity(false);
+            }
+            swarm->AddMite(member);
+            app->Tick();
+            model->Initialize(swarm->GetNodeRenderer());
+        }
+        EXPECT_EQ(swarm->GetMitesCount(), 5);
+        swarm->GetLife()->Set(TYPE::HEALTH, health);
+        StandInCalls::Clear();
+        return swarm;
     }
 
     // A hit task of the attacker on the hit's lane CHARACTER_3.

@@ -16,51 +16,8 @@ namespace {
 
 using UnitTurn::Tasks::TaskINodeSkillableHitFactory;
 
-// A caller that runs one child the way tasks do.
-class Caller : public Blackbox::Tasks::Task {
-public:
-    explicit Caller(std::shared_ptr<Blackbox::Tasks::ITask> child) : child(std::move(child)) {}
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override { co_yield Task::Execute(child); }
-
-private:
-    std::shared_ptr<Blackbox::Tasks::ITask> child;
-};
-
-// The content set's swarm, spawned with five members "M0" to "M4" of 10 health each (those in
-// `withBodies` with a rigid bone) and its health set.
 class HitTaskSwarmTest : public HitTaskFixture {
 protected:
-    Entities::NodeMites* Swarm(int health, bool withBodies)
-    {
-        auto* swarm = dynamic_cast<Entities::NodeMites*>(units.Spawn<Entities::VexilMite>(
-            *app, content.Named<Entities::VexilMiteDataBase>("Vexil Mite"), "Mites", grid->GetNode(3, 6), vexil));
-        EXPECT_NE(swarm, nullptr);
-        if (!swarm) return nullptr;
-        auto data = std::dynamic_pointer_cast<Entities::NodeMitesData>(swarm->Data());
-        auto* entity = data ? dynamic_cast<Entities::VexilMite*>(data->entity) : nullptr;
-        EXPECT_TRUE(entity && entity->baseData);
-        if (!entity || !entity->baseData) return nullptr;
-        entity->baseData->miteHealth = 10;
-        for (int i = 0; i < 5; ++i) {
-            Brasswick::Engine::GameObject* member = swarm->GetGameObject()->CreateChild("M" + std::to_string(i));
-            member->AddComponent<Brasswick::Engine::Animator>()->SetController("NodeRendererModel");
-            auto* model = member->AddComponent<Brasswick::Rendering::NodeRenderer3DModel>();
-            if (withBodies) {
-                Brasswick::Engine::GameObject* bone = member->CreateChild("Spine");
-                bone->AddComponent<Brasswick::Engine::BoxCollider>();
-                bone->AddComponent<Brasswick::Engine::Rigidbody>()->SetUseGravity(false);
-            }
-            swarm->AddMite(member);
-            app->Tick();
-            model->Initialize(swarm->GetNodeRenderer());
-        }
-        EXPECT_EQ(swarm->GetMitesCount(), 5);
-        swarm->GetLife()->Set(TYPE::HEALTH, health);
-        StandInCalls::Clear();
-        return swarm;
-    }
-
     std::vector<std::string> StepKinds() const
     {
         std::vector<std::string> kinds;

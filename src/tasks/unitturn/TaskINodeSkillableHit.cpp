@@ -5,9 +5,12 @@
 #include "actions/ActionINodeDestroyableHurtEnd.h"
 #include "actions/ActionINodeDestroyableHurtInit.h"
 #include "blackbox/BlackboxConfig.h"
+#include "data/AttributeModifierContainer.h"
+#include "data/AttributePushBack.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourType.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodeDestroyableExtensions.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Node.h"
 #include "entities/RagdollConfig.h"
@@ -24,6 +27,7 @@
 #include "tasks/battle/TaskBattleGlobalRefresh.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/unitturn/TaskINodeDestroyableDamage.h"
+#include "tasks/unitturn/TaskINodePushBackFactory.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 #include "timelines/StepNodeRenderer3DModelRagdollActivate.h"
 #include "timelines/StepNodeRenderer3DModelRagdollRayExplosion.h"
@@ -77,7 +81,23 @@ Brasswick::Engine::Routine TaskINodeSkillableHit::Execute()
         Brasswick::Engine::Log::Error("A hit without hit info or target is not played: " + ToString());
         co_return;
     }
-    co_yield Hurt(target);
+    const float pushBack =
+        skill ? skill->GetAttributes().GetValue<Data::AttributePushBack>(&skill->GetConstraints()) : 0.0f;
+    if (pushBack > 0.0f && Entities::INodeDestroyableExtensions::CanBePushedBack(target)) {
+        co_yield Pushback(target, pushBack);
+    } else {
+        co_yield Hurt(target);
+    }
+}
+
+Brasswick::Engine::Routine TaskINodeSkillableHit::Pushback(Entities::INodeDestroyable* target, float value)
+{
+    // The push-back plays the hurt, the move and the damage in its own order; its dialog flags
+    // stay as they are.
+    auto pushBack = std::make_shared<TaskINodePushBackFactory>(target, item, hitInfo, value, eventNameHitStart, hitCallback, skill);
+    pushBack->SetStepSubLayer(SUB_LAYER::SUB_LAYER_1);
+    co_yield Task::Execute(pushBack);
+    co_yield Kill(target);
 }
 
 Brasswick::Engine::Routine TaskINodeSkillableHit::BeginHurt(Entities::INodeDestroyable* target)

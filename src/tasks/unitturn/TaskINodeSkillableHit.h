@@ -36,6 +36,7 @@ namespace Cindral::Dungeon::UnitTurn::Tasks {
 class TaskINodeSkillableHit : public Blackbox::Tasks::TaskItem<Entities::INode*> {
 public:
     using LAYER = Blackbox::Timelines::TimelineConfig::LAYER;
+    using SUB_LAYER = Blackbox::Timelines::TimelineConfig::SUB_LAYER;
     // Makes the routine the hit runs (and waits for) once the hit has begun: given the target
     // and the hit's lane.
     using HitCallback = std::function<Brasswick::Engine::Routine(Entities::INodeDestroyable*, LAYER)>;
@@ -57,6 +58,8 @@ protected:
     std::string AddToStringInfo() const override;
 
     virtual Brasswick::Engine::Routine Hurt(Entities::INodeDestroyable* target);
+    // The push-back in place of the hurt, on the hit's second sub-lane, then the kill.
+    Brasswick::Engine::Routine Pushback(Entities::INodeDestroyable* target, float value);
     Brasswick::Engine::Routine Kill(Entities::INodeDestroyable* target);
 
     // Hurt-init, hurt-begin, then the callback's routine, awaited.

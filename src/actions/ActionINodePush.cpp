@@ -1,0 +1,85 @@
+#include "actions/ActionINodePush.h"
+
+#include "blackbox/StandInCalls.h"
+#include "blackbox/StepTransformReparent.h"
+#include "entities/FlyingPlatform.h"
+#include "entities/INode.h"
+#include "entities/INodeContainer.h"
+#include "entities/INodeOrbdroneFollowable.h"
+#include "entities/Node.h"
+#include "entities/NodeOrbdrone.h"
+#include "entities/NodeOrbdroneData.h"
+#include "gameeffects/GameEffectINodeChangePosition.h"
+#include "gameeffects/GameEffectINodeContainerAdd.h"
+#include "gameeffects/GameEffectINodeContainerRemove.h"
+#include "grid/GridNode.h"
+#include "helpers/NodeName.h"
+#include "helpers/SearchFlyingPlatformFactory.h"
+#include "helpers/SearchNodeOrbdroneFactory.h"
+#include "platform/scene/GameObject.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace Cindral::Dungeon::Actions {
+
+namespace {
+
+using namespace Blackbox::GameEffects;
+
+Brasswick::Engine::Transform* TransformOf(Entities::INode* unit)
+{
+    Entities::Node* node = unit ? unit->Get() : nullptr;
+    Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
+    return object ? &object->GetTransform() : nullptr;
+}
+
+// "Unit to (x, z) at speed", the cell the unit now stands on.
+std::string Describe(Entities::INode* unit, float speed)
+{
+    std::ostringstream text;
+    text << "ActionINodePush " << Config::NodeName::Of(unit);
+    if (const Grids::GridNode* cell = unit->GetGridNode()) text << " to (" << cell->x << ", " << cell->z << ")";
+    text << " at " << speed;
+    return text.str();
+}
+
+} // namespace
+
+ActionINodePush::ActionINodePush(Entities::INode* unit, glm::vec3 destination, float speed)
+    : ActionItem(unit), destination(destination), speed(speed)
+{
+}
+
+void ActionINodePush::ManageGameEffects()
+{
+    if (!item) return;
+    Entities::Node* node = item->Get();
+    oldPlatform = Config::SearchFlyingPlatformFactory::GetPlatform(item->GetGridNode());
+    // A platform that carries nothing yet has no container to leave.
+    if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(oldPlatform)) Apply(std::make_shared<GameEffectINodeContainerRemove>(carrier, node));
+    Apply(std::make_shared<GameEffectINodeChangePosition>(item, destination));
+    for (Entities::NodeOrbdrone* drone : Config::SearchNodeOrbdroneFactory::GetAll()) {
+        const auto data = drone ? drone->GetNodeOrbdroneData() : nullptr;
+        if (data && dynamic_cast<const Entities::INode*>(data->GetFollowable()) == item) {
+            Apply(std::make_shared<GameEffectINodeChangePosition>(drone, destination));
+        }
+    }
+    // The slide itself comes with the unit movement steps.
+    Blackbox::StandInCalls::Note(Describe(item, speed));
+    newPlatform = Config::SearchFlyingPlatformFactory::GetPlatform(item->GetGridNode());
+    if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform)) Apply(std::make_shared<GameEffectINodeContainerAdd>(carrier, node));
+}
+
+void ActionINodePush::ManageSteps()
+{
+    Brasswick::Engine::Transform* transform = TransformOf(item);
+    if (!transform) return;
+    if (oldPlatform) AppendStep(std::make_shared<Blackbox::Steps::StepTransformReparent>(transform, nullptr, false));
+    auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform);
+    Brasswick::Engine::GameObject* anchor = carrier ? carrier->GetContainer() : nullptr;
+    if (anchor) AppendStep(std::make_shared<Blackbox::Steps::StepTransformReparent>(transform, &anchor->GetTransform(), false));
+}
+
+} // namespace Cindral::Dungeon::Actions

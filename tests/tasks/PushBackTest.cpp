@@ -1,0 +1,435 @@
+#include "tasks/HitTaskFixture.h"
+#include "tasks/SnareZone.h"
+
+#include "entities/IEntity.h"
+#include "entities/Node.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeBarrierData.h"
+#include "grid/Grid.h"
+#include "grid/GridNode.h"
+#include "grid/IGridConfig.h"
+#include "helpers/NodeName.h"
+#include "helpers/Search.h"
+#include "tasks/unitturn/TaskINodePushBackDefault.h"
+#include "tasks/unitturn/TaskINodePushBackFactory.h"
+#include "tasks/unitturn/TaskINodePushBackNodeMites.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace HitTaskTests {
+namespace {
+
+using Grids::GridNode;
+using SnareTests::SnareZone;
+using UnitTurn::Tasks::TaskINodePushBack;
+using UnitTurn::Tasks::TaskINodePushBackDefault;
+using UnitTurn::Tasks::TaskINodePushBackFactory;
+using UnitTurn::Tasks::TaskINodePushBackNodeMites;
+using Cells = std::vector<std::pair<int, int>>;
+
+const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush", "TaskNodeRefreshState",
+                                             "ActionINodeDestroyableDamage", "TaskIAreaTriggerDeactive", "Snare"};
+
+// The entity behind a barrier: only its node matters to the cells it closes.
+class BarrierEntity : public Entities::IEntity {
+public:
+    explicit BarrierEntity(Entities::INode* node) : node(node) {}
+    std::shared_ptr<Entities::EntityDataBase> RefData() const override { return nullptr; }
+    void RefData(std::shared_ptr<Entities::EntityDataBase>) override {}
+    Brasswick::Engine::Component* GetComponent() const override { return nullptr; }
+    Entities::INode* GetNode() const override { return node; }
+    void Reset() override {}
+    Brasswick::Engine::Routine Spawn() override { co_return; }
+    void RefreshData() override {}
+    Entities::EntityDataBase::TYPE GetEntityType() const override { return Entities::EntityDataBase::TYPE::BARRIER; }
+    bool IsTroop() const override { return false; }
+
+private:
+    Entities::INode* node;
+};
+
+// The hit battle with the drudge at (9, 3) next to the warrior at (10, 3), on a row free up to
+// the grid's wall at x 19; every unit's cell is blocked as in a battle.
+class PushBackTest : public HitTaskFixture {
+protected:
+    void SetUp() override
+    {
+        HitTaskFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Stand(*drudge, 9, 3);
+        Stand(*warrior, 10, 3);
+        Block(commander->GetGridNode(), true);
+        StandInCalls::Clear();
+    }
+    void TearDown() override
+    {
+        snares.clear();
+        barriers.clear();
+        HitTaskFixture::TearDown();
+    }
+
+    GridNode* Cell(int x, int z) const { return grid->GetNode(x, z); }
+    static Cells Coordinates(const std::vector<GridNode*>& cells)
+    {
+        Cells out;
+        for (const GridNode* cell : cells) out.emplace_back(cell->x, cell->z);
+        return out;
+    }
+    static std::pair<int, int> At(const Entities::INode& unit)
+    {
+        const GridNode* cell = unit.GetGridNode();
+        return cell ? std::pair{cell->x, cell->z} : std::pair{-1, -1};
+    }
+    void Block(GridNode* cell, bool blocked)
+    {
+        ASSERT_NE(cell, nullptr);
+        cell->SetWalkable(!blocked, false);
+        pathfinder->FlushGraphUpdates();
+    }
+    // Moves the unit onto the cell, freeing the one it leaves and blocking the new one.
+    void Stand(Entities::INode& unit, int x, int z)
+    {
+        for (GridNode* old : unit.GetGridNodes()) {
+            if (old) Block(old, false);
+        }
+        ContentUnits::Place(unit, Cell(x, z));
+        for (GridNode* cell : unit.GetGridNodes()) {
+            if (cell) Block(cell, true);
+        }
+    }
+    // A barrier closing the one cell (x, z): a unit may cross it but not stop on it.
+    void Barrier(int x, int z)
+    {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject("Barrier");
+        auto* node = object->AddComponent<Entities::Node>();
+        node->Initialize();
+        node->SetGridNode(Cell(x, z));
+        auto* barrier = object->AddComponent<Entities::NodeBarrier>();
+        barriers.push_back(std::make_unique<BarrierEntity>(node));
+        barrier->GetNodeBarrierData()->entity = barriers.back().get();
+        barrier->GetNodeBarrierData()->space = 1;
+        Cindral::Config::Search::NodeBarriers.Add(barrier);
+    }
+    SnareZone& Snare(const std::string& name, Cells cells, std::vector<std::shared_ptr<Entities::Player>> sides)
+    {
+        std::vector<GridNode*> over;
+        for (const auto& [x, z] : cells) over.push_back(Cell(x, z));
+        snares.push_back(std::make_unique<SnareZone>(name, std::move(over), std::move(sides)));
+        Cindral::Config::Search::IAreaTriggers.Add(snares.back().get());
+        return *snares.back();
+    }
+    const Grids::IGridNodeDirection& Toward(int dx, int dz) const
+    {
+        return grid->GetConfig().GetDirection(Cell(10, 3)->Position(), Cell(10 + dx, 3 + dz)->Position());
+    }
+    std::shared_ptr<TaskINodePushBackDefault> PushBack(Entities::INode* pusher, Entities::INodeDestroyable* target, float value,
+                                                       std::shared_ptr<SampleHit> hit, TaskINodePushBack::HitCallback callback = {})
+    {
+        auto task = std::make_shared<TaskINodePushBackDefault>(target, pusher, std::move(hit), value, EVENT::Attack_Hit,
+                                                               std::move(callback), nullptr);
+        task->SetStepLayer(LAYER::CHARACTER_3);
+        return task;
+    }
+
+    std::vector<std::unique_ptr<SnareZone>> snares;
+    std::vector<std::unique_ptr<BarrierEntity>> barriers;
+};
+
+// What is tested: how far a unit is thrown along a grid direction.
+// Actions: for each row, set up the row's obstacles around the warrior at (10, 3) and ask for
+// its path toward +x (-x for the large unit) with the row's push value.
+// Expected: the row's cells, an empty path or none; nothing in the battle changes.
+TEST_F(PushBackTest, ThePathStopsAtTheFirstBlockAndEndsWhereTheUnitMayStand)
+{
+    struct Row {
+        const char* name;
+        float value;
+        std::function<void()> arrange;
+        std::optional<Cells> expected;
+        int size = 1;
+        int dx = 1;
+    };
+    const std::vector<Row> rows{
+        {"value 0", 0.0f, [] {}, std::nullopt},
+        {"value -1", -1.0f, [] {}, std::nullopt},
+        {"value 1", 1.0f, [] {}, Cells{{11, 3}}},
+        {"1.5 allows two steps", 1.5f, [] {}, Cells{{11, 3}, {12, 3}}},
+        {"a blocked cell at once", 3.0f, [this] { Block(Cell(11, 3), true); }, std::nullopt},
+        {"a unit at once", 3.0f, [this] { Stand(*commander, 11, 3); }, std::nullopt},
+        {"pass-only then free", 2.0f, [this] { Barrier(11, 3); }, Cells{{11, 3}, {12, 3}}},
+        {"value 1 onto a pass-only cell", 1.0f, [this] { Barrier(11, 3); }, Cells{}},
+        {"pass-only last: dropped", 2.0f, [this] { Barrier(12, 3); }, Cells{{11, 3}}},
+        {"unbounded runs to the first stop", 2147483648.0f, [this] { Block(Cell(15, 3), true); },
+         Cells{{11, 3}, {12, 3}, {13, 3}, {14, 3}}},
+        // Its footprint at (9, 3) holds two of its present cells, blocked as they are.
+        {"a 2 x 2 unit steps onto its own cells", 1.0f, [this] { Stand(*drudge, 2, 2); }, Cells{{9, 3}}, 2, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Entities::Node* node = warrior->Get();
+        node->size = row.size;
+        Stand(*warrior, 10, 3);
+        row.arrange();
+        const auto before = Coordinates(warrior->GetGridNodes());
+        const auto path = TaskINodePushBack::GetPath(warrior, Toward(row.dx, 0), row.value);
+        EXPECT_EQ(path.has_value(), row.expected.has_value());
+        if (path && row.expected) {
+            EXPECT_EQ(Coordinates(*path), *row.expected);
+        }
+        EXPECT_EQ(Coordinates(warrior->GetGridNodes()), before) << "no side effects";
+        EXPECT_TRUE(StandInCalls::Notes().empty());
+        // Undo the row.
+        Cindral::Config::Search::NodeBarriers.Clear();
+        Block(Cell(11, 3), false);
+        Block(Cell(15, 3), false);
+        Stand(*commander, 4, 4);
+        Stand(*drudge, 9, 3);
+        node->size = 1;
+        Stand(*warrior, 10, 3);
+    }
+    Stand(*warrior, 29, 3);
+    EXPECT_FALSE(TaskINodePushBack::GetPath(warrior, Toward(1, 0), 3.0f).has_value()) << "the grid's edge at once";
+}
+
+// The callback of a push: notes the target and the lane, waits two frames, notes its end.
+Brasswick::Engine::Routine Callback(Entities::INodeDestroyable* target, LAYER layer)
+{
+    StandInCalls::Note("callback " + Cindral::Config::NodeName::Of(target) + " lane " + std::to_string(static_cast<int>(layer)));
+    for (int frame = 0; frame < 2; ++frame) co_yield nullptr;
+    StandInCalls::Note("callback done");
+}
+
+// What is tested: the order of a push-back that moves its unit, and the zones where it lands.
+// Actions: the drudge throws the warrior 1.5 cells with a 1-point hit, a callback and both
+// dialog flags off; snares lie on the crossed cell, on the landing cell (one for each side) and
+// on the landing cell for the enemy side again.
+// Expected: hurt, callback, push animation, one slide to (12, 3), the hurt end, the damage
+// without dialogs, the refresh, then the two snares of the warrior's side at (12, 3) in order.
+TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLands)
+{
+    Snare("Snare crossed", {{11, 3}}, {vexil});
+    Snare("Snare player", {{12, 3}}, {cindral});
+    Snare("Snare landing", {{12, 3}, {13, 3}}, {vexil});
+    Snare("Snare landing too", {{12, 3}}, {cindral, vexil});
+    auto task = PushBack(drudge, warrior, 1.5f, Hit(drudge, warrior, 1), Callback);
+    task->SetDisableDialog(true).SetDisableDialogDamage(true);
+    const int health = warrior->GetLife()->Get(TYPE::HEALTH);
+
+    ASSERT_TRUE(RunRecorded(task));
+
+    const std::string lane = std::to_string(static_cast<int>(LAYER::CHARACTER_3));
+    const std::vector<std::string> expected{
+        "ActionINodeDestroyableHurtInit Warrior",
+        "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
+        "callback Warrior lane " + lane,
+        "callback done",
+        "ActionINodeDestroyableHurt Warrior Pushback",
+        "ActionINodePush Warrior to (12, 3) at 8",
+        "TaskNodeRefreshState Warrior lumivell",
+        "ActionINodeDestroyableHurtEnd Warrior None Pushback_End",
+        "ActionINodeDestroyableDamage Warrior noDialog noDialogDamage",
+        "TaskNodeRefreshState Warrior lumivell alienTech",
+        "TaskIAreaTriggerDeactive (none)",
+        "Snare landing caught Warrior",
+        "TaskIAreaTriggerDeactive (none)",
+        "Snare landing too caught Warrior",
+    };
+    EXPECT_EQ(Notes(kPushPrefixes), expected);
+    EXPECT_EQ(task->GetDestination(), Cell(12, 3));
+    EXPECT_EQ(At(*warrior), (std::pair{12, 3}));
+    EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), health - 1) << "the hit's damage only";
+    EXPECT_TRUE(Cell(10, 3)->Walkable()) << "the cell left is free again";
+    EXPECT_FALSE(Cell(12, 3)->Walkable()) << "the landing cell is held";
+    for (const LAYER used : lanes) EXPECT_EQ(used, LAYER::CHARACTER_3);
+}
+
+// What is tested: the direction of the throw and the pusher's cell it is taken from.
+// Actions: for each row, the pusher (the commander grown to 2 x 2 in one row) stands at the
+// row's cell, the warrior at (10, 3); a push of 1.
+// Expected: the warrior lands on the row's cell.
+TEST_F(PushBackTest, TheThrowLeadsFromThePushersNearestCellThroughTheUnit)
+{
+    struct Row {
+        const char* name;
+        int x, z, size;
+        std::pair<int, int> landing;
+    };
+    const std::vector<Row> rows{
+        {"a neighbour on the left", 9, 3, 1, {11, 3}},
+        {"a diagonal neighbour", 9, 2, 1, {11, 4}},
+        {"from above", 10, 5, 1, {10, 2}},
+        // The anchor (7, 2) sees the warrior at about 27 degrees, its cell (8, 3) straight on.
+        {"a large pusher from its nearest cell", 7, 2, 2, {11, 3}},
+    };
+    Stand(*drudge, 2, 2);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Entities::Node* node = commander->Get();
+        node->size = row.size;
+        Stand(*commander, row.x, row.z);
+        Stand(*warrior, 10, 3);
+        ASSERT_TRUE(RunRecorded(PushBack(commander, warrior, 1.0f, Hit(commander, warrior, 1))));
+        EXPECT_EQ(At(*warrior), row.landing);
+        Stand(*warrior, 10, 3);
+        node->size = 1;
+        Stand(*commander, 4, 4);
+        StandInCalls::Clear();
+    }
+}
+
+// What is tested: the push-backs that do nothing, and those that cannot move their unit.
+// Actions: for each row, a push of the warrior set up as the row says; a snare lies on its cell.
+// Expected: no note at all for a refused push; against a wall, the hurt, no slide, the damage
+// and no zone; a lethal hit plays the push's death form.
+TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
+{
+    Snare("Snare", {{10, 3}, {11, 3}}, {vexil});
+    struct Row {
+        const char* name;
+        float value;
+        int size;
+        bool wall;
+        bool lethal;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> blocked{
+        "ActionINodeDestroyableHurtInit Warrior",
+        "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
+        "ActionINodeDestroyableHurt Warrior Pushback",
+        "ActionINodeDestroyableHurtEnd Warrior None Pushback_End",
+        "ActionINodeDestroyableDamage Warrior",
+        "TaskNodeRefreshState Warrior lumivell alienTech",
+    };
+    std::vector<std::string> lethal = blocked;
+    lethal[2] = "ActionINodeDestroyableHurt Warrior Pushback_Death";
+    const std::vector<Row> rows{
+        {"value 0", 0.0f, 1, false, false, {}},
+        {"value -2", -2.0f, 1, false, false, {}},
+        {"a 2 x 2 unit", 1.0f, 2, false, false, {}},
+        {"against a wall", 1.0f, 1, true, false, blocked},
+        {"a lethal hit against a wall", 1.0f, 1, true, true, lethal},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        warrior->GetLife()->Set(TYPE::HEALTH, 5);
+        Entities::Node* node = warrior->Get();
+        node->size = row.size;
+        Stand(*warrior, 10, 3);
+        Block(Cell(11, 3), row.wall);
+        auto task = PushBack(drudge, warrior, row.value, row.lethal ? Lethal(drudge, warrior) : Hit(drudge, warrior, 1));
+        ASSERT_TRUE(RunRecorded(task));
+        EXPECT_EQ(Notes(kPushPrefixes), row.expected);
+        EXPECT_EQ(task->GetDestination(), nullptr);
+        EXPECT_EQ(At(*warrior), (std::pair{10, 3}));
+        EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), row.expected.empty() ? 5 : (row.lethal ? 0 : 4));
+        node->size = 1;
+        Stand(*warrior, 10, 3);
+        Block(Cell(11, 3), false);
+        StandInCalls::Clear();
+    }
+}
+
+// What is tested: the push-back a factory builds, and that its product runs in its place.
+// Actions: ask a factory for its task on the warrior and on a live swarm, with both flags on;
+// then run a factory on the swarm (health 30, a 5-point hit) as a caller's child with lane
+// CHARACTER_3 set on the factory only.
+// Expected: the swarm's push-back (holding the swarm) only for the swarm, fields and flags
+// copied; the run animates members 4 to 0, 4 and 3 in the death form, on CHARACTER_3.
+TEST_F(PushBackTest, TheFactoryThrowsASwarmMemberByMember)
+{
+    Entities::NodeMites* swarm = Swarm(30, false, 12, 6);
+    ASSERT_NE(swarm, nullptr);
+    Stand(*swarm, 10, 5);
+    Stand(*drudge, 10, 4);
+    for (Entities::INodeDestroyable* target : std::vector<Entities::INodeDestroyable*>{warrior, swarm}) {
+        SCOPED_TRACE(Cindral::Config::NodeName::Of(target));
+        TaskINodePushBackFactory factory(target, drudge, Hit(drudge, target, 1), 2.5f, EVENT::Attack_Hit, {}, nullptr);
+        factory.SetDisableDialog(true).SetDisableDialogDamage(true);
+        const auto task = factory.GetTypedTask();
+        ASSERT_NE(task, nullptr);
+        const auto* mites = dynamic_cast<TaskINodePushBackNodeMites*>(task.get());
+        EXPECT_EQ(mites != nullptr, target == swarm);
+        EXPECT_EQ(dynamic_cast<TaskINodePushBackDefault*>(task.get()) != nullptr, target != swarm);
+        if (mites) {
+            EXPECT_EQ(mites->mites, swarm);
+        }
+        EXPECT_EQ(task->GetNodePusher(), drudge);
+        EXPECT_FLOAT_EQ(task->GetPushBackValue(), 2.5f);
+        EXPECT_TRUE(task->GetDisableDialog() && task->GetDisableDialogDamage());
+        EXPECT_EQ(typeid(*factory.GetTask()), typeid(*task)) << "the untyped form builds the same";
+    }
+
+    auto factory = std::make_shared<TaskINodePushBackFactory>(swarm, drudge, Hit(drudge, swarm, 5), 1.0f, EVENT::Attack_Hit,
+                                                              TaskINodePushBack::HitCallback{}, nullptr);
+    factory->SetStepLayer(LAYER::CHARACTER_3);
+    ASSERT_TRUE(RunRecorded(std::make_shared<Caller>(factory)));
+
+    const std::vector<std::string> expected{
+        "StepNodeMitesAnimateState Mites Pushback_Death M4", "StepNodeMitesAnimateState Mites Pushback_Death M3",
+        "StepNodeMitesAnimateState Mites Pushback M2",       "StepNodeMitesAnimateState Mites Pushback M1",
+        "StepNodeMitesAnimateState Mites Pushback M0",
+    };
+    EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), expected);
+    EXPECT_EQ(At(*swarm), (std::pair{10, 6}));
+    for (const LAYER used : lanes) EXPECT_EQ(used, LAYER::CHARACTER_3);
+}
+
+// What is tested: when a hit throws its target instead of hurting it.
+// Actions: for each row, the drudge hits the warrior (a 1-point hit) with the row's skill, the
+// warrior at the row's size, dialogs off on the hit.
+// Expected: the push-back (on the second sub-lane, with dialogs allowed) for the push skill on a
+// one-cell target only, else the ordinary melee hurt; the reaction pass follows either way.
+TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
+{
+    Data::ISkill* shove = Give(*drudge, "Sample Shove");
+    Data::ISkill* strike = Give(*drudge, "Sample Strike");
+    struct Row {
+        const char* name;
+        Data::ISkill* skill;
+        int size;
+        bool pushed;
+    };
+    const std::vector<Row> rows{
+        {"a push skill", shove, 1, true},
+        {"a skill without push", strike, 1, false},
+        {"no skill", nullptr, 1, false},
+        {"a push skill on a 2 x 2 target", shove, 2, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Entities::Node* node = warrior->Get();
+        node->size = row.size;
+        Stand(*warrior, 10, 3);
+        steps.clear();
+        lanes.clear();
+        recorder.Clear();
+        auto task = Task(drudge, Hit(drudge, warrior, 1), row.skill);
+        task->SetDisableDialog(true);
+        ASSERT_TRUE(RunRecorded(task));
+
+        const auto notes = Notes({"ActionINodeDestroyableHurt Warrior", "ActionINodePush", "ActionINodeDestroyableDamage",
+                                  "TaskBattleGlobalRefresh HIT"});
+        const std::vector<std::string> pushed{"ActionINodeDestroyableHurt Warrior Pushback",
+                                              "ActionINodePush Warrior to (12, 3) at 8",
+                                              "ActionINodeDestroyableDamage Warrior",
+                                              "TaskBattleGlobalRefresh HIT Drudge Warrior"};
+        const std::vector<std::string> hurt{"ActionINodeDestroyableHurt Warrior Hurt_Melee",
+                                            "ActionINodeDestroyableDamage Warrior noDialog",
+                                            "TaskBattleGlobalRefresh HIT Drudge Warrior"};
+        EXPECT_EQ(notes, row.pushed ? pushed : hurt);
+        for (const auto& step : recorder.Seen()) {
+            EXPECT_EQ(recorder.SubLayerOf(step), row.pushed ? SUB_LAYER::SUB_LAYER_1 : SUB_LAYER::DEFAULT)
+                << Blackbox::BlackboxText::TypeName(typeid(*step));
+        }
+        node->size = 1;
+        Stand(*warrior, 10, 3);
+        StandInCalls::Clear();
+    }
+}
+
+} // namespace
+} // namespace HitTaskTests
