@@ -15,6 +15,9 @@ class StepFmodEventInstanceStart : public StepItem<Brasswick::Sound::FmodEventIn
 public:
     StepFmodEventInstanceStart(Brasswick::Sound::FmodEventInstance* instance, float fadeDuration);
 
+    Brasswick::Sound::FmodEventInstance* GetInstance() const { return item; }
+    float GetFadeDuration() const { return fadeDuration; }
+
 protected:
     void Start() override;
     void End() override {}

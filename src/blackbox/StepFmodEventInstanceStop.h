@@ -15,6 +15,9 @@ class StepFmodEventInstanceStop : public StepItem<Brasswick::Sound::FmodEventIns
 public:
     StepFmodEventInstanceStop(Brasswick::Sound::FmodEventInstance* instance, float fadeDuration);
 
+    Brasswick::Sound::FmodEventInstance* GetInstance() const { return item; }
+    float GetFadeDuration() const { return fadeDuration; }
+
 protected:
     void Start() override;
     void End() override {}

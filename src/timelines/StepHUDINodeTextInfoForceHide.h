@@ -16,6 +16,8 @@ class StepHUDINodeTextInfoForceHide : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeTextInfoForceHide(Entities::INode* node);
 
+    const std::string& GetNodeName() const { return nodeName; }
+
 protected:
     void Start() override;
     void End() override {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 #include <string>
 
@@ -13,15 +13,9 @@ namespace Cindral::Dungeon::Timelines {
 // Base of the steps about one unit whose presentation comes with the battle interface work: done
 // at once, each notes "<step class> <unit>" when it plays. The unit's name is taken when the
 // step is queued: the unit may be gone by the time it plays.
-class StepUnitNoted : public Blackbox::Steps::Step {
+class StepUnitNoted : public StepNoted {
 protected:
     StepUnitNoted(const std::string& stepClass, Entities::INode* unit);
-
-    void Start() override;
-    void End() override {}
-
-private:
-    std::string note;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,7 +2,9 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "vfx/VFX.h"
+#include "vfx/VFXAttackLine.h"
 #include "vfx/VFXContainer.h"
+#include "vfx/VFXDefensiveLine.h"
 #include "vfx/VFXProjectileContainer.h"
 
 namespace Cindral::Dungeon::Effects {
@@ -12,6 +14,8 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     bool ok = components.Register<VFX>("VFX");
     ok = components.Register<VFXContainer>("VFXContainer") && ok;
     ok = components.Register<VFXProjectileContainer>("VFXProjectileContainer") && ok;
+    ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
+    ok = components.Register<VFXDefensiveLine>("VFXDefensiveLine") && ok;
     return ok;
 }
 

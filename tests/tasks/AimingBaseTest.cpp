@@ -357,7 +357,7 @@ TEST_F(AimingBaseTest, TheOverlayIsToldAndResumedAndASuspensionUndoesTheActivati
         Start(overlay);
         Frame();
         BlackboxManager::Deactivate(TaskConfig::SUBTASK_TYPE::LUMIVELL);
-        ASSERT_FALSE(overlay->IsActive());
+        ASSERT_FALSE(overlay->IsShown());
         overlay->SetDisplayName(true);
         overlay->SetGroundTiles(!tiles);
 
@@ -368,20 +368,22 @@ TEST_F(AimingBaseTest, TheOverlayIsToldAndResumedAndASuspensionUndoesTheActivati
         Frame(3);
         EXPECT_FALSE(overlay->GetDisplayName());
         EXPECT_EQ(overlay->GetGroundTiles(), tiles);
-        EXPECT_TRUE(overlay->IsActive());
+        EXPECT_TRUE(overlay->IsShown());
         PlayOut();
 
         BlackboxManager::Deactivate(TaskConfig::SUBTASK_TYPE::SKILL);
-        EXPECT_FALSE(overlay->IsActive());
-        EXPECT_THAT(Queued(), ElementsAre("StepUIVessantHide", "StepUISkillInfoHide", "StepUIBtnTouchUseHide",
-                                          "StepUIBtnTouchCancelHide"));
+        EXPECT_FALSE(overlay->IsShown());
+        // The overlay's hide comes first: the look off, the unit's text (its own health stays).
+        EXPECT_THAT(Queued(), ElementsAre("StepLumivellDeactivate", "StepHUDINodeTextInfoForceHide",
+                                          "StepHUDGridHighlightedNodeInLumivellHide", "StepUIVessantHide", "StepUISkillInfoHide",
+                                          "StepUIBtnTouchUseHide", "StepUIBtnTouchCancelHide"));
         PlayOut();
         EXPECT_EQ(Button()->OnCancel.Count(), 0u) << "the cancel is unwired while suspended";
 
         BlackboxManager::Activate(TaskConfig::SUBTASK_TYPE::SKILL);
-        EXPECT_TRUE(overlay->IsActive());
-        EXPECT_THAT(Queued(), ElementsAre("StepInputContext", "StepGameContextReset",
-                                          "StepGameContext", "StepUIVessantShow", "StepUISkillInfoShow",
+        EXPECT_TRUE(overlay->IsShown());
+        EXPECT_THAT(Queued(), ElementsAre("StepInputContext", "StepGameContextReset", "StepGameContext", "StepLumivellActivate",
+                                          "StepHUDINodeDestroyableHealthShow", "StepUIVessantShow", "StepUISkillInfoShow",
                                           "StepUIBtnTouchCancelShow"));
         EXPECT_EQ(Button()->OnCancel.Count(), 1u);
         PlayOut();

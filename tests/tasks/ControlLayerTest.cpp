@@ -205,7 +205,7 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
                      "StepUIBtnTurnEndTurnShow end", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
-    EXPECT_FALSE(Overlay()->IsActive()) << "the overlay waits suspended";
+    EXPECT_FALSE(Overlay()->IsShown()) << "the overlay waits suspended";
     EXPECT_EQ(BlackboxManager::GetDeactiveSubTasks().size(), 1u);
     EXPECT_TRUE(InputManager::HasContext<UI::InputContextControlUnit>());
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMe>());
@@ -298,13 +298,13 @@ TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMeLumivell>());
     EXPECT_EQ(ActiveMove(), nullptr);
     ASSERT_NE(Overlay(), nullptr);
-    EXPECT_TRUE(Overlay()->IsActive());
+    EXPECT_TRUE(Overlay()->IsShown());
     EXPECT_EQ(Overlay()->GetResetCount(), 1);
 
     OverlayKey()->OnUp.Invoke();
     Tick(2);
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMe>());
-    EXPECT_FALSE(Overlay()->IsActive());
+    EXPECT_FALSE(Overlay()->IsShown());
     EXPECT_EQ(ActiveMove(), move) << "not rebuilt";
     EXPECT_EQ(Notes({"TaskINodeSkillableSkillMovePrepare"}),
               (Names{"TaskINodeSkillableSkillMovePrepare Deactivate", "TaskINodeSkillableSkillMovePrepare Activate"}));
@@ -337,7 +337,7 @@ TEST_F(ControlLayerTest, TheOverlayKeyIsIgnoredWithAPathSelectedUnderAnotherLaye
     Tick(2);
     EXPECT_TRUE(OnTop<UI::GameContextDungeonPauseMenu>());
     EXPECT_EQ(ActiveMove(), move);
-    EXPECT_FALSE(Overlay()->IsActive());
+    EXPECT_FALSE(Overlay()->IsShown());
     EXPECT_EQ(Overlay()->GetResetCount(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "tasks/battle/BattleManager.h"
 
+#include "framework/camera/CameraContainer.h"
+#include "framework/rendering/Engine3D.h"
 #include "hub/ObjectiveBattle.h"
 #include "hub/ObjectiveBattleData.h"
 #include "hub/ObjectiveGoToPosition.h"
@@ -38,6 +40,11 @@ std::vector<std::shared_ptr<Hub::ObjectiveGoToPosition>> BattleManager::GetRemai
         if (goTo && !goTo->Data()->isCompleted) remaining.push_back(std::move(goTo));
     }
     return remaining;
+}
+
+Brasswick::Camera::CameraContainer* BattleManager::ContainerCamera()
+{
+    return engine3D ? engine3D->containerCamera.Get() : nullptr;
 }
 
 } // namespace Cindral::Dungeon::Battle

@@ -7,6 +7,9 @@
 #include <set>
 #include <vector>
 
+namespace Brasswick::Camera {
+class CameraContainer;
+}
 namespace Brasswick::Rendering {
 class Engine3D;
 }
@@ -53,6 +56,8 @@ public:
     static void ClearDestroyedProps();
 
     static bool InBattle() { return room != nullptr; }
+    // The camera rig of the battle's 3D view; none without one.
+    static Brasswick::Camera::CameraContainer* ContainerCamera();
     // The first objective of the room's template not completed, or null.
     static std::shared_ptr<Hub::ObjectiveBattle> GetObjective();
     // The go-to-position objectives of the room's template not completed, in list order.

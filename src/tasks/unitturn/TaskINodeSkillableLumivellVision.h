@@ -2,19 +2,32 @@
 
 #include "blackbox/ITaskSubSingle.h"
 #include "blackbox/TaskItem.h"
+#include "platform/scene/ObjectRef.h"
 
+#include <vector>
+
+namespace Cindral::Dungeon::Effects {
+class VFX;
+class VFXAttackLine;
+class VFXDefensiveLine;
+} // namespace Cindral::Dungeon::Effects
 namespace Cindral::Dungeon::Entities {
 class INodeSkillable;
 }
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
-// The data-net overlay of a unit's turn, a sub-task that waits suspended until the overlay key
-// is held. Here: its settings and switches; the overlay itself comes with the data-net work.
+// The data-net overlay: health bars and names of what is scanned, the aim lines of enemies
+// forced onto a target, taunt reaches, defensive links, the hunting lines of the bleeding melee
+// units and the platforms' paths, over the data-net look and its ambience. A sub-task that
+// stays registered; the view follows its activations, except the very first one (made when the
+// task starts), which shows nothing. The item is the unit whose turn it is, if any: hiding the
+// view leaves that unit's health bar.
 class TaskINodeSkillableLumivellVision : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                          public Blackbox::Tasks::ITaskSubSingle {
 public:
-    explicit TaskINodeSkillableLumivellVision(Entities::INodeSkillable* unit) : TaskItem(unit) {}
+    explicit TaskINodeSkillableLumivellVision(Entities::INodeSkillable* unit);
+    ~TaskINodeSkillableLumivellVision() override;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
@@ -22,23 +35,44 @@ public:
     {
         return Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::LUMIVELL;
     }
-    void Activate() override { active = true; }
-    void Deactivate() override { active = false; }
+    void Activate() override;
+    void Deactivate() override;
 
-    void SetDisplayName(bool value) { displayName = value; }
-    void SetGroundTiles(bool value) { groundTiles = value; }
-    // Back to the values a fresh overlay shows.
-    void ResetDisplayValues();
+    TaskINodeSkillableLumivellVision& SetDisplayName(bool value);
+    // Kept for the aiming task that asks for it; the view draws nothing from it.
+    TaskINodeSkillableLumivellVision& SetGroundTiles(bool value);
+    // Names and ground tiles both on, as for the overlay key.
+    TaskINodeSkillableLumivellVision& ResetDisplayValues();
 
-    bool IsActive() const { return active; }
+    void ShowUi();
+    void HideUi();
+
+    // Whether the view is on now.
+    bool IsShown() const { return shown; }
     bool GetDisplayName() const { return displayName; }
-    bool GetGroundTiles() const { return groundTiles; }
+    bool GetGroundTiles() const { return displayGroundTile; }
     int GetResetCount() const { return resetCount; }
+    const std::vector<Brasswick::Engine::ObjectRef<Effects::VFXAttackLine>>& GetAggroLines() const { return vfxPreviewsAggroLine; }
+    const std::vector<Brasswick::Engine::ObjectRef<Effects::VFX>>& GetTauntLoops() const { return vfxTauntRangeLoops; }
+    const std::vector<Brasswick::Engine::ObjectRef<Effects::VFXDefensiveLine>>& GetDefensiveLines() const
+    {
+        return vfxPreviewsDefensiveMatrixLine;
+    }
 
 private:
+    void ShowSounds();
+    void ShowLives();
+    void ShowAggroLines();
+    void ShowBuffLinks();
+
     bool active = false;
+    bool shown = false;
+    // Held through handles: a line may be destroyed while the step that shows it still waits.
+    std::vector<Brasswick::Engine::ObjectRef<Effects::VFXAttackLine>> vfxPreviewsAggroLine;
+    std::vector<Brasswick::Engine::ObjectRef<Effects::VFX>> vfxTauntRangeLoops;
+    std::vector<Brasswick::Engine::ObjectRef<Effects::VFXDefensiveLine>> vfxPreviewsDefensiveMatrixLine;
     bool displayName = true;
-    bool groundTiles = true;
+    bool displayGroundTile = true;
     int resetCount = 0;
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Timelines {
+
+// Base of the steps whose presentation comes with later work: done at once, each notes its
+// text (taken when the step is queued) when it plays.
+class StepNoted : public Blackbox::Steps::Step {
+protected:
+    explicit StepNoted(std::string note);
+
+    void Start() override;
+    void End() override {}
+
+private:
+    std::string note;
+};
+
+} // namespace Cindral::Dungeon::Timelines
