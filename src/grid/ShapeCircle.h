@@ -17,7 +17,8 @@ public:
 
     ShapeGeometry GetGeometry() override;
     std::vector<Brasswick::Engine::Ray> GetRays(const Brasswick::Engine::Transform& transform) const override;
-    std::string_view KindName() const override { return "ShapeCircle"; }
+    static constexpr std::string_view kKind = "ShapeCircle";
+    std::string_view KindName() const override { return kKind; }
     std::shared_ptr<ShapeDataCircle> CreateData() const;
 };
 

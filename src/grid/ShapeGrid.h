@@ -31,7 +31,8 @@ public:
     ShapeGeometry GetGeometry() override;
     // None: the cells have no single edge.
     std::vector<Brasswick::Engine::Ray> GetRays(const Brasswick::Engine::Transform& transform) const override;
-    std::string_view KindName() const override { return "ShapeGrid"; }
+    static constexpr std::string_view kKind = "ShapeGrid";
+    std::string_view KindName() const override { return kKind; }
     std::shared_ptr<ShapeDataGrid> CreateData() const;
 
 private:

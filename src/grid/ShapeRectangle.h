@@ -25,7 +25,8 @@ public:
 
     ShapeGeometry GetGeometry() override;
     std::vector<Brasswick::Engine::Ray> GetRays(const Brasswick::Engine::Transform& transform) const override;
-    std::string_view KindName() const override { return "ShapeRectangle"; }
+    static constexpr std::string_view kKind = "ShapeRectangle";
+    std::string_view KindName() const override { return kKind; }
     std::shared_ptr<ShapeDataRectangle> CreateData() const;
 
 private:

@@ -24,7 +24,8 @@ public:
     ShapeGeometry GetGeometry() override;
     // One empty ray per segment: a ring has no edge to cast along.
     std::vector<Brasswick::Engine::Ray> GetRays(const Brasswick::Engine::Transform& transform) const override;
-    std::string_view KindName() const override { return "ShapeRing"; }
+    static constexpr std::string_view kKind = "ShapeRing";
+    std::string_view KindName() const override { return kKind; }
     std::shared_ptr<ShapeDataRing> CreateData() const;
 
 private:
