@@ -34,6 +34,13 @@ void Shape::SetSmoothness(int value)
     NotifyShapeModification();
 }
 
+void Shape::Begin(const glm::vec3& startOffset, float startRange, bool rangeIsMaximum)
+{
+    SetOffset(startOffset);
+    SetRange(startRange);
+    if (rangeIsMaximum && startRange > 0.0f) SetRangeMax(startRange);
+}
+
 void Shape::AddListener(Listener listener, std::unique_ptr<Brasswick::Engine::IDisposable>& unsubscriber)
 {
     if (listener) listener(GetGeometry());

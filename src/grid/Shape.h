@@ -51,6 +51,10 @@ public:
 
 protected:
     Shape() = default;
+    // The constructors' common start: the offset, then the range through its setter (so
+    // clamped to the default maximum); with `rangeIsMaximum`, a positive range also becomes the
+    // maximum.
+    void Begin(const glm::vec3& startOffset, float startRange, bool rangeIsMaximum);
 
     glm::vec3 offset{0.0f};
     float range = 100.0f;

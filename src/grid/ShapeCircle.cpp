@@ -11,9 +11,7 @@ namespace Cindral::Shapes {
 
 ShapeCircle::ShapeCircle(const glm::vec3& offset, float range, int smoothness)
 {
-    SetOffset(offset);
-    SetRange(range);
-    if (range > 0.0f) SetRangeMax(range);
+    Begin(offset, range, true);
     SetSmoothness(smoothness);
 }
 
@@ -41,17 +39,8 @@ ShapeGeometry ShapeCircle::GetGeometry()
 
 std::vector<Brasswick::Engine::Ray> ShapeCircle::GetRays(const Brasswick::Engine::Transform& transform) const
 {
-    const glm::vec3 origin = transform.Position() + offset;
-    const glm::quat rotation = transform.Rotation();
     const float step = 360.0f / static_cast<float>(smoothness);
-    std::vector<Brasswick::Engine::Ray> rays(static_cast<std::size_t>(smoothness));
-    float angle = 180.0f;
-    for (Brasswick::Engine::Ray& ray : rays) {
-        ray.origin = origin;
-        ray.direction = rotation * ShapeMath::Direction(angle);
-        angle += step;
-    }
-    return rays;
+    return ShapeMath::FanRays(transform.Position() + offset, transform.Rotation(), 180.0f, step, smoothness);
 }
 
 std::shared_ptr<ShapeDataCircle> ShapeCircle::CreateData() const

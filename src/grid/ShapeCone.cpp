@@ -13,9 +13,7 @@ namespace Cindral::Shapes {
 
 ShapeCone::ShapeCone(const glm::vec3& offset, float range, float totalAngle, float rotationOffset)
 {
-    SetOffset(offset);
-    SetRange(range);
-    if (range > 0.0f) SetRangeMax(range);
+    Begin(offset, range, true);
     SetTotalAngle(totalAngle);
     // From the angle as given: a cone of 360 keeps 360 segments though its angle reads 0.
     SetSmoothness(ShapeMath::TruncateToInt(totalAngle));
@@ -90,17 +88,10 @@ ShapeGeometry ShapeCone::GetGeometry()
 
 std::vector<Brasswick::Engine::Ray> ShapeCone::GetRays(const Brasswick::Engine::Transform& transform) const
 {
-    const glm::vec3 origin = transform.Position() + offset;
-    const glm::quat rotation = transform.Rotation();
+    // The last ray stops one step short of the far edge.
     const float step = totalAngle / static_cast<float>(smoothness);
-    std::vector<Brasswick::Engine::Ray> rays(static_cast<std::size_t>(smoothness));
-    float angle = rotationOffset - totalAngle * 0.5f;
-    for (Brasswick::Engine::Ray& ray : rays) {
-        ray.origin = origin;
-        ray.direction = rotation * ShapeMath::Direction(angle);
-        angle += step;
-    }
-    return rays;
+    return ShapeMath::FanRays(transform.Position() + offset, transform.Rotation(), rotationOffset - totalAngle * 0.5f, step,
+                              smoothness);
 }
 
 std::shared_ptr<ShapeDataCone> ShapeCone::CreateData() const

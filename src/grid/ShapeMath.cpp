@@ -1,5 +1,7 @@
 #include "grid/ShapeMath.h"
 
+#include "platform/render/Ray.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -25,6 +27,19 @@ float AngleBetween(const glm::vec3& a, const glm::vec3& b)
 bool IsFinite(const glm::vec3& value)
 {
     return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+std::vector<Brasswick::Engine::Ray> FanRays(const glm::vec3& origin, const glm::quat& rotation, float start, float step,
+                                            int count)
+{
+    std::vector<Brasswick::Engine::Ray> rays(static_cast<std::size_t>(std::max(count, 0)));
+    float angle = start;
+    for (Brasswick::Engine::Ray& ray : rays) {
+        ray.origin = origin;
+        ray.direction = rotation * Direction(angle);
+        angle += step;
+    }
+    return rays;
 }
 
 int TruncateToInt(float value)

@@ -14,9 +14,7 @@ namespace Cindral::Shapes {
 
 ShapeRectangle::ShapeRectangle(const glm::vec3& offset, float width, float range, float rotationOffset)
 {
-    SetOffset(offset);
-    SetRange(range);
-    if (range > 0.0f) SetRangeMax(range);
+    Begin(offset, range, true);
     SetWidth(width);
     SetSmoothness(ShapeMath::TruncateToInt(width) + 1);
     if (std::isfinite(rotationOffset)) this->rotationOffset = std::fmod(rotationOffset, 360.0f);

@@ -10,8 +10,8 @@ namespace Cindral::Shapes {
 
 ShapeRing::ShapeRing(const glm::vec3& offset, float range, float thickness, int smoothness)
 {
-    SetOffset(offset);
-    SetRange(range);
+    // The ring keeps the default maximum.
+    Begin(offset, range, false);
     SetSmoothness(smoothness);
     SetThickness(thickness);
 }
