@@ -11,6 +11,12 @@
 #include "boot/GameSettingsScreenSpaceReflections.h"
 #include "boot/GameVersionLabel.h"
 #include "saves/GameplayConfig.h"
+// Area shape renderers.
+#include "grid/ShapeRendererCircle.h"
+#include "grid/ShapeRendererCone.h"
+#include "grid/ShapeRendererGrid.h"
+#include "grid/ShapeRendererRectangle.h"
+#include "grid/ShapeRendererRing.h"
 #include "boot/GoToMainMenu.h"
 #include "boot/GoToStarhold.h"
 #include "ui/localization/I2LocalizationConfig.h"
@@ -111,6 +117,12 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<Dungeon::Grids::FastDestinationModifier>("FastDestinationModifier") && ok;
     ok = registry.Register<Dungeon::Grids::BrasswickRaycastModifier>("BrasswickRaycastModifier") && ok;
     ok = registry.Register<Brasswick::Engine::Seeker>("Seeker") && ok;
+    // Area shape renderers: the floor meshes of discs, cone bands, rectangles, rings and cell sets.
+    ok = registry.Register<Shapes::ShapeRendererCircle>("ShapeRendererCircle") && ok;
+    ok = registry.Register<Shapes::ShapeRendererCone>("ShapeRendererCone") && ok;
+    ok = registry.Register<Shapes::ShapeRendererGrid>("ShapeRendererGrid") && ok;
+    ok = registry.Register<Shapes::ShapeRendererRectangle>("ShapeRendererRectangle") && ok;
+    ok = registry.Register<Shapes::ShapeRendererRing>("ShapeRendererRing") && ok;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/IBFSNode.h"
+#include "grid/IFOVNode.h"
 #include "platform/pathfinding/GridGraphNode.h"
 #include "platform/render/Bounds.h"
 
@@ -22,7 +23,7 @@ class IGridNodeDirection;
 // linked when no "NotWalkable" wall lies on the straight line between the two centres, whatever
 // either cell's walkability. Walls that come and go need RefreshConnections; walkability goes
 // through graph updates (SetWalkable, Scan).
-class GridNode final : public IBFSNode<GridNode> {
+class GridNode final : public IBFSNode<GridNode>, public FOV::IFOVNode {
 public:
     // The battle form; the grid gives it its graph node.
     GridNode(Grid* grid, int x, int z);
@@ -84,7 +85,7 @@ public:
     void RefreshConnections(bool recursion);
 
     // The graph node's position, else the cell's own.
-    glm::vec3 Position() const { return graphNode ? graphNode->Position() : position; }
+    glm::vec3 Position() const override { return graphNode ? graphNode->Position() : position; }
     // The graph node's flag; a cell without one is not walkable.
     bool Walkable() const { return graphNode && graphNode->Walkable(); }
     // The array cell at this cell's indices plus the direction's offset, whatever the walls and

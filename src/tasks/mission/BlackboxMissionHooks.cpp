@@ -7,6 +7,8 @@
 #include "framework/rendering/Engine3D.h"
 #include "framework/rendering/ScreenSpaceLineRenderer.h"
 #include "framework/sound/FmodConfig.h"
+#include "grid/FOVManager.h"
+#include "grid/GridNode.h"
 #include "helpers/Search.h"
 #include "platform/render/Camera.h"
 #include "tasks/battle/TaskCameraControl.h"
@@ -97,6 +99,8 @@ void BlackboxMissionHooks::OnStopped()
 {
     UI::InputEvents::Clean();
     Cindral::Config::Search::Clear();
+    // The field of view holds cells of this mission's grids.
+    Cindral::FOV::FOVManager<Cindral::Dungeon::Grids::GridNode>::Clear();
 }
 
 } // namespace Cindral::Dungeon::Mission
