@@ -80,6 +80,8 @@ public:
     static Entities::NodePlayer* GetCindral() { return GetPlayer(Entities::Faction::TYPE::CINDRAL); }
     // The enemy side node; null when the mission has none.
     static Entities::NodePlayer* GetVexil() { return GetPlayer(Entities::Faction::TYPE::VEXIL); }
+    // The alien-tech sect's side node; null when the mission has none.
+    static Entities::NodePlayer* GetKyrathi() { return GetPlayer(Entities::Faction::TYPE::KYRATHI); }
     static const std::vector<Entities::INodePlayable*>& GetAllCindralPlayable() { return cindralPlayables; }
     // The player's units standing in the battle and alive.
     static std::vector<Entities::INodePlayable*> GetCindralPlayableInBattleNotDead();

@@ -1,0 +1,23 @@
+#include "actions/ActionNodePlayerLumivellRangeSet.h"
+
+#include "gameeffects/GameEffectNodePlayerLumivellRangeSet.h"
+
+#include <memory>
+#include <utility>
+
+namespace Cindral::Dungeon::Actions {
+
+ActionNodePlayerLumivellRangeSet::ActionNodePlayerLumivellRangeSet(Entities::NodePlayer* side, GridNodeSet mainNodes,
+                                                                   GridNodeSet weakNodes)
+    : ActionItem(side), mainNodes(std::move(mainNodes)), weakNodes(std::move(weakNodes))
+{
+}
+
+void ActionNodePlayerLumivellRangeSet::ManageGameEffects()
+{
+    if (!item) return;
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodePlayerLumivellRangeSet>(
+        item, std::make_shared<GridNodeSet>(mainNodes), std::make_shared<GridNodeSet>(weakNodes)));
+}
+
+} // namespace Cindral::Dungeon::Actions
