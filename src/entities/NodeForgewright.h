@@ -32,16 +32,19 @@ public:
     std::string GetName() const override;
     std::shared_ptr<NodeForgewrightData> GetNodeForgewrightData() const;
 
-    // INodeHacker, in its least form: the commander collects cognition points on its way; its
-    // reach, its collection counts and its per-turn limit come with the commander work.
+    // INodeHacker: the commander collects cognition points, with no cap per turn. Here its reach
+    // (the record's data-net researcher) is not built yet: no researcher, radius 0.
     std::shared_ptr<Grids::ITargetResearcher> GetTargetResearcher() const override { return nullptr; }
     float GetRadiusMax() const override { return 0.0f; }
     INodeControllable* GetINodeControllable() override { return this; }
-    bool CanCollect() const override { return false; }
-    void Collect(int /*nb*/) override {}
-    int GetNbCollect() const override { return 0; }
-    void ResetCollect() override {}
-    int GetMaxCollectPerTurn() const override { return 0; }
+    bool CanCollect() const override { return true; }
+    void Collect(int nb) override;
+    int GetNbCollect() const override;
+    void ResetCollect() override;
+    int GetMaxCollectPerTurn() const override { return 2147483647; }
+    // True unless the campaign's extra-movement option is 0 (it reads 1 when never set, and
+    // without a campaign).
+    bool CanUseTacticalPoint() const override;
 
     // The cosmetic model Forgewright::SpawnModel made; null before.
     Hub::CustomizationForgewrightModel* model = nullptr;

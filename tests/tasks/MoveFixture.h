@@ -112,7 +112,7 @@ public:
 // Runs a walk as its parent would, and notes "walk ended" once it has.
 class NotedEnd : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
-    explicit NotedEnd(std::shared_ptr<Move> walk) : walk(std::move(walk)) {}
+    explicit NotedEnd(std::shared_ptr<Blackbox::Tasks::ITask> walk) : walk(std::move(walk)) {}
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override
@@ -122,7 +122,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Move> walk;
+    std::shared_ptr<Blackbox::Tasks::ITask> walk;
 };
 
 // The skill-task battle with the move test content: the drudge alive, holding the move skill,
@@ -267,8 +267,9 @@ protected:
         return traps.back().get();
     }
 
-    // Runs the walk to its end, the steps recorded by class; "walk ended" is noted when it has.
-    bool Walk(const std::shared_ptr<Move>& walk, int frames = 60)
+    // Runs the walk (or the task that walks) to its end, the steps recorded by class; "walk
+    // ended" is noted when it has.
+    bool Walk(const std::shared_ptr<Blackbox::Tasks::ITask>& walk, int frames = 60)
     {
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const Blackbox::Steps::IStep& played = *step;
