@@ -2,6 +2,10 @@
 
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 
 #include <stdexcept>
 
@@ -34,6 +38,27 @@ std::shared_ptr<NodeForgewrightData> NodeForgewright::GetNodeForgewrightData() c
 bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeForgewrightData*>(&record) != nullptr;
+}
+
+void NodeForgewright::Collect(int nb)
+{
+    Record().nbCollectThisTurn += nb;
+}
+
+int NodeForgewright::GetNbCollect() const
+{
+    return Record().nbCollectThisTurn;
+}
+
+void NodeForgewright::ResetCollect()
+{
+    Record().nbCollectThisTurn = 0;
+}
+
+bool NodeForgewright::CanUseTacticalPoint() const
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    return !state || !state->dataStarhold || state->dataStarhold->Settings().ExtraMovement() != 0;
 }
 
 } // namespace Cindral::Dungeon::Entities

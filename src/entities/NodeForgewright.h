@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/INodeHacker.h"
 #include "entities/INodePlayable.h"
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
@@ -18,7 +19,10 @@ class NodeForgewrightData;
 
 // The commander's node, in its least form. Here: the unit base with the commander's record, a
 // unit of the player's side, and its cosmetic model; its sounds come with the commander work.
-class NodeForgewright : public NodeControllable, public virtual INodePlayable, public INodeSetupable<Forgewright> {
+class NodeForgewright : public NodeControllable,
+                        public virtual INodePlayable,
+                        public virtual INodeHacker,
+                        public INodeSetupable<Forgewright> {
 public:
     NodeForgewright();
 
@@ -27,6 +31,20 @@ public:
     // The record's "firstname lastname"; empty without a record.
     std::string GetName() const override;
     std::shared_ptr<NodeForgewrightData> GetNodeForgewrightData() const;
+
+    // INodeHacker: the commander collects cognition points, with no cap per turn. Here its reach
+    // (the record's data-net researcher) is not built yet: no researcher, radius 0.
+    std::shared_ptr<Grids::ITargetResearcher> GetTargetResearcher() const override { return nullptr; }
+    float GetRadiusMax() const override { return 0.0f; }
+    INodeControllable* GetINodeControllable() override { return this; }
+    bool CanCollect() const override { return true; }
+    void Collect(int nb) override;
+    int GetNbCollect() const override;
+    void ResetCollect() override;
+    int GetMaxCollectPerTurn() const override { return 2147483647; }
+    // True unless the campaign's extra-movement option is 0 (it reads 1 when never set, and
+    // without a campaign).
+    bool CanUseTacticalPoint() const override;
 
     // The cosmetic model Forgewright::SpawnModel made; null before.
     Hub::CustomizationForgewrightModel* model = nullptr;

@@ -12,6 +12,7 @@ void ForgewrightInfo::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("matAvatar", matAvatar);
     archive.Field("sfxSelection", sfxSelection);
     archive.Field("sfxVessantCritical", sfxVessantCritical);
+    archive.Field("sfxWalkStart", sfxWalkStart);
 }
 
 } // namespace Cindral::Hub

@@ -7,8 +7,8 @@
 namespace Cindral::Hub {
 
 // The visual identity of a commander (portraits and their material, by content name, the sound
-// event played when it is selected and the one its enraged weapon spirit plays on a critical
-// attack). The
+// event played when it is selected, the one its enraged weapon spirit plays on a critical
+// attack and the one played as it starts a walk). The
 // content library hands identities out by team position.
 class ForgewrightInfo : public Brasswick::Engine::ContentAsset {
 public:
@@ -17,6 +17,7 @@ public:
     std::string matAvatar;
     std::string sfxSelection;
     std::string sfxVessantCritical;
+    std::string sfxWalkStart;
 
     std::string_view TypeName() const override { return "ForgewrightInfo"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -34,7 +34,7 @@ TEST_F(AreaTriggerFireTest, AZoneFiresItsEffectForTheUnitUnderItsBanner)
     const std::vector<Row> rows{
         {"fires", [](SnareZone&) {}, false, fired, true, false},
         {"the unit cannot set it off", [](SnareZone& zone) { zone.byAnyone = false; }, false, {}, false, false},
-        {"nothing left to trigger", [](SnareZone& zone) { zone.somethingToTrigger = false; }, false,
+        {"nothing left to trigger", [](SnareZone& zone) { zone.armed = false; }, false,
          {"TaskIAreaTriggerDeactive (none)"}, true, false},
         {"a spent once-only zone",
          [](SnareZone& zone) {

@@ -38,7 +38,8 @@ private:
     INodeSkillable* unit = nullptr;
 };
 
-// A zone over the cells a test gives it, set off by the sides listed, that runs a SnareCatch.
+// A zone over the cells a test gives it, set off by the sides listed, that runs a SnareCatch:
+// it may have nothing to trigger, fire once only, stop a walk, or skip a unit already on it.
 class SnareZone : public IAreaTrigger {
 public:
     SnareZone(std::string name, std::vector<GridNode*> cells, std::vector<std::shared_ptr<Player>> sides)
@@ -51,7 +52,9 @@ public:
     std::vector<std::shared_ptr<Player>> sides;
     bool triggered = false;
     bool once = false;
-    bool somethingToTrigger = true;
+    bool armed = true;
+    bool stops = false;
+    bool whenAlreadyOn = true;
     bool banner = false;
     bool byAnyone = true;
 
@@ -60,9 +63,9 @@ public:
     void SetIsTriggered(bool value) override { triggered = value; }
     bool GetIsActive() const override { return true; }
     void SetIsActive(bool) override {}
-    bool HasSomethingToTrigger() const override { return somethingToTrigger; }
+    bool HasSomethingToTrigger() const override { return armed; }
     bool TriggerOnlyOnce() const override { return once; }
-    bool TriggeredWhenAldreadyOnArea() const override { return true; }
+    bool TriggeredWhenAldreadyOnArea() const override { return whenAlreadyOn; }
     Cindral::Dungeon::Exploration::AWAKE_LEVEL GetAwakeLevel() const override
     {
         return Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0;
@@ -79,7 +82,7 @@ public:
     glm::vec3 BasePosition() const override { return glm::vec3(0.0f); }
     Cindral::Dungeon::Interactive::AreaTriggerInfo* GetInfo() const override { return nullptr; }
     bool IsShown() const override { return true; }
-    bool StopMove() const override { return false; }
+    bool StopMove() const override { return stops; }
     bool ActiveVexilActivityUI() const override { return banner; }
     bool CanBeTriggeredBy(Cindral::Dungeon::Entities::INode*) const override { return byAnyone; }
 };

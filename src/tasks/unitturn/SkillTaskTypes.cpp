@@ -12,6 +12,8 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaPrepare.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
+// Move execution and payment
+#include "tasks/unitturn/TaskINodeSkillableSkillMoveExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -28,7 +30,9 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillAttackSingleTargetCircleAreaPrepare,
                                                      Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare,
                                                      Attacks::Tasks::TaskSkillAttackLineThroughtTargetsPrepare,
-                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetsPrepare>("SkillTaskTypes");
+                                                     Attacks::Tasks::TaskSkillAttackConeAreaTargetsPrepare,
+                                                     // Move execution and payment
+                                                     TaskINodeSkillableSkillMoveExecute>("SkillTaskTypes");
     return table;
 }
 

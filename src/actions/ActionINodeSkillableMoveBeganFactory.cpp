@@ -1,0 +1,14 @@
+#include "actions/ActionINodeSkillableMoveBeganFactory.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeSkillable.h"
+#include "helpers/NodeName.h"
+
+namespace Cindral::Dungeon::Actions {
+
+void ActionINodeSkillableMoveBeganFactory::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note("ActionINodeSkillableMoveBeganFactory " + Config::NodeName::Of(item));
+}
+
+} // namespace Cindral::Dungeon::Actions

@@ -1,0 +1,14 @@
+#include "actions/ActionINodeSkillableMoveEndedFactory.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeSkillable.h"
+#include "helpers/NodeName.h"
+
+namespace Cindral::Dungeon::Actions {
+
+void ActionINodeSkillableMoveEndedFactory::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note("ActionINodeSkillableMoveEndedFactory " + Config::NodeName::Of(item));
+}
+
+} // namespace Cindral::Dungeon::Actions
