@@ -1,20 +1,10 @@
 #pragma once
 
-#include "vfx/VFX.h"
-
-#include <glm/vec3.hpp>
+#include "vfx/VFXLine.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// An aim line from an attacker, stretched from where it is placed to a point.
-// Here it keeps that point; what it draws comes with the effects' own content.
-class VFXAttackLine : public VFX {
-public:
-    void SetTarget(glm::vec3 point) { target = point; }
-    glm::vec3 GetTarget() const { return target; }
-
-private:
-    glm::vec3 target{0.0f};
-};
+// An aim line from an attacker to what it is forced or about to strike.
+class VFXAttackLine : public VFXLine {};
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "vfx/VFX.h"
-
-#include <glm/vec3.hpp>
+#include "vfx/VFXLine.h"
 
 namespace Cindral::Dungeon::Effects {
 
-// A defensive link from a protecting unit, stretched from where it is placed to a point.
-// Here it keeps that point; what it draws comes with the effects' own content.
-class VFXDefensiveLine : public VFX {
-public:
-    void SetTarget(glm::vec3 point) { target = point; }
-    glm::vec3 GetTarget() const { return target; }
-
-private:
-    glm::vec3 target{0.0f};
-};
+// A defensive link from a protecting unit to the unit it protects.
+class VFXDefensiveLine : public VFXLine {};
 
 } // namespace Cindral::Dungeon::Effects

@@ -77,6 +77,8 @@
 #include "saves/SaveState.h"
 #include "saves/UniqueId.h"
 
+#include "support/SnareZone.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -103,31 +105,8 @@ using CellSet = std::unordered_set<Cindral::Dungeon::Grids::GridNode*>;
 using Models = std::vector<GameObject*>;
 
 // The sniper's watched zone as the registry sees it: a plain object, not a scene object.
-class WatchedZone : public IAreaTrigger {
-public:
-    std::vector<std::shared_ptr<Player>> GetPlayerTriggerables() const override { return {}; }
-    bool GetIsTriggered() const override { return false; }
-    void SetIsTriggered(bool) override {}
-    bool GetIsActive() const override { return true; }
-    void SetIsActive(bool) override {}
-    bool HasSomethingToTrigger() const override { return true; }
-    bool TriggerOnlyOnce() const override { return false; }
-    bool TriggeredWhenAldreadyOnArea() const override { return true; }
-    Cindral::Dungeon::Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return {}; }
-    std::shared_ptr<Cindral::Dungeon::Interactive::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
-    GameObject* GetSceneObject() const override { return nullptr; }
-    std::vector<glm::vec3> GetCoordinates() const override { return {}; }
-    std::vector<Cindral::Dungeon::Grids::GridNode*>& GetGridNodes() override { return cells; }
-    glm::vec3 GetPosition() const override { return glm::vec3(0.0f); }
-    void SetPosition(const glm::vec3&) override {}
-    glm::vec3 BasePosition() const override { return glm::vec3(0.0f); }
-    Cindral::Dungeon::Interactive::AreaTriggerInfo* GetInfo() const override { return nullptr; }
-    bool IsShown() const override { return false; }
-    bool StopMove() const override { return false; }
-    bool ActiveVexilActivityUI() const override { return false; }
-    bool CanBeTriggeredBy(INode*) const override { return true; }
-
-    std::vector<Cindral::Dungeon::Grids::GridNode*> cells;
+struct WatchedZone : SnareTests::SnareZone {
+    WatchedZone() : SnareZone("Watched", {}, {}) {}
 };
 
 // A campaign whose gauge holds 10 points (the default configuration's base 4 and 6 bought on

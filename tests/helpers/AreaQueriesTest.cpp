@@ -21,6 +21,7 @@
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "support/SnareZone.h"
 #include "tasks/exploration/DungeonManager.h"
 
 namespace QueryTests {
@@ -86,37 +87,7 @@ public:
 };
 
 // A zone that reacts when entered, over the cells the test gives it.
-class Tripwire : public IAreaTrigger {
-public:
-    std::vector<GridNode*> cells;
-    std::vector<std::shared_ptr<Player>> sides;
-    bool triggered = false;
-    bool once = false;
-    bool whenAlreadyOn = true;
-    Exploration::AWAKE_LEVEL level = Exploration::AWAKE_LEVEL::LEVEL_0;
-
-    std::vector<std::shared_ptr<Player>> GetPlayerTriggerables() const override { return sides; }
-    bool GetIsTriggered() const override { return triggered; }
-    void SetIsTriggered(bool value) override { triggered = value; }
-    bool GetIsActive() const override { return true; }
-    void SetIsActive(bool) override {}
-    bool HasSomethingToTrigger() const override { return true; }
-    bool TriggerOnlyOnce() const override { return once; }
-    bool TriggeredWhenAldreadyOnArea() const override { return whenAlreadyOn; }
-    Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return level; }
-    std::shared_ptr<Cindral::Dungeon::Interactive::Tasks::ITaskIAreaTrigger> Trigger() override { return nullptr; }
-    Engine::GameObject* GetSceneObject() const override { return nullptr; }
-    std::vector<glm::vec3> GetCoordinates() const override { return {}; }
-    std::vector<GridNode*>& GetGridNodes() override { return cells; }
-    glm::vec3 GetPosition() const override { return glm::vec3(0.0f); }
-    void SetPosition(const glm::vec3&) override {}
-    glm::vec3 BasePosition() const override { return glm::vec3(0.0f); }
-    Cindral::Dungeon::Interactive::AreaTriggerInfo* GetInfo() const override { return nullptr; }
-    bool IsShown() const override { return true; }
-    bool StopMove() const override { return false; }
-    bool ActiveVexilActivityUI() const override { return false; }
-    bool CanBeTriggeredBy(INode*) const override { return true; }
-};
+using Tripwire = SnareTests::SnareZone;
 
 // A one-cell unit: its footprint anchored on a cell is that cell.
 class Walker : public Probe {
@@ -251,9 +222,7 @@ TEST_F(AreaQueriesTest, AreaTriggersFireByTheirOwnRulesAndTheObjectivesOrder)
     gauge->SetAwakeValue(Exploration::DungeonAwakeGauge::GetAwakeValue(Exploration::AWAKE_LEVEL::LEVEL_2));
     DungeonManager::dungeonAwakeGauge = gauge;
     auto zone = [&](std::vector<GridNode*> cells) {
-        auto trigger = std::make_unique<Tripwire>();
-        trigger->cells = std::move(cells);
-        trigger->sides = {cindral};
+        auto trigger = std::make_unique<Tripwire>("Tripwire", std::move(cells), std::vector<std::shared_ptr<Player>>{cindral});
         Search::IAreaTriggers.Add(trigger.get());
         zones.push_back(std::move(trigger));
         return zones.back().get();

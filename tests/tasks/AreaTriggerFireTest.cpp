@@ -1,5 +1,5 @@
 #include "tasks/HitTaskFixture.h"
-#include "tasks/SnareZone.h"
+#include "support/SnareZone.h"
 
 #include "tasks/interactive/TaskIAreaTriggerTrigger.h"
 #include "timelines/StepUITurnVexilHide.h"

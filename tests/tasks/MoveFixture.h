@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/SnareZone.h"
+#include "support/SnareZone.h"
 
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 #include "support/TimelineRecorder.h"

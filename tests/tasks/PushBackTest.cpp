@@ -1,5 +1,5 @@
 #include "tasks/HitTaskFixture.h"
-#include "tasks/SnareZone.h"
+#include "support/SnareZone.h"
 
 #include "entities/IEntity.h"
 #include "entities/Node.h"

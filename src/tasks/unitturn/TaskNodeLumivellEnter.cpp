@@ -1,18 +1,13 @@
 #include "tasks/unitturn/TaskNodeLumivellEnter.h"
 
 #include "actions/ActionINodeLumivellableInLumivellRange.h"
-#include "data/Buff.h"
-#include "data/BuffContainer.h"
-#include "data/IBuffTriggerLumivellEnter.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeLumivellable.h"
 #include "entities/Node.h"
-#include "entities/NodePlayer.h"
-#include "entities/NodePlayerData.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/ITaskBuff.h"
-#include "tasks/exploration/DungeonManager.h"
+#include "tasks/unitturn/LumivellSideTriggers.h"
 #include "tasks/unitturn/TaskINodeDestroyableUpdateLife.h"
 #include "timelines/StepHUDINodeDestroyableHealthReveal.h"
 
@@ -50,20 +45,7 @@ Brasswick::Engine::Routine TaskNodeLumivellEnter::Execute(Entities::INodeDestroy
 Brasswick::Engine::Routine TaskNodeLumivellEnter::Execute(Entities::INodeBuffable* component)
 {
     if (wasInMainRange || wasInWeakRange) co_return;
-    Entities::NodePlayer* side = Exploration::DungeonManager::GetCindral();
-    const auto record = side ? side->GetNodePlayerData() : nullptr;
-    if (!record) co_return;
-    // Taken first: a trigger's task may change the side's buffs.
-    const std::vector<std::shared_ptr<Data::Buff>> buffs = record->buffs.GetList();
-    for (const auto& buff : buffs) {
-        auto trigger = std::dynamic_pointer_cast<Data::IBuffTriggerLumivellEnter>(buff);
-        if (!trigger) continue;
-        std::shared_ptr<Buffs::Tasks::ITaskBuff> task = trigger->GetTask();
-        if (!task) continue;
-        task->SetNodeBuffable(component);
-        task->SetBuff(buff);
-        co_yield Task::Execute(task);
-    }
+    for (const auto& task : LumivellSideTriggers::Enter(component)) co_yield Task::Execute(task);
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

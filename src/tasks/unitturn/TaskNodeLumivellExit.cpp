@@ -1,17 +1,12 @@
 #include "tasks/unitturn/TaskNodeLumivellExit.h"
 
 #include "actions/ActionINodeLumivellableInLumivellRange.h"
-#include "data/Buff.h"
-#include "data/BuffContainer.h"
-#include "data/IBuffTriggerLumivellExit.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeLumivellable.h"
 #include "entities/Node.h"
-#include "entities/NodePlayer.h"
-#include "entities/NodePlayerData.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/ITaskBuff.h"
-#include "tasks/exploration/DungeonManager.h"
+#include "tasks/unitturn/LumivellSideTriggers.h"
 
 #include <memory>
 #include <vector>
@@ -33,20 +28,7 @@ Brasswick::Engine::Routine TaskNodeLumivellExit::Execute(Entities::INodeDestroya
 
 Brasswick::Engine::Routine TaskNodeLumivellExit::Execute(Entities::INodeBuffable* component)
 {
-    Entities::NodePlayer* side = Exploration::DungeonManager::GetCindral();
-    const auto record = side ? side->GetNodePlayerData() : nullptr;
-    if (!record) co_return;
-    // Taken first: a trigger's task may change the side's buffs.
-    const std::vector<std::shared_ptr<Data::Buff>> buffs = record->buffs.GetList();
-    for (const auto& buff : buffs) {
-        auto trigger = std::dynamic_pointer_cast<Data::IBuffTriggerLumivellExit>(buff);
-        if (!trigger) continue;
-        std::shared_ptr<Buffs::Tasks::ITaskBuff> task = trigger->GetTask();
-        if (!task) continue;
-        task->SetNodeBuffable(component);
-        task->SetBuff(buff);
-        co_yield Task::Execute(task);
-    }
+    for (const auto& task : LumivellSideTriggers::Exit(component)) co_yield Task::Execute(task);
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

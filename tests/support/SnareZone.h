@@ -57,6 +57,7 @@ public:
     bool whenAlreadyOn = true;
     bool banner = false;
     bool byAnyone = true;
+    Cindral::Dungeon::Exploration::AWAKE_LEVEL level = Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0;
 
     std::vector<std::shared_ptr<Player>> GetPlayerTriggerables() const override { return sides; }
     bool GetIsTriggered() const override { return triggered; }
@@ -66,10 +67,7 @@ public:
     bool HasSomethingToTrigger() const override { return armed; }
     bool TriggerOnlyOnce() const override { return once; }
     bool TriggeredWhenAldreadyOnArea() const override { return whenAlreadyOn; }
-    Cindral::Dungeon::Exploration::AWAKE_LEVEL GetAwakeLevel() const override
-    {
-        return Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0;
-    }
+    Cindral::Dungeon::Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return level; }
     std::shared_ptr<Cindral::Dungeon::Interactive::Tasks::ITaskIAreaTrigger> Trigger() override
     {
         return std::make_shared<SnareCatch>(name);

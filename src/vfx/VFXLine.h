@@ -1,0 +1,20 @@
+#pragma once
+
+#include "vfx/VFX.h"
+
+#include <glm/vec3.hpp>
+
+namespace Cindral::Dungeon::Effects {
+
+// A line effect stretched from where it is placed to a point. Here it keeps that point; what
+// it draws comes with the effects' own content.
+class VFXLine : public VFX {
+public:
+    void SetTarget(glm::vec3 point) { target = point; }
+    glm::vec3 GetTarget() const { return target; }
+
+private:
+    glm::vec3 target{0.0f};
+};
+
+} // namespace Cindral::Dungeon::Effects
