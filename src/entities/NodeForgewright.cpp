@@ -2,6 +2,10 @@
 
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 
 #include <stdexcept>
 
@@ -29,6 +33,14 @@ std::string NodeForgewright::GetName() const
 std::shared_ptr<NodeForgewrightData> NodeForgewright::GetNodeForgewrightData() const
 {
     return std::dynamic_pointer_cast<NodeForgewrightData>(data);
+}
+
+bool NodeForgewright::CanUseTacticalPoint() const
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    Saves::SaveDataStarholdSettings* settings =
+        state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
+    return !settings || settings->ExtraMovement() != 0;
 }
 
 bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -27,6 +27,9 @@ public:
     // The record's "firstname lastname"; empty without a record.
     std::string GetName() const override;
     std::shared_ptr<NodeForgewrightData> GetNodeForgewrightData() const;
+    // The commander pays for extra moves unless the campaign made them free of tactical points
+    // (its extra-movement option at 0; without a campaign the option reads 1).
+    bool CanUseTacticalPoint() const override;
 
     // The cosmetic model Forgewright::SpawnModel made; null before.
     Hub::CustomizationForgewrightModel* model = nullptr;
