@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "vfx/VFX.h"
+#include "vfx/VFXAttackLine.h"
 #include "vfx/VFXContainer.h"
 #include "vfx/VFXProjectileContainer.h"
 
@@ -12,6 +13,8 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     bool ok = components.Register<VFX>("VFX");
     ok = components.Register<VFXContainer>("VFXContainer") && ok;
     ok = components.Register<VFXProjectileContainer>("VFXProjectileContainer") && ok;
+    // Move aiming: the snipers' aim lines
+    ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
     return ok;
 }
 
