@@ -12,6 +12,7 @@
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierData.h"
+#include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilSorveth.h"
 #include "entities/NodeVexilSorvethData.h"
 #include "entities/VexilSorveth.h"
@@ -445,6 +446,31 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     auto hidden = Aim();
     EXPECT_TRUE(hidden->sorvethTargets.empty()) << "a stealthed unit sees no danger";
     EXPECT_TRUE(hidden->turretsTarget.empty());
+}
+
+// A scan from the move aiming.
+// Actions: press a prop's scan button while the commander's aiming listens; then scan from a
+// warrior's aiming.
+// Expected: the commander scans the prop and the skill ends (a fresh control pass follows);
+// another unit runs the scan with no scanner.
+TEST_F(MoveAimTest, AScanRunsThePropsScanThenEndsTheSkill)
+{
+    Brasswick::Engine::GameObject* object = scene->CreateGameObject("Crate");
+    object->AddComponent<Entities::Node>();
+    auto* prop = object->AddComponent<Entities::NodeVexilProps>();
+    auto aim = Aim();
+    StandInCalls::Clear();
+    Scans()->PressScan(prop);
+    Frames(3);
+    EXPECT_THAT(Notes({"TaskNodeVexilPropsScan", "TaskINodeSkillableSkillMoveExecute"}),
+                ElementsAre("TaskNodeVexilPropsScan Crate Aldren"));
+    EXPECT_FALSE(aim->moveStarted) << "a scan is no move";
+
+    StandInCalls::Clear();
+    Prepare other(warrior);
+    BlackboxManager::StartBlackboxRoutine(other.StartScan(prop));
+    Frames(2);
+    EXPECT_THAT(Notes({"TaskNodeVexilPropsScan"}), ElementsAre("TaskNodeVexilPropsScan Crate none"));
 }
 
 } // namespace
