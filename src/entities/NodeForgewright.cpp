@@ -35,6 +35,14 @@ std::shared_ptr<NodeForgewrightData> NodeForgewright::GetNodeForgewrightData() c
     return std::dynamic_pointer_cast<NodeForgewrightData>(data);
 }
 
+bool NodeForgewright::CanUseTacticalPoint() const
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    Saves::SaveDataStarholdSettings* settings =
+        state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
+    return !settings || settings->ExtraMovement() != 0;
+}
+
 bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeForgewrightData*>(&record) != nullptr;
@@ -53,12 +61,6 @@ int NodeForgewright::GetNbCollect() const
 void NodeForgewright::ResetCollect()
 {
     Record().nbCollectThisTurn = 0;
-}
-
-bool NodeForgewright::CanUseTacticalPoint() const
-{
-    Saves::SaveState* state = Saves::SaveManager::Get();
-    return !state || !state->dataStarhold || state->dataStarhold->Settings().ExtraMovement() != 0;
 }
 
 } // namespace Cindral::Dungeon::Entities

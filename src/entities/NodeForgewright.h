@@ -31,6 +31,9 @@ public:
     // The record's "firstname lastname"; empty without a record.
     std::string GetName() const override;
     std::shared_ptr<NodeForgewrightData> GetNodeForgewrightData() const;
+    // The commander pays for extra moves unless the campaign made them free of tactical points
+    // (its extra-movement option at 0; without a campaign the option reads 1).
+    bool CanUseTacticalPoint() const override;
 
     // INodeHacker: the commander collects cognition points, with no cap per turn. Here its reach
     // (the record's data-net researcher) is not built yet: no researcher, radius 0.
@@ -42,9 +45,6 @@ public:
     int GetNbCollect() const override;
     void ResetCollect() override;
     int GetMaxCollectPerTurn() const override { return 2147483647; }
-    // True unless the campaign's extra-movement option is 0 (it reads 1 when never set, and
-    // without a campaign).
-    bool CanUseTacticalPoint() const override;
 
     // The cosmetic model Forgewright::SpawnModel made; null before.
     Hub::CustomizationForgewrightModel* model = nullptr;

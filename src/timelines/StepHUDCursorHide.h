@@ -4,17 +4,18 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides world cursor number index (0 or 1); done at once. Here: it notes the call
-// ("StepHUDCursorHide <index>"); the cursor comes with the world HUD work.
+// Hides world cursor number `index` (0 or 1); done at once.
+// Here: it notes the call with the index ("StepHUDCursorHide 0"); the world HUD comes with the battle
+// interface work.
 class StepHUDCursorHide : public Blackbox::Steps::Step {
 public:
-    StepHUDCursorHide() { SetInstant(); }
-
+    explicit StepHUDCursorHide(int index = 0) : index(index) { SetInstant(); }
     StepHUDCursorHide& SetIndex(int value)
     {
         index = value;
         return *this;
     }
+    int GetIndex() const { return index; }
 
 protected:
     void Start() override;

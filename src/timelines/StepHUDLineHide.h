@@ -4,26 +4,21 @@
 
 #include <string>
 
-namespace Cindral::Dungeon::Entities {
-class INode;
-}
-
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world line drawn under the id (a unit's planned path is drawn under the unit); done
-// at once. Here: it notes the call ("StepHUDLineHide <id's name>"); the lines come with the
-// world HUD work.
+// Hides the world line drawn under the id; done at once.
+// Here: it notes the id ("StepHUDLineHide B"); the world HUD comes with the battle interface work.
 class StepHUDLineHide : public Blackbox::Steps::Step {
 public:
-    explicit StepHUDLineHide(Entities::INode* id);
+    explicit StepHUDLineHide(std::string id) : id(std::move(id)) { SetInstant(); }
+    const std::string& GetId() const { return id; }
 
 protected:
     void Start() override;
     void End() override {}
 
 private:
-    // Named when queued: the unit may be gone when the step plays.
-    std::string idName;
+    std::string id;
 };
 
 } // namespace Cindral::Dungeon::Timelines

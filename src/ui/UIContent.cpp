@@ -5,6 +5,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
+#include "ui/GameContextBattleConfirmMove.h"
 #include "ui/GameContextBattleControlSkill.h"
 #include "ui/GameContextBattleControlSkillUse.h"
 #include "ui/GameContextMainMenu.h"
@@ -43,6 +44,8 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // Aiming a skill
     ok = registry.RegisterType<GameContextBattleControlSkill>("GameContextBattleControlSkill") && ok;
     ok = registry.RegisterType<GameContextBattleControlSkillUse>("GameContextBattleControlSkillUse") && ok;
+    // Move aiming: a gamepad player's move confirmation
+    ok = registry.RegisterType<GameContextBattleConfirmMove>("GameContextBattleConfirmMove") && ok;
     // Unit control layer: the battle's control contexts and the pause menu's
     ok = registry.RegisterType<GameContextBattleControlMe>("GameContextBattleControlMe") && ok;
     ok = registry.RegisterType<GameContextBattleControlMeLumivell>("GameContextBattleControlMeLumivell") && ok;

@@ -45,6 +45,10 @@
 #include "ui/input/InputInterpreterUI.h"
 #include "ui/input/InputProviderComputer.h"
 
+#include "data/Skill.h"
+#include "data/SkillContainer.h"
+#include "data/SkillInstance.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -120,9 +124,16 @@ protected:
         aldren = object->AddComponent<NodeForgewright>();
         definition = std::make_shared<Cindral::Dungeon::Entities::VexilWarriorDataBase>();
         definition->life = Cindral::Dungeon::Entities::EntityLife(10, 0, 0);
+        // Alive: a dead unit's move skill cannot be used, and the turn would have no move aiming.
+        definition->life.hp = 10;
         aldren->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
         aldren->SetPlayer(gameContent.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral"));
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        // The move skill: without one the turn's move aiming is not dispatched.
+        stride = std::make_shared<Cindral::Dungeon::Data::SkillInstance>(gameContent.Named<Cindral::Dungeon::Data::Skill>("Stride"), false);
+        stride->Initialize(nullptr, aldren);
+        aldren->GetSkills().Add(stride);
+        aldren->GetSkills().Enable(stride);
         aldren->SetActive(true);
 
         turns = scene->CreateGameObject("Turns")->AddComponent<Cindral::Dungeon::Battle::TurnManager>();
@@ -144,8 +155,12 @@ protected:
     // Runs a control layer for the commander and plays its steps.
     std::shared_ptr<TaskINodeControllableControlMe> Control()
     {
+        // The manager's own start would open the exploration while the pass is built (the move
+        // aiming takes nine frames): the layer is tested alone.
+        Tick();
+        manager->StopAllRoutines();
         auto control = std::make_shared<TaskINodeControllableControlMe>(aldren);
-        EXPECT_TRUE(Run(control));
+        EXPECT_TRUE(Run(control, 60));
         Tick(3);
         return control;
     }
@@ -180,10 +195,13 @@ protected:
     std::shared_ptr<GameContextSystem> contexts;
     std::shared_ptr<Cindral::Dungeon::Entities::VexilWarriorDataBase> definition;
     NodeForgewright* aldren = nullptr;
+    std::shared_ptr<Cindral::Dungeon::Data::SkillInstance> stride;
     Cindral::Dungeon::Battle::TurnManager* turns = nullptr;
 };
 
-const Names kLayerTasks = {"ActionINodeControllable", "TaskINodeSkillableSkillMovePrepare", "TaskUI", "PlainTask"};
+const Names kLayerTasks = {"ActionINodeControllable", "TaskUI", "PlainTask"};
+// The move aiming's scan marks: hidden and shown again by its base view, hidden by its teardown.
+const Names kMoveScan = {"TaskINodeSkillableSkillMovePrepare HideScan", "TaskINodeSkillableSkillMovePrepare ShowScan"};
 const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", "StepUIBtnTurnEnd"};
 
 // What is tested: a control layer builds the turn's sub-tasks, contexts and panels, and a fresh
@@ -196,9 +214,11 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
 {
     auto control = Control();
 
-    EXPECT_EQ(Notes(kLayerTasks),
-              (Names{"ActionINodeControllableSelect Aldren", "TaskINodeSkillableSkillMovePrepare Activate",
-                     "TaskINodeSkillableSkillMovePrepare"}));
+    EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableSelect Aldren"}));
+    ASSERT_NE(ActiveMove(), nullptr);
+    EXPECT_TRUE(ActiveMove()->IsPrepared()) << "the move aiming ran";
+    EXPECT_EQ(Notes(kMoveScan), (Names{"TaskINodeSkillableSkillMovePrepare HideScan", "TaskINodeSkillableSkillMovePrepare ShowScan"}))
+        << "its base view once";
     EXPECT_EQ(Notes(kPanelSteps),
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUICharactersEnable", "StepUISkillsEnable",
                      "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren", "StepUISkillsRefreshSkills",
@@ -222,11 +242,10 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     ASSERT_TRUE(Run(std::make_shared<PlainTask>()));
     Tick(3);
 
-    EXPECT_EQ(Notes(kLayerTasks),
-              (Names{"ActionINodeControllableUnSelect Aldren", "TaskINodeSkillableSkillMovePrepare Deactivate",
-                     "PlainTask"}));
+    EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableUnSelect Aldren", "PlainTask"}));
+    EXPECT_EQ(Notes(kMoveScan), (Names{"TaskINodeSkillableSkillMovePrepare HideScan"})) << "the move aiming deactivated";
     EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsHide 0.5", "StepUICharactersDisable", "StepUISkillsDisable",
-                                         "StepUIBtnTurnEndDisable", "StepUICharactersUnSelect Aldren",
+                                         "StepUIBtnTurnEndDisable", "StepUISkillsAggroMeleeHide", "StepUICharactersUnSelect Aldren",
                                          "StepUICharactersUnSelect Aldren", "StepUIBtnTurnEndHoldStop",
                                          "StepUIBtnTurnEndDisable", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
     EXPECT_TRUE(BlackboxManager::GetDeactiveSubTasks().empty()) << "the suspended overlay is dropped";
@@ -306,8 +325,9 @@ TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMe>());
     EXPECT_FALSE(Overlay()->IsShown());
     EXPECT_EQ(ActiveMove(), move) << "not rebuilt";
-    EXPECT_EQ(Notes({"TaskINodeSkillableSkillMovePrepare"}),
-              (Names{"TaskINodeSkillableSkillMovePrepare Deactivate", "TaskINodeSkillableSkillMovePrepare Activate"}));
+    EXPECT_EQ(Notes(kMoveScan), (Names{"TaskINodeSkillableSkillMovePrepare HideScan", "TaskINodeSkillableSkillMovePrepare HideScan",
+                                       "TaskINodeSkillableSkillMovePrepare ShowScan"}))
+        << "deactivated (its view hidden), then activated (its base view again)";
 }
 
 // What is tested: the overlay key is ignored outside its situations.

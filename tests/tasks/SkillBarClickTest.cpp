@@ -73,9 +73,12 @@ private:
 
 class SkillBarClickTest : public SkillBarFixture {
 protected:
+    // The aimed skill's task; the move aiming, the turn's default state, is none.
     static std::shared_ptr<TaskINodeSkillableSkillPrepare> Aiming()
     {
-        return BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false);
+        auto aiming = BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false);
+        if (std::dynamic_pointer_cast<TaskINodeSkillableSkillMovePrepare>(aiming)) return nullptr;
+        return aiming;
     }
     static std::shared_ptr<TaskINodeSkillableSkillMovePrepare> Move()
     {
@@ -127,8 +130,9 @@ TEST_F(SkillBarClickTest, AnAimingClickAimsAFrameLaterSwitchesKindsAndASecondCli
     PlayOut();
     EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}),
                 ElementsAre("StepUISkillBlur", "StepUISkillFocus Test Bar Shot", "StepUISkillInfoHide",
-                            "TaskSkillAttackSingleTargetPrepare Test Bar Shot", "StepUISkillInfoShow Test Bar Shot aimed"))
-        << "the bar closes the panel, the aiming base opens it again";
+                            "TaskSkillAttackSingleTargetPrepare Test Bar Shot", "StepUISkillsAggroMeleeHide",
+                            "StepUISkillInfoShow Test Bar Shot aimed"))
+        << "the bar closes the panel, the move aiming hides its melee marker, the aiming base opens the panel again";
 
     StandInCalls::Clear();
     Action<Cindral::Dungeon::UI::InputContextControlSkill>()->OnBtnSkillPrepareClicked.Invoke(cone, true);
@@ -178,7 +182,8 @@ TEST_F(SkillBarClickTest, AnotherSkillOfTheSameAimingClassCancelsAndOtherAimings
     Recorder().Clear();
 
     Action()->OnBtnSkillPrepareClicked.Invoke(snipe, true);
-    Frame(6);
+    // The fresh pass's move aiming spreads its area over nine frames before the bar is back.
+    Frame(16);
     EXPECT_NE(Layer(), layer);
     EXPECT_EQ(Aiming(), nullptr);
     EXPECT_THAT(Sounds({Kind::Start}), ElementsAre()) << "no selection sound for a cancel";

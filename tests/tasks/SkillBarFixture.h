@@ -140,12 +140,12 @@ protected:
         }
     }
     // A control pass for the commander, run until its layer waits for the player, its steps
-    // played; the pass's skill bar.
+    // played; the pass's skill bar. The move aiming spreads its area over nine frames first.
     std::shared_ptr<TaskINodeControllableUiSkillCore> Control()
     {
         BlackboxManager::StartBlackboxRoutine(
             BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::UnitTurn::Tasks::TaskINodeControllableControl>(commander)));
-        Frame(6);
+        Frame(16);
         return Bar();
     }
     static std::shared_ptr<TaskINodeControllableUiSkillCore> Bar()

@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 #include "ui/UIBtnEquipmentWeapon.h"
 #include "ui/UISkills.h"
@@ -45,11 +46,18 @@ protected:
         Action()->OnBtnSkillPrepareClicked.Invoke(skill, true);
         Frame();
         PlayOut();
-        ASSERT_NE(BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false), nullptr);
+        ASSERT_NE(Aiming(), nullptr);
+    }
+    // The aimed skill's task; the move aiming, the turn's default state, is none.
+    static std::shared_ptr<TaskINodeSkillableSkillPrepare> Aiming()
+    {
+        auto aiming = BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false);
+        if (std::dynamic_pointer_cast<Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare>(aiming)) return nullptr;
+        return aiming;
     }
     static std::string AimedSkill()
     {
-        const auto aiming = BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false);
+        const auto aiming = Aiming();
         const Data::ISkill* skill = aiming ? aiming->GetSkill() : nullptr;
         return skill && skill->GetRefSkill() ? skill->GetRefSkill()->name : std::string("none");
     }

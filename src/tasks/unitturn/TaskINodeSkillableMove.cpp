@@ -1,5 +1,7 @@
 #include "tasks/unitturn/TaskINodeSkillableMove.h"
 
+#include "helpers/NodeName.h"
+
 #include "actions/ActionINodeSkillableMoveBeganFactory.h"
 #include "actions/ActionINodeSkillableMoveEndedFactory.h"
 #include "actions/ActionINodeSkillableMoveFactory.h"
@@ -311,7 +313,8 @@ void TaskINodeSkillableMove::StopActionMoving()
 void TaskINodeSkillableMove::HideHUD()
 {
     AppendStep(std::make_shared<Timelines::StepHUDCursorHide>());
-    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(item));
+    // The planned path is drawn under the unit.
+    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(Config::NodeName::Of(item)));
     AppendStep(std::make_shared<Timelines::StepUIMouseInfoHide>());
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "blackbox/Step.h"
+#include "grid/GridBorderLine3.h"
+#include "platform/util/Color.h"
+
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Cindral::Dungeon::Timelines {
+
+// Draws a set of outline pieces under an id, in a colour, width and material, shifted by an
+// offset; done at once. Here: it notes the id and the number of pieces ("StepHUDLinesDraw B 12")
+// and keeps what it was given; the world HUD comes with the battle interface work.
+class StepHUDLinesDraw : public Blackbox::Steps::Step {
+public:
+    StepHUDLinesDraw(std::string id, std::vector<Grids::GridBorderLine3> lines, Brasswick::Engine::Color color,
+                     float width, glm::vec3 offset, std::string material);
+
+    const std::string& GetId() const { return id; }
+    const std::vector<Grids::GridBorderLine3>& GetLines() const { return lines; }
+    const Brasswick::Engine::Color& GetColor() const { return color; }
+    float GetWidth() const { return width; }
+    const glm::vec3& GetOffset() const { return offset; }
+    const std::string& GetMaterial() const { return material; }
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    std::string id;
+    std::vector<Grids::GridBorderLine3> lines;
+    Brasswick::Engine::Color color;
+    float width = 0.0f;
+    glm::vec3 offset{0.0f};
+    std::string material;
+};
+
+} // namespace Cindral::Dungeon::Timelines

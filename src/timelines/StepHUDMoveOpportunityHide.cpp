@@ -1,0 +1,12 @@
+#include "timelines/StepHUDMoveOpportunityHide.h"
+
+#include "blackbox/StandInCalls.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepHUDMoveOpportunityHide::Start()
+{
+    Blackbox::StandInCalls::Note("StepHUDMoveOpportunityHide");
+}
+
+} // namespace Cindral::Dungeon::Timelines

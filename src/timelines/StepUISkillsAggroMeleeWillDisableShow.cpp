@@ -1,0 +1,12 @@
+#include "timelines/StepUISkillsAggroMeleeWillDisableShow.h"
+
+#include "blackbox/StandInCalls.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUISkillsAggroMeleeWillDisableShow::Start()
+{
+    Blackbox::StandInCalls::Note("StepUISkillsAggroMeleeWillDisableShow");
+}
+
+} // namespace Cindral::Dungeon::Timelines

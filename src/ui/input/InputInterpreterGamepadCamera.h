@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/input/InputInterpreter.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::Grids {
+class GridNode;
+}
+
+namespace Cindral::Dungeon::UI {
+
+// The gamepad's virtual cursor over the battle grid. Here: the cell under it is the one the
+// cursor handling last set (`cursorGridNode`); the cursor's movement and camera come with the
+// mission input work.
+class InputInterpreterGamepadCamera : public Brasswick::Input::InputInterpreter {
+public:
+    Grids::GridNode* cursorGridNode = nullptr;
+
+    Grids::GridNode* GetGridNode() const { return cursorGridNode; }
+
+    void CleanEvents() override {}
+    void SetupBindings() override {}
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    void EnableDependencies() override {}
+    void DisableDependencies() override {}
+};
+
+} // namespace Cindral::Dungeon::UI
