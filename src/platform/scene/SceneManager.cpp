@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <exception>
 
 namespace Brasswick::Engine {
@@ -72,8 +74,48 @@ struct SceneManager::DestroyRequest {
     ObjectRef<Component> component;
 };
 
+// Each template name's checked file (the check walks the file system), and its parsed document
+// for as long as the file keeps its size and time of change.
+struct SceneManager::TemplateCache {
+    struct Entry {
+        std::filesystem::path file;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+        std::shared_ptr<const nlohmann::json> document;
+    };
+
+    Entry& Get(const std::string& name, const std::filesystem::path& contentRoot)
+    {
+        auto known = entries.find(name);
+        if (known == entries.end()) {
+            Entry entry;
+            entry.file = ContentFile::Resolve(contentRoot / "templates", name, true);
+            known = entries.emplace(name, std::move(entry)).first;
+        }
+        return known->second;
+    }
+    // The parsed file, read again when it changed or was never read; throws ContentError.
+    const nlohmann::json& Document(Entry& entry, const ObjectBuilder& builder)
+    {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(entry.file, error);
+        const std::filesystem::file_time_type written =
+            error ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(entry.file, error);
+        if (error || !entry.document || size != entry.size || written != entry.written) {
+            entry.document.reset();
+            auto document = std::make_shared<const nlohmann::json>(builder.Parse(ContentFile::Read(entry.file)));
+            entry.document = std::move(document);
+            entry.size = error ? 0 : size;
+            entry.written = written;
+        }
+        return *entry.document;
+    }
+
+    std::unordered_map<std::string, Entry> entries;
+};
+
 SceneManager::SceneManager(std::filesystem::path contentRoot, const ComponentRegistry& registry)
-    : contentRoot(std::move(contentRoot)), registry(registry),
+    : contentRoot(std::move(contentRoot)), templateCache(std::make_unique<TemplateCache>()), registry(registry),
       keptScene(std::make_unique<Scene>(kKeptSceneName, this))
 {
     keptScene->live = true;
@@ -334,11 +376,11 @@ GameObject* SceneManager::Instantiate(std::string_view templatePath, GameObject*
     Scene staging("template", nullptr);
     GameObject* root = nullptr;
     try {
-        std::filesystem::path file = ContentFile::Resolve(contentRoot / "templates", templatePath, true);
-        std::string source = "template '" + std::string(templatePath) + "' (" + file.string() + ")";
+        TemplateCache::Entry& entry = templateCache->Get(std::string(templatePath), contentRoot);
+        std::string source = "template '" + std::string(templatePath) + "' (" + entry.file.string() + ")";
         ObjectBuilder builder(registry, source);
         try {
-            root = builder.BuildTemplate(builder.Parse(ContentFile::Read(file)), staging);
+            root = builder.BuildTemplate(templateCache->Document(entry, builder), staging);
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& failure) {

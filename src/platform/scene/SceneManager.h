@@ -110,6 +110,9 @@ private:
     void StepLoad(PendingLoad& load);
 
     std::filesystem::path contentRoot;
+    // Templates already read: effects are made from the same few templates over and over.
+    struct TemplateCache;
+    std::unique_ptr<TemplateCache> templateCache;
     const ComponentRegistry& registry;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> keptScene;

@@ -367,4 +367,32 @@ TEST_F(SceneErrors, OversizedFilesAndBadTemplatePathsAreRefused)
     EXPECT_EQ(scene->RootCount(), 0u) << "a failed template leaves nothing behind";
 }
 
+// What is tested: a template made again after its file changed or went away.
+// Actions: instantiate "Crate" twice; rewrite it under another name and instantiate; remove the
+// file and instantiate.
+// Expected: two objects of the first text, then one of the new text, then a clear error and
+// nothing made.
+TEST_F(SceneErrors, ATemplateIsReadAgainOnceItsFileChanges)
+{
+    Application local(root);
+    Scene* scene = local.Scenes().CreateScene("Main");
+    Write(root / "templates" / "Crate.json", R"({"name":"Crate"})");
+    GameObject* first = local.Scenes().Instantiate("Crate");
+    GameObject* second = local.Scenes().Instantiate("Crate");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->Name(), "Crate");
+
+    Write(root / "templates" / "Crate.json", R"({"name":"Crate of the new kind"})");
+    GameObject* changed = local.Scenes().Instantiate("Crate");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->Name(), "Crate of the new kind");
+
+    std::filesystem::remove(root / "templates" / "Crate.json");
+    std::string error;
+    EXPECT_EQ(local.Scenes().Instantiate("Crate", nullptr, &error), nullptr);
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+    EXPECT_EQ(scene->RootCount(), 3u);
+}
+
 } // namespace
