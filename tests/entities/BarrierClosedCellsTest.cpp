@@ -1,4 +1,5 @@
 #include "EntityTestSupport.h"
+#include "support/NodeOnlyEntity.h"
 
 #include "entities/BarrierClosedCells.h"
 #include "entities/FlyingPlatform.h"
@@ -31,24 +32,6 @@ using Cindral::Dungeon::Grids::Grid;
 using Cindral::Dungeon::Grids::GridNode;
 using Cindral::Config::Search;
 using Cells = std::vector<std::pair<int, int>>;
-
-// The entity behind a barrier record: only its node matters to the closed cells.
-class NodeOnlyEntity : public IEntity {
-public:
-    explicit NodeOnlyEntity(INode* node) : node(node) {}
-    std::shared_ptr<EntityDataBase> RefData() const override { return nullptr; }
-    void RefData(std::shared_ptr<EntityDataBase>) override {}
-    Brasswick::Engine::Component* GetComponent() const override { return nullptr; }
-    INode* GetNode() const override { return node; }
-    void Reset() override {}
-    Brasswick::Engine::Routine Spawn() override { co_return; }
-    void RefreshData() override {}
-    EntityDataBase::TYPE GetEntityType() const override { return EntityDataBase::TYPE::BARRIER; }
-    bool IsTroop() const override { return false; }
-
-private:
-    INode* node;
-};
 
 class BarrierClosedCellsTest : public EntityTests::ContentFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "MoveAimFixture.h"
+#include "support/NodeOnlyEntity.h"
 
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
@@ -50,24 +51,6 @@ using UnitControl = Cindral::Dungeon::UI::InputContextControlUnit;
 using Cindral::Dungeon::Blackbox::BlackboxManager;
 using Cindral::Dungeon::Blackbox::StandInCalls;
 using Brasswick::Input::InputManager;
-
-// The entity behind a barrier record: only its node matters to the cells it closes.
-class NodeOnlyEntity : public Entities::IEntity {
-public:
-    explicit NodeOnlyEntity(Entities::INode* node) : node(node) {}
-    std::shared_ptr<Entities::EntityDataBase> RefData() const override { return nullptr; }
-    void RefData(std::shared_ptr<Entities::EntityDataBase>) override {}
-    Brasswick::Engine::Component* GetComponent() const override { return nullptr; }
-    Entities::INode* GetNode() const override { return node; }
-    void Reset() override {}
-    Brasswick::Engine::Routine Spawn() override { co_return; }
-    void RefreshData() override {}
-    Entities::EntityDataBase::TYPE GetEntityType() const override { return Entities::EntityDataBase::TYPE::BARRIER; }
-    bool IsTroop() const override { return false; }
-
-private:
-    Entities::INode* node;
-};
 
 class MoveAimTest : public MoveAimFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "MoveAimFixture.h"
+#include "support/NodeOnlyEntity.h"
 
 #include "entities/AreaTrigger.h"
 #include "entities/EntityDataBase.h"
@@ -40,24 +41,6 @@ Coordinates CoordinatesOf(const Utils::Cells& cells)
     for (const GridNode* cell : cells) out.emplace(cell->x, cell->z);
     return out;
 }
-
-// The entity behind a barrier record: only its node matters to the cells it closes.
-class NodeOnlyEntity : public Entities::IEntity {
-public:
-    explicit NodeOnlyEntity(Entities::INode* node) : node(node) {}
-    std::shared_ptr<Entities::EntityDataBase> RefData() const override { return nullptr; }
-    void RefData(std::shared_ptr<Entities::EntityDataBase>) override {}
-    Brasswick::Engine::Component* GetComponent() const override { return nullptr; }
-    Entities::INode* GetNode() const override { return node; }
-    void Reset() override {}
-    Brasswick::Engine::Routine Spawn() override { co_return; }
-    void RefreshData() override {}
-    Entities::EntityDataBase::TYPE GetEntityType() const override { return Entities::EntityDataBase::TYPE::BARRIER; }
-    bool IsTroop() const override { return false; }
-
-private:
-    Entities::INode* node;
-};
 
 class MoveRulesTest : public MoveAimFixture {
 protected:

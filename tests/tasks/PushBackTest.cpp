@@ -1,4 +1,5 @@
 #include "tasks/HitTaskFixture.h"
+#include "support/NodeOnlyEntity.h"
 #include "support/SnareZone.h"
 
 #include "entities/IEntity.h"
@@ -33,24 +34,6 @@ using Cells = std::vector<std::pair<int, int>>;
 
 const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush", "TaskNodeRefreshState",
                                              "ActionINodeDestroyableDamage", "TaskIAreaTriggerDeactive", "Snare"};
-
-// The entity behind a barrier: only its node matters to the cells it closes.
-class BarrierEntity : public Entities::IEntity {
-public:
-    explicit BarrierEntity(Entities::INode* node) : node(node) {}
-    std::shared_ptr<Entities::EntityDataBase> RefData() const override { return nullptr; }
-    void RefData(std::shared_ptr<Entities::EntityDataBase>) override {}
-    Brasswick::Engine::Component* GetComponent() const override { return nullptr; }
-    Entities::INode* GetNode() const override { return node; }
-    void Reset() override {}
-    Brasswick::Engine::Routine Spawn() override { co_return; }
-    void RefreshData() override {}
-    Entities::EntityDataBase::TYPE GetEntityType() const override { return Entities::EntityDataBase::TYPE::BARRIER; }
-    bool IsTroop() const override { return false; }
-
-private:
-    Entities::INode* node;
-};
 
 // The hit battle with the drudge at (9, 3) next to the warrior at (10, 3), on a row free up to
 // the grid's wall at x 19; every unit's cell is blocked as in a battle.
@@ -109,7 +92,7 @@ protected:
         node->Initialize();
         node->SetGridNode(Cell(x, z));
         auto* barrier = object->AddComponent<Entities::NodeBarrier>();
-        barriers.push_back(std::make_unique<BarrierEntity>(node));
+        barriers.push_back(std::make_unique<NodeOnlyEntity>(node));
         barrier->GetNodeBarrierData()->entity = barriers.back().get();
         barrier->GetNodeBarrierData()->space = 1;
         Cindral::Config::Search::NodeBarriers.Add(barrier);
@@ -136,7 +119,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<SnareZone>> snares;
-    std::vector<std::unique_ptr<BarrierEntity>> barriers;
+    std::vector<std::unique_ptr<NodeOnlyEntity>> barriers;
 };
 
 // What is tested: how far a unit is thrown along a grid direction.
