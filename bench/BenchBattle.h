@@ -12,12 +12,18 @@
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
 #include "framework/rendering/EngineConfig.h"
+#include "grid/GridConfigDefault.h"
+#include "grid/GridManager.h"
+#include "grid/GridRoom.h"
 #include "helpers/Search.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/physics/PlaneCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -74,6 +80,31 @@ struct BenchBattle {
         Brasswick::Engine::ContentRegistry::SetCurrent(nullptr);
         Brasswick::Rendering::EngineConfig::Reset();
     }
+    // An open floor of size x size cells on "Ground", its walking graph scanned and the grid over
+    // it handed to a new grid manager (put in `manager`), so units find their cells as the
+    // battle's do.
+    Cindral::Dungeon::Grids::GridRoom* OpenFloor(int size, Cindral::Dungeon::Grids::GridManager*& manager)
+    {
+        using Cindral::Dungeon::Grids::GridManager;
+        const float half = size * 0.5f;
+        Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
+        floor->SetLayer(Brasswick::Engine::Physics::NameToLayer("Ground"));
+        floor->GetTransform().SetPosition({half, 0.0f, half});
+        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({static_cast<float>(size), static_cast<float>(size)});
+        Brasswick::Engine::GameObject* battle = scene->CreateGameObject("Battle");
+        auto* pathfinder = battle->AddComponent<Brasswick::Engine::Pathfinder>();
+        manager = battle->AddComponent<GridManager>();
+        manager->Initialize();
+        app.Tick();
+        auto graph = GridManager::Create1x1Grid(size, size, glm::vec3(half, -0.5f, half));
+        pathfinder->Scan();
+        auto room = std::make_unique<Cindral::Dungeon::Grids::GridRoom>(
+            size, size, graph, std::make_shared<Cindral::Dungeon::Grids::GridConfigDefault>(), false);
+        Cindral::Dungeon::Grids::GridRoom* grid = room.get();
+        manager->SetGrid(GridManager::GRID::Grid_1x1, std::move(room));
+        return grid;
+    }
+
     BenchBattle(const BenchBattle&) = delete;
     BenchBattle& operator=(const BenchBattle&) = delete;
 };

@@ -66,20 +66,7 @@ struct Battle : BenchBattle {
 
     Battle()
     {
-        Brasswick::Engine::GameObject* floor = scene->CreateGameObject("Floor");
-        floor->SetLayer(Brasswick::Engine::Physics::NameToLayer("Ground"));
-        floor->GetTransform().SetPosition({kSize * 0.5f, 0.0f, kSize * 0.5f});
-        floor->AddComponent<Brasswick::Engine::PlaneCollider>()->SetSize({static_cast<float>(kSize), static_cast<float>(kSize)});
-        Brasswick::Engine::GameObject* battle = scene->CreateGameObject("Battle");
-        auto* pathfinder = battle->AddComponent<Brasswick::Engine::Pathfinder>();
-        manager = battle->AddComponent<GridManager>();
-        manager->Initialize();
-        app.Tick();
-        auto graph = GridManager::Create1x1Grid(kSize, kSize, glm::vec3(kSize * 0.5f, -0.5f, kSize * 0.5f));
-        pathfinder->Scan();
-        auto room = std::make_unique<GridRoom>(kSize, kSize, graph, std::make_shared<GridConfigDefault>(), false);
-        grid = room.get();
-        manager->SetGrid(GridManager::GRID::Grid_1x1, std::move(room));
+        grid = OpenFloor(kSize, manager);
 
         commander = SpawnOnCell<Forgewright>(app, units, content.FindByName<ForgewrightDataBase>("Forgewright_Aldren"),
                                              grid->GetNode(20, 20), cindral);

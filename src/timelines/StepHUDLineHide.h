@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 #include <string>
 
@@ -8,14 +8,10 @@ namespace Cindral::Dungeon::Timelines {
 
 // Hides the world line drawn under the id; done at once.
 // Here: it notes the id ("StepHUDLineHide B"); the world HUD comes with the battle interface work.
-class StepHUDLineHide : public Blackbox::Steps::Step {
+class StepHUDLineHide : public StepNoted {
 public:
-    explicit StepHUDLineHide(std::string id) : id(std::move(id)) { SetInstant(); }
+    explicit StepHUDLineHide(const std::string& id) : StepNoted("StepHUDLineHide " + id), id(id) {}
     const std::string& GetId() const { return id; }
-
-protected:
-    void Start() override;
-    void End() override {}
 
 private:
     std::string id;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 #include <string>
 
@@ -8,14 +8,10 @@ namespace Cindral::Dungeon::Timelines {
 
 // Hides the outline lines drawn under the id; done at once.
 // Here: it notes the id ("StepHUDLinesHide B"); the world HUD comes with the battle interface work.
-class StepHUDLinesHide : public Blackbox::Steps::Step {
+class StepHUDLinesHide : public StepNoted {
 public:
-    explicit StepHUDLinesHide(std::string id) : id(std::move(id)) { SetInstant(); }
+    explicit StepHUDLinesHide(const std::string& id) : StepNoted("StepHUDLinesHide " + id), id(id) {}
     const std::string& GetId() const { return id; }
-
-protected:
-    void Start() override;
-    void End() override {}
 
 private:
     std::string id;

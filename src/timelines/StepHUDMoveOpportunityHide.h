@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the world marker that warns a move provokes opportunity attacks; done at once.
 // Here: it notes the call; the presentation comes with the battle interface work.
-class StepHUDMoveOpportunityHide : public Blackbox::Steps::Step {
+class StepHUDMoveOpportunityHide : public StepNoted {
 public:
-    StepHUDMoveOpportunityHide() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepHUDMoveOpportunityHide() : StepNoted("StepHUDMoveOpportunityHide") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

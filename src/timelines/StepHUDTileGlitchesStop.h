@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Stops the tile glitch effects of the world HUD; done at once.
 // Here: it notes the call; the presentation comes with the battle interface work.
-class StepHUDTileGlitchesStop : public Blackbox::Steps::Step {
+class StepHUDTileGlitchesStop : public StepNoted {
 public:
-    StepHUDTileGlitchesStop() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepHUDTileGlitchesStop() : StepNoted("StepHUDTileGlitchesStop") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the touch validate button; done at once.
 // Here: it notes the call; the presentation comes with the battle interface work.
-class StepUIBtnTouchValidateHide : public Blackbox::Steps::Step {
+class StepUIBtnTouchValidateHide : public StepNoted {
 public:
-    StepUIBtnTouchValidateHide() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUIBtnTouchValidateHide() : StepNoted("StepUIBtnTouchValidateHide") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Starts the delay button's hold display; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUIBtnTurnEndHoldStart : public Blackbox::Steps::Step {
+class StepUIBtnTurnEndHoldStart : public StepNoted {
 public:
-    StepUIBtnTurnEndHoldStart() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUIBtnTurnEndHoldStart() : StepNoted("StepUIBtnTurnEndHoldStart") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Stops the delay button's hold display; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUIBtnTurnEndHoldStop : public Blackbox::Steps::Step {
+class StepUIBtnTurnEndHoldStop : public StepNoted {
 public:
-    StepUIBtnTurnEndHoldStop() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUIBtnTurnEndHoldStop() : StepNoted("StepUIBtnTurnEndHoldStop") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

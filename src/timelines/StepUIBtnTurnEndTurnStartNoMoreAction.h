@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Starts the delay button's no-more-action shine; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUIBtnTurnEndTurnStartNoMoreAction : public Blackbox::Steps::Step {
+class StepUIBtnTurnEndTurnStartNoMoreAction : public StepNoted {
 public:
-    StepUIBtnTurnEndTurnStartNoMoreAction() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUIBtnTurnEndTurnStartNoMoreAction() : StepNoted("StepUIBtnTurnEndTurnStartNoMoreAction") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

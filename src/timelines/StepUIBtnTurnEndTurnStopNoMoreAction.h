@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Stops the delay button's no-more-action shine; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUIBtnTurnEndTurnStopNoMoreAction : public Blackbox::Steps::Step {
+class StepUIBtnTurnEndTurnStopNoMoreAction : public StepNoted {
 public:
-    StepUIBtnTurnEndTurnStopNoMoreAction() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUIBtnTurnEndTurnStopNoMoreAction() : StepNoted("StepUIBtnTurnEndTurnStopNoMoreAction") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

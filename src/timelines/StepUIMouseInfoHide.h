@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the mouse information panel; done at once. Here: it notes the call; the panel comes with
 // the battle interface work.
-class StepUIMouseInfoHide : public Blackbox::Steps::Step {
+class StepUIMouseInfoHide : public StepNoted {
 public:
-    StepUIMouseInfoHide() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUIMouseInfoHide() : StepNoted("StepUIMouseInfoHide") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

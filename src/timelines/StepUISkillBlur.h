@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Unfocuses every skill button; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUISkillBlur : public Blackbox::Steps::Step {
+class StepUISkillBlur : public StepNoted {
 public:
-    StepUISkillBlur() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUISkillBlur() : StepNoted("StepUISkillBlur") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

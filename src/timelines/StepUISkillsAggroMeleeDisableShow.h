@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the skill bar's melee-aggro marker as "disabled"; done at once.
 // Here: it notes the call; the presentation comes with the battle interface work.
-class StepUISkillsAggroMeleeDisableShow : public Blackbox::Steps::Step {
+class StepUISkillsAggroMeleeDisableShow : public StepNoted {
 public:
-    StepUISkillsAggroMeleeDisableShow() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUISkillsAggroMeleeDisableShow() : StepNoted("StepUISkillsAggroMeleeDisableShow") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the skill bar's melee-aggro marker; done at once.
 // Here: it notes the call; the presentation comes with the battle interface work.
-class StepUISkillsAggroMeleeHide : public Blackbox::Steps::Step {
+class StepUISkillsAggroMeleeHide : public StepNoted {
 public:
-    StepUISkillsAggroMeleeHide() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUISkillsAggroMeleeHide() : StepNoted("StepUISkillsAggroMeleeHide") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Refreshes the skill bar's buttons; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUISkillsRefreshSkills : public Blackbox::Steps::Step {
+class StepUISkillsRefreshSkills : public StepNoted {
 public:
-    StepUISkillsRefreshSkills() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUISkillsRefreshSkills() : StepNoted("StepUISkillsRefreshSkills") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

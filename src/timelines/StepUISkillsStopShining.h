@@ -1,18 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Stops the shine of the skill bar's buttons; done at once. Here: it notes the call; the battle screen comes with the battle
 // interface work.
-class StepUISkillsStopShining : public Blackbox::Steps::Step {
+class StepUISkillsStopShining : public StepNoted {
 public:
-    StepUISkillsStopShining() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
+    StepUISkillsStopShining() : StepNoted("StepUISkillsStopShining") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "blackbox/Step.h"
-
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the enemy-activity banner of the turn bar; done at once. Here: it notes
-// the call; the banner comes with the battle interface work.
-class StepUITurnVexilHide : public Blackbox::Steps::Step {
+// Hides the enemy-activity banner of the turn bar; done at once. Here: it notes the call; the
+// banner comes with the battle interface work.
+class StepUITurnVexilHide : public StepNoted {
 public:
-    StepUITurnVexilHide() { SetInstant(); }
-
-protected:
-    void Start() override;
-    void End() override {}
-
+    StepUITurnVexilHide() : StepNoted("StepUITurnVexilHide") {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

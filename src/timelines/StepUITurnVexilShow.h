@@ -1,23 +1,18 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 #include <string>
-#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the enemy-activity banner of the turn bar with its text; done at once. Here: it notes
-// the call; the banner comes with the battle interface work.
-class StepUITurnVexilShow : public Blackbox::Steps::Step {
+// "StepUITurnVexilShow <text>"; the banner comes with the battle interface work.
+class StepUITurnVexilShow : public StepNoted {
 public:
-    explicit StepUITurnVexilShow(std::string text) : text(std::move(text)) { SetInstant(); }
+    explicit StepUITurnVexilShow(const std::string& text) : StepNoted("StepUITurnVexilShow " + text), text(text) {}
 
     const std::string& GetText() const { return text; }
-
-protected:
-    void Start() override;
-    void End() override {}
 
 private:
     std::string text;

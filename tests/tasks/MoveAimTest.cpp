@@ -1,5 +1,5 @@
 #include "MoveAimFixture.h"
-#include "support/NodeOnlyEntity.h"
+#include "support/OneCellBarriers.h"
 
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
@@ -112,19 +112,7 @@ protected:
         for (const auto& draw : Queued<Cindral::Dungeon::Timelines::StepHUDLinesDraw>()) ids.push_back(draw->GetId());
         return ids;
     }
-    void Barrier(int x, int z)
-    {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject("Barrier");
-        auto* node = object->AddComponent<Entities::Node>();
-        node->size = 1;
-        node->Initialize();
-        node->SetGridNode(Cell(x, z));
-        auto* barrier = object->AddComponent<Entities::NodeBarrier>();
-        barrierEntities.push_back(std::make_unique<NodeOnlyEntity>(node));
-        barrier->GetNodeBarrierData()->entity = barrierEntities.back().get();
-        barrier->GetNodeBarrierData()->space = 1;
-        Cindral::Config::Search::NodeBarriers.Add(barrier);
-    }
+    void Barrier(int x, int z) { barriers.Close(*scene, Cell(x, z)); }
     // The largest walking distance from the commander's cell among the area's cells.
     float Reach(const Prepare& aim) const
     {
@@ -151,7 +139,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>> seen;
-    std::vector<std::unique_ptr<NodeOnlyEntity>> barrierEntities;
+    OneCellBarriers barriers;
 };
 
 // The ranges by the distance walked, and when the move aiming may be dispatched.

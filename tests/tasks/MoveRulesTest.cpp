@@ -1,5 +1,5 @@
 #include "MoveAimFixture.h"
-#include "support/NodeOnlyEntity.h"
+#include "support/OneCellBarriers.h"
 
 #include "entities/AreaTrigger.h"
 #include "entities/EntityDataBase.h"
@@ -49,21 +49,9 @@ protected:
     static float FirstRange(float range, float walked) { return range - walked >= 1.0f ? range - walked : range; }
 
     // A laser barrier closing the one cell (x, z).
-    void Barrier(int x, int z)
-    {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject("Barrier");
-        auto* node = object->AddComponent<Entities::Node>();
-        node->size = 1;
-        node->Initialize();
-        node->SetGridNode(Cell(x, z));
-        auto* barrier = object->AddComponent<Entities::NodeBarrier>();
-        barrierEntities.push_back(std::make_unique<NodeOnlyEntity>(node));
-        barrier->GetNodeBarrierData()->entity = barrierEntities.back().get();
-        barrier->GetNodeBarrierData()->space = 1;
-        Cindral::Config::Search::NodeBarriers.Add(barrier);
-    }
+    void Barrier(int x, int z) { barriers.Close(*scene, Cell(x, z)); }
 
-    std::vector<std::unique_ptr<NodeOnlyEntity>> barrierEntities;
+    OneCellBarriers barriers;
 };
 
 // The price of a destination by the distance walked, the extra uses and the campaign option.

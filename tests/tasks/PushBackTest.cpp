@@ -1,5 +1,5 @@
 #include "tasks/HitTaskFixture.h"
-#include "support/NodeOnlyEntity.h"
+#include "support/OneCellBarriers.h"
 #include "support/SnareZone.h"
 
 #include "entities/IEntity.h"
@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         snares.clear();
-        barriers.clear();
+        barriers.Clear();
         HitTaskFixture::TearDown();
     }
 
@@ -85,18 +85,7 @@ protected:
         }
     }
     // A barrier closing the one cell (x, z): a unit may cross it but not stop on it.
-    void Barrier(int x, int z)
-    {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject("Barrier");
-        auto* node = object->AddComponent<Entities::Node>();
-        node->Initialize();
-        node->SetGridNode(Cell(x, z));
-        auto* barrier = object->AddComponent<Entities::NodeBarrier>();
-        barriers.push_back(std::make_unique<NodeOnlyEntity>(node));
-        barrier->GetNodeBarrierData()->entity = barriers.back().get();
-        barrier->GetNodeBarrierData()->space = 1;
-        Cindral::Config::Search::NodeBarriers.Add(barrier);
-    }
+    void Barrier(int x, int z) { barriers.Close(*scene, Cell(x, z)); }
     SnareZone& Snare(const std::string& name, Cells cells, std::vector<std::shared_ptr<Entities::Player>> sides)
     {
         std::vector<GridNode*> over;
@@ -119,7 +108,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<SnareZone>> snares;
-    std::vector<std::unique_ptr<NodeOnlyEntity>> barriers;
+    OneCellBarriers barriers;
 };
 
 // What is tested: how far a unit is thrown along a grid direction.
