@@ -45,6 +45,13 @@
 #include "ui/buttons/UIStateButtonSpriteSwapEffect.h"
 #include "ui/buttons/UIStateButtonSpriteSwapEffectConfig.h"
 #include "ui/buttons/UIStateButtonTextColorEffect.h"
+#include "ui/buttons/UIFullButton.h"
+#include "ui/buttons/UIFullButtonAutoConfig.h"
+#include "ui/buttons/UIFullButtonConfig.h"
+#include "ui/buttons/UIIconButton.h"
+#include "ui/buttons/UIStateButtonPressedGamepad.h"
+#include "ui/buttons/UITab.h"
+#include "ui/buttons/UITextButton.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -66,6 +73,7 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
     // State buttons: shared sprite sets of buttons
     ok = registry.RegisterType<UIStateButtonSpriteSwapEffectConfig>("UIStateButtonSpriteSwapEffectConfig") && ok;
+    ok = registry.RegisterType<UIFullButtonConfig>("UIFullButtonConfig") && ok;
     return ok;
 }
 
@@ -107,6 +115,12 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIStateButtonTextColorEffect>("UIStateButtonTextColorEffect") && ok;
     ok = components.Register<UIStateButtonSpriteSwapEffect>("UIStateButtonSpriteSwapEffect") && ok;
     ok = components.Register<UIStateButtonSound>("UIStateButtonSound") && ok;
+    ok = components.Register<UIStateButtonPressedGamepad>("UIStateButtonPressedGamepad") && ok;
+    ok = components.Register<UIIconButton>("UIIconButton") && ok;
+    ok = components.Register<UITextButton>("UITextButton") && ok;
+    ok = components.Register<UIFullButton>("UIFullButton") && ok;
+    ok = components.Register<UIFullButtonAutoConfig>("UIFullButtonAutoConfig") && ok;
+    ok = components.Register<UITab>("UITab") && ok;
     return ok;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/buttons/UIStateButtonSpriteSwapEffect.h"
 #include "ui/buttons/UIStateButtonSpriteSwapEffectConfig.h"
 #include "ui/buttons/UIStateButtonTextColorEffect.h"
+#include "ui/buttons/UITab.h"
 
 #include <nlohmann/json.hpp>
 
@@ -321,6 +322,9 @@ TEST(StateButtonEffectTest, WrongFieldsAreLoadErrorsNamingFileAndField)
          {{"target", "UIRoot/Alpha/Fill"}}, "target"},
         {"a sound path that is a number", [](const Engine::FieldReader& f) { UIStateButtonSound().LoadFields(f); },
          {{"rollOver", 4}}, "rollOver"},
+        {"a tab list that is one path", [](const Engine::FieldReader& f) { UITab().LoadFields(f); }, {{"tabs", "Forge"}}, "tabs"},
+        {"a tab page that is no path", [](const Engine::FieldReader& f) { UITab().LoadFields(f); },
+         {{"tabs", {{{"button", "UIRoot/TabForge"}, {"tab", 2}}}}}, "tabs"},
     };
     for (const auto& row : rows) {
         try {
@@ -335,8 +339,10 @@ TEST(StateButtonEffectTest, WrongFieldsAreLoadErrorsNamingFileAndField)
 
     DefinitionFolder folder;
     folder.Write("UIStateButtonSpriteSwapEffectConfig", "UIStateButtonSpriteSwapEffectConfig_Broken", R"("normal": 3)");
+    folder.Write("UIFullButtonConfig", "UIFullButtonConfig_Broken", R"("halo": ["a"])");
     const auto& result = folder.Load();
     EXPECT_TRUE(AnyErrorNames(result, {"UIStateButtonSpriteSwapEffectConfig_Broken", "normal"}));
+    EXPECT_TRUE(AnyErrorNames(result, {"UIFullButtonConfig_Broken", "halo"}));
 }
 
 } // namespace
