@@ -6,7 +6,12 @@
 #include "ui/buttons/UIFullButton.h"
 #include "ui/buttons/UIFullButtonConfig.h"
 #include "ui/buttons/UIStateButtonPressedGamepad.h"
+#include "ui/buttons/UIStateButtonSpriteSwapEffectConfig.h"
 #include "ui/buttons/UITab.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace StateButtonTests {
 namespace {
@@ -76,6 +81,35 @@ TEST(StateButtonSmallTest, FullButtonsTakeTheLookWhereTheirImagesExist)
     EXPECT_EQ(sprite("FullBare/Border"), "fullbutton_border");
     EXPECT_EQ(scene.log.Count(Engine::LogType::Warning, {"UIFullButton", "FullBare", "icon, halo"}), 1);
     EXPECT_EQ(scene.log.Count(Engine::LogType::Error), 0);
+}
+
+// What: the shipped button looks and sprite sets name pictures of the UI atlas.
+// Actions: read the atlas's names; walk every look and sprite set of the shipped content.
+// End state: each sprite they name is in the atlas (the atlas would show a blank one).
+TEST(StateButtonSmallTest, ShippedLooksAndSpriteSetsNameSpritesOfTheAtlas)
+{
+    std::ifstream file(SceneTests::ContentDir() / "ui" / "sprites.json");
+    const nlohmann::json atlas = nlohmann::json::parse(file);
+    const auto known = [&](const std::string& name) { return name.empty() || atlas.at("sprites").contains(name); };
+    GameContent content;
+    int checked = 0;
+    for (const auto& asset : content.registry.AllOfType("UIFullButtonConfig")) {
+        const auto* look = dynamic_cast<const UIFullButtonConfig*>(asset.get());
+        ASSERT_NE(look, nullptr);
+        for (const std::string* sprite : {&look->background, &look->icon, &look->border, &look->halo}) {
+            EXPECT_TRUE(known(*sprite)) << look->name << ": " << *sprite;
+        }
+        ++checked;
+    }
+    for (const auto& asset : content.registry.AllOfType("UIStateButtonSpriteSwapEffectConfig")) {
+        const auto* set = dynamic_cast<const UIStateButtonSpriteSwapEffectConfig*>(asset.get());
+        ASSERT_NE(set, nullptr);
+        for (const std::string* sprite : {&set->normal, &set->highlighted, &set->pressed, &set->disabled}) {
+            EXPECT_TRUE(known(*sprite)) << set->name << ": " << *sprite;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 2) << "the shipped look and sprite set were found";
 }
 
 // What: the tab set of two pages.

@@ -4,6 +4,7 @@
 #include "framework/UI/Buttons/UiButtonReference.h"
 #include "platform/scene/Component.h"
 
+#include <utility>
 #include <vector>
 
 namespace Brasswick::Engine {
