@@ -12,23 +12,11 @@ void UIStateButtonGameObjectActivationEffect::OnChangeState(UIStateButton::STATE
     for (Brasswick::Engine::GameObject* object : Live(target, "target")) object->SetActive(active);
 }
 
-void UIStateButtonGameObjectActivationEffect::Subscribe(UIStateButton& button)
-{
-    button.OnChangeState.Add({this, &UIStateButtonGameObjectActivationEffect::OnChangeState});
-}
-
-void UIStateButtonGameObjectActivationEffect::Unsubscribe(UIStateButton& button)
-{
-    button.OnChangeState.Remove({this, &UIStateButtonGameObjectActivationEffect::OnChangeState});
-}
-
 void UIStateButtonGameObjectActivationEffect::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     UIStateButtonEffect::LoadFields(fields);
     target = ReadTargets(fields, "target", std::move(target));
-    LoadStateButtonMapper(fields, "stateMap", stateMap, [](const auto& table, std::string_view key, bool fallback) {
-        return table.GetBool(key, fallback);
-    });
+    LoadStateButtonMapper(fields, "stateMap", stateMap);
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/buttons/UIStateButtonEffect.h"
+#include "ui/buttons/UIStateButtonStateEffect.h"
 #include "ui/buttons/UIStateButtonMapper.h"
 
 namespace Cindral::Dungeon::UI {
 
 // Sets its objects active or inactive by the button's state.
-class UIStateButtonGameObjectActivationEffect : public UIStateButtonEffect {
+class UIStateButtonGameObjectActivationEffect : public UIStateButtonStateEffect {
 public:
     struct Mapper : UIStateButtonMapper<bool> {};
 
@@ -16,12 +16,8 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void Subscribe(UIStateButton& button) override;
-    void Unsubscribe(UIStateButton& button) override;
+    void OnChangeState(UIStateButton::STATE state) override;
     std::string_view Who() const override { return "UIStateButtonGameObjectActivationEffect"; }
-
-private:
-    void OnChangeState(UIStateButton::STATE state);
 };
 
 } // namespace Cindral::Dungeon::UI

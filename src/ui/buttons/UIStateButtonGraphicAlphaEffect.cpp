@@ -1,9 +1,6 @@
 #include "ui/buttons/UIStateButtonGraphicAlphaEffect.h"
 
-#include "platform/scene/FieldReader.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UIFields.h"
-#include "ui/buttons/UIStateButtonMapperFields.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -18,26 +15,6 @@ void UIStateButtonGraphicAlphaEffect::OnChangeState(UIStateButton::STATE state)
         }
     }
     initialized = true;
-}
-
-void UIStateButtonGraphicAlphaEffect::Subscribe(UIStateButton& button)
-{
-    button.OnChangeState.Add({this, &UIStateButtonGraphicAlphaEffect::OnChangeState});
-}
-
-void UIStateButtonGraphicAlphaEffect::Unsubscribe(UIStateButton& button)
-{
-    button.OnChangeState.Remove({this, &UIStateButtonGraphicAlphaEffect::OnChangeState});
-}
-
-void UIStateButtonGraphicAlphaEffect::LoadFields(const Brasswick::Engine::FieldReader& fields)
-{
-    UIStateButtonEffect::LoadFields(fields);
-    target = ReadTargets(fields, "target", std::move(target));
-    tweenSpeed = fields.GetFloat("tweenSpeed", tweenSpeed);
-    LoadStateButtonMapper(fields, "stateMap", stateMap, [](const auto& table, std::string_view key, auto fallback) {
-        return table.GetFloat(key, fallback);
-    });
 }
 
 } // namespace Cindral::Dungeon::UI

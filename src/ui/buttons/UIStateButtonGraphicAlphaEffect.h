@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/buttons/UIStateButtonEffect.h"
-#include "ui/buttons/UIStateButtonMapper.h"
+#include "ui/buttons/UIStateButtonTweenEffect.h"
 
 namespace Brasswick::Engine {
 class Graphic;
@@ -9,27 +8,15 @@ class Graphic;
 
 namespace Cindral::Dungeon::UI {
 
-// Fades its graphics' alpha to the state's value, the first change at once.
-class UIStateButtonGraphicAlphaEffect : public UIStateButtonEffect {
+// Fades its graphics' alpha to the state's value; the first change shows it at once.
+class UIStateButtonGraphicAlphaEffect : public UIStateButtonTweenEffect<Brasswick::Engine::Graphic, float> {
 public:
-    struct Mapper : UIStateButtonMapper<float> {};
-
-    Targets<Brasswick::Engine::Graphic> target;
-    // Seconds.
-    float tweenSpeed = 0.0f;
-    Mapper stateMap;
-    // Set by the first change, which shows its alpha at once.
+    // Set by the first change.
     bool initialized = false;
 
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-
 protected:
-    void Subscribe(UIStateButton& button) override;
-    void Unsubscribe(UIStateButton& button) override;
+    void OnChangeState(UIStateButton::STATE state) override;
     std::string_view Who() const override { return "UIStateButtonGraphicAlphaEffect"; }
-
-private:
-    void OnChangeState(UIStateButton::STATE state);
 };
 
 } // namespace Cindral::Dungeon::UI

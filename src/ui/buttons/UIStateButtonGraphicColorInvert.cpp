@@ -27,24 +27,12 @@ void UIStateButtonGraphicColorInvert::Swap()
     back->SetColor(iconColor);
 }
 
-void UIStateButtonGraphicColorInvert::Subscribe(UIStateButton& button)
-{
-    button.OnChangeState.Add({this, &UIStateButtonGraphicColorInvert::OnChangeState});
-}
-
-void UIStateButtonGraphicColorInvert::Unsubscribe(UIStateButton& button)
-{
-    button.OnChangeState.Remove({this, &UIStateButtonGraphicColorInvert::OnChangeState});
-}
-
 void UIStateButtonGraphicColorInvert::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     UIStateButtonEffect::LoadFields(fields);
     icon.path = fields.GetString("icon", icon.path);
     background.path = fields.GetString("background", background.path);
-    LoadStateButtonMapper(fields, "map", map, [](const auto& table, std::string_view key, bool fallback) {
-        return table.GetBool(key, fallback);
-    });
+    LoadStateButtonMapper(fields, "map", map);
 }
 
 } // namespace Cindral::Dungeon::UI

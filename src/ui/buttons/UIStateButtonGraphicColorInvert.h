@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/buttons/UIStateButtonEffect.h"
+#include "ui/buttons/UIStateButtonStateEffect.h"
 #include "ui/buttons/UIStateButtonMapper.h"
 
 namespace Cindral::Dungeon::UI {
 
 // Swaps the colours of an icon and its background in the states its table marks: two marked
 // states in a row swap them there and back; an unmarked state swaps them back once.
-class UIStateButtonGraphicColorInvert : public UIStateButtonEffect {
+class UIStateButtonGraphicColorInvert : public UIStateButtonStateEffect {
 public:
     struct UIStateButtonInvertMapper : UIStateButtonMapper<bool> {};
 
@@ -19,12 +19,10 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void Subscribe(UIStateButton& button) override;
-    void Unsubscribe(UIStateButton& button) override;
+    void OnChangeState(UIStateButton::STATE state) override;
     std::string_view Who() const override { return "UIStateButtonGraphicColorInvert"; }
 
 private:
-    void OnChangeState(UIStateButton::STATE state);
     void Swap();
 };
 

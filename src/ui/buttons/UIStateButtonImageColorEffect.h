@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/buttons/UIStateButtonEffect.h"
-#include "ui/buttons/UIStateButtonMapper.h"
 #include "platform/util/Color.h"
+#include "ui/buttons/UIStateButtonTweenEffect.h"
 
 namespace Brasswick::Engine {
 class Image;
@@ -10,25 +9,14 @@ class Image;
 
 namespace Cindral::Dungeon::UI {
 
-// Tweens its images' colour to the state's colour.
-class UIStateButtonImageColorEffect : public UIStateButtonEffect {
+// Tweens its images' colour to the state's colour, over 0.1 s unless authored.
+class UIStateButtonImageColorEffect : public UIStateButtonTweenEffect<Brasswick::Engine::Image, Brasswick::Engine::Color> {
 public:
-    struct Mapper : UIStateButtonMapper<Brasswick::Engine::Color> {};
-
-    Targets<Brasswick::Engine::Image> target;
-    // Seconds.
-    float tweenSpeed = 0.1f;
-    Mapper stateMap;
-
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    UIStateButtonImageColorEffect() { tweenSpeed = 0.1f; }
 
 protected:
-    void Subscribe(UIStateButton& button) override;
-    void Unsubscribe(UIStateButton& button) override;
+    void OnChangeState(UIStateButton::STATE state) override;
     std::string_view Who() const override { return "UIStateButtonImageColorEffect"; }
-
-private:
-    void OnChangeState(UIStateButton::STATE state);
 };
 
 } // namespace Cindral::Dungeon::UI

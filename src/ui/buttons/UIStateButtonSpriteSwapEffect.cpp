@@ -51,16 +51,6 @@ void UIStateButtonSpriteSwapEffect::OnChangeState(UIStateButton::STATE state)
     }
 }
 
-void UIStateButtonSpriteSwapEffect::Subscribe(UIStateButton& button)
-{
-    button.OnChangeState.Add({this, &UIStateButtonSpriteSwapEffect::OnChangeState});
-}
-
-void UIStateButtonSpriteSwapEffect::Unsubscribe(UIStateButton& button)
-{
-    button.OnChangeState.Remove({this, &UIStateButtonSpriteSwapEffect::OnChangeState});
-}
-
 void UIStateButtonSpriteSwapEffect::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     UIStateButtonEffect::LoadFields(fields);
@@ -68,9 +58,7 @@ void UIStateButtonSpriteSwapEffect::LoadFields(const Brasswick::Engine::FieldRea
     useConfig = fields.GetBool("useConfig", useConfig);
     if (fields.Has("config")) config = fields.GetAsset<UIStateButtonSpriteSwapEffectConfig>("config");
     Mapper table = stateMap.value_or(Mapper{});
-    if (LoadStateButtonMapper(fields, "stateMap", table, [](const auto& reader, std::string_view key, const std::string& fallback) {
-            return reader.GetString(key, fallback);
-        })) {
+    if (LoadStateButtonMapper(fields, "stateMap", table)) {
         stateMap = table;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/buttons/UIStateButtonEffect.h"
+#include "ui/buttons/UIStateButtonStateEffect.h"
 #include "ui/buttons/UIStateButtonMapper.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ class UIStateButtonSpriteSwapEffectConfig;
 // Shows the state's sprite (a UI atlas name; empty: none) on one image, from its own table or
 // a shared configuration. Screens may overwrite the table at run time; RevertMapper restores
 // the table it had when it was created.
-class UIStateButtonSpriteSwapEffect : public UIStateButtonEffect {
+class UIStateButtonSpriteSwapEffect : public UIStateButtonStateEffect {
 public:
     struct Mapper : UIStateButtonMapper<std::string> {};
 
@@ -38,14 +38,12 @@ public:
 
 protected:
     void Awake() override;
-    void Subscribe(UIStateButton& button) override;
-    void Unsubscribe(UIStateButton& button) override;
+    void OnChangeState(UIStateButton::STATE state) override;
     std::string_view Who() const override { return "UIStateButtonSpriteSwapEffect"; }
 
 private:
     // Applies the configuration and keeps the table's copy.
     void Create();
-    void OnChangeState(UIStateButton::STATE state);
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/util/Color.h"
-#include "ui/buttons/UIStateButtonEffect.h"
+#include "ui/buttons/UIStateButtonStateEffect.h"
 #include "ui/buttons/UIStateButtonMapper.h"
 
 namespace Brasswick::Engine {
@@ -11,7 +11,7 @@ class Label;
 namespace Cindral::Dungeon::UI {
 
 // Tweens one label's colour to the state's colour.
-class UIStateButtonTextColorEffect : public UIStateButtonEffect {
+class UIStateButtonTextColorEffect : public UIStateButtonStateEffect {
 public:
     struct Mapper : UIStateButtonMapper<Brasswick::Engine::Color> {};
 
@@ -23,12 +23,8 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void Subscribe(UIStateButton& button) override;
-    void Unsubscribe(UIStateButton& button) override;
+    void OnChangeState(UIStateButton::STATE state) override;
     std::string_view Who() const override { return "UIStateButtonTextColorEffect"; }
-
-private:
-    void OnChangeState(UIStateButton::STATE state);
 };
 
 } // namespace Cindral::Dungeon::UI
