@@ -7,7 +7,6 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 
 namespace Cindral::Dungeon::UI {
 
