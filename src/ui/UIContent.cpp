@@ -34,6 +34,24 @@
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/input/ControllerDetection.h"
 #include "ui/input/ControllerHelper.h"
+#include "ui/buttons/UIStateButton.h"
+#include "ui/buttons/UIStateButtonGameObjectActivationEffect.h"
+#include "ui/buttons/UIStateButtonGraphicAlphaEffect.h"
+#include "ui/buttons/UIStateButtonGraphicColorEffect.h"
+#include "ui/buttons/UIStateButtonGraphicColorInvert.h"
+#include "ui/buttons/UIStateButtonGraphicPortrait.h"
+#include "ui/buttons/UIStateButtonImageColorEffect.h"
+#include "ui/buttons/UIStateButtonSound.h"
+#include "ui/buttons/UIStateButtonSpriteSwapEffect.h"
+#include "ui/buttons/UIStateButtonSpriteSwapEffectConfig.h"
+#include "ui/buttons/UIStateButtonTextColorEffect.h"
+#include "ui/buttons/UIFullButton.h"
+#include "ui/buttons/UIFullButtonAutoConfig.h"
+#include "ui/buttons/UIFullButtonConfig.h"
+#include "ui/buttons/UIIconButton.h"
+#include "ui/buttons/UIStateButtonPressedGamepad.h"
+#include "ui/buttons/UITab.h"
+#include "ui/buttons/UITextButton.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -53,6 +71,9 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // Story and mission libraries: dialogs and picture banks
     ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
+    // State buttons: shared sprite sets of buttons
+    ok = registry.RegisterType<UIStateButtonSpriteSwapEffectConfig>("UIStateButtonSpriteSwapEffectConfig") && ok;
+    ok = registry.RegisterType<UIFullButtonConfig>("UIFullButtonConfig") && ok;
     return ok;
 }
 
@@ -83,6 +104,23 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Cindral::UI::HUDElement>("HUDElement") && ok;
     ok = components.Register<Cindral::UI::UIHud>("UIHud") && ok;
     ok = components.Register<Cindral::UI::UIHudContainer>("UIHudContainer") && ok;
+    // State buttons: the four-state button and the effects that show its state
+    ok = components.Register<UIStateButton>("UIStateButton") && ok;
+    ok = components.Register<UIStateButtonGameObjectActivationEffect>("UIStateButtonGameObjectActivationEffect") && ok;
+    ok = components.Register<UIStateButtonGraphicAlphaEffect>("UIStateButtonGraphicAlphaEffect") && ok;
+    ok = components.Register<UIStateButtonGraphicColorEffect>("UIStateButtonGraphicColorEffect") && ok;
+    ok = components.Register<UIStateButtonGraphicColorInvert>("UIStateButtonGraphicColorInvert") && ok;
+    ok = components.Register<UIStateButtonGraphicPortrait>("UIStateButtonGraphicPortrait") && ok;
+    ok = components.Register<UIStateButtonImageColorEffect>("UIStateButtonImageColorEffect") && ok;
+    ok = components.Register<UIStateButtonTextColorEffect>("UIStateButtonTextColorEffect") && ok;
+    ok = components.Register<UIStateButtonSpriteSwapEffect>("UIStateButtonSpriteSwapEffect") && ok;
+    ok = components.Register<UIStateButtonSound>("UIStateButtonSound") && ok;
+    ok = components.Register<UIStateButtonPressedGamepad>("UIStateButtonPressedGamepad") && ok;
+    ok = components.Register<UIIconButton>("UIIconButton") && ok;
+    ok = components.Register<UITextButton>("UITextButton") && ok;
+    ok = components.Register<UIFullButton>("UIFullButton") && ok;
+    ok = components.Register<UIFullButtonAutoConfig>("UIFullButtonAutoConfig") && ok;
+    ok = components.Register<UITab>("UITab") && ok;
     return ok;
 }
 
