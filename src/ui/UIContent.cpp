@@ -34,6 +34,15 @@
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/input/ControllerDetection.h"
 #include "ui/input/ControllerHelper.h"
+// Panels, fades and small UI helpers.
+#include "ui/UIFadeEffect.h"
+#include "ui/UIImageColorColor.h"
+#include "ui/UINumberedIcon.h"
+#include "ui/UIPanel.h"
+#include "ui/UIPanelActiveEffect.h"
+#include "ui/UIPanelPopEffect.h"
+#include "ui/UIPanelScaleEffect.h"
+#include "ui/UIParallax.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -83,6 +92,15 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Cindral::UI::HUDElement>("HUDElement") && ok;
     ok = components.Register<Cindral::UI::UIHud>("UIHud") && ok;
     ok = components.Register<Cindral::UI::UIHudContainer>("UIHudContainer") && ok;
+    // Panels and their effects, fades and small UI helpers.
+    ok = components.Register<UIPanel>("UIPanel") && ok;
+    ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;
+    ok = components.Register<UIPanelPopEffect>("UIPanelPopEffect") && ok;
+    ok = components.Register<UIPanelScaleEffect>("UIPanelScaleEffect") && ok;
+    ok = components.Register<UIFadeEffect>("UIFadeEffect") && ok;
+    ok = components.Register<UINumberedIcon>("UINumberedIcon") && ok;
+    ok = components.Register<UIImageColorColor>("UIImageColorColor") && ok;
+    ok = components.Register<UIParallax>("UIParallax") && ok;
     return ok;
 }
 
