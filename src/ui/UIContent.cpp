@@ -34,7 +34,7 @@
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/input/ControllerDetection.h"
 #include "ui/input/ControllerHelper.h"
-// Panels, fades and small UI helpers.
+// Panels, fades, small UI helpers and the legend's companions.
 #include "ui/UIFadeEffect.h"
 #include "ui/UIImageColorColor.h"
 #include "ui/UINumberedIcon.h"
@@ -43,6 +43,7 @@
 #include "ui/UIPanelPopEffect.h"
 #include "ui/UIPanelScaleEffect.h"
 #include "ui/UIParallax.h"
+#include "ui/input/ConstraintGamepadAndContext.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -92,7 +93,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Cindral::UI::HUDElement>("HUDElement") && ok;
     ok = components.Register<Cindral::UI::UIHud>("UIHud") && ok;
     ok = components.Register<Cindral::UI::UIHudContainer>("UIHudContainer") && ok;
-    // Panels and their effects, fades and small UI helpers.
+    // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;
     ok = components.Register<UIPanelPopEffect>("UIPanelPopEffect") && ok;
@@ -101,6 +102,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UINumberedIcon>("UINumberedIcon") && ok;
     ok = components.Register<UIImageColorColor>("UIImageColorColor") && ok;
     ok = components.Register<UIParallax>("UIParallax") && ok;
+    ok = components.Register<ConstraintGamepadAndContext>("ConstraintGamepadAndContext") && ok;
     return ok;
 }
 
