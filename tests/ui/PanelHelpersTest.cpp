@@ -49,7 +49,7 @@ TEST_F(PanelHelpersTest, DOCountShowsWholeNumbersOnTheWayAndTheEndValue)
     EXPECT_GT(between, 20);
 }
 
-TEST_F(PanelHelpersTest, ANumberedIconIsWhiteWhenActiveAndRedOtherwise)
+TEST_F(PanelHelpersTest, ANumberedIconIsWhiteWhenActiveRedOtherwiseAndWarnsOnceWithoutItsLabel)
 {
     auto* icon = Get<UINumberedIcon>("Canvas/CanticleIcon");
     auto* count = Get<Label>("Canvas/CanticleIcon/Count");
@@ -65,6 +65,11 @@ TEST_F(PanelHelpersTest, ANumberedIconIsWhiteWhenActiveAndRedOtherwise)
         EXPECT_EQ(count->Text(), row.text);
         EXPECT_EQ(count->GetColor(), row.color);
     }
+    auto* bare = Get<UINumberedIcon>("Canvas/BareIcon");
+    ASSERT_NE(bare, nullptr);
+    bare->Setup(4, true);
+    bare->Setup(5, false);
+    EXPECT_EQ(Warnings({"BareIcon", "no number label"}), 1);
 }
 
 TEST_F(PanelHelpersTest, ReduceHSVValueLowersTheValueKeepingHueAndSaturation)
