@@ -52,6 +52,16 @@
 #include "ui/buttons/UIStateButtonPressedGamepad.h"
 #include "ui/buttons/UITab.h"
 #include "ui/buttons/UITextButton.h"
+// Panels, fades, small UI helpers and the legend's companions.
+#include "ui/UIFadeEffect.h"
+#include "ui/UIImageColorColor.h"
+#include "ui/UINumberedIcon.h"
+#include "ui/UIPanel.h"
+#include "ui/UIPanelActiveEffect.h"
+#include "ui/UIPanelPopEffect.h"
+#include "ui/UIPanelScaleEffect.h"
+#include "ui/UIParallax.h"
+#include "ui/input/ConstraintGamepadAndContext.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -121,6 +131,16 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIFullButton>("UIFullButton") && ok;
     ok = components.Register<UIFullButtonAutoConfig>("UIFullButtonAutoConfig") && ok;
     ok = components.Register<UITab>("UITab") && ok;
+    // Panels and their effects, fades and small UI helpers; the controller legend's companions.
+    ok = components.Register<UIPanel>("UIPanel") && ok;
+    ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;
+    ok = components.Register<UIPanelPopEffect>("UIPanelPopEffect") && ok;
+    ok = components.Register<UIPanelScaleEffect>("UIPanelScaleEffect") && ok;
+    ok = components.Register<UIFadeEffect>("UIFadeEffect") && ok;
+    ok = components.Register<UINumberedIcon>("UINumberedIcon") && ok;
+    ok = components.Register<UIImageColorColor>("UIImageColorColor") && ok;
+    ok = components.Register<UIParallax>("UIParallax") && ok;
+    ok = components.Register<ConstraintGamepadAndContext>("ConstraintGamepadAndContext") && ok;
     return ok;
 }
 

@@ -13,7 +13,10 @@
 #include "framework/input/InputContextAll.h"
 #include "framework/input/InputContextNone.h"
 #include "framework/input/InputManager.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "timelines/StepControllerHelperSetAction.h"
 #include "timelines/StepGamepadSelectObject.h"
@@ -210,7 +213,13 @@ TEST(ContextInputStepsTest, TheLegendStepFillsSlotsOneToEightAndIgnoresAnyOtherI
 {
     using ACTION = ControllerHelper::GLOBAL_ACTION;
     StepFixture fixture;
-    auto* legend = fixture.scene->CreateGameObject("Legend")->AddComponent<ControllerHelper>();
+    // The shipped legend: a slot keeps an action only where its skin has a line for it.
+    fixture.app->Components().Register<ControllerHelper>("ControllerHelper");
+    Brasswick::Engine::GameObject* made =
+        fixture.app->Scenes().Instantiate("UI/ControllerHelper", fixture.scene->CreateGameObject("Hud"));
+    ASSERT_NE(made, nullptr);
+    auto* legend = made->GetComponent<ControllerHelper>();
+    ASSERT_NE(legend, nullptr);
     for (int index = 0; index <= 9; ++index) {
         SCOPED_TRACE(index);
         auto step = std::make_shared<Steps::StepControllerHelperSetAction>(legend, index, "Action " + std::to_string(index),
@@ -220,7 +229,7 @@ TEST(ContextInputStepsTest, TheLegendStepFillsSlotsOneToEightAndIgnoresAnyOtherI
     }
     for (int slot = 1; slot <= 8; ++slot) {
         EXPECT_EQ(legend->GetAction(slot).text, "Action " + std::to_string(slot));
-        EXPECT_EQ(legend->GetAction(slot).action, static_cast<ACTION>(slot + 4));
+        EXPECT_EQ(legend->GetAction(slot).globalAction, static_cast<ACTION>(slot + 4));
     }
     EXPECT_EQ(fixture.Warnings(), 0) << fixture.WarningText();
 

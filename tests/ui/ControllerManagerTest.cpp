@@ -1,4 +1,5 @@
 #include "platform/scene/SceneTestSupport.h"
+#include "ui/ControllerHelperFixture.h"
 
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
@@ -79,6 +80,75 @@ TEST_F(ControllerManagerTest, EverySetRaisesTheChangeToItsSubscribersUntilTheyLe
     EXPECT_THAT(second.seen, ElementsAre(Type::GAMEPAD, Type::GAMEPAD));
     ControllerManager::ClearControllerTypeChangeEvent();
     EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), 0u);
+}
+
+class ControllerManagerLegendTest : public Testing::ControllerHelperTest {
+protected:
+    bool LegendShown() const { return legend && legend->GetGameObject()->ActiveSelf(); }
+    bool SkinShown(ControllerHelperSkin* skin) const { return skin && skin->container && skin->container->ActiveSelf(); }
+
+    ControllerHelper* legend = MakeLegend();
+};
+
+// What is tested: the manager opens, hides and closes the legend, and each device change shows
+// it exactly under the gamepad while it is wanted.
+// Actions: register the legend; open it with skin 2 under the mouse; switch to the gamepad and
+// back; hide it and switch again; close it and switch again.
+// Expected end state: see each step.
+TEST_F(ControllerManagerLegendTest, TheLegendShowsOnlyUnderTheGamepadWhileItIsWanted)
+{
+    ASSERT_TRUE(legend && legend->skin2());
+    ControllerManager::SetControllerHelper(legend);
+    legend->SetAction1("Select", Glyph::G_SUBMIT).SetTitle("Orders");
+    legend->Hide();
+
+    ControllerManager::OpenControllerHelper(SKIN::SKIN_2);
+    EXPECT_TRUE(ControllerManager::ControllerHelperIsOpened());
+    EXPECT_FALSE(LegendShown()) << "the mouse is the device";
+    EXPECT_FALSE(SkinShown(&legend->skin1()));
+    EXPECT_TRUE(SkinShown(legend->skin2()));
+
+    const struct {
+        const char* step;
+        void (*run)();
+        bool shown;
+        bool wanted;
+    } steps[] = {
+        {"to the gamepad", [] { ControllerManager::SetControllerType(Type::GAMEPAD); }, true, true},
+        {"back to the mouse", [] { ControllerManager::SetControllerType(Type::MOUSE); }, false, true},
+        {"to the gamepad again", [] { ControllerManager::SetControllerType(Type::GAMEPAD); }, true, true},
+        {"hidden", [] { ControllerManager::HideControllerHelper(); }, false, true},
+        {"to touch", [] { ControllerManager::SetControllerType(Type::TOUCH); }, false, true},
+        {"the gamepad shows it again", [] { ControllerManager::SetControllerType(Type::GAMEPAD); }, true, true},
+        {"closed", [] { ControllerManager::CloseControllerHelper(); }, false, false},
+        {"the gamepad no longer shows it", [] { ControllerManager::SetControllerType(Type::MOUSE); }, false, false},
+        {"the gamepad no longer shows it", [] { ControllerManager::SetControllerType(Type::GAMEPAD); }, false, false},
+        {"opened under the gamepad", [] { ControllerManager::OpenControllerHelper(SKIN::SKIN_1); }, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.run();
+        EXPECT_EQ(LegendShown(), step.shown);
+        EXPECT_EQ(ControllerManager::ControllerHelperIsOpened(), step.wanted);
+    }
+    EXPECT_TRUE(SkinShown(&legend->skin1()));
+    EXPECT_FALSE(SkinShown(legend->skin2()));
+    EXPECT_EQ(Shown(legend->skin1().txtTitle.Get()), std::nullopt) << "closing hid the title";
+    EXPECT_THAT(Shown(legend->skin1().Line(1)), ::testing::Optional(std::string("Select")))
+        << "the device changes drew the kept action again";
+}
+
+TEST_F(ControllerManagerLegendTest, WithoutALegendTheThreeOperationsDoNothing)
+{
+    ASSERT_NE(legend, nullptr);
+    ControllerManager::SetControllerHelper(nullptr);
+    ControllerManager::SetControllerType(Type::GAMEPAD);
+    ControllerManager::OpenControllerHelper(SKIN::SKIN_2);
+    EXPECT_FALSE(ControllerManager::ControllerHelperIsOpened());
+    ControllerManager::HideControllerHelper();
+    ControllerManager::CloseControllerHelper();
+    EXPECT_TRUE(LegendShown()) << "an unregistered legend is left alone";
+    EXPECT_TRUE(SkinShown(legend->skin2()));
 }
 
 } // namespace

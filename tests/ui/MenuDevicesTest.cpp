@@ -196,13 +196,15 @@ TEST_F(MenuDevicesTest, GamepadFocusIsGivenOnlyUnderTheGamepadType)
     manager->Close();
     EXPECT_EQ(Selected(), nullptr);
 
-    // The legend: set up when set, cleared with none.
+    // The legend: set up when set (its one skin joins the device change; only opening shows
+    // it), cleared with none.
     auto* legend = scene->CreateGameObject("Legend")->AddComponent<ControllerHelper>();
     legend->GetGameObject()->SetActive(false);
+    const std::size_t handlers = ControllerManager::ControllerTypeChangeHandlerCount();
     ControllerManager::SetControllerHelper(legend);
     EXPECT_EQ(ControllerManager::GetControllerHelper(), legend);
-    EXPECT_EQ(legend->SetupCount(), 1);
-    EXPECT_TRUE(legend->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), handlers + 1);
+    EXPECT_FALSE(legend->GetGameObject()->ActiveSelf());
     ControllerManager::SetControllerHelper(nullptr);
     EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
 }

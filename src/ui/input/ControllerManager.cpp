@@ -67,7 +67,7 @@ void ControllerManager::SetControllerType(CONTROLLER_TYPE value)
         events->Settings().submitActionId = GetActionId(ACTION::SUBMIT);
         events->Settings().cancelActionId = GetActionId(ACTION::CANCEL);
     }
-    OnControllerTypeChange.Invoke(value);
+    RaiseChange(value);
 }
 
 const Brasswick::Engine::InputMapping* ControllerManager::Player()
@@ -86,7 +86,7 @@ void ControllerManager::SetDetectedType(InputDeviceKind device)
     else if (device == InputDeviceKind::Touch) detected = CONTROLLER_TYPE::TOUCH;
     const CONTROLLER_TYPE before = GetControllerType();
     type = detected;
-    if (GetControllerType() != before) OnControllerTypeChange.Invoke(GetControllerType());
+    if (GetControllerType() != before) RaiseChange(GetControllerType());
 }
 
 void ControllerManager::SetSelectedObject(GameObject* object, int frameDelay)
@@ -111,11 +111,43 @@ void ControllerManager::SetControllerHelper(ControllerHelper* helper)
 
 ControllerHelper* ControllerManager::GetControllerHelper() { return Helper().Get(); }
 
+void ControllerManager::OpenControllerHelper(ControllerHelperSkinId skin)
+{
+    ControllerHelper* helper = Helper().Get();
+    if (!helper) return;
+    helper->SetSkin(skin);
+    if (GetControllerType() == CONTROLLER_TYPE::GAMEPAD) helper->Open();
+    controllerHelperIsOpened = true;
+}
+
+void ControllerManager::CloseControllerHelper()
+{
+    ControllerHelper* helper = Helper().Get();
+    if (!helper) return;
+    helper->Close();
+    controllerHelperIsOpened = false;
+}
+
+void ControllerManager::HideControllerHelper()
+{
+    if (ControllerHelper* helper = Helper().Get()) helper->Hide();
+}
+
+void ControllerManager::RaiseChange(CONTROLLER_TYPE value)
+{
+    if (ControllerHelper* helper = Helper().Get()) {
+        if (value == CONTROLLER_TYPE::GAMEPAD && controllerHelperIsOpened) helper->Open();
+        else helper->Hide();
+    }
+    OnControllerTypeChange.Invoke(value);
+}
+
 void ControllerManager::ResetForTests()
 {
     overridedType.reset();
     type = CONTROLLER_TYPE::MOUSE;
     Helper().Reset();
+    controllerHelperIsOpened = false;
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Delegates/Event.h"
+#include "ui/input/ControllerHelperTypes.h"
 
 #include <cstddef>
 #include <optional>
@@ -84,12 +85,21 @@ public:
     // The on-screen controller legend: set and set up, or cleared with null.
     static void SetControllerHelper(ControllerHelper* helper);
     static ControllerHelper* GetControllerHelper();
+    // The legend wanted with a skin: shown only under GAMEPAD. Nothing without a legend.
+    static void OpenControllerHelper(ControllerHelperSkinId skin);
+    // The legend hidden with its title and lines, and no longer wanted. Nothing without one.
+    static void CloseControllerHelper();
+    // Only the legend's object hidden: still wanted, so the next change to GAMEPAD shows it.
+    static void HideControllerHelper();
+    // Whether a screen wants the legend; on every device change it is shown exactly when the
+    // new type is GAMEPAD and this is set.
+    static bool ControllerHelperIsOpened() { return controllerHelperIsOpened; }
 
     // OnControllerTypeChange.
     static void AddControllerTypeChangeEvent(ChangeHandler handler) { OnControllerTypeChange.Add(std::move(handler)); }
     static void RemoveControllerTypeChangeEvent(const ChangeHandler& handler) { OnControllerTypeChange.Remove(handler); }
     static std::size_t ControllerTypeChangeHandlerCount() { return OnControllerTypeChange.Count(); }
-    // Tests: no override, the detected type back to MOUSE, no legend.
+    // Tests: no override, the detected type back to MOUSE, no legend, none wanted.
     static void ResetForTests();
 
     // Removes every handler of the device change.
@@ -100,6 +110,10 @@ private:
     static inline std::optional<CONTROLLER_TYPE> overridedType;
     static inline Brasswick::Delegates::Event<CONTROLLER_TYPE> OnControllerTypeChange;
     static inline std::optional<GAMEPAD_TYPE> gamepadTypeOverride;
+    static inline bool controllerHelperIsOpened = false;
+
+    // The legend follows the new type, then the subscribers hear of it.
+    static void RaiseChange(CONTROLLER_TYPE value);
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -1,0 +1,19 @@
+#include "ui/UIExtensions.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace Cindral::Dungeon::UI {
+
+using namespace Brasswick::Engine;
+
+void UIExtensions::DetachToCanvas(Transform& transform)
+{
+    GameObject* object = transform.GetGameObject();
+    Canvas* canvas = object ? object->GetComponentInParent<Canvas>(true) : nullptr;
+    // A canvas on the object itself: it already is its own root.
+    if (!canvas || canvas->GetGameObject() == object) return;
+    object->SetParent(canvas->GetGameObject(), true);
+}
+
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,21 @@
+#include "ui/UITweenExtension.h"
+
+#include "platform/tweens/Tween.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/Label.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::UI {
+
+using namespace Brasswick::Engine;
+
+std::shared_ptr<Tween> UITweenExtension::DOCount(Label& label, int start, int end, float duration, Ease ease)
+{
+    Label* shown = &label;
+    auto tween = Tweens::Counter(start, end, duration, [shown](int value) { shown->SetText(std::to_string(value)); });
+    tween->SetTarget(shown).SetEase(ease);
+    return tween;
+}
+
+} // namespace Cindral::Dungeon::UI
