@@ -14,14 +14,6 @@ namespace {
 
 class ActingUnitTest : public AiFixture {
 protected:
-    // Runs the tree on the object to its end; its result.
-    TaskStatus RunToEnd(BehaviourTree* tree)
-    {
-        tree->EnableBehaviour();
-        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
-        return tree->Status();
-    }
-
     GameObject* Side() const { return DungeonManager::players.back()->GetGameObject(); }
     // An object that is no unit, and one destroyed at once.
     GameObject* Crate() { return scene->CreateGameObject("Crate"); }

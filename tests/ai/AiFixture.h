@@ -102,6 +102,14 @@ protected:
         }
     }
 
+    // Runs the tree to its end (at most ten frames); its result.
+    TaskStatus RunToEnd(BehaviourTree* tree)
+    {
+        tree->EnableBehaviour();
+        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
+        return tree->Status();
+    }
+
     // The object's tree component (one is added when it has none) given a fresh instance of the
     // test tree, read through the lookup the units' profiles use; not running until enabled.
     BehaviourTree* GiveTree(Brasswick::Engine::GameObject* object, const std::string& name)

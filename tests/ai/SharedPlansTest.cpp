@@ -22,12 +22,6 @@ namespace {
 
 class SharedPlansTest : public AiFixture {
 protected:
-    TaskStatus RunToEnd(BehaviourTree* tree)
-    {
-        tree->EnableBehaviour();
-        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
-        return tree->Status();
-    }
     static NodeRef<INodeDestroyable> Target(Cindral::Dungeon::Entities::INode* unit)
     {
         return NodeRef<INodeDestroyable>(dynamic_cast<INodeDestroyable*>(unit));
