@@ -2,6 +2,7 @@
 
 #include "LaunchOptions.h"
 
+#include "ai/AiTypes.h"
 #include "boot/GameTypes.h"
 #include "entities/EntityContent.h"
 #include "entities/NodeControllableData.h"
@@ -79,6 +80,10 @@ int GameLauncher::Run(const LaunchOptions& options)
     // they outlive the trees read through them.
     BehaviourNodeRegistry behaviourNodes;
     SharedVariableKinds behaviourKinds;
+    // AI nodes: the game's own node types and variable kinds.
+    if (!Cindral::Dungeon::AI::AiTypes::Register(behaviourNodes, behaviourKinds)) {
+        Log::Error("The AI's behaviour-tree node types could not all be registered");
+    }
     // The game's definitions, current for the asset fields of its scenes while the game runs.
     TypeRegistry types;
     ContentRegistry content(types);

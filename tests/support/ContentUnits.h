@@ -92,6 +92,10 @@ public:
     }
     // Keeps an entity a test spawned by itself alive until Clear.
     void Keep(std::shared_ptr<IEntity> entity) { units.push_back(std::move(entity)); }
+    // The registries the units' trees are read with, for tests that add node types and kinds
+    // before LoadBehaviourTrees.
+    Brasswick::Engine::BehaviourNodeRegistry& Nodes() { return nodes; }
+    Brasswick::Engine::SharedVariableKinds& Kinds() { return kinds; }
 
 private:
     Brasswick::Engine::BehaviourNodeRegistry nodes;

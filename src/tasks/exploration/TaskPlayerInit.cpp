@@ -2,9 +2,13 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/Node.h"
+#include "entities/NodeControllableData.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/ExternalBehaviour.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -29,6 +33,29 @@ TaskPlayerInit& TaskPlayerInit::InjectData(std::shared_ptr<Saves::SavedNode> val
     return *this;
 }
 
+void TaskPlayerInit::AddBehaviourTree(Brasswick::Engine::GameObject& object)
+{
+    // The side's tree runs only when its turn logic enables it, and each run starts afresh.
+    auto* tree = object.AddComponent<Brasswick::Engine::BehaviourTree>();
+    Brasswick::Engine::BehaviourTreeSettings& settings = tree->Settings();
+    settings.startWhenEnabled = false;
+    settings.pauseWhenDisabled = false;
+    settings.restartWhenComplete = false;
+    settings.resetValuesOnRestart = true;
+    settings.logTaskChanges = false;
+    const auto asset = Entities::NodeControllableData::FindBehaviourTree(player->externalBehaviour);
+    if (asset) {
+        tree->SetExternalBehaviour(asset->Instantiate());
+    } else {
+        // An empty tree: it ends at once with Failure when enabled. The reader named the file.
+        Brasswick::Engine::Log::Error("[TaskPlayerInit] side '" + player->name + "': no behaviour tree '"
+                                      + player->externalBehaviour + "'; its tree is empty");
+        tree->SetExternalBehaviour(std::make_shared<Brasswick::Engine::ExternalBehaviour>());
+    }
+    tree->Initialize();
+    player->behaviorTree = tree;
+}
+
 Brasswick::Engine::Routine TaskPlayerInit::Execute()
 {
     using Brasswick::Engine::Log;
@@ -49,8 +76,9 @@ Brasswick::Engine::Routine TaskPlayerInit::Execute()
     side->GetNodePlayerData()->player = player;
     auto& players = DungeonManager::players;
     if (std::find(players.begin(), players.end(), side) == players.end()) players.push_back(side);
-    // Stands for the side's behaviour tree, built here.
+    // Stands for the rest of the side's creation (its battle HUD), which comes with that work.
     Blackbox::StandInCalls::Note("TaskPlayerInit " + player->name);
+    if (!player->externalBehaviour.empty()) AddBehaviourTree(*object);
 
     const Brasswick::Engine::ObjectRef<Entities::NodePlayer> handle(side);
     co_yield Task::Execute(std::make_shared<TaskObjectInitialize>(object));

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+namespace Brasswick::Engine {
+class GameObject;
+}
 namespace Cindral::Dungeon::Entities {
 class Player;
 }
@@ -16,8 +19,9 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Creates one side of the mission: an object named after the side, in the active scene, whose
 // side node names the side; registers it among the mission's sides, initialises the object and,
-// when a saved node is given, injects it last. Here: the side's behaviour tree is only noted;
-// it comes with the AI work.
+// when a saved node is given, injects it last. A side whose definition names a behaviour tree
+// gets a tree component running a fresh instance of it, kept in the side's behaviorTree; it
+// stays idle until the side's turn logic enables it.
 class TaskPlayerInit : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskPlayerInit(std::shared_ptr<Entities::Player> player);
@@ -30,6 +34,8 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    void AddBehaviourTree(Brasswick::Engine::GameObject& object);
+
     std::shared_ptr<Entities::Player> player;
     std::shared_ptr<Saves::SavedNode> savedNode;
 };

@@ -1,0 +1,324 @@
+// The AI's node bases at battle scale, on a 20 x 20 open floor with 40 warriors of the shipped
+// content (20 a side) and the task manager.
+// - BM_AiTreeTick40Units: one frame with 40 AI units each running a fresh instance of one tree
+//   of 30 nodes of the game's bases: conditions reading a plan list, a node writing a plan and
+//   one action whose task waits on the timeline. Goal: the frame under 1 % of a 33 ms frame
+//   (the platform's BM_FrameWith40Trees of BehaviourTreeBench is the reference beside it).
+// - BM_PlanSearch: one unit's run of a search node on the unit bases: its skill's destroyable
+//   search (the sample shot, range 6), one new plan per result in a plan list. BM_BareSearch:
+//   the search call alone.
+//   Goals: under 5 % of a 33 ms frame, and at most 1.2 x the bare search.
+// Counter frame_pct: the share of a 33 ms frame one iteration takes.
+
+#include "BenchBattle.h"
+#include "BenchUnits.h"
+
+#include "ai/ActionINodeSkillable.h"
+#include "ai/AiTypes.h"
+#include "ai/ConditionalINodeSkillable.h"
+#include "ai/SharedListTargetAction.h"
+#include "ai/SharedTargetAction.h"
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/StepWaitFrame.h"
+#include "blackbox/Task.h"
+#include "blackbox/TimelineConfig.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "data/SkillInstance.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillContainer.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "grid/GridRoom.h"
+#include "grid/TargetAction.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourFieldReader.h"
+#include "platform/behaviour/BehaviourNode.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/ExternalBehaviour.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Cindral::Dungeon;
+using Brasswick::Engine::BehaviourFieldReader;
+using Brasswick::Engine::Routine;
+using Brasswick::Engine::TaskStatus;
+
+constexpr double kFrameSeconds = 1.0 / 30.0;
+
+// The unit's first skill with a destroyable targeting rule.
+std::shared_ptr<Data::SkillBehaviourTargetInfo> SkillRule(Entities::INodeSkillable& unit)
+{
+    for (const auto& skill : unit.GetSkills().GetEnabledSkills()) {
+        const auto target = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
+        if (auto rule = target ? target->GetDefaultInfo() : nullptr) return rule;
+    }
+    return nullptr;
+}
+
+// Success while the plan list holds at least `limit` plans.
+class BenchHasPlans : public AI::ConditionalINodeSkillable {
+public:
+    void LoadFields(const BehaviourFieldReader& fields) override
+    {
+        ConditionalINodeSkillable::LoadFields(fields);
+        fields.Bind("plans", plans);
+        limit = fields.Fields().GetInt("limit", 0);
+    }
+
+protected:
+    TaskStatus OnUpdate() override
+    {
+        return nodeSkillable && static_cast<int>(plans->Value().size()) >= limit ? TaskStatus::Success
+                                                                                  : TaskStatus::Failure;
+    }
+
+private:
+    std::shared_ptr<AI::SharedListTargetAction> plans;
+    int limit = 0;
+};
+
+// Stores a new plan on the first plan's target result.
+class BenchChoosePlan : public AI::ConditionalINodeSkillable {
+public:
+    void LoadFields(const BehaviourFieldReader& fields) override
+    {
+        ConditionalINodeSkillable::LoadFields(fields);
+        fields.Bind("plans", plans);
+        fields.Bind("plan", plan);
+    }
+
+protected:
+    TaskStatus OnUpdate() override
+    {
+        if (plans->Value().empty()) return TaskStatus::Failure;
+        plan->SetValue(std::make_shared<Grids::TargetAction>(nullptr, plans->Value().front()->TargetDestroyableInfo()));
+        return TaskStatus::Success;
+    }
+
+private:
+    std::shared_ptr<AI::SharedListTargetAction> plans;
+    std::shared_ptr<AI::SharedTargetAction> plan;
+};
+
+class BenchStepTask : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+public:
+    using Task::Execute;
+    Routine Execute() override
+    {
+        AppendStep(std::make_shared<Blackbox::Steps::StepWaitFrame>());
+        co_return;
+    }
+};
+
+inline Routine Dispatch(std::shared_ptr<Blackbox::Tasks::ITask> task)
+{
+    co_yield Blackbox::BlackboxManager::Execute(std::move(task));
+}
+
+// Plays a one-frame step, then waits for the timeline like every action.
+class BenchPlayPlan : public AI::ActionINodeSkillable {
+protected:
+    Routine Task() override { return Dispatch(std::make_shared<BenchStepTask>()); }
+};
+
+// The search node: the unit's skill search, one new plan per result.
+class BenchSearchPlans : public AI::ConditionalINodeSkillable {
+public:
+    void LoadFields(const BehaviourFieldReader& fields) override
+    {
+        ConditionalINodeSkillable::LoadFields(fields);
+        fields.Bind("plans", plans);
+    }
+
+protected:
+    TaskStatus OnUpdate() override
+    {
+        Entities::INodeSkillable* unit = nodeSkillable.Get();
+        auto rule = unit ? SkillRule(*unit) : nullptr;
+        if (!rule) return TaskStatus::Failure;
+        Grids::TargetDestroyableSearch search(unit, rule);
+        search.SearchTarget(false);
+        auto& list = plans->Value();
+        list.clear();
+        for (const auto& info : search.GetTargets()) list.push_back(std::make_shared<Grids::TargetAction>(nullptr, info));
+        return list.empty() ? TaskStatus::Failure : TaskStatus::Success;
+    }
+
+private:
+    std::shared_ptr<AI::SharedListTargetAction> plans;
+};
+
+// 30 nodes: a selector over four sequences; the first three hold six plan conditions whose
+// last fails, the fourth five conditions, the plan choice and the action.
+std::string TreeText()
+{
+    const std::string plans = "\"plans\": { \"variable\": \"Plans\" }";
+    std::string branches;
+    for (int b = 0; b < 4; ++b) {
+        std::string leaves;
+        const int conditions = b < 3 ? 6 : 5;
+        for (int c = 0; c < conditions; ++c) {
+            const int limit = (b < 3 && c == conditions - 1) ? 1000 : 1;
+            leaves += std::string(c ? "," : "") + "{ \"type\": \"BenchHasPlans\", \"fields\": { " + plans
+                + ", \"limit\": " + std::to_string(limit) + " } }";
+        }
+        if (b == 3) {
+            leaves += ",{ \"type\": \"BenchChoosePlan\", \"fields\": { " + plans + ", \"plan\": { \"variable\": \"Plan\" } } }";
+            leaves += ",{ \"type\": \"BenchPlayPlan\" }";
+        }
+        branches += std::string(b ? "," : "") + "{ \"type\": \"Sequence\", \"children\": [" + leaves + "] }";
+    }
+    return "{ \"name\": \"BenchAi\", \"variables\": [ { \"name\": \"Plans\", \"kind\": \"SharedListTargetAction\" },"
+           " { \"name\": \"Plan\", \"kind\": \"SharedTargetAction\" } ],"
+           " \"root\": { \"type\": \"Selector\", \"children\": [" + branches + "] } }";
+}
+
+const char* kSearchTree = "{ \"name\": \"BenchSearch\", \"variables\": [ { \"name\": \"Plans\", \"kind\": "
+                          "\"SharedListTargetAction\" } ], \"root\": { \"type\": \"BenchSearchPlans\", \"fields\": "
+                          "{ \"plans\": { \"variable\": \"Plans\" } } } }";
+
+struct AiBattle : BenchBattle {
+    static constexpr int kSize = 20;
+    static constexpr int kUnits = 40;
+
+    Grids::GridManager* manager = nullptr;
+    Grids::GridRoom* grid = nullptr;
+    std::vector<Entities::NodeVexilWarrior*> warriors;
+
+    AiBattle()
+    {
+        AI::AiTypes::Register(nodes, kinds);
+        nodes.Register<BenchHasPlans>("BenchHasPlans");
+        nodes.Register<BenchChoosePlan>("BenchChoosePlan");
+        nodes.Register<BenchPlayPlan>("BenchPlayPlan");
+        nodes.Register<BenchSearchPlans>("BenchSearchPlans");
+        scene->CreateGameObject("Blackbox")->AddComponent<Blackbox::BlackboxManager>();
+        grid = OpenFloor(kSize, manager);
+        // The sighted warrior's model carries the hit points a search aims at.
+        auto definition =
+            std::make_shared<Entities::VexilWarriorDataBase>(*content.FindByName<Entities::VexilWarriorDataBase>("Vexil Warrior"));
+        definition->resourcesPrefabPath = "Entities/VexilWarriorSighted";
+        // Two facing lines of 20, three cells apart across the middle of the floor.
+        for (int i = 0; i < kUnits; ++i) {
+            const bool enemy = i % 2 == 1;
+            warriors.push_back(SpawnOnCell<Entities::VexilWarrior>(app, units, definition, grid->GetNode(i / 2, enemy ? 11 : 8),
+                                                                   enemy ? vexil : cindral));
+        }
+        app.Tick();
+    }
+    // The searching unit: a warrior in the middle of its line, given the shipped sample shot (range 6) so that
+    // its search has a targeting rule to run.
+    Entities::NodeVexilWarrior* Searcher()
+    {
+        Entities::NodeVexilWarrior* unit = warriors[20];
+        if (auto asset = content.FindByName<Data::Skill>("Sample Shot")) {
+            auto skill = std::make_shared<Data::SkillInstance>(asset, false);
+            skill->Initialize(nullptr, unit);
+            unit->GetSkills().Add(skill);
+            unit->GetSkills().Enable(skill);
+        }
+        return unit;
+    }
+    std::shared_ptr<const Brasswick::Engine::BehaviourAsset> Parse(const std::string& text, const char* source)
+    {
+        return Brasswick::Engine::BehaviourAsset::Parse(text, source, nodes, kinds);
+    }
+};
+
+void BM_AiTreeTick40Units(benchmark::State& state)
+{
+    AiBattle battle;
+    auto asset = battle.Parse(TreeText(), "bench-ai");
+    if (asset->Failed()) {
+        state.SkipWithError(asset->Error().c_str());
+        return;
+    }
+    for (std::size_t i = 0; i < battle.warriors.size(); ++i) {
+        auto* tree = battle.warriors[i]->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
+        if (!tree) tree = battle.warriors[i]->GetGameObject()->AddComponent<Brasswick::Engine::BehaviourTree>();
+        tree->Settings().restartWhenComplete = true;
+        tree->SetExternalBehaviour(asset->Instantiate());
+        tree->Initialize();
+        // Each unit holds a few plans against the other side, as a search leaves them.
+        auto plans = tree->GetExternalBehaviour()->GetVariable<AI::SharedListTargetAction>("Plans");
+        auto* target = battle.warriors[(i + 1) % battle.warriors.size()];
+        for (int p = 0; p < 3; ++p) {
+            plans->Value().push_back(std::make_shared<Grids::TargetAction>(
+                nullptr, std::make_shared<Grids::TargetDestroyableInfo>(battle.warriors[i], target)));
+        }
+        tree->EnableBehaviour();
+    }
+    battle.app.Tick();
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        battle.app.Tick();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["frame_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_AiTreeTick40Units);
+
+void BM_PlanSearch(benchmark::State& state)
+{
+    AiBattle battle;
+    auto asset = battle.Parse(kSearchTree, "bench-search");
+    Entities::NodeVexilWarrior* unit = battle.Searcher();
+    if (asset->Failed() || !SkillRule(*unit)) {
+        state.SkipWithError(asset->Failed() ? asset->Error().c_str() : "the warrior has no targeting skill");
+        return;
+    }
+    auto* tree = unit->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
+    if (!tree) tree = unit->GetGameObject()->AddComponent<Brasswick::Engine::BehaviourTree>();
+    tree->SetExternalBehaviour(asset->Instantiate());
+    Brasswick::Engine::BehaviourNode* root = tree->GetExternalBehaviour()->Root();
+    auto plans = tree->GetExternalBehaviour()->GetVariable<AI::SharedListTargetAction>("Plans");
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(root->Run());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["plans"] = static_cast<double>(plans->Value().size());
+    state.counters["frame_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_PlanSearch);
+
+void BM_BareSearch(benchmark::State& state)
+{
+    AiBattle battle;
+    Entities::NodeVexilWarrior* unit = battle.Searcher();
+    const auto rule = SkillRule(*unit);
+    if (!rule) {
+        state.SkipWithError("the warrior has no targeting skill");
+        return;
+    }
+    std::size_t found = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Grids::TargetDestroyableSearch search(unit, rule);
+        search.SearchTarget(false);
+        found = search.GetTargets().size();
+        benchmark::DoNotOptimize(found);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["targets"] = static_cast<double>(found);
+    state.counters["frame_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_BareSearch);
+
+} // namespace

@@ -1,0 +1,182 @@
+#pragma once
+
+// The battle room of the grid tests with its task manager, the mission's player and enemy
+// sides, two warriors and a swarm of the enemy's spawned from the content set, and the game's
+// AI node types with the test-only ones in the registries the units' trees are read with.
+// Frames go through Tick, which numbers them in the journal.
+
+#include "AiTestNodes.h"
+
+#include "support/BattleGridFixture.h"
+#include "support/ContentUnits.h"
+
+#include "ai/AiTypes.h"
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/StandInCalls.h"
+#include "entities/NodeMites.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/Player.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "grid/Grid.h"
+#include "helpers/Search.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/ExternalBehaviour.h"
+#include "platform/behaviour/ParentNode.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/localization/LocalizationManager.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class AiFixture : public BattleGridFixture {
+protected:
+    using BehaviourTree = Brasswick::Engine::BehaviourTree;
+    using TaskStatus = Brasswick::Engine::TaskStatus;
+    using DungeonManager = Cindral::Dungeon::Exploration::DungeonManager;
+
+    void SetUp() override
+    {
+        BattleGridFixture::SetUp();
+        if (HasFatalFailure()) return;
+        AiTests::Journal::Clear();
+        Brasswick::Engine::LocalizationManager::Reset();
+        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+        scene->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
+        for (int frame = 0; frame < 10; ++frame) app->Tick();
+        // The configuration scenes turn the log off; the tests read what the nodes say.
+        Brasswick::Engine::Log::SetEnabled(true);
+        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(units.Nodes(), units.Kinds()));
+        ASSERT_TRUE(AiTests::RegisterAll(units.Nodes()));
+        units.LoadBehaviourTrees();
+        BuildGrids();
+        grid = manager->GetGrid(GRID::Grid_1x1);
+        ASSERT_NE(grid, nullptr);
+        cindral = content.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
+        vexil = content.Named<Cindral::Dungeon::Entities::Player>("Player_Vexil");
+        ASSERT_TRUE(cindral && vexil);
+        for (const auto& asset : {cindral, vexil}) {
+            auto* side = scene->CreateGameObject(asset->name + " side")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
+            side->GetNodePlayerData()->player = asset;
+            DungeonManager::players.push_back(side);
+        }
+        const auto warriorDefinition = content.Named<Cindral::Dungeon::Entities::VexilWarriorDataBase>("Vexil Warrior");
+        warrior = units.Spawn<Cindral::Dungeon::Entities::VexilWarrior>(*app, warriorDefinition, "Warrior",
+                                                                         grid->GetNode(6, 2), vexil);
+        second = units.Spawn<Cindral::Dungeon::Entities::VexilWarrior>(*app, warriorDefinition, "Second",
+                                                                        grid->GetNode(8, 2), vexil);
+        mites = dynamic_cast<Cindral::Dungeon::Entities::NodeMites*>(units.Spawn<Cindral::Dungeon::Entities::VexilMite>(
+            *app, content.Named<Cindral::Dungeon::Entities::VexilMiteDataBase>("Vexil Mite"), "Mites",
+            grid->GetNode(10, 2), vexil));
+        ASSERT_TRUE(warrior && second && mites);
+        for (int frame = 0; frame < 3; ++frame) app->Tick();
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+        AiTests::Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        units.Clear();
+        DungeonManager::players.clear();
+        Brasswick::Engine::Random::ResetSource();
+        Cindral::Config::Search::Clear();
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+        AiTests::Journal::Clear();
+        BattleGridFixture::TearDown();
+        Brasswick::Engine::LocalizationManager::Reset();
+    }
+
+    void Tick(int frames = 1)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            ++AiTests::Journal::frame;
+            app->Tick();
+        }
+    }
+
+    // Runs the tree to its end (at most ten frames); its result.
+    TaskStatus RunToEnd(BehaviourTree* tree)
+    {
+        tree->EnableBehaviour();
+        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
+        return tree->Status();
+    }
+
+    // The object's tree component (one is added when it has none) given a fresh instance of the
+    // test tree, read through the lookup the units' profiles use; not running until enabled.
+    BehaviourTree* GiveTree(Brasswick::Engine::GameObject* object, const std::string& name)
+    {
+        auto* tree = object->GetComponent<BehaviourTree>();
+        if (!tree) tree = object->AddComponent<BehaviourTree>();
+        const auto asset = Cindral::Dungeon::Entities::NodeControllableData::FindBehaviourTree("Tests/Ai/" + name);
+        EXPECT_NE(asset, nullptr) << name;
+        if (!asset) return tree;
+        tree->SetExternalBehaviour(asset->Instantiate());
+        tree->Initialize();
+        return tree;
+    }
+    static Brasswick::Engine::GameObject* ObjectOf(Cindral::Dungeon::Entities::INode* unit)
+    {
+        return unit->Get()->GetGameObject();
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Variable(BehaviourTree* tree, const std::string& name)
+    {
+        auto variable = tree->GetExternalBehaviour()->GetVariable<T>(name);
+        EXPECT_NE(variable, nullptr) << name;
+        return variable;
+    }
+    // The node of that name in the tree, as a T.
+    template <class T>
+    static T* NodeNamed(BehaviourTree* tree, const std::string& name)
+    {
+        T* found = Find<T>(tree->GetExternalBehaviour()->Root(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The statuses the tree's node reports after each of `frames` frames.
+    std::vector<TaskStatus> Statuses(const Brasswick::Engine::BehaviourNode& node, int frames)
+    {
+        std::vector<TaskStatus> seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            Tick();
+            seen.push_back(node.Status());
+        }
+        return seen;
+    }
+
+    GameContent content;
+    ContentUnits units;
+    const Cindral::Dungeon::Grids::Grid* grid = nullptr;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
+    Cindral::Dungeon::Entities::NodeVexilWarrior* warrior = nullptr;
+    Cindral::Dungeon::Entities::NodeVexilWarrior* second = nullptr;
+    Cindral::Dungeon::Entities::NodeMites* mites = nullptr;
+
+private:
+    template <class T>
+    static T* Find(Brasswick::Engine::BehaviourNode* node, const std::string& name)
+    {
+        if (!node) return nullptr;
+        if (node->Name() == name) {
+            if (auto* typed = dynamic_cast<T*>(node)) return typed;
+        }
+        if (auto* parent = dynamic_cast<Brasswick::Engine::ParentNode*>(node)) {
+            for (const auto& child : parent->Children()) {
+                if (T* found = Find<T>(child.get(), name)) return found;
+            }
+        }
+        return nullptr;
+    }
+};
