@@ -161,3 +161,43 @@ TEST_F(MovePreviewThreatTest, ThreatsFollowThePathTheMoverAndTheStrikesLeft)
 
 } // namespace
 } // namespace MoveAimTests
+
+namespace MoveAimTests {
+namespace {
+
+// What a selection shows again and what a missing marker template does.
+// Actions: select (12, 5), cancel, select it again; then, with the effect library lacking the
+// threat marker's template, hover (10, 7) in a fresh aiming.
+// Expected: each selection labels both attackers; the cancel hides them and empties the
+// selection's map; without the template one error naming the field, no marker, and the labels
+// and warning still shown.
+TEST_F(MovePreviewThreatTest, ASelectionAfterACancelShowsEveryThreatAgain)
+{
+    auto aim = Aim();
+    Grid()->Select(Cell(12, 5));
+    ASSERT_EQ(aim->selectedNode, Cell(12, 5));
+    Forget();
+    aim->DoCancelDestination();
+    EXPECT_THAT(Labels(), ElementsAre("Hide Start", "Hide Right", "Hide Start", "Hide Right"))
+        << "the hover's labels, then the selection's";
+    EXPECT_THAT(aim->opportunityGridNodesWithAttackersSelected, IsEmpty());
+    Forget();
+    Grid()->Select(Cell(12, 5));
+    ASSERT_EQ(aim->selectedNode, Cell(12, 5));
+    EXPECT_THAT(Labels(), ::testing::IsSupersetOf({"Show Start Opportunity attack", "Show Right Opportunity attack"}));
+    const auto labels = Labels();
+    EXPECT_EQ(labels.back(), "Show Right Opportunity attack") << "the selection's labels come last";
+
+    Brasswick::Libraries::VFXLibrary::Instance()->highlightGridNodeOpportunity.clear();
+    auto bare = Aim();
+    log.entries.clear();
+    bare->OnHovered(Cell(10, 7));
+    EXPECT_THAT(bare->vfxOpportunityGridNodes, IsEmpty());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"highlightGridNodeOpportunity"}), 1);
+    EXPECT_THAT(Labels(), ElementsAre("Show Start Opportunity attack", "Show Up Opportunity attack"));
+    EXPECT_THAT(Kinds({"StepHUDMoveOpportunity"}), ElementsAre("StepHUDMoveOpportunityShow"));
+}
+
+} // namespace
+} // namespace MoveAimTests
