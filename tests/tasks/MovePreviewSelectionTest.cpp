@@ -195,5 +195,27 @@ TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopup
     }
 }
 
+// The skill bar's melee warning for the destination.
+// Actions: the commander holds a ranged attack; an active enemy stands on (13, 6); select
+// (12, 5), next to it, then cancel; select (9, 7), away from it.
+// Expected: "will be disabled" for the selection beside the enemy; the cancel checks the
+// commander's own cell, where nothing engages; hidden for the selection away from it.
+TEST_F(MovePreviewSelectionTest, TheSkillBarWarnsWhenTheDestinationWouldBeEngagedInMelee)
+{
+    ASSERT_NE(GiveTo(commander, "Test Move Reach"), nullptr);
+    auto* guard = Warrior("Guard", 13, 6);
+    ASSERT_NE(guard, nullptr);
+    guard->Record().isActive = true;
+    guard->RefreshSearch();
+    auto aim = Aim();
+    Grid()->Select(Cell(12, 5));
+    ASSERT_EQ(aim->selectedNode, Cell(12, 5));
+    aim->DoCancelDestination();
+    Grid()->Select(Cell(9, 7));
+    ASSERT_EQ(aim->selectedNode, Cell(9, 7));
+    EXPECT_THAT(Kinds({"StepUISkillsAggro"}),
+                ElementsAre("StepUISkillsAggroMeleeWillDisableShow", "StepUISkillsAggroMeleeHide", "StepUISkillsAggroMeleeHide"));
+}
+
 } // namespace
 } // namespace MoveAimTests
