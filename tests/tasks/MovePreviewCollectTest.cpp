@@ -76,9 +76,11 @@ TEST_F(MovePreviewCollectTest, TheCommanderSeesTheCognitionItsWalkWouldCollect)
     EXPECT_THAT(Kinds({"StepGameObjectDestroy"}), ElementsAre("StepGameObjectDestroy"));
     EXPECT_THAT(MarkedCells(*aim), ElementsAre(Cell(10, 7)));
     Forget();
+    const std::size_t objects = scene->GetRootGameObjects().size();
     aim->OnHovered(Cell(10, 8));
     EXPECT_THAT(Labels(), IsEmpty()) << "the same collection";
     EXPECT_THAT(Kinds({"StepGameObjectDestroy", "StepVFXPlay"}), IsEmpty());
+    EXPECT_EQ(scene->GetRootGameObjects().size(), objects) << "no effect made";
 
     side->GetNodePlayerData()->tacticalPoint = Entities::CognitionGauge::GetSize();
     Forget();
