@@ -136,6 +136,8 @@ TEST_F(MovePreviewPathTest, TheHoverDrawsItsPathAndWarnsOfTurretsFiringAtItsEnd)
         EXPECT_EQ(previews[0]->GetPoints(), 0);
     }
 
+    // The content's turrets are not yet units the registry lists as enemies, so the aiming's
+    // set of turret-like enemies gets one by hand: the warrior, firing on (12, 5).
     aim->turretsTarget = {{warrior, {Cell(12, 5)}}};
     Forget();
     aim->OnHovered(Cell(12, 5));
