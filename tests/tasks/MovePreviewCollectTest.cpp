@@ -98,5 +98,29 @@ TEST_F(MovePreviewCollectTest, TheCommanderSeesTheCognitionItsWalkWouldCollect)
     EXPECT_THAT(Labels(), ElementsAre("Show Body Cognition full (+4)", "Hide Body", "Show Body line 2: +4 cognition"));
 }
 
+// A collectable leaving the collection preview while it is also listed as a threat.
+// Actions: hover (10, 3) past the fallen warrior; then empty the collection preview, once with
+// the warrior in the hover's threat map and once without.
+// Expected: its text is force-hidden only when it is no threat: a threat keeps its label.
+TEST_F(MovePreviewCollectTest, ACollectableThatStillThreatensKeepsItsLabel)
+{
+    for (const bool threatens : {true, false}) {
+        SCOPED_TRACE(threatens ? "threatens" : "no threat");
+        auto aim = Aim();
+        aim->OnHovered(Cell(10, 3));
+        EXPECT_THAT(Labels(), ElementsAre("Show Body +4 cognition"));
+        Forget();
+        aim->opportunityGridNodesWithAttackersHover.clear();
+        if (threatens) aim->opportunityGridNodesWithAttackersHover.push_back({Cell(10, 5), {body}});
+        aim->UpdateCollectableHover({});
+        if (threatens) {
+            EXPECT_THAT(Labels(), IsEmpty());
+        } else {
+            EXPECT_THAT(Labels(), ElementsAre("Hide Body"));
+        }
+        aim->opportunityGridNodesWithAttackersHover.clear();
+    }
+}
+
 } // namespace
 } // namespace MoveAimTests
