@@ -9,6 +9,9 @@
 namespace Brasswick::Engine {
 class Transform;
 }
+namespace Cindral::Dungeon::Effects {
+class VFX;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -24,6 +27,9 @@ public:
 
     // The points from which a commander scans the prop, in the room's order.
     std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::Transform>> hackPositions;
+    // The scan marks on the walkable cells of those points, owned by the move preview that
+    // shows them.
+    std::vector<Brasswick::Engine::ObjectRef<Effects::VFX>> vfxHackGridNode;
 
     NodeVexilProps();
     ~NodeVexilProps() override;

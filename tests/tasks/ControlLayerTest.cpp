@@ -2,6 +2,7 @@
 
 #include "entities/EntityLife.h"
 #include "entities/Node.h"
+#include "entities/NodeVexilProps.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeForgewright.h"
 #include "entities/Player.h"
@@ -187,6 +188,15 @@ protected:
     {
         return BlackboxManager::GetSubTask<TaskINodeSkillableLumivellVision>(true);
     }
+    // An enemy prop not yet scanned, registered as the room's props are: the commander's aiming
+    // shows and hides its scan button.
+    void Crate()
+    {
+        Engine::GameObject* object = scene->CreateGameObject("Crate");
+        object->AddComponent<Cindral::Dungeon::Entities::Node>();
+        object->AddComponent<Cindral::Dungeon::Entities::NodeVexilProps>();
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+    }
 
     TemporaryFolder saveFolder;
     WrittenSaves saves;
@@ -200,8 +210,10 @@ protected:
 };
 
 const Names kLayerTasks = {"ActionINodeControllable", "TaskUI", "PlainTask"};
-// The move aiming's scan marks: hidden and shown again by its base view, hidden by its teardown.
-const Names kMoveScan = {"TaskINodeSkillableSkillMovePrepare HideScan", "TaskINodeSkillableSkillMovePrepare ShowScan"};
+// The move aiming's scan buttons: hidden and shown again by its base view, hidden by its teardown.
+const Names kMoveScan = {"StepNodeVexilPropsScan"};
+const std::string kScanHide = "StepNodeVexilPropsScanHide Crate";
+const std::string kScanShow = "StepNodeVexilPropsScanShow disabled Crate";
 const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", "StepUIBtnTurnEnd"};
 
 // What is tested: a control layer builds the turn's sub-tasks, contexts and panels, and a fresh
@@ -212,12 +224,13 @@ const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", 
 // unselected, input none, contexts reset, handlers gone, overlay dropped.
 TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItDown)
 {
+    Crate();
     auto control = Control();
 
     EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableSelect Aldren"}));
     ASSERT_NE(ActiveMove(), nullptr);
     EXPECT_TRUE(ActiveMove()->IsPrepared()) << "the move aiming ran";
-    EXPECT_EQ(Notes(kMoveScan), (Names{"TaskINodeSkillableSkillMovePrepare HideScan", "TaskINodeSkillableSkillMovePrepare ShowScan"}))
+    EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide, kScanShow}))
         << "its base view once";
     EXPECT_EQ(Notes(kPanelSteps),
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUICharactersEnable", "StepUISkillsEnable",
@@ -243,7 +256,7 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     Tick(3);
 
     EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableUnSelect Aldren", "PlainTask"}));
-    EXPECT_EQ(Notes(kMoveScan), (Names{"TaskINodeSkillableSkillMovePrepare HideScan"})) << "the move aiming deactivated";
+    EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
     EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsHide 0.5", "StepUICharactersDisable", "StepUISkillsDisable",
                                          "StepUIBtnTurnEndDisable", "StepUISkillsAggroMeleeHide", "StepUICharactersUnSelect Aldren",
                                          "StepUICharactersUnSelect Aldren", "StepUIBtnTurnEndHoldStop",
@@ -307,6 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ControlLayerAutosaveTest,
 // gone, overlay suspended and the same move aiming active again (deactivated, then activated).
 TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
 {
+    Crate();
     Control();
     auto move = ActiveMove();
     ASSERT_NE(move, nullptr);
@@ -325,8 +339,7 @@ TEST_F(ControlLayerTest, TheOverlayKeySuspendsTheAimingAndGivesTheSameOneBack)
     EXPECT_TRUE(OnTop<UI::GameContextBattleControlMe>());
     EXPECT_FALSE(Overlay()->IsShown());
     EXPECT_EQ(ActiveMove(), move) << "not rebuilt";
-    EXPECT_EQ(Notes(kMoveScan), (Names{"TaskINodeSkillableSkillMovePrepare HideScan", "TaskINodeSkillableSkillMovePrepare HideScan",
-                                       "TaskINodeSkillableSkillMovePrepare ShowScan"}))
+    EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide, kScanHide, kScanShow}))
         << "deactivated (its view hidden), then activated (its base view again)";
 }
 

@@ -23,6 +23,7 @@
 #include "grid/GridBorderOutsideOutline.h"
 #include "helpers/Search.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
+#include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDLinesDraw.h"
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputInterpreterGridNode.h"
@@ -317,10 +318,10 @@ TEST_F(MoveAimTest, AHoverPricesThePathToAnAreaCellAndLeavesTheRestAlone)
     EXPECT_EQ(aim->pathHover->GetPath().front(), Cell(10, 5)) << "from the unit's cell";
     EXPECT_FLOAT_EQ(aim->pathDistanceHover, 2.0f);
     EXPECT_EQ(aim->tacticalPointCastHover, 0);
-    EXPECT_THAT(Notes({"TaskINodeSkillableSkillMovePrepare"}),
-                ElementsAre("TaskINodeSkillableSkillMovePrepare UpdateOpportunityHover",
-                            "TaskINodeSkillableSkillMovePrepare UpdateCollectableHover",
-                            "TaskINodeSkillableSkillMovePrepare ShowPathHover", "TaskINodeSkillableSkillMovePrepare ShowHudHover"));
+    Keep();
+    const auto cursors = Queued<Cindral::Dungeon::Timelines::StepHUDCursorShow>();
+    ASSERT_FALSE(cursors.empty()) << "the hover preview ran";
+    EXPECT_EQ(cursors.back()->GetPosition(), Cell(12, 5)->Position());
 
     aim->OnHovered(Cell(7, 1));
     EXPECT_EQ(aim->hoveredNode, Cell(7, 1)) << "a cell of the paid use";
@@ -397,6 +398,7 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     ASSERT_EQ(aim->sorvethTargets.size(), 2u);
     aim->OnHovered(Cell(13, 5));
     ASSERT_TRUE(aim->pathHover.has_value());
+    PlayTimeline(3);
     StandInCalls::Clear();
     aim->ShowSorvethTargets();
     Frames(2);

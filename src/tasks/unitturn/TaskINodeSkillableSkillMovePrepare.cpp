@@ -1,7 +1,6 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 
 #include "blackbox/BlackboxManager.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepGameObjectDestroy.h"
 #include "data/AttributeModifierContainer.h"
 #include "data/AttributeMovementRangeMax.h"
@@ -31,9 +30,11 @@
 #include "entities/NodeUtils.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilSorveth.h"
+#include "entities/StoryLibrary.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Libraries/VFXLibrary.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
+#include "framework/input/InputContextNone.h"
 #include "framework/input/InputManager.h"
 #include "framework/sound/FmodExtensions.h"
 #include "grid/BFSGridNode.h"
@@ -44,11 +45,14 @@
 #include "grid/GridNode.h"
 #include "helpers/NodeName.h"
 #include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "helpers/SearchINodeSkillableConstraints.h"
 #include "helpers/SearchNodeBarrierFactory.h"
 #include "helpers/SearchNodeBarrierWallFactory.h"
 #include "helpers/SearchNodePlayerConstraints.h"
+#include "helpers/SearchNodeVexilPropsFactory.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/localization/LocalizationManager.h"
@@ -57,13 +61,31 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/BattleGameplayConfig.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/interactive/TaskNodeVexilPropsScan.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMoveExecute.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepareUtils.h"
 #include "timelines/StepHUDCursorHide.h"
+#include "timelines/StepHUDCursorShow.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
+#include "timelines/StepHUDINodeWarningShow.h"
+#include "timelines/StepHUDLineDraw.h"
+#include "timelines/StepHUDMoveOpportunityShow.h"
+#include "timelines/StepHUDMoveValidateHide.h"
+#include "timelines/StepHUDTacticalPointCostShow.h"
+#include "timelines/StepNodeVexilPropsScanHide.h"
+#include "timelines/StepNodeVexilPropsScanShow.h"
+#include "timelines/StepUIBtnTouchCancelShow.h"
+#include "timelines/StepUIBtnTouchValidateShow.h"
+#include "timelines/StepUITutorialPopup.h"
 #include "timelines/StepHUDINodeDestroyableFOVDistanceHide.h"
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
@@ -85,6 +107,7 @@
 #include "timelines/StepVFXPlay.h"
 #include "ui/GameContextBattleConfirmMove.h"
 #include "ui/HUDLibrary.h"
+#include "ui/StoryDialog.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterGamepadCamera.h"
@@ -178,11 +201,6 @@ TaskINodeSkillableSkillMovePrepare::~TaskINodeSkillableSkillMovePrepare()
 {
     Subscribe(false);
     DestroyForbiddenGridNodes();
-}
-
-void TaskINodeSkillableSkillMovePrepare::Note(const char* operation) const
-{
-    Blackbox::StandInCalls::Note(std::string("TaskINodeSkillableSkillMovePrepare ") + operation);
 }
 
 Entities::NodePlayer* TaskINodeSkillableSkillMovePrepare::Side() const
@@ -471,7 +489,9 @@ void TaskINodeSkillableSkillMovePrepare::OnHovered(GridNode* cell)
 
 void TaskINodeSkillableSkillMovePrepare::OnSelected(GridNode* cell)
 {
-    OnHovered(cell);
+    // The hovered cell's preview is already on screen: hovering it again would toggle it off
+    // and make its markers again, and the selection's distances are measured from it.
+    if (!cell || cell != hoveredNode) OnHovered(cell);
     if (IsGamepadValidatingMove() || moveStarted) return;
     Entities::INodeSkillable* unit = GetNodeSkillable();
     GridNode* destination = GridNodeWalkable(cell);
@@ -495,7 +515,7 @@ void TaskINodeSkillableSkillMovePrepare::OnSelected(GridNode* cell)
     tacticalPointCastSelectedNextMove = tacticalPointCastHover;
     ShowHudSelected();
     MeleeAggroMarker<Timelines::StepUISkillsAggroMeleeWillDisableShow>(selectedNode);
-    hasMoveSelected = true;
+    ShowCognitionTutorial();
 }
 
 void TaskINodeSkillableSkillMovePrepare::ValidateDestination()
@@ -777,36 +797,431 @@ void TaskINodeSkillableSkillMovePrepare::HideSorvethTargetGridNodes()
     AppendDestroys(*this, vfxSorvethTargetGridNodes);
 }
 
-// The previews of the move previews work.
-void TaskINodeSkillableSkillMovePrepare::ShowHudSelected() { Note("ShowHudSelected"); }
-void TaskINodeSkillableSkillMovePrepare::HideHudSelected() { Note("HideHudSelected"); }
-void TaskINodeSkillableSkillMovePrepare::HideHudSelectedOpportunity() { Note("HideHudSelectedOpportunity"); }
-void TaskINodeSkillableSkillMovePrepare::HideHudSelectedCollectable() { Note("HideHudSelectedCollectable"); }
+namespace {
+
+// What differs between the last result shown and a new one: the items and cells that went and
+// those that came, each in the order met.
+template <class T>
+struct Difference {
+    std::vector<T*> goneItems;
+    std::vector<T*> newItems;
+    std::vector<Grids::GridNode*> goneCells;
+    std::vector<Grids::GridNode*> newCells;
+};
+
+template <class T>
+Difference<T> DifferenceOf(const TaskINodeSkillableSkillMovePrepare::ByCell<T>& old,
+                           const TaskINodeSkillableSkillMovePrepare::ByCell<T>& now)
+{
+    Difference<T> result;
+    for (const auto& [cell, items] : old) {
+        result.goneCells.push_back(cell);
+        for (T* item : items) result.goneItems.push_back(item);
+    }
+    for (const auto& [cell, items] : now) {
+        if (auto at = std::find(result.goneCells.begin(), result.goneCells.end(), cell); at != result.goneCells.end()) {
+            result.goneCells.erase(at);
+        } else {
+            result.newCells.push_back(cell);
+        }
+        for (T* item : items) {
+            if (auto at = std::find(result.goneItems.begin(), result.goneItems.end(), item); at != result.goneItems.end()) {
+                result.goneItems.erase(at);
+            } else {
+                result.newItems.push_back(item);
+            }
+        }
+    }
+    return result;
+}
+
+const Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const Brasswick::Engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr float kPathWidth = 4.0f;
+constexpr const char* kTermOpportunity = "HUD/ActionOpportunity";
+constexpr const char* kTermGainCognition = "Effects/HUD_Gain_Cognition";
+constexpr const char* kTermCognitionFull = "Effects/HUD_Error_Cognition_Full";
+
+std::string PathMaterial()
+{
+    const Brasswick::Libraries::HUDLibrary* library = Brasswick::Libraries::HUDLibrary::Instance();
+    if (!library) return {};
+    if (library->matPathLine.empty()) {
+        Brasswick::Engine::Log::Error("[TaskINodeSkillableSkillMovePrepare] HUDLibrary.matPathLine: no material");
+    }
+    return library->matPathLine;
+}
+
+Saves::SaveDataStarholdStory::TutorialStatePtr MoveCognitionState()
+{
+    const Saves::SaveState* state = Saves::SaveManager::Get();
+    if (!state || !state->dataStarhold || !state->dataStarhold->story) return nullptr;
+    return state->dataStarhold->story->tutoBattleSelectMoveCognition;
+}
+
+// Puts saved input contexts back once; nothing when none are held.
+void Restore(TaskINodeSkillableSkillMovePrepare::SavedContexts& saved)
+{
+    if (!saved.held) return;
+    saved.held = false;
+    std::vector<Brasswick::Input::InputContext*> list;
+    list.swap(saved.list);
+    if (Brasswick::Input::InputManager::IsInitialized()) Brasswick::Input::InputManager::SetAllContexts(list);
+}
+
+} // namespace
+
+Brasswick::Engine::Color TaskINodeSkillableSkillMovePrepare::PathColor(const ByCell<Entities::INodeControllable>& threats,
+                                                                       int cost, bool hover) const
+{
+    Brasswick::Engine::Color color = Entities::ColorConstant::defaultWorldColor;
+    const bool threatened = !threats.empty() && !(hover && selectedNode);
+    if (threatened) color = kRed;
+    if (cost > 0) {
+        if (!threatened) color = Entities::ColorConstant::cognitionWorldColor;
+        if (!Config::SearchNodePlayerConstraints::HasTacticalPoint(Side(), cost)) color = kGrey;
+    }
+    return color;
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowPath(const Grids::GridPath& path, GridNode* at, const Brasswick::Engine::Color& color,
+                                                  int index, bool line)
+{
+    Entities::INodeSkillable* unit = GetNodeSkillable();
+    Entities::Node* node = unit ? unit->Get() : nullptr;
+    const glm::vec3 offset = node ? node->GetCenterOffset() : glm::vec3(0.0f);
+    const std::vector<glm::vec3> points = path.GetVectorPathForDisplay().value_or(std::vector<glm::vec3>());
+    const std::vector<GridNode*>& cells = path.GetPath();
+    glm::vec3 lookAt = at->Position() + offset;
+    if (points.size() > 1) {
+        lookAt += cells[cells.size() - 1]->Position() - cells[cells.size() - 2]->Position();
+    } else if (GridNode* own = unit ? unit->GetGridNode() : nullptr) {
+        lookAt += at->Position() - own->Position();
+    }
+    auto cursor = std::make_shared<Timelines::StepHUDCursorShow>(unit ? unit->GetNodeRenderer() : nullptr, lookAt, true, false,
+                                                                 at->Position(), offset,
+                                                                 static_cast<float>(unit ? unit->GetSize() : 1), color);
+    cursor->SetIndex(index);
+    AppendStep(cursor);
+    if (!line) return;
+    const std::string id = Config::NodeName::Of(unit);
+    if (points.size() > 1) {
+        AppendStep(std::make_shared<Timelines::StepHUDLineDraw>(id, points, color, kPathWidth, offset, PathMaterial(), unit));
+    } else {
+        AppendStep(std::make_shared<Timelines::StepHUDLineHide>(id));
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowTurretWarnings()
+{
+    GridNode* last = pathHover ? pathHover->GetLast() : nullptr;
+    for (const auto& [enemy, cells] : turretsTarget) {
+        AppendStep(std::make_shared<Timelines::StepHUDINodeWarningHide>(enemy));
+        if (last && cells.contains(last)) AppendStep(std::make_shared<Timelines::StepHUDINodeWarningShow>(enemy));
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowPathHover()
+{
+    if (!pathHover || pathHover->GetPath().size() < 2 || !hoveredNode) return;
+    ShowPath(*pathHover, hoveredNode, PathColor(opportunityGridNodesWithAttackersHover, tacticalPointCastHover, true), 0,
+             !selectedNode);
+    if (selectedNode) return;
+    ShowTurretWarnings();
+    ShowSorvethTargets();
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowPathSelected()
+{
+    if (!pathSelected || pathSelected->GetPath().size() < 2 || !selectedNode) return;
+    ShowPath(*pathSelected, selectedNode, PathColor(opportunityGridNodesWithAttackersSelected, tacticalPointCastSelected, false),
+             1, true);
+    ShowTurretWarnings();
+    ShowSorvethTargets();
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowCost(GridNode* at, int cost, int index)
+{
+    if (cost < 1 || !at) {
+        AppendStep(std::make_shared<Timelines::StepHUDTacticalPointCostHide>(index));
+        return;
+    }
+    const bool payable = Config::SearchNodePlayerConstraints::HasTacticalPoint(Side(), cost);
+    auto label = std::make_shared<Timelines::StepHUDTacticalPointCostShow>(at->Position(), -cost, payable ? kWhite : kRed);
+    label->SetIndex(index);
+    AppendStep(label);
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowHudHover()
+{
+    ShowCost(hoveredNode, tacticalPointCastHover, 0);
+    if (selectedNode) return;
+    AppendStep(std::make_shared<Timelines::StepUICognitionPointsPreview>(Side(), tacticalPointCastHover));
+    ShowFov(hoveredNode);
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowHudSelected()
+{
+    AppendStep(std::make_shared<Timelines::StepUIBtnTouchCancelShow>());
+    AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateShow>());
+    ShowCost(selectedNode, tacticalPointCastSelected, 1);
+    ShowFov(selectedNode);
+    AppendStep(std::make_shared<Timelines::StepUICognitionPointsPreview>(Side(), tacticalPointCastSelected));
+    ShowPathSelected();
+    hasMoveSelected = true;
+}
+
+void TaskINodeSkillableSkillMovePrepare::HideHudSelected()
+{
+    AppendStep(std::make_shared<Timelines::StepHUDMoveValidateHide>());
+    AppendStep(std::make_shared<Timelines::StepHUDTacticalPointCostHide>(1));
+    AppendStep(std::make_shared<Timelines::StepHUDCursorHide>(1));
+    AppendStep(std::make_shared<Timelines::StepUICognitionPointsPreview>(Side(), 0));
+    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(Config::NodeName::Of(GetNodeSkillable())));
+}
+
+void TaskINodeSkillableSkillMovePrepare::HideHudSelectedOpportunity()
+{
+    for (const auto& [cell, attackers] : opportunityGridNodesWithAttackersSelected) {
+        for (Entities::INodeControllable* attacker : attackers) {
+            AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(attacker));
+        }
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::HideHudSelectedCollectable()
+{
+    for (const auto& [cell, collectables] : gridNodesWithCollectablesSelected) {
+        for (Entities::INodeTacticalPointCollectable* collectable : collectables) {
+            AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(collectable));
+        }
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::HideHudBase()
+{
+    HideScan();
+    HideHudHoverOpportunity();
+    HideHudHoverCollectable();
+}
+
+void TaskINodeSkillableSkillMovePrepare::DestroyGoneMarkers(const std::vector<GridNode*>& cells,
+                                                            std::unordered_map<GridNode*, Brasswick::Engine::ObjectRef<Effects::VFX>>& markers)
+{
+    for (GridNode* cell : cells) {
+        auto found = markers.find(cell);
+        if (found == markers.end()) continue;
+        if (Effects::VFX* effect = found->second.Get()) {
+            AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectDestroy>(effect->GetGameObject()));
+        }
+        markers.erase(found);
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowNewMarkers(const std::vector<GridNode*>& cells,
+                                                        std::unordered_map<GridNode*, Brasswick::Engine::ObjectRef<Effects::VFX>>& markers,
+                                                        std::string Brasswick::Libraries::VFXLibrary::*field, const char* name)
+{
+    std::string path;
+    bool looked = false;
+    for (GridNode* cell : cells) {
+        if (markers.contains(cell)) continue;
+        if (!looked) {
+            path = EffectTemplate(field, name);
+            looked = true;
+        }
+        if (path.empty()) return;
+        // Made by a play step that is never queued: the marker shows now, not when the
+        // timeline reaches it, so it keeps up with the pointer.
+        Blackbox::Steps::StepVFXPlay<Effects::VFX> play(path, cell->Position());
+        Effects::VFX* effect = play.GetVfx();
+        if (!effect) continue;
+        effect->GetGameObject()->SetActive(true);
+        markers.emplace(cell, effect);
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::UpdateOpportunity(ByCell<Entities::INodeControllable>& stored,
+                                                           const ByCell<Entities::INodeControllable>& attackers, GridNode* at)
+{
+    const Difference<Entities::INodeControllable> difference = DifferenceOf(stored, attackers);
+    stored = attackers;
+    for (Entities::INodeControllable* gone : difference.goneItems) {
+        AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(gone));
+    }
+    if (!difference.newItems.empty()) {
+        const std::string text = Boot::I2LocalizationManager::TranslateAndFormat(kTermOpportunity);
+        for (Entities::INodeControllable* attacker : difference.newItems) {
+            auto label = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(attacker, -1.0f);
+            label->SetLine1(text, kRed);
+            AppendStep(label);
+        }
+    }
+    if (attackers.empty() || !at) {
+        AppendStep(std::make_shared<Timelines::StepHUDMoveOpportunityHide>());
+    } else {
+        AppendStep(std::make_shared<Timelines::StepHUDMoveOpportunityShow>(at->Position()));
+    }
+    DestroyGoneMarkers(difference.goneCells, vfxOpportunityGridNodes);
+    ShowNewMarkers(difference.newCells, vfxOpportunityGridNodes, &Brasswick::Libraries::VFXLibrary::highlightGridNodeOpportunity,
+                   "highlightGridNodeOpportunity");
+}
+
+void TaskINodeSkillableSkillMovePrepare::UpdateCollectable(ByCell<Entities::INodeTacticalPointCollectable>& stored,
+                                                           const ByCell<Entities::INodeTacticalPointCollectable>& collectables,
+                                                           const ByCell<Entities::INodeControllable>& threats, bool hover)
+{
+    const Difference<Entities::INodeTacticalPointCollectable> difference = DifferenceOf(stored, collectables);
+    stored = collectables;
+    for (Entities::INodeTacticalPointCollectable* gone : difference.goneItems) {
+        // An enemy that still threatens keeps its threat label.
+        if (!InOpportunityInfo(threats, gone)) AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(gone));
+    }
+    const bool full = hover && !difference.newItems.empty() && Config::SearchNodePlayerConstraints::IsCognitionGaugeFull();
+    for (Entities::INodeTacticalPointCollectable* collectable : difference.newItems) {
+        // The points go in as an argument: only the term's own translation is formatted.
+        const std::string text =
+            Boot::I2LocalizationManager::TranslateAndFormat(full ? kTermCognitionFull : kTermGainCognition, {collectable->GetTacticalPoint()});
+        auto label = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(collectable, -1.0f);
+        if (!hover && dynamic_cast<Entities::INodeDestroyable*>(collectable)) {
+            label->SetLine2(text, Entities::ColorConstant::cognitionUIColor);
+        } else {
+            label->SetLine1(text, Entities::ColorConstant::cognitionUIColor);
+        }
+        AppendStep(label);
+    }
+    DestroyGoneMarkers(difference.goneCells, vfxCollectGridNodes);
+    ShowNewMarkers(difference.newCells, vfxCollectGridNodes, &Brasswick::Libraries::VFXLibrary::highlightGridNodeCollect,
+                   "highlightGridNodeCollect");
+}
+
 void TaskINodeSkillableSkillMovePrepare::UpdateOpportunityHover(const ByCell<Entities::INodeControllable>& attackers)
 {
-    opportunityGridNodesWithAttackersHover = attackers;
-    Note("UpdateOpportunityHover");
+    if (selectedNode) return;
+    UpdateOpportunity(opportunityGridNodesWithAttackersHover, attackers, hoveredNode);
 }
-void TaskINodeSkillableSkillMovePrepare::UpdateCollectableHover(const ByCell<Entities::INodeTacticalPointCollectable>& collectables)
-{
-    gridNodesWithCollectablesHover = collectables;
-    Note("UpdateCollectableHover");
-}
+
 void TaskINodeSkillableSkillMovePrepare::UpdateOpportunitySelected(const ByCell<Entities::INodeControllable>& attackers)
 {
-    opportunityGridNodesWithAttackersSelected = attackers;
-    Note("UpdateOpportunitySelected");
+    UpdateOpportunity(opportunityGridNodesWithAttackersSelected, attackers, selectedNode);
 }
+
+void TaskINodeSkillableSkillMovePrepare::UpdateCollectableHover(const ByCell<Entities::INodeTacticalPointCollectable>& collectables)
+{
+    if (selectedNode) return;
+    UpdateCollectable(gridNodesWithCollectablesHover, collectables, opportunityGridNodesWithAttackersHover, true);
+}
+
 void TaskINodeSkillableSkillMovePrepare::UpdateCollectableSelected(const ByCell<Entities::INodeTacticalPointCollectable>& collectables)
 {
-    gridNodesWithCollectablesSelected = collectables;
-    Note("UpdateCollectableSelected");
+    UpdateCollectable(gridNodesWithCollectablesSelected, collectables, opportunityGridNodesWithAttackersSelected, false);
 }
-void TaskINodeSkillableSkillMovePrepare::ShowPathHover() { Note("ShowPathHover"); }
-void TaskINodeSkillableSkillMovePrepare::ShowHudHover() { Note("ShowHudHover"); }
-void TaskINodeSkillableSkillMovePrepare::ShowPathSelected() { Note("ShowPathSelected"); }
-void TaskINodeSkillableSkillMovePrepare::ShowScan() { Note("ShowScan"); }
-void TaskINodeSkillableSkillMovePrepare::HideScan() { Note("HideScan"); }
-void TaskINodeSkillableSkillMovePrepare::ShowFov(GridNode* /*cell*/) { Note("ShowFov"); }
+
+bool TaskINodeSkillableSkillMovePrepare::InOpportunityInfo(const ByCell<Entities::INodeControllable>& map, Entities::INode* node)
+{
+    auto* unit = dynamic_cast<Entities::INodeControllable*>(node);
+    if (!unit) return false;
+    for (const auto& [cell, attackers] : map) {
+        if (std::find(attackers.begin(), attackers.end(), unit) != attackers.end()) return true;
+    }
+    return false;
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowFov(GridNode* cell)
+{
+    HideFov();
+    if (!hoveredNode) return;
+    Entities::INodeSkillable* unit = GetNodeSkillable();
+    Entities::Node* node = unit ? unit->Get() : nullptr;
+    const glm::vec3 from = hoveredNode->Position() + (node ? node->GetCenterOffset() : glm::vec3(0.0f));
+    for (const Utils::TargetSkillables& record : Utils::GetTargetSkillables(unit, mainSkills, cell)) {
+        if (!record.target) continue;
+        const float distance = Exploration::BattleGameplayConfig::GetDistance(from, record.target->GetCenterPosition());
+        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceShow>(record.target, distance, true, *record.skills));
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowScan()
+{
+    Entities::INodeSkillable* unit = GetNodeSkillable();
+    if (!unit || typeid(*unit) != typeid(Entities::NodeForgewright)) return;
+    Grids::Grid* grid = WalkingGrid();
+    const std::vector<GridNode*> own = unit->GetGridNodes(unit->GetGridNode());
+    std::string path;
+    bool looked = false;
+    for (Entities::NodeVexilProps* prop : Config::SearchNodeVexilPropsFactory::GetAllNotScanned()) {
+        // A prop without a life of its own yet counts as active.
+        auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(prop);
+        if (!prop || (destroyable && !Config::SearchINodeDestroyableConstraints::Active(destroyable))) continue;
+        bool standing = false;
+        for (const auto& point : prop->hackPositions) {
+            const Brasswick::Engine::Transform* transform = point.Get();
+            GridNode* cell = transform && grid ? grid->GetNode(transform->Position()) : nullptr;
+            if (!cell) continue;
+            if (std::find(own.begin(), own.end(), cell) != own.end()) standing = true;
+            if (!cell->Walkable()) continue;
+            if (!looked) {
+                path = EffectTemplate(&Brasswick::Libraries::VFXLibrary::highlightGridNodeScanGreen, "highlightGridNodeScanGreen");
+                looked = true;
+            }
+            if (path.empty()) continue;
+            auto mark = std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, cell->Position());
+            if (Effects::VFX* effect = mark->GetVfx()) prop->vfxHackGridNode.emplace_back(effect);
+            AppendStep(mark);
+        }
+        AppendStep(std::make_shared<Timelines::StepNodeVexilPropsScanShow>(prop, standing));
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::HideScan()
+{
+    Entities::INodeSkillable* unit = GetNodeSkillable();
+    if (!unit || typeid(*unit) != typeid(Entities::NodeForgewright)) return;
+    for (Entities::NodeVexilProps* prop : Config::SearchNodeVexilPropsFactory::GetAllNotScanned()) {
+        if (!prop) continue;
+        AppendStep(std::make_shared<Timelines::StepNodeVexilPropsScanHide>(prop));
+        for (const auto& mark : prop->vfxHackGridNode) {
+            if (Effects::VFX* effect = mark.Get()) {
+                AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectDestroy>(effect->GetGameObject()));
+            }
+        }
+        prop->vfxHackGridNode.clear();
+    }
+}
+
+void TaskINodeSkillableSkillMovePrepare::ShowCognitionTutorial()
+{
+    if (tacticalPointCastSelectedNextMove < 1) return;
+    const auto state = MoveCognitionState();
+    if (!state || state->isEnded) return;
+    const Entities::StoryLibrary* library = Entities::StoryLibrary::Instance();
+    const auto dialog = library ? library->tutoBattleSelectMoveCognition : nullptr;
+    std::shared_ptr<SavedContexts> saved = contexts;
+    auto popup = std::make_shared<Timelines::StepUITutorialPopup>(
+        Timelines::StepUITutorialPopup::POSITION::MIDDLE, dialog ? dialog->messages : std::vector<std::string>(), state,
+        [saved] { Restore(*saved); });
+    // Input is locked only when the popup really opens (its state may have ended between two
+    // quick selections), a list still waiting to go back is never overwritten, and the lock is
+    // lifted however the popup goes.
+    std::weak_ptr<Timelines::StepUITutorialPopup> opening = popup;
+    popup->SetStepStarted([opening, saved] {
+        const auto step = opening.lock();
+        if (!step || !step->WillOpen() || !Brasswick::Input::InputManager::IsInitialized()) return;
+        if (!saved->held) {
+            saved->list = Brasswick::Input::InputManager::GetAllContexts();
+            saved->held = true;
+        }
+        Brasswick::Input::InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
+        Brasswick::Input::InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
+    });
+    popup->SetStepEnded([saved] { Restore(*saved); });
+    popup->SetDropped([saved] { Restore(*saved); });
+    AppendStep(popup);
+}
+
+void TaskINodeSkillableSkillMovePrepare::TutoMoveEnd()
+{
+    Restore(*contexts);
+}
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

@@ -4,11 +4,13 @@
 #include "blackbox/ITaskRestricted.h"
 #include "grid/GridPath.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/util/Color.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,6 +20,12 @@ namespace Brasswick::Engine {
 class FloodPath;
 class Path;
 } // namespace Brasswick::Engine
+namespace Brasswick::Input {
+class InputContext;
+}
+namespace Brasswick::Libraries {
+class VFXLibrary;
+}
 namespace Cindral::Dungeon::Effects {
 class VFX;
 class VFXAttackLine;
@@ -49,9 +57,11 @@ namespace Cindral::Dungeon::UnitTurn::Tasks {
 // cell is priced along its path, a selected one waits for validation, which runs the move's
 // execution and ends the skill. The commander can also scan enemy props from here.
 //
-// The path and selection previews (threat and collection markers, cost labels, the path line,
-// the selected view, scan marks, fields of view) come with the move previews work: here those
-// operations note that they ran ("TaskINodeSkillableSkillMovePrepare ShowPathHover").
+// It previews what a move would mean: the path line and cursor coloured by danger and price,
+// the price on the cell and the gauge, the enemies that would strike on the way and, for the
+// commander, the cognition collected, each with a marker on its cell, turret warnings, sniper
+// lines, field-of-view distances and scan marks. The pointer moves over many cells, so the
+// threat and collection previews change only what differs from the last result shown.
 class TaskINodeSkillableSkillMovePrepare : public TaskINodeSkillableSkillPrepare,
                                            public Blackbox::Tasks::ITaskRestricted,
                                            public Blackbox::Tasks::ITaskInitializable {
@@ -117,7 +127,14 @@ public:
     void DoCancelDestination();
     void Scan(Entities::NodeVexilProps* prop);
 
-    // The previews, noted until the move previews work.
+    // The input contexts the cognition tutorial saved when it locked input; `held` while they
+    // wait to be put back. Shared with the popup's callbacks, which may outlive the task.
+    struct SavedContexts {
+        std::vector<Brasswick::Input::InputContext*> list;
+        bool held = false;
+    };
+
+    // The previews.
     void ShowHudSelected();
     void HideHudSelected();
     void HideHudSelectedOpportunity();
@@ -132,6 +149,12 @@ public:
     void ShowScan();
     void HideScan();
     void ShowFov(GridNode* cell);
+    void HideHudBase();
+    // Whether one of the map's lists holds the node as a controllable unit.
+    static bool InOpportunityInfo(const ByCell<Entities::INodeControllable>& map, Entities::INode* node);
+    bool HasSelectedNode() const { return selectedNode != nullptr; }
+    // The cognition tutorial's end: the saved input contexts go back.
+    void TutoMoveEnd();
 
     // A destination is selected and its preview shown.
     bool hasMoveSelected = false;
@@ -169,6 +192,7 @@ public:
     std::unordered_map<GridNode*, Brasswick::Engine::ObjectRef<Effects::VFX>> vfxSorvethTargetGridNodes;
     std::vector<Brasswick::Engine::ObjectRef<Effects::VFXAttackLine>> vfxSorvethAttackLines;
     std::vector<Data::ISkill*> mainSkills;
+    std::shared_ptr<SavedContexts> contexts = std::make_shared<SavedContexts>();
 
 private:
     Entities::NodePlayer* Side() const;
@@ -179,7 +203,22 @@ private:
     // hostile unit would engage it there, else `TShown`.
     template <class TShown>
     void MeleeAggroMarker(GridNode* cell);
-    void Note(const char* operation) const;
+    // The line and cursor colour of a variant's threats and price.
+    Brasswick::Engine::Color PathColor(const ByCell<Entities::INodeControllable>& threats, int cost, bool hover) const;
+    void ShowPath(const Grids::GridPath& path, GridNode* at, const Brasswick::Engine::Color& color, int index, bool line);
+    void ShowTurretWarnings();
+    void ShowCost(GridNode* at, int cost, int index);
+    void ShowNewMarkers(const std::vector<GridNode*>& cells,
+                        std::unordered_map<GridNode*, Brasswick::Engine::ObjectRef<Effects::VFX>>& markers,
+                        std::string Brasswick::Libraries::VFXLibrary::*field, const char* name);
+    void DestroyGoneMarkers(const std::vector<GridNode*>& cells,
+                            std::unordered_map<GridNode*, Brasswick::Engine::ObjectRef<Effects::VFX>>& markers);
+    void UpdateOpportunity(ByCell<Entities::INodeControllable>& stored, const ByCell<Entities::INodeControllable>& attackers,
+                           GridNode* at);
+    void UpdateCollectable(ByCell<Entities::INodeTacticalPointCollectable>& stored,
+                           const ByCell<Entities::INodeTacticalPointCollectable>& collectables,
+                           const ByCell<Entities::INodeControllable>& threats, bool hover);
+    void ShowCognitionTutorial();
 
     bool subscribed = false;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Hides the world HUD of move validation with its animation; done at once. Here: it notes the
+// call; the presentation comes with the battle interface work.
+class StepHUDMoveValidateHide : public StepNoted {
+public:
+    StepHUDMoveValidateHide() : StepNoted("StepHUDMoveValidateHide") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines
