@@ -1,4 +1,4 @@
-#include "tasks/MoveFixture.h"
+#include "tasks/OutOfTurnAttackFixture.h"
 
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
@@ -27,17 +27,14 @@ using Strings = std::vector<std::string>;
 // An enemy guard (a warrior with sight) answers the drudge's attacks: it holds the move skill
 // (range 6), the counter riposte and the warding prayer its counter-skill buff names; the drudge
 // stands on (10, 1).
-class CounterAttackTest : public MoveFixture {
+class CounterAttackTest : public OutOfTurnAttackFixture {
 protected:
     void SetUp() override
     {
-        MoveFixture::SetUp();
+        OutOfTurnAttackFixture::SetUp();
         if (HasFatalFailure()) return;
-        guard = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior Duellist"),
-                                                    "Guard", At({14, 1}), vexil);
+        guard = Sighted("Guard", {14, 1}, vexil);
         ASSERT_NE(guard, nullptr);
-        guard->Record().isActive = true;
-        guard->RefreshSearch();
         ASSERT_NE(Prepare(*guard), nullptr);
         guardMove = guard->GetSkills().GetSkillMove().get();
         riposte = Give(*guard, "Sample Riposte");
@@ -65,7 +62,7 @@ protected:
         return buff ? guard->GetBuffs().Add(buff) : nullptr;
     }
     // The guard's answer to the drudge, run to its end.
-    bool Answer(int frames = 240) { return Walk(std::make_shared<Counter>(guard, drudge), frames); }
+    bool Answer() { return Play(std::make_shared<Counter>(guard, drudge)); }
 
     // The three answers, by what each leaves noted: the prayer's choice, the walk's start, the
     // announcement and the strike.
@@ -206,9 +203,10 @@ TEST_F(CounterAttackTest, TheWalkEndsOnTheNearestCellByTheAttackerWithinOneMove)
 // What is tested: the counter strike and its charge.
 // Actions: beside the drudge, the guard with two charges answers twice; then with only a base
 // attack that has no counter behaviour.
-// Expected: each strike is announced, spends its charge first (the last one takes the buff off
-// before that strike), is a counter-attack (3) on the drudge and costs the guard's side
-// nothing; without a counter-capable attack nothing is struck and the charges stay.
+// Expected: each strike is announced (its sound and a white line over the guard), spends its
+// charge first (the last one takes the buff off before that strike), is a counter-attack (3) on
+// the drudge and costs the guard's side nothing; without a counter-capable attack nothing is
+// struck and the charges stay.
 TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
 {
     Stand({11, 1});
@@ -221,6 +219,8 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
 
     ASSERT_TRUE(Answer());
     EXPECT_THAT(Answers(), ElementsAre(kAnnounce, kStrike));
+    EXPECT_THAT(texts, ElementsAre("Guard Counter-attack"));
+    EXPECT_THAT(OneShots(), ElementsAre("event:/SFX/M_Sfx_Opportunity^Guard"));
     EXPECT_EQ(charges->nbUse, 1);
     EXPECT_TRUE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
 
