@@ -201,12 +201,12 @@ TEST_F(CounterAttackTest, TheWalkEndsOnTheNearestCellByTheAttackerWithinOneMove)
 }
 
 // What is tested: the counter strike and its charge.
-// Actions: beside the drudge, the guard with two charges answers twice; then with only a base
-// attack that has no counter behaviour.
+// Actions: beside the drudge, the guard with two charges answers twice; then with a buff with no
+// charge left; then with only a base attack that has no counter behaviour.
 // Expected: each strike is announced (its sound and a white line over the guard), spends its
 // charge first (the last one takes the buff off before that strike), is a counter-attack (3) on
-// the drudge and costs the guard's side nothing; without a counter-capable attack nothing is
-// struck and the charges stay.
+// the drudge and costs the guard's side nothing; a buff without charges strikes and stays;
+// without a counter-capable attack nothing is struck and the charges stay.
 TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
 {
     Stand({11, 1});
@@ -232,6 +232,18 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 3);
     EXPECT_TRUE(Notes({"ActionINodeSkillableUse", "TaskNodeSkillableCounterAttack Drudge"}).empty())
         << "nothing paid, no counter in return";
+
+    {
+        SCOPED_TRACE("a buff without charges");
+        const auto spent = Hold("BuffCounterAttack_Riposte");
+        spent->nbUse = 0;
+        StandInCalls::Clear();
+        ASSERT_TRUE(Answer());
+        EXPECT_THAT(Answers(), ElementsAre(kAnnounce, kStrike)) << "nothing to spend, nothing taken off";
+        EXPECT_EQ(spent->nbUse, 0);
+        EXPECT_TRUE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
+        guard->GetBuffs() = Data::BuffContainer();
+    }
 
     SCOPED_TRACE("no counter behaviour");
     for (const auto& held : skills) {
