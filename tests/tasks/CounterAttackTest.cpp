@@ -8,6 +8,9 @@
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillData.h"
 #include "entities/EntityLife.h"
+#include "entities/NodeVexilSepulchanShield.h"
+#include "entities/VexilSepulchanShield.h"
+#include "entities/VexilSepulchanShieldDataBase.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "tasks/unitturn/TaskNodeSkillableCounterAttack.h"
 
@@ -198,6 +201,33 @@ TEST_F(CounterAttackTest, TheWalkEndsOnTheNearestCellByTheAttackerWithinOneMove)
         Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
     }
     guardMove->GetData()->cooldown = 0;
+}
+
+// What is tested: the shield guard speaks before it steps up to its attacker.
+// Actions: a shield guard holding the move buff answers the drudge from four cells away, then
+// from beside it.
+// Expected: its line first, then its walk; beside the drudge the line alone.
+TEST_F(CounterAttackTest, TheShieldGuardSpeaksBeforeItsCounterWalk)
+{
+    auto* shield = units.Spawn<Entities::VexilSepulchanShield>(
+        *app, content.Named<Entities::VexilSepulchanShieldDataBase>("VexilSepulchanShield_Default"), "Shield", At({14, 3}),
+        vexil);
+    ASSERT_NE(shield, nullptr);
+    shield->Record().isActive = true;
+    shield->RefreshSearch();
+    ASSERT_NE(Prepare(*shield), nullptr);
+    ASSERT_NE(shield->GetBuffs().Add(content.Named<Data::BuffCounterMove>("BuffCounterMove_Pursuit")), nullptr);
+    const Strings spoken{"TaskBattleDialogSepulchanShieldCounterAttack", "ActionINodeSkillableMoveBeganFactory"};
+
+    StandInCalls::Clear();
+    ASSERT_TRUE(Play(std::make_shared<Counter>(shield, drudge)));
+    EXPECT_THAT(Notes(spoken), ElementsAre("TaskBattleDialogSepulchanShieldCounterAttack Shield",
+                                           "ActionINodeSkillableMoveBeganFactory Shield"));
+    EXPECT_EQ(shield->GetGridNode(), At({11, 2}));
+
+    StandInCalls::Clear();
+    ASSERT_TRUE(Play(std::make_shared<Counter>(shield, drudge)));
+    EXPECT_THAT(Notes(spoken), ElementsAre("TaskBattleDialogSepulchanShieldCounterAttack Shield"));
 }
 
 // What is tested: the counter strike and its charge.
