@@ -1,0 +1,15 @@
+#include "tasks/battle/TaskBattleDialogSepulchanShieldCounterAttack.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeSkillable.h"
+#include "helpers/NodeName.h"
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+Brasswick::Engine::Routine TaskBattleDialogSepulchanShieldCounterAttack::Execute()
+{
+    Blackbox::StandInCalls::Note("TaskBattleDialogSepulchanShieldCounterAttack " + Config::NodeName::Of(item));
+    co_return;
+}
+
+} // namespace Cindral::Dungeon::Battle::Tasks

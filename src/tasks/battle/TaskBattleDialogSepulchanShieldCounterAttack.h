@@ -1,0 +1,24 @@
+#pragma once
+
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/TaskItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeSkillable;
+}
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// The shield guard's spoken line as it steps up to counter its attacker. Here: it notes the
+// call ("TaskBattleDialogSepulchanShieldCounterAttack <unit>"); the dialogue comes with the
+// battle dialogues. Runs at once.
+class TaskBattleDialogSepulchanShieldCounterAttack : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
+                                                     public Blackbox::Tasks::ITaskInstant {
+public:
+    explicit TaskBattleDialogSepulchanShieldCounterAttack(Entities::INodeSkillable* unit) : TaskItem(unit) {}
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks
