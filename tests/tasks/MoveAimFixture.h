@@ -7,6 +7,10 @@
 
 #include "SkillBarFixture.h"
 
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/IStep.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
 #include "data/Attribute.h"
 #include "data/AttributeModifierContainer.h"
 #include "data/AttributeMovementRangeMax.h"
@@ -21,9 +25,16 @@
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
+#include "ui/input/InputContextControlUnit.h"
+#include "ui/input/InputInterpreterGridNode.h"
+#include "ui/input/InputInterpreterHUDNodeVexilPropsScan.h"
+#include "ui/input/InputInterpreterUIBtnTouch.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace MoveAimTests {
 
@@ -97,6 +108,67 @@ protected:
         return skill.get();
     }
     GridNode* Cell(int x, int z) const { return walking->GetNode(x, z); }
+
+    using Prepare = Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare;
+    // The move aiming dispatched as the turn dispatches it, run until it waits for the player;
+    // the steps it queued on the way are kept (Queued).
+    std::shared_ptr<Prepare> Aim(int frames = 12)
+    {
+        auto aim = std::make_shared<Prepare>(commander);
+        Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(
+            Cindral::Dungeon::Blackbox::BlackboxManager::Execute(aim));
+        Frames(frames);
+        return aim;
+    }
+    // Frames of the task manager, keeping every step seen before it plays.
+    void Frames(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            Keep();
+            Frame();
+        }
+        Keep();
+    }
+    // Every step on the timeline not yet kept is kept.
+    void Keep()
+    {
+        for (const auto& layer : Timeline()->GetLayers()) {
+            for (const auto& subLayer : layer->GetSubLayers()) {
+                for (const auto& step : subLayer->GetSteps()) {
+                    if (std::find(seen.begin(), seen.end(), step) == seen.end()) seen.push_back(step);
+                }
+            }
+        }
+    }
+    template <class T>
+    std::vector<std::shared_ptr<T>> Queued() const
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& step : seen) {
+            if (auto typed = std::dynamic_pointer_cast<T>(step)) found.push_back(typed);
+        }
+        return found;
+    }
+
+    template <class Interpreter>
+    static Interpreter* Interpreted()
+    {
+        return Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit, Interpreter>();
+    }
+    static Cindral::Dungeon::UI::InputInterpreterGridNode* Grid()
+    {
+        return Interpreted<Cindral::Dungeon::UI::InputInterpreterGridNode>();
+    }
+    static Cindral::Dungeon::UI::InputInterpreterUIBtnTouch* Buttons()
+    {
+        return Interpreted<Cindral::Dungeon::UI::InputInterpreterUIBtnTouch>();
+    }
+    static Cindral::Dungeon::UI::InputInterpreterHUDNodeVexilPropsScan* Scans()
+    {
+        return Interpreted<Cindral::Dungeon::UI::InputInterpreterHUDNodeVexilPropsScan>();
+    }
+
+    std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>> seen;
 
     std::shared_ptr<Data::AttributeMovementRangeMax> rangeModifier;
 };

@@ -70,43 +70,6 @@ protected:
         Place(*warrior, 14, 1);
     }
 
-    // The move aiming dispatched as the turn dispatches it, run until it waits for the player;
-    // the steps it queued on the way are kept (Queued).
-    std::shared_ptr<Prepare> Aim(int frames = 12)
-    {
-        auto aim = std::make_shared<Prepare>(commander);
-        BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(aim));
-        Frames(frames);
-        return aim;
-    }
-    // Frames of the task manager, keeping every step seen before it plays.
-    void Frames(int frames)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            Keep();
-            Frame();
-        }
-        Keep();
-    }
-    void Keep()
-    {
-        for (const auto& layer : Timeline()->GetLayers()) {
-            for (const auto& subLayer : layer->GetSubLayers()) {
-                for (const auto& step : subLayer->GetSteps()) {
-                    if (std::find(seen.begin(), seen.end(), step) == seen.end()) seen.push_back(step);
-                }
-            }
-        }
-    }
-    template <class T>
-    std::vector<std::shared_ptr<T>> Queued() const
-    {
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& step : seen) {
-            if (auto typed = std::dynamic_pointer_cast<T>(step)) found.push_back(typed);
-        }
-        return found;
-    }
     std::vector<std::string> Outlines() const
     {
         std::vector<std::string> ids;
@@ -126,20 +89,6 @@ protected:
         }
         return reach;
     }
-    static Cindral::Dungeon::UI::InputInterpreterGridNode* Grid()
-    {
-        return InputManager::Get<UnitControl, Cindral::Dungeon::UI::InputInterpreterGridNode>();
-    }
-    static Cindral::Dungeon::UI::InputInterpreterUIBtnTouch* Buttons()
-    {
-        return InputManager::Get<UnitControl, Cindral::Dungeon::UI::InputInterpreterUIBtnTouch>();
-    }
-    static Cindral::Dungeon::UI::InputInterpreterHUDNodeVexilPropsScan* Scans()
-    {
-        return InputManager::Get<UnitControl, Cindral::Dungeon::UI::InputInterpreterHUDNodeVexilPropsScan>();
-    }
-
-    std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>> seen;
     OneCellBarriers barriers;
 };
 

@@ -61,30 +61,9 @@ protected:
     // then the steps kept so far forgotten.
     std::shared_ptr<Prepare> Aim(int frames = 12)
     {
-        auto aim = std::make_shared<Prepare>(commander);
-        Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(Cindral::Dungeon::Blackbox::BlackboxManager::Execute(aim));
-        Frames(frames);
+        auto aim = MoveAimFixture::Aim(frames);
         Forget();
         return aim;
-    }
-    void Frames(int frames)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            Keep();
-            Frame();
-        }
-        Keep();
-    }
-    // Every step on the timeline not yet kept is kept.
-    void Keep()
-    {
-        for (const auto& layer : Timeline()->GetLayers()) {
-            for (const auto& subLayer : layer->GetSubLayers()) {
-                for (const auto& step : subLayer->GetSteps()) {
-                    if (std::find(seen.begin(), seen.end(), step) == seen.end()) seen.push_back(step);
-                }
-            }
-        }
     }
     // The steps played so far are gone from the timeline: only what comes next is kept.
     void Forget()
@@ -93,15 +72,12 @@ protected:
         seen.clear();
         Cindral::Dungeon::Blackbox::StandInCalls::Clear();
     }
+    // The steps queued so far of the class, those still on the timeline included.
     template <class T>
     std::vector<std::shared_ptr<T>> Queued()
     {
         Keep();
-        std::vector<std::shared_ptr<T>> found;
-        for (const auto& step : seen) {
-            if (auto typed = std::dynamic_pointer_cast<T>(step)) found.push_back(typed);
-        }
-        return found;
+        return MoveAimFixture::Queued<T>();
     }
     // The kept steps' class names, without their namespaces, those starting with one of the
     // prefixes only.
@@ -166,19 +142,6 @@ protected:
         store->RefreshSearch();
         return store;
     }
-
-    static Cindral::Dungeon::UI::InputInterpreterGridNode* Grid()
-    {
-        return Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit,
-                                                   Cindral::Dungeon::UI::InputInterpreterGridNode>();
-    }
-    static Cindral::Dungeon::UI::InputInterpreterUIBtnTouch* Buttons()
-    {
-        return Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit,
-                                                   Cindral::Dungeon::UI::InputInterpreterUIBtnTouch>();
-    }
-
-    std::vector<std::shared_ptr<IStep>> seen;
 };
 
 } // namespace MoveAimTests
