@@ -1,4 +1,5 @@
 #include "tasks/RestoreFixture.h"
+#include "support/RoomObjects.h"
 
 #include "entities/EntityLife.h"
 #include "entities/Node.h"
@@ -190,13 +191,7 @@ protected:
     }
     // An enemy prop not yet scanned, registered as the room's props are: the commander's aiming
     // shows and hides its scan button.
-    void Crate()
-    {
-        Engine::GameObject* object = scene->CreateGameObject("Crate");
-        object->AddComponent<Cindral::Dungeon::Entities::Node>();
-        object->AddComponent<Cindral::Dungeon::Entities::NodeVexilProps>();
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-    }
+    void Crate() { RoomObjects::Prop(*scene, "Crate"); }
 
     TemporaryFolder saveFolder;
     WrittenSaves saves;

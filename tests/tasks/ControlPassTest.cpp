@@ -1,4 +1,5 @@
 #include "blackbox/GameEffectFixture.h"
+#include "support/RoomObjects.h"
 #include "support/StandInNotes.h"
 
 #include "platform/routines/IRoutine.h"
@@ -142,30 +143,14 @@ protected:
     Entities::NodeVexilProps* Prop(const std::string& name, const std::vector<std::pair<int, int>>& cells,
                                    const std::vector<glm::vec3>& extraPoints = {})
     {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
-        object->AddComponent<Entities::Node>();
-        auto* prop = object->AddComponent<Entities::NodeVexilProps>();
         std::vector<glm::vec3> points = extraPoints;
         for (const auto& [x, z] : cells) points.insert(points.begin(), walking->GetNode(x, z)->Position());
-        for (const glm::vec3& point : points) {
-            Brasswick::Engine::GameObject* hack = object->CreateChild("Hack");
-            hack->GetTransform().SetPosition(point);
-            prop->hackPositions.emplace_back(&hack->GetTransform());
-        }
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        return prop;
+        return RoomObjects::Prop(*scene, name, points);
     }
     // A cognition store holding `points`, active, registered as the room's stores are.
     Entities::NodeTacticalPointVexilArchive* Store(const std::string& name, int points)
     {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
-        object->AddComponent<Entities::Node>();
-        auto* store = object->AddComponent<Entities::NodeTacticalPointVexilArchive>();
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        store->tacticalPointMax = 10;
-        store->SetTacticalPoint(points);
-        store->SetActive(true);
-        return store;
+        return RoomObjects::Store(*scene, name, points);
     }
     // A lord of the enemy with `hp` health, registered as the unit kinds are.
     template <class Kind>

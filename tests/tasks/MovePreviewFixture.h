@@ -6,6 +6,7 @@
 // preview queues kept as they are queued (Queued), before the timeline plays them.
 
 #include "MoveAimFixture.h"
+#include "support/RoomObjects.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/IStep.h"
@@ -131,13 +132,7 @@ protected:
     // A cognition store holding `points`, active and registered, on the cell.
     Entities::NodeTacticalPointVexilArchive* Archive(const std::string& name, int points, int x, int z)
     {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
-        object->AddComponent<Entities::Node>();
-        auto* store = object->AddComponent<Entities::NodeTacticalPointVexilArchive>();
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        store->tacticalPointMax = 10;
-        store->SetTacticalPoint(points);
-        store->SetActive(true);
+        auto* store = RoomObjects::Store(*scene, name, points);
         ContentUnits::Place(*store, Cell(x, z));
         store->RefreshSearch();
         return store;

@@ -36,18 +36,9 @@ protected:
     Entities::NodeVexilProps* Prop(const std::string& name, const std::vector<std::pair<int, int>>& cells,
                                    const std::vector<glm::vec3>& extraPoints = {})
     {
-        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
-        object->AddComponent<Entities::Node>();
-        auto* prop = object->AddComponent<Entities::NodeVexilProps>();
         std::vector<glm::vec3> points = extraPoints;
         for (const auto& [x, z] : cells) points.push_back(Cell(x, z)->Position());
-        for (const glm::vec3& point : points) {
-            Brasswick::Engine::GameObject* hack = object->CreateChild("Hack");
-            hack->GetTransform().SetPosition(point);
-            prop->hackPositions.emplace_back(&hack->GetTransform());
-        }
-        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
-        return prop;
+        return RoomObjects::Prop(*scene, name, points);
     }
 };
 
