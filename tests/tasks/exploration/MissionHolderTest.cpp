@@ -136,12 +136,13 @@ TEST_F(MissionHolderTest, SidesAreScannedAfreshByFactionOrAsset)
 }
 
 // What is tested: the six enumerations of the player's units and the cheapest troop to deploy.
-// Actions: spawn two commanders and five troops in battle or on the map, alive or dead, one
-//   commander still revivable through its reanimation buff; walk each enumeration.
+// Actions: spawn three commanders and five troops in battle or on the map, alive or dead, one
+//   commander still revivable through its reanimation buff, one whose buff is spent; walk each.
 // Expected: each yields exactly its set in spawn order; gone units are skipped.
 class MissionUnitsTest : public MissionHolderTest {
 protected:
-    Entities::NodeForgewright* Commander(const std::string& name, bool inBattle, bool dead, bool reanimation)
+    // `revivals` used of a one-revival reanimation protocol; -1 for no protocol.
+    Entities::NodeForgewright* Commander(const std::string& name, bool inBattle, bool dead, int revivals)
     {
         Engine::GameObject* object = Object(name);
         auto* unit = object->AddComponent<Entities::NodeForgewright>();
@@ -151,9 +152,10 @@ protected:
         definitions.push_back(definition);
         unit->Record().Setup(nullptr, definition, AWAKE_LEVEL::LEVEL_0);
         Finish(*object, *unit, inBattle, dead);
-        if (reanimation) {
+        if (revivals >= 0) {
             auto protocol = std::make_shared<Data::BuffReanimationProtocolBeginTurn>();
             protocol->reanimationMax = 1;
+            protocol->reanimationCount = revivals;
             unit->GetBuffs().Add(protocol);
         }
         return unit;
@@ -211,9 +213,9 @@ private:
 
 TEST_F(MissionUnitsTest, EachEnumerationYieldsItsUnitsInSpawnOrder)
 {
-    auto* aldren = Commander("Aldren", true, false, false);
-    Commander("Fallen, revivable", true, true, true);
-    Commander("Fallen for good", true, true, false);
+    auto* aldren = Commander("Aldren", true, false, -1);
+    Commander("Fallen, revivable", true, true, 0);
+    Commander("Fallen for good", true, true, 1);
     Troop("Drudge in battle", true, false, 3);
     Troop("Dead drudge in battle", true, true, 1);
     Troop("Drudge on the map", false, false, 4);
