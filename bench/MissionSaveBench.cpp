@@ -75,7 +75,7 @@ public:
         DungeonManager::mapContainer = mission->CreateGameObject("Map");
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(120.0f, 2.0f, 100.0f));
-        DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer, bounds);
+        DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer.Get(), bounds);
         for (int i = 0; i < 30; ++i) DungeonManager::map->SetupRoom(20.0f * (i % 6), 20.0f * (i / 6), "Rooms/Shape");
         for (int i = 0; i + 1 < 30; ++i) {
             DungeonManager::map->SetupConnection(20.0f * (i % 6), 20.0f * (i / 6), Dungeon::Exploration::RoomAroundTile::DIRECTION::RIGHT,

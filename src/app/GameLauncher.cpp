@@ -24,6 +24,7 @@
 #include "platform/window/QualitySettings.h"
 #include "platform/window/SdlWindowBackend.h"
 #include "platform/window/Window.h"
+#include "saves/GameConfig.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -144,7 +145,10 @@ int GameLauncher::Run(const LaunchOptions& options)
         QualitySettings::SetVSyncCount(0);
     }
     std::string error;
-    if (!app.Scenes().LoadScene(FirstScene, LoadSceneMode::Single, &error)) {
+    // The developer start: the opened scene's mission state starts its test mission once.
+    const std::string firstScene = options.openScene.empty() ? std::string(FirstScene) : options.openScene;
+    if (!options.openScene.empty()) Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
+    if (!app.Scenes().LoadScene(firstScene, LoadSceneMode::Single, &error)) {
         Log::Error("Cannot load the first scene: " + error);
         return 1;
     }

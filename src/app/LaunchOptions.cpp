@@ -7,6 +7,17 @@ namespace Cindral::App {
 
 namespace {
 
+// A scene is named, never a path: letters, digits, '_' and '-' only.
+bool IsSceneName(const std::string& text)
+{
+    if (text.empty()) return false;
+    for (const char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+
 template <typename T>
 bool ParseWhole(const std::string& text, T& out)
 {
@@ -30,6 +41,7 @@ const char* LaunchUsage()
            "  --seed N            seed of the shared random generator\n"
            "  --screenshot PATH   write the last frame as a PNG and exit (after --frames N,\n"
            "                      30 frames when not given)\n"
+           "  --open-scene NAME   developer start: open that scene first instead of the boot\n"
            "  --help              print this text and exit\n";
 }
 
@@ -82,6 +94,14 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args)
             }
             if (options.screenshot.empty()) {
                 result.error = "--screenshot takes a file path";
+                return result;
+            }
+        } else if (arg == "--open-scene") {
+            if (!value(options.openScene)) {
+                return result;
+            }
+            if (!IsSceneName(options.openScene)) {
+                result.error = "--open-scene takes a scene name (letters, digits, '_', '-'), not '" + options.openScene + "'";
                 return result;
             }
         } else if (arg == "--content-dir") {

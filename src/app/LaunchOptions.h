@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::string contentDir;
     // Where to write the last frame as a PNG before exiting; empty for none.
     std::string screenshot;
+    // Developer start: the scene to open first instead of the boot; empty for the boot.
+    std::string openScene;
 };
 
 struct LaunchParse {

@@ -46,6 +46,7 @@
 #include "platform/localization/LocalizedText.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavesContent.h"
+#include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/ExplorationContent.h"
 #include "tasks/mission/MissionContent.h"
 #include "ui/UIContent.h"
@@ -123,6 +124,8 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<Shapes::ShapeRendererGrid>("ShapeRendererGrid") && ok;
     ok = registry.Register<Shapes::ShapeRendererRectangle>("ShapeRendererRectangle") && ok;
     ok = registry.Register<Shapes::ShapeRendererRing>("ShapeRendererRing") && ok;
+    // Mission state: a directly opened exploration's developer start starts the platform service.
+    Dungeon::Exploration::DungeonManager::platformStarter = &GameInitialize::InitializePlatform;
     return ok;
 }
 

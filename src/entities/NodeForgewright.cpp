@@ -1,5 +1,7 @@
 #include "entities/NodeForgewright.h"
 
+#include "data/BuffContainer.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
 #include "saves/SaveDataStarhold.h"
@@ -61,6 +63,13 @@ int NodeForgewright::GetNbCollect() const
 void NodeForgewright::ResetCollect()
 {
     Record().nbCollectThisTurn = 0;
+}
+
+bool NodeForgewright::IsReviveable() const
+{
+    // The buff container is only read here.
+    const auto protocol = const_cast<NodeForgewright*>(this)->GetBuffs().Get<Data::BuffReanimationProtocolBeginTurn>();
+    return protocol && protocol->reanimationCount < protocol->reanimationMax;
 }
 
 } // namespace Cindral::Dungeon::Entities

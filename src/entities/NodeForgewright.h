@@ -34,6 +34,9 @@ public:
     // The commander pays for extra moves unless the campaign made them free of tactical points
     // (its extra-movement option at 0; without a campaign the option reads 1).
     bool CanUseTacticalPoint() const override;
+    // A commander comes back through its reanimation protocol: revivable while it holds that
+    // buff below its maximum count, whatever the unit record says.
+    bool IsReviveable() const override;
 
     // INodeHacker: the commander collects cognition points, with no cap per turn. Here its reach
     // (the record's data-net researcher) is not built yet: no researcher, radius 0.

@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::Entities {
 
 Brasswick::Engine::Camera* NodeHUDExplo::GetCamera() const
 {
-    const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D;
+    const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D.Get();
     return view ? view->MainCamera() : nullptr;
 }
 
@@ -26,7 +26,7 @@ Cindral::UI::UIHudContainer* NodeHUDExplo::GetContainer() const
 void NodeHUDExplo::Update()
 {
     NodeHUD::Update();
-    const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D;
+    const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D.Get();
     const Brasswick::Camera::CameraContainer* rig = view ? view->containerCamera.Get() : nullptr;
     if (!rig || !Node) return;
     // Measured from the node's position, not from its anchor.

@@ -1,6 +1,17 @@
 #include "hub/EntityData.h"
 
+#include "blackbox/StandInCalls.h"
+#include "entities/Brulgoth.h"
+#include "entities/Drudge.h"
 #include "entities/EntityControllableDataBase.h"
+#include "entities/Forgewright.h"
+#include "entities/HalvanniRanger.h"
+#include "entities/HalvanniRangerMelee.h"
+#include "entities/HalvanniVanguard.h"
+#include "entities/HalvanniVanguardMelee.h"
+#include "entities/MorvaneInfiltrator.h"
+#include "entities/MorvaneThrandel.h"
+#include "entities/UlmarothRobot.h"
 #include "hub/BrulgothData.h"
 #include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
@@ -38,7 +49,41 @@ std::shared_ptr<EntityData> NewRecordOf(TYPE type)
     }
 }
 
+std::shared_ptr<Dungeon::Entities::IEntityCindral> NewEntityOf(TYPE type)
+{
+    namespace E = Dungeon::Entities;
+    switch (type) {
+    case TYPE::FORGEWRIGHT: return std::make_shared<E::Forgewright>();
+    case TYPE::DRUDGE: return std::make_shared<E::Drudge>();
+    case TYPE::HALVANNI_RANGER: return std::make_shared<E::HalvanniRanger>();
+    case TYPE::HALVANNI_RANGER_MELEE: return std::make_shared<E::HalvanniRangerMelee>();
+    case TYPE::HALVANNI_VANGUARD: return std::make_shared<E::HalvanniVanguard>();
+    case TYPE::HALVANNI_VANGUARD_MELEE: return std::make_shared<E::HalvanniVanguardMelee>();
+    case TYPE::BRULGOTH: return std::make_shared<E::Brulgoth>();
+    case TYPE::ULMAROTH_ROBOT: return std::make_shared<E::UlmarothRobot>();
+    case TYPE::MORVANE_INFILTRATOR: return std::make_shared<E::MorvaneInfiltrator>();
+    case TYPE::MORVANE_THRANDEL: return std::make_shared<E::MorvaneThrandel>();
+    default: return nullptr;
+    }
+}
+
 } // namespace
+
+std::shared_ptr<Dungeon::Entities::IEntityCindral> EntityData::CreateEntity(const std::shared_ptr<EntityData>& record)
+{
+    Dungeon::Blackbox::StandInCalls::Note("EntityData::CreateEntity");
+    auto entity = record && record->baseData ? NewEntityOf(record->baseData->GetEntityType()) : nullptr;
+    if (entity) entity->RefData(record->baseData);
+    if (!entity || !entity->RefData()) {
+        Brasswick::Engine::Log::Error("No entity can be made of the unit record " +
+                                      (record ? record->GetGuid().ToString() : std::string("(none)")));
+        return nullptr;
+    }
+    if (auto* commander = dynamic_cast<Dungeon::Entities::Forgewright*>(entity.get())) {
+        commander->data = std::dynamic_pointer_cast<ForgewrightData>(record);
+    }
+    return entity;
+}
 
 std::shared_ptr<EntityData> EntityData::Create(
     const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition)

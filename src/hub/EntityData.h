@@ -6,6 +6,7 @@
 
 namespace Cindral::Dungeon::Entities {
 class EntityControllableDataBase;
+class IEntityCindral;
 }
 
 namespace Cindral::Hub {
@@ -21,6 +22,11 @@ public:
     // troop kind's record) with a fresh GUID and the definition as `baseData`. Any other kind,
     // or no definition, logs "An entity data has to be created" as an error and gives null.
     static std::shared_ptr<EntityData> Create(const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition);
+
+    // A new content entity of the record's definition, of the definition's player kind; a
+    // commander's entity holds the record itself. Null, with an error naming the record, for no
+    // record, no definition or a definition of no player kind.
+    static std::shared_ptr<Dungeon::Entities::IEntityCindral> CreateEntity(const std::shared_ptr<EntityData>& record);
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -31,6 +31,9 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("dlcSchismarRoomData", dlcSchismarRoomData);
     archive.Field("cinematicPrefab", cinematicPrefab);
     archive.Field("randomSpawnConfig", randomSpawnConfig);
+    archive.Field("overrideSeed", overrideSeed);
+    archive.Field("seed", seed);
+    archive.Field("difficulty", difficulty);
     if (!archive.IsReading()) return;
     if (!Dungeon::Exploration::Room::IsValid(tileset)) {
         archive.Fail("mission '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));

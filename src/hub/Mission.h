@@ -3,6 +3,7 @@
 #include "platform/content/ContentAsset.h"
 #include "tasks/exploration/Room.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // Where the mission's placed objects without a definition draw one; none: the dungeon
     // library's default.
     std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> randomSpawnConfig;
+    // A fixed map: the mission's seed instead of a drawn one.
+    bool overrideSeed = false;
+    std::int32_t seed = 0;
+    int difficulty = 0;
 
     std::string_view TypeName() const override { return "Mission"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
@@ -55,8 +60,7 @@ public:
     std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> GetRandomSpawnConfig() const;
     // The mission's dungeon objectives. Here: none; they come with the mission objectives work.
     std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const { return {}; }
-    // The mission's difficulty; 0 until the difficulty comes with the mission definitions.
-    int GetDifficulty() const { return 0; }
+    int GetDifficulty() const { return difficulty; }
 };
 
 } // namespace Cindral::Hub

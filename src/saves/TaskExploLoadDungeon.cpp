@@ -49,7 +49,7 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::Execute()
     }
     co_yield Dungeon::Blackbox::WaitUntilTimelineEmpty::Default;
     const auto& map = *record->map;
-    DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer, map.bounds);
+    DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer.Get(), map.bounds);
     for (const auto& room : map.rooms) {
         if (!room) continue;
         auto* tile = DungeonManager::map->SetupRoom(room->basePosition.x, room->basePosition.y, room->roomShape);

@@ -9,6 +9,7 @@
 #include "platform/core/Paths.h"
 #include "platform/services/StoreGameService.h"
 #include "platform/settings/PlayerPrefs.h"
+#include "saves/GameConfig.h"
 
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -70,6 +71,23 @@ TEST_F(Launcher, RunsTheFirstSceneForTheGivenFrames)
     EXPECT_EQ(GameLauncher().Run(Options(SourceContent())), 0);
     EXPECT_TRUE(std::filesystem::is_directory(data.Path() / "data"));
     EXPECT_EQ(GameErrors(), 0);
+}
+
+// The developer switch opens the named scene first and lets its mission holder make the
+// test start, once; a scene that is not there ends the run with an error.
+TEST_F(Launcher, TheOpenSceneSwitchStartsThatSceneInsteadOfTheBoot)
+{
+    LaunchOptions options = Options(SourceContent());
+    options.openScene = "TestDungeonDirect";
+    EXPECT_EQ(GameLauncher().Run(options), 0);
+    EXPECT_FALSE(Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE) << "the opened scene's manager took it";
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"configuration registry"}), 0) << "the switch opens the gate";
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"DungeonTest"}), 0);
+
+    options.openScene = "NoSuchScene";
+    EXPECT_EQ(GameLauncher().Run(options), 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Cannot load the first scene"}), 1);
+    Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;
 }
 
 TEST_F(Launcher, FailsClearlyWithoutContentOrFirstScene)

@@ -7,7 +7,8 @@ using Cindral::App::ParseLaunchOptions;
 TEST(LaunchOptions, ReadsEveryOption)
 {
     const auto parsed = ParseLaunchOptions({"--headless", "--frames", "60", "--seed", "42",
-                                            "--data-dir", "/tmp/d", "--content-dir", "c", "--screenshot", "s.png"});
+                                            "--data-dir", "/tmp/d", "--content-dir", "c", "--screenshot", "s.png",
+                                            "--open-scene", "TestDungeonDirect"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.frames, 60);
@@ -15,6 +16,7 @@ TEST(LaunchOptions, ReadsEveryOption)
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "c");
     EXPECT_EQ(parsed.options.screenshot, "s.png");
+    EXPECT_EQ(parsed.options.openScene, "TestDungeonDirect");
     EXPECT_FALSE(parsed.options.help);
 }
 
@@ -31,6 +33,9 @@ TEST(LaunchOptions, RejectsWhatItCannotRead)
         {{"--data-dir"}, "missing value after --data-dir"},
         {{"--screenshot"}, "missing value after --screenshot"},
         {{"--screenshot", ""}, "--screenshot takes a file path"},
+        {{"--open-scene"}, "missing value after --open-scene"},
+        {{"--open-scene", "../saves/x"}, "--open-scene takes a scene name (letters, digits, '_', '-'), not '../saves/x'"},
+        {{"--open-scene", ""}, "--open-scene takes a scene name (letters, digits, '_', '-'), not ''"},
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
     };
     for (const auto& c : cases) {

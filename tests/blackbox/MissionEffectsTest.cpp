@@ -160,7 +160,7 @@ TEST_F(MissionEffectsTest, EachEffectMakesItsChangeOncePerApply)
          [&] { DungeonManager::SetDungeonModifiers({sentries, sentries}); },
          [&] { return std::make_shared<GE::GameEffectDungeonAwakeAddModifier>(restless, AWAKE_LEVEL::LEVEL_2); },
          [&](int) { EXPECT_EQ(DungeonManager::GetModifiers().size(), 2u); }},
-        {"modifier of level 0 is never added", [&] { DungeonManager::SetDungeonModifiers({}); },
+        {"modifier of level 0 is never added", [&] { DungeonManager::SetDungeonModifiers(DungeonManager::ModifierList{}); },
          [&] { return std::make_shared<GE::GameEffectDungeonAwakeAddModifier>(restless, AWAKE_LEVEL::LEVEL_0); },
          [&](int) { EXPECT_TRUE(DungeonManager::GetModifiers().empty()); }},
         {"event triggered", [&] { DungeonManager::dungeonEvent = nullptr; },
@@ -223,7 +223,7 @@ TEST_F(MissionEffectsTest, EachEffectMakesItsChangeOncePerApply)
          [&](int n) {
              std::vector<Entities::INodePlayable*> expected{playables[0]};
              expected.insert(expected.end(), n, playables[1]);
-             EXPECT_EQ(DungeonManager::cindralPlayables, expected);
+             EXPECT_EQ(DungeonManager::GetAllCindralPlayable().ToVector(), expected);
          }},
         {"mission set", [&] { DungeonManager::mission.reset(); },
          [&] { return std::make_shared<GE::GameEffectNodePlayerMissionSet>(mission); },

@@ -394,7 +394,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     // Tasks and actions note when they run, steps when the timeline starts them. Spawned objects
     // are named by a running count.
     const std::string guid = reinforcementGuid.ToString();
-    const auto& squad = DungeonManager::GetAllCindralPlayable();
+    const auto squad = DungeonManager::GetAllCindralPlayable().ToVector();
     ASSERT_EQ(squad.size(), 2u);
     const std::string aldrenName = squad[0]->Get()->GetGameObject()->Name();
     auto* turnManager = BattleManager::turnManager;
@@ -485,7 +485,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(again->Get()));
 
     // Aldren fights and is shown; Maelis stays hidden where the exploration restore left her.
-    EXPECT_EQ(DungeonManager::GetCindralPlayableInBattleNotDead(), std::vector<Cindral::Dungeon::Entities::INodePlayable*>{squad[0]});
+    EXPECT_EQ(DungeonManager::GetCindralPlayableInBattleNotDead().ToVector(), std::vector<Cindral::Dungeon::Entities::INodePlayable*>{squad[0]});
     EXPECT_TRUE(squad[0]->Get()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(squad[1]->Get()->GetGameObject()->ActiveSelf());
 }

@@ -46,7 +46,7 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_EQ(side->GetNodePlayerData()->room, glm::vec2(30.0f, 10.0f));
 
     // The squad: both commanders spawned with their saved identity, parked far away and hidden.
-    ASSERT_EQ(DungeonManager::GetAllCindralPlayable().size(), 2u);
+    ASSERT_EQ(DungeonManager::GetAllCindralPlayable().ToVector().size(), 2u);
     for (auto* unit : DungeonManager::GetAllCindralPlayable()) {
         auto* object = unit->Get()->GetGameObject();
         EXPECT_FALSE(object->ActiveSelf()) << unit->GetName();

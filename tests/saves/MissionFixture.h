@@ -188,7 +188,7 @@ protected:
         DungeonManager::mapContainer = missionScene->CreateGameObject("Map");
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(-10.0f, 0.0f, -10.0f), glm::vec3(50.0f, 2.0f, 30.0f));
-        DungeonManager::map = std::make_unique<Map>(DungeonManager::mapContainer, bounds);
+        DungeonManager::map = std::make_unique<Map>(DungeonManager::mapContainer.Get(), bounds);
         Map& map = *DungeonManager::map;
         entrance = map.SetupRoom(0.0f, 0.0f, "Rooms/Shape_Small");
         hall = map.SetupRoom(20.0f, 0.0f, "Rooms/Shape_Long");

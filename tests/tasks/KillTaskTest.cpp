@@ -9,6 +9,7 @@
 #include "entities/KyrathiForgewrightDataBase.h"
 #include "entities/NodeKyrathiBoss.h"
 #include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeUtils.h"
 #include "entities/NodeVexilLordMorkhal.h"
 #include "entities/VexilLordMorkhal.h"
 #include "entities/VexilLordMorkhalDataBase.h"
@@ -97,9 +98,15 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         std::function<void(Entities::NodeControllable&)> check;
     };
     auto risen = [&] { return SpawnRisen(true); };
+    // A commander comes back through its reanimation protocol, while below its maximum.
     auto revivableCommander = [&](bool revivable) {
-        commander->Record().isRevivable = revivable;
-        commander->Record().revivedTimes = 0;
+        auto& buffs = commander->GetBuffs();
+        if (auto held = buffs.Get<Data::BuffReanimationProtocolBeginTurn>()) buffs.Remove(held, held->instanceNumber);
+        if (revivable) {
+            auto protocol = std::make_shared<Data::BuffReanimationProtocolBeginTurn>();
+            protocol->reanimationMax = 1;
+            buffs.Add(protocol);
+        }
         return static_cast<Entities::NodeControllable*>(commander);
     };
     auto sectBoss = [&](int revivalsUsed) {
@@ -110,7 +117,11 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         protocol->reanimationCount = revivalsUsed;
         return boss;
     };
-    auto buffsKept = [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetBuffs().GetList().size(), 3u); };
+    auto buffsKept = [](Entities::NodeControllable& unit) {
+        std::size_t kept = 0;
+        for (const auto& buff : unit.GetBuffs().GetList()) kept += std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff) ? 0 : 1;
+        EXPECT_EQ(kept, 3u);
+    };
     auto buffsGone = [](Entities::NodeControllable& unit) { EXPECT_TRUE(unit.GetBuffs().GetList().empty()); };
     const std::vector<Row> rows{
         {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept},
@@ -169,7 +180,9 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         for (const auto& buff : target->GetBuffs().Gets()) {
             if (buff && !std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff)) target->GetBuffs().Remove(buff, buff->instanceNumber);
         }
-        if (!target->GetBuffs().Has<Data::BuffReanimationProtocolBeginTurn>()) GiveBuffs(*target);
+        if (!target->GetBuffs().Has<Data::BuffReanimationProtocolBeginTurn>() || Entities::INodeExtensions::IsForgewright(target)) {
+            GiveBuffs(*target);
+        }
         target->GetLife()->Set(TYPE::HEALTH, row.alive ? 5 : 0);
         auto hit = std::make_shared<SampleHit>(row.trap ? nullptr : drudge, target, row.hit);
         auto kill = std::make_shared<TaskINodeSkillableKill>(row.trap ? nullptr : drudge, hit);

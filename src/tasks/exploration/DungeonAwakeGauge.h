@@ -3,7 +3,9 @@
 #include "platform/serialization/Serializable.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -12,6 +14,41 @@ namespace Cindral::Dungeon::Exploration {
 // the offered mission share one gauge.
 class DungeonAwakeGauge : public Brasswick::Engine::Serializable {
 public:
+    // LEVEL_0 up to the gauge's current level, inclusive. Lazy: the current level is read again
+    // at each step, so a gauge raised during the walk extends it. Keeps a pointer to the gauge.
+    class AlarmLevels {
+    public:
+        class iterator {
+        public:
+            using value_type = AWAKE_LEVEL;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            iterator(const DungeonAwakeGauge* gauge, std::int32_t level) : gauge(gauge), level(level) {}
+            AWAKE_LEVEL operator*() const { return static_cast<AWAKE_LEVEL>(level); }
+            iterator& operator++()
+            {
+                ++level;
+                return *this;
+            }
+            void operator++(int) { ++*this; }
+            // Only the end compares; the walk is over once the level passes the current one.
+            bool operator==(std::default_sentinel_t) const
+            {
+                return !gauge || level > static_cast<std::int32_t>(gauge->GetCurrentAlarmLevel());
+            }
+
+        private:
+            const DungeonAwakeGauge* gauge = nullptr;
+            std::int32_t level = 0;
+        };
+        explicit AlarmLevels(const DungeonAwakeGauge* gauge) : gauge(gauge) {}
+        iterator begin() const { return {gauge, 0}; }
+        std::default_sentinel_t end() const { return {}; }
+
+    private:
+        const DungeonAwakeGauge* gauge;
+    };
+
     static constexpr std::int32_t LEVEL_1 = 5;
     static constexpr std::int32_t LEVEL_2 = 10;
     static constexpr std::int32_t LEVEL_3 = 15;
@@ -39,6 +76,7 @@ public:
     bool HasReachedLevel(AWAKE_LEVEL level) const { return awakeValue >= GetAwakeValue(level); }
     // The filling of the current five-point step, 0 to just below 1.
     float GetNormalizedAwakeValue() const;
+    AlarmLevels GetAlarmLevelsToCurrent() const { return AlarmLevels(this); }
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -6,9 +6,11 @@
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonEventConfig.h"
 #include "tasks/exploration/DungeonLibrary.h"
+#include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/DungeonModifierConfig.h"
 #include "tasks/exploration/DungeonTemplate.h"
+#include "tasks/exploration/DungeonTest.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
@@ -20,6 +22,7 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/TeamTest.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -34,6 +37,8 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<DungeonTemplate>("DungeonTemplate") && ok;
     ok = registry.RegisterType<DungeonEventConfig>("DungeonEventConfig") && ok;
     ok = registry.RegisterType<DungeonModifierConfig>("DungeonModifierConfig") && ok;
+    // Mission state: the squad of a developer start
+    ok = registry.RegisterType<TeamTest>("TeamTest") && ok;
     return ok;
 }
 
@@ -49,6 +54,9 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<NodeDungeonEventDefault>("NodeDungeonEventDefault") && ok;
     ok = components.Register<NodeDungeonPointer>("NodeDungeonPointer") && ok;
     ok = components.Register<Brasswick::Libraries::DungeonLibrary>("DungeonLibrary") && ok;
+    // Mission state: the exploration scene's manager
+    ok = components.Register<DungeonManager>("DungeonManager") && ok;
+    ok = components.Register<DungeonTest>("DungeonTest") && ok;
     return ok;
 }
 

@@ -43,7 +43,7 @@ void BlackboxMissionHooks::OnAwake()
 
 std::shared_ptr<Blackbox::Tasks::ITask> BlackboxMissionHooks::OnConfigurationLoaded()
 {
-    if (const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D) {
+    if (const Brasswick::Rendering::Engine3D* view = Exploration::DungeonManager::engine3D.Get()) {
         Brasswick::Rendering::ScreenSpaceLineRenderer::SetLineCamera(view->LineCamera());
     }
     return std::make_shared<Exploration::Tasks::TaskExploInitialize>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace Cindral::Dungeon::Exploration {
 namespace {
@@ -58,6 +59,35 @@ TEST(DungeonAwakeGaugeTest, NormalizedValueIsTheFillingOfTheCurrentStep)
     EXPECT_FLOAT_EQ(gauge.GetNormalizedAwakeValue(), 0.0f);
     gauge.SetAwakeValue(7);
     EXPECT_NEAR(gauge.GetNormalizedAwakeValue(), 0.4f, 1e-6f);
+}
+
+// The walk reads the level again at each step: raising the gauge mid-walk extends it, and a
+// value below zero still yields the first level.
+TEST(DungeonAwakeGaugeTest, AlarmLevelsToCurrentFollowTheGaugeDuringTheWalk)
+{
+    using L = AWAKE_LEVEL;
+    const struct {
+        const char* what;
+        int start;
+        int raiseTo;  // set when LEVEL_1 is yielded; -100 for never
+        std::vector<L> expected;
+    } cases[] = {
+        {"at 12", 12, -100, {L::LEVEL_0, L::LEVEL_1, L::LEVEL_2}},
+        {"raised to 20 during the walk", 12, 20, {L::LEVEL_0, L::LEVEL_1, L::LEVEL_2, L::LEVEL_3, L::LEVEL_4}},
+        {"lowered to 0 during the walk", 12, 0, {L::LEVEL_0, L::LEVEL_1}},
+        {"below zero", -3, -100, {L::LEVEL_0}},
+        {"above the maximum", 90, -100, {L::LEVEL_0, L::LEVEL_1, L::LEVEL_2, L::LEVEL_3, L::LEVEL_4, L::LEVEL_5, L::LEVEL_6, L::LEVEL_7}},
+    };
+    for (const auto& c : cases) {
+        DungeonAwakeGauge gauge;
+        gauge.SetAwakeValue(c.start);
+        std::vector<L> walked;
+        for (L level : gauge.GetAlarmLevelsToCurrent()) {
+            walked.push_back(level);
+            if (level == L::LEVEL_1 && c.raiseTo != -100) gauge.SetAwakeValue(c.raiseTo);
+        }
+        EXPECT_EQ(walked, c.expected) << c.what;
+    }
 }
 
 } // namespace
