@@ -21,7 +21,8 @@ std::shared_ptr<Step> Make()
 }
 
 // Each step leaves the mission for its state behind the loading screen and is done on its
-// first update; the mission's state is cleaned only once its scenes are gone.
+// first update; the mission's state lives until its own scene, the exploration scene whose
+// manager cleans it when destroyed, goes, and is clean once every mission scene is gone.
 TEST_F(StepUILoadingGoToTest, EachStepLeavesTheMissionForItsState)
 {
     const struct {
@@ -50,8 +51,10 @@ TEST_F(StepUILoadingGoToTest, EachStepLeavesTheMissionForItsState)
         ASSERT_NE(DungeonManager::mission, nullptr);
         Frames(1);
         journal.notes.clear();
-        bool missionDuringUnloads = true;
-        onUnload = [&](const std::string&) { missionDuringUnloads = missionDuringUnloads && DungeonManager::mission; };
+        std::vector<std::string> unloadsWithMission;
+        onUnload = [&](const std::string& scene) {
+            if (DungeonManager::mission) unloadsWithMission.push_back(scene);
+        };
 
         const std::shared_ptr<Step> step = c.make();
         EXPECT_TRUE(step->Execute(Engine::Application::kHeadlessStep));
@@ -62,7 +65,7 @@ TEST_F(StepUILoadingGoToTest, EachStepLeavesTheMissionForItsState)
 
         EXPECT_EQ(&GameStateConfig::Current(), c.state);
         EXPECT_EQ(Named("unload"), Names({"Exploration", "DungeonUITablet", "BattleConfig"}));
-        EXPECT_TRUE(missionDuringUnloads);
+        EXPECT_EQ(unloadsWithMission, std::vector<std::string>{"Exploration"});
         EXPECT_EQ(DungeonManager::mission, nullptr);
         EXPECT_TRUE(Scenes().IsLoaded(c.scene));
         Scenes().UnloadSceneAsync(c.scene);
