@@ -1,28 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepHUDSlotNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides world cursor number `index` (0 or 1); done at once.
-// Here: it notes the call with the index ("StepHUDCursorHide 0"); the world HUD comes with the battle
-// interface work.
-class StepHUDCursorHide : public Blackbox::Steps::Step {
+class StepHUDCursorHide : public StepHUDSlotNoted<StepHUDCursorHide> {
 public:
-    explicit StepHUDCursorHide(int index = 0) : index(index) { SetInstant(); }
-    StepHUDCursorHide& SetIndex(int value)
-    {
-        index = value;
-        return *this;
-    }
-    int GetIndex() const { return index; }
-
-protected:
-    void Start() override;
-    void End() override {}
-
-private:
-    int index = 0;
+    explicit StepHUDCursorHide(int index = 0) : StepHUDSlotNoted("StepHUDCursorHide", index) {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "timelines/StepHUDSlotNoted.h"
 #include "platform/util/Color.h"
 
 #include <glm/vec3.hpp>
@@ -15,16 +15,13 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows world cursor number `index` (0 or 1) at a position, turned towards the look-at point,
 // scaled to a footprint and tinted; done at once. Here: it notes the index
-// ("StepHUDCursorShow 0") and keeps what it was given; the world HUD comes with the battle
-// interface work.
-class StepHUDCursorShow : public StepNoted {
+// ("StepHUDCursorShow 0") and keeps what it was given.
+class StepHUDCursorShow : public StepHUDSlotNoted<StepHUDCursorShow> {
 public:
     StepHUDCursorShow(Brasswick::Rendering::NodeRenderer3D* renderer, std::optional<glm::vec3> lookAt, bool showTile,
                       bool forceConsolePreview, glm::vec3 position, glm::vec3 offset, float scale,
                       Brasswick::Engine::Color color);
 
-    StepHUDCursorShow& SetIndex(int value);
-    int GetIndex() const { return index; }
     Brasswick::Rendering::NodeRenderer3D* GetRenderer() const { return renderer; }
     const std::optional<glm::vec3>& GetLookAt() const { return lookAt; }
     bool GetShowTile() const { return showTile; }
@@ -33,9 +30,6 @@ public:
     const glm::vec3& GetOffset() const { return offset; }
     float GetScale() const { return scale; }
     const Brasswick::Engine::Color& GetColor() const { return color; }
-
-protected:
-    void Start() override;
 
 private:
     Brasswick::Rendering::NodeRenderer3D* renderer;
@@ -46,7 +40,6 @@ private:
     glm::vec3 offset;
     float scale;
     Brasswick::Engine::Color color;
-    int index = 0;
 };
 
 } // namespace Cindral::Dungeon::Timelines

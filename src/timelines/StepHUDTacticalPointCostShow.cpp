@@ -1,14 +1,12 @@
 #include "timelines/StepHUDTacticalPointCostShow.h"
 
-#include "blackbox/StandInCalls.h"
-
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
-void StepHUDTacticalPointCostShow::Start()
+std::string StepHUDTacticalPointCostShow::Detail() const
 {
-    Blackbox::StandInCalls::Note("StepHUDTacticalPointCostShow " + std::to_string(index) + " " + std::to_string(value));
+    return " " + std::to_string(value);
 }
 
 } // namespace Cindral::Dungeon::Timelines
