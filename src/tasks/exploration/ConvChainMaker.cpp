@@ -57,6 +57,13 @@ void ConvChainMaker::Pattern::Set(const Grid& grid, int x, int y)
     }
 }
 
+void ConvChainMaker::Pattern::Set(const Grid& grid, const int* columns, const int* rows)
+{
+    for (int dy = 0; dy < size; ++dy) {
+        for (int dx = 0; dx < size; ++dx) Put(dx, dy, grid.Get(columns[dx], rows[dy]));
+    }
+}
+
 void ConvChainMaker::Pattern::SetFromRotated(const Pattern& source)
 {
     for (int y = 0; y < size; ++y) {
@@ -73,12 +80,10 @@ void ConvChainMaker::Pattern::SetFromReflected(const Pattern& source)
 
 int ConvChainMaker::Pattern::Index() const
 {
+    // Without a branch per cell: the cells of a noisy field are unpredictable.
     int index = 0;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (Get(x, y)) index += 1 << (x + size * y);
-        }
-    }
+    const std::size_t count = data.size();
+    for (std::size_t c = 0; c < count; ++c) index |= static_cast<int>(data[c] != 0) << c;
     return index;
 }
 
@@ -179,10 +184,19 @@ void ConvChainMaker::Metropolis(int i, int j, Pattern& window, Grid& field, int 
 double ConvChainMaker::EnergyExp(int i, int j, Pattern& window, const Grid& field, int N,
                                  const std::vector<double>& weights)
 {
+    // The windows' corners run from i - N + 1 to i + N - 1, so their cells from i - N + 1 to
+    // i + 2N - 2: wrapped once here rather than in every window.
+    constexpr int kSpan = 3 * kMaxPatternSize - 2;
+    int columns[kSpan];
+    int rows[kSpan];
+    for (int k = 0; k < 3 * N - 2; ++k) {
+        columns[k] = Wrap(i - N + 1 + k, field.Width());
+        rows[k] = Wrap(j - N + 1 + k, field.Height());
+    }
     double value = 1.0;
-    for (int y = j - N + 1; y <= j + N - 1; ++y) {
-        for (int x = i - N + 1; x <= i + N - 1; ++x) {
-            window.Set(field, x, y);
+    for (int y = 0; y < 2 * N - 1; ++y) {
+        for (int x = 0; x < 2 * N - 1; ++x) {
+            window.Set(field, columns + x, rows + y);
             value *= weights[static_cast<std::size_t>(window.Index())];
         }
     }

@@ -66,6 +66,8 @@ public:
         // The window of the grid whose corner is [x, y], wrapping round its edges (x and y may
         // be as low as -(N - 1)).
         void Set(const Grid& grid, int x, int y);
+        // The window over the grid's columns[0..N) and rows[0..N), already wrapped.
+        void Set(const Grid& grid, const int* columns, const int* rows);
         // data[x, y] = source[N - 1 - y, x]: the source turned a quarter.
         void SetFromRotated(const Pattern& source);
         // data[x, y] = source[N - 1 - x, y]: the source mirrored.
