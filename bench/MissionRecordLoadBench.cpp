@@ -125,8 +125,8 @@ struct Setup {
     {
         auto dungeon = SaveDataDungeon::GetDefault();
         auto& map = *dungeon->map;
-        map.bounds.center = glm::vec3(12.0f, 0.0f, 10.0f);
-        map.bounds.extents = glm::vec3(12.0f, 1.0f, 10.0f);
+        map.bounds.center = glm::vec3(12.0f, 10.0f, 0.0f);
+        map.bounds.extents = glm::vec3(12.0f, 10.0f, 0.0f);
         for (int z = 0; z < 5; ++z) {
             for (int x = 0; x < 6; ++x) {
                 auto tile = std::make_shared<Exploration::RoomTileData>();

@@ -74,7 +74,7 @@ public:
         // 30 rooms in a row of six, each joined to the next.
         DungeonManager::mapContainer = mission->CreateGameObject("Map");
         Brasswick::Engine::Bounds bounds;
-        bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(120.0f, 2.0f, 100.0f));
+        bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(120.0f, 100.0f, 0.0f));
         DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer.Get(), bounds);
         for (int i = 0; i < 30; ++i) DungeonManager::map->SetupRoom(20.0f * (i % 6), 20.0f * (i / 6), "Rooms/Shape");
         for (int i = 0; i + 1 < 30; ++i) {

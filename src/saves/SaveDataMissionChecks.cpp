@@ -18,6 +18,7 @@
 #include "tasks/battle/ITurnEntity.h"
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTileData.h"
@@ -101,7 +102,9 @@ std::optional<std::string> CheckGuids(const std::vector<std::shared_ptr<SavedNod
 
 std::optional<std::string> CheckMap(const SaveDataDungeonMap& map, const SaveDataDungeonState& state)
 {
-    const glm::vec2 offset(map.bounds.Min().x, map.bounds.Min().z);
+    // The saved bounds size the rebuilt map's path grid.
+    if (auto refused = Dungeon::Exploration::Map::CheckBounds(map.bounds)) return "map: " + *refused;
+    const glm::vec2 offset(map.bounds.Min().x, map.bounds.Min().y);
     const RoomPlaces places(map.rooms, offset);
     if (const auto shared = places.Shared()) {
         return Indexed("map.rooms", shared->second) + ": basePosition: "

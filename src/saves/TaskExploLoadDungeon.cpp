@@ -47,6 +47,12 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::Execute()
         Brasswick::Engine::Log::Error("The map cannot be restored: the current save has no map record");
         co_return;
     }
+    // A record that did not come through the save's load checks may carry bounds no map can
+    // be made of: no map is made rather than a huge or broken one.
+    if (auto refused = Dungeon::Exploration::Map::CheckBounds(record->map->bounds)) {
+        Brasswick::Engine::Log::Error("The map cannot be restored: " + *refused);
+        co_return;
+    }
     co_yield Dungeon::Blackbox::WaitUntilTimelineEmpty::Default;
     const auto& map = *record->map;
     DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer.Get(), map.bounds);

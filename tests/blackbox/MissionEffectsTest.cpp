@@ -73,7 +73,7 @@ protected:
         if (HasFatalFailure()) return;
         DungeonManager::Clean();
         Brasswick::Engine::Bounds bounds;
-        bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(40.0f, 0.0f, 40.0f));
+        bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(40.0f, 40.0f, 0.0f));
         ownedMap = std::make_unique<Exploration::Map>(nullptr, bounds, scene);
         map = ownedMap.get();
         tile = map->SetupRoom(10.0f, 20.0f, "RoomShape_Square");

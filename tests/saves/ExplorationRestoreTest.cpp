@@ -8,6 +8,7 @@
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
+#include "support/LogCapture.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 
@@ -124,6 +125,22 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                                           "StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh",
                                                           "StepUIResourceDataInitialize 12", "StepUIObjectivesShowMission 0",
                                                           "StepUILoadingHide 2", "StepExplorationFmodMusicStart"}));
+}
+
+// What: a mission record whose map bounds are too wide for a map is restored.
+// Actions: save, forget, load, widen the loaded record's bounds past 1024 cells, restore.
+// End state: the restore ends with no map made and one error naming the bounds.
+TEST_F(MissionRestoreTest, BoundsTooWideForAMapLeaveTheRestoreWithoutAMap)
+{
+    SaveMission();
+    ForgetMission();
+    LoadSlot();
+    campaign->dataDungeon->map->bounds.extents = glm::vec3(600.0f, 4.0f, 0.0f);
+    LogCapture log;
+    ASSERT_TRUE(Restore());
+    EXPECT_EQ(DungeonManager::map, nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"The map cannot be restored", "bounds: size (1200, 8, 0)"}), 1);
+    EXPECT_EQ(Notes({"TaskObjectInitialize DungeonEvent"}), std::vector<std::string>{}) << "no event stands in no room";
 }
 
 struct ModeCase {

@@ -187,7 +187,7 @@ protected:
         // The map: entrance (start) - hall - battle room, two roads.
         DungeonManager::mapContainer = missionScene->CreateGameObject("Map");
         Brasswick::Engine::Bounds bounds;
-        bounds.SetMinMax(glm::vec3(-10.0f, 0.0f, -10.0f), glm::vec3(50.0f, 2.0f, 30.0f));
+        bounds.SetMinMax(glm::vec3(-10.0f, -10.0f, 0.0f), glm::vec3(50.0f, 30.0f, 0.0f));
         DungeonManager::map = std::make_unique<Map>(DungeonManager::mapContainer.Get(), bounds);
         Map& map = *DungeonManager::map;
         entrance = map.SetupRoom(0.0f, 0.0f, "Rooms/Shape_Small");

@@ -150,8 +150,8 @@ protected:
     {
         auto dungeon = Cindral::Saves::SaveDataDungeon::GetDefault();
         auto& map = *dungeon->map;
-        map.bounds.center = glm::vec3(10.0f, 0.0f, 8.0f);
-        map.bounds.extents = glm::vec3(6.0f, 1.0f, 4.0f);
+        map.bounds.center = glm::vec3(10.0f, 8.0f, 0.0f);
+        map.bounds.extents = glm::vec3(6.0f, 4.0f, 0.0f);
         map.rooms = {RoomRecord({4.0f, 4.0f}, {0.0f, 0.0f}), RoomRecord({8.0f, 4.0f}, {4.0f, 0.0f}),
                      RoomRecord({8.0f, 8.0f}, {4.0f, 4.0f})};
         map.rooms[1]->roomData = room;

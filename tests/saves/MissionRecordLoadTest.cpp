@@ -188,8 +188,11 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
          [](auto& t) { EditJson(t.Battle(), [](json& d) { d["state"]["turnEntities"][2]["delayedIndex"] = 99; }); },
          "Battle.sav state.turnEntities[2]: delayedIndex: 99 is not a rank among 4 entries"},
         {"bounds not a number",
-         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["bounds"]["center"] = {"NaN", 0, 8}; }); },
-         "Dungeon.sav map: bounds.center: (nan, 0, 8) is not a finite position"},
+         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["bounds"]["center"] = {"NaN", 8, 0}; }); },
+         "Dungeon.sav map: bounds.center: (nan, 8, 0) is not a finite position"},
+        {"bounds wider than a map",
+         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["bounds"]["extents"] = {600, 4, 0}; }); },
+         "Dungeon.sav map: bounds: size (1200, 8, 0) does not span 0 to 1024 cells on a side"},
         {"event marker at infinity",
          [](auto& t) {
              EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][1]["savedNodeEvent"][0]["worldPosition"] = {"Infinity", 0, 0}; });

@@ -31,6 +31,7 @@
 #include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/DungeonTest.h"
 #include "tasks/exploration/Map.h"
+#include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/TeamTest.h"
 
 #include <climits>
@@ -348,6 +349,8 @@ void DungeonManager::Clean()
     canticlesUsed = CanticleList{};
     // The old list object is left as it is: a save being written may hold it.
     modifiers = std::make_shared<ModifierList>();
+    // A mission left in the middle of a walk must not block the next mission's rooms.
+    NodeDungeonPointer::isMoving = false;
 }
 
 } // namespace Cindral::Dungeon::Exploration

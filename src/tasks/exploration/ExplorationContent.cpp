@@ -18,6 +18,9 @@
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomMeshArea.h"
+#include "tasks/exploration/RoomMeshBorders.h"
+#include "tasks/exploration/RoomMeshWalls.h"
 #include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
@@ -57,6 +60,10 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     // Mission state: the exploration scene's manager
     ok = components.Register<DungeonManager>("DungeonManager") && ok;
     ok = components.Register<DungeonTest>("DungeonTest") && ok;
+    // Map grid and room meshes: a room tile's floor, borders and walls
+    ok = components.Register<RoomMeshArea>("RoomMeshArea") && ok;
+    ok = components.Register<RoomMeshBorders>("RoomMeshBorders") && ok;
+    ok = components.Register<RoomMeshWalls>("RoomMeshWalls") && ok;
     return ok;
 }
 

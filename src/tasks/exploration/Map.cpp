@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tilegrid/TileGrid.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
@@ -13,18 +14,96 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace Cindral::Dungeon::Exploration {
 
 using Brasswick::Engine::GameObject;
 
+namespace {
+
+bool Finite(const glm::vec3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::string Show(const glm::vec3& v)
+{
+    std::ostringstream text;
+    text << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return text.str();
+}
+
+// The cell a coordinate falls in, truncated toward zero; false when it cannot be a cell at all.
+bool Cell(float value, int& cell)
+{
+    if (!std::isfinite(value)) return false;
+    const float truncated = std::trunc(value);
+    if (truncated < -static_cast<float>(Map::kMaxSide) || truncated > static_cast<float>(Map::kMaxSide)) return false;
+    cell = static_cast<int>(truncated);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> Map::CheckBounds(const Brasswick::Engine::Bounds& value)
+{
+    if (!Finite(value.center) || !Finite(value.extents) || !Finite(value.Min()) || !Finite(value.Size())) {
+        return "bounds: centre " + Show(value.center) + ", extents " + Show(value.extents) + " are not finite";
+    }
+    const glm::vec3 size = value.Size();
+    const float sideX = std::trunc(size.x);
+    const float sideY = std::trunc(size.y);
+    if (sideX < 0.0f || sideY < 0.0f || sideX > static_cast<float>(kMaxSide) || sideY > static_cast<float>(kMaxSide)) {
+        return "bounds: size " + Show(size) + " does not span 0 to " + std::to_string(kMaxSide) + " cells on a side";
+    }
+    return std::nullopt;
+}
+
 Map::Map(GameObject* parent, const Brasswick::Engine::Bounds& mapBounds, Brasswick::Engine::Scene* scene)
-    : bounds(mapBounds), offset(mapBounds.Min().x, mapBounds.Min().z)
+    : bounds(mapBounds)
 {
     containerFloor = MakeContainer("ContainerFloor", parent, scene);
     containerRoom = MakeContainer("ContainerRoom", parent, scene);
     containerConnection = MakeContainer("ContainerConnection", parent, scene);
     containerEvent = MakeContainer("ContainerEvent", parent, scene);
+
+    if (const auto refused = CheckBounds(bounds)) {
+        Brasswick::Engine::Log::Error("Map: " + *refused + "; the map has no cells");
+    } else {
+        offset = bounds.Min();
+        width = static_cast<std::int32_t>(std::trunc(bounds.Size().x));
+        height = static_cast<std::int32_t>(std::trunc(bounds.Size().y));
+    }
+    grid = std::make_unique<Brasswick::Engine::TileGrid>(width, height);
+}
+
+bool Map::InMap(float x, float y) const
+{
+    int cellX = 0;
+    int cellY = 0;
+    return Cell(x, cellX) && Cell(y, cellY) && cellX >= 0 && cellY >= 0 && cellX < width && cellY < height;
+}
+
+bool Map::IsWalkable(float x, float y) const
+{
+    int cellX = 0;
+    int cellY = 0;
+    return Cell(x, cellX) && Cell(y, cellY) && grid->IsWalkable(cellX, cellY);
+}
+
+glm::vec3 Map::GridToWorld(float x, float y, float worldHeight) const
+{
+    return {x + offset.x, worldHeight, y + offset.y};
+}
+
+Brasswick::Engine::Bounds Map::GetCameraBounds() const
+{
+    Brasswick::Engine::Bounds camera;
+    const glm::vec3 size = bounds.Size();
+    camera.center = glm::vec3(bounds.center.x, 0.0f, bounds.center.y);
+    camera.extents = glm::vec3(size.x - 10.0f, 0.0f, size.y - 10.0f) * 0.5f;
+    return camera;
 }
 
 Map::~Map() = default;
@@ -49,7 +128,7 @@ RoomTile* Map::SetupRoom(float x, float y, const std::string& roomShape)
     GameObject* object = containerRoom->CreateChild("RoomTile");
     object->GetTransform().SetPosition(glm::vec3(x, 0.0f, y));
     auto* room = object->AddComponent<RoomTile>();
-    room->Setup(this, glm::vec2(x, y) - offset, glm::vec2(x, y), roomShape);
+    room->Setup(this, glm::vec2(x - offset.x, y - offset.y), glm::vec2(x, y), roomShape);
     roomTiles.push_back(room);
     return room;
 }

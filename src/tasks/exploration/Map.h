@@ -8,13 +8,16 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Brasswick::Engine {
 class GameObject;
 class Scene;
+class TileGrid;
 }
 
 namespace Cindral::Dungeon::Exploration {
@@ -25,23 +28,52 @@ class RoomConnection;
 class RoomData;
 class RoomTile;
 
-// The exploration map of one mission: a plain object owning its scene containers, its bounds,
-// its room tiles and roads and the start room. Here the building and lookups a generated or
-// restored map needs; the path grid, roads' tiles and the floor come with the map work.
+// The exploration map of one mission: a plain object owning its scene containers, its bounds
+// and path grid, its room tiles and roads and the start room. Here the grid, the building and
+// the lookups a generated or restored map needs; roads' tiles and the floor come with the map
+// work.
+//
+// Two frames: the world plane (scene x and z) and the map grid, whole cells with (0, 0) at the
+// bounds' lower corner. The bounds are in the generator's (x, y) plane: grid (gx, gy) stands at
+// world (gx + offset.x, height, gy + offset.y).
 class Map {
 public:
+    // Bounds wider than this on a side are refused: they size the path grid and its search
+    // scratch, and a generated map stays far below.
+    static constexpr int kMaxSide = 1024;
+
+    // Why the bounds cannot make a map (naming `bounds`), or none when they can: every value
+    // finite and both sides, truncated, in 0..kMaxSide.
+    static std::optional<std::string> CheckBounds(const Brasswick::Engine::Bounds& bounds);
+
     // Creates "ContainerFloor", "ContainerRoom", "ContainerConnection" and "ContainerEvent"
     // under the parent (or at the root of the parent's scene when the parent is null, in the
-    // given scene).
+    // given scene), then the grid from the bounds. Bounds that CheckBounds refuses are logged
+    // and give an empty grid (width and height 0), so nothing is inside the map.
     Map(Brasswick::Engine::GameObject* parent, const Brasswick::Engine::Bounds& bounds,
         Brasswick::Engine::Scene* scene = nullptr);
     ~Map();
     Map(const Map&) = delete;
     Map& operator=(const Map&) = delete;
 
+    // Stored as given; the mission save writes it.
     Brasswick::Engine::Bounds bounds;
-    // The grid origin in world units: the bounds' lower x and z.
-    glm::vec2 offset{0.0f};
+    // The bounds' lower corner: x and y shift grid x and y to world x and z.
+    glm::vec3 offset{0.0f};
+    // The bounds' size in x and y truncated toward zero: the grid's extent.
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // width x height cells, all walkable at price 1 when made.
+    std::unique_ptr<Brasswick::Engine::TileGrid> grid;
+
+    // Both coordinates, truncated toward zero, inside [0, width) and [0, height).
+    bool InMap(float x, float y) const;
+    // The grid has a walkable cell there (coordinates truncated; false outside).
+    bool IsWalkable(float x, float y) const;
+    glm::vec3 GridToWorld(float x, float y, float worldHeight) const;
+    // Centre (bounds centre x, 0, bounds centre y), size (size x - 10, 0, size y - 10): where the
+    // exploration camera may move.
+    Brasswick::Engine::Bounds GetCameraBounds() const;
 
     // A room tile at world-plane (x, y) under the room container, set up at grid position
     // (x, y) - offset.

@@ -6,10 +6,15 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// The record of a unit marker on the exploration map: the map grid position it stands for.
+class NodeDungeonPointer;
+
+// The record of a map marker: the map grid position it stands at, the one field saved.
 class NodeDungeonPointerData : public Brasswick::Engine::Serializable {
 public:
     glm::vec2 position{0.0f};
+
+    // Called by the marker's initialisation; the marker needs nothing more of its record.
+    virtual void Init(NodeDungeonPointer* /*node*/) {}
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
