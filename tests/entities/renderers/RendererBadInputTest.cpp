@@ -86,6 +86,7 @@ TEST_F(RendererBadInputTest, APartPathThatNamesNothingFailsTheLoad)
     EXPECT_EQ(app->Scenes().Instantiate("Tests/Renderers/SarcophagusWithMissingLid", nullptr, &error), nullptr);
     EXPECT_NE(error.find("SarcophagusWithMissingLid"), std::string::npos) << error;
     EXPECT_NE(error.find("door"), std::string::npos) << error;
+    log.entries.clear();  // the refused load is logged as an error too
 }
 
 } // namespace

@@ -45,6 +45,8 @@ protected:
 
     void TearDown() override
     {
+        // The shipped model content loads clean: no missing material, particle or controller.
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
         Brasswick::Engine::Time::SetTimeScale(1.0f);
         app.reset();
     }
