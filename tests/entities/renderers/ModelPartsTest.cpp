@@ -11,8 +11,10 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 #include "vfx/VFX.h"
+#include "vfx/VFXManager.h"
 
 #include <glm/vec3.hpp>
 
@@ -58,6 +60,38 @@ TEST_F(ModelPartsTest, RevivableDeathEffectIsOneEffectAtTheNodeCentre)
     ASSERT_EQ(revivable->Vfx(), effect) << "the effect stays for the next death";
     revivable->Dead();
     EXPECT_EQ(effect->PlayCount(), 2);
+}
+
+TEST_F(ModelPartsTest, AStoppedEffectStaysOrGoesByItsDelay)
+{
+    // The downed-state effect stopped with each kind of delay.
+    // Actions: Play, then Stop(-1), Stop(0) or Stop(0.5), and frames over a second.
+    // Expected: stopped, its particles no longer emitting; kept, gone at once, or gone after 0.5 s.
+    struct Case {
+        float delay;
+        int framesAlive;  // frames it outlives the stop by; -1: kept
+    };
+    for (const Case c : {Case{-1.0f, -1}, Case{0.0f, 0}, Case{0.5f, 1}}) {
+        SCOPED_TRACE(c.delay);
+        VFX* effect = Cindral::Dungeon::Effects::VFXManager::Get<VFX>("Effects/VFX/vexilDeathReviveState");
+        ASSERT_NE(effect, nullptr);
+        Brasswick::Engine::ObjectRef<VFX> handle(effect);
+        auto* particles = effect->GetGameObject()->GetComponent<ParticleSystem>();
+        effect->Play();
+        particles->Play();
+        Frames(1);
+
+        effect->Stop(c.delay);
+        EXPECT_FALSE(effect->IsPlaying());
+        EXPECT_FALSE(particles->IsEmitting());
+        for (int frame = 1; frame <= 4; ++frame) {
+            Frames(1);
+            const bool alive = c.framesAlive < 0 || frame <= c.framesAlive;
+            EXPECT_EQ(handle.Get() != nullptr, alive) << "frame " << frame;
+        }
+        if (VFX* kept = handle.Get()) GameObject::Destroy(kept->GetGameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(ModelPartsTest, SwapGivesEachRendererItsOwnInstanceAndFreesOnlyThose)
