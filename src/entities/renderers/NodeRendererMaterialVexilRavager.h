@@ -1,43 +1,13 @@
 #pragma once
 
-#include "entities/renderers/NodeRendererMaterialVexil.h"
-#include "platform/scene/ObjectRef.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-namespace Brasswick::Engine {
-class Material;
-class ParticleSystem;
-} // namespace Brasswick::Engine
+#include "entities/renderers/NodeRendererMaterialVexilGun.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The material part of the gun platform's model: its gun glows while loaded. Content fields:
-// "gunMaterial" (a material name) and "vfxs" (paths below this object to the charge effects).
-class NodeRendererMaterialVexilRavager : public NodeRendererMaterialVexil {
-public:
-    std::shared_ptr<Brasswick::Engine::Material> gunMaterial;
-    std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::ParticleSystem>> vfxs;
-    // The glow of a loaded gun, read from the shared gun material at initialisation.
-    float baseIntensity = 0.0f;
-
-    // Base, then the gun unloaded: its instances at 0, its effects cleared.
-    void Initialize(Brasswick::Rendering::NodeRenderer3D* renderer) override;
-    // The glow to baseIntensity over 0.5 s and the effects playing.
-    void LoadWeapon();
-    // The glow to 0 over 0.5 s; the effects stop emitting, their particles fade out.
-    void UnloadWeapon();
-
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
-
+// The material part of the gun platform's model, whose gun glows while loaded.
+class NodeRendererMaterialVexilRavager : public NodeRendererMaterialVexilGun {
 protected:
-    void Awake() override;
-
-private:
-    std::vector<std::string> vfxPaths;
+    const char* PartName() const override { return "NodeRendererMaterialVexilRavager"; }
 };
 
 } // namespace Cindral::Dungeon::Entities

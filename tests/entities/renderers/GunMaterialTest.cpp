@@ -1,4 +1,5 @@
 #include "entities/renderers/NodeRendererMaterialVexilDeathlessNerrow.h"
+#include "entities/renderers/NodeRendererMaterialVexilGun.h"
 #include "entities/renderers/NodeRendererMaterialVexilRavager.h"
 #include "entities/renderers/NodeRendererMaterialVexilRavagerHeavy.h"
 #include "entities/renderers/NodeRendererMaterialVexilWarrior.h"
@@ -19,58 +20,52 @@ using namespace Cindral::Dungeon::Entities;
 
 using GunMaterialTest = RendererFixture;
 
-// One gun platform kind: its template, gun material, and its part's operations.
+// One gun platform kind: its template, gun material, and its own part there.
 struct GunKind {
     const char* templatePath;
     const char* gunMaterial;
-    std::function<float(GameObject*)> baseIntensity;
-    std::function<void(GameObject*)> load;
-    std::function<void(GameObject*)> unload;
+    NodeRendererMaterialVexilGun* (*part)(GameObject*);
 };
 
 template <class Part>
-GunKind Kind(const char* templatePath, const char* gunMaterial)
+NodeRendererMaterialVexilGun* PartOf(GameObject* unit)
 {
-    const auto part = [](GameObject* unit) { return unit->GetComponentInChildren<Part>(true); };
-    return {templatePath, gunMaterial, [part](GameObject* unit) { return part(unit)->baseIntensity; },
-            [part](GameObject* unit) { part(unit)->LoadWeapon(); }, [part](GameObject* unit) { part(unit)->UnloadWeapon(); }};
+    return unit->GetComponentInChildren<Part>(true);
 }
 
-const std::vector<GunKind>& GunKinds()
-{
-    static const std::vector<GunKind> kinds = {
-        Kind<NodeRendererMaterialVexilRavager>("Units/Renderers/Ravager", "Units/RavagerGun"),
-        Kind<NodeRendererMaterialVexilRavagerHeavy>("Units/Renderers/RavagerHeavy", "Units/RavagerHeavyGun"),
-    };
-    return kinds;
-}
+const GunKind kGunKinds[] = {
+    {"Units/Renderers/Ravager", "Units/RavagerGun", PartOf<NodeRendererMaterialVexilRavager>},
+    {"Units/Renderers/RavagerHeavy", "Units/RavagerHeavyGun", PartOf<NodeRendererMaterialVexilRavagerHeavy>},
+};
 
 TEST_F(GunMaterialTest, GunGlowReadsTheSharedMaterialAndBrightensEveryInstance)
 {
     // Two platforms of each kind share one gun material; one loads, unloads and loads again.
     // Actions: spawn both; LoadWeapon 0.5 s; UnloadWeapon, a frame, LoadWeapon; a hull flash.
     // Expected: both read the asset's glow and start dark; every gun part of the loader glows.
-    for (const GunKind& kind : GunKinds()) {
+    for (const GunKind& kind : kGunKinds) {
         SCOPED_TRACE(kind.templatePath);
         const float authored = Shared(kind.gunMaterial)->GetFloat("_EmissionIntensity");
         ASSERT_GT(authored, 0.0f);
         GameObject* loader = Spawn(kind.templatePath);
         GameObject* idle = Spawn(kind.templatePath);
+        NodeRendererMaterialVexilGun* gun = kind.part(loader);
+        ASSERT_NE(gun, nullptr);
         const auto cannon = Slot(loader, "Model/Cannon", 1);
         const auto coil = Slot(loader, "Model/Coil");
         auto* charge = loader->FindChild("Model/Cannon/Charge")->GetComponent<ParticleSystem>();
         auto* sparks = loader->FindChild("Model/Coil/Sparks")->GetComponent<ParticleSystem>();
 
-        EXPECT_EQ(kind.baseIntensity(loader), authored);
-        EXPECT_EQ(kind.baseIntensity(idle), authored) << "the asset is never put out, so a second unit reads it too";
+        EXPECT_EQ(gun->baseIntensity, authored);
+        EXPECT_EQ(kind.part(idle)->baseIntensity, authored) << "the asset is never put out, so a second unit reads it too";
         EXPECT_EQ(Shared(kind.gunMaterial)->GetFloat("_EmissionIntensity"), authored);
-        for (const auto& gun : {cannon, coil, Slot(idle, "Model/Coil")}) {
-            EXPECT_NE(gun, Shared(kind.gunMaterial));
-            EXPECT_EQ(gun->GetFloat("_EmissionIntensity"), 0.0f) << "a gun starts unloaded";
+        for (const auto& part : {cannon, coil, Slot(idle, "Model/Coil")}) {
+            EXPECT_NE(part, Shared(kind.gunMaterial));
+            EXPECT_EQ(part->GetFloat("_EmissionIntensity"), 0.0f) << "a gun starts unloaded";
         }
         EXPECT_FALSE(charge->IsPlaying());
 
-        kind.load(loader);
+        gun->LoadWeapon();
         Frames(2);
         EXPECT_EQ(cannon->GetFloat("_EmissionIntensity"), authored);
         EXPECT_EQ(coil->GetFloat("_EmissionIntensity"), authored) << "both parts sharing the gun material brighten";
@@ -78,19 +73,18 @@ TEST_F(GunMaterialTest, GunGlowReadsTheSharedMaterialAndBrightensEveryInstance)
         EXPECT_TRUE(sparks->IsEmitting());
         EXPECT_EQ(Slot(idle, "Model/Coil")->GetFloat("_EmissionIntensity"), 0.0f) << "the other unit stays dark";
 
-        kind.unload(loader);
+        gun->UnloadWeapon();
         Frames(1);
         EXPECT_GT(coil->GetFloat("_EmissionIntensity"), 0.0f);
         EXPECT_LT(coil->GetFloat("_EmissionIntensity"), authored);
         EXPECT_FALSE(charge->IsEmitting());
-        kind.load(loader);
-        // A hit while the gun charges: the flash stops what runs on the hull, not the glow.
-        loader->GetComponentInChildren<NodeRendererMaterialModel>(true)->DamageFlash();
+        gun->LoadWeapon();
+        gun->DamageFlash();  // a hit while the gun charges stops what runs on the hull, not the glow
         Frames(4);
         EXPECT_EQ(coil->GetFloat("_EmissionIntensity"), authored) << "a load right after an unload ends loaded";
         EXPECT_EQ(cannon->GetFloat("_EmissionIntensity"), authored);
 
-        kind.unload(loader);
+        gun->UnloadWeapon();
         Frames(2);
         EXPECT_EQ(coil->GetFloat("_EmissionIntensity"), 0.0f);
         EXPECT_FALSE(sparks->IsEmitting());
