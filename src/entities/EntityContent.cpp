@@ -261,6 +261,19 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavedEntity.h"
+// Unit model renderers: material effects, revivable deaths, swaps, sarcophagus, hologram.
+#include "entities/renderers/NodeRenderer3DModelSarcophagus.h"
+#include "entities/renderers/NodeRendererAnimatorHologram.h"
+#include "entities/renderers/NodeRendererKyrathiBossRevivable.h"
+#include "entities/renderers/NodeRendererMaterialCindral.h"
+#include "entities/renderers/NodeRendererMaterialModel.h"
+#include "entities/renderers/NodeRendererMaterialVexil.h"
+#include "entities/renderers/NodeRendererMaterialVexilDeathlessNerrow.h"
+#include "entities/renderers/NodeRendererMaterialVexilRavager.h"
+#include "entities/renderers/NodeRendererMaterialVexilRavagerHeavy.h"
+#include "entities/renderers/NodeRendererMaterialVexilWarrior.h"
+#include "entities/renderers/NodeRendererSwapMaterials.h"
+#include "entities/renderers/NodeRendererVexilRevivable.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -542,6 +555,19 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     // Node HUD: the battle and exploration variants.
     ok = components.Register<NodeHUDBattle>("NodeHUDBattle") && ok;
     ok = components.Register<NodeHUDExplo>("NodeHUDExplo") && ok;
+    // Unit model renderers: material effects, revivable deaths, swaps, sarcophagus, hologram.
+    ok = components.Register<NodeRendererMaterialModel>("NodeRendererMaterialModel") && ok;
+    ok = components.Register<NodeRendererMaterialCindral>("NodeRendererMaterialCindral") && ok;
+    ok = components.Register<NodeRendererMaterialVexil>("NodeRendererMaterialVexil") && ok;
+    ok = components.Register<NodeRendererMaterialVexilRavager>("NodeRendererMaterialVexilRavager") && ok;
+    ok = components.Register<NodeRendererMaterialVexilRavagerHeavy>("NodeRendererMaterialVexilRavagerHeavy") && ok;
+    ok = components.Register<NodeRendererMaterialVexilDeathlessNerrow>("NodeRendererMaterialVexilDeathlessNerrow") && ok;
+    ok = components.Register<NodeRendererMaterialVexilWarrior>("NodeRendererMaterialVexilWarrior") && ok;
+    ok = components.Register<NodeRendererVexilRevivable>("NodeRendererVexilRevivable") && ok;
+    ok = components.Register<NodeRendererSwapMaterials>("NodeRendererSwapMaterials") && ok;
+    ok = components.Register<NodeRendererKyrathiBossRevivable>("NodeRendererKyrathiBossRevivable") && ok;
+    ok = components.Register<NodeRenderer3DModelSarcophagus>("NodeRenderer3DModelSarcophagus") && ok;
+    ok = components.Register<NodeRendererAnimatorHologram>("NodeRendererAnimatorHologram") && ok;
     return ok;
 }
 

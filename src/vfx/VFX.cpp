@@ -1,5 +1,8 @@
 #include "vfx/VFX.h"
 
+#include "platform/render/ParticleSystem.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -28,6 +31,29 @@ void VFX::Destroy()
 {
     OnVFXDestroyed.Invoke();
     Brasswick::Engine::GameObject::Destroy(GetGameObject());
+}
+
+namespace {
+
+Brasswick::Engine::Routine DestroyAfter(VFX* effect, float delay)
+{
+    co_yield Brasswick::Engine::WaitForSeconds(delay);
+    effect->Destroy();
+}
+
+} // namespace
+
+void VFX::Stop(float delay)
+{
+    playing = false;
+    for (auto* system : GetGameObject()->GetComponentsInChildren<Brasswick::Engine::ParticleSystem>(true)) {
+        system->Stop(true, Brasswick::Engine::ParticleSystem::StopBehavior::StopEmitting);
+    }
+    if (delay == 0.0f) {
+        Destroy();
+    } else if (delay > 0.0f) {
+        StartRoutine(DestroyAfter(this, delay));
+    }
 }
 
 } // namespace Cindral::Dungeon::Effects

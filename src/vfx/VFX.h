@@ -16,6 +16,10 @@ public:
     virtual void Play();
     // Raises OnVFXDestroyed, then destroys the effect's scene object.
     void Destroy();
+    // Stops playing and the particle systems on its object and below stop emitting; a delay
+    // of 0 then destroys the effect at once, a positive one after that many seconds, and a
+    // negative one keeps it for a later Play.
+    void Stop(float delay);
 
     Brasswick::Delegates::Event<> OnVFXDestroyed;
 
