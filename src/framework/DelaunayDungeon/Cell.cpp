@@ -2,6 +2,7 @@
 
 #include "framework/DelaunayDungeon/DelaunayGeneration.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <array>
@@ -73,10 +74,10 @@ void Cell::RoundPosition()
 
 bool Cell::Contains(const Engine::Bounds& box) const
 {
-    const glm::vec3 lo = bounds.Min(), hi = bounds.Max();
-    const glm::vec3 otherLo = box.Min(), otherHi = box.Max();
-    return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
-           hi.z >= otherLo.z;
+    // Closed intervals on every axis: boxes that touch overlap.
+    const glm::vec3 d = glm::abs(bounds.center - box.center);
+    const glm::vec3 reach = bounds.extents + box.extents;
+    return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
 }
 
 std::string Cell::ToString() const

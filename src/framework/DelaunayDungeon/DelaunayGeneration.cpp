@@ -40,6 +40,7 @@ Engine::Routine DelaunayGeneration::StartGeneration(int waitFrame)
     failed = false;
     error.clear();
     attempts = 0;
+    additionalEdgesPerRun.clear();
     if (!straightLine && nbRoom < 2) {
         failed = true;
         error = "Room graph generation needs at least 2 rooms, " + std::to_string(nbRoom) + " asked";
@@ -207,6 +208,7 @@ Engine::Routine DelaunayGeneration::TryToConnectVerticesIslands()
 
 Engine::Routine DelaunayGeneration::GenerationValid(int /*waitFrame*/)
 {
+    attemptValid = true;
     std::vector<Vertex*> island;
     for (const auto& vertex : vertices) {
         if (!IsAllVerticesAreConnected(vertex.get(), island) || !vertex->GetUnvalidEdges().empty()) {
@@ -223,8 +225,9 @@ void DelaunayGeneration::AddAdditionalEdges()
     int added = 0;
     for (const auto& vertex : vertices) {
         if (AddAdditionalEdge(vertex.get())) ++added;
-        if (added >= target) return;
+        if (added >= target) break;
     }
+    additionalEdgesPerRun.push_back(added);
 }
 
 bool DelaunayGeneration::AddAdditionalEdge(Vertex* vertex, Engine::Color /*color*/)

@@ -45,6 +45,10 @@ public:
     bool HasFailed() const { return failed; }
     const std::string& GetError() const { return error; }
     int GetAttempts() const { return attempts; }
+    // Whether the last attempt (or the last GenerationValid) found the graph valid.
+    bool IsAttemptValid() const { return attemptValid; }
+    // The connections each run of the extra-connection step added, in run order.
+    const std::vector<int>& GetAdditionalEdgesPerRun() const { return additionalEdgesPerRun; }
     // The seed the caller seeded the generator with, named in the failure error.
     void SetSeed(std::int32_t value) { seed = value; }
 
@@ -104,6 +108,7 @@ private:
     bool attemptValid = true;
     bool failed = false;
     int attempts = 0;
+    std::vector<int> additionalEdgesPerRun;
     std::int32_t seed = 0;
     std::string error;
 };
