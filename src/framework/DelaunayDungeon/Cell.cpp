@@ -2,7 +2,6 @@
 
 #include "framework/DelaunayDungeon/DelaunayGeneration.h"
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <array>
@@ -74,10 +73,14 @@ void Cell::RoundPosition()
 
 bool Cell::Contains(const Engine::Bounds& box) const
 {
-    // Closed intervals on every axis: boxes that touch overlap.
-    const glm::vec3 d = glm::abs(bounds.center - box.center);
-    const glm::vec3 reach = bounds.extents + box.extents;
-    return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+    // Closed intervals on every axis: boxes that touch overlap. Plain floats: this runs for
+    // every pair of cells in every separation pass.
+    const glm::vec3& a = bounds.center;
+    const glm::vec3& b = box.center;
+    const glm::vec3& ea = bounds.extents;
+    const glm::vec3& eb = box.extents;
+    return std::fabs(a.x - b.x) <= ea.x + eb.x && std::fabs(a.y - b.y) <= ea.y + eb.y &&
+           std::fabs(a.z - b.z) <= ea.z + eb.z;
 }
 
 std::string Cell::ToString() const
