@@ -2,7 +2,6 @@
 
 #include "framework/DelaunayDungeon/DelaunayGeneration.h"
 
-#include <glm/geometric.hpp>
 
 #include <array>
 #include <cmath>
@@ -13,10 +12,17 @@ namespace Brasswick::DelaunayDungeon {
 
 namespace {
 
-glm::vec2 Normalized(glm::vec2 v)
+// Scales (x, y) to length 1; a vector shorter than 1e-5 becomes zero.
+void Normalize(float& x, float& y)
 {
-    const float length = glm::length(v);
-    return length > 1e-5f ? v / length : glm::vec2(0.0f);
+    const float length = std::sqrt(x * x + y * y);
+    if (length > 1e-5f) {
+        x /= length;
+        y /= length;
+    } else {
+        x = 0.0f;
+        y = 0.0f;
+    }
 }
 
 } // namespace
@@ -37,31 +43,38 @@ void Cell::UpdatePosition(float x, float y, float boxSizeX, float boxSizeY)
 bool Cell::Move(bool straightLine)
 {
     if (isStopped) return false;
-    const auto overlapsAnother = [this](auto&& onOverlap) {
-        bool any = false;
-        for (const auto& other : delaunayGeneration->GetAllCells()) {
-            if (other.get() == this || !Contains(other->bounds)) continue;
-            any = true;
-            onOverlap(*other);
+    // Plain floats: this runs for every pair of cells in every separation pass.
+    const auto& all = delaunayGeneration->GetAllCells();
+    const float x = position.x;
+    const float y = position.y;
+    float pushX = 0.0f;
+    float pushY = 0.0f;
+    for (const auto& entry : all) {
+        Cell* other = entry.get();
+        if (other == this || !Contains(other->bounds)) continue;
+        other->isStopped = false;
+        float awayX = x - other->position.x;
+        float awayY = y - other->position.y;
+        Normalize(awayX, awayY);
+        if (awayX == 0.0f && awayY == 0.0f) {
+            awayX = x;
+            awayY = y;
+            Normalize(awayX, awayY);
         }
-        return any;
-    };
-    glm::vec2 push(0.0f);
-    overlapsAnother([&](Cell& other) {
-        other.isStopped = false;
-        glm::vec2 away = Normalized(position - other.position);
-        if (away == glm::vec2(0.0f)) away = Normalized(position);
         // Only pushes that lead away from the origin side count.
-        if (glm::dot(away, position) < 0.0f) return;
-        if (straightLine) {
-            push.y += away.y;
-        } else {
-            push += away;
+        if (awayX * x + awayY * y < 0.0f) continue;
+        if (!straightLine) pushX += awayX;
+        pushY += awayY;
+    }
+    Normalize(pushX, pushY);
+    UpdatePosition(x + pushX, y + pushY, static_cast<float>(sizeX), static_cast<float>(sizeY));
+    isStopped = true;
+    for (const auto& entry : all) {
+        if (entry.get() != this && Contains(entry->bounds)) {
+            isStopped = false;
+            break;
         }
-    });
-    const glm::vec2 moved = position + Normalized(push);
-    UpdatePosition(moved.x, moved.y, static_cast<float>(sizeX), static_cast<float>(sizeY));
-    isStopped = !overlapsAnother([](Cell&) {});
+    }
     return true;
 }
 

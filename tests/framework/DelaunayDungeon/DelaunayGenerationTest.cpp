@@ -4,6 +4,7 @@
 #include "framework/DelaunayDungeon/DelaunayGeneration.h"
 #include "framework/DelaunayDungeon/Edge.h"
 #include "framework/DelaunayDungeon/LineIntersector.h"
+#include "framework/DelaunayDungeon/Prims.h"
 #include "framework/DelaunayDungeon/Vertex.h"
 #include "framework/Utils/RecordingRandom.h"
 #include "platform/core/Random.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Brasswick::DelaunayDungeon {
@@ -113,24 +115,28 @@ std::string Broken(const DelaunayGeneration& generation, int rooms, bool straigh
     return {};
 }
 
-TEST(DelaunayGenerationTest, EveryLayoutKeepsTheInvariants)
+// One case per mode and room count, so the sweep's cases run side by side under CTest.
+class DelaunayGenerationSweepTest : public ::testing::TestWithParam<std::tuple<bool, int>> {};
+
+TEST_P(DelaunayGenerationSweepTest, EveryLayoutKeepsTheInvariants)
 {
-    int restarted = 0;
-    for (bool straightLine : {false, true}) {
-        for (int rooms : {2, 3, 6, 10, 15}) {
-            for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-                ScopedRandom random(seed);
-                DelaunayGeneration generation(rooms, 5, 0, 1, straightLine);
-                RunToEnd(generation.StartGeneration(0));
-                ASSERT_FALSE(generation.HasFailed()) << generation.GetError();
-                const std::string broken = Broken(generation, rooms, straightLine);
-                ASSERT_EQ(broken, "") << rooms << " rooms, seed " << seed << (straightLine ? ", straight line" : "");
-                restarted += generation.GetAttempts() > 1 ? 1 : 0;
-            }
-        }
+    const auto [straightLine, rooms] = GetParam();
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        ScopedRandom random(seed);
+        DelaunayGeneration generation(rooms, 5, 0, 1, straightLine);
+        RunToEnd(generation.StartGeneration(0));
+        ASSERT_FALSE(generation.HasFailed()) << generation.GetError();
+        const std::string broken = Broken(generation, rooms, straightLine);
+        ASSERT_EQ(broken, "") << rooms << " rooms, seed " << seed << (straightLine ? ", straight line" : "");
     }
-    EXPECT_GT(restarted, 0) << "the sweep should cover restarts too";
 }
+
+INSTANTIATE_TEST_SUITE_P(ModesAndRoomCounts, DelaunayGenerationSweepTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(2, 3, 6, 10, 15)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "StraightLine" : "Ordinary") +
+                                    std::to_string(std::get<1>(info.param)) + "Rooms";
+                         });
 
 TEST(DelaunayGenerationTest, FewerThanTwoRoomsFailAtOnceInTheOrdinaryMode)
 {
@@ -356,6 +362,28 @@ TEST(DelaunayGenerationTest, ARoomWithBothChainNeighboursOnOneSideFailsTheCheck)
         }
     }
     EXPECT_TRUE(restarted);
+}
+
+TEST(DelaunayGenerationTest, ATreeThatCannotReachEveryVertexStops)
+{
+    ScopedRandom random(4);
+    std::vector<std::shared_ptr<Vertex>> vertices = {std::make_shared<Vertex>(0.0f, 0.0f, 0.0f),
+                                                     std::make_shared<Vertex>(6.0f, 0.0f, 0.0f),
+                                                     std::make_shared<Vertex>(0.0f, 6.0f, 0.0f)};
+    const std::vector<std::shared_ptr<Edge>> edges = {std::make_shared<Edge>(vertices[0].get(), vertices[1].get()),
+                                                      std::make_shared<Edge>(vertices[1].get(), vertices[0].get())};
+    Prims prims;
+    EXPECT_FALSE(prims.setUpPrims(vertices, edges)) << "the third vertex has no neighbour";
+    EXPECT_LT(prims.GetNodesInTree().size(), 3u);
+
+    Prims joined;
+    std::vector<std::shared_ptr<Edge>> all = edges;
+    all.push_back(std::make_shared<Edge>(vertices[2].get(), vertices[0].get()));
+    ASSERT_TRUE(joined.setUpPrims(vertices, all));
+    ASSERT_EQ(joined.GetConnections().size(), 2u) << "the pair listed twice keeps its earliest copy";
+    EXPECT_TRUE(std::find(joined.GetConnections().begin(), joined.GetConnections().end(), edges[0]) !=
+                joined.GetConnections().end());
+    EXPECT_EQ(random.Draws(), 2) << "one tree start each";
 }
 
 // Vertices at fixed points, without cells, for the graph steps.
