@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -199,11 +200,10 @@ TEST(RoomGraphTriangulationTest, ACentreOnAnEdgeSplitsItAndTheFlatTriangleFlipsA
     // Insert three rooms around it in list order (every draw takes index 0), then the fourth.
     // The flat triangle is flipped away: the centre joins all three rooms, the split edge is gone.
     Rooms rooms({{-10, 0}, {10, 0}, {0, 10}, {0, 0}});
-    ScriptedRandom* script = nullptr;
     auto source = std::make_shared<ScriptedRandom>(std::vector<ScriptedRandom::Draw>{
         ScriptedRandom::Int(0, 4, 0), ScriptedRandom::Int(0, 3, 0), ScriptedRandom::Int(0, 2, 0),
         ScriptedRandom::Int(0, 1, 0)});
-    script = source.get();
+    ScriptedRandom* script = source.get();
     Engine::Random::SetSource(source);
     DTController dt;
     dt.setupTriangulation(rooms.vertices);
@@ -212,9 +212,23 @@ TEST(RoomGraphTriangulationTest, ACentreOnAnEdgeSplitsItAndTheFlatTriangleFlipsA
     using Pairs = std::set<std::pair<int, int>>;
     ASSERT_EQ(rooms.Pairs(dt), (Pairs{{0, 1}, {0, 2}, {1, 2}})) << "the first three rooms share the split edge";
 
+    // Both triangles beside the edge have the centre on their border; the earlier one is split.
+    std::vector<std::shared_ptr<Triangle>> holding;
+    for (const auto& triangle : dt.GetTriangles()) {
+        const auto corner = triangle->GetCorners();
+        if (LineIntersector::PointInTraingle({0, 0}, corner[0]->GetPosition(), corner[1]->GetPosition(),
+                                             corner[2]->GetPosition())) {
+            holding.push_back(triangle);
+        }
+    }
+    ASSERT_EQ(holding.size(), 2u);
+
     dt.Update();
     Engine::Random::ResetSource();
     EXPECT_TRUE(script->Done()) << script->Report();
+    const auto& after = dt.GetTriangles();
+    EXPECT_EQ(std::find(after.begin(), after.end(), holding[0]), after.end()) << "the first one was split";
+    EXPECT_NE(std::find(after.begin(), after.end(), holding[1]), after.end()) << "the second was only flipped";
     EXPECT_EQ(rooms.Pairs(dt), (Pairs{{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
     EXPECT_EQ(FlatTriangles(dt), 0);
 }
