@@ -74,8 +74,18 @@ std::string Broken(const DelaunayGeneration& generation, int rooms, bool straigh
     }
     const auto& vertices = generation.GetVertices();
     if (static_cast<int>(vertices.size()) != rooms) return "vertex count";
+    // Sides read from the result itself, and each vertex's own list agreeing with it.
     for (const auto& vertex : vertices) {
-        if (!vertex->GetUnvalidEdges().empty()) return "two connections on one side";
+        std::set<Vertex::DIRECTION> sides;
+        std::set<const Edge*> touching;
+        for (const auto& edge : generation.GetConnectedEdges()) {
+            if (!edge->edgeContainsVertex(vertex.get())) continue;
+            if (!sides.insert(edge->GetEdgeDirection(vertex.get())).second) return "two connections on one side";
+            touching.insert(edge.get());
+        }
+        std::set<const Edge*> listed;
+        for (const auto& edge : vertex->GetEdges()) listed.insert(edge.get());
+        if (listed != touching || vertex->GetEdges().size() != listed.size()) return "vertex edge list out of step";
     }
     // Reachability by a plain walk over the result's connections.
     std::set<const Vertex*> reached{vertices.front().get()};
