@@ -5,6 +5,7 @@
 #include "framework/Animation/StateMachineSfx.h"
 #include "framework/Animation/StateMachineSfxParameter.h"
 #include "framework/Animation/StateMachineShowHideObjectOnStartAndExit.h"
+#include "framework/DelaunayDungeon/TestGeneration.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
@@ -172,6 +173,9 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<Libraries::ShapeLibrary>("ShapeLibrary") && ok;
     ok = registry.Register<Libraries::UIDungeonLibrary>("UIDungeonLibrary") && ok;
     ok = registry.Register<Libraries::VFXLibrary>("VFXLibrary") && ok;
+
+    // Room graph: the development view of the generator.
+    ok = registry.Register<DelaunayDungeon::TestGeneration>("TestGeneration") && ok;
     return ok;
 }
 
