@@ -1,8 +1,6 @@
 #include "framework/DelaunayDungeon/Edge.h"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace Brasswick::DelaunayDungeon {
 
@@ -11,9 +9,7 @@ namespace {
 std::string PositionText(const Vertex* vertex)
 {
     if (!vertex) return "null";
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "(%.1f, %.1f)", vertex->GetPosition().x, vertex->GetPosition().y);
-    return text.data();
+    return Vertex::PositionText(vertex->GetPosition());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/DelaunayDungeon/Cell.h"
 #include "framework/DelaunayDungeon/DelaunayGeneration.h"
+#include "framework/DelaunayDungeon/Vertex.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -14,21 +15,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
-#include <array>
-#include <cstdio>
 
 namespace Brasswick::DelaunayDungeon {
-
-namespace {
-
-std::string PositionText(glm::vec2 position)
-{
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "(%.1f, %.1f)", position.x, position.y);
-    return text.data();
-}
-
-} // namespace
 
 TestGeneration::TestGeneration() = default;
 
@@ -66,7 +54,7 @@ Engine::Routine TestGeneration::Run()
         for (const auto& a : cells) {
             for (const auto& b : cells) {
                 if (a != b && a->Contains(b->bounds)) {
-                    Engine::Log::Error(PositionText(a->position) + " " + PositionText(b->position));
+                    Engine::Log::Error(Vertex::PositionText(a->position) + " " + Vertex::PositionText(b->position));
                 }
             }
         }

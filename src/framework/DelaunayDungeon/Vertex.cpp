@@ -9,16 +9,12 @@
 
 namespace Brasswick::DelaunayDungeon {
 
-namespace {
-
-std::string PositionText(glm::vec2 position)
+std::string Vertex::PositionText(glm::vec2 position)
 {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "(%.1f, %.1f)", position.x, position.y);
     return text.data();
 }
-
-} // namespace
 
 Vertex::Vertex(Cell* cell) : cell(cell)
 {

@@ -37,6 +37,8 @@ public:
     std::vector<std::shared_ptr<Edge>> GetUnvalidEdges() const;
 
     std::string ToString() const;
+    // "(x, y)" with one decimal, as the generator's logs write positions.
+    static std::string PositionText(glm::vec2 position);
 
 private:
     Cell* cell = nullptr;
