@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -229,6 +231,46 @@ TEST_F(TroopTest, TheRobotCarriesItsFlameArm)
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(robot->brazimorCombustor.Get(), robot->GetGameObject()->FindChild("Model/BrazimorCombustor"));
     EXPECT_NE(robot->brazimorCombustor.Get(), nullptr);
+}
+
+// A content root of its own, made before the application that reads it.
+struct OwnContentRoot {
+    TemporaryFolder folder;
+};
+
+class TroopTemplateTest : public OwnContentRoot, public ContentFixture {
+protected:
+    TroopTemplateTest() : ContentFixture(folder.Path()) {}
+
+    // A robot template whose field names the child path given; its name is the field and path.
+    std::string WriteRobot(const std::string& field, const std::string& path)
+    {
+        const std::string name = "Robot_" + field + "_" + path;
+        std::filesystem::create_directories(folder / "templates");
+        std::ofstream(folder / "templates" / (name + ".json"))
+            << R"({"name": "Robot", "components": [{"type": "Node"}, {"type": "NodeRenderer3D"},)"
+            << R"( {"type": "NodeUlmarothRobot", "fields": {")" << field << R"(": ")" << path << R"("}}],)"
+            << R"( "children": [{"name": "Arm"}]})";
+        return name;
+    }
+};
+
+// A template naming a point that is not there does not load, and the error names the field.
+TEST_F(TroopTemplateTest, ATemplateNamingAMissingPointFailsToLoadNamingTheField)
+{
+    for (const char* field : {"defaultHitPoint", "defaultSearchPoint", "brazimorCombustor"}) {
+        SCOPED_TRACE(field);
+        std::string error;
+        GameObject* robot = app->Scenes().Instantiate(WriteRobot(field, "Arm"), nullptr, &error);
+        EXPECT_NE(robot, nullptr) << error;
+        if (robot) GameObject::Destroy(robot);
+        app->Tick();
+
+        error.clear();
+        EXPECT_EQ(app->Scenes().Instantiate(WriteRobot(field, "Missing"), nullptr, &error), nullptr);
+        EXPECT_NE(error.find(field), std::string::npos) << error;
+        EXPECT_NE(error.find("Missing"), std::string::npos) << error;
+    }
 }
 
 } // namespace
