@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Brulgoth troop: the unit's.
-class NodeBrulgothData : public NodeControllableData {};
+// The saved record of the Brulgoth troop: a troop's record.
+class NodeBrulgothData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,7 @@
 #include "entities/NodeControllable.h"
 
+#include "actions/ActionINodeDestroyableDisintegrateDefault.h"
+#include "actions/ActionINodeDestroyableKilledDefault.h"
 #include "blackbox/BlackboxText.h"
 #include "data/ISkill.h"
 #include "entities/IEntity.h"
@@ -250,6 +252,16 @@ Brasswick::Engine::GameObject* NodeControllable::GetDefaultHitPoint() const
 {
     const auto points = GetHitPoints();
     return points.empty() ? nullptr : points.front();
+}
+
+std::shared_ptr<Actions::ActionINodeDestroyableKilled> NodeControllable::GetActionKill()
+{
+    return std::make_shared<Actions::ActionINodeDestroyableKilledDefault>(this);
+}
+
+std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> NodeControllable::GetActionDisintegrate()
+{
+    return std::make_shared<Actions::ActionINodeDestroyableDisintegrateDefault>(this);
 }
 
 Data::BuffContainer& NodeControllable::GetBuffs()

@@ -157,10 +157,9 @@ public:
     // The first hit point, or null.
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return nullptr; }
-    // There are no default kill and disintegration actions yet, so a unit has none to hand out;
-    // they come with the battle actions work.
-    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override { return nullptr; }
-    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override { return nullptr; }
+    // A new default kill and disintegration for the unit on each call.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override;
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override;
 
     // INodeBuffable: the record's buffs.
     Data::BuffContainer& GetBuffs() override;

@@ -158,7 +158,16 @@ void NodeControllableData::Initialize(NodeControllable* unit)
     mainLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
     weakLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
     StartBehaviour();
+    InitializeKind(unit);
     buffs = Data::BuffContainer();
+}
+
+void NodeControllableData::ZeroDataNetAndCollection()
+{
+    Data::AttributeLumivellRadius radius(0.0f);
+    Data::AttributeCognitionPointCollect collect(0.0f);
+    attributes.Add(radius);
+    attributes.Add(collect);
 }
 
 void NodeControllableData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)

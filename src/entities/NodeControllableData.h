@@ -70,6 +70,9 @@ public:
     // Builds the run-time state on the unit: attributes, items, skills, life and the AI tree;
     // the unit starts without buffs whatever the record held.
     void Initialize(NodeControllable* unit);
+    // A kind's own part of the initialisation, after the shared one and before the buffs are
+    // emptied.
+    virtual void InitializeKind(NodeControllable* /*unit*/) {}
     // On the loaded record, with the current one as old; nothing unless both are unit records.
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     // A kind's own part of the restore, after the links are taken over.
@@ -133,6 +136,11 @@ public:
     Data::BuffContainer buffs;
     // The definition's name term; not saved, a loaded record takes it over.
     std::string unitName;
+
+protected:
+    // For kinds that never reach the data net nor collect cognition whatever their definition
+    // says: a data-net radius of 0 and a collection of 0 take the place of the unit's own.
+    void ZeroDataNetAndCollection();
 
 private:
     // Gives the unit's behaviour-tree component a fresh instance of the profile's tree.

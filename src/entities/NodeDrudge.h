@@ -1,16 +1,15 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class Drudge;
 
-// The player's servant troop's node, in its least form. Here: the unit base under the kind's own
-// class, which buff constraints look for; its collection, data-net radius and own attributes come with the troops
-// work.
-class NodeDrudge : public NodeControllable, public INodeSetupable<Drudge> {
+// The player's servant troop's node: a troop under the kind's own class, which buff constraints
+// look for.
+class NodeDrudge : public NodeControllableTroop, public INodeSetupable<Drudge> {
 public:
     NodeDrudge();
 

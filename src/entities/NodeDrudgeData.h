@@ -1,11 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The servant troop's saved record. Here: the unit record; its data-net radius comes with the
-// troops work.
-class NodeDrudgeData : public NodeControllableData {};
+// The servant troop's saved record. Here: a troop's record.
+class NodeDrudgeData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

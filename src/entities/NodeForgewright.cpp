@@ -50,21 +50,6 @@ bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
     return dynamic_cast<const NodeForgewrightData*>(&record) != nullptr;
 }
 
-void NodeForgewright::Collect(int nb)
-{
-    Record().nbCollectThisTurn += nb;
-}
-
-int NodeForgewright::GetNbCollect() const
-{
-    return Record().nbCollectThisTurn;
-}
-
-void NodeForgewright::ResetCollect()
-{
-    Record().nbCollectThisTurn = 0;
-}
-
 bool NodeForgewright::IsReviveable() const
 {
     // The buff container is only read here.

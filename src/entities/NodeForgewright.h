@@ -1,9 +1,8 @@
 #pragma once
 
-#include "entities/INodeHacker.h"
 #include "entities/INodePlayable.h"
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableHacker.h"
 
 #include <memory>
 #include <string>
@@ -19,9 +18,8 @@ class NodeForgewrightData;
 
 // The commander's node, in its least form. Here: the unit base with the commander's record, a
 // unit of the player's side, and its cosmetic model; its sounds come with the commander work.
-class NodeForgewright : public NodeControllable,
+class NodeForgewright : public NodeControllableHacker,
                         public virtual INodePlayable,
-                        public virtual INodeHacker,
                         public INodeSetupable<Forgewright> {
 public:
     NodeForgewright();
@@ -38,15 +36,8 @@ public:
     // buff below its maximum count, whatever the unit record says.
     bool IsReviveable() const override;
 
-    // INodeHacker: the commander collects cognition points, with no cap per turn. Here its reach
-    // (the record's data-net researcher) is not built yet: no researcher, radius 0.
-    std::shared_ptr<Grids::ITargetResearcher> GetTargetResearcher() const override { return nullptr; }
-    float GetRadiusMax() const override { return 0.0f; }
-    INodeControllable* GetINodeControllable() override { return this; }
+    // Unlike a troop, the commander collects cognition points, with no cap per turn.
     bool CanCollect() const override { return true; }
-    void Collect(int nb) override;
-    int GetNbCollect() const override;
-    void ResetCollect() override;
     int GetMaxCollectPerTurn() const override { return 2147483647; }
 
     // The cosmetic model Forgewright::SpawnModel made; null before.

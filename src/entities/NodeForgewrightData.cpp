@@ -26,7 +26,7 @@ std::string NodeForgewrightData::GetName() const
 
 void NodeForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    NodeControllableData::Serialize(archive);
+    NodeControllableHackerData::Serialize(archive);
     archive.Field("firstname", firstname);
     archive.Field("lastname", lastname);
     archive.Field("level", level);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableHackerData.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ class ForgewrightDataBase;
 // A commander's saved battle data, in its least form. Here: its identity (names, level,
 // experience), copied from the definition copy at set-up; statistics, buffs and the visual
 // info come with the commander work.
-class NodeForgewrightData : public NodeControllableData {
+class NodeForgewrightData : public NodeControllableHackerData {
 public:
     // From the entity's definition copy.
     void Setup(const ForgewrightDataBase& definition);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class HalvanniRanger;
 
-// The node of the Halvanni ranger troop: a unit, under the kind's own class.
-class NodeHalvanniRanger : public NodeControllable, public INodeSetupable<HalvanniRanger> {
+// The node of the Halvanni ranger troop: a troop, under the kind's own class.
+class NodeHalvanniRanger : public NodeControllableTroop, public INodeSetupable<HalvanniRanger> {
 public:
     NodeHalvanniRanger();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Halvanni ranger troop: the unit's.
-class NodeHalvanniRangerData : public NodeControllableData {};
+// The saved record of the Halvanni ranger troop: a troop's record.
+class NodeHalvanniRangerData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class HalvanniRangerMelee;
 
-// The node of the Halvanni ranger's close-combat troop: a unit, under the kind's own class.
-class NodeHalvanniRangerMelee : public NodeControllable, public INodeSetupable<HalvanniRangerMelee> {
+// The node of the Halvanni ranger's close-combat troop: a troop, under the kind's own class.
+class NodeHalvanniRangerMelee : public NodeControllableTroop, public INodeSetupable<HalvanniRangerMelee> {
 public:
     NodeHalvanniRangerMelee();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Halvanni ranger's close-combat troop: the unit's.
-class NodeHalvanniRangerMeleeData : public NodeControllableData {};
+// The saved record of the Halvanni ranger's close-combat troop: a troop's record.
+class NodeHalvanniRangerMeleeData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class HalvanniVanguard;
 
-// The node of the Halvanni vanguard troop: a unit, under the kind's own class.
-class NodeHalvanniVanguard : public NodeControllable, public INodeSetupable<HalvanniVanguard> {
+// The node of the Halvanni vanguard troop: a troop, under the kind's own class.
+class NodeHalvanniVanguard : public NodeControllableTroop, public INodeSetupable<HalvanniVanguard> {
 public:
     NodeHalvanniVanguard();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Halvanni vanguard troop: the unit's.
-class NodeHalvanniVanguardData : public NodeControllableData {};
+// The saved record of the Halvanni vanguard troop: a troop's record.
+class NodeHalvanniVanguardData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

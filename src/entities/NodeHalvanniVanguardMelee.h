@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class HalvanniVanguardMelee;
 
-// The node of the Halvanni vanguard's close-combat troop: a unit, under the kind's own class.
-class NodeHalvanniVanguardMelee : public NodeControllable, public INodeSetupable<HalvanniVanguardMelee> {
+// The node of the Halvanni vanguard's close-combat troop: a troop, under the kind's own class.
+class NodeHalvanniVanguardMelee : public NodeControllableTroop, public INodeSetupable<HalvanniVanguardMelee> {
 public:
     NodeHalvanniVanguardMelee();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Halvanni vanguard's close-combat troop: the unit's.
-class NodeHalvanniVanguardMeleeData : public NodeControllableData {};
+// The saved record of the Halvanni vanguard's close-combat troop: a troop's record.
+class NodeHalvanniVanguardMeleeData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

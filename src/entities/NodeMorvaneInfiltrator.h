@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class MorvaneInfiltrator;
 
-// The node of the Morvane infiltrator troop: a unit, under the kind's own class.
-class NodeMorvaneInfiltrator : public NodeControllable, public INodeSetupable<MorvaneInfiltrator> {
+// The node of the Morvane infiltrator troop: a troop, under the kind's own class.
+class NodeMorvaneInfiltrator : public NodeControllableTroop, public INodeSetupable<MorvaneInfiltrator> {
 public:
     NodeMorvaneInfiltrator();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Morvane infiltrator troop: the unit's.
-class NodeMorvaneInfiltratorData : public NodeControllableData {};
+// The saved record of the Morvane infiltrator troop: a troop's record.
+class NodeMorvaneInfiltratorData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllable.h"
+#include "entities/NodeControllableTroop.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class MorvaneThrandel;
 
-// The node of the Morvane Thrandel troop: a unit, under the kind's own class.
-class NodeMorvaneThrandel : public NodeControllable, public INodeSetupable<MorvaneThrandel> {
+// The node of the Morvane Thrandel troop: a troop, under the kind's own class.
+class NodeMorvaneThrandel : public NodeControllableTroop, public INodeSetupable<MorvaneThrandel> {
 public:
     NodeMorvaneThrandel();
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Morvane Thrandel troop: the unit's.
-class NodeMorvaneThrandelData : public NodeControllableData {};
+// The saved record of the Morvane Thrandel troop: a troop's record.
+class NodeMorvaneThrandelData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,7 +1,9 @@
 #include "entities/NodeUlmarothRobot.h"
 
-#include "entities/UlmarothRobot.h"
 #include "entities/NodeUlmarothRobotData.h"
+#include "entities/UlmarothRobot.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -13,6 +15,26 @@ NodeUlmarothRobot::NodeUlmarothRobot()
 void NodeUlmarothRobot::Setup(UlmarothRobot* entity)
 {
     SetupFrom(entity, "NodeUlmarothRobot");
+}
+
+void NodeUlmarothRobot::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    NodeControllableTroopMachine::LoadFields(fields);
+    brazimorCombustorPath = fields.GetString("brazimorCombustor", brazimorCombustorPath);
+}
+
+void NodeUlmarothRobot::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    NodeControllableTroopMachine::CheckFieldPaths(fields);
+    if (!brazimorCombustorPath.empty() && !GetGameObject()->FindChild(brazimorCombustorPath)) {
+        fields.Fail("brazimorCombustor", "no child '" + brazimorCombustorPath + "'");
+    }
+}
+
+void NodeUlmarothRobot::PrepareKind()
+{
+    NodeControllableTroopMachine::PrepareKind();
+    brazimorCombustor = FindTemplatePoint(brazimorCombustorPath, "brazimorCombustor");
 }
 
 bool NodeUlmarothRobot::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableData.h"
+#include "entities/NodeControllableTroopData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the Ulmaroth robot troop: the unit's.
-class NodeUlmarothRobotData : public NodeControllableData {};
+// The saved record of the Ulmaroth robot troop: a troop's record.
+class NodeUlmarothRobotData : public NodeControllableTroopData {};
 
 } // namespace Cindral::Dungeon::Entities

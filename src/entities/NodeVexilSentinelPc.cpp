@@ -2,6 +2,7 @@
 
 #include "entities/VexilSentinelPc.h"
 #include "entities/NodeVexilSentinelPcData.h"
+#include "entities/SentinelJetpackTrail.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -13,6 +14,12 @@ NodeVexilSentinelPc::NodeVexilSentinelPc()
 void NodeVexilSentinelPc::Setup(VexilSentinelPc* entity)
 {
     SetupFrom(entity, "NodeVexilSentinelPc");
+}
+
+void NodeVexilSentinelPc::InitializeKind()
+{
+    NodeControllableCollectable::InitializeKind();
+    SentinelJetpackTrail::Mount(*this);
 }
 
 bool NodeVexilSentinelPc::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -16,6 +16,8 @@ public:
     void Setup(VexilSentinelPc* entity) override;
 
 protected:
+    // The record's initialisation, then the jetpack trail (SentinelJetpackTrail).
+    void InitializeKind() override;
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "entities/VexilSentinelThalvern.h"
 #include "entities/NodeVexilSentinelThalvernData.h"
+#include "entities/SentinelJetpackTrail.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -13,6 +14,12 @@ NodeVexilSentinelThalvern::NodeVexilSentinelThalvern()
 void NodeVexilSentinelThalvern::Setup(VexilSentinelThalvern* entity)
 {
     SetupFrom(entity, "NodeVexilSentinelThalvern");
+}
+
+void NodeVexilSentinelThalvern::InitializeKind()
+{
+    NodeControllableCollectable::InitializeKind();
+    SentinelJetpackTrail::Mount(*this);
 }
 
 bool NodeVexilSentinelThalvern::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -60,7 +60,7 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
         "ActionINodeDestroyableDamage Warrior noDialog",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
         "TaskBattleGlobalRefresh KILL Drudge Warrior",
-        "ActionINodeDestroyableKilled Warrior",
+        "ActionINodeDestroyableKilledDefault Warrior",
     };
     EXPECT_EQ(Notes(kHitPrefixes), expected);
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0);
