@@ -30,7 +30,12 @@ Brasswick::Engine::Guid GuidOf(Node* node)
 
 } // namespace
 
-NodeOrbdroneData::NodeOrbdroneData() = default;
+// A record made before any set-up (a drone placed by hand, a record being read) already has its
+// data-net researcher, reaching as far as its radius attribute.
+NodeOrbdroneData::NodeOrbdroneData()
+{
+    lumivellRadius = MakeResearcher();
+}
 NodeOrbdroneData::~NodeOrbdroneData() = default;
 
 // A copy is a record of its own: its researcher must read the copy, not the original.
@@ -41,7 +46,7 @@ NodeOrbdroneData::NodeOrbdroneData(const NodeOrbdroneData& other)
       followGuid(other.followGuid), indexFollowPoint(other.indexFollowPoint), node(other.node),
       nodeOrbdroneFollowable(other.nodeOrbdroneFollowable)
 {
-    if (other.lumivellRadius) lumivellRadius = MakeResearcher();
+    lumivellRadius = MakeResearcher();
 }
 
 NodeForgewright* NodeOrbdroneData::Owner() const
