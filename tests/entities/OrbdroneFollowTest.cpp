@@ -7,6 +7,8 @@
 #include "data/AttributeModifierContainer.h"
 #include "grid/GridNode.h"
 #include "tasks/interactive/TaskNodeOrbdroneFollowSet.h"
+#include "timelines/StepNodeOrbdroneStartFollow.h"
+#include "timelines/StepNodeOrbdroneStopFollow.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -221,6 +223,36 @@ TEST_F(OrbdroneFollowTest, TheFollowTaskLeavesTheOldNodeAndTakesTheNextFreePoint
         EXPECT_EQ(Record(mover).indexFollowPoint, c.index);
         EXPECT_TRUE(mover->IsFollow()) << "the action's step";
     }
+}
+
+// The follow steps flip the following switch when the timeline plays them; a drone destroyed
+// before its step plays is skipped.
+TEST_F(OrbdroneFollowTest, TheFollowStepsFlipTheSwitchWhenTheyPlay)
+{
+    NodeOrbdrone* drone = Drone("Drone");
+    NodeOrbdrone* gone = Drone("Gone", 5, 4);
+    ASSERT_TRUE(drone && gone);
+    class Queue : public Blackbox::Tasks::Task {
+    public:
+        explicit Queue(std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps) : steps(std::move(steps)) {}
+        using Task::Execute;
+        Brasswick::Engine::Routine Execute() override
+        {
+            for (auto& step : steps) AppendStep(step);
+            co_return;
+        }
+        std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps;
+    };
+    const auto start = [](NodeOrbdrone* d) { return std::make_shared<Timelines::StepNodeOrbdroneStartFollow>(d); };
+    const auto stop = [](NodeOrbdrone* d) { return std::make_shared<Timelines::StepNodeOrbdroneStopFollow>(d); };
+    ASSERT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{start(drone)})));
+    EXPECT_TRUE(drone->IsFollow());
+    ASSERT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{stop(drone), start(gone)})));
+    EXPECT_FALSE(drone->IsFollow());
+
+    auto late = start(gone);
+    Brasswick::Engine::GameObject::DestroyImmediate(gone->GetGameObject());
+    EXPECT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{late})));
 }
 
 } // namespace
