@@ -16,7 +16,7 @@ int SearchNodeOrbdroneConstraints::GetNextIndexPosition(Dungeon::Entities::Node*
     int count = 0;
     for (Dungeon::Entities::NodeOrbdrone* drone : SearchNodeOrbdroneFactory::GetAll()) {
         const auto record = drone->GetNodeOrbdroneData();
-        if (record && record->follow == guid) ++count;
+        if (record && record->followGuid == guid) ++count;
     }
     return count;
 }

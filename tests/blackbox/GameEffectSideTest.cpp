@@ -325,9 +325,9 @@ TEST_F(GameEffectSideTest, EachEffectMakesItsChangeOncePerApply)
              EXPECT_EQ(forgewright.xp, 10 + 25 * n);
              EXPECT_EQ(forgewright.level, 2);
          }},
-        {"the drone's owner is the commander's identity", [&] { link.owner = Guid(); },
+        {"the drone's owner is the commander's identity", [&] { link.ownerGuid = Guid(); },
          [&] { return std::make_shared<GameEffectNodeOrbdroneSetOwner>(drone, commander); },
-         [&](int n) { EXPECT_EQ(link.owner, n == 0 ? Guid() : GuidOf(commander)); }},
+         [&](int n) { EXPECT_EQ(link.ownerGuid, n == 0 ? Guid() : GuidOf(commander)); }},
         {"follow takes the node, its followable and the point",
          [&] {
              link.Follow(nullptr);
@@ -335,7 +335,7 @@ TEST_F(GameEffectSideTest, EachEffectMakesItsChangeOncePerApply)
          },
          [&] { return std::make_shared<GameEffectNodeOrbdroneSetFollow>(drone, commander->Get(), 2); },
          [&](int n) {
-             EXPECT_EQ(link.follow, n == 0 ? Guid() : GuidOf(commander));
+             EXPECT_EQ(link.followGuid, n == 0 ? Guid() : GuidOf(commander));
              EXPECT_EQ(link.GetFollowable(), n == 0 ? nullptr : static_cast<INodeOrbdroneFollowable*>(commander));
              EXPECT_EQ(link.indexFollowPoint, n == 0 ? 0 : 2);
          }},
@@ -346,7 +346,7 @@ TEST_F(GameEffectSideTest, EachEffectMakesItsChangeOncePerApply)
          },
          [&] { return std::make_shared<GameEffectNodeOrbdroneSetFollow>(drone, nullptr, 3); },
          [&](int n) {
-             EXPECT_EQ(link.follow, n == 0 ? GuidOf(commander) : Guid());
+             EXPECT_EQ(link.followGuid, n == 0 ? GuidOf(commander) : Guid());
              EXPECT_EQ(link.GetFollowable() == nullptr, n > 0);
              EXPECT_EQ(link.indexFollowPoint, n == 0 ? 1 : 3);
          }},

@@ -861,14 +861,14 @@ TEST_F(UnitBaseTest, ADroneRecordNamesItsOwnerAndWhomItFollowsByTheirIds)
 
     NodeOrbdroneData record;
     record.Owner(commander);
-    EXPECT_EQ(record.owner, commanderId);
+    EXPECT_EQ(record.ownerGuid, commanderId);
     record.Follow(warrior);
-    EXPECT_EQ(record.follow, warriorId);
+    EXPECT_EQ(record.followGuid, warriorId);
     record.Follow(nullptr);
-    EXPECT_EQ(record.follow, Brasswick::Engine::Guid());
+    EXPECT_EQ(record.followGuid, Brasswick::Engine::Guid());
     EXPECT_EQ(record.GetFollowable(), nullptr);
     record.Owner(nullptr);
-    EXPECT_EQ(record.owner, Brasswick::Engine::Guid());
+    EXPECT_EQ(record.ownerGuid, Brasswick::Engine::Guid());
 
     record.Owner(commander);
     record.Follow(commander);
@@ -878,8 +878,8 @@ TEST_F(UnitBaseTest, ADroneRecordNamesItsOwnerAndWhomItFollowsByTheirIds)
     ASSERT_TRUE(Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded).ok);
     auto* copy = dynamic_cast<NodeOrbdroneData*>(loaded.get());
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->owner, commanderId);
-    EXPECT_EQ(copy->follow, commanderId);
+    EXPECT_EQ(copy->ownerGuid, commanderId);
+    EXPECT_EQ(copy->followGuid, commanderId);
     EXPECT_EQ(copy->indexFollowPoint, 2);
 }
 

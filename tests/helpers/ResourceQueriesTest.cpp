@@ -2,6 +2,8 @@
 #include "support/LogCapture.h"
 #include "support/ScannedGrid.h"
 
+#include "data/AttributeLumivellRadius.h"
+#include "data/AttributeModifierContainer.h"
 #include "data/BuffDungeonModifierVexilInitiative.h"
 #include "data/Equipment.h"
 #include "data/EquipmentBehaviourOrbdroneData.h"
@@ -266,10 +268,10 @@ TEST_F(ResourceQueriesTest, InitiativeAndTheStateOfAMissingSide)
 }
 
 // What is tested: a unit's collectors and the drones that follow a node.
-// Actions: give a collecting unit launchers naming two registered drones (each with its
-// collecting part beside it), an id no drone has, and one never deployed; make the drones and
-// a third one follow nodes.
-// Expected: the drones' collectors in item order, then the unit; the unknown id skipped with a
+// Actions: give a collecting unit launchers naming two registered drones (each its own
+// collector), an id no drone has, and one never deployed; make the drones and a third one
+// follow nodes.
+// Expected: the drones in item order, then the unit; the unknown id skipped with a
 // warning naming it, the undeployed one silently; the follow counts per followed node.
 TEST_F(ResourceQueriesTest, CollectorsAreTheDronesThenTheUnitAndDronesCountTheirFollowSlots)
 {
@@ -278,8 +280,9 @@ TEST_F(ResourceQueriesTest, CollectorsAreTheDronesThenTheUnitAndDronesCountTheir
     NodeOrbdrone* first = Drone("First", firstId);
     NodeOrbdrone* second = Drone("Second", secondId);
     NodeOrbdrone* stray = Drone("Stray", Engine::Guid::New());
-    auto* firstBrain = first->GetGameObject()->AddComponent<Collector>();
-    auto* secondBrain = second->GetGameObject()->AddComponent<Collector>();
+    // A drone collects by itself.
+    INodeHacker* firstBrain = first;
+    INodeHacker* secondBrain = second;
 
     auto* aldren = Make<Collector>("Aldren");
     Launcher(aldren, secondId.ToString());
@@ -406,16 +409,21 @@ protected:
         ranger->Stand(battle.grid->GetNode(x, z), reach, relations);
         return ranger;
     }
-    // A drone of that kind carrying a collector on (x, z), launched from `owner`'s cradle.
-    template <class Kind = NodeOrbdrone> Ranger* DroneAt(Probe* owner, const std::string& name, int x, int z)
+    // A drone of that kind on (x, z) with a data net of one cell, launched from `owner`'s cradle.
+    template <class Kind = NodeOrbdrone> INodeHacker* DroneAt(Probe* owner, const std::string& name, int x, int z)
     {
         const Engine::Guid id = Engine::Guid::New();
         Kind* drone = Drone<Kind>(name, id);
-        auto* brain = drone->GetGameObject()->template AddComponent<Ranger>();
-        brain->side = cindral;
-        brain->Stand(battle.grid->GetNode(x, z), 1.0f);
+        GridNode* cell = battle.grid->GetNode(x, z);
+        drone->SetGridNode(cell);
+        drone->SetPosition(cell->Position());
+        drone->GetGameObject()->GetTransform().SetPosition(cell->Position());
+        // Its data net starts from its search point, as the drone template's.
+        scene->CreateGameObject("POINT_SEARCH_0")->SetParent(drone->GetGameObject(), false);
+        Cindral::Dungeon::Data::AttributeLumivellRadius reach(1.0f);
+        drone->GetAttributes().Add(reach);
         Launcher(owner, id.ToString());
-        return brain;
+        return drone;
     }
     Archive* ArchiveAt(const std::string& name, int x, int z, bool collectable = true)
     {
@@ -444,7 +452,7 @@ protected:
 // Actions: a collector with a reach of one cell; a unit that collects nothing with two drones,
 // then a drone of a derived class, then the unit collecting itself.
 // Expected: the circle's cells around the collector; the main range the union of every
-// collector's, the weak one without the collectors on drones of exactly the drone class.
+// collector's, the weak one without the drones of exactly the drone class.
 TEST_F(DataNetRangeTest, MainRangesJoinEveryCollectorAndWeakRangesLeaveOutPlainDrones)
 {
     Ranger* lone = RangerAt("Lone", 5, 5, 1.0f);
@@ -456,8 +464,8 @@ TEST_F(DataNetRangeTest, MainRangesJoinEveryCollectorAndWeakRangesLeaveOutPlainD
     EXPECT_TRUE(SearchINodeHackerConstraints::GetLumivellRange(lone).empty()) << "off the grid";
 
     auto* aldren = Make<Probe>("Aldren");
-    Ranger* first = DroneAt(aldren, "First", 1, 1);
-    Ranger* second = DroneAt(aldren, "Second", 8, 8);
+    INodeHacker* first = DroneAt(aldren, "First", 1, 1);
+    INodeHacker* second = DroneAt(aldren, "Second", 8, 8);
     const GridNodeSet firstRange = SearchINodeHackerConstraints::GetLumivellRange(first);
     const GridNodeSet secondRange = SearchINodeHackerConstraints::GetLumivellRange(second);
     ASSERT_TRUE(firstRange.contains(At(1, 1)) && secondRange.contains(At(8, 8)));
@@ -466,7 +474,7 @@ TEST_F(DataNetRangeTest, MainRangesJoinEveryCollectorAndWeakRangesLeaveOutPlainD
     EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetMainLumivellRange(aldren), both);
     EXPECT_TRUE(Cindral::Config::SearchINodeControllableConstraints::GetWeakLumivellRange(aldren).empty());
 
-    Ranger* decoy = DroneAt<DecoyDrone>(aldren, "Decoy", 1, 8);
+    INodeHacker* decoy = DroneAt<DecoyDrone>(aldren, "Decoy", 1, 8);
     const GridNodeSet decoyRange = SearchINodeHackerConstraints::GetLumivellRange(decoy);
     ASSERT_TRUE(decoyRange.contains(At(1, 8)));
     GridNodeSet all = both;
@@ -476,7 +484,7 @@ TEST_F(DataNetRangeTest, MainRangesJoinEveryCollectorAndWeakRangesLeaveOutPlainD
         << "a derived drone class is not skipped";
 
     Ranger* thrandel = RangerAt("Thrandel", 5, 5, 1.0f);
-    Ranger* scout = DroneAt(thrandel, "Scout", 8, 1);
+    INodeHacker* scout = DroneAt(thrandel, "Scout", 8, 1);
     GridNodeSet own = SearchINodeHackerConstraints::GetLumivellRange(thrandel);
     EXPECT_EQ(Cindral::Config::SearchINodeControllableConstraints::GetWeakLumivellRange(thrandel), own);
     own.merge(SearchINodeHackerConstraints::GetLumivellRange(scout));

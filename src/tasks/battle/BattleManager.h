@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
 #include "platform/util/Guid.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace Brasswick::Rendering {
 class Engine3D;
 }
 namespace Cindral::Dungeon::Entities {
+class NodeOrbdronePoints;
 class NodeVexilProps;
 }
 namespace Cindral::Dungeon::Grids {
@@ -45,6 +47,9 @@ public:
     static inline TurnManager* turnManager = nullptr;
     // The battle's 3D view (its camera rig and main camera); none outside a battle.
     static inline Brasswick::Rendering::Engine3D* engine3D = nullptr;
+    // The points a drone parks on when it follows nothing (by its rank among the drones of its
+    // cell); none outside a battle.
+    static inline Brasswick::Engine::ObjectRef<Entities::NodeOrbdronePoints> orbdroneDefaultPoints;
     static inline std::shared_ptr<Exploration::BattleData> battleData;
     static inline std::vector<Brasswick::Engine::Guid> despawnedNodesGuid;
     // The enemy props destroyed in this battle; null until first used.

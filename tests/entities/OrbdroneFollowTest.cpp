@@ -1,0 +1,259 @@
+#include "OrbdroneFixture.h"
+
+#include "actions/ActionNodeOrbdroneSetFollow.h"
+#include "actions/ActionNodeOrbdroneSetOwner.h"
+#include "blackbox/Task.h"
+#include "data/AttributeLumivellRadius.h"
+#include "data/AttributeModifierContainer.h"
+#include "grid/GridNode.h"
+#include "tasks/interactive/TaskNodeOrbdroneFollowSet.h"
+#include "timelines/StepNodeOrbdroneStartFollow.h"
+#include "timelines/StepNodeOrbdroneStopFollow.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace OrbdroneTests {
+namespace {
+
+using OrbdroneFollowTest = OrbdroneFixture;
+using Blackbox::StandInCalls;
+
+// How close two rotations are: 1 for the same rotation.
+float Alike(const glm::quat& a, const glm::quat& b)
+{
+    return std::abs(glm::dot(glm::normalize(a), glm::normalize(b)));
+}
+
+glm::vec3 FollowPoint(Entities::INodeOrbdroneFollowable& followable, int index)
+{
+    return followable.GetContainer()->GetTransform().Position() + followable.GetOffset(index);
+}
+
+// A following drone glides: each 1/30 s frame keeps 0.855 of what is left of the way, frame
+// after frame (the speed starts from rest every frame, so it never builds up or overshoots);
+// an index beyond the follow points aims at the points' container itself.
+TEST_F(OrbdroneFollowTest, EachFrameKeepsTheSameShareOfTheWayLeft)
+{
+    NodeOrbdrone* drone = Drone("Drone", 10, 6);
+    ASSERT_NE(drone, nullptr);
+    NodeOrbdroneData& record = Record(drone);
+    record.Follow(commander);
+    record.indexFollowPoint = 1;
+    drone->StartFollow();
+    const glm::vec3 target = FollowPoint(*commander, 1);
+    glm::vec3 left = TransformOf(drone).Position() - target;
+    ASSERT_GT(glm::length(left), 3.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        drone->Follow(kFrame);
+        const glm::vec3 now = TransformOf(drone).Position() - target;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::abs(left[axis]) < 1e-3f) continue;
+            EXPECT_NEAR(now[axis] / left[axis], 0.855f, 0.002f) << "frame " << frame << " axis " << axis;
+        }
+        left = now;
+    }
+    EXPECT_FALSE(drone->IsParkingPlaced());
+    EXPECT_EQ(drone->GetGridNode(), commander->GetGridNode()) << "it stands for the followed node";
+    EXPECT_EQ(drone->GetPosition(), commander->GetPosition());
+
+    record.indexFollowPoint = 99;
+    for (int frame = 0; frame < 90; ++frame) drone->Follow(kFrame);
+    const glm::vec3 container = commander->GetContainer()->GetTransform().Position();
+    EXPECT_LT(glm::length(TransformOf(drone).Position() - container), 1e-3f) << "the zero offset";
+}
+
+// The turn: behind a node of the player's side the drone takes that node's facing, by 6 x dt
+// of the way per frame (all of it on a frame of 1/6 s or more); behind an enemy it turns to
+// face the follow point's look-at target.
+TEST_F(OrbdroneFollowTest, ItTurnsLikeAPlayerNodeAndTowardsAnEnemysLookAtTarget)
+{
+    NodeOrbdrone* drone = Drone("Drone", 10, 6);
+    ASSERT_NE(drone, nullptr);
+    Brasswick::Engine::Transform& pivot = drone->Get()->GetPivot()->GetTransform();
+    const glm::quat facing = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    commander->Get()->GetPivot()->GetTransform().SetRotation(facing);
+
+    NodeOrbdroneData& record = Record(drone);
+    record.Follow(commander);
+    drone->StartFollow();
+    const glm::quat start = pivot.Rotation();
+    drone->Follow(kFrame);
+    EXPECT_GT(Alike(pivot.Rotation(), glm::slerp(start, facing, 0.2f)), 0.9999f);
+    EXPECT_LT(Alike(pivot.Rotation(), facing), 0.999f) << "not there yet";
+    drone->Follow(0.5f);
+    EXPECT_GT(Alike(pivot.Rotation(), facing), 0.9999f) << "a long frame turns all the way";
+
+    record.Follow(warrior);
+    record.indexFollowPoint = 0;
+    const glm::quat before = pivot.Rotation();
+    drone->Follow(kFrame);
+    Brasswick::Engine::GameObject* lookAt = warrior->GetLookAtTarget(0);
+    ASSERT_NE(lookAt, nullptr);
+    Brasswick::Engine::GameObject* probe = scene->CreateGameObject("Probe");
+    probe->GetTransform().SetPosition(TransformOf(drone).Position());
+    probe->GetTransform().LookAt(lookAt->GetTransform().Position());
+    const glm::quat towards = probe->GetTransform().Rotation();
+    Brasswick::Engine::GameObject* warriorPivot = warrior->Get()->GetPivot() ? warrior->Get()->GetPivot() : warrior->GetGameObject();
+    ASSERT_LT(Alike(towards, warriorPivot->GetTransform().Rotation()), 0.99f) << "the two rules must differ here";
+    EXPECT_GT(Alike(pivot.Rotation(), glm::slerp(before, towards, 0.2f)), 0.9999f);
+}
+
+// Parking: drones that follow nothing place themselves once on their cell, at the battle's
+// default points by their rank among that cell's drones in registry order; moved afterwards
+// they stay, until they have followed a node and lost it.
+TEST_F(OrbdroneFollowTest, DronesParkOnceAtTheDefaultPointsOfTheirRankOnTheirCell)
+{
+    NodeOrbdrone* first = Drone("First", 4, 4);
+    NodeOrbdrone* second = Drone("Second", 4, 4);
+    NodeOrbdrone* alone = Drone("Alone", 6, 4);
+    NodeOrbdrone* third = Drone("Third", 4, 4);
+    ASSERT_TRUE(first && second && alone && third);
+    app->Tick();
+    const auto& points = Battle::BattleManager::orbdroneDefaultPoints.Get()->points;
+    const glm::vec3 cell = grid->GetNode(4, 4)->Position();
+    EXPECT_EQ(TransformOf(first).Position(), cell + points[0].offset);
+    EXPECT_EQ(TransformOf(second).Position(), cell + points[1].offset);
+    EXPECT_EQ(TransformOf(third).Position(), cell + points[2].offset);
+    EXPECT_EQ(TransformOf(alone).Position(), grid->GetNode(6, 4)->Position() + points[0].offset);
+
+    const glm::vec3 away(20.0f, 2.0f, 30.0f);
+    TransformOf(first).SetPosition(away);
+    app->Tick();
+    EXPECT_EQ(TransformOf(first).Position(), away) << "parked once";
+
+    // Following off while a node is set (its own move), or a node set without its followable
+    // (a loaded link): it stays.
+    Record(first).Follow(commander);
+    app->Tick();
+    EXPECT_EQ(TransformOf(first).Position(), away) << "following is off";
+    const auto commanderId = Record(first).followGuid;
+    Record(first).Follow(nullptr);
+    Record(first).followGuid = commanderId;
+    first->StartFollow();
+    app->Tick();
+    EXPECT_EQ(TransformOf(first).Position(), away) << "no followable yet";
+
+    Record(first).Follow(commander);
+    app->Tick();
+    EXPECT_NE(TransformOf(first).Position(), away) << "following";
+    Record(first).Follow(nullptr);
+    app->Tick();
+    EXPECT_EQ(TransformOf(first).Position(), cell + points[0].offset) << "parked again";
+}
+
+// The owner action links the drone to its commander, gives it the launcher's data-net radius
+// when the commander carries it, and its step turns the following on.
+// Apply the action with and without a launcher naming the drone, and let the steps play.
+// The owner is set both times; only the launcher's drone has radius 4.5; both follow.
+TEST_F(OrbdroneFollowTest, TheOwnerActionGivesTheLaunchersRadiusAndStartsFollowing)
+{
+    NodeOrbdrone* launched = Drone("Launched");
+    NodeOrbdrone* stray = Drone("Stray", 5, 4);
+    ASSERT_TRUE(launched && stray);
+    Launcher(launched);
+    const struct {
+        NodeOrbdrone* drone;
+        float radius;
+    } cases[] = {{launched, 4.5f}, {stray, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drone->GetGameObject()->Name());
+        class Apply : public Blackbox::Tasks::Task {
+        public:
+            Apply(NodeOrbdrone* drone, Entities::NodeForgewright* owner) : drone(drone), owner(owner) {}
+            using Task::Execute;
+            Brasswick::Engine::Routine Execute() override
+            {
+                AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetOwner>(drone, owner));
+                co_return;
+            }
+            NodeOrbdrone* drone;
+            Entities::NodeForgewright* owner;
+        };
+        EXPECT_FALSE(c.drone->IsFollow());
+        ASSERT_TRUE(Run(std::make_shared<Apply>(c.drone, commander)));
+        EXPECT_EQ(Record(c.drone).Owner(), commander);
+        EXPECT_FLOAT_EQ(c.drone->GetAttributes().GetValue<Data::AttributeLumivellRadius>(), c.radius);
+        EXPECT_FLOAT_EQ(c.drone->GetRadiusMax(), c.radius);
+        EXPECT_TRUE(c.drone->IsFollow());
+    }
+}
+
+// The follow task: a drone that followed another node leaves it first, takes the next free
+// follow point of the new node (counted before it joins), runs the caller's routine, then
+// joins the new node when it changed.
+TEST_F(OrbdroneFollowTest, TheFollowTaskLeavesTheOldNodeAndTakesTheNextFreePoint)
+{
+    NodeOrbdrone* mover = Drone("Mover");
+    NodeOrbdrone* a = Drone("A", 5, 4);
+    NodeOrbdrone* b = Drone("B", 6, 4);
+    ASSERT_TRUE(mover && a && b);
+    Record(a).Follow(warrior);
+    Record(b).Follow(warrior);
+    using Notes = std::vector<std::string>;
+    const struct {
+        const char* what;
+        Entities::Node* from;
+        Entities::INode* to;
+        Notes notes;
+        int index;
+    } cases[] = {
+        {"from nothing", nullptr, commander,
+         {"ActionNodeOrbdroneSetFollow Mover Aldren 0", "custom", "TaskNodeOrbdroneFollowSet follow Aldren"}, 0},
+        {"to another node", commander->Get(), warrior,
+         {"TaskNodeOrbdroneFollowSet unfollow Aldren", "ActionNodeOrbdroneSetFollow Mover Warrior 2", "custom",
+          "TaskNodeOrbdroneFollowSet follow Warrior"},
+         2},
+        {"the same node again", warrior->Get(), warrior, {"ActionNodeOrbdroneSetFollow Mover Warrior 3", "custom"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record(mover).Follow(c.from);
+        mover->StopFollow();
+        StandInCalls::Clear();
+        auto task = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(mover, c.to->Get(), []() -> Brasswick::Engine::Routine {
+            StandInCalls::Note("custom");
+            co_return;
+        });
+        ASSERT_TRUE(Run(task));
+        EXPECT_EQ(StandInNotes::Notes({"ActionNodeOrbdroneSetFollow", "custom", "TaskNodeOrbdroneFollowSet"}), c.notes);
+        EXPECT_EQ(Record(mover).Follow(), c.to->Get());
+        EXPECT_EQ(Record(mover).indexFollowPoint, c.index);
+        EXPECT_TRUE(mover->IsFollow()) << "the action's step";
+    }
+}
+
+// The follow steps flip the following switch when the timeline plays them; a drone destroyed
+// before its step plays is skipped.
+TEST_F(OrbdroneFollowTest, TheFollowStepsFlipTheSwitchWhenTheyPlay)
+{
+    NodeOrbdrone* drone = Drone("Drone");
+    NodeOrbdrone* gone = Drone("Gone", 5, 4);
+    ASSERT_TRUE(drone && gone);
+    class Queue : public Blackbox::Tasks::Task {
+    public:
+        explicit Queue(std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps) : steps(std::move(steps)) {}
+        using Task::Execute;
+        Brasswick::Engine::Routine Execute() override
+        {
+            for (auto& step : steps) AppendStep(step);
+            co_return;
+        }
+        std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps;
+    };
+    const auto start = [](NodeOrbdrone* d) { return std::make_shared<Timelines::StepNodeOrbdroneStartFollow>(d); };
+    const auto stop = [](NodeOrbdrone* d) { return std::make_shared<Timelines::StepNodeOrbdroneStopFollow>(d); };
+    ASSERT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{start(drone)})));
+    EXPECT_TRUE(drone->IsFollow());
+    ASSERT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{stop(drone), start(gone)})));
+    EXPECT_FALSE(drone->IsFollow());
+
+    auto late = start(gone);
+    Brasswick::Engine::GameObject::DestroyImmediate(gone->GetGameObject());
+    EXPECT_TRUE(Run(std::make_shared<Queue>(std::vector<std::shared_ptr<Blackbox::Steps::IStep>>{late})));
+}
+
+} // namespace
+} // namespace OrbdroneTests
