@@ -1,25 +1,13 @@
 #pragma once
 
-#include "blackbox/Step.h"
-#include "platform/scene/ObjectRef.h"
-
-namespace Cindral::Dungeon::Entities {
-class NodeOrbdrone;
-}
+#include "timelines/StepNodeOrbdroneFollowSwitch.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Turns the drone's following off when it plays; done at once. A drone gone by then is skipped.
-class StepNodeOrbdroneStopFollow : public Blackbox::Steps::Step {
+// Turns the drone's following off when it plays.
+class StepNodeOrbdroneStopFollow : public StepNodeOrbdroneFollowSwitch {
 public:
-    explicit StepNodeOrbdroneStopFollow(Entities::NodeOrbdrone* drone);
-
-protected:
-    void Start() override;
-    void End() override {}
-
-private:
-    Brasswick::Engine::ObjectRef<Entities::NodeOrbdrone> drone;
+    explicit StepNodeOrbdroneStopFollow(Entities::NodeOrbdrone* drone) : StepNodeOrbdroneFollowSwitch(drone, false) {}
 };
 
 } // namespace Cindral::Dungeon::Timelines
