@@ -27,18 +27,6 @@
 
 namespace Cindral::Dungeon::Entities {
 
-namespace {
-
-void CollectSearchPoints(Brasswick::Engine::GameObject& object, std::vector<Brasswick::Engine::GameObject*>& found)
-{
-    if (object.Name().find("_SEARCH_") != std::string::npos) found.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (auto* child = object.GetChild(i)) CollectSearchPoints(*child, found);
-    }
-}
-
-} // namespace
-
 NodeControllable::NodeControllable() : data(std::make_shared<NodeControllableData>()) {}
 NodeControllable::~NodeControllable() = default;
 
@@ -146,7 +134,7 @@ std::vector<Brasswick::Engine::GameObject*> NodeControllable::GetSearchPoints() 
 {
     if (!searchPoints) {
         searchPoints.emplace();
-        if (auto* object = GetGameObject()) CollectSearchPoints(*object, *searchPoints);
+        if (auto* object = GetGameObject()) NodeUtils::CollectSearchPoints(*object, *searchPoints);
     }
     return *searchPoints;
 }

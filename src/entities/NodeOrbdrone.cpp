@@ -1,5 +1,6 @@
 #include "entities/NodeOrbdrone.h"
 
+#include "entities/NodeUtils.h"
 #include "data/BuffContainer.h"
 #include "data/BuffOrbdroneExtract.h"
 #include "entities/Node.h"
@@ -39,14 +40,6 @@
 namespace Cindral::Dungeon::Entities {
 
 namespace {
-
-void CollectSearchPoints(Brasswick::Engine::GameObject& object, std::vector<Brasswick::Engine::GameObject*>& found)
-{
-    if (object.Name().find("_SEARCH_") != std::string::npos) found.push_back(&object);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (auto* child = object.GetChild(i)) CollectSearchPoints(*child, found);
-    }
-}
 
 // The rotation whose forward axis points along `direction`, up kept towards +y, as
 // Transform::LookAt builds it; none for a zero direction.
@@ -260,7 +253,7 @@ std::vector<Brasswick::Engine::GameObject*> NodeOrbdrone::GetSearchPoints() cons
 {
     if (!searchPoints) {
         searchPoints.emplace();
-        if (auto* object = GetGameObject()) CollectSearchPoints(*object, *searchPoints);
+        if (auto* object = GetGameObject()) NodeUtils::CollectSearchPoints(*object, *searchPoints);
     }
     return *searchPoints;
 }

@@ -110,4 +110,12 @@ bool INodeExtensions::IsHalvanni(const INode* node)
     return entity && entity->IsHalvanni();
 }
 
+void NodeUtils::CollectSearchPoints(Brasswick::Engine::GameObject& object, std::vector<Brasswick::Engine::GameObject*>& found)
+{
+    if (object.Name().find("_SEARCH_") != std::string::npos) found.push_back(&object);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (auto* child = object.GetChild(i)) CollectSearchPoints(*child, found);
+    }
+}
+
 } // namespace Cindral::Dungeon::Entities

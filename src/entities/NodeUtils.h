@@ -30,6 +30,8 @@ public:
     }
     // The live "_HIT_" points of the node's renderer, in collection order; none without one.
     static std::vector<Brasswick::Engine::GameObject*> GetHitPoints(const INode& node);
+    // Appends every object below and including `object` whose name holds "_SEARCH_", depth first.
+    static void CollectSearchPoints(Brasswick::Engine::GameObject& object, std::vector<Brasswick::Engine::GameObject*>& found);
 };
 
 // Side and kind rules of grid entities; all false for a null node. The class rules are by exact
