@@ -2,13 +2,13 @@
 
 #include "entities/Brulgoth.h"
 #include "entities/NodeBrulgothData.h"
-#include "entities/NodeBrulgothFmodAttachable.h"
+#include "entities/ComponentFmodAttachable.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "platform/core/Time.h"
 
 namespace Cindral::Dungeon::Entities {
 
-NodeBrulgoth::NodeBrulgoth() : fmodAttachable(std::make_unique<NodeBrulgothFmodAttachable>(this))
+NodeBrulgoth::NodeBrulgoth() : fmodAttachable(std::make_unique<ComponentFmodAttachable>(this))
 {
     data = std::make_shared<NodeBrulgothData>();
 }

@@ -13,7 +13,7 @@ class IFmodAttachable;
 namespace Cindral::Dungeon::Entities {
 
 class Brulgoth;
-class NodeBrulgothFmodAttachable;
+class ComponentFmodAttachable;
 
 // The node of the Brulgoth troop, the heavy tracked servant: a troop machine, under the kind's
 // own class, with a looping move sound that follows its body. Its move actions start the loop
@@ -45,7 +45,7 @@ protected:
 
 private:
     // Outlives the sound: the destructor lets the sound go first.
-    std::unique_ptr<NodeBrulgothFmodAttachable> fmodAttachable;
+    std::unique_ptr<ComponentFmodAttachable> fmodAttachable;
 };
 
 } // namespace Cindral::Dungeon::Entities

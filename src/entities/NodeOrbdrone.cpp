@@ -61,12 +61,6 @@ std::string NameOf(const Brasswick::Engine::Component& component)
 
 } // namespace
 
-glm::vec3 NodeOrbdrone::SoundAttachable::GetPosition() const
-{
-    const auto* object = drone.GetGameObject();
-    return object ? object->GetTransform().Position() : glm::vec3(0.0f);
-}
-
 NodeOrbdrone::NodeOrbdrone() : data(std::make_shared<NodeOrbdroneData>()) {}
 NodeOrbdrone::~NodeOrbdrone() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entities/ComponentFmodAttachable.h"
 #include "entities/INodeHacker.h"
 #include "entities/INodeMovable.h"
 #include "entities/INodeSaveable.h"
@@ -143,16 +144,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Sounds follow the drone's transform through this.
-    class SoundAttachable : public Brasswick::Sound::IFmodAttachable {
-    public:
-        explicit SoundAttachable(NodeOrbdrone& drone) : drone(drone) {}
-        glm::vec3 GetPosition() const override;
-
-    private:
-        NodeOrbdrone& drone;
-    };
-
     std::shared_ptr<NodeOrbdroneData> data;
     std::shared_ptr<IEntity> entityOwner;
     Grids::GridManager::GRID grid = Grids::GridManager::GRID::Grid_1x1;
@@ -161,7 +152,8 @@ private:
     Brasswick::Engine::Seeker* seeker = nullptr;
     Brasswick::Engine::ObjectRef<NodeTraversalProvider> traversalProvider;
     bool follow = false;
-    SoundAttachable sound{*this};
+    // Sounds follow the drone's own transform through this.
+    ComponentFmodAttachable sound{this};
     std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxMoveEvent;
     bool notFollowCalculated = false;
     mutable std::optional<std::vector<Brasswick::Engine::GameObject*>> searchPoints;

@@ -1,11 +1,11 @@
-#include "entities/NodeBrulgothFmodAttachable.h"
+#include "entities/ComponentFmodAttachable.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
 namespace Cindral::Dungeon::Entities {
 
-glm::vec3 NodeBrulgothFmodAttachable::GetPosition() const
+glm::vec3 ComponentFmodAttachable::GetPosition() const
 {
     const Brasswick::Engine::Transform* transform = owner ? owner->GetTransform() : nullptr;
     return transform ? transform->Position() : glm::vec3(0.0f);
