@@ -36,7 +36,7 @@ void NodeForgewrightData::SetupKind(const EntityControllableDataBase* definition
     if (persistent) info = persistent->GetInfo();
     if (info) {
         TakeAvatars(*info);
-    } else {
+    } else if (persistent) {
         Brasswick::Engine::Log::Warning(Describe() + ": no commander info (field 'info') resolves; the portraits stay as they were");
     }
     if (persistent) statistics = persistent->statistics;

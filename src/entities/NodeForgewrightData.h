@@ -22,8 +22,9 @@ class NodeForgewrightData : public NodeControllableHackerData {
 public:
     // After the unit record's set-up: the data-net researcher, the look from the persistent
     // record (on first use it takes a free one) with its portraits, the identity from the
-    // definition copy and the persistent record's statistics. A look that does not resolve
-    // leaves the portraits as they were, with a warning.
+    // definition copy and the persistent record's statistics. A look the persistent record
+    // cannot give leaves the portraits as they were, with a warning; a record set up without a
+    // commander entity has neither look nor persistent statistics.
     void SetupKind(const EntityControllableDataBase* definition) override;
     // The unit record's initialise, a new empty buff container, then the statistics (a new
     // container when there is none) listening for the unit.

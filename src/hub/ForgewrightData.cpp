@@ -15,7 +15,6 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
 {
     EntityData::Serialize(archive);
     archive.Field("info", info);
-    archive.Field("statistics", statistics);
     archive.Field("skillTreePoints", skillTreePoints);
 }
 

@@ -15,7 +15,8 @@ class ForgewrightStatsContainer;
 class ForgewrightData : public Saves::UniqueObjectClass<ForgewrightData, EntityData> {
 public:
     std::shared_ptr<ForgewrightInfo> info;
-    // The commander's statistics: the very container its unit counts into in battle.
+    // The commander's statistics: the very container its unit counts into in battle. Not
+    // written with the record yet: the container holds no counters so far.
     std::shared_ptr<ForgewrightStatsContainer> statistics;
     // Unspent skill-tree points.
     int skillTreePoints = 1;

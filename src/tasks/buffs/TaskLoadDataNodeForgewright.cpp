@@ -1,11 +1,9 @@
 #include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCallback.h"
 #include "entities/EntityLife.h"
 #include "entities/NodeConfig.h"
 #include "entities/NodeForgewright.h"
-#include "helpers/NodeName.h"
 #include "hub/CustomizationForgewrightModel.h"
 #include "platform/animation/Animator.h"
 
@@ -27,7 +25,6 @@ TaskLoadDataNodeForgewright::TaskLoadDataNodeForgewright(Entities::NodeForgewrig
 Brasswick::Engine::Routine TaskLoadDataNodeForgewright::Execute()
 {
     Entities::NodeForgewright* unit = item.Get();
-    Blackbox::StandInCalls::Note("TaskLoadDataNodeForgewright " + Config::NodeName::Of(unit));
     if (!unit || !unit->IsReviveable()) co_return;
     const AnimatorRef animator = AnimatorOf(*unit);
     AppendStep(std::make_shared<Blackbox::Steps::StepCallback>([animator] {

@@ -12,8 +12,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // After a load, shows a downed commander as downed: when it is revivable it queues
 // "Reanimate_State" 1 on its model's animator, and when it is also dead the melee death
-// trigger. Notes its run ("TaskLoadDataNodeForgewright <unit>"); the animator steps are laid as
-// callback steps until the presentation steps come.
+// trigger. The animator steps are laid as callback steps until the presentation steps come.
 class TaskLoadDataNodeForgewright : public Blackbox::Tasks::TaskItem<Brasswick::Engine::ObjectRef<Entities::NodeForgewright>>,
                                     public Blackbox::Tasks::ITaskLoadData {
 public:
