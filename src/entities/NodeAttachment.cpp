@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "saves/ISavedInjectable.h"
+#include "saves/UniqueId.h"
 
 #include <stdexcept>
 #include <string>
@@ -45,8 +46,12 @@ bool NodeAttachment::KeepsHeldRecord(int index, const Saves::ISavedInjectable& l
     const std::shared_ptr<Saves::ISavedInjectable> held = index == 0 ? Data() : (node ? node->Data() : nullptr);
     if (!held || typeid(*held) == typeid(loaded)) return false;
     using Blackbox::BlackboxText;
-    Brasswick::Engine::Log::Error(owner + ": a saved record of class " + BlackboxText::TypeName(typeid(loaded)) + " cannot replace its " +
-                                  BlackboxText::TypeName(typeid(*held)) + "; the current record stays");
+    // The object's GUID and the record's position name the saved entry that did not fit.
+    Saves::UniqueId* identity = GetGameObject() ? GetGameObject()->GetComponent<Saves::UniqueId>() : nullptr;
+    const std::string guid = identity ? identity->GetGuid().ToString() : std::string("(no GUID)");
+    Brasswick::Engine::Log::Error(owner + " (GUID " + guid + ", record " + std::to_string(index) +
+                                  "): a saved record of class " + BlackboxText::TypeName(typeid(loaded)) +
+                                  " cannot replace its " + BlackboxText::TypeName(typeid(*held)) + "; the current record stays");
     return true;
 }
 

@@ -4,26 +4,31 @@
 #include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "hub/ForgewrightStatsContainer.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
 #include <stdexcept>
 
 namespace Cindral::Dungeon::Entities {
 
-NodeForgewright::NodeForgewright()
+NodeForgewright::NodeForgewright() : fmodAttachable(this)
 {
     data = std::make_shared<NodeForgewrightData>();
 }
 
+NodeForgewright::~NodeForgewright() = default;
+
 void NodeForgewright::Setup(Forgewright* entity)
 {
-    auto record = GetNodeForgewrightData();
-    if (!record) throw std::logic_error("NodeForgewright: no commander data record to set up");
+    if (!GetNodeForgewrightData()) throw std::logic_error("NodeForgewright: no commander data record to set up");
     SetupFrom(entity, "NodeForgewright");
-    if (entity && entity->baseData) record->Setup(*entity->baseData);
 }
 
 std::string NodeForgewright::GetName() const
@@ -55,6 +60,46 @@ bool NodeForgewright::IsReviveable() const
     // The buff container is only read here.
     const auto protocol = const_cast<NodeForgewright*>(this)->GetBuffs().Get<Data::BuffReanimationProtocolBeginTurn>();
     return protocol && protocol->reanimationCount < protocol->reanimationMax;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeForgewright::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeForgewright>(this);
+}
+
+void NodeForgewright::PrepareKind()
+{
+    sfxMechalegsMoveEvent1 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath1, &fmodAttachable);
+    sfxMechalegsMoveEvent2 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath2, &fmodAttachable);
+}
+
+void NodeForgewright::InitializeKind()
+{
+    GetNodeForgewrightData()->Initialize(this);
+}
+
+void NodeForgewright::Update()
+{
+    if (fmodAttachable.OnUpdate.Count() > 0) fmodAttachable.OnUpdate.Invoke(Brasswick::Engine::Time::DeltaTime());
+}
+
+void NodeForgewright::OnEnable()
+{
+    const auto record = GetNodeForgewrightData();
+    if (!record) return;
+    if (auto* commander = dynamic_cast<Forgewright*>(record->entity)) commander->RefreshModel();
+}
+
+void NodeForgewright::OnDestroy()
+{
+    NodeControllableHacker::OnDestroy();
+    if (const auto record = GetNodeForgewrightData(); record && record->statistics) record->statistics->Unlisten();
+    // The loops go with the unit: a fade cut short by that still lets the event fade out (its
+    // release is the same 0.2 s). Released in order, the first then the second.
+    if (sfxMechalegsMoveEvent1) sfxMechalegsMoveEvent1->Stop(0.2f);
+    if (sfxMechalegsMoveEvent2) sfxMechalegsMoveEvent2->Stop(0.2f);
+    sfxMechalegsMoveEvent1.reset();
+    sfxMechalegsMoveEvent2.reset();
 }
 
 } // namespace Cindral::Dungeon::Entities

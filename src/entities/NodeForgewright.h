@@ -3,10 +3,14 @@
 #include "entities/INodePlayable.h"
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableHacker.h"
+#include "entities/NodeForgewrightFmodAttachable.h"
 
 #include <memory>
 #include <string>
 
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
 namespace Cindral::Hub {
 class CustomizationForgewrightModel;
 }
@@ -16,15 +20,26 @@ namespace Cindral::Dungeon::Entities {
 class Forgewright;
 class NodeForgewrightData;
 
-// The commander's node, in its least form. Here: the unit base with the commander's record, a
-// unit of the player's side, and its cosmetic model; its sounds come with the commander work.
+// The player's commander: the collector unit with the commander's record (identity, persistent
+// statistics and look), its cosmetic model, the two footstep loops of machine legs and the sound
+// side they follow.
 class NodeForgewright : public NodeControllableHacker,
                         public virtual INodePlayable,
                         public INodeSetupable<Forgewright> {
-public:
-    NodeForgewright();
+    // Declared before the loops, so that they leave it before it goes.
+    NodeForgewrightFmodAttachable fmodAttachable;
 
-    // The data setup: binds the entity, runs its one-time setup and copies its identity.
+public:
+    static constexpr const char* sfxMechalegsMovePath1 =
+        "event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_Forgewright_MECHALEGS_Pas_Loop_1";
+    static constexpr const char* sfxMechalegsMovePath2 =
+        "event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_Forgewright_MECHALEGS_Pas_Loop_2";
+
+    NodeForgewright();
+    ~NodeForgewright() override;
+
+    // The data setup: binds the entity, runs its one-time setup and the record's (identity,
+    // look, statistics, data-net researcher).
     void Setup(Forgewright* entity) override;
     // The record's "firstname lastname"; empty without a record.
     std::string GetName() const override;
@@ -35,16 +50,38 @@ public:
     // A commander comes back through its reanimation protocol: revivable while it holds that
     // buff below its maximum count, whatever the unit record says.
     bool IsReviveable() const override;
+    // Reads 1 whatever was stored: a downed commander always stands up on the next turn.
+    int GetReviveCountdown() const override { return 1; }
+    bool IsMetalic() const override { return false; }
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
 
     // Unlike a troop, the commander collects cognition points, with no cap per turn.
     bool CanCollect() const override { return true; }
     int GetMaxCollectPerTurn() const override { return 2147483647; }
 
+    // What the commander's sounds follow; its OnUpdate is raised every frame while it has a
+    // handler.
+    Brasswick::Sound::IFmodAttachable& GetFmodAttachable() { return fmodAttachable; }
+
     // The cosmetic model Forgewright::SpawnModel made; null before.
     Hub::CustomizationForgewrightModel* model = nullptr;
+    // Made at preparation, not started; null before.
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxMechalegsMoveEvent1;
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxMechalegsMoveEvent2;
+    // Which loop the next move starts: false the first.
+    bool isFirstSfxMechalegsMoveEvent = false;
+
+    void Update() override;
+    // Re-dresses the model once the unit has a record with an entity.
+    void OnEnable() override;
 
 protected:
+    void PrepareKind() override;
+    void InitializeKind() override;
+    // Leaves the registry, stops the statistics and fades both loops out in 0.2 s.
+    void OnDestroy() override;
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
+
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -4,8 +4,16 @@
 #include "data/IEquipment.h"
 #include "data/IEquipmentInfo.h"
 #include "data/ISkill.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
 
 namespace Cindral::Hub {
+
+Brasswick::Engine::Animator* CustomizationForgewrightModel::Animator()
+{
+    if (!animator && GetGameObject()) animator = GetGameObject()->GetComponentInChildren<Brasswick::Engine::Animator>(true);
+    return animator.Get();
+}
 
 void CustomizationForgewrightModel::Refresh(const std::shared_ptr<ForgewrightInfo>& shownIdentity,
                                             const std::vector<std::shared_ptr<Dungeon::Data::IEquipment>>& equipments,

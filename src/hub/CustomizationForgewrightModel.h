@@ -2,12 +2,16 @@
 
 #include "hub/SLOT.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace Brasswick::Engine {
+class Animator;
+}
 namespace Cindral::Dungeon::Data {
 class IEquipment;
 class ISkill;
@@ -29,6 +33,8 @@ public:
                  const std::vector<std::shared_ptr<Dungeon::Data::ISkill>>& skills);
     // Removes the props spawned on every slot.
     void CleanObjects();
+    // The model's animator (on its object or below), found on first ask; null without one.
+    Brasswick::Engine::Animator* Animator();
 
     std::shared_ptr<ForgewrightInfo> identity;
     std::map<SLOT, std::shared_ptr<Dungeon::Data::IEquipment>> slots;
@@ -36,6 +42,7 @@ public:
     // Names of the items whose props are spawned, in the order shown.
     std::vector<std::string> spawnedProps;
     int refreshCount = 0;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::Animator> animator;
 };
 
 } // namespace Cindral::Hub

@@ -2,9 +2,14 @@
 
 #include "entities/CindralLibrary.h"
 #include "hub/ForgewrightInfo.h"
+#include "hub/ForgewrightStatsContainer.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Hub {
+
+ForgewrightData::ForgewrightData() : statistics(std::make_shared<ForgewrightStatsContainer>()) {}
+
+ForgewrightData::~ForgewrightData() = default;
 
 void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
 {

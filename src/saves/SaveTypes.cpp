@@ -99,6 +99,7 @@
 #include "hub/MissionData.h"
 #include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
+#include "hub/ForgewrightStatsContainer.h"
 #include "hub/HalvanniRangerData.h"
 #include "hub/HalvanniRangerMeleeData.h"
 #include "hub/HalvanniVanguardData.h"
@@ -236,6 +237,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Hub::MissionData>("MissionData");
     // Units kept between missions: the commander record and one record per troop kind
     types.Register<Hub::ForgewrightData>("ForgewrightData");
+    // Commander statistics: the persistent record's container, saved with it and with the unit
+    types.Register<Hub::ForgewrightStatsContainer>("ForgewrightStatsContainer");
     types.Register<Hub::DrudgeData>("DrudgeData");
     types.Register<Hub::HalvanniRangerData>("HalvanniRangerData");
     types.Register<Hub::HalvanniRangerMeleeData>("HalvanniRangerMeleeData");

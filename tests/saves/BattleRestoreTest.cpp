@@ -16,6 +16,7 @@
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeControllableData.h"
+#include "entities/NodeForgewright.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "framework/Libraries/UIDungeonLibrary.h"
@@ -418,7 +419,9 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "inject Warden 100001", "TaskEntitySpawnFactory Vexil Warrior " + guid, "TaskObjectInitialize " + warrior,
                   "TaskInjectNodeData " + guid, "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
-                  "TaskBattleSetRoom Room", "load Warden 100000", "load " + warrior + " 100001", "TaskGridManagerScan all",
+                  "TaskBattleSetRoom Room",
+                  // The two commanders' load tasks took lanes 100000 and 100001.
+                  "load Warden 100002", "load " + warrior + " 100003", "TaskGridManagerScan all",
                   "postScan Warden 100000", "postScan " + warrior + " 100001", "DidLoad Warden", "DidLoad " + warrior,
                   // Facing and prayer powers (the buff icons are queued here and start below).
                   "TaskUnitsLookAtClosestEnemies -1", "TaskCanticleInitialize",
@@ -610,10 +613,17 @@ TEST_P(BattleRestoreLaneTest, EachRestoreThatRunsTakesTheNextLane)
     }
     ASSERT_EQ(inRegistry.size(), 2u + kBarriers - lanes.bare.size());
     EXPECT_EQ(inRegistry[1], warrior);
+    // The commanders, ahead in the registry, have a load task (and no post-scan one): theirs
+    // take the first lanes of the load round.
+    int commanderLoads = 0;
+    for (auto* saveable : Cindral::Config::SearchINodeSaveableFactory::GetAll()) {
+        if (dynamic_cast<Cindral::Dungeon::Entities::NodeForgewright*>(saveable)) ++commanderLoads;
+    }
     for (const char* round : {"load ", "postScan "}) {
+        const int first = std::string(round) == "load " ? commanderLoads : 0;
         std::vector<std::string> loaded;
         for (std::size_t i = 0; i < inRegistry.size(); ++i) {
-            loaded.push_back(round + inRegistry[i] + " " + std::to_string(100000 + i));
+            loaded.push_back(round + inRegistry[i] + " " + std::to_string(100000 + first + static_cast<int>(i)));
         }
         EXPECT_EQ(Notes({round}), loaded) << round;
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/serialization/Serializable.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeForgewright;
+}
+
+namespace Cindral::Hub {
+
+// One commander's statistics, kept in its persistent record and counted while the commander
+// fights. Here: the listening state and the unit it listens for; the deeds it counts (damage
+// dealt and suffered, kills, moves, repairs, cognition collected) come with the character
+// progression work. Listen and Unlisten note their calls ("ForgewrightStatsContainer Listen
+// <unit>", "ForgewrightStatsContainer Unlisten").
+class ForgewrightStatsContainer : public Brasswick::Engine::Serializable {
+public:
+    // Remembers the unit; starts listening unless it already is.
+    void Listen(Dungeon::Entities::NodeForgewright* unit);
+    // Stops listening and forgets the unit.
+    void Unlisten();
+
+    bool IsListening() const { return listening; }
+    Dungeon::Entities::NodeForgewright* GetUnit() const { return unit; }
+
+    // No counters yet.
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    bool listening = false;
+    Dungeon::Entities::NodeForgewright* unit = nullptr;
+};
+
+} // namespace Cindral::Hub
