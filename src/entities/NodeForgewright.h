@@ -1,9 +1,9 @@
 #pragma once
 
+#include "entities/ComponentFmodAttachable.h"
 #include "entities/INodePlayable.h"
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableHacker.h"
-#include "entities/NodeForgewrightFmodAttachable.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ class NodeForgewright : public NodeControllableHacker,
                         public virtual INodePlayable,
                         public INodeSetupable<Forgewright> {
     // Declared before the loops, so that they leave it before it goes.
-    NodeForgewrightFmodAttachable fmodAttachable;
+    ComponentFmodAttachable fmodAttachable;
 
 public:
     static constexpr const char* sfxMechalegsMovePath1 =

@@ -1,4 +1,4 @@
-#include "EntityTestSupport.h"
+#include "UnitKindFixture.h"
 
 #include "actions/ActionINodeDestroyableDisintegrateDefault.h"
 #include "actions/ActionINodeDestroyableKilledDefault.h"
@@ -62,36 +62,18 @@ using Cindral::Config::Search;
 
 // The enemy's line kinds spawned from the content set as the mission spawns them, with the
 // effect library naming the sentinels' trail.
-class LineUnitTest : public ContentFixture {
+class LineUnitTest : public UnitKindFixture {
 protected:
     void SetUp() override
     {
-        ContentFixture::SetUp();
+        UnitKindFixture::SetUp();
         if (HasFatalFailure()) return;
         effects = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
         effects->jetpackTrail = "Effects/VFX/jetpackTrail";
         app->Tick();
     }
-    void TearDown() override
-    {
-        units.clear();
-        Search::Clear();
-        ContentFixture::TearDown();
-    }
-
-    template <class E>
-    NodeControllable* Spawn(const std::string& definition)
-    {
-        auto entity = SpawnEntity<E>(definition);
-        units.push_back(entity);
-        NodeControllable* unit = entity->GetNodeComponent();
-        EXPECT_NE(unit, nullptr) << definition;
-        if (unit) Exploration::Tasks::TaskObjectInitialize::Initialize(*unit->GetGameObject());
-        return unit;
-    }
 
     Brasswick::Libraries::VFXLibrary* effects = nullptr;
-    std::vector<std::shared_ptr<IEntity>> units;
 };
 
 // What is tested: the standard traits of every line kind, from its definition, and its

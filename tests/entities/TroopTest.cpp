@@ -1,4 +1,4 @@
-#include "EntityTestSupport.h"
+#include "UnitKindFixture.h"
 
 #include "data/AttributeCognitionPointCollect.h"
 #include "data/AttributeLumivellRadius.h"
@@ -63,45 +63,21 @@ using Cindral::Config::Search;
 
 // The player's nine troop kinds spawned from the content set as the mission spawns them, their
 // names in English.
-class TroopTest : public ContentFixture {
+class TroopTest : public UnitKindFixture {
 protected:
     void SetUp() override
     {
-        ContentFixture::SetUp();
+        UnitKindFixture::SetUp();
         if (HasFatalFailure()) return;
         Brasswick::Engine::LocalizationManager::Reset();
         ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
     }
     void TearDown() override
     {
-        units.clear();
-        Search::Clear();
         Brasswick::Engine::LocalizationManager::Reset();
-        ContentFixture::TearDown();
+        UnitKindFixture::TearDown();
     }
-
-    template <class E>
-    NodeControllable* Spawn(const std::string& definition)
-    {
-        auto entity = SpawnEntity<E>(definition);
-        units.push_back(entity);
-        NodeControllable* unit = entity->GetNodeComponent();
-        EXPECT_NE(unit, nullptr) << definition;
-        if (unit) Exploration::Tasks::TaskObjectInitialize::Initialize(*unit->GetGameObject());
-        return unit;
-    }
-    // Copies the unit's record through the save serializer and injects the copy at 0.
-    static void Restore(NodeControllable& unit)
-    {
-        std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit.Data();
-        std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
-        const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
-        ASSERT_TRUE(result.ok) << result.error;
-        unit.Inject(0, loaded);
-        ASSERT_EQ(unit.Data(), loaded);
-    }
-
-    std::vector<std::shared_ptr<IEntity>> units;
+    static void Restore(NodeControllable& unit) { RestoreThroughSave(unit); }
 };
 
 // What is tested: the troop traits of all nine kinds. Actions: spawn and initialise each, read

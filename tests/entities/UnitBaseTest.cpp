@@ -1,4 +1,4 @@
-#include "EntityTestSupport.h"
+#include "UnitKindFixture.h"
 
 #include "data/Attribute.h"
 #include "data/AttributeCognitionPointCollect.h"
@@ -120,15 +120,7 @@ protected:
     NodeVexilWarrior* Warrior() { return Spawn<VexilWarrior>("Vexil Warrior"); }
     static NodeControllableData& Record(NodeControllable* unit) { return unit->Record(); }
     // Copies the unit's record through the save serializer and injects the copy at 0.
-    static void Restore(NodeControllable* unit)
-    {
-        std::shared_ptr<Cindral::Saves::ISavedInjectable> saved = unit->Data();
-        std::shared_ptr<Cindral::Saves::ISavedInjectable> loaded;
-        const auto result = Cindral::Saves::SaveTypes::GetSerializer().Copy(saved, loaded);
-        ASSERT_TRUE(result.ok) << result.error;
-        unit->Inject(0, loaded);
-        ASSERT_EQ(unit->Data(), loaded);
-    }
+    static void Restore(NodeControllable* unit) { RestoreThroughSave(*unit); }
     static Brasswick::Engine::ExternalBehaviour* Tree(NodeControllable* unit)
     {
         return unit->GetGameObject()->GetComponent<BehaviourTree>()->GetExternalBehaviour();
