@@ -1,5 +1,6 @@
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/RoutineFrames.h"
 
 #include "data/Equipment.h"
 #include "data/EquipmentInstance.h"
@@ -64,18 +65,7 @@ protected:
     }
 
     // As the routine stack runs a routine: a yielded routine runs to its end first.
-    void Run(Brasswick::Engine::IRoutine& routine)
-    {
-        while (routine.MoveNext()) {
-            const Brasswick::Engine::YieldValue& yielded = routine.Current();
-            if (yielded.IsRoutine() && !yielded.IsWait()) {
-                std::shared_ptr<Brasswick::Engine::IRoutine> inner = yielded.AsRoutine();
-                Run(*inner);
-            } else {
-                app->Tick();
-            }
-        }
-    }
+    void Run(Brasswick::Engine::IRoutine& routine) { RunRoutineFrames(*app, routine); }
 
     LogCapture log;
     std::unique_ptr<Brasswick::Engine::Application> app;

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "support/RoutineFrames.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -79,18 +80,7 @@ protected:
 
     // Runs a routine to its end a frame per yield, running a yielded routine to its end first, as
     // the routine stack does.
-    void Run(Brasswick::Engine::IRoutine& routine)
-    {
-        while (routine.MoveNext()) {
-            const Brasswick::Engine::YieldValue& yielded = routine.Current();
-            if (yielded.IsRoutine() && !yielded.IsWait()) {
-                std::shared_ptr<Brasswick::Engine::IRoutine> inner = yielded.AsRoutine();
-                Run(*inner);
-            } else {
-                app->Tick();
-            }
-        }
-    }
+    void Run(Brasswick::Engine::IRoutine& routine) { RunRoutineFrames(*app, routine); }
 
     LogCapture log;
     std::filesystem::path contentRoot;

@@ -1,5 +1,6 @@
 #include "CommanderFixture.h"
 
+#include "support/OneActionTask.h"
 #include "support/StandInNotes.h"
 
 #include "actions/ActionNodeForgewrightMoveBegan.h"
@@ -51,21 +52,6 @@ using Cindral::Dungeon::Blackbox::BlackboxManager;
 using Cindral::Dungeon::Blackbox::StandInCalls;
 using Cindral::Hub::ForgewrightInfo;
 namespace Blackbox = Cindral::Dungeon::Blackbox;
-
-// Runs one action, as a task adds the actions it shows.
-class ActionTask : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
-public:
-    explicit ActionTask(std::shared_ptr<Blackbox::Actions::Action> action) : action(std::move(action)) {}
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override
-    {
-        AddAction(action);
-        co_return;
-    }
-
-private:
-    std::shared_ptr<Blackbox::Actions::Action> action;
-};
 
 // A commander fixture with the task manager, the shipped sound catalogue on the recording
 // backend, and commanders spawned, initialised and given their model.
@@ -132,7 +118,7 @@ protected:
     void Play(std::shared_ptr<Blackbox::Actions::Action> action)
     {
         auto done = std::make_shared<bool>(false);
-        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::make_shared<ActionTask>(std::move(action)), done));
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::make_shared<OneActionTask>(std::move(action)), done));
         for (int frame = 0; frame < 30 && !(*done && BlackboxManager::GetTimeline()->IsEmpty()); ++frame) app->Tick();
         EXPECT_TRUE(*done);
     }

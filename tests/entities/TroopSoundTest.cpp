@@ -1,5 +1,6 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 
+#include "support/OneActionTask.h"
 #include "actions/ActionNodeBrulgothMoveBegan.h"
 #include "actions/ActionNodeBrulgothMoveEnded.h"
 #include "blackbox/ITaskInstant.h"
@@ -25,21 +26,6 @@ namespace SkillTaskBaseTests {
 namespace {
 
 using Brasswick::Engine::AudioCall;
-
-// Adds one action, as a move task adds its start and end.
-class AddActionTask : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
-public:
-    explicit AddActionTask(std::shared_ptr<Blackbox::Actions::Action> action) : action(std::move(action)) {}
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override
-    {
-        AddAction(action);
-        co_return;
-    }
-
-private:
-    std::shared_ptr<Blackbox::Actions::Action> action;
-};
 
 // The heavy servant in the skill-task battle, with the recording audio backend; frames are the
 // headless 1/30 s.
@@ -74,7 +60,7 @@ protected:
     void Start(std::shared_ptr<Blackbox::Actions::Action> action)
     {
         BlackboxManager::StartBlackboxRoutine(
-            StandInNotes::RunToEnd(std::make_shared<AddActionTask>(std::move(action)), std::make_shared<bool>(false)));
+            StandInNotes::RunToEnd(std::make_shared<OneActionTask>(std::move(action)), std::make_shared<bool>(false)));
     }
     // Frames ticked while the fade goes on (at most 60), counted from the first frame its
     // volume is strictly between 0 and 1.
@@ -109,7 +95,7 @@ TEST_F(TroopSoundTest, TheHeavyServantsMoveLoopFadesInAtAStartAndOutAtAnEndOrDes
     EXPECT_FALSE(loop->IsPlaying());
     EXPECT_EQ(brulgoth->GetFmodAttachable().OnUpdate.Count(), 1u) << "the loop follows the unit";
 
-    ASSERT_TRUE(Run(std::make_shared<AddActionTask>(std::make_shared<Actions::ActionNodeBrulgothMoveBegan>(brulgoth)), 30));
+    ASSERT_TRUE(Run(std::make_shared<OneActionTask>(std::make_shared<Actions::ActionNodeBrulgothMoveBegan>(brulgoth)), 30));
     EXPECT_TRUE(loop->IsPlaying());
     EXPECT_EQ(Calls(AudioCall::Kind::Start), 1);
     Frames(20);
