@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/RoutineFrames.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/RoutineFrames.h"
 
 #include "entities/CindralLibrary.h"
 #include "entities/Forgewright.h"

@@ -1,6 +1,4 @@
-#include "support/GameContent.h"
-#include "support/LogCapture.h"
-#include "support/RoutineFrames.h"
+#include "CommanderFixture.h"
 
 #include "data/Equipment.h"
 #include "data/EquipmentInstance.h"
@@ -35,41 +33,14 @@ using namespace Cindral::Dungeon::Entities;
 using Cindral::Hub::CustomizationForgewrightModel;
 using Cindral::Hub::ForgewrightData;
 
-class CommanderTest : public ::testing::Test {
+// Commanders spawned only: these tests read what the spawn itself leaves.
+class CommanderTest : public EntityTests::CommanderFixture {
 protected:
-    void SetUp() override
-    {
-        Brasswick::Engine::Time::Reset();
-        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
-        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
-        content = std::make_unique<GameContent>();
-        ASSERT_NE(app->Scenes().LoadScene("TestCommanderLibrary"), nullptr);
-        ASSERT_NE(CindralLibrary::Instance(), nullptr);
-    }
-    void TearDown() override
-    {
-        Cindral::Config::Search::Clear();
-        app.reset();
-        content.reset();
-    }
-
     template <class E>
     std::shared_ptr<E> Spawn(const char* definition)
     {
-        auto entity = std::make_shared<E>();
-        entity->RefData(content->Named<typename std::remove_cvref_t<decltype(*entity->GetRefData())>>(definition));
-        EXPECT_NE(entity->RefData(), nullptr) << definition;
-        auto routine = static_cast<IEntity&>(*entity).Spawn();
-        Run(routine);
-        return entity;
+        return CommanderFixture::Spawn<E>(definition, false);
     }
-
-    // As the routine stack runs a routine: a yielded routine runs to its end first.
-    void Run(Brasswick::Engine::IRoutine& routine) { RunRoutineFrames(*app, routine); }
-
-    LogCapture log;
-    std::unique_ptr<Brasswick::Engine::Application> app;
-    std::unique_ptr<GameContent> content;
 };
 
 // The commander's name is first name, a blank and last name, the blank kept when the last name
