@@ -1,13 +1,11 @@
 #include "actions/ActionNodeBrulgothMoveBegan.h"
 
+#include "actions/AnimatorTriggerStep.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "blackbox/StandInCalls.h"
-#include "blackbox/StepCallback.h"
 #include "entities/NodeBrulgoth.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "helpers/NodeName.h"
-#include "platform/animation/Animator.h"
-#include "platform/scene/ObjectRef.h"
 
 #include <memory>
 
@@ -22,11 +20,7 @@ void ActionNodeBrulgothMoveBegan::ManageGameEffects()
 void ActionNodeBrulgothMoveBegan::ManageSteps()
 {
     if (!item) return;
-    Brasswick::Engine::ObjectRef<Brasswick::Rendering::NodeRenderer3DModel> model = item->GetModel();
-    AppendStep(std::make_shared<Blackbox::Steps::StepCallback>([model] {
-        Brasswick::Rendering::NodeRenderer3DModel* held = model.Get();
-        if (Brasswick::Engine::Animator* animator = held ? held->Animator() : nullptr) animator->SetTrigger("Walk");
-    }));
+    AppendStep(AnimatorTriggerStep(item->GetModel() ? item->GetModel()->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk));
     if (item->sfxMoveEvent) {
         AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStart>(item->sfxMoveEvent.get(), Entities::NodeBrulgoth::MOVE_START_FADE));
     }

@@ -1,11 +1,12 @@
 #include "actions/ActionNodeForgewrightMoveBegan.h"
 
-#include "actions/ForgewrightModelTrigger.h"
+#include "actions/AnimatorTriggerStep.h"
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeForgewrightExtensions.h"
 #include "helpers/NodeName.h"
+#include "hub/CustomizationForgewrightModel.h"
 
 namespace Cindral::Dungeon::Actions {
 
@@ -13,7 +14,7 @@ void ActionNodeForgewrightMoveBegan::ManageSteps()
 {
     Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveBegan " + Config::NodeName::Of(item));
     if (!item) return;
-    AppendStep(ForgewrightModelTrigger(*item, Entities::NodeConfig::TRIGGER::Walk));
+    AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk));
     if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;
     Brasswick::Sound::FmodEventInstance* loop = nullptr;
     if (item->isFirstSfxMechalegsMoveEvent) {
