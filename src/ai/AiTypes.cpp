@@ -1,5 +1,10 @@
 #include "ai/AiTypes.h"
 
+// Find, side and unit-list nodes
+#include "ai/FindFurthestUnitTarget.h"
+#include "ai/FindLoneliestTarget.h"
+#include "ai/FindMostArmorUnitTarget.h"
+
 #include "ai/ConditionalSetPlayer.h"
 #include "ai/MiteDestination.h"
 #include "ai/SharedListINodeDestroyable.h"
@@ -20,6 +25,11 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     bool ok = true;
     ok &= nodes.Register<ConditionalSetPlayer>("ConditionalSetPlayer");
     ok &= nodes.Register<UntilTargetListEmptyOrSuccess>("UntilTargetListEmptyOrSuccess");
+
+    // Find, side and unit-list nodes
+    ok &= nodes.Register<FindFurthestUnitTarget>("FindFurthestUnitTarget");
+    ok &= nodes.Register<FindMostArmorUnitTarget>("FindMostArmorUnitTarget");
+    ok &= nodes.Register<FindLoneliestTarget>("FindLoneliestTarget");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");
