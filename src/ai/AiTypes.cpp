@@ -4,6 +4,10 @@
 #include "ai/FindFurthestUnitTarget.h"
 #include "ai/FindLoneliestTarget.h"
 #include "ai/FindMostArmorUnitTarget.h"
+#include "ai/GetActiveINodeControllable.h"
+#include "ai/GetActiveMites.h"
+#include "ai/GetActiveVexilLords.h"
+#include "ai/SelectNodeCharacter.h"
 
 #include "ai/ConditionalSetPlayer.h"
 #include "ai/MiteDestination.h"
@@ -30,6 +34,10 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     ok &= nodes.Register<FindFurthestUnitTarget>("FindFurthestUnitTarget");
     ok &= nodes.Register<FindMostArmorUnitTarget>("FindMostArmorUnitTarget");
     ok &= nodes.Register<FindLoneliestTarget>("FindLoneliestTarget");
+    ok &= nodes.Register<GetActiveINodeControllable>("GetActiveINodeControllable");
+    ok &= nodes.Register<GetActiveVexilLords>("GetActiveVexilLords");
+    ok &= nodes.Register<GetActiveMites>("GetActiveMites");
+    ok &= nodes.Register<SelectNodeCharacter>("SelectNodeCharacter");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");
