@@ -8,6 +8,13 @@
 #include "ai/GetActiveMites.h"
 #include "ai/GetActiveVexilLords.h"
 #include "ai/SelectNodeCharacter.h"
+#include "ai/UnitTargetGetAllActiveEnemies.h"
+#include "ai/UnitTargetGetAllRevivable.h"
+#include "ai/UnitTargetPopTargetFromTargetList.h"
+#include "ai/UnitTargetSortTargetListByDistance.h"
+#include "ai/UnitTargetSortTargetListForgewrightPriority.h"
+#include "ai/UnitTargetSortTargetListLowestHP.h"
+#include "ai/UnitTargetSortTargetListRandom.h"
 
 #include "ai/ConditionalSetPlayer.h"
 #include "ai/MiteDestination.h"
@@ -38,6 +45,13 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     ok &= nodes.Register<GetActiveVexilLords>("GetActiveVexilLords");
     ok &= nodes.Register<GetActiveMites>("GetActiveMites");
     ok &= nodes.Register<SelectNodeCharacter>("SelectNodeCharacter");
+    ok &= nodes.Register<UnitTargetGetAllActiveEnemies>("UnitTargetGetAllActiveEnemies");
+    ok &= nodes.Register<UnitTargetGetAllRevivable>("UnitTargetGetAllRevivable");
+    ok &= nodes.Register<UnitTargetSortTargetListByDistance>("UnitTargetSortTargetListByDistance");
+    ok &= nodes.Register<UnitTargetSortTargetListLowestHP>("UnitTargetSortTargetListLowestHP");
+    ok &= nodes.Register<UnitTargetSortTargetListForgewrightPriority>("UnitTargetSortTargetListForgewrightPriority");
+    ok &= nodes.Register<UnitTargetSortTargetListRandom>("UnitTargetSortTargetListRandom");
+    ok &= nodes.Register<UnitTargetPopTargetFromTargetList>("UnitTargetPopTargetFromTargetList");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");
