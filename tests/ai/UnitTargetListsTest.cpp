@@ -1,6 +1,7 @@
 #include "AiRoomFixture.h"
 #include "OneTargetPlan.h"
 
+#include "ai/UnitTargetSortTargetListByDistance.h"
 #include "data/BuffAggroTarget.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeBuffable.h"
@@ -12,8 +13,10 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,4 +253,26 @@ TEST_F(UnitTargetListsTest, PopTakesTheFirstEntryAndTheDecoratorTriesEachInTurn)
         }
         EXPECT_EQ(Indices(Variable<SharedListINodeDestroyable>(tree, "Targets")->Value()), c.left);
     }
+}
+
+// The distance keys the furthest-first sort compares: thousandths, truncated, and a defined
+// value for what is no distance (a float past the integer's range would be undefined).
+TEST(UnitTargetSortKeyTest, DistancesBecomeWholeThousandths)
+{
+    using Sort = AI::UnitTargetSortTargetListByDistance;
+    struct Case {
+        float distance;
+        std::int64_t key;
+    };
+    const std::vector<Case> cases = {
+        {12.25f, 12250}, {12.0f, 12000}, {10.0001f, 10000}, {10.0004f, 10000}, {0.0f, 0},
+        {std::numeric_limits<float>::quiet_NaN(), -1}, {std::numeric_limits<float>::infinity(), -1}, {-1.0f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_EQ(Sort::DistanceKey(c.distance), c.key);
+    }
+    EXPECT_GT(Sort::DistanceKey(std::numeric_limits<float>::max()), Sort::DistanceKey(1.0e6f));
+    EXPECT_LT(Sort::FurthestCompare(12.25f, 12.0f), 0);
+    EXPECT_EQ(Sort::FurthestCompare(10.0001f, 10.0004f), 0);
 }
