@@ -40,7 +40,7 @@ protected:
         app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
         std::string error;
-        scene = app->Scenes().LoadScene("TestBattleGrid", Brasswick::Engine::LoadSceneMode::Single, &error);
+        scene = app->Scenes().LoadScene(SceneName(), Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;
         room = Only<Cindral::Dungeon::Exploration::Room>();
         manager = Only<Cindral::Dungeon::Grids::GridManager>();
@@ -58,6 +58,9 @@ protected:
         app.reset();
         Brasswick::Rendering::EngineConfig::Reset();
     }
+
+    // The battle scene SetUp loads; a fixture of another room names its own.
+    virtual std::string SceneName() const { return "TestBattleGrid"; }
 
     template <class T>
     T* Only() const

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ai/ConditionalINodeSkillable.h"
+#include "ai/SharedTargetAction.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::AI {
+
+// Plans on the unit's forced target, else on the enemy with the most energy plus physical
+// armour (the first of equals; an enemy without armour still counts). Without one it writes
+// nothing and fails.
+class FindMostArmorUnitTarget : public ConditionalINodeSkillable {
+public:
+    void LoadFields(const Brasswick::Engine::BehaviourFieldReader& fields) override;
+
+protected:
+    Brasswick::Engine::TaskStatus OnUpdate() override;
+
+    std::shared_ptr<SharedTargetAction> sharedTargetAction;
+};
+
+} // namespace Cindral::Dungeon::AI

@@ -1,0 +1,281 @@
+#pragma once
+
+// The AI test room "TestAiRoom" loaded headless: one battle room of 20 x 20 cells, grids built
+// by the grid manager (cell (x, z) centred at world (15.5 + x, 25.5 + z)), 40 wall cells:
+//   a one-cell corridor at x = 2 from z = 10 to the top edge (walls at x = 1 and x = 3),
+//   a block (8..11, 5), a pillar (14..15, 12..13), a row (9..14, 16) and a column (17, 2..7).
+// With it the task manager, the mission's sides "Player_Vexil" and "Player_Cindral", the game's
+// AI node types and the test-only ones, the AI test skills (content/testing/ai/), and the shared
+// generator seeded with `seed`. No unit stands in the room until a test places one; the trees
+// of content/behaviours/Tests/Ai/ run on a unit's own tree component.
+
+#include "AiTestNodes.h"
+
+#include "support/BattleGridFixture.h"
+#include "support/ContentUnits.h"
+#include "support/FixedRandom.h"
+
+#include "ai/AiTypes.h"
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/StandInCalls.h"
+#include "data/AttributeModifierContainer.h"
+#include "data/AttributeMovementRangeMax.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
+#include "data/SkillContainer.h"
+#include "data/SkillInstance.h"
+#include "entities/Forgewright.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/HalvanniRanger.h"
+#include "entities/HalvanniRangerDataBase.h"
+#include "entities/NodeControllable.h"
+#include "entities/NodeControllableData.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "grid/Grid.h"
+#include "grid/GridNode.h"
+#include "helpers/Search.h"
+#include "platform/behaviour/BehaviourAsset.h"
+#include "platform/behaviour/BehaviourTree.h"
+#include "platform/behaviour/ExternalBehaviour.h"
+#include "platform/behaviour/ParentNode.h"
+#include "platform/core/IRandomSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/localization/LocalizationManager.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AiRoomFixture : public BattleGridFixture {
+protected:
+    using BehaviourTree = Brasswick::Engine::BehaviourTree;
+    using TaskStatus = Brasswick::Engine::TaskStatus;
+    using DungeonManager = Cindral::Dungeon::Exploration::DungeonManager;
+    using NodeControllable = Cindral::Dungeon::Entities::NodeControllable;
+    using GridNode = Cindral::Dungeon::Grids::GridNode;
+    using Cell = std::pair<int, int>;
+
+    // The unit kinds of the content set the room's tests place.
+    enum class Kind { Warrior, Mite, Aldren, Ranger };
+
+    static constexpr std::uint32_t seed = 60;
+
+    std::string SceneName() const override { return "TestAiRoom"; }
+
+    void SetUp() override
+    {
+        BattleGridFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Brasswick::Engine::Random::InitState(seed);
+        AiTests::Journal::Clear();
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "ai");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        Brasswick::Engine::LocalizationManager::Reset();
+        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+        scene->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
+        for (int frame = 0; frame < 10; ++frame) app->Tick();
+        // The configuration scenes turn the log off; the tests read what the nodes say.
+        Brasswick::Engine::Log::SetEnabled(true);
+        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(units.Nodes(), units.Kinds()));
+        ASSERT_TRUE(AiTests::RegisterAll(units.Nodes()));
+        units.LoadBehaviourTrees();
+        BuildGrids();
+        grid = manager->GetGrid(GRID::Grid_1x1);
+        ASSERT_NE(grid, nullptr);
+        cindral = content.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
+        vexil = content.Named<Cindral::Dungeon::Entities::Player>("Player_Vexil");
+        ASSERT_TRUE(cindral && vexil);
+        for (const auto& asset : {cindral, vexil}) {
+            auto* side = scene->CreateGameObject(asset->name + " side")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
+            side->GetNodePlayerData()->player = asset;
+            DungeonManager::players.push_back(side);
+        }
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    }
+
+    void TearDown() override
+    {
+        skills.clear();
+        units.Clear();
+        DungeonManager::players.clear();
+        Brasswick::Engine::Random::ResetSource();
+        Cindral::Config::Search::Clear();
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+        AiTests::Journal::Clear();
+        BattleGridFixture::TearDown();
+        Brasswick::Engine::LocalizationManager::Reset();
+    }
+
+    GridNode* At(Cell cell) const { return grid ? grid->GetNode(cell.first, cell.second) : nullptr; }
+
+    // A live, active unit of the kind on the cell, on `side` (the kind's own side when none:
+    // warriors and mites the enemy's, Aldren and the ranger the player's), in the registry.
+    NodeControllable* Place(Kind kind, Cell cell, std::shared_ptr<Cindral::Dungeon::Entities::Player> side = nullptr)
+    {
+        namespace E = Cindral::Dungeon::Entities;
+        const bool enemy = kind == Kind::Warrior || kind == Kind::Mite;
+        if (!side) side = enemy ? vexil : cindral;
+        const std::string name = NameOf(kind) + " " + std::to_string(cell.first) + "," + std::to_string(cell.second);
+        NodeControllable* unit = nullptr;
+        switch (kind) {
+        case Kind::Warrior:
+            unit = dynamic_cast<NodeControllable*>(
+                units.Spawn<E::VexilWarrior>(*app, content.Named<E::VexilWarriorDataBase>("Vexil Warrior"), name, At(cell), side));
+            break;
+        case Kind::Mite:
+            unit = dynamic_cast<NodeControllable*>(
+                units.Spawn<E::VexilMite>(*app, content.Named<E::VexilMiteDataBase>("Vexil Mite"), name, At(cell), side));
+            break;
+        case Kind::Aldren:
+            unit = dynamic_cast<NodeControllable*>(units.Spawn<E::Forgewright>(
+                *app, content.Named<E::ForgewrightDataBase>("Forgewright_Aldren"), name, At(cell), side));
+            break;
+        case Kind::Ranger:
+            unit = dynamic_cast<NodeControllable*>(units.Spawn<E::HalvanniRanger>(
+                *app, content.Named<E::HalvanniRangerDataBase>("Troop_HalvanniRanger"), name, At(cell), side));
+            break;
+        }
+        EXPECT_NE(unit, nullptr) << name;
+        if (!unit) return nullptr;
+        unit->Record().isActive = true;
+        unit->RefreshSearch();
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+        return unit;
+    }
+    static std::string NameOf(Kind kind)
+    {
+        switch (kind) {
+        case Kind::Warrior: return "Warrior";
+        case Kind::Mite: return "Mites";
+        case Kind::Aldren: return "Aldren";
+        case Kind::Ranger: return "Ranger";
+        }
+        return "Unit";
+    }
+    // Moves a placed unit to another cell.
+    void Move(NodeControllable& unit, Cell cell)
+    {
+        ContentUnits::Place(unit, At(cell));
+        unit.RefreshSearch();
+    }
+
+    // The skill asset of that name (content set or content/testing/ai/) given to the unit, enabled.
+    Cindral::Dungeon::Data::ISkill* Give(Cindral::Dungeon::Entities::INodeSkillable& unit, const std::string& name)
+    {
+        namespace D = Cindral::Dungeon::Data;
+        const auto asset = content.Named<D::Skill>(name);
+        EXPECT_NE(asset, nullptr) << name;
+        if (!asset) return nullptr;
+        auto skill = std::make_shared<D::SkillInstance>(asset, false);
+        skill->Initialize(nullptr, &unit);
+        unit.GetSkills().Add(skill);
+        unit.GetSkills().Enable(skill);
+        skills.push_back(skill);
+        return skill.get();
+    }
+    // The unit's movement range attribute set to the value, added when it has none.
+    static void SetRange(NodeControllable& unit, float range)
+    {
+        namespace D = Cindral::Dungeon::Data;
+        if (const auto held = unit.GetAttributes().Has<D::AttributeMovementRangeMax>()) {
+            held->SetValue(range);
+            return;
+        }
+        D::AttributeMovementRangeMax attribute(range);
+        unit.GetAttributes().Add(attribute);
+    }
+
+    // The shared generator drawing from `source` until the test ends.
+    static void UseRandom(std::shared_ptr<Brasswick::Engine::IRandomSource> source)
+    {
+        Brasswick::Engine::Random::SetSource(std::move(source));
+    }
+
+    void Tick(int frames = 1)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            ++AiTests::Journal::frame;
+            app->Tick();
+        }
+    }
+
+    // The unit's tree component given a fresh instance of the test tree (Tests/Ai/<name>), read
+    // through the lookup the units' profiles use; not running until enabled.
+    BehaviourTree* GiveTree(Cindral::Dungeon::Entities::INode& unit, const std::string& name)
+    {
+        Brasswick::Engine::GameObject* object = unit.Get()->GetGameObject();
+        auto* tree = object->GetComponent<BehaviourTree>();
+        if (!tree) tree = object->AddComponent<BehaviourTree>();
+        const auto asset = Cindral::Dungeon::Entities::NodeControllableData::FindBehaviourTree("Tests/Ai/" + name);
+        EXPECT_NE(asset, nullptr) << name;
+        if (!asset) return tree;
+        tree->SetExternalBehaviour(asset->Instantiate());
+        tree->Initialize();
+        return tree;
+    }
+    // Runs the tree to its end (at most ten frames); its result.
+    TaskStatus RunToEnd(BehaviourTree* tree)
+    {
+        tree->EnableBehaviour();
+        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
+        return tree->Status();
+    }
+    // The test tree given to the unit and run to its end; the tree, to read its variables.
+    BehaviourTree* RunTree(Cindral::Dungeon::Entities::INode& unit, const std::string& name, TaskStatus* result = nullptr)
+    {
+        BehaviourTree* tree = GiveTree(unit, name);
+        const TaskStatus status = RunToEnd(tree);
+        if (result) *result = status;
+        return tree;
+    }
+
+    template <class T>
+    static std::shared_ptr<T> Variable(BehaviourTree* tree, const std::string& name)
+    {
+        auto variable = tree->GetExternalBehaviour()->GetVariable<T>(name);
+        EXPECT_NE(variable, nullptr) << name;
+        return variable;
+    }
+    // The node of that name in the tree, as a T.
+    template <class T>
+    static T* NodeNamed(BehaviourTree* tree, const std::string& name)
+    {
+        T* found = Find<T>(tree->GetExternalBehaviour()->Root(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    GameContent content;
+    ContentUnits units;
+    const Cindral::Dungeon::Grids::Grid* grid = nullptr;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
+
+private:
+    template <class T>
+    static T* Find(Brasswick::Engine::BehaviourNode* node, const std::string& name)
+    {
+        if (!node) return nullptr;
+        if (node->Name() == name) {
+            if (auto* typed = dynamic_cast<T*>(node)) return typed;
+        }
+        if (auto* parent = dynamic_cast<Brasswick::Engine::ParentNode*>(node)) {
+            for (const auto& child : parent->Children()) {
+                if (T* found = Find<T>(child.get(), name)) return found;
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<Cindral::Dungeon::Data::ISkill>> skills;
+};
