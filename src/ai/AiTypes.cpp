@@ -17,6 +17,39 @@
 #include "ai/UnitTargetSortTargetListRandom.h"
 
 #include "ai/ConditionalSetPlayer.h"
+// Plan filters and select nodes
+#include "ai/ChooseTarget.h"
+#include "ai/ChooseSkillTarget.h"
+#include "ai/ChooseRaggantTarget.h"
+#include "ai/ChooseNerrowBlasterOverloadTarget.h"
+#include "ai/ChooseNerrowShredderOverloadTarget.h"
+#include "ai/ChooseZorrikCarbineTarget.h"
+#include "ai/SelectTarget.h"
+#include "ai/SelectClosestTarget.h"
+#include "ai/SelectFurthestTarget.h"
+#include "ai/SelectClosestTargetWithMove.h"
+#include "ai/SelectHighestLifeTarget.h"
+#include "ai/SelectLowestLifeTarget.h"
+#include "ai/SelectMostArmorTarget.h"
+#include "ai/SelectMaxTarget.h"
+#include "ai/SelectRandomTarget.h"
+#include "ai/SelectBestCollectableTarget.h"
+#include "ai/SelectClosestMiteTrap.h"
+#include "ai/SelectLoneliestTarget.h"
+#include "ai/SelectLoneliestTargetFromAll.h"
+#include "ai/SelectSafestTarget.h"
+#include "ai/SelectUnitTarget.h"
+#include "ai/SelectClosestToTarget.h"
+#include "ai/SelectEscapeForgewrightTarget.h"
+#include "ai/SelectClosestTargetAndClosestMove.h"
+#include "ai/SelectFurthestTargetAndClosestMove.h"
+#include "ai/SelectClosestTargetMaxMoveRange.h"
+#include "ai/SelectFurthestTargetMaxMoveRange.h"
+#include "ai/SelectHighestLifeTargetMaxMoveRange.h"
+#include "ai/SelectLowestLifeTargetMaxMoveRange.h"
+#include "ai/SelectSkillMostImpactTargetWithMove.h"
+#include "ai/SelectSkillMostImpactSafestTargetWithMove.h"
+// End of plan filters and select nodes
 #include "ai/MiteDestination.h"
 #include "ai/SharedListINodeDestroyable.h"
 #include "ai/SharedListMiteDestination.h"
@@ -52,6 +85,39 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     ok &= nodes.Register<UnitTargetSortTargetListForgewrightPriority>("UnitTargetSortTargetListForgewrightPriority");
     ok &= nodes.Register<UnitTargetSortTargetListRandom>("UnitTargetSortTargetListRandom");
     ok &= nodes.Register<UnitTargetPopTargetFromTargetList>("UnitTargetPopTargetFromTargetList");
+
+    // Plan filters and select nodes
+    ok &= nodes.Register<ChooseTarget>("ChooseTarget");
+    ok &= nodes.Register<ChooseSkillTarget>("ChooseSkillTarget");
+    ok &= nodes.Register<ChooseRaggantTarget>("ChooseRaggantTarget");
+    ok &= nodes.Register<ChooseNerrowBlasterOverloadTarget>("ChooseNerrowBlasterOverloadTarget");
+    ok &= nodes.Register<ChooseNerrowShredderOverloadTarget>("ChooseNerrowShredderOverloadTarget");
+    ok &= nodes.Register<ChooseZorrikCarbineTarget>("ChooseZorrikCarbineTarget");
+    ok &= nodes.Register<SelectTarget>("SelectTarget");
+    ok &= nodes.Register<SelectClosestTarget>("SelectClosestTarget");
+    ok &= nodes.Register<SelectFurthestTarget>("SelectFurthestTarget");
+    ok &= nodes.Register<SelectClosestTargetWithMove>("SelectClosestTargetWithMove");
+    ok &= nodes.Register<SelectHighestLifeTarget>("SelectHighestLifeTarget");
+    ok &= nodes.Register<SelectLowestLifeTarget>("SelectLowestLifeTarget");
+    ok &= nodes.Register<SelectMostArmorTarget>("SelectMostArmorTarget");
+    ok &= nodes.Register<SelectMaxTarget>("SelectMaxTarget");
+    ok &= nodes.Register<SelectRandomTarget>("SelectRandomTarget");
+    ok &= nodes.Register<SelectBestCollectableTarget>("SelectBestCollectableTarget");
+    ok &= nodes.Register<SelectClosestMiteTrap>("SelectClosestMiteTrap");
+    ok &= nodes.Register<SelectLoneliestTarget>("SelectLoneliestTarget");
+    ok &= nodes.Register<SelectLoneliestTargetFromAll>("SelectLoneliestTargetFromAll");
+    ok &= nodes.Register<SelectSafestTarget>("SelectSafestTarget");
+    ok &= nodes.Register<SelectUnitTarget>("SelectUnitTarget");
+    ok &= nodes.Register<SelectClosestToTarget>("SelectClosestToTarget");
+    ok &= nodes.Register<SelectEscapeForgewrightTarget>("SelectEscapeForgewrightTarget");
+    ok &= nodes.Register<SelectClosestTargetAndClosestMove>("SelectClosestTargetAndClosestMove");
+    ok &= nodes.Register<SelectFurthestTargetAndClosestMove>("SelectFurthestTargetAndClosestMove");
+    ok &= nodes.Register<SelectClosestTargetMaxMoveRange>("SelectClosestTargetMaxMoveRange");
+    ok &= nodes.Register<SelectFurthestTargetMaxMoveRange>("SelectFurthestTargetMaxMoveRange");
+    ok &= nodes.Register<SelectHighestLifeTargetMaxMoveRange>("SelectHighestLifeTargetMaxMoveRange");
+    ok &= nodes.Register<SelectLowestLifeTargetMaxMoveRange>("SelectLowestLifeTargetMaxMoveRange");
+    ok &= nodes.Register<SelectSkillMostImpactTargetWithMove>("SelectSkillMostImpactTargetWithMove");
+    ok &= nodes.Register<SelectSkillMostImpactSafestTargetWithMove>("SelectSkillMostImpactSafestTargetWithMove");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");

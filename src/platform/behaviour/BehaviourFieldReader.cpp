@@ -36,4 +36,9 @@ void BehaviourFieldReader::FailKind(std::string_view field, const SharedVariable
                            + ", which this field cannot hold");
 }
 
+void BehaviourFieldReader::FailUnbound(std::string_view field) const
+{
+    reader.Fail(field, "must be bound to a shared variable, as { \"variable\": \"<name>\" }");
+}
+
 } // namespace Brasswick::Engine

@@ -38,10 +38,19 @@ public:
         }
         slot = std::move(typed);
     }
+    // Bind for a field the node cannot do without (a result the rest of the tree reads): a
+    // file that leaves it out throws ContentError naming the file, the node and the field.
+    template <class T>
+    void BindRequired(std::string_view field, std::shared_ptr<T>& slot) const
+    {
+        if (!reader.Has(field)) FailUnbound(field);
+        Bind(field, slot);
+    }
 
 private:
     std::shared_ptr<SharedVariable> Lookup(std::string_view field) const;
     [[noreturn]] void FailKind(std::string_view field, const SharedVariable& variable) const;
+    [[noreturn]] void FailUnbound(std::string_view field) const;
 
     FieldReader reader;
     const ExternalBehaviour& behaviour;

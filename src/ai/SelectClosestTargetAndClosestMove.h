@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ai/SelectTarget.h"
+
+namespace Cindral::Dungeon::AI {
+
+// The nearest target, then of its plans the destination nearest the unit; the target's plan
+// itself when none of them moves.
+class SelectClosestTargetAndClosestMove : public SelectTarget {
+protected:
+    void ChooseTarget() override;
+};
+
+} // namespace Cindral::Dungeon::AI

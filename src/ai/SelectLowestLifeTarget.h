@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ai/SelectTarget.h"
+
+namespace Cindral::Dungeon::AI {
+
+// The plan on the target with the least health; the later of equals.
+class SelectLowestLifeTarget : public SelectTarget {
+protected:
+    void ChooseTarget() override;
+};
+
+} // namespace Cindral::Dungeon::AI
