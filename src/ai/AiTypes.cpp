@@ -1,6 +1,8 @@
 #include "ai/AiTypes.h"
 
 #include "ai/ConditionalSetPlayer.h"
+#include "ai/GetTargetsInRangeWithMoveSkill.h"
+#include "ai/GetTargetsWithMoveNone.h"
 #include "ai/MiteDestination.h"
 #include "ai/SharedListINodeDestroyable.h"
 #include "ai/SharedListMiteDestination.h"
@@ -20,6 +22,10 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     bool ok = true;
     ok &= nodes.Register<ConditionalSetPlayer>("ConditionalSetPlayer");
     ok &= nodes.Register<UntilTargetListEmptyOrSuccess>("UntilTargetListEmptyOrSuccess");
+
+    // Plan searches with moves.
+    ok &= nodes.Register<GetTargetsInRangeWithMoveSkill>("GetTargetsInRangeWithMoveSkill");
+    ok &= nodes.Register<GetTargetsWithMoveNone>("GetTargetsWithMoveNone");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");
