@@ -61,6 +61,10 @@
 #include <vector>
 
 class AiRoomFixture : public BattleGridFixture {
+public:
+    // The unit kinds of the content set the room's tests place.
+    enum class Kind { Warrior, Mite, Aldren, Ranger };
+
 protected:
     using BehaviourTree = Brasswick::Engine::BehaviourTree;
     using TaskStatus = Brasswick::Engine::TaskStatus;
@@ -68,9 +72,6 @@ protected:
     using NodeControllable = Cindral::Dungeon::Entities::NodeControllable;
     using GridNode = Cindral::Dungeon::Grids::GridNode;
     using Cell = std::pair<int, int>;
-
-    // The unit kinds of the content set the room's tests place.
-    enum class Kind { Warrior, Mite, Aldren, Ranger };
 
     static constexpr std::uint32_t seed = 60;
 
