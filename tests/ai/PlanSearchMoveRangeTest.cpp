@@ -8,6 +8,7 @@
 #include "entities/INodeMovable.h"
 #include "grid/BFSGridNode.h"
 #include "grid/BFSGridNodeUtils.h"
+#include "grid/SimplifierModifier.h"
 #include "helpers/SearchINodeSkillableConstraints.h"
 #include "helpers/SearchNodeConstraints.h"
 #include "platform/pathfinding/Seeker.h"
@@ -181,6 +182,33 @@ TEST_F(PlanSearchMoveRangeTest, PlansPairEachCandidateCellWithEachTargetItReache
         ASSERT_TRUE(plan->Path()->GetVectorPath() && bare.GetVectorPath());
         EXPECT_EQ(*plan->Path()->GetVectorPath(), *bare.GetVectorPath());
     }
+}
+
+// What: a candidate's path: from the root cell along the flood, its points worked on by the
+//       modifiers of the unit's seeker.
+// Actions: a warrior of range 3 on (5, 8) given a seeker with a path simplifier; run.
+// Expected: the candidate (8, 8) walks (5, 8) to (8, 8) cell by cell, 3 world units, with fewer
+//           points than cells.
+TEST_F(PlanSearchMoveRangeTest, APathRunsFromTheRootCellAndCarriesTheSeekersModifiers)
+{
+    NodeControllable* unit = Searcher({5, 8}, 3.0f);
+    ASSERT_NE(unit, nullptr);
+    // The content's warrior model has no seeker: one with a simplifier, found again by the unit.
+    unit->GetGameObject()->AddComponent<G::SimplifierModifier>();
+    unit->GetGameObject()->AddComponent<Brasswick::Engine::Seeker>();
+    unit->Prepare();
+    ASSERT_NE(dynamic_cast<E::INodeMovable&>(*unit).GetSeeker(), nullptr);
+    BehaviourTree* tree = RunTree(*unit, "PlanSearchMoveRange");
+    const auto& infos = SearchOf(tree)->GetSearchInfoList();
+    const auto straight = std::find_if(infos.begin(), infos.end(),
+                                       [](const SearchInfo& info) { return CellOf(info.destination->node) == Cell(8, 8); });
+    ASSERT_NE(straight, infos.end());
+    ASSERT_NE(straight->path, nullptr);
+    EXPECT_EQ(CellsOf(*straight->path), (std::vector<Cell>{{5, 8}, {6, 8}, {7, 8}, {8, 8}}));
+    EXPECT_FLOAT_EQ(straight->destination->totalDistance, 3.0f);
+    ASSERT_NE(straight->path->GetVectorPath(), nullptr);
+    EXPECT_LT(straight->path->GetVectorPath()->size(), 4u);
+    EXPECT_EQ(straight->path->GetVectorPath()->front(), At({5, 8})->Position());
 }
 
 // What: a run's start and its answer: the skill by tag, the lists emptied, the plans published,
