@@ -12,7 +12,8 @@
 //   test room (20 x 20, 40 wall cells), 40 warriors (20 a side, each closing its cell): the
 //   searcher a warrior of range 4 holding the test blaster (circle 0 to 5, line of sight). One
 //   iteration is one run of GetTargetsInRangeWithMoveSkill, respectively GetTargetsWithMoveNone
-//   (flood, candidates, plans, taunt filter). Goal: under 5 % of a 33 ms frame each.
+//   (flood, candidates, plans, taunt filter; the select node a tree runs next is not timed).
+//   Goal: under 5 % of a 33 ms frame each.
 //   Counters: plans, rays (line-of-sight casts per search).
 // Counter frame_pct: the share of a 33 ms frame one iteration takes.
 

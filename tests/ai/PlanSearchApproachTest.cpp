@@ -106,15 +106,19 @@ TEST_P(PlanSearchApproachTest, PlansApproachEachEnemyWithThePathCutToThisTurn)
         }
     }
     EXPECT_EQ(seen, row.expected);
+    for (const char* trace : {"INodeControllable: ", "Node: ", "Cant go on node", "SearchInfos", "TargetActions"}) {
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Log, {trace}), 0) << trace;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, PlanSearchApproachTest, ::testing::ValuesIn(placements));
 
 using PlanSearchApproachFailTest = PlanSearchFixture;
 
-// What: the approach search with nothing to approach, and off the grid.
-// Actions: run it with no enemy in the room; then with an enemy but the unit taken off its cell.
-// Expected: Failure both times, no plan published.
+// What: the approach search with nothing to approach, off the grid, and on an object that is no unit.
+// Actions: run it with no enemy in the room; with an enemy but the unit taken off its cell; on a
+//          crate's object.
+// Expected: Failure each time, no plan published.
 TEST_F(PlanSearchApproachFailTest, NothingToApproachFails)
 {
     NodeControllable* unit = Searcher({6, 8}, 4.0f);
@@ -127,6 +131,14 @@ TEST_F(PlanSearchApproachFailTest, NothingToApproachFails)
     unit->SetGridNode(nullptr);
     EXPECT_TRUE(PlansOf(RunTree(*unit, "PlanSearchApproach", &status)).empty());
     EXPECT_EQ(status, TaskStatus::Failure);
+
+    Brasswick::Engine::GameObject* crate = scene->CreateGameObject("Crate");
+    auto* tree = crate->AddComponent<BehaviourTree>();
+    tree->SetExternalBehaviour(
+        Cindral::Dungeon::Entities::NodeControllableData::FindBehaviourTree("Tests/Ai/PlanSearchApproach")->Instantiate());
+    tree->Initialize();
+    EXPECT_EQ(RunToEnd(tree), TaskStatus::Failure);
+    EXPECT_TRUE(PlansOf(tree).empty());
 }
 
 // What: search tree files with a broken field.
