@@ -80,6 +80,8 @@ TaskStatus GetTargetsWithMove::OnUpdate()
     if (crtAiInProgress) return crtTaskStatus;
     if (Entities::INodeSkillable* unit = nodeSkillable.Get()) {
         if (Entities::Node* component = unit->Get()) routine = component->StartRoutine(CrtAi());
+        // The builders end inside the start: nothing is left to stop.
+        if (!crtAiInProgress) routine = {};
     }
     GetTargetActions();
     CheckTargetActions();
@@ -95,7 +97,6 @@ Brasswick::Engine::Routine GetTargetsWithMove::CrtAi()
     co_yield GetSearchInfos();
     crtTaskStatus = targetActions.empty() ? TaskStatus::Failure : TaskStatus::Success;
     crtAiInProgress = false;
-    routine = {};
 }
 
 void GetTargetsWithMove::GetTargetActions()
