@@ -8,6 +8,13 @@
 //   search (the sample shot, range 6), one new plan per result in a plan list. BM_BareSearch:
 //   the search call alone.
 //   Goals: under 5 % of a 33 ms frame, and at most 1.2 x the bare search.
+// - BM_PlanSearchMoveRange, BM_PlanSearchApproach: one enemy's plan search with moves in the AI
+//   test room (20 x 20, 40 wall cells), 40 warriors (20 a side, each closing its cell): the
+//   searcher a warrior of range 4 holding the test blaster (circle 0 to 5, line of sight). One
+//   iteration is one run of GetTargetsInRangeWithMoveSkill, respectively GetTargetsWithMoveNone
+//   (flood, candidates, plans, taunt filter; the select node a tree runs next is not timed).
+//   Goal: under 5 % of a 33 ms frame each.
+//   Counters: plans, rays (line-of-sight casts per search).
 // Counter frame_pct: the share of a 33 ms frame one iteration takes.
 
 #include "BenchBattle.h"
@@ -32,7 +39,15 @@
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "data/AttributeModifierContainer.h"
+#include "data/AttributeMovementRangeMax.h"
+#include "grid/Grid.h"
+#include "grid/GridNode.h"
 #include "grid/GridRoom.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/YieldValue.h"
+#include "tasks/exploration/Room.h"
 #include "grid/TargetAction.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
@@ -45,6 +60,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -320,5 +336,108 @@ void BM_BareSearch(benchmark::State& state)
     state.counters["frame_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
 }
 BENCHMARK(BM_BareSearch);
+
+// The AI test room with its grids built by the grid manager, 40 warriors of the sighted model on
+// free cells (the player's 20 on rows 8 and 9, the enemy's on rows 2 and 3, x 4 to 13), each
+// closing its cell as in a battle.
+struct AiRoomBattle : BenchBattle {
+    const Grids::Grid* grid = nullptr;
+    std::vector<Entities::NodeVexilWarrior*> warriors;
+    Entities::NodeVexilWarrior* searcher = nullptr;
+
+    AiRoomBattle() : BenchBattle("TestAiRoom")
+    {
+        AI::AiTypes::Register(nodes, kinds);
+        content.Load(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR) / "testing" / "ai");
+        scene->CreateGameObject("Blackbox")->AddComponent<Blackbox::BlackboxManager>();
+        const auto rooms = Brasswick::Engine::GameObject::FindObjectsOfType<Exploration::Room>();
+        const auto managers = Brasswick::Engine::GameObject::FindObjectsOfType<Grids::GridManager>();
+        if (rooms.empty() || managers.empty()) return;
+        Battle::BattleManager::room = rooms.front();
+        managers.front()->Initialize();
+        Routine build = managers.front()->CreateGrids();
+        while (build.MoveNext()) {
+            const Brasswick::Engine::YieldValue& yielded = build.Current();
+            if (yielded.IsWait()) {
+                while (yielded.WaitPtr()->KeepWaiting()) app.Tick();
+            } else {
+                app.Tick();
+            }
+        }
+        grid = managers.front()->GetGrid(Grids::GridManager::GRID::Grid_1x1);
+        if (!grid) return;
+        auto definition =
+            std::make_shared<Entities::VexilWarriorDataBase>(*content.FindByName<Entities::VexilWarriorDataBase>("Vexil Warrior"));
+        definition->resourcesPrefabPath = "Entities/VexilWarriorSighted";
+        for (int i = 0; i < 40; ++i) {
+            const bool enemy = i >= 20;
+            const int x = 4 + i % 10;
+            const int z = (enemy ? 2 : 8) + (i % 20) / 10;
+            Grids::GridNode* cell = grid->GetNode(x, z);
+            auto* unit = SpawnOnCell<Entities::VexilWarrior>(app, units, definition, cell, enemy ? vexil : cindral);
+            unit->Record().isActive = true;
+            unit->RefreshSearch();
+            cell->SetWalkable(false, true);
+            warriors.push_back(unit);
+        }
+        Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+        app.Tick();
+        // The enemy in the middle of the front row: range 4, the blaster and a move skill.
+        searcher = warriors[35];
+        for (const char* name : {"Test Ai Blaster", "Test Ai Move"}) {
+            if (std::string(name) == "Test Ai Move" && searcher->GetSkills().GetSkillMove()) continue;
+            if (auto asset = content.FindByName<Data::Skill>(name)) {
+                auto skill = std::make_shared<Data::SkillInstance>(asset, false);
+                skill->Initialize(nullptr, searcher);
+                searcher->GetSkills().Add(skill);
+                searcher->GetSkills().Enable(skill);
+            }
+        }
+        if (const auto range = searcher->GetAttributes().Has<Data::AttributeMovementRangeMax>()) {
+            range->SetValue(4.0f);
+        } else {
+            Data::AttributeMovementRangeMax attribute(4.0f);
+            searcher->GetAttributes().Add(attribute);
+        }
+    }
+    ~AiRoomBattle() { Battle::BattleManager::room = nullptr; }
+};
+
+// Runs the content's search tree on the searcher once per iteration.
+void RunRoomSearch(benchmark::State& state, const char* treeName)
+{
+    AiRoomBattle battle;
+    if (!battle.searcher) {
+        state.SkipWithError("the AI room did not build");
+        return;
+    }
+    auto asset = Brasswick::Engine::BehaviourAsset::Load(CINDRAL_SOURCE_CONTENT_DIR, treeName, battle.nodes, battle.kinds);
+    if (asset->Failed()) {
+        state.SkipWithError(asset->Error().c_str());
+        return;
+    }
+    auto* tree = battle.searcher->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
+    if (!tree) tree = battle.searcher->GetGameObject()->AddComponent<Brasswick::Engine::BehaviourTree>();
+    tree->SetExternalBehaviour(asset->Instantiate());
+    Brasswick::Engine::BehaviourNode* root = tree->GetExternalBehaviour()->Root();
+    auto plans = tree->GetExternalBehaviour()->GetVariable<AI::SharedListTargetAction>("Plans");
+    const std::uint64_t raysBefore = Brasswick::Engine::Physics::World()->RayCastCount();
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(root->Run());
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["plans"] = static_cast<double>(plans->Value().size());
+    state.counters["rays"] = static_cast<double>(Brasswick::Engine::Physics::World()->RayCastCount() - raysBefore) / runs;
+    state.counters["frame_pct"] = 100.0 * seconds / runs / kFrameSeconds;
+}
+
+void BM_PlanSearchMoveRange(benchmark::State& state) { RunRoomSearch(state, "Tests/Ai/PlanSearchMoveRange"); }
+BENCHMARK(BM_PlanSearchMoveRange);
+
+void BM_PlanSearchApproach(benchmark::State& state) { RunRoomSearch(state, "Tests/Ai/PlanSearchApproach"); }
+BENCHMARK(BM_PlanSearchApproach);
 
 } // namespace

@@ -50,6 +50,8 @@
 #include "ai/SelectSkillMostImpactTargetWithMove.h"
 #include "ai/SelectSkillMostImpactSafestTargetWithMove.h"
 // End of plan filters and select nodes
+#include "ai/GetTargetsInRangeWithMoveSkill.h"
+#include "ai/GetTargetsWithMoveNone.h"
 #include "ai/MiteDestination.h"
 #include "ai/SharedListINodeDestroyable.h"
 #include "ai/SharedListMiteDestination.h"
@@ -118,6 +120,9 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     ok &= nodes.Register<SelectLowestLifeTargetMaxMoveRange>("SelectLowestLifeTargetMaxMoveRange");
     ok &= nodes.Register<SelectSkillMostImpactTargetWithMove>("SelectSkillMostImpactTargetWithMove");
     ok &= nodes.Register<SelectSkillMostImpactSafestTargetWithMove>("SelectSkillMostImpactSafestTargetWithMove");
+    // Plan searches with moves.
+    ok &= nodes.Register<GetTargetsInRangeWithMoveSkill>("GetTargetsInRangeWithMoveSkill");
+    ok &= nodes.Register<GetTargetsWithMoveNone>("GetTargetsWithMoveNone");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");

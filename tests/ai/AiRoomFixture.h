@@ -24,6 +24,7 @@
 #include "data/Skill.h"
 #include "data/SkillContainer.h"
 #include "data/SkillInstance.h"
+#include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/HalvanniRanger.h"
@@ -48,6 +49,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/util/Guid.h"
+#include "saves/UniqueId.h"
 #include "tasks/exploration/DungeonManager.h"
 
 #include <cstdint>
@@ -57,6 +61,10 @@
 #include <vector>
 
 class AiRoomFixture : public BattleGridFixture {
+public:
+    // The unit kinds of the content set the room's tests place.
+    enum class Kind { Warrior, Mite, Aldren, Ranger };
+
 protected:
     using BehaviourTree = Brasswick::Engine::BehaviourTree;
     using TaskStatus = Brasswick::Engine::TaskStatus;
@@ -65,12 +73,11 @@ protected:
     using GridNode = Cindral::Dungeon::Grids::GridNode;
     using Cell = std::pair<int, int>;
 
-    // The unit kinds of the content set the room's tests place.
-    enum class Kind { Warrior, Mite, Aldren, Ranger };
-
     static constexpr std::uint32_t seed = 60;
 
     std::string SceneName() const override { return "TestAiRoom"; }
+    // A test's own node types, registered before the trees are read.
+    virtual void RegisterTestNodes(Brasswick::Engine::BehaviourNodeRegistry&) {}
 
     void SetUp() override
     {
@@ -88,6 +95,7 @@ protected:
         Brasswick::Engine::Log::SetEnabled(true);
         ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(units.Nodes(), units.Kinds()));
         ASSERT_TRUE(AiTests::RegisterAll(units.Nodes()));
+        RegisterTestNodes(units.Nodes());
         units.LoadBehaviourTrees();
         BuildGrids();
         grid = manager->GetGrid(GRID::Grid_1x1);
@@ -141,14 +149,18 @@ protected:
                 *app, content.Named<E::ForgewrightDataBase>("Forgewright_Aldren"), name, At(cell), side));
             break;
         case Kind::Ranger:
-            unit = dynamic_cast<NodeControllable*>(units.Spawn<E::HalvanniRanger>(
-                *app, content.Named<E::HalvanniRangerDataBase>("Troop_HalvanniRanger"), name, At(cell), side));
+            unit = dynamic_cast<NodeControllable*>(units.Spawn<E::HalvanniRanger>(*app, RangerDefinition(), name, At(cell), side));
             break;
         }
         EXPECT_NE(unit, nullptr) << name;
         if (!unit) return nullptr;
+        // An identity, so buffs naming the unit (a forced target) find it.
+        auto* id = unit->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>();
+        if (!id) id = unit->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
+        if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
         unit->Record().isActive = true;
         unit->RefreshSearch();
+        SetCellsWalkable(*unit, false);
         Cindral::Dungeon::Blackbox::StandInCalls::Clear();
         return unit;
     }
@@ -162,11 +174,38 @@ protected:
         }
         return "Unit";
     }
-    // Moves a placed unit to another cell.
+    // The content's ranger with a life of its own (troops get theirs from the player's records,
+    // which these battles do not load): a unit without one counts as dead.
+    std::shared_ptr<Cindral::Dungeon::Entities::HalvanniRangerDataBase> RangerDefinition()
+    {
+        namespace E = Cindral::Dungeon::Entities;
+        if (!rangerDefinition) {
+            const auto shipped = content.Named<E::HalvanniRangerDataBase>("Troop_HalvanniRanger");
+            EXPECT_NE(shipped, nullptr);
+            if (!shipped) return nullptr;
+            rangerDefinition = std::make_shared<E::HalvanniRangerDataBase>(*shipped);
+            rangerDefinition->life = E::EntityLife(9, 1, 2);
+            rangerDefinition->life.hp = 9;
+        }
+        return rangerDefinition;
+    }
+
+    // Moves a placed unit to another cell (the cells it leaves open again).
     void Move(NodeControllable& unit, Cell cell)
     {
+        SetCellsWalkable(unit, true);
         ContentUnits::Place(unit, At(cell));
         unit.RefreshSearch();
+        SetCellsWalkable(unit, false);
+    }
+    // A unit marks the cells it stands on unwalkable, as in a battle.
+    static void SetCellsWalkable(NodeControllable& unit, bool walkable)
+    {
+        if (!unit.GetGridNode()) return;
+        for (GridNode* cell : unit.GetGridNodes()) {
+            if (cell) cell->SetWalkable(walkable, true);
+        }
+        if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
     }
 
     // The skill asset of that name (content set or content/testing/ai/) given to the unit, enabled.
@@ -278,4 +317,5 @@ private:
     }
 
     std::vector<std::shared_ptr<Cindral::Dungeon::Data::ISkill>> skills;
+    std::shared_ptr<Cindral::Dungeon::Entities::HalvanniRangerDataBase> rangerDefinition;
 };
