@@ -12,8 +12,10 @@
 //   test room (20 x 20, 40 wall cells), 40 warriors (20 a side, each closing its cell): the
 //   searcher a warrior of range 4 holding the test blaster (circle 0 to 5, line of sight). One
 //   iteration is one run of GetTargetsInRangeWithMoveSkill, respectively GetTargetsWithMoveNone
-//   (flood, candidates, plans, taunt filter; the select node a tree runs next is not timed).
-//   Goal: under 5 % of a 33 ms frame each.
+//   (flood, candidates, plans, taunt filter). BM_PlanSearchMoveRangeSelectLowestLife and
+//   BM_PlanSearchApproachSelectClosest add the select node a tree runs next on those plans
+//   (SelectLowestLifeTargetMaxMoveRange, respectively SelectClosestTargetWithMove).
+//   Goal: under 5 % of a 33 ms frame each, the select node included.
 //   Counters: plans, rays (line-of-sight casts per search).
 // Counter frame_pct: the share of a 33 ms frame one iteration takes.
 
@@ -441,3 +443,13 @@ void BM_PlanSearchApproach(benchmark::State& state) { RunRoomSearch(state, "Test
 BENCHMARK(BM_PlanSearchApproach);
 
 } // namespace
+
+// The same searches followed by the select node a unit's tree runs on their plans.
+void BM_PlanSearchMoveRangeSelectLowestLife(benchmark::State& state)
+{
+    RunRoomSearch(state, "Tests/Ai/PlanSearchMoveRangeSelect");
+}
+BENCHMARK(BM_PlanSearchMoveRangeSelectLowestLife);
+
+void BM_PlanSearchApproachSelectClosest(benchmark::State& state) { RunRoomSearch(state, "Tests/Ai/PlanSearchApproachSelect"); }
+BENCHMARK(BM_PlanSearchApproachSelectClosest);
