@@ -1,19 +1,14 @@
 #pragma once
 
-#include "ai/ChooseSkillTarget.h"
+#include "ai/ChooseSplashTarget.h"
 
 namespace Cindral::Dungeon::AI {
 
 // Keeps a plan when the shredder's overload would also catch at least `minTargetInSplash` of the player's
-// units around its target (see SplashCount).
-class ChooseNerrowShredderOverloadTarget : public ChooseSkillTarget {
-public:
-    void LoadFields(const Brasswick::Engine::BehaviourFieldReader& fields) override;
-
+// units around its target.
+class ChooseNerrowShredderOverloadTarget : public ChooseSplashTarget {
 protected:
-    bool CheckTarget(const Grids::TargetAction& plan) override;
-
-    int minTargetInSplash = 0;
+    bool Counts(const Entities::Faction& faction, const Entities::INodeSkillable& unit) const override;
 };
 
 } // namespace Cindral::Dungeon::AI

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "ai/ChooseSkillTarget.h"
+#include "ai/ChooseSplashTarget.h"
 
 namespace Cindral::Dungeon::AI {
 
 // Keeps a plan when the carbine would also catch at least `minTargetInSplash` units of any
-// faction other than the unit's own around its target (see SplashCount).
-class ChooseZorrikCarbineTarget : public ChooseSkillTarget {
-public:
-    void LoadFields(const Brasswick::Engine::BehaviourFieldReader& fields) override;
-
+// faction other than the unit's own around its target.
+class ChooseZorrikCarbineTarget : public ChooseSplashTarget {
 protected:
-    bool CheckTarget(const Grids::TargetAction& plan) override;
-
-    int minTargetInSplash = 0;
+    bool Counts(const Entities::Faction& faction, const Entities::INodeSkillable& unit) const override;
 };
 
 } // namespace Cindral::Dungeon::AI

@@ -1,27 +1,10 @@
 #include "ai/SelectFurthestTarget.h"
 
-#include "ai/PlanParts.h"
-#include "entities/INode.h"
-#include "entities/INodeSkillable.h"
-#include "grid/TargetAction.h"
-
-#include <glm/geometric.hpp>
-
 namespace Cindral::Dungeon::AI {
 
 void SelectFurthestTarget::ChooseTarget()
 {
-    Entities::INodeSkillable* unit = nodeSkillable.Get();
-    if (!unit) return;
-    const glm::vec3 centre = unit->GetCenterPosition();
-    targetActionSelected = BestOf(
-        GetPlans(),
-        [&](const Grids::TargetAction& plan) -> std::optional<double> {
-            const Entities::INode* target = PlanParts::TargetNode(plan);
-            if (!target) return std::nullopt;
-            return glm::distance(centre, target->GetCenterPosition());
-        },
-        0.0, Better::Larger, Ties::LastWins);
+    targetActionSelected = ByTargetDistance(Better::Larger);
 }
 
 } // namespace Cindral::Dungeon::AI

@@ -1,25 +1,14 @@
 #include "ai/SelectHighestLifeTargetMaxMoveRange.h"
 
 #include "ai/PlanParts.h"
-#include "entities/EntityLife.h"
-#include "entities/INodeDestroyable.h"
 #include "grid/TargetAction.h"
-
-#include <limits>
 
 namespace Cindral::Dungeon::AI {
 
 void SelectHighestLifeTargetMaxMoveRange::ChooseTarget()
 {
-    const Plan first = BestOf(
-        GetPlans(),
-        [&](const Grids::TargetAction& plan) -> std::optional<double> {
-            Entities::INodeDestroyable* target = PlanParts::Target(plan);
-            Entities::EntityLife* life = target ? target->GetLife() : nullptr;
-            if (!life) return std::nullopt;
-            return life->Get(Entities::EntityLife::TYPE::HEALTH);
-        },
-        std::numeric_limits<int>::min(), Better::Larger, Ties::LastWins);
+    // Only the target is remembered: the plan comes from the second pass.
+    const Plan first = ByTargetHealth(Better::Larger);
     if (!first) return;
     if (Plan move = MaxMoveRangeOn(PlanParts::TargetNode(*first))) targetActionSelected = std::move(move);
 }

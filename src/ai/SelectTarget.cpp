@@ -1,6 +1,8 @@
 #include "ai/SelectTarget.h"
 
 #include "ai/PlanParts.h"
+#include "entities/EntityLife.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INode.h"
 #include "entities/INodeSkillable.h"
 #include "grid/GridNode.h"
@@ -89,6 +91,35 @@ SelectTarget::Plan SelectTarget::MaxMoveRangeOn(const Entities::INode* target) c
             return *nearest;
         },
         0.0, Better::Larger, Ties::LastWins);
+}
+
+SelectTarget::Plan SelectTarget::ByTargetDistance(Better better) const
+{
+    Entities::INodeSkillable* unit = nodeSkillable.Get();
+    if (!unit) return nullptr;
+    const glm::vec3 centre = unit->GetCenterPosition();
+    return BestOf(
+        GetPlans(),
+        [&](const Grids::TargetAction& plan) -> std::optional<double> {
+            const Entities::INode* target = PlanParts::TargetNode(plan);
+            if (!target) return std::nullopt;
+            return glm::distance(centre, target->GetCenterPosition());
+        },
+        better == Better::Smaller ? std::numeric_limits<float>::max() : 0.0, better, Ties::LastWins);
+}
+
+SelectTarget::Plan SelectTarget::ByTargetHealth(Better better) const
+{
+    return BestOf(
+        GetPlans(),
+        [](const Grids::TargetAction& plan) -> std::optional<double> {
+            Entities::INodeDestroyable* target = PlanParts::Target(plan);
+            Entities::EntityLife* life = target ? target->GetLife() : nullptr;
+            if (!life) return std::nullopt;
+            return life->Get(Entities::EntityLife::TYPE::HEALTH);
+        },
+        better == Better::Smaller ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min(), better,
+        Ties::LastWins);
 }
 
 } // namespace Cindral::Dungeon::AI

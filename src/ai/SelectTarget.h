@@ -57,6 +57,12 @@ protected:
     Plan ClosestMoveOn(const Entities::INode* target) const;
     Plan MaxMoveRangeOn(const Entities::INode* target) const;
 
+    // The plan whose destroyable target's centre lies nearest (Smaller) or farthest (Larger)
+    // from the unit's centre, last wins; null without a unit or a candidate.
+    Plan ByTargetDistance(Better better) const;
+    // The plan whose destroyable target has the least (Smaller) or most (Larger) health, last wins.
+    Plan ByTargetHealth(Better better) const;
+
     std::shared_ptr<SharedListTargetAction> sharedTargetActions;
     std::shared_ptr<SharedTargetAction> sharedTargetActionSelected;
     Plan targetActionSelected;

@@ -251,7 +251,9 @@ TEST_F(SelectTargetTest, EscapeWorksUpToItsRangeFromTheCommandersPosition)
         a->SetPosition(centre + glm::vec3(0.0f, 0.0f, row.away));
         const Outcome outcome = Select("SelectEscapeForgewrightTarget", plans);
         EXPECT_EQ(outcome.status, row.status);
-        if (row.status == TaskStatus::Success) EXPECT_EQ(outcome.stored, plans[1]);
+        if (row.status == TaskStatus::Success) {
+            EXPECT_EQ(outcome.stored, plans[1]);
+        }
     }
 }
 
@@ -269,7 +271,7 @@ TEST_F(SelectTargetTest, TwoPassSelectorsChooseATargetThenAMoveOnIt)
     t->RefreshSearch();
     const std::vector<GridNode*> cells = t->GetGridNodes();
     ASSERT_EQ(cells.size(), 4u);
-    for (const Cell cell : {Cell{10, 10}, Cell{11, 10}, Cell{10, 11}, Cell{11, 11}}) {
+    for (const Cell& cell : {Cell{10, 10}, Cell{11, 10}, Cell{10, 11}, Cell{11, 11}}) {
         EXPECT_NE(std::find(cells.begin(), cells.end(), At(cell)), cells.end()) << cell.first << "," << cell.second;
     }
     SetLife(*t, 1, 0, 0);
