@@ -25,6 +25,7 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTrigger.h"
 #include "tasks/exploration/TeamTest.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -64,6 +65,8 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomMeshArea>("RoomMeshArea") && ok;
     ok = components.Register<RoomMeshBorders>("RoomMeshBorders") && ok;
     ok = components.Register<RoomMeshWalls>("RoomMeshWalls") && ok;
+    // Room display and interaction: the room's pointer trigger
+    ok = components.Register<RoomTrigger>("RoomTrigger") && ok;
     return ok;
 }
 
