@@ -28,7 +28,10 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileIcon.h"
+#include "tasks/exploration/RoomTilePreviewIcon.h"
 #include "tasks/exploration/RoomTrigger.h"
+#include "ui/NodeDungeonPointerPreview.h"
 #include "tasks/exploration/TeamTest.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -73,8 +76,11 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomMeshArea>("RoomMeshArea") && ok;
     ok = components.Register<RoomMeshBorders>("RoomMeshBorders") && ok;
     ok = components.Register<RoomMeshWalls>("RoomMeshWalls") && ok;
-    // Room display and interaction: the room's pointer trigger
+    // Room display and interaction: the room's pointer trigger, its event icons and figures
     ok = components.Register<RoomTrigger>("RoomTrigger") && ok;
+    ok = components.Register<RoomTileIcon>("RoomTileIcon") && ok;
+    ok = components.Register<RoomTilePreviewIcon>("RoomTilePreviewIcon") && ok;
+    ok = components.Register<UI::NodeDungeonPointerPreview>("NodeDungeonPointerPreview") && ok;
     return ok;
 }
 

@@ -1,7 +1,15 @@
 #include "tasks/exploration/RoomTile.h"
 
 #include "entities/INodeDungeonEventDoor.h"
+#include "framework/Libraries/ExplorationLibrary.h"
+#include "framework/Utils/IEnumerableVector2Extensions.h"
+#include "framework/Utils/ListExtensions.h"
 #include "framework/sound/FmodExtensions.h"
+#include "hub/Mission.h"
+#include "hub/MissionObjective.h"
+#include "platform/core/Application.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -9,6 +17,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tweens/Ease.h"
 #include "platform/tweens/Tweens.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Glyph.h"
+#include "tasks/exploration/Map.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
@@ -16,6 +28,7 @@
 #include "tasks/exploration/RoomMeshBorders.h"
 #include "tasks/exploration/RoomMeshWalls.h"
 #include "tasks/exploration/RoomTileData.h"
+#include "tasks/exploration/RoomTilePreviewIcon.h"
 #include "ui/StoryManager.h"
 #include "ui/UIExploEvent.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
@@ -105,6 +118,17 @@ void SetFloorIntensity(Brasswick::Engine::Component& floor, float value)
     Brasswick::Engine::MaterialProperties block = renderer->PropertyBlock();
     block.Set(RoomTile::kGlobalIntensity, value);
     renderer->SetPropertyBlock(block);
+}
+
+bool IsLordFight(const DungeonEvent& dungeonEvent)
+{
+    return dungeonEvent.roomType == Room::TYPE::LORD;
+}
+
+// The glyph's first action entry is set; an empty list has none.
+bool HasFirstAction(const Glyph& glyph)
+{
+    return !glyph.actions.empty() && glyph.actions.front() != nullptr;
 }
 
 void PlayOnce(GameObject* object, const char* path)
@@ -251,9 +275,91 @@ void RoomTile::SetDungeonEventMod(bool value, Entities::INodeDungeonEventDoor* d
     }
 }
 
+bool RoomTile::IsPrimaryObjectiveEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent)
+{
+    const auto& mission = DungeonManager::mission;
+    if (!dungeonEvent || !mission || !mission->primaryObjective) return false;
+    const auto& events = mission->primaryObjective->GetEvents();
+    return std::find(events.begin(), events.end(), dungeonEvent) != events.end();
+}
+
+glm::vec3 RoomTile::IconPoint() const
+{
+    const glm::vec3 centre = Brasswick::Utils::IEnumerableVector2Extensions::FindCentroid(roomCells);
+    const glm::vec2 grid = data->position + glm::vec2(centre.x, centre.y);
+    if (map) return map->GridToWorld(grid.x, grid.y, 0.0f);
+    // No map: the record's world origin stands for the map's offset.
+    const glm::vec2 world = data->basePosition + glm::vec2(centre.x, centre.y);
+    return glm::vec3(world.x, 0.0f, world.y);
+}
+
+GameObject* RoomTile::CreateIcon(const char* field, const std::string& path)
+{
+    auto* app = Brasswick::Engine::Application::Current();
+    if (!app || path.empty()) {
+        WarnMissingPart(field);
+        return nullptr;
+    }
+    GameObject* parent = meshRoom ? meshRoom->GetGameObject() : GetGameObject();
+    if (!meshRoom) WarnMissingPart("meshRoom");
+    std::string error;
+    GameObject* icon = app->Scenes().Instantiate(path, parent, &error);
+    if (!icon) {
+        WarnMissingPart(field);
+        return nullptr;
+    }
+    icon->GetTransform().SetPosition(IconPoint());
+    roomIcoCurrent = icon;
+    return icon;
+}
+
 void RoomTile::RefreshEvent()
 {
     ++refreshEventCount;
+    if (!data) return;
+    ResolveDisplayParts();
+    const auto* library = Brasswick::Libraries::ExplorationLibrary::Instance();
+    const auto templatePath = [library](std::string Brasswick::Libraries::ExplorationLibrary::*field) {
+        return library ? library->*field : std::string();
+    };
+    using TYPE = DungeonEvent::TYPE;
+    using Library = Brasswick::Libraries::ExplorationLibrary;
+    for (Entities::INodeDungeonEvent* node : data->nodeEvents) {
+        if (!node) continue;
+        if (node->GetIsEnded()) {
+            if (GameObject* icon = roomIcoCurrent.Get()) GameObject::Destroy(icon);
+            roomIcoCurrent.Reset();
+            return;
+        }
+        if (roomIcoCurrent) return;
+        const std::shared_ptr<DungeonEvent> dungeonEvent = node->GetDungeonEvent();
+        const TYPE type = dungeonEvent ? dungeonEvent->type : TYPE::NONE;
+        if (type == TYPE::DOOR || type == TYPE::EMPTY || type == TYPE::GENERIC) continue;
+        if (IsPrimaryObjectiveEvent(dungeonEvent)) {
+            CreateIcon("roomIcoObjective", templatePath(&Library::roomIcoObjective));
+        } else if (type == TYPE::GLYPH) {
+            const std::shared_ptr<Glyph> glyph = Brasswick::Utils::ListExtensions::GetRandom(data->glyphs);
+            // A glyph without a first action shows no icon (content should give it one).
+            if (!glyph || !HasFirstAction(*glyph)) continue;
+            CreateIcon("roomIcoGlyph", templatePath(&Library::roomIcoGlyph));
+        } else if (type == TYPE::FIGHT) {
+            if (IsLordFight(*dungeonEvent)) {
+                GameObject* icon = CreateIcon("roomIcoFightLord", templatePath(&Library::roomIcoFightLord));
+                if (auto* preview = icon ? icon->GetComponent<RoomTilePreviewIcon>() : nullptr) preview->CreateLord(this);
+            } else {
+                GameObject* icon = CreateIcon("roomIcoFight", templatePath(&Library::roomIcoFight));
+                if (auto* preview = icon ? icon->GetComponent<RoomTilePreviewIcon>() : nullptr) {
+                    if (GetGameObject()->ActiveInHierarchy()) {
+                        StartRoutine(preview->CreateWarriorsSequence(this));
+                    } else {
+                        preview->CreateWarriors(this);
+                    }
+                }
+            }
+        } else if (!data->revealEvent) {
+            CreateIcon("roomIcoMystery", templatePath(&Library::roomIcoMystery));
+        }
+    }
 }
 
 bool RoomTile::CanInteract() const

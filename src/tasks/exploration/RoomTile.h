@@ -26,6 +26,7 @@ class INodeDungeonEventDoor;
 
 namespace Cindral::Dungeon::Exploration {
 
+class DungeonEvent;
 class Map;
 class RoomConnection;
 class RoomData;
@@ -118,12 +119,19 @@ public:
     void OnRoomEnter();
     void OnRoomExit();
     void OnRoomSelected();
+    // Warns once per field that the room lacks that display part (its own or a library's).
+    void WarnMissingPart(const char* field);
 
 private:
+    // The event icon's world point: the room's position plus the centre of its cells' box, at
+    // height 0.
+    glm::vec3 IconPoint() const;
+    // The icon from that library template under the model, kept as roomIcoCurrent; none (and
+    // the warning) when the template is missing.
+    Brasswick::Engine::GameObject* CreateIcon(const char* field, const std::string& path);
+    static bool IsPrimaryObjectiveEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent);
     // Fills the display parts still unset from the template's child paths.
     void ResolveDisplayParts();
-    // Warns once per field that the room lacks that display part.
-    void WarnMissingPart(const char* field);
     // The part is there; else the one warning for that field.
     bool HasPart(Brasswick::Engine::Component* part, const char* field);
     void SetModelShown(bool shown);
