@@ -1,7 +1,11 @@
 #include "RoomTileDisplayFixture.h"
 
+#include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "tasks/exploration/Map.h"
+#include "timelines/StepRoomTileEventTriggerHide.h"
+#include "timelines/StepRoomTileEventTriggerShow.h"
 
 #include <functional>
 #include <optional>
@@ -243,6 +247,40 @@ TEST_F(RoomTileDisplayTest, ARoomLackingADisplayPartSkipsItAndWarnsOncePerField)
         EXPECT_EQ(log.Count(Engine::LogType::Warning, {"RoomTile (7, 1)", field}), 1) << field;
     }
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"RoomTile (2, 3)"}), 0);
+}
+
+// The door event's show and hide steps on the mission map, for a door into the room at grid
+// (2, 3), then for doors whose second room is not on the map or with no map at all.
+// Expected: the room behind the door becomes reachable through it, then not; the others
+// change nothing.
+TEST_F(RoomTileDisplayTest, TheDoorStepsMakeTheRoomBehindTheDoorReachableAndThenNot)
+{
+    using Timelines::StepRoomTileEventTriggerHide;
+    using Timelines::StepRoomTileEventTriggerShow;
+    Engine::Bounds bounds;
+    bounds.center = glm::vec3(5.0f, 5.0f, 0.0f);
+    bounds.extents = glm::vec3(5.0f, 5.0f, 0.0f);
+    DungeonManager::map = std::make_unique<Map>(nullptr, bounds, scene);
+    RoomTile* behind = DungeonManager::map->SetupRoom(2.0f, 3.0f, "");
+    RoomTile* before = DungeonManager::map->SetupRoom(0.0f, 0.0f, "");
+    ASSERT_TRUE(behind && before);
+
+    StepRoomTileEventTriggerShow show(&door);
+    EXPECT_TRUE(show.Execute(0.0f)) << "done at once";
+    EXPECT_TRUE(behind->interactable);
+    EXPECT_EQ(behind->nodeDungeonEventDoor, &door);
+    EXPECT_FALSE(before->interactable) << "the door's first room is left alone";
+    StepRoomTileEventTriggerHide hide(&door);
+    EXPECT_TRUE(hide.Execute(0.0f));
+    EXPECT_FALSE(behind->interactable);
+    EXPECT_EQ(behind->nodeDungeonEventDoor, nullptr);
+
+    TestDoorNode nowhere{glm::vec2(2.0f, 3.0f), glm::vec2(8.0f, 8.0f)};
+    StepRoomTileEventTriggerShow(&nowhere).Execute(0.0f);
+    StepRoomTileEventTriggerShow(nullptr).Execute(0.0f);
+    for (RoomTile* room : DungeonManager::map->GetRoomTiles()) EXPECT_FALSE(room->interactable);
+    DungeonManager::map.reset();
+    EXPECT_TRUE(StepRoomTileEventTriggerShow(&door).Execute(0.0f)) << "no map: done, nothing to change";
 }
 
 } // namespace
