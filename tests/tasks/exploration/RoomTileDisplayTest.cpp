@@ -249,6 +249,24 @@ TEST_F(RoomTileDisplayTest, ARoomLackingADisplayPartSkipsItAndWarnsOncePerField)
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"RoomTile (2, 3)"}), 0);
 }
 
+// Room tile templates naming a display part by a path with no object, or an object without
+// that kind of part.
+// Expected: the template fails to load, the error naming the field.
+TEST_F(RoomTileDisplayTest, ATemplateNamingAMissingDisplayPartFailsNamingTheField)
+{
+    struct Case {
+        const char* path;
+        const char* field;
+    };
+    for (const Case& c : {Case{"Tests/RoomTileWrongParts", "meshWalls"}, Case{"Tests/RoomTileWrongPartKind", "meshBorders"}}) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(app.Scenes().Instantiate(c.path, nullptr, &error), nullptr);
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    }
+}
+
 // The door event's show and hide steps on the mission map, for a door into the room at grid
 // (2, 3), then for doors whose second room is not on the map or with no map at all.
 // Expected: the room behind the door becomes reachable through it, then not; the others
