@@ -1,5 +1,8 @@
 #include "hub/Deployment.h"
 
+#include "hub/Canticle.h"
+#include "hub/EntityData.h"
+#include "hub/Mission.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 
@@ -8,8 +11,17 @@ namespace Cindral::Hub {
 Deployment::Deployment() = default;
 Deployment::~Deployment() = default;
 
+void Deployment::Reset()
+{
+    mission.reset();
+    troops.clear();
+    canticles.clear();
+}
+
 void Deployment::Serialize(Brasswick::Engine::Archive& archive)
 {
+    // The mission, troops and canticles join the saved form with the deployment screens, which
+    // fill them; kept slots keep their bytes until then.
     archive.Field("awakeGauge", awakeGauge);
 }
 

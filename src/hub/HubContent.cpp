@@ -8,6 +8,7 @@
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
+#include "hub/MissionObjective.h"
 #include "hub/MissionRequirementFenwyra.h"
 #include "hub/ShipSkill.h"
 #include "hub/ShipSkillAddDeploymentPoints.h"
@@ -39,6 +40,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
     // Canticle unlock objectives, embedded in canticle definitions.
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
+    // Mission objectives, embedded in mission definitions.
+    ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
     // Mission offer
     ok = registry.RegisterType<MissionRequirementFenwyra>("MissionRequirementFenwyra") && ok;
     // Ship upgrades, one type per kind of effect

@@ -1,7 +1,10 @@
 #include "hub/Mission.h"
 
+#include "hub/MissionObjective.h"
 #include "hub/MissionRequirement.h"
+#include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Archive.h"
+#include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoomData.h"
@@ -34,6 +37,8 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("overrideSeed", overrideSeed);
     archive.Field("seed", seed);
     archive.Field("difficulty", difficulty);
+    archive.Field("customEvents", customEvents);
+    archive.Field("primaryObjective", primaryObjective);
     if (!archive.IsReading()) return;
     if (!Dungeon::Exploration::Room::IsValid(tileset)) {
         archive.Fail("mission '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));
@@ -49,6 +54,24 @@ std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> Mission::GetRandomSpawn
     if (randomSpawnConfig) return randomSpawnConfig;
     const auto* library = Brasswick::Libraries::DungeonLibrary::Instance();
     return library ? library->GetDefaultSpawnConfig() : nullptr;
+}
+
+std::shared_ptr<Dungeon::Exploration::Objective> Mission::GetObjective(const Brasswick::Engine::Guid& guid) const
+{
+    if (guid.IsEmpty()) return nullptr;
+    if (primaryObjective && primaryObjective->guid == guid) return primaryObjective;
+    return nullptr;
+}
+
+std::shared_ptr<Dungeon::Exploration::Objective> Mission::FindObjective(const Brasswick::Engine::Guid& guid)
+{
+    const auto* content = Brasswick::Engine::ContentRegistry::Current();
+    if (!content || guid.IsEmpty()) return nullptr;
+    for (const auto& asset : content->AllOfType("Mission")) {
+        const auto* mission = dynamic_cast<const Mission*>(asset.get());
+        if (auto objective = mission ? mission->GetObjective(guid) : nullptr) return objective;
+    }
+    return nullptr;
 }
 
 } // namespace Cindral::Hub

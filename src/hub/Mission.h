@@ -12,6 +12,7 @@ namespace Cindral::UI {
 class Character;
 }
 namespace Cindral::Dungeon::Exploration {
+class DungeonEvent;
 class Objective;
 class RandomSpawnConfig;
 class RoomData;
@@ -19,6 +20,7 @@ class RoomData;
 
 namespace Cindral::Hub {
 
+class MissionObjective;
 class MissionRequirement;
 
 // A mission definition, compared by identity. Asset fields hold GUID texts in content files.
@@ -51,6 +53,10 @@ public:
     bool overrideSeed = false;
     std::int32_t seed = 0;
     int difficulty = 0;
+    // Events placed for the mission's own story: they never count as random fights.
+    std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>> customEvents;
+    // The objective whose events the map must hold; none for a mission without one.
+    std::shared_ptr<MissionObjective> primaryObjective;
 
     std::string_view TypeName() const override { return "Mission"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
@@ -61,6 +67,12 @@ public:
     // The mission's dungeon objectives. Here: none; they come with the mission objectives work.
     std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const { return {}; }
     int GetDifficulty() const { return difficulty; }
+    // This mission's objective with that GUID; none for the empty GUID or when none matches.
+    std::shared_ptr<Dungeon::Exploration::Objective> GetObjective(const Brasswick::Engine::Guid& guid) const;
+    // The first objective with that GUID over every mission of the current content, in load
+    // order: how saved rooms find their objectives again. None for the empty GUID, without
+    // content or when no mission has it.
+    static std::shared_ptr<Dungeon::Exploration::Objective> FindObjective(const Brasswick::Engine::Guid& guid);
 };
 
 } // namespace Cindral::Hub

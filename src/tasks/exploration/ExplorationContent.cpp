@@ -5,6 +5,9 @@
 #include "tasks/exploration/ColumnShape.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonEventConfig.h"
+#include "tasks/exploration/DungeonEventDialog.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/DungeonModifier.h"
@@ -25,6 +28,10 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileIcon.h"
+#include "tasks/exploration/RoomTilePreviewIcon.h"
+#include "tasks/exploration/RoomTrigger.h"
+#include "ui/NodeDungeonPointerPreview.h"
 #include "tasks/exploration/TeamTest.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -42,6 +49,11 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<DungeonModifierConfig>("DungeonModifierConfig") && ok;
     // Mission state: the squad of a developer start
     ok = registry.RegisterType<TeamTest>("TeamTest") && ok;
+    // Event nodes and their tasks: the dialogs and dialog actions events and glyphs embed
+    ok = registry.RegisterRecordType<DungeonEventDialog>("DungeonEventDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardIncreaseAwakening>(
+             "DungeonEventDialogActionRewardIncreaseAwakening") && ok;
     return ok;
 }
 
@@ -64,6 +76,11 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomMeshArea>("RoomMeshArea") && ok;
     ok = components.Register<RoomMeshBorders>("RoomMeshBorders") && ok;
     ok = components.Register<RoomMeshWalls>("RoomMeshWalls") && ok;
+    // Room display and interaction: the room's pointer trigger, its event icons and figures
+    ok = components.Register<RoomTrigger>("RoomTrigger") && ok;
+    ok = components.Register<RoomTileIcon>("RoomTileIcon") && ok;
+    ok = components.Register<RoomTilePreviewIcon>("RoomTilePreviewIcon") && ok;
+    ok = components.Register<UI::NodeDungeonPointerPreview>("NodeDungeonPointerPreview") && ok;
     return ok;
 }
 

@@ -1,0 +1,17 @@
+#include "hub/MissionObjective.h"
+
+#include "platform/serialization/Archive.h"
+#include "tasks/exploration/DungeonEvent.h"
+
+namespace Cindral::Hub {
+
+MissionObjective::MissionObjective() = default;
+MissionObjective::~MissionObjective() = default;
+
+void MissionObjective::Serialize(Brasswick::Engine::Archive& archive)
+{
+    Objective::Serialize(archive);
+    archive.Field("events", events);
+}
+
+} // namespace Cindral::Hub
