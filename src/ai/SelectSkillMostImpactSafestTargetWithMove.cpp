@@ -1,6 +1,6 @@
 #include "ai/SelectSkillMostImpactSafestTargetWithMove.h"
 
-#include "ai/PlanParts.h"
+#include "ai/MostImpact.h"
 #include "ai/SkillTagField.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTarget.h"
@@ -39,27 +39,17 @@ void SelectSkillMostImpactSafestTargetWithMove::ChooseTarget()
     if (!rule) return;
     const auto enemies = Config::SearchINodeControllableFactory::GetAllEnemyActiveAlive(unit->GetPlayer());
     Grids::TargetDestroyableSearch search(unit, std::move(rule));
-    std::size_t keptCount = 0;
-    float keptSpread = 0.0f;
-    for (const Plan& plan : GetPlans()) {
-        Grids::GridNode* destination = plan ? PlanParts::Destination(*plan) : nullptr;
-        if (!destination) continue;
-        const auto position = PlanParts::DestinationPosition(*plan);
-        search.SetOrigin(destination);
-        if (const auto aimed = plan->TargetDestroyableInfo()) search.SetLookAt(aimed->GetTargetPoint());
-        search.SearchTarget(false);
-        const std::size_t count = search.GetTargets().size();
-        // How far out from the enemy units the destination lies: the farthest of them.
-        float spread = 0.0f;
-        for (const Entities::INodeControllable* enemy : enemies) {
-            spread = std::max(spread, glm::distance(*position, enemy->GetCenterPosition()));
-        }
-        if (count > keptCount || (count == keptCount && spread >= keptSpread)) {
-            keptCount = count;
-            keptSpread = spread;
-            targetActionSelected = plan;
-        }
-    }
+    targetActionSelected = MostImpact(
+        GetPlans(), search, 0.0f,
+        [&enemies](const glm::vec3& position, const Grids::TargetDestroyableSearch&) {
+            // How far out from the enemy units the destination lies: the farthest of them.
+            float spread = 0.0f;
+            for (const Entities::INodeControllable* enemy : enemies) {
+                spread = std::max(spread, glm::distance(position, enemy->GetCenterPosition()));
+            }
+            return spread;
+        },
+        [](float spread, float kept) { return spread >= kept; });
 }
 
 } // namespace Cindral::Dungeon::AI

@@ -1,6 +1,6 @@
 #include "ai/SelectSkillMostImpactTargetWithMove.h"
 
-#include "ai/PlanParts.h"
+#include "ai/MostImpact.h"
 #include "entities/INode.h"
 #include "ai/SkillTagField.h"
 #include "data/ISkill.h"
@@ -39,29 +39,19 @@ void SelectSkillMostImpactTargetWithMove::ChooseTarget()
     auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
     if (!rule) return;
     Grids::TargetBuffableSearch search(unit, std::move(rule));
-    std::size_t keptCount = 0;
-    float keptSpread = std::numeric_limits<float>::max();
-    for (const Plan& plan : GetPlans()) {
-        Grids::GridNode* destination = plan ? PlanParts::Destination(*plan) : nullptr;
-        if (!destination) continue;
-        const auto position = PlanParts::DestinationPosition(*plan);
-        search.SetOrigin(destination);
-        if (const auto aimed = plan->TargetDestroyableInfo()) search.SetLookAt(aimed->GetTargetPoint());
-        search.SearchTarget(false);
-        const std::size_t count = search.GetTargets().size();
-        // The farthest unit the skill reaches, the unit itself aside.
-        float spread = 0.0f;
-        for (const auto& found : search.GetTargets()) {
-            const Entities::INode* target = found ? found->GetTarget() : nullptr;
-            if (!target || target == static_cast<const Entities::INode*>(unit)) continue;
-            spread = std::max(spread, glm::distance(*position, target->GetCenterPosition()));
-        }
-        if (count > keptCount || (count == keptCount && spread <= keptSpread)) {
-            keptCount = count;
-            keptSpread = spread;
-            targetActionSelected = plan;
-        }
-    }
+    targetActionSelected = MostImpact(
+        GetPlans(), search, std::numeric_limits<float>::max(),
+        [unit](const glm::vec3& position, const Grids::TargetBuffableSearch& found) {
+            // The farthest unit the skill reaches, the unit itself aside.
+            float spread = 0.0f;
+            for (const auto& result : found.GetTargets()) {
+                const Entities::INode* target = result ? result->GetTarget() : nullptr;
+                if (!target || target == static_cast<const Entities::INode*>(unit)) continue;
+                spread = std::max(spread, glm::distance(position, target->GetCenterPosition()));
+            }
+            return spread;
+        },
+        [](float spread, float kept) { return spread <= kept; });
 }
 
 } // namespace Cindral::Dungeon::AI
