@@ -90,6 +90,7 @@
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
 #include "tasks/exploration/NodeDungeonEventDefaultData.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTileData.h"
@@ -161,6 +162,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Exploration::NodeDungeonEventDefaultData>("NodeDungeonEventDefaultData");
     types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardIncreaseAwakening>(
         "DungeonEventDialogActionRewardIncreaseAwakening");
+    // Event nodes and their tasks: the reward an impossible bonus becomes, kept among the victory actions
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData");
     // Battle record: the placed and spawned objects, the turn order and the objectives
     types.Register<SaveDataBattleNode>("SaveDataBattleNode");
     // Units and placed objects: the records their GetData hands out

@@ -1,8 +1,50 @@
 #include "tasks/exploration/DungeonEvent.h"
 
 #include "platform/serialization/Archive.h"
+#include "platform/util/Guid.h"
+#include "tasks/exploration/DungeonEventDialog.h"
+#include "tasks/exploration/DungeonEventDialogAction.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Cindral::Dungeon::Exploration {
+
+DungeonEvent::DungeonEvent() = default;
+DungeonEvent::~DungeonEvent() = default;
+
+std::vector<std::shared_ptr<DungeonEventDialog>> DungeonEvent::GetDialogs() const
+{
+    std::vector<std::shared_ptr<DungeonEventDialog>> all;
+    if (startDialog) all.push_back(startDialog);
+    for (const auto& dialog : dialogs) {
+        if (dialog) all.push_back(dialog);
+    }
+    return all;
+}
+
+std::shared_ptr<DungeonEventDialog> DungeonEvent::GetDialog(const Brasswick::Engine::Guid& guid) const
+{
+    if (guid.IsEmpty()) return nullptr;
+    for (const auto& dialog : GetDialogs()) {
+        if (dialog->GetStoredGuid() == guid) return dialog;
+    }
+    return nullptr;
+}
+
+std::vector<int> DungeonEvent::GetRandomRoomPositions(int farthestRoomPositionFromStart) const
+{
+    std::vector<int> positions;
+    const int farthest = farthestRoomPositionFromStart;
+    if (!constrainPosition) {
+        for (int distance = 1; distance < farthest; ++distance) positions.push_back(distance);
+        return positions;
+    }
+    const int start = std::max(1, static_cast<int>(std::floor(static_cast<float>(farthest) * rangePosition.x)));
+    const int end = std::max(1, static_cast<int>(std::ceil(static_cast<float>(farthest) * rangePosition.y)));
+    for (int distance = start; distance <= end; ++distance) positions.push_back(distance);
+    return positions;
+}
 
 void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
 {
@@ -11,10 +53,23 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("infoboxName", infoboxName);
     // The file's "type" names the asset's class, so the event's kind is written as "eventType".
     archive.Field("eventType", type);
-    archive.Field("autoExecute", autoExecute);
     if (archive.IsReading() && !IsValid(type)) {
-        archive.Fail("event '" + name + "': unknown type " + std::to_string(static_cast<int>(type)));
+        archive.Fail("event '" + name + "': unknown eventType " + std::to_string(static_cast<int>(type)));
     }
+    archive.Field("roomType", roomType);
+    if (archive.IsReading() && !IsValid(roomType)) {
+        archive.Fail("event '" + name + "': unknown roomType " + std::to_string(static_cast<int>(roomType)));
+    }
+    archive.Field("constrainPosition", constrainPosition);
+    archive.Field("rangePosition", rangePosition);
+    if (archive.IsReading() && constrainPosition && rangePosition.y < rangePosition.x) {
+        archive.Fail("event '" + name + "': rangePosition.y below rangePosition.x");
+    }
+    archive.Field("autoExecute", autoExecute);
+    archive.Field("noDialog", noDialog);
+    archive.Field("noDialogActions", noDialogActions);
+    archive.Field("startDialog", startDialog);
+    archive.Field("dialogs", dialogs);
 }
 
 } // namespace Cindral::Dungeon::Exploration

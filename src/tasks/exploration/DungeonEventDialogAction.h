@@ -3,8 +3,14 @@
 #include "platform/serialization/Serializable.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Cindral::Dungeon::Exploration {
+
+namespace Tasks {
+class ITaskDialogActionTrigger;
+}
 
 // Base of every dialog action of an event, stored by kind inside events, choices and glyphs
 // (and in the mission record's victory actions). It has no fields of its own.
@@ -12,9 +18,16 @@ class DungeonEventDialogAction : public Brasswick::Engine::Serializable {
 public:
     enum class TYPE : std::int32_t { NEUTRAL = 0, BONUS = 1, MALUS = 2, FIGHT = 3, DAMAGED = 4, CINEMATIC = 5 };
     enum class ROOMTILE_REVEAL : std::int32_t { NONE = 0, ALL = 1, NEIGHBORS = 2 };
+    using List = std::vector<std::shared_ptr<DungeonEventDialogAction>>;
 
+    // A new task that carries the action out, or null for a kind with nothing to run.
+    virtual std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const;
     virtual int GetPriorityLevel() const = 0;
     virtual TYPE GetActionType() const = 0;
+
+    // The actions to run, in the given order, with reward bundles opened (none exist yet, so
+    // each action stands for itself). Empty entries are dropped.
+    static List GetActions(const List& actions);
 };
 
 } // namespace Cindral::Dungeon::Exploration

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/exploration/DungeonEventDialogActionReward.h"
 
 namespace Cindral::Dungeon::Exploration {
 
-// A reward that wakes the tomb further. Here its authored amount; the trigger task and the
-// amount rules come with the event rewards.
-class DungeonEventDialogActionRewardIncreaseAwakening : public DungeonEventDialogAction {
+// A reward that wakes the tomb further; also what an impossible penalty turns into. Here its
+// authored amount; the amount rules come with the event rewards.
+class DungeonEventDialogActionRewardIncreaseAwakening : public DungeonEventDialogActionReward {
 public:
     bool overrideAwakening = false;
     int overridedAwakening = 0;
 
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return -40; }
     TYPE GetActionType() const override { return TYPE::MALUS; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -5,6 +5,9 @@
 #include "tasks/exploration/ColumnShape.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonEventConfig.h"
+#include "tasks/exploration/DungeonEventDialog.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/DungeonModifier.h"
@@ -42,6 +45,11 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<DungeonModifierConfig>("DungeonModifierConfig") && ok;
     // Mission state: the squad of a developer start
     ok = registry.RegisterType<TeamTest>("TeamTest") && ok;
+    // Event nodes and their tasks: the dialogs and dialog actions events and glyphs embed
+    ok = registry.RegisterRecordType<DungeonEventDialog>("DungeonEventDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardIncreaseAwakening>(
+             "DungeonEventDialogActionRewardIncreaseAwakening") && ok;
     return ok;
 }
 

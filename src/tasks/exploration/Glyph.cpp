@@ -1,0 +1,17 @@
+#include "tasks/exploration/Glyph.h"
+
+#include "platform/serialization/Archive.h"
+#include "tasks/exploration/DungeonEventDialogAction.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+Glyph::Glyph() = default;
+Glyph::~Glyph() = default;
+
+void Glyph::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("actions", actions);
+}
+
+} // namespace Cindral::Dungeon::Exploration
