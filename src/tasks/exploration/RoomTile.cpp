@@ -1,5 +1,6 @@
 #include "tasks/exploration/RoomTile.h"
 
+#include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTileData.h"
@@ -62,6 +63,22 @@ void RoomTile::AddNodeEvent(Entities::INodeDungeonEvent* nodeEvent)
 void RoomTile::AddNodeEventDoor(Entities::INodeDungeonEventDoor* door)
 {
     if (data && door) data->nodeEventsDoor.push_back(door);
+}
+
+bool RoomTile::CanAddEvent(const std::shared_ptr<DungeonEvent>& /*dungeonEvent*/) const
+{
+    return data && !data->dungeonEvent;
+}
+
+bool RoomTile::AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
+                        const std::vector<std::shared_ptr<Glyph>>* glyphs)
+{
+    if (!CanAddEvent(dungeonEvent)) return false;
+    if (objective) data->eventByObjectives.emplace_back(dungeonEvent, std::move(objective));
+    data->glyphs.clear();
+    if (glyphs && dungeonEvent && dungeonEvent->type == DungeonEvent::TYPE::GLYPH) data->glyphs = *glyphs;
+    data->dungeonEvent = std::move(dungeonEvent);
+    return true;
 }
 
 } // namespace Cindral::Dungeon::Exploration
