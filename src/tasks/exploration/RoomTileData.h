@@ -50,7 +50,8 @@ public:
     std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEvent;
     std::vector<Entities::INodeDungeonEventDoor*> nodeEventsDoor;
     std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEventsDoor;
-    // Run-time: the mission objective an event of this room belongs to, by event identity.
+    // Run-time: the mission objective an event of this room belongs to, by event identity. Saved
+    // as the objective's GUID and found again over every mission when read.
     std::vector<std::pair<std::shared_ptr<DungeonEvent>, std::shared_ptr<Objective>>> eventByObjectives;
     // The mission objective of an event of this room, by the objective's GUID.
     std::vector<std::pair<std::shared_ptr<DungeonEvent>, Brasswick::Engine::Guid>> eventByObjectivesGuid;

@@ -1,6 +1,9 @@
 #include "support/FixedRandom.h"
+#include "support/GameContent.h"
 
+#include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "platform/serialization/Serializer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/render/Bounds.h"
@@ -189,6 +192,35 @@ TEST_F(ExploObjectiveTest, AnEventNoRoomTakesFailsTheSetupAndTheNextIsNeverOffer
     while (again.MoveNext()) {
     }
     EXPECT_TRUE(task.Fail());
+}
+
+// A room's objective links through a save: kept by GUID, found again over every mission.
+// Map two events of a room to a shipped mission's objective and to one no mission has; copy the
+// record through the serializer.
+// The copy holds both GUIDs; read back, the first maps to the very objective, the other to none.
+TEST_F(ExploObjectiveTest, ARoomsObjectiveLinksAreSavedByGuidAndFoundAgainOverEveryMission)
+{
+    GameContent content;
+    const auto mission = content.Named<Hub::Mission>("Mission_Sethnar_01");
+    const auto ambush = content.Named<DungeonEvent>("Event_Sethnar_Ambush");
+    const auto forge = content.Named<DungeonEvent>("DungeonEvent_AbandonedForge");
+    ASSERT_TRUE(mission && mission->primaryObjective && ambush && forge);
+    auto stray = std::make_shared<MissionObjective>();
+    stray->guid = Brasswick::Engine::Guid::New();
+
+    RoomTileData record;
+    record.eventByObjectives = {{ambush, mission->primaryObjective}, {forge, stray}};
+    RoomTileData copy;
+    const auto outcome = content.registry.GetSerializer().Copy(record, copy);
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+
+    ASSERT_EQ(copy.eventByObjectivesGuid.size(), 2u);
+    EXPECT_EQ(copy.eventByObjectivesGuid[0].first, ambush);
+    EXPECT_EQ(copy.eventByObjectivesGuid[0].second, mission->primaryObjective->guid);
+    EXPECT_EQ(copy.eventByObjectivesGuid[1].second, stray->guid);
+    ASSERT_EQ(copy.eventByObjectives.size(), 1u);
+    EXPECT_EQ(copy.eventByObjectives[0].first, ambush);
+    EXPECT_EQ(copy.eventByObjectives[0].second, mission->primaryObjective);
 }
 
 } // namespace
