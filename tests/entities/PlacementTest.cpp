@@ -174,7 +174,8 @@ TEST_F(PlacementTest, ADrawOfTheWrongKindStopsTheSetUpNamingThePlacement)
         const char* expected;
     } cases[] = {
         {"SpawnConfig_MixedTurrets", "is not a VexilTurretCrossDataBase"},
-        {"SpawnConfig_Empty", "turretCrossDeployments: no deployment"},
+        // An empty list gives no definition (its warning names the configuration and the list).
+        {"SpawnConfig_Empty", "the random definition (none)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.config);

@@ -428,7 +428,7 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
     if (c.choice == 2) menu->OnSkipBattle.Invoke();
     Tick(2);
 
-    EXPECT_EQ(Notes({"OnMissionEvacute", "TaskExplo", "TaskSkip"}), c.tasks);
+    EXPECT_EQ(Notes({"OnMissionEvacute", "TaskExplo", "TaskBattleVictory"}), c.tasks);
     if (c.choice == 0 && !c.tasks.empty()) {
         EXPECT_EQ(evacuated, Names{"Mission_Sethnar_01 2"});
     }
@@ -440,10 +440,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChoiceCase{"ReturnInNone", 0, TEST_MOD::NONE, {"OnMissionEvacute", "TaskExploGoToStarhold 0 true"}},
                       ChoiceCase{"ReturnInDungeon", 0, TEST_MOD::DUNGEON, {"OnMissionEvacute", "TaskExploGoToStarhold 0 true"}},
                       ChoiceCase{"ReturnInRoom", 0, TEST_MOD::ROOM, {}},
-                      ChoiceCase{"SkipTutorialInNone", 1, TEST_MOD::NONE, {"TaskSkipTutorial"}},
+                      ChoiceCase{"SkipTutorialInNone", 1, TEST_MOD::NONE, {"TaskExploGoToStarhold 0 true"}},
                       ChoiceCase{"SkipTutorialInDungeon", 1, TEST_MOD::DUNGEON, {}},
                       ChoiceCase{"SkipTutorialInRoom", 1, TEST_MOD::ROOM, {}},
-                      ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskSkipBattle"}}),
+                      ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskBattleVictory"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An objective whose current state has an action for the start and for the end of control.

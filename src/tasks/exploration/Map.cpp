@@ -197,4 +197,13 @@ std::vector<RoomConnection*> Map::GetRoomConnections() const
     return all;
 }
 
+std::vector<RoomTile*> Map::GetRoomsAtPositionFromStart(std::int32_t distance) const
+{
+    std::vector<RoomTile*> rooms;
+    for (RoomTile* room : roomTiles) {
+        if (room && room->bfsData.range == distance) rooms.push_back(room);
+    }
+    return rooms;
+}
+
 } // namespace Cindral::Dungeon::Exploration

@@ -97,6 +97,13 @@ public:
     RoomTile* GetRoom(float x, float y) const;
     void SetStartRoom(RoomTile* room) { startRoom = room; }
     RoomTile* GetStartRoom() const { return startRoom; }
+    // The largest distance in roads from the start room. Raised by the room search from the
+    // start, which comes with the map work; until then whoever floods the rooms sets it (tests).
+    std::int32_t farthestRoomPositionFromStart = 0;
+    std::int32_t GetFarthestRoomPositionFromStart() const { return farthestRoomPositionFromStart; }
+    // The rooms, in map order, whose distance from the start (their bfsData range) is exactly
+    // that one.
+    std::vector<RoomTile*> GetRoomsAtPositionFromStart(std::int32_t distance) const;
     const std::vector<RoomTile*>& GetRoomTiles() const { return roomTiles; }
     std::vector<RoomConnection*> GetRoomConnections() const;
     // The same roads as shared objects, in the same order: a mission record keeps them.

@@ -12,6 +12,8 @@ void RoomTemplate::LoadFields(const Brasswick::Engine::FieldReader& fields)
     const auto roomTemplate = static_cast<RoomTemplateData::TEMPLATE>(fields.GetInt("template", 0));
     if (!RoomTemplateData::IsValid(roomTemplate)) fields.Fail("template", "must be a template number from 0 to 9");
     data.roomTemplate = roomTemplate;
+    data.armyCapacityConstraint = fields.GetBool("armyCapacityConstraint", false);
+    data.armyCapacityConstraintValue = fields.GetInt("armyCapacityConstraintValue", 0);
 
     data.objectives.clear();
     if (!fields.Has("objectives")) return;

@@ -10,6 +10,8 @@ namespace Cindral::Dungeon::Exploration {
 //
 // Scene fields: "template" (0 to 9, default 0) and "objectives", the battle's objectives in
 // order, each {"guid": "<GUID>"}; the objective kinds come with the objectives work.
+// "armyCapacityConstraint" (default false) and "armyCapacityConstraintValue" (default 0): the
+// enemy points the layout adds.
 class RoomTemplate : public Brasswick::Engine::Component {
 public:
     RoomTemplateData data;

@@ -37,6 +37,10 @@ public:
 
     TEMPLATE roomTemplate = TEMPLATE::TEMPLATE_1;  // "template"
     std::vector<std::shared_ptr<Hub::ObjectiveBattle>> objectives;
+    // A layout that holds more or fewer enemies: its value is added to the battle's enemy
+    // deployment points when set.
+    bool armyCapacityConstraint = false;
+    std::int32_t armyCapacityConstraintValue = 0;
 
     // The objective with that GUID, or null (also for the empty GUID).
     std::shared_ptr<Hub::ObjectiveBattle> GetObjective(const Brasswick::Engine::Guid& guid) const;

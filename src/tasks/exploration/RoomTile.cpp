@@ -394,4 +394,20 @@ void RoomTile::OnRoomSelected()
     UI::InputEvents::OnEventTriggered.Dispatch(nodeDungeonEventDoor);
 }
 
+bool RoomTile::CanAddEvent(const std::shared_ptr<DungeonEvent>& /*dungeonEvent*/) const
+{
+    return data && !data->dungeonEvent;
+}
+
+bool RoomTile::AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
+                        const std::vector<std::shared_ptr<Glyph>>* glyphs)
+{
+    if (!CanAddEvent(dungeonEvent)) return false;
+    if (objective) data->eventByObjectives.emplace_back(dungeonEvent, std::move(objective));
+    data->glyphs.clear();
+    if (glyphs && dungeonEvent && dungeonEvent->type == DungeonEvent::TYPE::GLYPH) data->glyphs = *glyphs;
+    data->dungeonEvent = std::move(dungeonEvent);
+    return true;
+}
+
 } // namespace Cindral::Dungeon::Exploration

@@ -27,7 +27,9 @@ class INodeDungeonEventDoor;
 namespace Cindral::Dungeon::Exploration {
 
 class DungeonEvent;
+class Glyph;
 class Map;
+class Objective;
 class RoomConnection;
 class RoomData;
 class RoomMeshArea;
@@ -63,6 +65,14 @@ public:
     // Into the record's run-time lists.
     void AddNodeEvent(Entities::INodeDungeonEvent* nodeEvent);
     void AddNodeEventDoor(Entities::INodeDungeonEventDoor* door);
+    // Objective events: a room takes one event. True while the record has none (false without a
+    // record).
+    bool CanAddEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent) const;
+    // False, changing nothing, when the room has an event (or no record). Otherwise maps the
+    // event to the objective (when one is given), stores the event and gives the record the
+    // given glyph list for a glyph event, an empty one otherwise.
+    bool AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
+                  const std::vector<std::shared_ptr<Glyph>>* glyphs = nullptr);
     // Whether the room's event is revealed on the map: stored in the record's revealEvent (when
     // there is a record), then the event display is refreshed.
     void SetDisplay(bool flag);

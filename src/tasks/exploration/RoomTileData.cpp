@@ -1,6 +1,8 @@
 #include "tasks/exploration/RoomTileData.h"
 
 #include "entities/INodeDungeonEventDoor.h"
+#include "hub/Mission.h"
+#include "hub/Objective.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 #include "saves/SavedNodeDungeonEvent.h"
@@ -20,6 +22,7 @@ void RoomTileData::Setup(glm::vec2 newPosition, glm::vec2 newBasePosition, std::
     roomShape = std::move(newRoomShape);
     nodeEvents.clear();
     nodeEventsDoor.clear();
+    eventByObjectives.clear();
     glyphs.clear();
 }
 
@@ -32,6 +35,11 @@ void RoomTileData::OnBeforeSerialize()
     savedNodeEventsDoor.clear();
     for (const auto* node : nodeEventsDoor) {
         if (node) savedNodeEventsDoor.push_back(Saves::SavedNodeDungeonEvent::Get(*node));
+    }
+    // Objectives live in the mission definitions: the save keeps them by GUID.
+    eventByObjectivesGuid.clear();
+    for (const auto& [event, objective] : eventByObjectives) {
+        if (event && objective) eventByObjectivesGuid.emplace_back(event, objective->guid);
     }
 }
 
@@ -57,6 +65,11 @@ void RoomTileData::OnAfterDeserialize()
 {
     nodeEvents.clear();
     nodeEventsDoor.clear();
+    // The first mission that has the objective; an unknown or empty GUID maps to none.
+    eventByObjectives.clear();
+    for (const auto& [event, guid] : eventByObjectivesGuid) {
+        if (auto objective = Hub::Mission::FindObjective(guid)) eventByObjectives.emplace_back(event, std::move(objective));
+    }
 }
 
 } // namespace Cindral::Dungeon::Exploration

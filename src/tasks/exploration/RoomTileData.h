@@ -24,6 +24,7 @@ namespace Cindral::Dungeon::Exploration {
 
 class DungeonEvent;
 class Glyph;
+class Objective;
 class RoomData;
 
 // The saved record of one room of the exploration map. Before it is written it takes a
@@ -49,6 +50,9 @@ public:
     std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEvent;
     std::vector<Entities::INodeDungeonEventDoor*> nodeEventsDoor;
     std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEventsDoor;
+    // Run-time: the mission objective an event of this room belongs to, by event identity. Saved
+    // as the objective's GUID and found again over every mission when read.
+    std::vector<std::pair<std::shared_ptr<DungeonEvent>, std::shared_ptr<Objective>>> eventByObjectives;
     // The mission objective of an event of this room, by the objective's GUID.
     std::vector<std::pair<std::shared_ptr<DungeonEvent>, Brasswick::Engine::Guid>> eventByObjectivesGuid;
 

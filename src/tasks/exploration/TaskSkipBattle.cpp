@@ -1,13 +1,12 @@
 #include "tasks/exploration/TaskSkipBattle.h"
 
-#include "blackbox/StandInCalls.h"
+#include "tasks/battle/TaskBattleVictory.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 Brasswick::Engine::Routine TaskSkipBattle::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskSkipBattle");
-    co_return;
+    co_yield Execute(std::make_shared<Battle::Tasks::TaskBattleVictory>());
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Skips the battle from the pause window: the battle's victory. Here: it notes the call; the
-// rules come with the exploration work.
+// Skips the battle from the pause window: the battle's victory, waited for. No guard of its own:
+// the pause window offers it only where skipping is allowed.
 class TaskSkipBattle : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

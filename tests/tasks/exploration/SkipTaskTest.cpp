@@ -1,0 +1,92 @@
+#include "tasks/RestoreFixture.h"
+
+#include "blackbox/StandInCalls.h"
+#include "framework/Platform/Platform.h"
+#include "framework/Platform/UnknownPlatform.h"
+#include "framework/Platform/UnknownPlatformConfig.h"
+#include "hub/Deployment.h"
+#include "hub/ForgewrightData.h"
+#include "hub/Mission.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "tasks/exploration/TaskSkipBattle.h"
+#include "tasks/exploration/TaskSkipTutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace RestoreTests {
+namespace {
+
+using Cindral::Dungeon::Blackbox::StandInCalls;
+using Cindral::Dungeon::Exploration::Tasks::TaskSkipBattle;
+using Cindral::Dungeon::Exploration::Tasks::TaskSkipTutorial;
+using Cindral::Saves::SaveManager;
+using Cindral::Saves::SaveState;
+
+// The platform service that notes the tutorial skips it is told of.
+class AnalyticsSpy : public Brasswick::Platform::UnknownPlatform {
+public:
+    void AnalyticsTutorialSkip(const std::string& name) override { StandInCalls::Note("AnalyticsTutorialSkip " + name); }
+};
+
+class SkipTaskTest : public RestoreFixture {
+protected:
+    void SetUp() override
+    {
+        SaveManager::Unload();
+        Brasswick::Platform::Platform::Initialize(std::make_shared<AnalyticsSpy>(),
+                                                  std::make_shared<Brasswick::Platform::UnknownPlatformConfig>());
+        StandInCalls::Clear();
+    }
+    void TearDown() override
+    {
+        SaveManager::Unload();
+        Brasswick::Platform::Platform::ResetForTests();
+    }
+};
+
+TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
+{
+    ASSERT_TRUE(Run(std::make_shared<TaskSkipBattle>()));
+    EXPECT_EQ(Notes({"Task"}), std::vector<std::string>{"TaskBattleVictory"});
+}
+
+// Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.
+// Run the skip task through the task manager.
+// Analytics told "tutorial_1", the tutorial marked skipped, the deployment emptied, then the
+// return to the hub as a failed mission with saving.
+TEST_F(SkipTaskTest, SkippingTheTutorialReportsItMarksItEmptiesTheDeploymentAndLeavesAsFailed)
+{
+    auto state = SaveState::Create(0, SaveState::Data::TYPE::NORMAL);
+    auto& hub = *state->dataStarhold;
+    hub.currentDeployment = std::make_shared<Cindral::Hub::Deployment>();
+    hub.currentDeployment->mission = gameContent.Named<Cindral::Hub::Mission>("Mission_Sethnar_01");
+    hub.currentDeployment->troops = {std::make_shared<Cindral::Hub::ForgewrightData>()};
+    SaveManager::Set(state);
+    ASSERT_FALSE(hub.story->IsIntroTutorialEnded());
+
+    ASSERT_TRUE(Run(std::make_shared<TaskSkipTutorial>()));
+
+    EXPECT_EQ(Notes({"Analytics", "TaskExplo"}),
+              (std::vector<std::string>{"AnalyticsTutorialSkip tutorial_1", "TaskExploGoToStarhold 0 true"}));
+    EXPECT_TRUE(hub.story->IsIntroTutorialEnded()) << "the tutorial is skipped";
+    EXPECT_TRUE(hub.story->IsBackFromTutorialEnded());
+    EXPECT_EQ(hub.currentDeployment->Mission(), nullptr);
+    EXPECT_TRUE(hub.currentDeployment->Troops().empty());
+}
+
+TEST_F(SkipTaskTest, OutsideACampaignTheTutorialSkipStillReportsAndLeaves)
+{
+    ASSERT_TRUE(Run(std::make_shared<TaskSkipTutorial>()));
+    EXPECT_EQ(Notes({"Analytics", "TaskExplo"}),
+              (std::vector<std::string>{"AnalyticsTutorialSkip tutorial_1", "TaskExploGoToStarhold 0 true"}));
+}
+
+} // namespace
+} // namespace RestoreTests
