@@ -16,6 +16,8 @@
 #include "tasks/exploration/DungeonTest.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/exploration/NodeDungeonEventDoor.h"
+#include "tasks/exploration/NodeDungeonEventEmpty.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
@@ -72,6 +74,9 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomMeshArea>("RoomMeshArea") && ok;
     ok = components.Register<RoomMeshBorders>("RoomMeshBorders") && ok;
     ok = components.Register<RoomMeshWalls>("RoomMeshWalls") && ok;
+    // Event nodes and their tasks: the door and empty kinds beside the default one
+    ok = components.Register<NodeDungeonEventDoor>("NodeDungeonEventDoor") && ok;
+    ok = components.Register<NodeDungeonEventEmpty>("NodeDungeonEventEmpty") && ok;
     return ok;
 }
 

@@ -11,4 +11,14 @@ bool NodeDungeonEventDefault::AcceptsData(const NodeDungeonEventData& record) co
     return dynamic_cast<const NodeDungeonEventDefaultData*>(&record) != nullptr;
 }
 
+std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventDefault::GetTaskShow(float /*scale*/)
+{
+    return nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventDefault::GetTaskHide()
+{
+    return nullptr;
+}
+
 } // namespace Cindral::Dungeon::Exploration
