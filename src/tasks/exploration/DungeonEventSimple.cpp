@@ -1,6 +1,8 @@
 #include "tasks/exploration/DungeonEventSimple.h"
 
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/TaskINodeDungeonEventEmptyHide.h"
+#include "tasks/exploration/TaskINodeDungeonEventEmptyShow.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -16,12 +18,12 @@ void DungeonEventSimple::Setup(std::shared_ptr<DungeonEvent> event, std::vector<
 
 std::shared_ptr<Blackbox::Tasks::Task> DungeonEventSimple::GetTaskShow(float /*scale*/)
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskINodeDungeonEventEmptyShow>(this);
 }
 
 std::shared_ptr<Blackbox::Tasks::Task> DungeonEventSimple::GetTaskHide()
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskINodeDungeonEventEmptyHide>(this);
 }
 
 } // namespace Cindral::Dungeon::Exploration

@@ -1,6 +1,8 @@
 #include "tasks/exploration/NodeDungeonEventDoor.h"
 
 #include "tasks/exploration/NodeDungeonEventDoorData.h"
+#include "tasks/exploration/TaskINodeDungeonEventDoorHide.h"
+#include "tasks/exploration/TaskINodeDungeonEventDoorShow.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -11,14 +13,14 @@ bool NodeDungeonEventDoor::AcceptsData(const NodeDungeonEventData& record) const
     return dynamic_cast<const NodeDungeonEventDoorData*>(&record) != nullptr;
 }
 
-std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventDoor::GetTaskShow(float /*scale*/)
+std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventDoor::GetTaskShow(float scale)
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskINodeDungeonEventDoorShow>(this, scale);
 }
 
 std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventDoor::GetTaskHide()
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskINodeDungeonEventDoorHide>(this);
 }
 
 void NodeDungeonEventDoor::Setup(glm::vec2 room1, glm::vec2 room2)

@@ -1,6 +1,8 @@
 #include "tasks/exploration/NodeDungeonEventEmpty.h"
 
 #include "tasks/exploration/NodeDungeonEventEmptyData.h"
+#include "tasks/exploration/TaskINodeDungeonEventEmptyHide.h"
+#include "tasks/exploration/TaskINodeDungeonEventEmptyShow.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -13,12 +15,12 @@ bool NodeDungeonEventEmpty::AcceptsData(const NodeDungeonEventData& record) cons
 
 std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventEmpty::GetTaskShow(float /*scale*/)
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskINodeDungeonEventEmptyShow>(this);
 }
 
 std::shared_ptr<Blackbox::Tasks::Task> NodeDungeonEventEmpty::GetTaskHide()
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskINodeDungeonEventEmptyHide>(this);
 }
 
 } // namespace Cindral::Dungeon::Exploration
