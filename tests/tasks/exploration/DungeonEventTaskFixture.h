@@ -9,6 +9,7 @@
 #include "entities/Node.h"
 #include "entities/StoryLibrary.h"
 #include "hub/Mission.h"
+#include "platform/core/Time.h"
 #include "hub/MissionObjective.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -81,18 +82,32 @@ protected:
         return node;
     }
 
-    // Runs the task to its end, recording the steps it queued.
+    // Runs the task to its end, recording the steps it queued, then plays the timeline out
+    // (steps outlive their task: the music waits its second) before the next run.
     bool RunRecorded(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         steps.clear();
+        played.clear();
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+            played.push_back({step, Brasswick::Engine::Time::TimeSinceStartup(), -1.0});
         });
-        const bool ended = recorder.Run(*app, std::move(task), frames);
-        // Steps outlive their task (the music waits its second): played out before the next run.
-        for (int frame = 0; frame < 600 && !TimelineEmpty(); ++frame) recorder.Tick(*app);
+        auto done = std::make_shared<bool>(false);
+        Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        for (int frame = 0; frame < frames && !*done; ++frame) Tick(recorder);
+        for (int frame = 0; frame < 600 && !TimelineEmpty(); ++frame) Tick(recorder);
         EXPECT_TRUE(TimelineEmpty());
-        return ended;
+        return *done;
+    }
+
+    // Seconds from the first step of that class being queued to its completion; -1 when none
+    // completed.
+    double PlayedFor(const std::string& name) const
+    {
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            if (steps[i] == name && played[i].completed >= 0.0) return played[i].completed - played[i].queued;
+        }
+        return -1.0;
     }
 
     static bool TimelineEmpty()
@@ -108,4 +123,21 @@ protected:
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     std::shared_ptr<Cindral::Hub::Mission> mission;
     std::vector<std::string> steps;
+
+private:
+    struct Played {
+        TimelineRecorder::Step step;
+        double queued;
+        double completed;
+    };
+
+    void Tick(TimelineRecorder& recorder)
+    {
+        recorder.Tick(*app);
+        for (auto& entry : played) {
+            if (entry.completed < 0.0 && entry.step->IsCompleted()) entry.completed = Brasswick::Engine::Time::TimeSinceStartup();
+        }
+    }
+
+    std::vector<Played> played;
 };

@@ -258,6 +258,7 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         EXPECT_TRUE(node->GetIsEnded());
         EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
         EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepExplorationFmodMusicStart"}));
+        EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";
     }
 
     StandInCalls::Clear();
@@ -271,6 +272,7 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
     EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepExplorationFmodMusicStart"}));
+    EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0);
 }
 
 } // namespace
