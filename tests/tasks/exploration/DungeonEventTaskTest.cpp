@@ -8,6 +8,11 @@
 #include "tasks/exploration/TaskINodeDungeonEventEnd.h"
 #include "tasks/exploration/TaskINodeDungeonEventTrigger.h"
 
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -199,6 +204,8 @@ TEST_F(DungeonEventTaskTest, ActionsRunSortedWithImpossibleRewardsReplaced)
 // fight without dialog, before any action runs.
 TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
 {
+    scene->CreateGameObject("MainCamera")->AddComponent<Brasswick::Engine::Camera>()->isMain = true;
+    auto& audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
     const struct {
         const char* event;
         bool cleanReward;
@@ -215,11 +222,18 @@ TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.event) + (row.cleanReward ? " clean" : "") + (row.eventNoDialog ? " no dialog" : ""));
         StandInCalls::Clear();
+        audio.Clear();
         auto* node = EventNode("Event 3", Event(row.event));
         ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventActionTrigger>(
             node, TaskINodeDungeonEventActionTrigger::Actions{Plain("a", 0)}, row.cleanReward, row.eventNoDialog)));
         EXPECT_EQ(steps, row.expected);
         EXPECT_EQ(Notes(kRan), (Texts{"Action a Event 3"}));
+        Texts played;
+        for (const auto& call : audio.Calls()) {
+            if (call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached) played.push_back(call.path);
+        }
+        const bool panel = std::find(row.expected.begin(), row.expected.end(), "StepFmodEventPlayOneShot") != row.expected.end();
+        EXPECT_EQ(played, panel ? Texts{"event:/UI/UI_EXPLORATION/M_EXPLO_Panneau_FIGHT"} : Texts{});
     }
 }
 
