@@ -91,6 +91,8 @@
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardData.h"
+#include "tasks/exploration/NodeDungeonEventDoorData.h"
+#include "tasks/exploration/NodeDungeonEventEmptyData.h"
 #include "tasks/exploration/NodeDungeonEventDefaultData.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTileData.h"
@@ -164,6 +166,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
         "DungeonEventDialogActionRewardIncreaseAwakening");
     // Event nodes and their tasks: the reward an impossible bonus becomes, kept among the victory actions
     types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData");
+    types.Register<Dungeon::Exploration::NodeDungeonEventDoorData>("NodeDungeonEventDoorData");
+    types.Register<Dungeon::Exploration::NodeDungeonEventEmptyData>("NodeDungeonEventEmptyData");
     // Battle record: the placed and spawned objects, the turn order and the objectives
     types.Register<SaveDataBattleNode>("SaveDataBattleNode");
     // Units and placed objects: the records their GetData hands out

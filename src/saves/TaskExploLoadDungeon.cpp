@@ -108,7 +108,14 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::RestoreEvents(
         auto* object = saved ? SpawnSavedEvent(*saved) : nullptr;
         auto* node = object ? object->GetComponent<TNode>() : nullptr;
         if (!node) continue;
+        // A record of another kind would leave the node without one: it keeps its fresh record.
+        auto fresh = node->GetData();
         node->SetData(std::dynamic_pointer_cast<ISavedInjectable>(saved->eventData));
+        if (!node->GetData()) {
+            Brasswick::Engine::Log::Error("A saved room event of " + saved->dungeonEvent->name +
+                                          " holds a record of another kind; its node keeps a fresh one");
+            node->SetData(fresh);
+        }
         const auto position = node->GetRoom();
         if (auto* tile = DungeonManager::map->GetRoom(position.x, position.y)) {
             if constexpr (door) {

@@ -1,13 +1,13 @@
 #include "tasks/exploration/DungeonEventDialogActionRewardData.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/ITaskDialogActionTrigger.h"
+#include "tasks/exploration/TaskEventActionRewardData.h"
 
 namespace Cindral::Dungeon::Exploration {
 
 std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardData::GetTaskTrigger() const
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskEventActionRewardData>(this);
 }
 
 void DungeonEventDialogActionRewardData::Serialize(Brasswick::Engine::Archive& archive)

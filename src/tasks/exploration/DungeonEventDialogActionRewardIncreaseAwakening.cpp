@@ -1,13 +1,13 @@
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/ITaskDialogActionTrigger.h"
+#include "tasks/exploration/TaskEventActionRewardIncreaseAwakening.h"
 
 namespace Cindral::Dungeon::Exploration {
 
 std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardIncreaseAwakening::GetTaskTrigger() const
 {
-    return nullptr;
+    return std::make_shared<Tasks::TaskEventActionRewardIncreaseAwakening>(this);
 }
 
 void DungeonEventDialogActionRewardIncreaseAwakening::Serialize(Brasswick::Engine::Archive& archive)

@@ -16,6 +16,8 @@
 #include "tasks/exploration/DungeonTest.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/exploration/NodeDungeonEventDoor.h"
+#include "tasks/exploration/NodeDungeonEventEmpty.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
@@ -81,6 +83,9 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomTileIcon>("RoomTileIcon") && ok;
     ok = components.Register<RoomTilePreviewIcon>("RoomTilePreviewIcon") && ok;
     ok = components.Register<UI::NodeDungeonPointerPreview>("NodeDungeonPointerPreview") && ok;
+    // Event nodes and their tasks: the door and empty kinds beside the default one
+    ok = components.Register<NodeDungeonEventDoor>("NodeDungeonEventDoor") && ok;
+    ok = components.Register<NodeDungeonEventEmpty>("NodeDungeonEventEmpty") && ok;
     return ok;
 }
 

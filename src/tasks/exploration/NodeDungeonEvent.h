@@ -13,10 +13,10 @@ namespace Cindral::Dungeon::Exploration {
 
 class NodeDungeonEventData;
 
-// The event node on the exploration map, in its least form: the contract implemented once over
-// a saved record, each kind choosing its record class (AcceptsData) and its show and hide
-// tasks. Here: the record and the Node beside it; the kinds' show and hide tasks come with the
-// event work and are none yet.
+// The event node on the exploration map: the contract implemented once over a saved record,
+// each kind choosing its record class (AcceptsData) and its show and hide tasks. A node left
+// without a record (one of another kind was written into it) logs an error naming itself on
+// every operation that needs the record and answers the empty value.
 class NodeDungeonEvent : public Brasswick::Engine::Component,
                          public virtual Entities::INodeDungeonEvent,
                          public Brasswick::Triggers::IPreparable,
@@ -45,18 +45,26 @@ public:
     glm::vec2 GetRoom() const override;
     std::shared_ptr<DungeonEvent> GetDungeonEvent() const override;
     std::vector<std::shared_ptr<Glyph>> GetGlyphs() const override;
-    std::shared_ptr<Blackbox::Tasks::Task> GetTaskShow(float /*scale*/) override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::Task> GetTaskHide() override { return nullptr; }
+    // The kind's show and hide tasks.
+    std::shared_ptr<Blackbox::Tasks::Task> GetTaskShow(float scale) override = 0;
+    std::shared_ptr<Blackbox::Tasks::Task> GetTaskHide() override = 0;
 
-    // Finds the Node beside it.
+    // Finds the Node beside it (an error naming the object when its template has none), then
+    // the kind's preparation.
     void Prepare() override;
-    // The record's Initialize with this node.
+    // The kind's initialisation.
     void Initialize() override;
 
 protected:
     // The kind gives its fresh record.
     explicit NodeDungeonEvent(std::shared_ptr<NodeDungeonEventData> record);
     virtual bool AcceptsData(const NodeDungeonEventData& record) const = 0;
+    // Nothing in every kind.
+    virtual void PrepareKind() {}
+    // The record's Initialize with this node, in every kind.
+    virtual void InitializeKind();
+    // The record, or null after logging that this node has none for `operation`.
+    NodeDungeonEventData* Record(const char* operation) const;
 
 private:
     std::shared_ptr<NodeDungeonEventData> data;

@@ -1,7 +1,10 @@
 #include "tasks/exploration/NodeDungeonEventData.h"
 
+#include "hub/Mission.h"
+#include "hub/Objective.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonEventDialog.h"
 #include "tasks/exploration/Glyph.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -16,6 +19,7 @@ void NodeDungeonEventData::Setup(std::shared_ptr<DungeonEvent> event, std::vecto
     glyphs = std::move(eventGlyphs);
     position = roomPosition;
     objective = std::move(eventObjective);
+    dungeonEventDialog = dungeonEvent ? dungeonEvent->startDialog : nullptr;
 }
 
 void NodeDungeonEventData::Initialize(Entities::INodeDungeonEvent* /*node*/) {}
@@ -25,17 +29,31 @@ void NodeDungeonEventData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInj
     auto* oldData = dynamic_cast<NodeDungeonEventData*>(old);
     auto* newData = dynamic_cast<NodeDungeonEventData*>(loaded);
     if (!oldData || !newData) return;
-    newData->objective = oldData->objective;
-    newData->dungeonEventDialog = oldData->dungeonEventDialog;
+    if (!newData->objective) newData->objective = oldData->objective;
+    if (!newData->dungeonEventDialog) newData->dungeonEventDialog = oldData->dungeonEventDialog;
 }
 
 void NodeDungeonEventData::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("dungeonEvent", dungeonEvent);
     archive.Field("glyphs", glyphs);
+    archive.Field("objectiveGuid", objectiveGuid);
+    archive.Field("dungeonEventDialogGuid", dungeonEventDialogGuid);
     archive.Field("position", position);
     archive.Field("isStarted", isStarted);
     archive.Field("isEnded", isEnded);
+}
+
+void NodeDungeonEventData::OnBeforeSerialize()
+{
+    objectiveGuid = objective ? objective->guid : Brasswick::Engine::Guid();
+    dungeonEventDialogGuid = dungeonEventDialog ? dungeonEventDialog->GetGuid() : Brasswick::Engine::Guid();
+}
+
+void NodeDungeonEventData::OnAfterDeserialize()
+{
+    objective = Hub::Mission::FindObjective(objectiveGuid);
+    dungeonEventDialog = dungeonEvent ? dungeonEvent->GetDialog(dungeonEventDialogGuid) : nullptr;
 }
 
 } // namespace Cindral::Dungeon::Exploration

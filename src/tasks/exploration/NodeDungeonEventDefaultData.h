@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// The record of a room's ordinary event node; nothing beside the common event record.
-class NodeDungeonEventDefaultData : public NodeDungeonEventData {};
+// The record of the ordinary event node of a room.
+class NodeDungeonEventDefaultData : public NodeDungeonEventData {
+};
 
 } // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,26 @@
+#include "actions/ActionINodeDungeonEventEnd.h"
+
+#include "blackbox/StandInCalls.h"
+#include "gameeffects/GameEffectDungeonEventTriggered.h"
+#include "gameeffects/GameEffectINodeDungeonEventEnd.h"
+#include "tasks/exploration/DungeonEventNodeName.h"
+#include "timelines/StepUIDungeonEventDialogCleanReward.h"
+
+namespace Cindral::Dungeon::Actions {
+
+ActionINodeDungeonEventEnd::ActionINodeDungeonEventEnd(Entities::INodeDungeonEvent* node) : ActionItem(node) {}
+
+void ActionINodeDungeonEventEnd::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note("ActionINodeDungeonEventEnd " + Exploration::DungeonEventNodeName(item));
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventEnd>(item));
+    // No event in progress any more.
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(nullptr));
+}
+
+void ActionINodeDungeonEventEnd::ManageSteps()
+{
+    AppendStep(std::make_shared<Timelines::StepUIDungeonEventDialogCleanReward>());
+}
+
+} // namespace Cindral::Dungeon::Actions

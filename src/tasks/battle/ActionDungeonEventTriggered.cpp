@@ -1,0 +1,19 @@
+#include "tasks/battle/ActionDungeonEventTriggered.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeDungeonEventDoor.h"
+#include "gameeffects/GameEffectDungeonEventTriggered.h"
+#include "tasks/exploration/DungeonEventNodeName.h"
+
+namespace Cindral::Dungeon::Battle::Actions {
+
+ActionDungeonEventTriggered::ActionDungeonEventTriggered(Entities::INodeDungeonEvent* node) : ActionItem(node) {}
+
+void ActionDungeonEventTriggered::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note("ActionDungeonEventTriggered " + Exploration::DungeonEventNodeName(item));
+    if (dynamic_cast<Entities::INodeDungeonEventDoor*>(item)) return;
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(item));
+}
+
+} // namespace Cindral::Dungeon::Battle::Actions

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Stops the exploration music; done at once. Here: it notes the call ("StepExplorationFmodMusicStop"); the exploration music comes with the exploration work.
+class StepExplorationFmodMusicStop : public Blackbox::Steps::Step {
+public:
+    StepExplorationFmodMusicStop() { SetInstant(); }
+
+protected:
+    void Start() override;
+    void End() override {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

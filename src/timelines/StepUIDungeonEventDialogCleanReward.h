@@ -1,0 +1,17 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Clears the reward display of the event panel; done at once. Here: it notes the call ("StepUIDungeonEventDialogCleanReward"); the event panel comes with the mission screens work.
+class StepUIDungeonEventDialogCleanReward : public Blackbox::Steps::Step {
+public:
+    StepUIDungeonEventDialogCleanReward() { SetInstant(); }
+
+protected:
+    void Start() override;
+    void End() override {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,13 @@
+#include "timelines/StepUIDungeonEventTriggerInteractable.h"
+
+#include "blackbox/StandInCalls.h"
+#include "tasks/exploration/DungeonEventNodeName.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIDungeonEventTriggerInteractable::Start()
+{
+    Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerInteractable " + Exploration::DungeonEventNodeName(node) + (interactable ? " on" : " off"));
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,13 @@
+#include "timelines/StepUIDungeonEventTriggerShow.h"
+
+#include "blackbox/StandInCalls.h"
+#include "tasks/exploration/DungeonEventNodeName.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIDungeonEventTriggerShow::Start()
+{
+    Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerShow " + Exploration::DungeonEventNodeName(node));
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,292 @@
+#include "tasks/exploration/DungeonEventTaskFixture.h"
+
+#include "tasks/exploration/DungeonEventDialogActionReward.h"
+#include "tasks/exploration/DungeonEventNodeName.h"
+#include "tasks/exploration/TaskEventActionTrigger.h"
+#include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
+#include "tasks/exploration/TaskINodeDungeonEventCancel.h"
+#include "tasks/exploration/TaskINodeDungeonEventEnd.h"
+#include "tasks/exploration/TaskINodeDungeonEventTrigger.h"
+
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Cindral::Dungeon::Exploration;
+using Cindral::Dungeon::Exploration::Tasks::TaskEventActionTrigger;
+using Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventActionTrigger;
+using Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventCancel;
+using Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventEnd;
+using Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventTrigger;
+using TYPE = DungeonEventDialogAction::TYPE;
+using Texts = std::vector<std::string>;
+
+// A test action's task: notes "Action <label> <node>", then " victory" after a won fight.
+class NoteActionTask : public TaskEventActionTrigger<DungeonEventDialogAction> {
+public:
+    NoteActionTask(const DungeonEventDialogAction* action, std::string label) : TaskEventActionTrigger(action), label(std::move(label)) {}
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        co_yield TaskEventActionTrigger::Execute();
+        Cindral::Dungeon::Blackbox::StandInCalls::Note("Action " + label + " " + DungeonEventNodeName(nodeEvent) + (isVictoryAction ? " victory" : ""));
+    }
+
+private:
+    std::string label;
+};
+
+// A dialog action of a test kind, plain or a reward (with whether it can be given), with its
+// label, sort level and type; without a task when told so.
+template <class Base>
+class NoteAction : public Base {
+public:
+    NoteAction(std::string label, int priority, TYPE type, bool hasTask = true) : label(std::move(label)), priority(priority), type(type), hasTask(hasTask) {}
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override
+    {
+        return hasTask ? std::make_shared<NoteActionTask>(this, label) : nullptr;
+    }
+    int GetPriorityLevel() const override { return priority; }
+    TYPE GetActionType() const override { return type; }
+    void Serialize(Brasswick::Engine::Archive&) override {}
+
+    std::string label;
+    int priority;
+    TYPE type;
+    bool hasTask;
+};
+
+class NoteReward : public NoteAction<DungeonEventDialogActionReward> {
+public:
+    NoteReward(std::string label, int priority, TYPE type, bool canReward) : NoteAction(std::move(label), priority, type), canReward(canReward) {}
+    bool CanReward() const override { return canReward; }
+    bool canReward;
+};
+
+std::shared_ptr<DungeonEventDialogAction> Plain(std::string label, int priority, TYPE type = TYPE::NEUTRAL, bool hasTask = true)
+{
+    return std::make_shared<NoteAction<DungeonEventDialogAction>>(std::move(label), priority, type, hasTask);
+}
+std::shared_ptr<DungeonEventDialogAction> Reward(std::string label, int priority, TYPE type, bool canReward)
+{
+    return std::make_shared<NoteReward>(std::move(label), priority, type, canReward);
+}
+
+const Texts kRan = {"Action ", "TaskEventActionReward"};
+
+using DungeonEventTaskTest = DungeonEventTaskFixture;
+
+// What is tested: the first trigger starts the node, the objective tutorial shows and the
+// dialog hears "first time"; a second trigger does neither; a cancel makes the next a first again.
+// Actions: trigger a node serving the mission's objective twice, cancel it, trigger it again.
+// Expected: the recorded start, popup, current-event and dialog calls as below, in that order.
+TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
+{
+    auto* node = EventNode("Event 0", Event("DungeonEvent_Generic"), {1.0f, 0.0f}, Objective());
+    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "ActionDungeonEventTriggered", "TaskExploEventDialog",
+                           "TaskINodeDungeonEventActionTrigger"};
+    ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
+    EXPECT_EQ(Notes(watched), (Texts{"ActionINodeDungeonEventStart Event 0", "TaskTutorialPopup Story/TutoExploRoomObjective_1",
+                                       "ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}));
+    EXPECT_TRUE(node->GetIsStarted());
+    EXPECT_EQ(DungeonManager::dungeonEvent, node);
+    EXPECT_TRUE(std::find(steps.begin(), steps.end(), "StepExplorationFmodMusicStop") == steps.end());
+
+    StandInCalls::Clear();
+    DungeonManager::dungeonEvent = nullptr;
+    ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
+    EXPECT_EQ(Notes(watched), (Texts{"ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show"}));
+    EXPECT_EQ(DungeonManager::dungeonEvent, node);
+
+    StandInCalls::Clear();
+    ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventCancel>(node)));
+    ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
+    EXPECT_EQ(Notes(watched), (Texts{"ActionINodeDungeonEventCancel Event 0", "ActionINodeDungeonEventStart Event 0",
+                                       "ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}))
+        << "the popup shows once per campaign";
+}
+
+// Without an objective no popup; a door node never becomes the event in progress; the
+// tutorial's last event stops the music before anything else; an event without dialog runs
+// its own actions (clean reward, no dialog) and opens none.
+TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
+{
+    const struct {
+        const char* event;
+        bool door;
+        bool current;      // becomes the event in progress
+        bool musicStop;    // the first step stops the exploration music
+        const char* then;  // the call after the current-event one
+    } cases[] = {
+        {"DungeonEvent_Fight", false, true, false, "TaskExploEventDialog Event 1 clean show first"},
+        {"DungeonEvent_OpenedDoor", true, false, false, "TaskINodeDungeonEventActionTrigger"},
+        {"DungeonEvent_TutorialEnd", false, true, true, "TaskExploEventDialog Event 1 clean show first"},
+        {"DungeonEvent_Ambush", false, true, false, "TaskEventActionRewardIncreaseAwakening Event 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        StandInCalls::Clear();
+        DungeonManager::dungeonEvent = nullptr;
+        Cindral::Dungeon::Entities::INodeDungeonEvent* node =
+            c.door ? static_cast<NodeDungeonEvent*>(EventNode<NodeDungeonEventDoor>("Event 1", Event(c.event)))
+                   : static_cast<NodeDungeonEvent*>(EventNode("Event 1", Event(c.event)));
+        ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
+        EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
+        const auto after = Notes({"ActionDungeonEventTriggered", "TaskExploEventDialog", "TaskEventActionReward"});
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(after.front(), "ActionDungeonEventTriggered Event 1");
+        if (std::string(c.then) != "TaskINodeDungeonEventActionTrigger") {
+            ASSERT_EQ(after.size(), 2u);
+            EXPECT_EQ(after[1], c.then);
+        } else {
+            EXPECT_EQ(after.size(), 1u) << "no dialog opens and the door has no actions";
+        }
+        EXPECT_EQ(DungeonManager::dungeonEvent, c.current ? node : nullptr);
+        EXPECT_EQ(!steps.empty() && steps.front() == "StepExplorationFmodMusicStop", c.musicStop);
+        const bool noDialog = Event(c.event)->noDialog;
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "StepUIDungeonEventDialogCleanReward"), noDialog ? 1 : 0);
+    }
+}
+
+// What is tested: the actions run in priority order, impossible rewards replaced outside glyph
+// events, each task told the node and the fight-victory flag, actions without task skipped.
+// Actions: run the action trigger over each row's actions in its event.
+// Expected: the recorded action tasks in the row's order.
+TEST_F(DungeonEventTaskTest, ActionsRunSortedWithImpossibleRewardsReplaced)
+{
+    const struct {
+        const char* name;
+        const char* event;
+        std::vector<std::shared_ptr<DungeonEventDialogAction>> actions;
+        bool victory;
+        Texts expected;
+    } rows[] = {
+        {"priorities 2, -10, 2", "DungeonEvent_Generic", {Plain("a", 2), Plain("b", -10), Plain("c", 2)}, false,
+         {"Action b Event 2", "Action a Event 2", "Action c Event 2"}},
+        {"an impossible bonus becomes a data reward at -10", "DungeonEvent_Generic",
+         {Plain("a", 2), Reward("bonus", 5, TYPE::BONUS, false)}, false,
+         {"TaskEventActionRewardData Event 2", "Action a Event 2"}},
+        {"a glyph event keeps an impossible bonus", "DungeonEvent_Glyph", {Plain("a", 2), Reward("bonus", 5, TYPE::BONUS, false)},
+         false, {"Action a Event 2", "Action bonus Event 2"}},
+        {"a possible bonus stays", "DungeonEvent_Generic", {Reward("bonus", 5, TYPE::BONUS, true)}, false, {"Action bonus Event 2"}},
+        {"impossible malus and damage rise the awakening; neutral stays", "DungeonEvent_Generic",
+         {Reward("malus", 0, TYPE::MALUS, false), Reward("damage", 0, TYPE::DAMAGED, false), Reward("neutral", -50, TYPE::NEUTRAL, false)},
+         false, {"Action neutral Event 2", "TaskEventActionRewardIncreaseAwakening Event 2", "TaskEventActionRewardIncreaseAwakening Event 2"}},
+        {"an action without task is skipped", "DungeonEvent_Generic", {Plain("none", 0, TYPE::NEUTRAL, false), Plain("a", 1)}, false,
+         {"Action a Event 2"}},
+        {"victory actions are told so", "DungeonEvent_Fight", {Plain("a", 0), Reward("bonus", 1, TYPE::BONUS, false)}, true,
+         {"TaskEventActionRewardData Event 2 victory", "Action a Event 2 victory"}},
+        {"empty entries are dropped", "DungeonEvent_Generic", {nullptr, Plain("a", 0)}, false, {"Action a Event 2"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StandInCalls::Clear();
+        auto* node = EventNode("Event 2", Event(row.event));
+        auto task = std::make_shared<TaskINodeDungeonEventActionTrigger>(node, row.actions, false, false);
+        task->SetIsFightVictoryAction(row.victory);
+        ASSERT_TRUE(RunRecorded(task));
+        EXPECT_EQ(Notes(kRan), row.expected);
+        EXPECT_TRUE(steps.empty()) << "no clean reward asked, no dialog-less fight";
+    }
+}
+
+// The clean-reward step comes first; the fight panel sound and the preparation music only for a
+// fight without dialog, before any action runs.
+TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
+{
+    scene->CreateGameObject("MainCamera")->AddComponent<Brasswick::Engine::Camera>()->isMain = true;
+    auto& audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
+    const struct {
+        const char* event;
+        bool cleanReward;
+        bool eventNoDialog;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"DungeonEvent_Ambush", true, true,
+         {"StepUIDungeonEventDialogCleanReward", "StepFmodEventPlayOneShot", "StepFmodEventInstanceStartMusicPreparationFight"}},
+        {"DungeonEvent_Ambush", false, true, {"StepFmodEventPlayOneShot", "StepFmodEventInstanceStartMusicPreparationFight"}},
+        {"DungeonEvent_Fight", true, false, {"StepUIDungeonEventDialogCleanReward"}},
+        {"DungeonEvent_Generic", true, true, {"StepUIDungeonEventDialogCleanReward"}},
+        {"DungeonEvent_Generic", false, false, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.event) + (row.cleanReward ? " clean" : "") + (row.eventNoDialog ? " no dialog" : ""));
+        StandInCalls::Clear();
+        audio.Clear();
+        auto* node = EventNode("Event 3", Event(row.event));
+        ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventActionTrigger>(
+            node, TaskINodeDungeonEventActionTrigger::Actions{Plain("a", 0)}, row.cleanReward, row.eventNoDialog)));
+        EXPECT_EQ(steps, row.expected);
+        EXPECT_EQ(Notes(kRan), (Texts{"Action a Event 3"}));
+        Texts played;
+        for (const auto& call : audio.Calls()) {
+            if (call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached) played.push_back(call.path);
+        }
+        const bool panel = std::find(row.expected.begin(), row.expected.end(), "StepFmodEventPlayOneShot") != row.expected.end();
+        EXPECT_EQ(played, panel ? Texts{"event:/UI/UI_EXPLORATION/M_EXPLO_Panneau_FIGHT"} : Texts{});
+    }
+}
+
+// What is tested: ending an event, with the primary objective reached or not, and cancelling.
+// Actions: end a fight and a generic event with the check answering true and false; cancel one.
+// Expected: the end's calls in order, the victory instead of both refreshes when reached; the
+// node ended (or back to fresh on cancel) and no event in progress.
+TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
+{
+    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "TaskDungeonObjectivesRefresh", "TaskExploCheckEnd",
+                           "TaskExploVictory", "TaskMapEventRefresh", "TaskExploRefreshIdle"};
+    const struct {
+        const char* event;
+        bool succeeded;
+        Texts expected;
+    } rows[] = {
+        {"DungeonEvent_Fight", false,
+         {"ActionINodeDungeonEventEnd Event 4", "TaskTutorialPopup Story/TutoExploEndEventFight_1",
+          "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploCheckEnd false", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
+        {"DungeonEvent_Generic", true,
+         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploCheckEnd true",
+          "TaskExploVictory"}},
+        {"DungeonEvent_Generic", false,
+         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploCheckEnd false",
+          "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.event) + (row.succeeded ? " reached" : ""));
+        StandInCalls::Clear();
+        TaskExploCheckEnd::succeeded = row.succeeded;
+        auto* node = EventNode("Event 4", Event(row.event));
+        node->SetIsStarted(true);
+        DungeonManager::dungeonEvent = node;
+        ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventEnd>(node)));
+        EXPECT_EQ(Notes(watched), row.expected);
+        EXPECT_TRUE(node->GetIsEnded());
+        EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
+        EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepExplorationFmodMusicStart"}));
+        EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";
+    }
+
+    StandInCalls::Clear();
+    auto* node = EventNode("Event 5", Event("DungeonEvent_Generic"));
+    node->SetIsStarted(true);
+    node->SetIsEnded(true);
+    DungeonManager::dungeonEvent = node;
+    ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventCancel>(node)));
+    EXPECT_EQ(Notes(watched), (Texts{"ActionINodeDungeonEventCancel Event 5", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}));
+    EXPECT_FALSE(node->GetIsStarted());
+    EXPECT_FALSE(node->GetIsEnded());
+    EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepExplorationFmodMusicStart"}));
+    EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0);
+}
+
+} // namespace
