@@ -208,6 +208,8 @@ TEST_F(SideNodesTest, SelectNodeCharacterTakesTheFirstWithoutChangingTheList)
         EXPECT_EQ(RunToEnd(tree), c.expected);
 
         EXPECT_EQ(Variable<SharedGameObjectList>(tree, "Active")->Value(), c.list);
-        if (!c.list.empty()) EXPECT_EQ(Variable<SharedGameObject>(tree, "Unit")->Value(), c.list.front());
+        if (!c.list.empty()) {
+            EXPECT_EQ(Variable<SharedGameObject>(tree, "Unit")->Value(), c.list.front());
+        }
     }
 }

@@ -196,7 +196,9 @@ TEST_F(CounterAttackTest, TheWalkEndsOnTheNearestCellByTheAttackerWithinOneMove)
         ASSERT_TRUE(Answer());
 
         EXPECT_EQ(guard->GetGridNode(), At(row.end));
-        if (row.from == row.end) EXPECT_TRUE(Notes({"ActionINodeSkillableMoveBeganFactory"}).empty());
+        if (row.from == row.end) {
+            EXPECT_TRUE(Notes({"ActionINodeSkillableMoveBeganFactory"}).empty());
+        }
         At({12, 1})->SetWalkable(true, true);
         Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
     }

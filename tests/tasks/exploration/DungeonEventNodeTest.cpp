@@ -273,8 +273,12 @@ TEST_F(DungeonEventNodeTest, EmptyOrUnknownGuidsRestoreNoLink)
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->objective, nullptr);
         EXPECT_EQ(read->dungeonEventDialog, nullptr);
-        if (!c.objective) EXPECT_TRUE(read->GetObjectiveGuid().IsEmpty());
-        if (!c.dialog) EXPECT_TRUE(read->GetDungeonEventDialogGuid().IsEmpty());
+        if (!c.objective) {
+            EXPECT_TRUE(read->GetObjectiveGuid().IsEmpty());
+        }
+        if (!c.dialog) {
+            EXPECT_TRUE(read->GetDungeonEventDialogGuid().IsEmpty());
+        }
     }
 }
 

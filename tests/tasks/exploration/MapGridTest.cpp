@@ -132,7 +132,9 @@ TEST(MapBoundsTest, BoundsThatCannotMakeAMapAreRefusedByName)
         SCOPED_TRACE(c.what);
         const auto refused = Map::CheckBounds(c.bounds);
         EXPECT_EQ(refused.has_value(), c.refused);
-        if (refused) EXPECT_EQ(refused->rfind("bounds: ", 0), 0u) << *refused;
+        if (refused) {
+            EXPECT_EQ(refused->rfind("bounds: ", 0), 0u) << *refused;
+        }
 
         LogCapture log;
         const Map map(nullptr, c.bounds);
@@ -141,7 +143,9 @@ TEST(MapBoundsTest, BoundsThatCannotMakeAMapAreRefusedByName)
         EXPECT_EQ(map.height, c.height);
         EXPECT_EQ(map.grid->Width(), c.width);
         EXPECT_EQ(map.grid->Height(), c.height);
-        if (c.refused) EXPECT_FALSE(map.InMap(0.0f, 0.0f));
+        if (c.refused) {
+            EXPECT_FALSE(map.InMap(0.0f, 0.0f));
+        }
     }
 }
 

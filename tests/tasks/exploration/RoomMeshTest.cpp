@@ -101,7 +101,9 @@ protected:
                 EXPECT_TRUE(Near(part.normals[4 * k + i], quads[k].normal)) << "quad " << k << " normal " << i;
                 EXPECT_EQ(part.uv[4 * k + i], plain[i]) << "quad " << k << " uv " << i;
                 if constexpr (requires { part.uv2; }) {
-                    if (withUv2) EXPECT_EQ(part.uv2[4 * k + i], quads[k].uv2[i]) << "quad " << k << " uv2 " << i;
+                    if (withUv2) {
+                        EXPECT_EQ(part.uv2[4 * k + i], quads[k].uv2[i]) << "quad " << k << " uv2 " << i;
+                    }
                 }
             }
         }

@@ -21,9 +21,9 @@ const char* const kSelect = "event:/UI/UI_EXPLORATION/M_EXPLO_Bouton_Porte_et_Ob
 
 // What the player sees of the room; unset entries of an expectation are not checked.
 struct Look {
-    std::optional<bool> floor, model, columns, borders, walls, doors;
-    std::optional<glm::vec3> floorScale, bordersScale, wallsScale;
-    std::optional<float> intensity;
+    std::optional<bool> floor{}, model{}, columns{}, borders{}, walls{}, doors{};
+    std::optional<glm::vec3> floorScale{}, bordersScale{}, wallsScale{};
+    std::optional<float> intensity{};
 };
 
 class RoomTileDisplayTest : public RoomTileDisplayFixture {
@@ -35,21 +35,39 @@ protected:
     {
         SCOPED_TRACE(when);
         const auto near = [](glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-4f))); };
-        if (want.floor) EXPECT_EQ(Child("Area")->ActiveSelf(), *want.floor) << "floor";
-        if (want.model) EXPECT_EQ(On(Child("Model")), *want.model) << "model";
+        if (want.floor) {
+            EXPECT_EQ(Child("Area")->ActiveSelf(), *want.floor) << "floor";
+        }
+        if (want.model) {
+            EXPECT_EQ(On(Child("Model")), *want.model) << "model";
+        }
         if (want.columns) {
             EXPECT_EQ(On(Child("Model/locator_column_1/Column")), *want.columns) << "first column";
             EXPECT_EQ(On(Child("Model/locator_column_2/Column")), *want.columns) << "second column";
         }
-        if (want.borders) EXPECT_EQ(Child("Borders")->ActiveSelf(), *want.borders) << "borders";
-        if (want.walls) EXPECT_EQ(Child("Walls")->ActiveSelf(), *want.walls) << "walls";
-        if (want.doors) {
-            for (const auto& door : room->doors) EXPECT_EQ(door->ActiveSelf(), *want.doors) << door->Name();
+        if (want.borders) {
+            EXPECT_EQ(Child("Borders")->ActiveSelf(), *want.borders) << "borders";
         }
-        if (want.floorScale) EXPECT_TRUE(near(Child("Area")->GetTransform().LocalScale(), *want.floorScale)) << "floor scale";
-        if (want.bordersScale) EXPECT_TRUE(near(Child("Borders")->GetTransform().LocalScale(), *want.bordersScale)) << "borders scale";
-        if (want.wallsScale) EXPECT_TRUE(near(Child("Walls")->GetTransform().LocalScale(), *want.wallsScale)) << "walls scale";
-        if (want.intensity) EXPECT_FLOAT_EQ(Intensity(), *want.intensity) << "floor intensity";
+        if (want.walls) {
+            EXPECT_EQ(Child("Walls")->ActiveSelf(), *want.walls) << "walls";
+        }
+        if (want.doors) {
+            for (const auto& door : room->doors) {
+                EXPECT_EQ(door->ActiveSelf(), *want.doors) << door->Name();
+            }
+        }
+        if (want.floorScale) {
+            EXPECT_TRUE(near(Child("Area")->GetTransform().LocalScale(), *want.floorScale)) << "floor scale";
+        }
+        if (want.bordersScale) {
+            EXPECT_TRUE(near(Child("Borders")->GetTransform().LocalScale(), *want.bordersScale)) << "borders scale";
+        }
+        if (want.wallsScale) {
+            EXPECT_TRUE(near(Child("Walls")->GetTransform().LocalScale(), *want.wallsScale)) << "walls scale";
+        }
+        if (want.intensity) {
+            EXPECT_FLOAT_EQ(Intensity(), *want.intensity) << "floor intensity";
+        }
     }
 
     // Everything shown, at full scale and intensity 1; the doors and walls off.
