@@ -42,7 +42,6 @@ bool Near(const Color& a, const Color& b)
 {
     return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f && std::abs(a.a - b.a) < 1e-4f;
 }
-bool Near(float a, float b) { return std::abs(a - b) < 1e-4f; }
 
 // What: every state table falls back to its `normal` value outside the four states.
 // Actions: ask the tables of each value kind for 0 to 3, then for 7.
