@@ -6,6 +6,7 @@
 // Frames go through Tick, which numbers them in the journal.
 
 #include "AiTestNodes.h"
+#include "AiTrees.h"
 
 #include "support/BattleGridFixture.h"
 #include "support/ContentUnits.h"
@@ -37,9 +38,8 @@
 #include <string>
 #include <vector>
 
-class AiFixture : public BattleGridFixture {
+class AiFixture : public BattleGridFixture, protected AiTrees {
 protected:
-    using BehaviourTree = Brasswick::Engine::BehaviourTree;
     using TaskStatus = Brasswick::Engine::TaskStatus;
     using DungeonManager = Cindral::Dungeon::Exploration::DungeonManager;
 
@@ -110,38 +110,9 @@ protected:
         return tree->Status();
     }
 
-    // The object's tree component (one is added when it has none) given a fresh instance of the
-    // test tree, read through the lookup the units' profiles use; not running until enabled.
-    BehaviourTree* GiveTree(Brasswick::Engine::GameObject* object, const std::string& name)
-    {
-        auto* tree = object->GetComponent<BehaviourTree>();
-        if (!tree) tree = object->AddComponent<BehaviourTree>();
-        const auto asset = Cindral::Dungeon::Entities::NodeControllableData::FindBehaviourTree("Tests/Ai/" + name);
-        EXPECT_NE(asset, nullptr) << name;
-        if (!asset) return tree;
-        tree->SetExternalBehaviour(asset->Instantiate());
-        tree->Initialize();
-        return tree;
-    }
     static Brasswick::Engine::GameObject* ObjectOf(Cindral::Dungeon::Entities::INode* unit)
     {
         return unit->Get()->GetGameObject();
-    }
-
-    template <class T>
-    static std::shared_ptr<T> Variable(BehaviourTree* tree, const std::string& name)
-    {
-        auto variable = tree->GetExternalBehaviour()->GetVariable<T>(name);
-        EXPECT_NE(variable, nullptr) << name;
-        return variable;
-    }
-    // The node of that name in the tree, as a T.
-    template <class T>
-    static T* NodeNamed(BehaviourTree* tree, const std::string& name)
-    {
-        T* found = Find<T>(tree->GetExternalBehaviour()->Root(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     // The statuses the tree's node reports after each of `frames` frames.
@@ -163,20 +134,4 @@ protected:
     Cindral::Dungeon::Entities::NodeVexilWarrior* warrior = nullptr;
     Cindral::Dungeon::Entities::NodeVexilWarrior* second = nullptr;
     Cindral::Dungeon::Entities::NodeMites* mites = nullptr;
-
-private:
-    template <class T>
-    static T* Find(Brasswick::Engine::BehaviourNode* node, const std::string& name)
-    {
-        if (!node) return nullptr;
-        if (node->Name() == name) {
-            if (auto* typed = dynamic_cast<T*>(node)) return typed;
-        }
-        if (auto* parent = dynamic_cast<Brasswick::Engine::ParentNode*>(node)) {
-            for (const auto& child : parent->Children()) {
-                if (T* found = Find<T>(child.get(), name)) return found;
-            }
-        }
-        return nullptr;
-    }
 };

@@ -10,6 +10,7 @@
 // of content/behaviours/Tests/Ai/ run on a unit's own tree component.
 
 #include "AiTestNodes.h"
+#include "AiTrees.h"
 
 #include "support/BattleGridFixture.h"
 #include "support/ContentUnits.h"
@@ -60,7 +61,7 @@
 #include <utility>
 #include <vector>
 
-class AiRoomFixture : public BattleGridFixture {
+class AiRoomFixture : public BattleGridFixture, protected AiTrees {
 public:
     // The unit kinds of the content set the room's tests place.
     enum class Kind { Warrior, Mite, Aldren, Ranger };
@@ -248,19 +249,11 @@ protected:
         }
     }
 
-    // The unit's tree component given a fresh instance of the test tree (Tests/Ai/<name>), read
-    // through the lookup the units' profiles use; not running until enabled.
-    BehaviourTree* GiveTree(Cindral::Dungeon::Entities::INode& unit, const std::string& name)
+    using AiTrees::GiveTree;
+    // The unit's tree component given a fresh instance of the test tree (Tests/Ai/<name>).
+    static BehaviourTree* GiveTree(Cindral::Dungeon::Entities::INode& unit, const std::string& name)
     {
-        Brasswick::Engine::GameObject* object = unit.Get()->GetGameObject();
-        auto* tree = object->GetComponent<BehaviourTree>();
-        if (!tree) tree = object->AddComponent<BehaviourTree>();
-        const auto asset = Cindral::Dungeon::Entities::NodeControllableData::FindBehaviourTree("Tests/Ai/" + name);
-        EXPECT_NE(asset, nullptr) << name;
-        if (!asset) return tree;
-        tree->SetExternalBehaviour(asset->Instantiate());
-        tree->Initialize();
-        return tree;
+        return GiveTree(unit.Get()->GetGameObject(), name);
     }
     // Runs the tree to its end (at most ten frames); its result.
     TaskStatus RunToEnd(BehaviourTree* tree)
@@ -278,22 +271,6 @@ protected:
         return tree;
     }
 
-    template <class T>
-    static std::shared_ptr<T> Variable(BehaviourTree* tree, const std::string& name)
-    {
-        auto variable = tree->GetExternalBehaviour()->GetVariable<T>(name);
-        EXPECT_NE(variable, nullptr) << name;
-        return variable;
-    }
-    // The node of that name in the tree, as a T.
-    template <class T>
-    static T* NodeNamed(BehaviourTree* tree, const std::string& name)
-    {
-        T* found = Find<T>(tree->GetExternalBehaviour()->Root(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     GameContent content;
     ContentUnits units;
     const Cindral::Dungeon::Grids::Grid* grid = nullptr;
@@ -301,21 +278,6 @@ protected:
     std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
 
 private:
-    template <class T>
-    static T* Find(Brasswick::Engine::BehaviourNode* node, const std::string& name)
-    {
-        if (!node) return nullptr;
-        if (node->Name() == name) {
-            if (auto* typed = dynamic_cast<T*>(node)) return typed;
-        }
-        if (auto* parent = dynamic_cast<Brasswick::Engine::ParentNode*>(node)) {
-            for (const auto& child : parent->Children()) {
-                if (T* found = Find<T>(child.get(), name)) return found;
-            }
-        }
-        return nullptr;
-    }
-
     std::vector<std::shared_ptr<Cindral::Dungeon::Data::ISkill>> skills;
     std::shared_ptr<Cindral::Dungeon::Entities::HalvanniRangerDataBase> rangerDefinition;
 };
