@@ -3,6 +3,12 @@
 // Only the two most-impact select nodes include this: it pulls in the plan and search types.
 
 #include "ai/PlanParts.h"
+#include "data/ISkill.h"
+#include "data/SkillBehaviourTag.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillContainer.h"
+#include "entities/INodeSkillable.h"
 #include "grid/GridNode.h"
 #include "grid/TargetAction.h"
 #include "grid/TargetDestroyableInfo.h"
@@ -13,6 +19,16 @@
 #include <vector>
 
 namespace Cindral::Dungeon::AI {
+
+// The default targeting rule of the unit's skill of that tag; null without unit, skill or rule.
+inline std::shared_ptr<Data::SkillBehaviourTargetInfo> DefaultRuleOf(Entities::INodeSkillable* unit,
+                                                                   Data::SkillBehaviourTag::TAG tag)
+{
+    Data::SkillContainer* skills = unit ? unit->FindSkills() : nullptr;
+    const auto skill = skills ? skills->Get(tag) : nullptr;
+    const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
+    return targeting ? targeting->GetDefaultInfo() : nullptr;
+}
 
 // The walk of the most-impact selectors: one search, reused, from each plan's destination
 // (aimed at the plan's target point when it has one); the plan whose search finds more targets

@@ -2,10 +2,6 @@
 
 #include "ai/MostImpact.h"
 #include "ai/SkillTagField.h"
-#include "data/ISkill.h"
-#include "data/SkillBehaviourTarget.h"
-#include "data/SkillBehaviourTargetInfo.h"
-#include "data/SkillContainer.h"
 #include "entities/INodeSkillable.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodeDestroyable.h"
@@ -32,10 +28,7 @@ void SelectSkillMostImpactSafestTargetWithMove::LoadFields(const Brasswick::Engi
 void SelectSkillMostImpactSafestTargetWithMove::ChooseTarget()
 {
     Entities::INodeSkillable* unit = nodeSkillable.Get();
-    Data::SkillContainer* skills = unit ? unit->FindSkills() : nullptr;
-    const auto skill = skills ? skills->Get(skillTag) : nullptr;
-    const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
-    auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
+    auto rule = DefaultRuleOf(unit, skillTag);
     if (!rule) return;
     const auto enemies = Config::SearchINodeControllableFactory::GetAllEnemyActiveAlive(unit->GetPlayer());
     Grids::TargetDestroyableSearch search(unit, std::move(rule));

@@ -3,10 +3,6 @@
 #include "ai/MostImpact.h"
 #include "entities/INode.h"
 #include "ai/SkillTagField.h"
-#include "data/ISkill.h"
-#include "data/SkillBehaviourTarget.h"
-#include "data/SkillBehaviourTargetInfo.h"
-#include "data/SkillContainer.h"
 #include "entities/INodeSkillable.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
@@ -33,10 +29,7 @@ void SelectSkillMostImpactTargetWithMove::LoadFields(const Brasswick::Engine::Be
 void SelectSkillMostImpactTargetWithMove::ChooseTarget()
 {
     Entities::INodeSkillable* unit = nodeSkillable.Get();
-    Data::SkillContainer* skills = unit ? unit->FindSkills() : nullptr;
-    const auto skill = skills ? skills->Get(skillTag) : nullptr;
-    const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
-    auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
+    auto rule = DefaultRuleOf(unit, skillTag);
     if (!rule) return;
     Grids::TargetBuffableSearch search(unit, std::move(rule));
     targetActionSelected = MostImpact(
