@@ -5,11 +5,7 @@
 // AI node types with the test-only ones in the registries the units' trees are read with.
 // Frames go through Tick, which numbers them in the journal.
 
-#include "AiTestNodes.h"
-#include "AiTrees.h"
-
-#include "support/BattleGridFixture.h"
-#include "support/ContentUnits.h"
+#include "AiBattleFixture.h"
 
 #include "ai/AiTypes.h"
 #include "blackbox/BlackboxManager.h"
@@ -38,36 +34,13 @@
 #include <string>
 #include <vector>
 
-class AiFixture : public BattleGridFixture, protected AiTrees {
+class AiFixture : public AiBattleFixture {
 protected:
-    using TaskStatus = Brasswick::Engine::TaskStatus;
-    using DungeonManager = Cindral::Dungeon::Exploration::DungeonManager;
 
     void SetUp() override
     {
-        BattleGridFixture::SetUp();
+        AiBattleFixture::SetUp();
         if (HasFatalFailure()) return;
-        AiTests::Journal::Clear();
-        Brasswick::Engine::LocalizationManager::Reset();
-        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-        scene->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
-        for (int frame = 0; frame < 10; ++frame) app->Tick();
-        // The configuration scenes turn the log off; the tests read what the nodes say.
-        Brasswick::Engine::Log::SetEnabled(true);
-        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(units.Nodes(), units.Kinds()));
-        ASSERT_TRUE(AiTests::RegisterAll(units.Nodes()));
-        units.LoadBehaviourTrees();
-        BuildGrids();
-        grid = manager->GetGrid(GRID::Grid_1x1);
-        ASSERT_NE(grid, nullptr);
-        cindral = content.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
-        vexil = content.Named<Cindral::Dungeon::Entities::Player>("Player_Vexil");
-        ASSERT_TRUE(cindral && vexil);
-        for (const auto& asset : {cindral, vexil}) {
-            auto* side = scene->CreateGameObject(asset->name + " side")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
-            side->GetNodePlayerData()->player = asset;
-            DungeonManager::players.push_back(side);
-        }
         const auto warriorDefinition = content.Named<Cindral::Dungeon::Entities::VexilWarriorDataBase>("Vexil Warrior");
         warrior = units.Spawn<Cindral::Dungeon::Entities::VexilWarrior>(*app, warriorDefinition, "Warrior",
                                                                          grid->GetNode(6, 2), vexil);
@@ -80,34 +53,6 @@ protected:
         for (int frame = 0; frame < 3; ++frame) app->Tick();
         Cindral::Dungeon::Blackbox::StandInCalls::Clear();
         AiTests::Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        units.Clear();
-        DungeonManager::players.clear();
-        Brasswick::Engine::Random::ResetSource();
-        Cindral::Config::Search::Clear();
-        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
-        AiTests::Journal::Clear();
-        BattleGridFixture::TearDown();
-        Brasswick::Engine::LocalizationManager::Reset();
-    }
-
-    void Tick(int frames = 1)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            ++AiTests::Journal::frame;
-            app->Tick();
-        }
-    }
-
-    // Runs the tree to its end (at most ten frames); its result.
-    TaskStatus RunToEnd(BehaviourTree* tree)
-    {
-        tree->EnableBehaviour();
-        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
-        return tree->Status();
     }
 
     static Brasswick::Engine::GameObject* ObjectOf(Cindral::Dungeon::Entities::INode* unit)
@@ -126,11 +71,6 @@ protected:
         return seen;
     }
 
-    GameContent content;
-    ContentUnits units;
-    const Cindral::Dungeon::Grids::Grid* grid = nullptr;
-    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
-    std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
     Cindral::Dungeon::Entities::NodeVexilWarrior* warrior = nullptr;
     Cindral::Dungeon::Entities::NodeVexilWarrior* second = nullptr;
     Cindral::Dungeon::Entities::NodeMites* mites = nullptr;

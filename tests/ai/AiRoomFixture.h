@@ -9,8 +9,7 @@
 // generator seeded with `seed`. No unit stands in the room until a test places one; the trees
 // of content/behaviours/Tests/Ai/ run on a unit's own tree component.
 
-#include "AiTestNodes.h"
-#include "AiTrees.h"
+#include "AiBattleFixture.h"
 
 #include "support/BattleGridFixture.h"
 #include "support/ContentUnits.h"
@@ -61,15 +60,13 @@
 #include <utility>
 #include <vector>
 
-class AiRoomFixture : public BattleGridFixture, protected AiTrees {
+class AiRoomFixture : public AiBattleFixture {
 public:
     // The unit kinds of the content set the room's tests place.
     enum class Kind { Warrior, Mite, Aldren, Ranger };
 
 protected:
     using BehaviourTree = Brasswick::Engine::BehaviourTree;
-    using TaskStatus = Brasswick::Engine::TaskStatus;
-    using DungeonManager = Cindral::Dungeon::Exploration::DungeonManager;
     using NodeControllable = Cindral::Dungeon::Entities::NodeControllable;
     using GridNode = Cindral::Dungeon::Grids::GridNode;
     using Cell = std::pair<int, int>;
@@ -77,52 +74,18 @@ protected:
     static constexpr std::uint32_t seed = 60;
 
     std::string SceneName() const override { return "TestAiRoom"; }
-    // A test's own node types, registered before the trees are read.
-    virtual void RegisterTestNodes(Brasswick::Engine::BehaviourNodeRegistry&) {}
 
-    void SetUp() override
+    void BeforeContent() override
     {
-        BattleGridFixture::SetUp();
-        if (HasFatalFailure()) return;
         Brasswick::Engine::Random::InitState(seed);
-        AiTests::Journal::Clear();
         const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "ai");
         ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
-        Brasswick::Engine::LocalizationManager::Reset();
-        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-        scene->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
-        for (int frame = 0; frame < 10; ++frame) app->Tick();
-        // The configuration scenes turn the log off; the tests read what the nodes say.
-        Brasswick::Engine::Log::SetEnabled(true);
-        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(units.Nodes(), units.Kinds()));
-        ASSERT_TRUE(AiTests::RegisterAll(units.Nodes()));
-        RegisterTestNodes(units.Nodes());
-        units.LoadBehaviourTrees();
-        BuildGrids();
-        grid = manager->GetGrid(GRID::Grid_1x1);
-        ASSERT_NE(grid, nullptr);
-        cindral = content.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
-        vexil = content.Named<Cindral::Dungeon::Entities::Player>("Player_Vexil");
-        ASSERT_TRUE(cindral && vexil);
-        for (const auto& asset : {cindral, vexil}) {
-            auto* side = scene->CreateGameObject(asset->name + " side")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
-            side->GetNodePlayerData()->player = asset;
-            DungeonManager::players.push_back(side);
-        }
-        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
     }
 
     void TearDown() override
     {
         skills.clear();
-        units.Clear();
-        DungeonManager::players.clear();
-        Brasswick::Engine::Random::ResetSource();
-        Cindral::Config::Search::Clear();
-        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
-        AiTests::Journal::Clear();
-        BattleGridFixture::TearDown();
-        Brasswick::Engine::LocalizationManager::Reset();
+        AiBattleFixture::TearDown();
     }
 
     GridNode* At(Cell cell) const { return grid ? grid->GetNode(cell.first, cell.second) : nullptr; }
@@ -241,26 +204,11 @@ protected:
         Brasswick::Engine::Random::SetSource(std::move(source));
     }
 
-    void Tick(int frames = 1)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            ++AiTests::Journal::frame;
-            app->Tick();
-        }
-    }
-
     using AiTrees::GiveTree;
     // The unit's tree component given a fresh instance of the test tree (Tests/Ai/<name>).
     static BehaviourTree* GiveTree(Cindral::Dungeon::Entities::INode& unit, const std::string& name)
     {
         return GiveTree(unit.Get()->GetGameObject(), name);
-    }
-    // Runs the tree to its end (at most ten frames); its result.
-    TaskStatus RunToEnd(BehaviourTree* tree)
-    {
-        tree->EnableBehaviour();
-        for (int frame = 0; frame < 10 && tree->IsRunning(); ++frame) Tick();
-        return tree->Status();
     }
     // The test tree given to the unit and run to its end; the tree, to read its variables.
     BehaviourTree* RunTree(Cindral::Dungeon::Entities::INode& unit, const std::string& name, TaskStatus* result = nullptr)
@@ -270,12 +218,6 @@ protected:
         if (result) *result = status;
         return tree;
     }
-
-    GameContent content;
-    ContentUnits units;
-    const Cindral::Dungeon::Grids::Grid* grid = nullptr;
-    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
-    std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
 
 private:
     std::vector<std::shared_ptr<Cindral::Dungeon::Data::ISkill>> skills;
