@@ -1,20 +1,10 @@
-#include "support/GameContent.h"
-#include "support/LogCapture.h"
+#include "RoomComponentSceneFixture.h"
 
 #include "platform/animation/Animator.h"
-#include "platform/core/Application.h"
-#include "platform/scene/ContentError.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/ObjectBuilder.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "tasks/exploration/RoomNodeAnimatorTrigger.h"
 #include "tasks/exploration/RoomNodeAnimatorTriggerInitialize.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
-
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -28,16 +18,13 @@ namespace Engine = Brasswick::Engine;
 // "Closing" and "Lit"). "GateOpen", "GateClose" (its door two levels down) and "Beacon" fire on
 // creation, "Unlinked" has no animator; "VaultOpen" and the inactive "VaultSealed" fire when
 // initialised.
-class RoomAnimatorTriggerTest : public ::testing::Test {
+class RoomAnimatorTriggerTest : public RoomComponentSceneFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(GameContent::RegisterComponents(app.Components()));
-        std::string error;
-        scene = app.Scenes().LoadScene("TestRoomAnimatorTriggers", Engine::LoadSceneMode::Additive, &error);
-        ASSERT_NE(scene, nullptr) << error;
+        ASSERT_TRUE(registered);
+        ASSERT_TRUE(Load("TestRoomAnimatorTriggers"));
     }
-    void TearDown() override { app.Shutdown(); }
 
     // An animator's first step only enters its entry state; transitions come from the second.
     void TwoFrames()
@@ -46,14 +33,6 @@ protected:
         app.Tick();
     }
 
-    Engine::GameObject* Root(const std::string& name) const
-    {
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->Name() == name) return root;
-        }
-        ADD_FAILURE() << "no object " << name;
-        return nullptr;
-    }
     // The state of the animator at the path below the root, after the frame's animation step.
     std::string State(const std::string& root, const std::string& path) const
     {
@@ -61,24 +40,6 @@ protected:
         const auto* animator = object ? object->GetComponent<Engine::Animator>() : nullptr;
         return animator ? animator->CurrentStateName() : "(no animator)";
     }
-
-    // Builds the scene text as a scene being loaded; the content error's text, or "" when it loads.
-    std::string LoadError(const std::string& objects)
-    {
-        Engine::Scene staged("TestRoomTriggersBroken", &app.Scenes());
-        try {
-            Engine::ObjectBuilder(app.Components(), "TestRoomTriggersBroken")
-                .BuildScene(nlohmann::json::parse(R"({"objects": [)" + objects + "]}"), staged);
-        } catch (const Engine::ContentError& error) {
-            return error.what();
-        }
-        return "";
-    }
-
-    LogCapture log;
-    GameContent content;
-    Engine::Application app{SceneTests::ContentDir()};
-    Engine::Scene* scene = nullptr;
 };
 
 // What is tested: triggers fired when the component is made. Done: the scene loads and two
@@ -140,12 +101,12 @@ TEST_F(RoomAnimatorTriggerTest, ATriggerOrAnimatorThatIsNotThereIsALoadErrorNami
                 {"name": "Door", "components": [{"type": "Animator", "fields": {"controller": "Rooms/RoomDoor"}}]},
                 {"name": "Plate"}]})";
         };
-        EXPECT_EQ(LoadError(gate(R"("refAnimator": "Door", "trigger": "Open")")), "") << type << ": the sound form loads";
+        EXPECT_EQ(BuildError(gate(R"("refAnimator": "Door", "trigger": "Open")")), "") << type << ": the well-formed fields load";
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(type) + ": " + row.what);
-            const std::string error = LoadError(gate(row.fields));
+            const std::string error = BuildError(gate(row.fields));
             ASSERT_FALSE(error.empty()) << "accepted";
-            EXPECT_NE(error.find("TestRoomTriggersBroken"), std::string::npos) << error;
+            EXPECT_NE(error.find("TestRoomBroken"), std::string::npos) << error;
             EXPECT_NE(error.find(row.field), std::string::npos) << error;
         }
     }

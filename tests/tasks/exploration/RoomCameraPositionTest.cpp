@@ -1,22 +1,9 @@
-#include "support/GameContent.h"
-#include "support/LogCapture.h"
+#include "RoomComponentSceneFixture.h"
 
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
-#include "platform/core/Application.h"
-#include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/ContentError.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/ObjectBuilder.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/RoomCameraPosition.h"
-
-#include <nlohmann/json.hpp>
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -28,17 +15,15 @@ namespace Engine = Brasswick::Engine;
 // The scene "TestRoomCameraPosition": a battle view whose rig stands at the origin, and two
 // inactive camera positions: "BossView" at (40, 0, 40) with its destination "Throne/Seat" at
 // (52, 0, 33) in the world, and "BlindView" without destination.
-class RoomCameraPositionTest : public ::testing::Test {
+class RoomCameraPositionTest : public RoomComponentSceneFixture {
 protected:
     static constexpr glm::vec3 kSeat{52.0f, 0.0f, 33.0f};
     static constexpr glm::vec3 kStart{0.0f, 0.0f, 0.0f};
 
     void SetUp() override
     {
-        ASSERT_TRUE(GameContent::RegisterComponents(app.Components()));
-        std::string error;
-        scene = app.Scenes().LoadScene("TestRoomCameraPosition", Engine::LoadSceneMode::Additive, &error);
-        ASSERT_NE(scene, nullptr) << error;
+        ASSERT_TRUE(registered);
+        ASSERT_TRUE(Load("TestRoomCameraPosition"));
         view = Root("BattleView")->GetComponent<Brasswick::Rendering::Engine3D>();
         Battle::BattleManager::engine3D = view;
         rig = Battle::BattleManager::ContainerCamera();
@@ -46,26 +31,8 @@ protected:
         app.Tick();
     }
 
-    void TearDown() override
-    {
-        Battle::BattleManager::engine3D = nullptr;
-        app.Shutdown();
-    }
-
-    Engine::GameObject* Root(const std::string& name) const
-    {
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->Name() == name) return root;
-        }
-        ADD_FAILURE() << "no object " << name;
-        return nullptr;
-    }
     glm::vec3 RigAt() const { return rig->GetTransform()->Position(); }
 
-    LogCapture log;
-    GameContent content;
-    Engine::Application app{SceneTests::ContentDir()};
-    Engine::Scene* scene = nullptr;
     Brasswick::Rendering::Engine3D* view = nullptr;
     Brasswick::Camera::CameraContainer* rig = nullptr;
 };
@@ -123,22 +90,15 @@ TEST_F(RoomCameraPositionTest, NothingMovesWithoutBattleRigOrDestination)
 // naming the field.
 TEST_F(RoomCameraPositionTest, ADestinationNamingNothingIsALoadErrorNamingTheField)
 {
-    const nlohmann::json document = nlohmann::json::parse(R"({"objects": [{
+    const std::string error = BuildError(R"({
         "name": "Lookout",
         "components": [{"type": "RoomCameraPosition", "fields": {"destination": "Balcony"}}],
         "children": [{"name": "Terrace"}]
-    }]})");
-    // Staged as a scene being loaded is, before it goes live.
-    Engine::Scene staged("TestRoomBroken", &app.Scenes());
-    try {
-        Engine::ObjectBuilder(app.Components(), "TestRoomBroken").BuildScene(document, staged);
-        ADD_FAILURE() << "accepted";
-    } catch (const Engine::ContentError& error) {
-        const std::string text = error.what();
-        EXPECT_NE(text.find("TestRoomBroken"), std::string::npos) << text;
-        EXPECT_NE(text.find("destination"), std::string::npos) << text;
-        EXPECT_NE(text.find("Balcony"), std::string::npos) << text;
-    }
+    })");
+    EXPECT_EQ(BuildError(R"({"name": "Lookout", "components": [{"type": "RoomCameraPosition", "fields": {"destination": "Terrace"}}],
+        "children": [{"name": "Terrace"}]})"), "") << "a destination that is there loads";
+    ASSERT_FALSE(error.empty()) << "accepted";
+    for (const char* piece : {"TestRoomBroken", "destination", "Balcony"}) EXPECT_NE(error.find(piece), std::string::npos) << error;
 }
 
 } // namespace

@@ -1,24 +1,16 @@
-#include "support/GameContent.h"
-#include "support/LogCapture.h"
+#include "RoomComponentSceneFixture.h"
 
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
-#include "platform/core/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/RoomWallObject.h"
 #include "tasks/exploration/RoomWalls.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -38,17 +30,13 @@ constexpr int kShown = RoomWallObject::showColor.a;
 // (30, 0, 0) facing +x under a plain group ("Corner/WallEast"), an inactive wall
 // ("WallRuined"), a mesh holder without renderer ("Rubble") and one without mesh ("Frame").
 // The camera starts 20 in front of WallNorth looking at it, so it sees that wall.
-class RoomWallTest : public ::testing::Test {
+class RoomWallTest : public RoomComponentSceneFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(GameContent::RegisterComponents(app.Components()));
-        std::string error;
-        scene = app.Scenes().LoadScene("TestRoomWalls", Engine::LoadSceneMode::Additive, &error);
-        ASSERT_NE(scene, nullptr) << error;
-        Engine::GameObject* view = Root("BattleView");
-        ASSERT_NE(view, nullptr);
-        Battle::BattleManager::engine3D = view->GetComponent<Brasswick::Rendering::Engine3D>();
+        ASSERT_TRUE(registered);
+        ASSERT_TRUE(Load("TestRoomWalls"));
+        Battle::BattleManager::engine3D = Root("BattleView")->GetComponent<Brasswick::Rendering::Engine3D>();
         rig = Battle::BattleManager::ContainerCamera();
         ASSERT_TRUE(rig && rig->mainCamera);
         camera = rig->mainCamera.Get();
@@ -59,19 +47,6 @@ protected:
         ASSERT_TRUE(north->meshRenderer->IsVisible());
     }
 
-    void TearDown() override
-    {
-        Battle::BattleManager::engine3D = nullptr;
-        app.Shutdown();
-    }
-
-    Engine::GameObject* Root(const std::string& name) const
-    {
-        for (Engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (root->Name() == name) return root;
-        }
-        return nullptr;
-    }
     Engine::GameObject* Object(const std::string& path) const { return Root("Walls")->FindChild(path); }
     RoomWallObject* Wall(const std::string& path) const
     {
@@ -101,10 +76,6 @@ protected:
 
     std::shared_ptr<Engine::Mesh> Model() { return app.Render().Content().LoadModel("Rooms/Wall"); }
 
-    LogCapture log;
-    GameContent content;
-    Engine::Application app{SceneTests::ContentDir()};
-    Engine::Scene* scene = nullptr;
     Brasswick::Camera::CameraContainer* rig = nullptr;
     Engine::Camera* camera = nullptr;
     RoomWallObject* north = nullptr;
