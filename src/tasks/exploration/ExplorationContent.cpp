@@ -33,6 +33,11 @@
 #include "tasks/exploration/RoomTileIcon.h"
 #include "tasks/exploration/RoomTilePreviewIcon.h"
 #include "tasks/exploration/RoomTrigger.h"
+#include "tasks/exploration/RoomCameraPosition.h"
+#include "tasks/exploration/RoomNodeAnimatorTrigger.h"
+#include "tasks/exploration/RoomNodeAnimatorTriggerInitialize.h"
+#include "tasks/exploration/RoomWallObject.h"
+#include "tasks/exploration/RoomWalls.h"
 #include "ui/NodeDungeonPointerPreview.h"
 #include "tasks/exploration/TeamTest.h"
 
@@ -86,6 +91,12 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     // Event nodes and their tasks: the door and empty kinds beside the default one
     ok = components.Register<NodeDungeonEventDoor>("NodeDungeonEventDoor") && ok;
     ok = components.Register<NodeDungeonEventEmpty>("NodeDungeonEventEmpty") && ok;
+    // Battle rooms: the camera's jump point, fading walls and animator triggers of room scenes
+    ok = components.Register<RoomCameraPosition>("RoomCameraPosition") && ok;
+    ok = components.Register<RoomWalls>("RoomWalls") && ok;
+    ok = components.Register<RoomWallObject>("RoomWallObject") && ok;
+    ok = components.Register<RoomNodeAnimatorTrigger>("RoomNodeAnimatorTrigger") && ok;
+    ok = components.Register<RoomNodeAnimatorTriggerInitialize>("RoomNodeAnimatorTriggerInitialize") && ok;
     return ok;
 }
 
