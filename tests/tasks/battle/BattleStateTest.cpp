@@ -416,6 +416,7 @@ private:
 TEST_F(BattleStateTest, OnStartRunsEachHooksTaskToItsEndBeforeCallingTheNext)
 {
     std::vector<std::string> notes;
+    // Hands back the task's own routine and keeps nothing: the start must hold the task.
     const BattleEvents::Executor executor = [&notes](std::shared_ptr<ITask> task) {
         notes.push_back("run");
         return task->Execute();
