@@ -84,9 +84,11 @@ void BattleManager::RemainingGoToPositionSequence::iterator::SkipToMatch()
         auto goTo = std::dynamic_pointer_cast<Hub::ObjectiveGoToPosition>((*objectives)[index]);
         if (!goTo || goTo->Data()->isCompleted) continue;
         // The current objective is asked for again here: the candidate is compared with the
-        // one in force now, by GUID.
+        // one in force now, by GUID. The empty GUID names no objective, so objectives without
+        // one are told apart by identity.
         const auto current = CurrentObjective();
-        if (!current || current->guid != goTo->guid) return;
+        const bool isCurrent = current == goTo || (current && !current->guid.IsEmpty() && current->guid == goTo->guid);
+        if (!isCurrent) return;
     }
 }
 

@@ -261,6 +261,7 @@ struct ObjectiveSpec {
     bool completed = false;
     // The name of an earlier objective whose GUID this one takes.
     const char* sameGuidAs = nullptr;
+    bool withoutGuid = false;
 };
 
 class BattleObjectivesTest : public BattleStateTest {
@@ -282,6 +283,7 @@ protected:
                 spec.goTo ? std::make_shared<ObjectiveGoToPosition>() : std::make_shared<ObjectiveBattle>();
             objective->guid = Engine::Guid::New();
             if (spec.sameGuidAs) objective->guid = Named(spec.sameGuidAs)->guid;
+            if (spec.withoutGuid) objective->guid = Engine::Guid();
             objective->Data()->isCompleted = spec.completed;
             objectives.push_back(objective);
             names.push_back(spec.name);
@@ -316,7 +318,8 @@ protected:
 // What is tested: the current objective and the go-to-position objectives still to do.
 // Actions: give the battle's template each list of objectives in turn and ask for both.
 // Expected: the first not completed is current; the remaining are the other go-to objectives
-//   not completed, in order, leaving out any that carries the current one's GUID.
+//   not completed, in order, leaving out any that carries the current one's GUID (the current
+//   one itself when objectives have none).
 TEST_F(BattleObjectivesTest, TheCurrentObjectiveAndTheRemainingGoToObjectivesFollowTheList)
 {
     BattleManager::room = room;
@@ -332,6 +335,10 @@ TEST_F(BattleObjectivesTest, TheCurrentObjectiveAndTheRemainingGoToObjectivesFol
         {"completed ones are skipped", {{"A", true, true}, {"C", true}, {"K", false, true}, {"D", true}}, "C", {"D"}},
         {"another go-to with the current GUID counts as the current",
          {{"A", true}, {"B", false}, {"A2", true, false, "A"}, {"C", true}},
+         "A",
+         {"C"}},
+        {"without GUIDs the current one is told apart by identity",
+         {{"A", true, false, nullptr, true}, {"C", true, false, nullptr, true}},
          "A",
          {"C"}},
         {"no objectives", {}, "none", {}},
