@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/ColumnShape.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonEventConfig.h"
@@ -79,6 +80,8 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     // Mission state: the exploration scene's manager
     ok = components.Register<DungeonManager>("DungeonManager") && ok;
     ok = components.Register<DungeonTest>("DungeonTest") && ok;
+    // Battle state: the battle configuration scene's manager
+    ok = components.Register<Battle::BattleManager>("BattleManager") && ok;
     // Map grid and room meshes: a room tile's floor, borders and walls
     ok = components.Register<RoomMeshArea>("RoomMeshArea") && ok;
     ok = components.Register<RoomMeshBorders>("RoomMeshBorders") && ok;

@@ -1,0 +1,14 @@
+#include "ui/HUDManager.h"
+
+#include "tasks/battle/BattleManager.h"
+
+namespace Cindral::UI {
+
+void HUDManager::Prepare() { Dungeon::Battle::BattleManager::hudManager = this; }
+
+void HUDManager::OnDestroy()
+{
+    if (Dungeon::Battle::BattleManager::hudManager == this) Dungeon::Battle::BattleManager::hudManager = nullptr;
+}
+
+} // namespace Cindral::UI
