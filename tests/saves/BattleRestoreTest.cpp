@@ -34,6 +34,7 @@
 #include "saves/SavedNode.h"
 #include "saves/SaveTypes.h"
 #include "hub/ObjectiveBattle.h"
+#include "tasks/battle/ITaskTriggerable.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
@@ -153,7 +154,7 @@ private:
 using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 
 // A task authored on a room: notes whether it was reset before it ran.
-class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant {
+class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
 public:
     explicit NoteResetTask(std::string what) : what(std::move(what)) {}
     void Reset() override
