@@ -48,7 +48,11 @@ void Mesh::SetUv(int channel, std::vector<glm::vec2> value)
     uv[channel] = std::move(value);
 }
 
-void Mesh::SetColors32(std::vector<Color32> value) { colors = std::move(value); }
+void Mesh::SetColors32(std::vector<Color32> value)
+{
+    colors = std::move(value);
+    ++colorsRevision;
+}
 
 void Mesh::SetSubMeshCount(int count)
 {

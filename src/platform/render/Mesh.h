@@ -39,6 +39,9 @@ public:
     void SetUv(int channel, std::vector<glm::vec2> value);
     const std::vector<Color32>& Colors32() const { return colors; }
     void SetColors32(std::vector<Color32> value);
+    // Grows by one with every SetColors32, so callers can tell how often colours were handed
+    // over; a copy of the mesh starts from the original's count.
+    std::uint64_t ColorsRevision() const { return colorsRevision; }
 
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
     void SetSubMeshCount(int count);
@@ -69,6 +72,7 @@ private:
     std::vector<Color32> colors;
     std::vector<std::vector<std::uint32_t>> subMeshes{1};
     Bounds bounds;
+    std::uint64_t colorsRevision = 0;
     bool dynamic = false;
 };
 

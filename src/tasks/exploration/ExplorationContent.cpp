@@ -36,6 +36,11 @@
 #include "tasks/exploration/RoomTileIcon.h"
 #include "tasks/exploration/RoomTilePreviewIcon.h"
 #include "tasks/exploration/RoomTrigger.h"
+#include "tasks/exploration/RoomCameraPosition.h"
+#include "tasks/exploration/RoomNodeAnimatorTrigger.h"
+#include "tasks/exploration/RoomNodeAnimatorTriggerInitialize.h"
+#include "tasks/exploration/RoomWallObject.h"
+#include "tasks/exploration/RoomWalls.h"
 #include "ui/NodeDungeonPointerPreview.h"
 #include "tasks/exploration/TeamTest.h"
 
@@ -93,6 +98,12 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     ok = components.Register<RoomCameraBounds>("RoomCameraBounds") && ok;
     ok = components.Register<RoomAutoDelete>("RoomAutoDelete") && ok;
     ok = components.Register<RoomDefaultEntityContainer>("RoomDefaultEntityContainer") && ok;
+    // Battle rooms: the camera's jump point, fading walls and animator triggers of room scenes
+    ok = components.Register<RoomCameraPosition>("RoomCameraPosition") && ok;
+    ok = components.Register<RoomWalls>("RoomWalls") && ok;
+    ok = components.Register<RoomWallObject>("RoomWallObject") && ok;
+    ok = components.Register<RoomNodeAnimatorTrigger>("RoomNodeAnimatorTrigger") && ok;
+    ok = components.Register<RoomNodeAnimatorTriggerInitialize>("RoomNodeAnimatorTriggerInitialize") && ok;
     return ok;
 }
 
