@@ -22,6 +22,7 @@
 #include "tasks/exploration/RoomDefaultEntityContainer.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
+#include "tasks/exploration/RoomWallObject.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ protected:
 
 // What is tested: the shipped battle room scene, opened as the battle launch opens it.
 // Actions: load "Sethnar_Fight_01", tick one frame, choose its second template.
-// Expected: the room knows its asset, kind, cells and parts; the layout guide is gone and the
-//   opening cinematic held back; the second template stays with what it places.
+// Expected: the room knows its asset, kind, cells and parts, its walls fade; the layout guide is
+//   gone and the opening cinematic held back; the second template stays with what it places.
 TEST_F(RoomSceneTest, TheShippedRoomSceneKnowsItsCellsPartsAndTemplates)
 {
     Room* room = Load("Sethnar_Fight_01");
@@ -91,6 +92,11 @@ TEST_F(RoomSceneTest, TheShippedRoomSceneKnowsItsCellsPartsAndTemplates)
     const Engine::Bounds bounds = room->cameraFloorPositionBounds->Get();
     EXPECT_EQ(bounds.center, glm::vec3(30, 0, 40));
     EXPECT_EQ(bounds.Size(), glm::vec3(20, 10000, 20));
+
+    for (const char* wall : {"Walls/WallNorth", "Walls/WallWest"}) {
+        ASSERT_TRUE(Has(wall)) << wall;
+        EXPECT_NE(roomObject->FindChild(wall)->GetComponent<RoomWallObject>(), nullptr) << wall;
+    }
 
     app.Tick();
     EXPECT_FALSE(Has("LayoutGuide"));
