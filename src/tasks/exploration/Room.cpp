@@ -1,6 +1,7 @@
 #include "tasks/exploration/Room.h"
 
 #include "entities/AreaSpawnDataMb.h"
+#include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -81,7 +82,8 @@ void Room::LoadFields(const Engine::FieldReader& fields)
 {
     tileset = ReadEnum(fields, "tileset", tileset, "a tileset from 0 to 7");
     type = ReadEnum(fields, "type", type, "a room type from 0 to 3");
-    roomData = fields.GetAsset<RoomData>("roomData");
+    // A bare scene loaded without content (grid tools) has no assets to resolve.
+    roomData = Engine::ContentRegistry::Current() ? fields.GetAsset<RoomData>("roomData") : nullptr;
     if (fields.Has("cells")) {
         const nlohmann::json& list = fields.Json().at("cells");
         if (!list.is_array()) fields.Fail("cells", "expected a list of [x, y] cells");
@@ -106,11 +108,14 @@ void Room::CheckFieldPaths(const Engine::FieldReader& fields) const
 {
     const GameObject& self = *GetGameObject();
     // Checked once the scene is built, so that code may make rooms piece by piece.
-    if (!roomData) fields.Fail("roomData", "a battle room scene needs its room asset");
+    // A GUID that does not resolve (or no content to resolve it in) is logged by the reader.
+    // Without content loaded (a bare grid scene) no asset can be named.
+    const bool named = fields.Has("roomData") && !fields.Json().at("roomData").is_null();
+    if (!named && Engine::ContentRegistry::Current()) fields.Fail("roomData", "a battle room scene needs its room asset");
     if (cells.empty()) fields.Fail("cells", "a battle room covers at least one cell");
     // The battle launch loads the room's scene by the asset's name.
     const Engine::Scene* scene = self.GetScene();
-    if (scene && scene->Name() != roomData->GetSceneName()) {
+    if (roomData && scene && scene->Name() != roomData->GetSceneName()) {
         fields.Fail("roomData", "the room scene '" + scene->Name() + "' is not named after its room asset '" +
                                     roomData->GetSceneName() + "'");
     }
