@@ -42,6 +42,7 @@
 #include "saves/UniqueObjectManager.h"
 #include "tasks/battle/ActionBattleShow.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/ITaskTriggerable.h"
 #include "tasks/battle/TaskBattleInitialize.h"
 #include "tasks/battle/TaskBattleLaunchDeploy.h"
 #include "tasks/battle/TaskBattleObjectivesRefresh.h"

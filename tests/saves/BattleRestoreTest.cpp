@@ -34,6 +34,7 @@
 #include "saves/SavedNode.h"
 #include "saves/SaveTypes.h"
 #include "hub/ObjectiveBattle.h"
+#include "tasks/battle/ITaskTriggerable.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
@@ -153,7 +154,14 @@ private:
 using ProbeBarrier = Probe<Cindral::Dungeon::Entities::NodeBarrier>;
 
 // A task authored on a room: notes whether it was reset before it ran.
-class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant {
+// A battle room loaded outside a developer start, with no configuration registry, says so once;
+// these fixtures load no configuration scene, so that notice is expected.
+int RoomNotices(const LogCapture& log)
+{
+    return log.Count(Brasswick::Engine::LogType::Error, {"[Room]", "configuration registry"});
+}
+
+class NoteResetTask : public Tasks::Task, public Tasks::ITaskInstant, public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
 public:
     explicit NoteResetTask(std::string what) : what(std::move(what)) {}
     void Reset() override
@@ -390,7 +398,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(Restore(400));
     EXPECT_EQ(log.Count(LogType::Exception), 0);
-    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Error) - RoomNotices(log), 0);
 
     // Tasks and actions note when they run, steps when the timeline starts them. Spawned objects
     // are named by a running count.
@@ -578,7 +586,7 @@ TEST_P(BattleRestoreLaneTest, EachRestoreThatRunsTakesTheNextLane)
         for (int i : lanes.bare) Child(room, Barrier(i))["components"].erase(1);
     });
     ASSERT_TRUE(Restore(600));
-    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Error) - RoomNotices(log), 0);
     EXPECT_EQ(log.Count(LogType::Exception), 0);
 
     auto skipped = [&](int i) {
@@ -671,7 +679,7 @@ TEST_P(BattleRestoreDamageTest, IsRefusedOrSkippedAndTheRestoreGoesOn)
     ASSERT_TRUE(Restore(400));
 
     const DamageCase& damage = GetParam();
-    EXPECT_EQ(log.Count(LogType::Error), damage.error.empty() ? 0 : 1);
+    EXPECT_EQ(log.Count(LogType::Error) - RoomNotices(log), damage.error.empty() ? 0 : 1);
     if (!damage.error.empty()) {
         EXPECT_EQ(log.Count(LogType::Error, damage.error), 1);
     }

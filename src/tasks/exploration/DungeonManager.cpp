@@ -268,8 +268,14 @@ void DungeonManager::InitTesting(Engine::Scene* scene)
 
 void DungeonManager::SetupTemplateTest(const DungeonTemplate& dungeonTemplate)
 {
+    SetupTeamTest(dungeonTemplate.team);
+    missionSeed = dungeonTemplate.overrideSeed ? dungeonTemplate.seed : Engine::Random::Range(INT_MIN, INT_MAX);
+    mission = dungeonTemplate.mission;
+}
+
+void DungeonManager::SetupTeamTest(const std::shared_ptr<TeamTest>& team)
+{
     std::vector<std::shared_ptr<Entities::IEntityCindral>> copies;
-    const std::shared_ptr<TeamTest>& team = dungeonTemplate.team;
     if (team) {
         for (const auto& entity : team->cindralEntitiesData) {
             std::string error;
@@ -285,8 +291,6 @@ void DungeonManager::SetupTemplateTest(const DungeonTemplate& dungeonTemplate)
     }
     SetCindralEntitiesDataForTesting(copies);
     canticles = team ? team->canticles : CanticleList{};
-    missionSeed = dungeonTemplate.overrideSeed ? dungeonTemplate.seed : Engine::Random::Range(INT_MIN, INT_MAX);
-    mission = dungeonTemplate.mission;
 }
 
 // --- Component life ---

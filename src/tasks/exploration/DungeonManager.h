@@ -45,6 +45,7 @@ class DungeonEventDialogAction;
 class DungeonModifier;
 class DungeonTemplate;
 class Map;
+class TeamTest;
 
 // The running mission's static state: the mission, its map, gauge and modifiers, the event in
 // progress, its sides and the player's units, the canticles and the cinematic. The component on
@@ -209,6 +210,9 @@ public:
     static void InitTesting(Brasswick::Engine::Scene* scene);
     // The squad (deep copies of the team's units), canticles, seed and mission of a template.
     static void SetupTemplateTest(const DungeonTemplate& dungeonTemplate);
+    // The squad of a test start: deep copies of the team's units (one the serializer cannot
+    // copy is left out with an error) and a new list of its canticles; none without a team.
+    static void SetupTeamTest(const std::shared_ptr<TeamTest>& team);
     // Starts the platform service; set by the start-up layer, which owns it.
     static inline void (*platformStarter)() = nullptr;
 

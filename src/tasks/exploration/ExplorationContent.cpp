@@ -23,7 +23,10 @@
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomAutoDelete.h"
+#include "tasks/exploration/RoomCameraBounds.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomDefaultEntityContainer.h"
 #include "tasks/exploration/RoomMeshArea.h"
 #include "tasks/exploration/RoomMeshBorders.h"
 #include "tasks/exploration/RoomMeshWalls.h"
@@ -94,6 +97,10 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
     // Event nodes and their tasks: the door and empty kinds beside the default one
     ok = components.Register<NodeDungeonEventDoor>("NodeDungeonEventDoor") && ok;
     ok = components.Register<NodeDungeonEventEmpty>("NodeDungeonEventEmpty") && ok;
+    // Battle rooms: the camera's floor area and the authoring markers of a room scene
+    ok = components.Register<RoomCameraBounds>("RoomCameraBounds") && ok;
+    ok = components.Register<RoomAutoDelete>("RoomAutoDelete") && ok;
+    ok = components.Register<RoomDefaultEntityContainer>("RoomDefaultEntityContainer") && ok;
     // Battle rooms: the camera's jump point, fading walls and animator triggers of room scenes
     ok = components.Register<RoomCameraPosition>("RoomCameraPosition") && ok;
     ok = components.Register<RoomWalls>("RoomWalls") && ok;

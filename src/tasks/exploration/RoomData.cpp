@@ -1,44 +1,61 @@
 #include "tasks/exploration/RoomData.h"
 
+#include "framework/Utils/ListExtensions.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
+
+#include <glm/vec2.hpp>
 
 #include <string>
 
 namespace Cindral::Dungeon::Exploration {
-
-void RoomDataTemplate::Serialize(Brasswick::Engine::Archive& archive)
-{
-    archive.Field("template", roomTemplate);
-    archive.Field("isTest", isTest);
-    archive.Field("useAwakeningConstraint", useAwakeningConstraint);
-    archive.Field("awakeningConstraint", awakeningConstraint);
-    if (archive.IsReading() && !RoomTemplateData::IsValid(roomTemplate)) {
-        archive.Fail("template " + std::to_string(static_cast<int>(roomTemplate)) + " is not a template number (0 to 9)");
-    }
-}
 
 void RoomData::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
     archive.Field("tileset", tileset);
     archive.Field("roomType", type);
+    archive.Field("cells", cells);
     archive.Field("templates", templates);
     if (!archive.IsReading()) return;
     if (!Room::IsValid(tileset)) {
-        archive.Fail("room '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));
+        archive.Fail("room '" + name + "': tileset: unknown tileset " + std::to_string(static_cast<int>(tileset)));
     }
     if (!Room::IsValid(type)) {
-        archive.Fail("room '" + name + "': unknown room type " + std::to_string(static_cast<int>(type)));
+        archive.Fail("room '" + name + "': roomType: unknown room type " + std::to_string(static_cast<int>(type)));
     }
+    if (cells.empty()) archive.Fail("room '" + name + "': cells: a room covers at least one cell");
 }
 
-std::vector<RoomTemplateData::TEMPLATE> RoomData::GetAvailableTemplates(int overallAwakening) const
+std::vector<const RoomTemplateData*> RoomData::GetAvailableTemplates(int overallAwakening) const
 {
-    std::vector<RoomTemplateData::TEMPLATE> result;
-    for (const RoomDataTemplate& entry : templates) {
-        if (entry.IsAvailable(overallAwakening)) result.push_back(entry.roomTemplate);
+    std::vector<const RoomTemplateData*> result;
+    for (const RoomTemplateData& entry : templates) {
+        if (entry.IsAvailable(overallAwakening)) result.push_back(&entry);
     }
     return result;
+}
+
+const RoomTemplateData* RoomData::GetRandomAvailableTemplate(int overallAwakening) const
+{
+    const std::vector<const RoomTemplateData*> available = GetAvailableTemplates(overallAwakening);
+    if (available.empty()) return GetRandomTemplate();
+    return Brasswick::Utils::ListExtensions::GetRandom(available);
+}
+
+const RoomTemplateData* RoomData::GetRandomTemplate() const
+{
+    if (templates.empty()) {
+        Brasswick::Engine::Log::Error("[RoomData] the room " + name + " has no template to draw");
+        return nullptr;
+    }
+    std::vector<const RoomTemplateData*> shuffled;
+    for (const RoomTemplateData& entry : templates) shuffled.push_back(&entry);
+    Brasswick::Utils::ListExtensions::Shuffle(shuffled);
+    for (const RoomTemplateData* entry : shuffled) {
+        if (!entry->onlyForTesting) return entry;
+    }
+    return shuffled.front();
 }
 
 } // namespace Cindral::Dungeon::Exploration

@@ -8,10 +8,10 @@ namespace Cindral::Dungeon::Exploration {
 // One layout of a battle room, a component under the room's root; the room keeps the one
 // chosen for the battle.
 //
-// Scene fields: "template" (0 to 9, default 0) and "objectives", the battle's objectives in
-// order, each {"guid": "<GUID>"}; the objective kinds come with the objectives work.
-// "armyCapacityConstraint" (default false) and "armyCapacityConstraintValue" (default 0): the
-// enemy points the layout adds.
+// Scene fields, as the room asset writes a template (missing ones take the defaults): "template"
+// (0 to 9), "awakeningConstraint", "awakeningConstraintValue" (not negative), "armyCapacityConstraint",
+// "armyCapacityConstraintValue" (a malus when negative), "objectives" (the battle's objectives in order,
+// each {"guid": "<GUID>"}) and "onlyForTesting".
 class RoomTemplate : public Brasswick::Engine::Component {
 public:
     RoomTemplateData data;

@@ -15,13 +15,20 @@ using Brasswick::Engine::FieldReader;
 using Cindral::Dungeon::Exploration::RoomTemplate;
 using Cindral::Dungeon::Exploration::RoomTemplateData;
 
-TEST(RoomTemplateTest, ReadsItsNumberAndItsObjectivesInOrder)
+TEST(RoomTemplateTest, ReadsTheTemplateRecordWithItsObjectivesInOrder)
 {
     RoomTemplate layout;
-    const auto fields = nlohmann::json::parse(R"({"template": 3, "objectives": [
+    const auto fields = nlohmann::json::parse(R"({"template": 3, "awakeningConstraint": true,
+        "awakeningConstraintValue": 25, "armyCapacityConstraint": true, "armyCapacityConstraintValue": 4,
+        "onlyForTesting": true, "objectives": [
         {"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}, {"guid": "c55c7d29-34a2-4e3c-8c31-079f1a75914c"}]})");
     layout.LoadFields(FieldReader(fields, "Room/Template_4"));
     EXPECT_EQ(layout.data.roomTemplate, RoomTemplateData::TEMPLATE::TEMPLATE_4);
+    EXPECT_TRUE(layout.data.awakeningConstraint);
+    EXPECT_EQ(layout.data.awakeningConstraintValue, 25);
+    EXPECT_TRUE(layout.data.armyCapacityConstraint);
+    EXPECT_EQ(layout.data.armyCapacityConstraintValue, 4);
+    EXPECT_TRUE(layout.data.onlyForTesting);
     ASSERT_EQ(layout.data.objectives.size(), 2u);
     EXPECT_EQ(layout.data.objectives[0]->guid.ToString(), "6c22a3b7-95da-4526-8fd0-60eec9f30d14");
     EXPECT_EQ(layout.data.objectives[1]->guid.ToString(), "c55c7d29-34a2-4e3c-8c31-079f1a75914c");
@@ -38,7 +45,8 @@ TEST(RoomTemplateTest, ABrokenFieldIsALoadErrorNamingIt)
                                Case{R"({"objectives": {"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}})", "objectives"},
                                Case{R"({"objectives": [{}]})", "objectives"},
                                Case{R"({"objectives": [{"guid": "not a guid"}]})", "objectives"},
-                               Case{R"({"objectives": [{"guid": "00000000-0000-0000-0000-000000000000"}]})", "objectives"}}) {
+                               Case{R"({"objectives": [{"guid": "00000000-0000-0000-0000-000000000000"}]})", "objectives"},
+                               Case{R"({"awakeningConstraintValue": -5})", "awakeningConstraintValue"}}) {
         RoomTemplate layout;
         const auto fields = nlohmann::json::parse(broken.fields);
         try {

@@ -43,7 +43,8 @@ protected:
     LaunchBattleTest()
     {
         std::ofstream(content.Path() / "scenes" / "Sethnar_Fight_01.json") << R"({ "objects": [
-  { "name": "Room", "components": [ { "type": "Room" } ],
+  { "name": "Room", "components": [ { "type": "Room", "fields": {
+      "roomData": "6d85d734-d18c-4b1b-a639-ab4d38c20cf1", "cells": [[2, 3], [3, 3], [3, 4]] } } ],
     "children": [
       { "name": "Layout_1", "components": [ { "type": "RoomTemplate", "fields": { "template": 0 } } ],
         "children": [ { "name": "Crates" } ] },
@@ -112,7 +113,7 @@ TEST_F(LaunchBattleTest, WithoutACustomEndANewBattleStarts)
 
 // A room whose scene is missing is an error naming the scene: no battle room, no custom end.
 // A template the room has no layout for is an error naming the room and the template: the room
-// keeps every layout and has no template.
+// plays its first layout, so the battle still has its objectives.
 TEST_F(LaunchBattleTest, AMissingSceneOrLayoutIsAnError)
 {
     EndSeen missingScene;
@@ -126,11 +127,14 @@ TEST_F(LaunchBattleTest, AMissingSceneOrLayoutIsAnError)
     ASSERT_TRUE(Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_3, &missingLayout)));
     Tick();
     ASSERT_NE(RoomObject(), nullptr);
-    EXPECT_EQ(log.Count(LogType::Error, {"Room", "template 2"}), 1);
-    EXPECT_EQ(RoomObject()->GetComponent<Room>()->roomTemplate, nullptr);
-    EXPECT_NE(RoomObject()->FindChild("Layout_1"), nullptr);
-    EXPECT_NE(RoomObject()->FindChild("Layout_2"), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, {"Room", "Sethnar_Fight_01", "template 2"}), 1);
+    Room* room = RoomObject()->GetComponent<Room>();
+    ASSERT_NE(room->roomTemplate, nullptr);
+    EXPECT_EQ(room->roomTemplate->GetGameObject()->Name(), "Layout_1");
+    EXPECT_NE(RoomObject()->FindChild("Layout_1/Crates"), nullptr);
+    EXPECT_EQ(RoomObject()->FindChild("Layout_2"), nullptr);
     EXPECT_TRUE(missingLayout.ran);
+    EXPECT_EQ(missingLayout.roomTemplate, 0);
 }
 
 } // namespace
