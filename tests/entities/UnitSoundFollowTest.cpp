@@ -25,7 +25,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace EntityTests {
