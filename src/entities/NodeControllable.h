@@ -18,6 +18,9 @@
 namespace Brasswick::Rendering {
 class NodeRenderer3DModel;
 }
+namespace Brasswick::Sound {
+class IFmodAttachable;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -176,6 +179,10 @@ public:
     void Despawn() override;
 
     Brasswick::Rendering::NodeRenderer3DModel* GetModel() const { return model; }
+
+    // The sound side of a kind whose sounds follow it (NodeControllableFmodAttachable); null for
+    // the others.
+    virtual Brasswick::Sound::IFmodAttachable* FindFmodAttachable() { return nullptr; }
 
 protected:
     void OnDestroy() override;

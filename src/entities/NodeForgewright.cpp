@@ -6,7 +6,6 @@
 #include "entities/NodeForgewrightData.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "hub/ForgewrightStatsContainer.h"
-#include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -18,7 +17,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-NodeForgewright::NodeForgewright() : fmodAttachable(this)
+NodeForgewright::NodeForgewright()
 {
     data = std::make_shared<NodeForgewrightData>();
 }
@@ -69,18 +68,13 @@ std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeForgewright::GetLoadTask()
 
 void NodeForgewright::PrepareKind()
 {
-    sfxMechalegsMoveEvent1 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath1, &fmodAttachable);
-    sfxMechalegsMoveEvent2 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath2, &fmodAttachable);
+    sfxMechalegsMoveEvent1 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath1, &GetFmodAttachable());
+    sfxMechalegsMoveEvent2 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath2, &GetFmodAttachable());
 }
 
 void NodeForgewright::InitializeKind()
 {
     GetNodeForgewrightData()->Initialize(this);
-}
-
-void NodeForgewright::Update()
-{
-    if (fmodAttachable.OnUpdate.Count() > 0) fmodAttachable.OnUpdate.Invoke(Brasswick::Engine::Time::DeltaTime());
 }
 
 void NodeForgewright::OnEnable()
@@ -92,7 +86,7 @@ void NodeForgewright::OnEnable()
 
 void NodeForgewright::OnDestroy()
 {
-    NodeControllableHacker::OnDestroy();
+    NodeControllableFmodAttachable::OnDestroy();
     if (const auto record = GetNodeForgewrightData(); record && record->statistics) record->statistics->Unlisten();
     // The loops go with the unit: a fade cut short by that still lets the event fade out (its
     // release is the same 0.2 s). Released in order, the first then the second.

@@ -2,13 +2,16 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class KyrathiBoss;
 
-// The node of the rival sect's boss: a unit, under the kind's own class.
-class NodeKyrathiBoss : public NodeControllable, public INodeSetupable<KyrathiBoss> {
+// The node of the rival sect's boss: a unit, under the kind's own class, with a sound side that
+// follows it.
+class NodeKyrathiBoss : public NodeControllableFmodAttachable<NodeControllable>,
+                        public INodeSetupable<KyrathiBoss> {
 public:
     NodeKyrathiBoss();
 

@@ -2,13 +2,16 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelCrawlith;
 
-// The node of the enemy's Spindrel crawlith: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilSpindrelCrawlith : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelCrawlith> {
+// The node of the enemy's Spindrel crawlith: a unit that yields cognition points once dead, with a
+// sound side that follows it, under the kind's own class.
+class NodeVexilSpindrelCrawlith : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                                  public INodeSetupable<VexilSpindrelCrawlith> {
 public:
     NodeVexilSpindrelCrawlith();
 

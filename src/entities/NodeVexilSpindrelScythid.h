@@ -2,13 +2,18 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelScythid;
 
-// The node of the enemy's Spindrel scythid: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilSpindrelScythid : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelScythid> {
+// The node of the enemy's Spindrel scythid: a unit that yields cognition points once dead, collects
+// them as the enemy does and has a sound side that follows it, under the kind's own class.
+class NodeVexilSpindrelScythid : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                                 public NodeHackerEnemy,
+                                 public INodeSetupable<VexilSpindrelScythid> {
 public:
     NodeVexilSpindrelScythid();
 
