@@ -31,7 +31,7 @@ Brasswick::Sound::IFmodAttachable& NodeBrulgoth::GetFmodAttachable()
 
 void NodeBrulgoth::PrepareKind()
 {
-    NodeControllableTroopMachine::PrepareKind();
+    NodeControllableTroop::PrepareKind();
     sfxMoveEvent = std::make_unique<Brasswick::Sound::FmodEventInstance>(MOVE_EVENT, fmodAttachable.get());
 }
 
@@ -42,7 +42,7 @@ void NodeBrulgoth::Update()
 
 void NodeBrulgoth::OnDestroy()
 {
-    NodeControllableTroopMachine::OnDestroy();
+    NodeControllableTroop::OnDestroy();
     if (sfxMoveEvent) sfxMoveEvent->Stop(MOVE_STOP_FADE);
 }
 

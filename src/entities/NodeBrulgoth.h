@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllableTroopMachine.h"
+#include "entities/NodeControllableTroop.h"
 
 #include <memory>
 
@@ -15,10 +15,11 @@ namespace Cindral::Dungeon::Entities {
 class Brulgoth;
 class ComponentFmodAttachable;
 
-// The node of the Brulgoth troop, the heavy tracked servant: a troop machine, under the kind's
-// own class, with a looping move sound that follows its body. Its move actions start the loop
-// (0.5 s fade-in) and stop it (0.3 s fade-out); so does its destruction.
-class NodeBrulgoth : public NodeControllableTroopMachine, public INodeSetupable<Brulgoth> {
+// The node of the Brulgoth troop, the heavy tracked servant: a troop under the kind's own class
+// (metallic, aimed at and searched from its template's points by its row), with a looping move
+// sound that follows its body. Its move actions start the loop (0.5 s fade-in) and stop it
+// (0.3 s fade-out); so does its destruction.
+class NodeBrulgoth : public NodeControllableTroop, public INodeSetupable<Brulgoth> {
 public:
     static constexpr const char* MOVE_EVENT = "event:/ANIMATIONS_PERSONNAGES/BRULGOTH/M_Anim_BRULGOTH_Pas";
     static constexpr float MOVE_START_FADE = 0.5f;

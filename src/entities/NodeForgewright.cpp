@@ -1,7 +1,5 @@
 #include "entities/NodeForgewright.h"
 
-#include "data/BuffContainer.h"
-#include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
 #include "framework/sound/FmodEventInstance.h"
@@ -53,13 +51,6 @@ bool NodeForgewright::CanUseTacticalPoint() const
 bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeForgewrightData*>(&record) != nullptr;
-}
-
-bool NodeForgewright::IsReviveable() const
-{
-    // The buff container is only read here.
-    const auto protocol = const_cast<NodeForgewright*>(this)->GetBuffs().Get<Data::BuffReanimationProtocolBeginTurn>();
-    return protocol && protocol->reanimationCount < protocol->reanimationMax;
 }
 
 std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeForgewright::GetLoadTask()

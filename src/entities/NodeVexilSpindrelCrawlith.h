@@ -1,14 +1,15 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelCrawlith;
 
-// The node of the enemy's Spindrel crawlith: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilSpindrelCrawlith : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelCrawlith> {
+// The node of the enemy's Spindrel crawlith: a construct under the kind's own class, with no cognition points
+// of its own.
+class NodeVexilSpindrelCrawlith : public NodeControllable, public INodeSetupable<VexilSpindrelCrawlith> {
 public:
     NodeVexilSpindrelCrawlith();
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelScythid;
 
-// The node of the enemy's Spindrel scythid: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilSpindrelScythid : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelScythid> {
+// The node of the enemy's Spindrel scythid: a construct under the kind's own class, with no cognition points
+// of its own.
+class NodeVexilSpindrelScythid : public NodeControllable, public INodeSetupable<VexilSpindrelScythid> {
 public:
     NodeVexilSpindrelScythid();
 
