@@ -2,14 +2,11 @@
 
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
+#include "entities/NodeForgewrightExtensions.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "hub/ForgewrightStatsContainer.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
-#include "saves/SaveDataStarhold.h"
-#include "saves/SaveDataStarholdSettings.h"
-#include "saves/SaveManager.h"
-#include "saves/SaveState.h"
 #include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
 #include <stdexcept>
@@ -42,10 +39,7 @@ std::shared_ptr<NodeForgewrightData> NodeForgewright::GetNodeForgewrightData() c
 
 bool NodeForgewright::CanUseTacticalPoint() const
 {
-    Saves::SaveState* state = Saves::SaveManager::Get();
-    Saves::SaveDataStarholdSettings* settings =
-        state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
-    return !settings || settings->ExtraMovement() != 0;
+    return NodeForgewrightExtensions::ExtraMovementUsesTacticalPoints();
 }
 
 bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const

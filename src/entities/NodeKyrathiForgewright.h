@@ -8,14 +8,20 @@ namespace Cindral::Dungeon::Entities {
 class KyrathiForgewright;
 
 // The rival sect's commander's node, in its least form: a class of its own, not a commander of the
-// player's. Here: the unit base under the kind's own class; its identity, revival rule, collection
-// and sounds come with the rival sect work.
+// player's. Here: the unit base under the kind's own class, paying for extra moves and standing
+// up as the commander does (its revival rule is its row's); its identity comes with the rival
+// sect work.
 class NodeKyrathiForgewright : public NodeControllable, public INodeSetupable<KyrathiForgewright> {
 public:
     NodeKyrathiForgewright();
 
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(KyrathiForgewright* entity) override;
+
+    // As the player's commander: pays tactical points for extra moves unless the campaign made
+    // them free; the countdown reads 1 whatever was stored.
+    bool CanUseTacticalPoint() const override;
+    int GetReviveCountdown() const override { return 1; }
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
