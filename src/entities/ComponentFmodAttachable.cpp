@@ -1,5 +1,6 @@
 #include "entities/ComponentFmodAttachable.h"
 
+#include "platform/core/Time.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
@@ -9,6 +10,11 @@ glm::vec3 ComponentFmodAttachable::GetPosition() const
 {
     const Brasswick::Engine::Transform* transform = owner ? owner->GetTransform() : nullptr;
     return transform ? transform->Position() : glm::vec3(0.0f);
+}
+
+void ComponentFmodAttachable::RaiseOnUpdate()
+{
+    if (OnUpdate.Count() > 0) OnUpdate.Invoke(Brasswick::Engine::Time::DeltaTime());
 }
 
 } // namespace Cindral::Dungeon::Entities

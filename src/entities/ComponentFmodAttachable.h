@@ -18,6 +18,9 @@ public:
 
     // The world position of the owner's transform; zero while it has none.
     glm::vec3 GetPosition() const override;
+    // The owner's per-frame body: raises OnUpdate with the frame's delta time, only while a
+    // sound listens.
+    void RaiseOnUpdate();
 
 private:
     const Brasswick::Engine::Component* owner;

@@ -2,47 +2,31 @@
 
 #include "entities/Brulgoth.h"
 #include "entities/NodeBrulgothData.h"
-#include "entities/ComponentFmodAttachable.h"
 #include "framework/sound/FmodEventInstance.h"
-#include "platform/core/Time.h"
 
 namespace Cindral::Dungeon::Entities {
 
-NodeBrulgoth::NodeBrulgoth() : fmodAttachable(std::make_unique<ComponentFmodAttachable>(this))
+NodeBrulgoth::NodeBrulgoth()
 {
     data = std::make_shared<NodeBrulgothData>();
 }
 
-NodeBrulgoth::~NodeBrulgoth()
-{
-    // The sound unsubscribes from the sound side, so it goes first.
-    sfxMoveEvent.reset();
-}
+NodeBrulgoth::~NodeBrulgoth() = default;
 
 void NodeBrulgoth::Setup(Brulgoth* entity)
 {
     SetupFrom(entity, "NodeBrulgoth");
 }
 
-Brasswick::Sound::IFmodAttachable& NodeBrulgoth::GetFmodAttachable()
-{
-    return *fmodAttachable;
-}
-
 void NodeBrulgoth::PrepareKind()
 {
-    NodeControllableTroop::PrepareKind();
-    sfxMoveEvent = std::make_unique<Brasswick::Sound::FmodEventInstance>(MOVE_EVENT, fmodAttachable.get());
-}
-
-void NodeBrulgoth::Update()
-{
-    if (fmodAttachable->OnUpdate.Count() > 0) fmodAttachable->OnUpdate.Invoke(Brasswick::Engine::Time::DeltaTime());
+    NodeControllableFmodAttachable::PrepareKind();
+    sfxMoveEvent = std::make_unique<Brasswick::Sound::FmodEventInstance>(MOVE_EVENT, &GetFmodAttachable());
 }
 
 void NodeBrulgoth::OnDestroy()
 {
-    NodeControllableTroop::OnDestroy();
+    NodeControllableFmodAttachable::OnDestroy();
     if (sfxMoveEvent) sfxMoveEvent->Stop(MOVE_STOP_FADE);
 }
 

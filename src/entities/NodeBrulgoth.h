@@ -1,25 +1,25 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 #include "entities/NodeControllableTroop.h"
 
 #include <memory>
 
 namespace Brasswick::Sound {
 class FmodEventInstance;
-class IFmodAttachable;
 }
 
 namespace Cindral::Dungeon::Entities {
 
 class Brulgoth;
-class ComponentFmodAttachable;
 
 // The node of the Brulgoth troop, the heavy tracked servant: a troop under the kind's own class
 // (metallic, aimed at and searched from its template's points by its row), with a looping move
 // sound that follows its body. Its move actions start the loop (0.5 s fade-in) and stop it
 // (0.3 s fade-out); so does its destruction.
-class NodeBrulgoth : public NodeControllableTroop, public INodeSetupable<Brulgoth> {
+class NodeBrulgoth : public NodeControllableFmodAttachable<NodeControllableTroop>,
+                     public INodeSetupable<Brulgoth> {
 public:
     static constexpr const char* MOVE_EVENT = "event:/ANIMATIONS_PERSONNAGES/BRULGOTH/M_Anim_BRULGOTH_Pas";
     static constexpr float MOVE_START_FADE = 0.5f;
@@ -31,22 +31,14 @@ public:
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(Brulgoth* entity) override;
 
-    // What its sounds follow: raised once a frame while a sound listens, at the unit's transform.
-    Brasswick::Sound::IFmodAttachable& GetFmodAttachable();
-
     // The looping move sound, made (not started) at preparation; null before.
     std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxMoveEvent;
 
 protected:
     void PrepareKind() override;
-    void Update() override;
     // Leaves the containers, then stops the move sound when there is one.
     void OnDestroy() override;
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
-
-private:
-    // Outlives the sound: the destructor lets the sound go first.
-    std::unique_ptr<ComponentFmodAttachable> fmodAttachable;
 };
 
 } // namespace Cindral::Dungeon::Entities

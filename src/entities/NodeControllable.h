@@ -18,6 +18,9 @@
 namespace Brasswick::Rendering {
 class NodeRenderer3DModel;
 }
+namespace Brasswick::Sound {
+class IFmodAttachable;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -190,6 +193,10 @@ public:
     // and field at preparation; the unit then answers as the standard does.
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+    // The sound side of a kind whose sounds follow it (NodeControllableFmodAttachable); null for
+    // the others.
+    virtual Brasswick::Sound::IFmodAttachable* FindFmodAttachable() { return nullptr; }
 
 protected:
     void OnDestroy() override;

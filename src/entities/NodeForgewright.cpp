@@ -5,7 +5,6 @@
 #include "entities/NodeForgewrightExtensions.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "hub/ForgewrightStatsContainer.h"
-#include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
@@ -13,7 +12,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-NodeForgewright::NodeForgewright() : fmodAttachable(this)
+NodeForgewright::NodeForgewright()
 {
     data = std::make_shared<NodeForgewrightData>();
 }
@@ -54,18 +53,13 @@ std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeForgewright::GetLoadTask()
 
 void NodeForgewright::PrepareKind()
 {
-    sfxMechalegsMoveEvent1 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath1, &fmodAttachable);
-    sfxMechalegsMoveEvent2 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath2, &fmodAttachable);
+    sfxMechalegsMoveEvent1 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath1, &GetFmodAttachable());
+    sfxMechalegsMoveEvent2 = std::make_unique<Brasswick::Sound::FmodEventInstance>(sfxMechalegsMovePath2, &GetFmodAttachable());
 }
 
 void NodeForgewright::InitializeKind()
 {
     GetNodeForgewrightData()->Initialize(this);
-}
-
-void NodeForgewright::Update()
-{
-    if (fmodAttachable.OnUpdate.Count() > 0) fmodAttachable.OnUpdate.Invoke(Brasswick::Engine::Time::DeltaTime());
 }
 
 void NodeForgewright::OnEnable()
@@ -77,7 +71,7 @@ void NodeForgewright::OnEnable()
 
 void NodeForgewright::OnDestroy()
 {
-    NodeControllableHacker::OnDestroy();
+    NodeControllableFmodAttachable::OnDestroy();
     if (const auto record = GetNodeForgewrightData(); record && record->statistics) record->statistics->Unlisten();
     // The loops go with the unit: a fade cut short by that still lets the event fade out (its
     // release is the same 0.2 s). Released in order, the first then the second.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "entities/ComponentFmodAttachable.h"
 #include "entities/INodePlayable.h"
 #include "entities/INodeSetupable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 #include "entities/NodeControllableHacker.h"
 
 #include <memory>
@@ -23,12 +23,9 @@ class NodeForgewrightData;
 // The player's commander: the collector unit with the commander's record (identity, persistent
 // statistics and look), its cosmetic model, the two footstep loops of machine legs and the sound
 // side they follow.
-class NodeForgewright : public NodeControllableHacker,
+class NodeForgewright : public NodeControllableFmodAttachable<NodeControllableHacker>,
                         public virtual INodePlayable,
                         public INodeSetupable<Forgewright> {
-    // Declared before the loops, so that they leave it before it goes.
-    ComponentFmodAttachable fmodAttachable;
-
 public:
     static constexpr const char* sfxMechalegsMovePath1 =
         "event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_Forgewright_MECHALEGS_Pas_Loop_1";
@@ -55,10 +52,6 @@ public:
     bool CanCollect() const override { return true; }
     int GetMaxCollectPerTurn() const override { return 2147483647; }
 
-    // What the commander's sounds follow; its OnUpdate is raised every frame while it has a
-    // handler.
-    Brasswick::Sound::IFmodAttachable& GetFmodAttachable() { return fmodAttachable; }
-
     // The cosmetic model Forgewright::SpawnModel made; null before.
     Hub::CustomizationForgewrightModel* model = nullptr;
     // Made at preparation, not started; null before.
@@ -67,7 +60,6 @@ public:
     // Which loop the next move starts: false the first.
     bool isFirstSfxMechalegsMoveEvent = false;
 
-    void Update() override;
     // Re-dresses the model once the unit has a record with an entity.
     void OnEnable() override;
 

@@ -3,6 +3,7 @@
 #include "entities/INodePlayable.h"
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 #include <string>
 
@@ -11,8 +12,10 @@ namespace Cindral::Dungeon::Entities {
 class KyrathiBoss;
 
 // The node of the rival sect's boss: a playable unit under the kind's own class, with no
-// cognition points of its own.
-class NodeKyrathiBoss : public NodeControllable, public virtual INodePlayable, public INodeSetupable<KyrathiBoss> {
+// cognition points of its own and a sound side that follows it.
+class NodeKyrathiBoss : public NodeControllableFmodAttachable<NodeControllable>,
+                        public virtual INodePlayable,
+                        public INodeSetupable<KyrathiBoss> {
 public:
     NodeKyrathiBoss();
 

@@ -2,16 +2,20 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
+#include "entities/NodeControllableFmodAttachable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class KyrathiForgewright;
 
 // The rival sect's commander's node, in its least form: a class of its own, not a commander of the
-// player's. Here: the unit base under the kind's own class, paying for extra moves and standing
-// up as the commander does (its revival rule is its row's); its identity comes with the rival
-// sect work.
-class NodeKyrathiForgewright : public NodeControllable, public INodeSetupable<KyrathiForgewright> {
+// player's. Here: the unit base under the kind's own class, collecting cognition points as the
+// enemy does, with a sound side that follows it, paying for extra moves and standing up as the
+// commander does (its revival rule is its row's); its identity comes with the rival sect work.
+class NodeKyrathiForgewright : public NodeControllableFmodAttachable<NodeControllable>,
+                               public NodeHackerEnemy,
+                               public INodeSetupable<KyrathiForgewright> {
 public:
     NodeKyrathiForgewright();
 

@@ -2,14 +2,18 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilLordAshbarad;
 
-// The enemy lord Ashbarad's node, in its least form. Here: a unit that yields cognition points,
-// under the kind's own class; its pillars come with the lords work.
-class NodeVexilLordAshbarad : public NodeControllableCollectable, public INodeSetupable<VexilLordAshbarad> {
+// The enemy lord Ashbarad's node, in its least form. Here: a unit that yields cognition points and
+// collects them as the enemy does, under the kind's own class; its pillars come with the lords
+// work.
+class NodeVexilLordAshbarad : public NodeControllableCollectable,
+                              public NodeHackerEnemy,
+                              public INodeSetupable<VexilLordAshbarad> {
 public:
     NodeVexilLordAshbarad();
 

@@ -2,14 +2,19 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilLordMorkhal;
 
 // The enemy lord Morkhal's node, in its least form. Here: a unit that yields cognition points,
-// under the kind's own class; its taunts and sounds come with the lords work.
-class NodeVexilLordMorkhal : public NodeControllableCollectable, public INodeSetupable<VexilLordMorkhal> {
+// collects them as the enemy does and has a sound side that follows it, under the kind's own class;
+// its taunts and sounds come with the lords work.
+class NodeVexilLordMorkhal : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                             public NodeHackerEnemy,
+                             public INodeSetupable<VexilLordMorkhal> {
 public:
     NodeVexilLordMorkhal();
 

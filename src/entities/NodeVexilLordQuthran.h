@@ -2,14 +2,18 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilLordQuthran;
 
-// The enemy lord Quthran's node, in its least form. Here: a unit that yields cognition points,
-// under the kind's own class; its activation comes with the lords work.
-class NodeVexilLordQuthran : public NodeControllableCollectable, public INodeSetupable<VexilLordQuthran> {
+// The enemy lord Quthran's node, in its least form. Here: a unit that yields cognition points and
+// collects them as the enemy does, under the kind's own class; its activation comes with the lords
+// work.
+class NodeVexilLordQuthran : public NodeControllableCollectable,
+                             public NodeHackerEnemy,
+                             public INodeSetupable<VexilLordQuthran> {
 public:
     NodeVexilLordQuthran();
 

@@ -2,14 +2,18 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilLordSethnar;
 
-// The enemy lord Sethnar's node, in its least form. Here: a unit that yields cognition points,
-// under the kind's own class; its sarcophagi come with the lords work.
-class NodeVexilLordSethnar : public NodeControllableCollectable, public INodeSetupable<VexilLordSethnar> {
+// The enemy lord Sethnar's node, in its least form. Here: a unit that yields cognition points and
+// collects them as the enemy does, under the kind's own class; its sarcophagi come with the lords
+// work.
+class NodeVexilLordSethnar : public NodeControllableCollectable,
+                             public NodeHackerEnemy,
+                             public INodeSetupable<VexilLordSethnar> {
 public:
     NodeVexilLordSethnar();
 

@@ -2,14 +2,18 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilLordTirzhel;
 
-// The enemy lord Tirzhel's node, in its least form. Here: a unit that yields cognition points,
-// under the kind's own class; its activation and fallen Raggants come with the lords work.
-class NodeVexilLordTirzhel : public NodeControllableCollectable, public INodeSetupable<VexilLordTirzhel> {
+// The enemy lord Tirzhel's node, in its least form. Here: a unit that yields cognition points and
+// collects them as the enemy does, under the kind's own class; its activation and fallen Raggants
+// come with the lords work.
+class NodeVexilLordTirzhel : public NodeControllableCollectable,
+                             public NodeHackerEnemy,
+                             public INodeSetupable<VexilLordTirzhel> {
 public:
     NodeVexilLordTirzhel();
 

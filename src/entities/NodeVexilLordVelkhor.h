@@ -2,14 +2,18 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilLordVelkhor;
 
-// The enemy lord Velkhor's node, in its least form. Here: a unit that yields cognition points,
-// under the kind's own class; its own turn entries come with the lords work.
-class NodeVexilLordVelkhor : public NodeControllableCollectable, public INodeSetupable<VexilLordVelkhor> {
+// The enemy lord Velkhor's node, in its least form. Here: a unit that yields cognition points and
+// collects them as the enemy does, under the kind's own class; its own turn entries come with the
+// lords work.
+class NodeVexilLordVelkhor : public NodeControllableCollectable,
+                             public NodeHackerEnemy,
+                             public INodeSetupable<VexilLordVelkhor> {
 public:
     NodeVexilLordVelkhor();
 

@@ -2,15 +2,19 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilOrrivax;
 
-// The star-god boss's node, in its least form. Here: a unit that yields cognition points and can
-// only be destroyed once activated; its turn entries, sounds and the boss values come with the boss
-// work.
-class NodeVexilOrrivax : public NodeControllableCollectable, public INodeSetupable<VexilOrrivax> {
+// The star-god boss's node, in its least form. Here: a unit that yields cognition points, collects
+// them as the enemy does, has a sound side that follows it and can only be destroyed once
+// activated; its turn entries, sounds and the boss values come with the boss work.
+class NodeVexilOrrivax : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                         public NodeHackerEnemy,
+                         public INodeSetupable<VexilOrrivax> {
 public:
     NodeVexilOrrivax();
 

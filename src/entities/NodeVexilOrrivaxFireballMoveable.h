@@ -2,15 +2,17 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilOrrivaxFireballMoveable;
 
 // The star-god boss's moving fireball's node, in its least form. Here: a unit under the kind's own
-// class (it yields no cognition points); its data-net flags, sound and kill action come with the
-// boss work.
-class NodeVexilOrrivaxFireballMoveable : public NodeControllable, public INodeSetupable<VexilOrrivaxFireballMoveable> {
+// class (it yields no cognition points), with a sound side that follows it; its data-net flags,
+// sound and kill action come with the boss work.
+class NodeVexilOrrivaxFireballMoveable : public NodeControllableFmodAttachable<NodeControllable>,
+                                         public INodeSetupable<VexilOrrivaxFireballMoveable> {
 public:
     NodeVexilOrrivaxFireballMoveable();
 

@@ -2,15 +2,17 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilRaggant;
 
 // The enemy's Raggant melee unit's node, in its least form. Here: a unit that yields cognition
-// points, under the kind's own class, which buff constraints look for; its sounds and target line
-// come with the Raggant work.
-class NodeVexilRaggant : public NodeControllableCollectable, public INodeSetupable<VexilRaggant> {
+// points, under the kind's own class, which buff constraints look for, with a sound side that
+// follows it; its sounds and target line come with the Raggant work.
+class NodeVexilRaggant : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                         public INodeSetupable<VexilRaggant> {
 public:
     NodeVexilRaggant();
 

@@ -2,13 +2,16 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilRavager;
 
-// The node of the enemy's ravager: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilRavager : public NodeControllableCollectable, public INodeSetupable<VexilRavager> {
+// The node of the enemy's ravager: a unit that yields cognition points once dead, with a sound side
+// that follows it, under the kind's own class.
+class NodeVexilRavager : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                         public INodeSetupable<VexilRavager> {
 public:
     NodeVexilRavager();
 

@@ -2,13 +2,16 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilRavagerHeavy;
 
-// The node of the enemy's heavy ravager: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilRavagerHeavy : public NodeControllableCollectable, public INodeSetupable<VexilRavagerHeavy> {
+// The node of the enemy's heavy ravager: a unit that yields cognition points once dead, with a
+// sound side that follows it, under the kind's own class.
+class NodeVexilRavagerHeavy : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                              public INodeSetupable<VexilRavagerHeavy> {
 public:
     NodeVexilRavagerHeavy();
 

@@ -2,14 +2,16 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelCrawlith;
 
-// The node of the enemy's Spindrel crawlith: a construct under the kind's own class, with no cognition points
-// of its own.
-class NodeVexilSpindrelCrawlith : public NodeControllable, public INodeSetupable<VexilSpindrelCrawlith> {
+// The node of the enemy's Spindrel crawlith: a construct under the kind's own class, with no
+// cognition points of its own and a sound side that follows it.
+class NodeVexilSpindrelCrawlith : public NodeControllableFmodAttachable<NodeControllable>,
+                                  public INodeSetupable<VexilSpindrelCrawlith> {
 public:
     NodeVexilSpindrelCrawlith();
 

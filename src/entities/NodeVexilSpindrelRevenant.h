@@ -2,6 +2,7 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllableFmodAttachable.h"
 
 #include <memory>
 
@@ -13,8 +14,10 @@ namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelRevenant;
 
-// The node of the enemy's Spindrel revenant: a unit that yields cognition points once dead, under the kind's own class.
-class NodeVexilSpindrelRevenant : public NodeControllableCollectable, public INodeSetupable<VexilSpindrelRevenant> {
+// The node of the enemy's Spindrel revenant: a unit that yields cognition points once dead, with a
+// sound side that follows it, under the kind's own class.
+class NodeVexilSpindrelRevenant : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+                                  public INodeSetupable<VexilSpindrelRevenant> {
 public:
     NodeVexilSpindrelRevenant();
     ~NodeVexilSpindrelRevenant() override;

@@ -2,14 +2,19 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllable.h"
+#include "entities/NodeControllableFmodAttachable.h"
+#include "entities/NodeHackerEnemy.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelScythid;
 
-// The node of the enemy's Spindrel scythid: a construct under the kind's own class, with no cognition points
-// of its own.
-class NodeVexilSpindrelScythid : public NodeControllable, public INodeSetupable<VexilSpindrelScythid> {
+// The node of the enemy's Spindrel scythid: a construct under the kind's own class, with no
+// cognition points of its own, collecting them as the enemy does, with a sound side that
+// follows it.
+class NodeVexilSpindrelScythid : public NodeControllableFmodAttachable<NodeControllable>,
+                                 public NodeHackerEnemy,
+                                 public INodeSetupable<VexilSpindrelScythid> {
 public:
     NodeVexilSpindrelScythid();
 

@@ -239,6 +239,7 @@ TEST_F(UnitTraitTableTest, EveryKindAnswersByItsRow)
         EXPECT_EQ(collectable != nullptr, row.Has(U::T));
         EXPECT_EQ(hacker != nullptr, row.Has(U::H_TROOP) || row.Has(U::H_CMD) || row.Has(U::H_ENEMY));
         EXPECT_EQ(dynamic_cast<INodePlayable*>(unit) != nullptr, row.Has(U::P));
+        EXPECT_EQ(unit->FindFmodAttachable() != nullptr, row.Has(U::S));
         if (hacker) {
             EXPECT_EQ(hacker->GetINodeControllable(), unit);
             if (row.Has(U::H_TROOP)) {
