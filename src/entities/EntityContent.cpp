@@ -151,6 +151,7 @@
 #include "entities/ThroneDataBase.h"
 #include "entities/ThroneDataMb.h"
 #include "entities/UlmarothRobot.h"
+#include "entities/UnitTraitTable.h"
 #include "entities/UlmarothRobotDataBase.h"
 #include "entities/UlmarothRobotDataMb.h"
 #include "entities/VexilArchive.h"
@@ -568,6 +569,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeRendererKyrathiBossRevivable>("NodeRendererKyrathiBossRevivable") && ok;
     ok = components.Register<NodeRenderer3DModelSarcophagus>("NodeRenderer3DModelSarcophagus") && ok;
     ok = components.Register<NodeRendererAnimatorHologram>("NodeRendererAnimatorHologram") && ok;
+    // Every unit kind registered above answers by its row of the trait table.
+    ok = UnitTraitTable::CheckRegistered(components) && ok;
     return ok;
 }
 

@@ -2,7 +2,7 @@
 
 #include "entities/INodeSetupable.h"
 #include "entities/NodeControllableFmodAttachable.h"
-#include "entities/NodeControllableTroopMachine.h"
+#include "entities/NodeControllableTroop.h"
 
 #include <memory>
 
@@ -14,10 +14,11 @@ namespace Cindral::Dungeon::Entities {
 
 class Brulgoth;
 
-// The node of the Brulgoth troop, the heavy tracked servant: a troop machine, under the kind's
-// own class, with a looping move sound that follows its body. Its move actions start the loop
-// (0.5 s fade-in) and stop it (0.3 s fade-out); so does its destruction.
-class NodeBrulgoth : public NodeControllableFmodAttachable<NodeControllableTroopMachine>,
+// The node of the Brulgoth troop, the heavy tracked servant: a troop under the kind's own class
+// (metallic, aimed at and searched from its template's points by its row), with a looping move
+// sound that follows its body. Its move actions start the loop (0.5 s fade-in) and stop it
+// (0.3 s fade-out); so does its destruction.
+class NodeBrulgoth : public NodeControllableFmodAttachable<NodeControllableTroop>,
                      public INodeSetupable<Brulgoth> {
 public:
     static constexpr const char* MOVE_EVENT = "event:/ANIMATIONS_PERSONNAGES/BRULGOTH/M_Anim_BRULGOTH_Pas";

@@ -1,7 +1,6 @@
 #include "entities/NodeControllable.h"
 
 #include "actions/ActionINodeDestroyableDisintegrateDefault.h"
-#include "actions/ActionINodeDestroyableKilledDefault.h"
 #include "blackbox/BlackboxText.h"
 #include "data/ISkill.h"
 #include "entities/IEntity.h"
@@ -10,6 +9,8 @@
 #include "entities/NodeOrbdronePoints.h"
 #include "entities/NodeTraversalProvider.h"
 #include "entities/NodeUtils.h"
+#include "entities/UnitTraitTable.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/Faction.h"
 #include "entities/Player.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
@@ -17,6 +18,7 @@
 #include "helpers/SearchCast.h"
 #include "platform/core/Log.h"
 #include "platform/pathfinding/Seeker.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -24,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -43,6 +46,12 @@ NodeControllableData& NodeControllable::Record() const
     auto* record = Config::SearchCast<NodeControllableData>(data.get());
     if (!record) throw std::logic_error("Unit " + Describe() + " has no data record of its kind");
     return *record;
+}
+
+const UnitTraits& NodeControllable::Traits() const
+{
+    if (!traits) traits = &UnitTraitTable::Of(*this);
+    return *traits;
 }
 
 Data::AttributeModifierContainer& NodeControllable::GetAttributes()
@@ -127,6 +136,9 @@ Data::EquipmentContainer& NodeControllable::GetEquipments()
 
 Brasswick::Engine::GameObject* NodeControllable::GetDefaultSearchPoint() const
 {
+    if (Traits().searchPoint == UnitTraits::SEARCH_POINT::FIELD) {
+        if (Brasswick::Engine::GameObject* point = defaultSearchPoint.Get()) return point;
+    }
     return GetGameObject();
 }
 
@@ -220,10 +232,23 @@ bool NodeControllable::IsDestroyable() const { return Record().isActive; }
 bool NodeControllable::IsReviveable() const
 {
     const auto& record = Record();
+    const auto reanimation = [&record] { return record.buffs.Get<Data::BuffReanimationProtocolBeginTurn>(); };
+    switch (Traits().revivable) {
+    case UnitTraits::REVIVABLE::ALWAYS: return true;
+    case UnitTraits::REVIVABLE::REANIMATION_PROTOCOL: {
+        const auto protocol = reanimation();
+        return protocol && protocol->reanimationCount < protocol->reanimationMax;
+    }
+    case UnitTraits::REVIVABLE::REANIMATION_PROTOCOL_ONCE: return reanimation() != nullptr && record.revivedTimes < 1;
+    case UnitTraits::REVIVABLE::STANDARD: break;
+    }
     return record.revivedTimes < 1 && record.isRevivable;
 }
 
-bool NodeControllable::IsMetalic() const { return Record().isMetalic; }
+bool NodeControllable::IsMetalic() const
+{
+    return Traits().metallic == UnitTraits::METALLIC::FLAG && Record().isMetalic;
+}
 bool NodeControllable::HasBlood() const { return Record().hasBlood; }
 int NodeControllable::GetRevivedTimes() const { return Record().revivedTimes; }
 int NodeControllable::GetReviveCountdown() const { return Record().reviveCountdown; }
@@ -238,13 +263,16 @@ std::vector<Brasswick::Engine::GameObject*> NodeControllable::GetHitPoints() con
 
 Brasswick::Engine::GameObject* NodeControllable::GetDefaultHitPoint() const
 {
+    if (Traits().hitPoint == UnitTraits::HIT_POINT::FIELD) {
+        if (Brasswick::Engine::GameObject* point = defaultHitPoint.Get()) return point;
+    }
     const auto points = GetHitPoints();
     return points.empty() ? nullptr : points.front();
 }
 
 std::shared_ptr<Actions::ActionINodeDestroyableKilled> NodeControllable::GetActionKill()
 {
-    return std::make_shared<Actions::ActionINodeDestroyableKilledDefault>(this);
+    return Traits().NewActionKill(this);
 }
 
 std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> NodeControllable::GetActionDisintegrate()
@@ -303,7 +331,40 @@ void NodeControllable::Prepare()
     traversalProvider = object->GetComponentInChildren<NodeTraversalProvider>(true);
     if (traversalProvider) traversalProvider->Initialize(this);
     orbdronePoints = object->GetComponentInChildren<NodeOrbdronePoints>(true);
+    const UnitTraits& row = Traits();
+    if (row.hitPoint == UnitTraits::HIT_POINT::FIELD) {
+        defaultHitPoint = FindTemplatePoint(defaultHitPointPath, "defaultHitPoint");
+    }
+    if (row.searchPoint == UnitTraits::SEARCH_POINT::FIELD) {
+        defaultSearchPoint = FindTemplatePoint(defaultSearchPointPath, "defaultSearchPoint");
+    }
     PrepareKind();
+}
+
+void NodeControllable::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    NodeAttachment::LoadFields(fields);
+    defaultHitPointPath = fields.GetString("defaultHitPoint", defaultHitPointPath);
+    defaultSearchPointPath = fields.GetString("defaultSearchPoint", defaultSearchPointPath);
+}
+
+void NodeControllable::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    NodeAttachment::CheckFieldPaths(fields);
+    for (const auto& [field, path] : {std::pair{"defaultHitPoint", &defaultHitPointPath},
+                                      std::pair{"defaultSearchPoint", &defaultSearchPointPath}}) {
+        if (!path->empty() && !GetGameObject()->FindChild(*path)) fields.Fail(field, "no child '" + *path + "'");
+    }
+}
+
+Brasswick::Engine::GameObject* NodeControllable::FindTemplatePoint(const std::string& path, const char* field) const
+{
+    Brasswick::Engine::GameObject* point = path.empty() ? nullptr : GetGameObject()->FindChild(path);
+    if (!point) {
+        Brasswick::Engine::Log::Warning("Unit " + Describe() + ": no '" + field + "' in its template" +
+                                        (path.empty() ? std::string() : " (no child '" + path + "')"));
+    }
+    return point;
 }
 
 NodeOrbdronePoints& NodeControllable::RequireOrbdronePoints() const

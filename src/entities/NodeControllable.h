@@ -27,6 +27,7 @@ namespace Cindral::Dungeon::Entities {
 class EntityControllableDataBase;
 class NodeControllableData;
 class NodeOrbdronePoints;
+struct UnitTraits;
 
 // The unit base shared by every kind that takes turns. Grid operations go to the Node beside
 // it, battle state to its record (NodeControllableData), and the scene parts it finds at
@@ -47,6 +48,9 @@ public:
     // The record every delegated operation uses; throws std::logic_error naming the unit when
     // it has none (a record of another kind was given to Data).
     NodeControllableData& Record() const;
+    // The row of the unit's kind in the trait table (the standard one for a class without a
+    // row), looked up once.
+    const UnitTraits& Traits() const;
 
     Data::AttributeModifierContainer& GetAttributes() override;
     // The record's containers, null without a record (the Get forms throw).
@@ -77,6 +81,7 @@ public:
     // INodeSkillable
     Data::SkillContainer& GetSkills() override;
     Data::EquipmentContainer& GetEquipments() override;
+    // By the row: the unit's own object, or the template's "defaultSearchPoint".
     Brasswick::Engine::GameObject* GetDefaultSearchPoint() const override;
     // Every attachment point of the renderer whose name holds "_SEARCH_", found once.
     std::vector<Brasswick::Engine::GameObject*> GetSearchPoints() const override;
@@ -144,8 +149,10 @@ public:
     EntityControllableDataBase::ARMOR_TYPE GetArmorTypeWhenInit() const override;
     // Only an active unit can be destroyed.
     bool IsDestroyable() const override;
-    // At most once, and only when the definition allows it.
+    // By the row's rule: at most once and only when the definition allows it (the standard),
+    // always, or by the unit's reanimation buff.
     bool IsReviveable() const override;
+    // By the row: the record's flag, or never.
     bool IsMetalic() const override;
     bool HasBlood() const override;
     int GetRevivedTimes() const override;
@@ -157,10 +164,10 @@ public:
     bool CanDespawn() const override { return true; }
     // The renderer's "_HIT_" points, asked anew on each call (the four corner points among them).
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
-    // The first hit point, or null.
+    // By the row: the first hit point (null without one), or the template's "defaultHitPoint".
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return nullptr; }
-    // A new default kill and disintegration for the unit on each call.
+    // A new death of the row's class and a new default disintegration for the unit on each call.
     std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override;
     std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override;
 
@@ -179,6 +186,13 @@ public:
     void Despawn() override;
 
     Brasswick::Rendering::NodeRenderer3DModel* GetModel() const { return model; }
+
+    // Template fields "defaultHitPoint" and "defaultSearchPoint": child paths under the unit's
+    // object, read by kinds whose row takes those points from the template (a path naming
+    // nothing fails the load). Such a kind's template without one gets a warning naming unit
+    // and field at preparation; the unit then answers as the standard does.
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
     // The sound side of a kind whose sounds follow it (NodeControllableFmodAttachable); null for
     // the others.
@@ -211,6 +225,9 @@ protected:
                      Exploration::AWAKE_LEVEL awakeLevel);
     // "'name'" of the unit's object, for messages.
     std::string Describe() const;
+    // A child of the unit's object by the template's path; with no path, or none there, a
+    // warning naming the unit and the field, and null.
+    Brasswick::Engine::GameObject* FindTemplatePoint(const std::string& path, const char* field) const;
 
     std::shared_ptr<Saves::ISavedInjectable> data;
 
@@ -225,6 +242,11 @@ private:
     Brasswick::Engine::ObjectRef<NodeOrbdronePoints> orbdronePoints;
     NodeOrbdronePoints& RequireOrbdronePoints() const;
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> turnEntities;
+    mutable const UnitTraits* traits = nullptr;
+    std::string defaultHitPointPath;
+    std::string defaultSearchPointPath;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> defaultHitPoint;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> defaultSearchPoint;
     mutable std::optional<std::vector<Brasswick::Engine::GameObject*>> searchPoints;
 };
 

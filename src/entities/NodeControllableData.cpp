@@ -1,4 +1,5 @@
 #include "entities/NodeControllableData.h"
+#include "entities/UnitTraitTable.h"
 
 #include "data/AttributeCognitionPointCollect.h"
 #include "data/AttributeCritical.h"
@@ -158,6 +159,8 @@ void NodeControllableData::Initialize(NodeControllable* unit)
     mainLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
     weakLumivellRange = std::make_shared<std::unordered_set<Grids::GridNode*>>();
     StartBehaviour();
+    // Kinds that never reach the data net nor collect cognition, whatever their definition says.
+    if (unit && UnitTraitTable::Of(*unit).initialize == UnitTraits::INITIALIZE::I0) ZeroDataNetAndCollection();
     InitializeKind(unit);
     buffs = Data::BuffContainer();
 }

@@ -137,12 +137,11 @@ public:
     // The definition's name term; not saved, a loaded record takes it over.
     std::string unitName;
 
-protected:
-    // For kinds that never reach the data net nor collect cognition whatever their definition
-    // says: a data-net radius of 0 and a collection of 0 take the place of the unit's own.
-    void ZeroDataNetAndCollection();
-
 private:
+    // For kinds that never reach the data net nor collect cognition whatever their definition
+    // says (their row's I0): a data-net radius of 0 and a collection of 0 take the place of the
+    // unit's own.
+    void ZeroDataNetAndCollection();
     // Gives the unit's behaviour-tree component a fresh instance of the profile's tree.
     void StartBehaviour() const;
     // "skillEquipments": per skill, in order, the position in `equipments` of the item it

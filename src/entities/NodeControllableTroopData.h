@@ -4,11 +4,8 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// A troop's saved record: the collector's, whose initialisation puts a data-net radius of 0
-// and a collection of 0 in the attributes, in place of the definition's.
-class NodeControllableTroopData : public NodeControllableHackerData {
-public:
-    void InitializeKind(NodeControllable* unit) override;
-};
+// A troop's saved record: the collector's. (Its kinds' rows hold the data-net radius and the
+// collection at 0 in the attributes at initialisation.)
+class NodeControllableTroopData : public NodeControllableHackerData {};
 
 } // namespace Cindral::Dungeon::Entities

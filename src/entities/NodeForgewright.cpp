@@ -1,16 +1,11 @@
 #include "entities/NodeForgewright.h"
 
-#include "data/BuffContainer.h"
-#include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/Forgewright.h"
 #include "entities/NodeForgewrightData.h"
+#include "entities/NodeForgewrightExtensions.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "hub/ForgewrightStatsContainer.h"
 #include "platform/scene/GameObject.h"
-#include "saves/SaveDataStarhold.h"
-#include "saves/SaveDataStarholdSettings.h"
-#include "saves/SaveManager.h"
-#include "saves/SaveState.h"
 #include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
 #include <stdexcept>
@@ -43,22 +38,12 @@ std::shared_ptr<NodeForgewrightData> NodeForgewright::GetNodeForgewrightData() c
 
 bool NodeForgewright::CanUseTacticalPoint() const
 {
-    Saves::SaveState* state = Saves::SaveManager::Get();
-    Saves::SaveDataStarholdSettings* settings =
-        state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
-    return !settings || settings->ExtraMovement() != 0;
+    return NodeForgewrightExtensions::ExtraMovementUsesTacticalPoints();
 }
 
 bool NodeForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeForgewrightData*>(&record) != nullptr;
-}
-
-bool NodeForgewright::IsReviveable() const
-{
-    // The buff container is only read here.
-    const auto protocol = const_cast<NodeForgewright*>(this)->GetBuffs().Get<Data::BuffReanimationProtocolBeginTurn>();
-    return protocol && protocol->reanimationCount < protocol->reanimationMax;
 }
 
 std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeForgewright::GetLoadTask()

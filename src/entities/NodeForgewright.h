@@ -44,12 +44,8 @@ public:
     // The commander pays for extra moves unless the campaign made them free of tactical points
     // (its extra-movement option at 0; without a campaign the option reads 1).
     bool CanUseTacticalPoint() const override;
-    // A commander comes back through its reanimation protocol: revivable while it holds that
-    // buff below its maximum count, whatever the unit record says.
-    bool IsReviveable() const override;
     // Reads 1 whatever was stored: a downed commander always stands up on the next turn.
     int GetReviveCountdown() const override { return 1; }
-    bool IsMetalic() const override { return false; }
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
 
     // Unlike a troop, the commander collects cognition points, with no cap per turn.

@@ -3,11 +3,23 @@
 #include "entities/NodeForgewright.h"
 #include "hub/CustomizationForgewrightModel.h"
 #include "platform/animation/Animator.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Cindral::Dungeon::Entities {
+
+bool NodeForgewrightExtensions::ExtraMovementUsesTacticalPoints()
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    Saves::SaveDataStarholdSettings* settings =
+        state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
+    return !settings || settings->ExtraMovement() != 0;
+}
 
 bool NodeForgewrightExtensions::HasMechalegs(const NodeForgewright* unit)
 {

@@ -1,6 +1,7 @@
 #include "entities/NodeKyrathiForgewright.h"
 
 #include "entities/KyrathiForgewright.h"
+#include "entities/NodeForgewrightExtensions.h"
 #include "entities/NodeKyrathiForgewrightData.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -13,6 +14,11 @@ NodeKyrathiForgewright::NodeKyrathiForgewright()
 void NodeKyrathiForgewright::Setup(KyrathiForgewright* entity)
 {
     SetupFrom(entity, "NodeKyrathiForgewright");
+}
+
+bool NodeKyrathiForgewright::CanUseTacticalPoint() const
+{
+    return NodeForgewrightExtensions::ExtraMovementUsesTacticalPoints();
 }
 
 bool NodeKyrathiForgewright::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -19,13 +19,13 @@ void NodeUlmarothRobot::Setup(UlmarothRobot* entity)
 
 void NodeUlmarothRobot::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    NodeControllableTroopMachine::LoadFields(fields);
+    NodeControllableTroop::LoadFields(fields);
     brazimorCombustorPath = fields.GetString("brazimorCombustor", brazimorCombustorPath);
 }
 
 void NodeUlmarothRobot::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    NodeControllableTroopMachine::CheckFieldPaths(fields);
+    NodeControllableTroop::CheckFieldPaths(fields);
     if (!brazimorCombustorPath.empty() && !GetGameObject()->FindChild(brazimorCombustorPath)) {
         fields.Fail("brazimorCombustor", "no child '" + brazimorCombustorPath + "'");
     }
@@ -33,7 +33,7 @@ void NodeUlmarothRobot::CheckFieldPaths(const Brasswick::Engine::FieldReader& fi
 
 void NodeUlmarothRobot::PrepareKind()
 {
-    NodeControllableTroopMachine::PrepareKind();
+    NodeControllableTroop::PrepareKind();
     brazimorCombustor = FindTemplatePoint(brazimorCombustorPath, "brazimorCombustor");
 }
 

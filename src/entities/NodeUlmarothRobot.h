@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllableTroopMachine.h"
+#include "entities/NodeControllableTroop.h"
 
 #include <string>
 
@@ -9,10 +9,11 @@ namespace Cindral::Dungeon::Entities {
 
 class UlmarothRobot;
 
-// The node of the Ulmaroth robot troop: a troop machine, under the kind's own class, carrying
-// the arm of its flame weapon. Template field "brazimorCombustor": the arm's child path (a path
+// The node of the Ulmaroth robot troop: a troop under the kind's own class (metallic, aimed at
+// and searched from its template's points by its row), carrying the arm of its flame weapon.
+// Template field "brazimorCombustor": the arm's child path (a path
 // naming nothing fails the load; none: a warning naming unit and field, and no arm).
-class NodeUlmarothRobot : public NodeControllableTroopMachine, public INodeSetupable<UlmarothRobot> {
+class NodeUlmarothRobot : public NodeControllableTroop, public INodeSetupable<UlmarothRobot> {
 public:
     NodeUlmarothRobot();
 

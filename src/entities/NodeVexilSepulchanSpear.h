@@ -15,10 +15,6 @@ public:
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(VexilSepulchanSpear* entity) override;
 
-    // Always: the spear guard stands up after every kill that is not a critical hit, however
-    // often it was revived and whatever its definition says.
-    bool IsReviveable() const override { return true; }
-
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
 };

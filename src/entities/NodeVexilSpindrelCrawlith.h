@@ -1,16 +1,16 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllable.h"
 #include "entities/NodeControllableFmodAttachable.h"
 
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelCrawlith;
 
-// The node of the enemy's Spindrel crawlith: a unit that yields cognition points once dead, with a
-// sound side that follows it, under the kind's own class.
-class NodeVexilSpindrelCrawlith : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+// The node of the enemy's Spindrel crawlith: a construct under the kind's own class, with no
+// cognition points of its own and a sound side that follows it.
+class NodeVexilSpindrelCrawlith : public NodeControllableFmodAttachable<NodeControllable>,
                                   public INodeSetupable<VexilSpindrelCrawlith> {
 public:
     NodeVexilSpindrelCrawlith();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodeControllableData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the enemy's Spindrel crawlith: the collectable unit's.
-class NodeVexilSpindrelCrawlithData : public NodeControllableCollectableData {};
+// The saved record of the enemy's Spindrel crawlith: the unit's (no cognition fields).
+class NodeVexilSpindrelCrawlithData : public NodeControllableData {};
 
 } // namespace Cindral::Dungeon::Entities

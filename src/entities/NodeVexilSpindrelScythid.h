@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entities/INodeSetupable.h"
-#include "entities/NodeControllableCollectable.h"
+#include "entities/NodeControllable.h"
 #include "entities/NodeControllableFmodAttachable.h"
 #include "entities/NodeHackerEnemy.h"
 
@@ -9,9 +9,10 @@ namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelScythid;
 
-// The node of the enemy's Spindrel scythid: a unit that yields cognition points once dead, collects
-// them as the enemy does and has a sound side that follows it, under the kind's own class.
-class NodeVexilSpindrelScythid : public NodeControllableFmodAttachable<NodeControllableCollectable>,
+// The node of the enemy's Spindrel scythid: a construct under the kind's own class, with no
+// cognition points of its own, collecting them as the enemy does, with a sound side that
+// follows it.
+class NodeVexilSpindrelScythid : public NodeControllableFmodAttachable<NodeControllable>,
                                  public NodeHackerEnemy,
                                  public INodeSetupable<VexilSpindrelScythid> {
 public:

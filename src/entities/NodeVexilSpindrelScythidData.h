@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodeControllableData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The saved record of the enemy's Spindrel scythid: the collectable unit's.
-class NodeVexilSpindrelScythidData : public NodeControllableCollectableData {};
+// The saved record of the enemy's Spindrel scythid: the unit's (no cognition fields).
+class NodeVexilSpindrelScythidData : public NodeControllableData {};
 
 } // namespace Cindral::Dungeon::Entities
