@@ -1,6 +1,7 @@
 #include "QueryStandIns.h"
 #include "support/LogCapture.h"
 
+#include "data/BuffReanimationProtocolBeginTurn.h"
 #include "data/EquipmentBehaviourOrbdroneData.h"
 #include "data/Equipment.h"
 #include "entities/VexilWarriorDataBase.h"
@@ -306,6 +307,8 @@ TEST_F(UnitQueriesTest, KindLookupsTakeTheExactClass)
     auto* aldren = Placed<NodeForgewright>("Aldren", cindral);
     auto* maelis = Placed<NodeForgewright>("Maelis", cindral, 0, true);
     auto* rival = Placed<NodeKyrathiForgewright>("Sect commander", cindral, 0, true);
+    // The rival sect's commander comes back through its reanimation protocol.
+    rival->GetBuffs().Add(std::make_shared<Cindral::Dungeon::Data::BuffReanimationProtocolBeginTurn>());
     EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllForgewrights()), (Names{"Aldren", "Maelis"}));
     EXPECT_EQ(NamesOf(SearchINodeControllableFactory::GetAllForgewrightsActiveAlive()), Names{"Aldren"});
     EXPECT_TRUE(Cindral::Config::SearchINodeControllableConstraints::IsForgewright(aldren));

@@ -137,13 +137,17 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
          [&] {
              auto* unit = SpawnKind<SectCommander, Entities::KyrathiForgewrightDataBase>(
                  "KyrathiForgewright_Default", "Sect");
-             unit->Record().isRevivable = true;
+             // The sect's commander is revivable while it carries its protocol and has not come back
+             // yet; the protocol here has no reanimation left, so the commander stays down.
+             auto protocol = std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(
+                 unit->GetBuffs().Add(content.Named<Data::BuffReanimationProtocolBeginTurn>("BuffReanimationProtocol_Sect")));
+             protocol->reanimationCount = protocol->reanimationMax;
              return unit;
          },
          false, false, HIT_TYPE::HIT, false,
          {"TaskBattleGlobalRefresh KILL Drudge Sect", "ActionINodeDestroyableKilledForgewrightRevivable Sect", "OnExecute Sect",
           "ActionINodeDestroyableKnockout Sect", "TaskNodeRefreshState Sect lumivell", refreshKiller},
-         buffsKept},
+         [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
         {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
          {"ActionINodeDestroyableKilledForgewrightRevivable Boss", "OnExecute Boss", "ActionINodeDestroyableKnockout Boss",
           "TaskNodeRefreshState Boss lumivell", "TaskBuffReanimationProtocol Boss 1/1", "ActionINodeDestroyableRevive Boss 6",
