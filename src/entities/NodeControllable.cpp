@@ -18,6 +18,7 @@
 #include "helpers/SearchCast.h"
 #include "platform/core/Log.h"
 #include "platform/pathfinding/Seeker.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -353,13 +354,13 @@ void NodeControllable::CheckFieldPaths(const Brasswick::Engine::FieldReader& fie
     NodeAttachment::CheckFieldPaths(fields);
     for (const auto& [field, path] : {std::pair{"defaultHitPoint", &defaultHitPointPath},
                                       std::pair{"defaultSearchPoint", &defaultSearchPointPath}}) {
-        if (!path->empty() && !GetGameObject()->FindChild(*path)) fields.Fail(field, "no child '" + *path + "'");
+        Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), field, *path);
     }
 }
 
 Brasswick::Engine::GameObject* NodeControllable::FindTemplatePoint(const std::string& path, const char* field) const
 {
-    Brasswick::Engine::GameObject* point = path.empty() ? nullptr : GetGameObject()->FindChild(path);
+    Brasswick::Engine::GameObject* point = Brasswick::Engine::ChildPath::FindObject(*GetGameObject(), path);
     if (!point) {
         Brasswick::Engine::Log::Warning("Unit " + Describe() + ": no '" + field + "' in its template" +
                                         (path.empty() ? std::string() : " (no child '" + path + "')"));

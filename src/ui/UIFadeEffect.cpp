@@ -6,7 +6,7 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIFields.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 #include <memory>
 
@@ -27,14 +27,14 @@ void UIFadeEffect::LoadFields(const FieldReader& fields)
 void UIFadeEffect::CheckFieldPaths(const FieldReader& fields) const
 {
     for (const std::string& path : targetPaths) {
-        UIChildRefs::Check<Graphic>(fields, *GetGameObject(), "targets", path, "graphic");
+        Brasswick::Engine::ChildPath::Check<Graphic>(fields, *GetGameObject(), "targets", path, "graphic");
     }
 }
 
 void UIFadeEffect::Awake()
 {
     for (const std::string& path : targetPaths) {
-        if (Graphic* graphic = UIChildRefs::Find<Graphic>(*GetGameObject(), path)) targets.emplace_back(graphic);
+        if (Graphic* graphic = Brasswick::Engine::ChildPath::Find<Graphic>(*GetGameObject(), path)) targets.emplace_back(graphic);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -14,10 +14,10 @@ void UINumberedIcon::LoadFields(const FieldReader& fields) { numberPath = fields
 
 void UINumberedIcon::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildRefs::Check<Label>(fields, *GetGameObject(), "number", numberPath, "label");
+    Brasswick::Engine::ChildPath::Check<Label>(fields, *GetGameObject(), "number", numberPath, "label");
 }
 
-void UINumberedIcon::Awake() { number = UIChildRefs::Find<Label>(*GetGameObject(), numberPath); }
+void UINumberedIcon::Awake() { number = Brasswick::Engine::ChildPath::Find<Label>(*GetGameObject(), numberPath); }
 
 void UINumberedIcon::Setup(int value, bool active)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -12,7 +12,7 @@ void UIPanelActiveEffect::LoadFields(const FieldReader& fields) { targetPath = f
 
 void UIPanelActiveEffect::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildRefs::CheckObject(fields, *GetGameObject(), "target", targetPath);
+    Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), "target", targetPath);
 }
 
 void UIPanelActiveEffect::Created()

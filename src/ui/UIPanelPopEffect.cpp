@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFields.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -54,7 +54,7 @@ void UIPanelPopEffect::LoadFields(const FieldReader& fields)
 
 void UIPanelPopEffect::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildRefs::Check<RectTransform>(fields, *GetGameObject(), "container", containerPath, "rect transform");
+    Brasswick::Engine::ChildPath::Check<RectTransform>(fields, *GetGameObject(), "container", containerPath, "rect transform");
 }
 
 void UIPanelPopEffect::Created()
@@ -64,7 +64,7 @@ void UIPanelPopEffect::Created()
     own->SetAlpha(1.0f);
     group = own;
     if (duration <= 0.0f) duration = 0.001f;
-    container = UIChildRefs::Find<RectTransform>(*GetGameObject(), containerPath);
+    container = Brasswick::Engine::ChildPath::Find<RectTransform>(*GetGameObject(), containerPath);
     if (RectTransform* rect = container.Get()) basePosition = rect->AnchoredPosition();
 }
 

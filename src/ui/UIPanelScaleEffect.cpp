@@ -3,7 +3,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tweens/Tweens.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -34,7 +34,7 @@ void UIPanelScaleEffect::LoadFields(const FieldReader& fields)
 
 void UIPanelScaleEffect::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildRefs::CheckObject(fields, *GetGameObject(), "target", targetPath);
+    Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), "target", targetPath);
 }
 
 void UIPanelScaleEffect::Created()

@@ -5,6 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -46,14 +47,12 @@ std::vector<std::string> RendererParts::Paths(const FieldReader& fields, std::st
 void RendererParts::CheckPath(const FieldReader& fields, const GameObject& owner, std::string_view field,
                               const std::string& path)
 {
-    if (!path.empty() && !owner.FindChild(path)) {
-        fields.Fail(field, "no object '" + path + "' below '" + owner.Name() + "'");
-    }
+    ChildPath::CheckObject(fields, owner, field, path);
 }
 
 GameObject* RendererParts::Find(const GameObject& owner, const std::string& path)
 {
-    return path.empty() ? nullptr : owner.FindChild(path);
+    return ChildPath::FindObject(owner, path);
 }
 
 std::string RendererParts::UnitName(const Component& part)

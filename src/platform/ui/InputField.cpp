@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RichText.h"
-#include "platform/ui/UIChildPath.h"
+#include "platform/scene/ChildPath.h"
 
 #include <algorithm>
 
@@ -131,7 +131,7 @@ void InputField::Start()
 
 void InputField::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildPath::Check<Label>(fields, *GetGameObject(), "textComponent", textPath, "Label");
+    ChildPath::Check<Label>(fields, *GetGameObject(), "textComponent", textPath, "Label");
 }
 
 void InputField::LoadFields(const FieldReader& fields)

@@ -7,7 +7,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
-#include "platform/ui/UIChildPath.h"
+#include "platform/scene/ChildPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,10 +203,10 @@ void ScrollRect::Start()
 void ScrollRect::CheckFieldPaths(const FieldReader& fields) const
 {
     const GameObject& owner = *GetGameObject();
-    UIChildPath::Check<RectTransform>(fields, owner, "content", contentPath, "RectTransform");
-    UIChildPath::Check<RectTransform>(fields, owner, "viewport", viewportPath, "RectTransform");
-    UIChildPath::Check<Scrollbar>(fields, owner, "horizontalScrollbar", scrollbarPaths[0], "Scrollbar");
-    UIChildPath::Check<Scrollbar>(fields, owner, "verticalScrollbar", scrollbarPaths[1], "Scrollbar");
+    ChildPath::Check<RectTransform>(fields, owner, "content", contentPath, "RectTransform");
+    ChildPath::Check<RectTransform>(fields, owner, "viewport", viewportPath, "RectTransform");
+    ChildPath::Check<Scrollbar>(fields, owner, "horizontalScrollbar", scrollbarPaths[0], "Scrollbar");
+    ChildPath::Check<Scrollbar>(fields, owner, "verticalScrollbar", scrollbarPaths[1], "Scrollbar");
 }
 
 void ScrollRect::LoadFields(const FieldReader& fields)

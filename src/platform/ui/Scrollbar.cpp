@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIChildPath.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/ui/UIFields.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ void Scrollbar::Start()
 
 void Scrollbar::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
+    ChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
 }
 
 void Scrollbar::LoadFields(const FieldReader& fields)

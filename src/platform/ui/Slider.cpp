@@ -5,7 +5,7 @@
 #include "platform/ui/AxisEventData.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UIChildPath.h"
+#include "platform/scene/ChildPath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,8 +124,8 @@ void Slider::Start()
 
 void Slider::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
-    UIChildPath::Check<RectTransform>(fields, *GetGameObject(), "fill", fillPath, "RectTransform");
+    ChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
+    ChildPath::Check<RectTransform>(fields, *GetGameObject(), "fill", fillPath, "RectTransform");
 }
 
 void Slider::LoadFields(const FieldReader& fields)

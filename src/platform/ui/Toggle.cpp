@@ -5,7 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/ToggleGroup.h"
-#include "platform/ui/UIChildPath.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/ui/UIObjectPath.h"
 
 namespace Brasswick::Engine {
@@ -81,7 +81,7 @@ void Toggle::OnDisable()
 
 void Toggle::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildPath::Check<Graphic>(fields, *GetGameObject(), "graphic", graphicPath, "graphic");
+    ChildPath::Check<Graphic>(fields, *GetGameObject(), "graphic", graphicPath, "graphic");
 }
 
 void Toggle::LoadFields(const FieldReader& fields)

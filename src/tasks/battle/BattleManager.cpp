@@ -9,6 +9,7 @@
 #include "hub/ObjectiveBattleData.h"
 #include "hub/ObjectiveGoToPosition.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -17,8 +18,6 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "ui/input/InputEvents.h"
-
-#include <type_traits>
 
 namespace Cindral::Dungeon::Battle {
 
@@ -180,15 +179,9 @@ void BattleManager::LoadFields(const Engine::FieldReader& fields)
 void BattleManager::CheckFieldPaths(const Engine::FieldReader& fields) const
 {
     const Engine::GameObject& owner = *GetGameObject();
-    const auto check = [&](const char* field, const std::string& path, auto* typed) {
-        using T = std::remove_pointer_t<decltype(typed)>;
-        if (path.empty()) return;
-        Engine::GameObject* found = owner.FindChild(path);
-        if (!found) fields.Fail(field, "no object '" + path + "' below '" + owner.Name() + "'");
-        if (!found->GetComponent<T>()) fields.Fail(field, "object '" + path + "' has no such part");
-    };
-    check("refEngine3D", refEngine3D, static_cast<Brasswick::Rendering::Engine3D*>(nullptr));
-    check("refOrbdroneDefaultPoints", refOrbdroneDefaultPoints, static_cast<Entities::NodeOrbdronePoints*>(nullptr));
+    Engine::ChildPath::Check<Brasswick::Rendering::Engine3D>(fields, owner, "refEngine3D", refEngine3D, "Engine3D");
+    Engine::ChildPath::Check<Entities::NodeOrbdronePoints>(fields, owner, "refOrbdroneDefaultPoints",
+                                                          refOrbdroneDefaultPoints, "NodeOrbdronePoints");
 }
 
 void BattleManager::Awake()
@@ -196,7 +189,7 @@ void BattleManager::Awake()
     Engine::GameObject* self = GetGameObject();
     self->SetActive(false);
     const auto find = [self](const std::string& path, const char* field) -> Engine::GameObject* {
-        Engine::GameObject* found = path.empty() ? nullptr : self->FindChild(path);
+        Engine::GameObject* found = Engine::ChildPath::FindObject(*self, path);
         if (!found) Engine::Log::Warning(std::string("[BattleManager] '") + self->Name() + "' names no object in " + field);
         return found;
     };

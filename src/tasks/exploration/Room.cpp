@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadSceneMode.h"
@@ -40,24 +41,6 @@ using Engine::GameObject;
 using Engine::Log;
 
 namespace {
-
-// The component of that type on the object at `path` below `root`; null for no path or none.
-template <class T>
-T* FindBelow(const GameObject& root, const std::string& path)
-{
-    if (path.empty()) return nullptr;
-    GameObject* object = root.FindChild(path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-void CheckBelow(const Engine::FieldReader& fields, const GameObject& root, const char* field, const std::string& path,
-                const char* what)
-{
-    if (path.empty()) return;
-    if (!root.FindChild(path)) fields.Fail(field, "no object '" + path + "' below the room");
-    if (!FindBelow<T>(root, path)) fields.Fail(field, "the object '" + path + "' has no " + what);
-}
 
 template <class E>
 E ReadEnum(const Engine::FieldReader& fields, const char* field, E fallback, const char* range)
@@ -119,15 +102,15 @@ void Room::CheckFieldPaths(const Engine::FieldReader& fields) const
         fields.Fail("roomData", "the room scene '" + scene->Name() + "' is not named after its room asset '" +
                                     roomData->GetSceneName() + "'");
     }
-    CheckBelow<RoomDefaultEntityContainer>(fields, self, "defaultEntityContainer", paths.defaultEntityContainer,
+    Engine::ChildPath::Check<RoomDefaultEntityContainer>(fields, self, "defaultEntityContainer", paths.defaultEntityContainer,
                                            "RoomDefaultEntityContainer");
-    CheckBelow<RoomCameraBounds>(fields, self, "cameraFloorPositionBounds", paths.cameraFloorPositionBounds,
+    Engine::ChildPath::Check<RoomCameraBounds>(fields, self, "cameraFloorPositionBounds", paths.cameraFloorPositionBounds,
                                  "RoomCameraBounds");
-    CheckBelow<Interactive::Cinematic>(fields, self, "cinematic", paths.cinematic, "Cinematic");
-    CheckBelow<Engine::PlayableDirector>(fields, self, "timelineVelkhorAwake", paths.timelineVelkhorAwake,
+    Engine::ChildPath::Check<Interactive::Cinematic>(fields, self, "cinematic", paths.cinematic, "Cinematic");
+    Engine::ChildPath::Check<Engine::PlayableDirector>(fields, self, "timelineVelkhorAwake", paths.timelineVelkhorAwake,
                                          "PlayableDirector");
-    CheckBelow<Engine::PlayableDirector>(fields, self, "timelineStart", paths.timelineStart, "PlayableDirector");
-    CheckBelow<Engine::Camera>(fields, self, "dlcSchismarCinematicCamera", paths.dlcSchismarCinematicCamera, "Camera");
+    Engine::ChildPath::Check<Engine::PlayableDirector>(fields, self, "timelineStart", paths.timelineStart, "PlayableDirector");
+    Engine::ChildPath::Check<Engine::Camera>(fields, self, "dlcSchismarCinematicCamera", paths.dlcSchismarCinematicCamera, "Camera");
 }
 
 std::string Room::Describe() const
@@ -269,12 +252,12 @@ void Room::Awake()
 {
     GameObject& self = *GetGameObject();
     uniqueObjectManager = self.GetComponent<Saves::UniqueObjectManager>();
-    defaultEntityContainer = FindBelow<RoomDefaultEntityContainer>(self, paths.defaultEntityContainer);
-    cameraFloorPositionBounds = FindBelow<RoomCameraBounds>(self, paths.cameraFloorPositionBounds);
-    cinematic = FindBelow<Interactive::Cinematic>(self, paths.cinematic);
-    timelineVelkhorAwake = FindBelow<Engine::PlayableDirector>(self, paths.timelineVelkhorAwake);
-    timelineStart = FindBelow<Engine::PlayableDirector>(self, paths.timelineStart);
-    dlcSchismarCinematicCamera = FindBelow<Engine::Camera>(self, paths.dlcSchismarCinematicCamera);
+    defaultEntityContainer = Engine::ChildPath::Find<RoomDefaultEntityContainer>(self, paths.defaultEntityContainer);
+    cameraFloorPositionBounds = Engine::ChildPath::Find<RoomCameraBounds>(self, paths.cameraFloorPositionBounds);
+    cinematic = Engine::ChildPath::Find<Interactive::Cinematic>(self, paths.cinematic);
+    timelineVelkhorAwake = Engine::ChildPath::Find<Engine::PlayableDirector>(self, paths.timelineVelkhorAwake);
+    timelineStart = Engine::ChildPath::Find<Engine::PlayableDirector>(self, paths.timelineStart);
+    dlcSchismarCinematicCamera = Engine::ChildPath::Find<Engine::Camera>(self, paths.dlcSchismarCinematicCamera);
 
     InitTesting();
     Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;

@@ -1,6 +1,7 @@
 #include "tasks/exploration/RoomCameraBounds.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -18,16 +19,14 @@ void RoomCameraBounds::LoadFields(const Engine::FieldReader& fields)
 void RoomCameraBounds::CheckFieldPaths(const Engine::FieldReader& fields) const
 {
     for (const auto& [field, path] : {std::pair{"pt1", &pt1Path}, std::pair{"pt2", &pt2Path}}) {
-        if (!path->empty() && !GetGameObject()->FindChild(*path)) {
-            fields.Fail(field, "no object '" + *path + "' below the camera bounds");
-        }
+        Engine::ChildPath::CheckObject(fields, *GetGameObject(), field, *path);
     }
 }
 
 void RoomCameraBounds::Awake()
 {
-    if (!pt1Path.empty()) pt1 = GetGameObject()->FindChild(pt1Path);
-    if (!pt2Path.empty()) pt2 = GetGameObject()->FindChild(pt2Path);
+    pt1 = Engine::ChildPath::FindObject(*GetGameObject(), pt1Path);
+    pt2 = Engine::ChildPath::FindObject(*GetGameObject(), pt2Path);
 }
 
 Engine::Bounds RoomCameraBounds::Get() const

@@ -1,6 +1,7 @@
 #include "tasks/exploration/RoomCameraPosition.h"
 
 #include "framework/camera/CameraContainer.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -22,15 +23,13 @@ void RoomCameraPosition::LoadFields(const Brasswick::Engine::FieldReader& fields
 
 void RoomCameraPosition::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    if (!destinationPath.empty() && !GetGameObject()->FindChild(destinationPath)) {
-        fields.Fail("destination", "no object '" + destinationPath + "' below this one");
-    }
+    Brasswick::Engine::ChildPath::CheckObject(fields, *GetGameObject(), "destination", destinationPath);
 }
 
 void RoomCameraPosition::Awake()
 {
-    if (destination || destinationPath.empty()) return;
-    if (Brasswick::Engine::GameObject* found = GetGameObject()->FindChild(destinationPath)) {
+    if (destination) return;
+    if (Brasswick::Engine::GameObject* found = Brasswick::Engine::ChildPath::FindObject(*GetGameObject(), destinationPath)) {
         destination = &found->GetTransform();
     }
 }

@@ -1,6 +1,7 @@
 #include "tasks/exploration/RoomNodeAnimatorTrigger.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,12 +19,12 @@ void RoomNodeAnimatorTrigger::LoadFields(const FieldReader& fields)
 
 void RoomNodeAnimatorTrigger::CheckFieldPaths(const FieldReader& fields) const
 {
-    CheckAnimatorPath(fields, *GetGameObject(), refAnimatorPath);
+    Brasswick::Engine::ChildPath::Check<Animator>(fields, *GetGameObject(), "refAnimator", refAnimatorPath, "animator");
 }
 
 void RoomNodeAnimatorTrigger::Awake()
 {
-    if (!refAnimator) refAnimator = FindAnimator(*GetGameObject(), refAnimatorPath);
+    if (!refAnimator) refAnimator = Brasswick::Engine::ChildPath::Find<Animator>(*GetGameObject(), refAnimatorPath);
     Fire(refAnimator.Get(), trigger);
 }
 
@@ -34,20 +35,6 @@ RoomNodeAnimatorTrigger::TRIGGER RoomNodeAnimatorTrigger::ReadTrigger(const Fiel
     const auto value = Entities::NodeConfig::TriggerFromString(name);
     if (!value) fields.Fail("trigger", "'" + name + "' is no animator trigger name");
     return *value;
-}
-
-void RoomNodeAnimatorTrigger::CheckAnimatorPath(const FieldReader& fields, const GameObject& owner, const std::string& path)
-{
-    if (path.empty()) return;
-    const GameObject* found = owner.FindChild(path);
-    if (!found) fields.Fail("refAnimator", "no object '" + path + "' below this one");
-    if (!found->GetComponent<Animator>()) fields.Fail("refAnimator", "'" + path + "' has no animator");
-}
-
-Animator* RoomNodeAnimatorTrigger::FindAnimator(const GameObject& owner, const std::string& path)
-{
-    const GameObject* found = path.empty() ? nullptr : owner.FindChild(path);
-    return found ? found->GetComponent<Animator>() : nullptr;
 }
 
 void RoomNodeAnimatorTrigger::Fire(Animator* animator, TRIGGER trigger)

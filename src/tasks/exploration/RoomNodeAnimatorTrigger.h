@@ -29,10 +29,6 @@ public:
 
     // Shared with RoomNodeAnimatorTriggerInitialize, which reads the same fields.
     static TRIGGER ReadTrigger(const Brasswick::Engine::FieldReader& fields, TRIGGER fallback);
-    static void CheckAnimatorPath(const Brasswick::Engine::FieldReader& fields, const Brasswick::Engine::GameObject& owner,
-                                  const std::string& path);
-    // The animator at the path below the owner; none for an empty path or a missing one.
-    static Brasswick::Engine::Animator* FindAnimator(const Brasswick::Engine::GameObject& owner, const std::string& path);
     // Fires the trigger's member name on the animator, when there is one.
     static void Fire(Brasswick::Engine::Animator* animator, TRIGGER trigger);
 

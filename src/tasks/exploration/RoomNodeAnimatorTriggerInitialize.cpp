@@ -1,6 +1,7 @@
 #include "tasks/exploration/RoomNodeAnimatorTriggerInitialize.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/RoomNodeAnimatorTrigger.h"
@@ -15,18 +16,19 @@ void RoomNodeAnimatorTriggerInitialize::LoadFields(const Brasswick::Engine::Fiel
 
 void RoomNodeAnimatorTriggerInitialize::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    RoomNodeAnimatorTrigger::CheckAnimatorPath(fields, *GetGameObject(), refAnimatorPath);
+    Brasswick::Engine::ChildPath::Check<Brasswick::Engine::Animator>(fields, *GetGameObject(), "refAnimator", refAnimatorPath,
+                                                                  "animator");
 }
 
 void RoomNodeAnimatorTriggerInitialize::Awake()
 {
-    if (!refAnimator) refAnimator = RoomNodeAnimatorTrigger::FindAnimator(*GetGameObject(), refAnimatorPath);
+    if (!refAnimator) refAnimator = Brasswick::Engine::ChildPath::Find<Brasswick::Engine::Animator>(*GetGameObject(), refAnimatorPath);
 }
 
 void RoomNodeAnimatorTriggerInitialize::Initialize()
 {
     // The initialisation also reaches objects that are still inactive, which have not woken.
-    if (!refAnimator) refAnimator = RoomNodeAnimatorTrigger::FindAnimator(*GetGameObject(), refAnimatorPath);
+    if (!refAnimator) refAnimator = Brasswick::Engine::ChildPath::Find<Brasswick::Engine::Animator>(*GetGameObject(), refAnimatorPath);
     RoomNodeAnimatorTrigger::Fire(refAnimator.Get(), trigger);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Application.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "saves/SaveManager.h"
@@ -40,18 +41,12 @@ void RoomTest::LoadFields(const Engine::FieldReader& fields)
 
 void RoomTest::CheckFieldPaths(const Engine::FieldReader& fields) const
 {
-    if (templatePath.empty()) return;
-    const Engine::GameObject* object = GetGameObject()->FindChild(templatePath);
-    if (!object) fields.Fail("template", "no object '" + templatePath + "' below the room test");
-    if (!object->GetComponent<RoomTemplate>()) fields.Fail("template", "the object '" + templatePath + "' has no RoomTemplate");
+    Engine::ChildPath::Check<RoomTemplate>(fields, *GetGameObject(), "template", templatePath, "RoomTemplate");
 }
 
 RoomTemplate* RoomTest::GetTemplate()
 {
-    if (!roomTemplate && !templatePath.empty()) {
-        const Engine::GameObject* object = GetGameObject()->FindChild(templatePath);
-        roomTemplate = object ? object->GetComponent<RoomTemplate>() : nullptr;
-    }
+    if (!roomTemplate) roomTemplate = Engine::ChildPath::Find<RoomTemplate>(*GetGameObject(), templatePath);
     return roomTemplate;
 }
 

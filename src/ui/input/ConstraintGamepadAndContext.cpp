@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -25,13 +25,13 @@ void ConstraintGamepadAndContext::LoadFields(const FieldReader& fields)
 
 void ConstraintGamepadAndContext::CheckFieldPaths(const FieldReader& fields) const
 {
-    UIChildRefs::Check<CanvasGroup>(fields, *GetGameObject(), "target", targetPath, "canvas group");
+    Brasswick::Engine::ChildPath::Check<CanvasGroup>(fields, *GetGameObject(), "target", targetPath, "canvas group");
 }
 
 void ConstraintGamepadAndContext::Awake()
 {
     if (targetPath.empty()) return;
-    target = UIChildRefs::Find<CanvasGroup>(*GetGameObject(), targetPath);
+    target = Brasswick::Engine::ChildPath::Find<CanvasGroup>(*GetGameObject(), targetPath);
 }
 
 IGameContext* ConstraintGamepadAndContext::GameContext()

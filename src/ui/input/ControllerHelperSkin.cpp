@@ -4,7 +4,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
-#include "ui/UIChildRefs.h"
+#include "platform/scene/ChildPath.h"
 
 #include <exception>
 
@@ -126,10 +126,10 @@ void ControllerHelperSkin::Load(const FieldReader& fields)
 
 void ControllerHelperSkin::Check(const FieldReader& fields, const GameObject& owner) const
 {
-    UIChildRefs::CheckObject(fields, owner, "container", containerPath);
-    UIChildRefs::Check<Label>(fields, owner, "txtTitle", titlePath, "label");
+    Brasswick::Engine::ChildPath::CheckObject(fields, owner, "container", containerPath);
+    Brasswick::Engine::ChildPath::Check<Label>(fields, owner, "txtTitle", titlePath, "label");
     for (int slot = 1; slot <= kSlots; ++slot) {
-        UIChildRefs::Check<Label>(fields, owner, SlotField(slot), actionPaths[static_cast<std::size_t>(slot - 1)], "label");
+        Brasswick::Engine::ChildPath::Check<Label>(fields, owner, SlotField(slot), actionPaths[static_cast<std::size_t>(slot - 1)], "label");
     }
 }
 
@@ -139,11 +139,11 @@ std::string ControllerHelperSkin::Resolve(const GameObject& owner)
     auto note = [&missing](const std::string& what) { missing += missing.empty() ? what : ", " + what; };
     container = containerPath.empty() ? static_cast<GameObject*>(nullptr) : owner.FindChild(containerPath);
     if (!container) note("container");
-    txtTitle = UIChildRefs::Find<Label>(owner, titlePath);
+    txtTitle = Brasswick::Engine::ChildPath::Find<Label>(owner, titlePath);
     if (!txtTitle) note("txtTitle");
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto& line = txtActions[static_cast<std::size_t>(slot - 1)];
-        line = UIChildRefs::Find<Label>(owner, actionPaths[static_cast<std::size_t>(slot - 1)]);
+        line = Brasswick::Engine::ChildPath::Find<Label>(owner, actionPaths[static_cast<std::size_t>(slot - 1)]);
         if (!line) note(SlotField(slot));
     }
     return missing;
