@@ -1,30 +1,34 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeDestroyable.h"
+#include "framework/Delegates/Event.h"
 
 #include <memory>
 
-namespace Cindral::Dungeon::Entities {
-class INodeDestroyable;
-}
 namespace Cindral::Dungeon::Grids {
 class IHitInfo;
 }
 
 namespace Cindral::Dungeon::Actions {
 
-// Heals each life pool of the unit by the hit's clamped values at once. Noted as
-// "ActionINodeDestroyableRepairCindra <unit>"; the healed amount, the life bar and the repair
-// event come with the unit actions work.
-class ActionINodeDestroyableRepairCindra : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
+// Heals each life pool of the unit by the heal's clamped values at once, and shows it: the
+// repair event, the healed total over the unit for 2 s, the life bars and, now and then, a
+// commander's remark. Noted as "ActionINodeDestroyableRepairCindra <unit>" for the tasks that
+// check their order.
+class ActionINodeDestroyableRepairCindra : public ActionINodeDestroyable {
 public:
-    ActionINodeDestroyableRepairCindra(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> hitInfo);
+    ActionINodeDestroyableRepairCindra(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> info);
 
     void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
+
+    // Raised with the healed unit and the heal when the steps are built, also for a heal of 0.
+    static inline Brasswick::Delegates::Event<Entities::INodeDestroyable*, const Grids::IHitInfo*> OnRepair;
+
+    static constexpr float TEXT_DURATION = 2.0f;
 
 private:
-    std::shared_ptr<const Grids::IHitInfo> hitInfo;
+    std::shared_ptr<const Grids::IHitInfo> info;
 };
 
 } // namespace Cindral::Dungeon::Actions

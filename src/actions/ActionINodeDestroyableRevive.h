@@ -10,22 +10,26 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Brings a knocked-out unit back with the given health, else half its maximum (at least 1),
-// counting the revival; queues the normal life bar and the turn-order refresh. Noted as
-// "ActionINodeDestroyableRevive <unit> <health>"; its sound, look and animation come with the
-// unit actions work.
+// Brings a knocked-out unit back: it blocks its cells again (with a rescan) and rises with the
+// given health, else half its maximum (1 up to the maximum), counting the revival. Shown by the
+// reanimation sound, the revival of the revivable renderers it has, the reanimation marker
+// hidden, the reanimation animation played to its end, 2 s, the normal life bar and the
+// turn-order refresh. Noted as "ActionINodeDestroyableRevive <unit> <health>" for the tasks
+// that check their order.
 class ActionINodeDestroyableRevive : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
 public:
-    ActionINodeDestroyableRevive(Entities::INodeDestroyable* unit, std::optional<int> life)
-        : ActionItem(unit), life(life)
+    ActionINodeDestroyableRevive(Entities::INodeDestroyable* unit, std::optional<int> overrideLife)
+        : ActionItem(unit), overrideLife(overrideLife)
     {
     }
 
     void ManageGameEffects() override;
     void ManageSteps() override;
 
-private:
-    std::optional<int> life;
+    static constexpr const char* SOUND = "event:/SFX/M_Vexil_Reanimate_2D";
+    static constexpr float WAIT = 2.0f;
+
+    const std::optional<int> overrideLife;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -14,6 +14,9 @@ class GameObject;
 namespace Brasswick::Rendering {
 class NodeRenderer3DModel;
 }
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -56,6 +59,9 @@ public:
     // The member slots, in member order; the swarm's template fields for them come with the
     // swarm work.
     std::vector<MitePosition> mitePositions;
+    // The running member sounds, oldest first; a member leaving stops and drops the first.
+    // Shared so that a queued stop keeps its sound alive until it has played.
+    std::vector<std::shared_ptr<Brasswick::Sound::FmodEventInstance>> mitesSFX;
 
     // The unit's containers, then the swarm's own.
     void RefreshSearch() override;

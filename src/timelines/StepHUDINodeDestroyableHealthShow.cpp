@@ -11,7 +11,11 @@ namespace Cindral::Dungeon::Timelines {
 StepHUDINodeDestroyableHealthShow::StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time)
     : unit(unit), unitName(Config::NodeName::Of(unit)), time(time)
 {
-    SetInstant();
+    if (time > 0.0f) {
+        SetWaitTime(time);
+    } else {
+        SetInstant();
+    }
 }
 
 void StepHUDINodeDestroyableHealthShow::Start()

@@ -10,8 +10,9 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a unit's life bar for a time in seconds (-1: until hidden), only when the unit counts
-// as scanned; done at once. Here: it notes the unit and the time
+// Shows a unit's life bar for a time in seconds, only when the unit counts as scanned: a time
+// above 0 hides it again after that time and the step is done then; a negative time leaves it
+// shown and the step is done at once. Here: it notes the unit and the time
 // ("StepHUDINodeDestroyableHealthShow Warrior -1"); the world HUD comes with the battle
 // interface work.
 class StepHUDINodeDestroyableHealthShow : public Blackbox::Steps::Step {

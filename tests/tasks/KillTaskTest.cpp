@@ -192,7 +192,8 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         auto kill = std::make_shared<TaskINodeSkillableKill>(row.trap ? nullptr : drudge, hit);
         if (row.forced) kill->SetForceSkill();
         StandInCalls::Clear();
-        ASSERT_TRUE(Run(kill));
+        // A revival plays its reanimation, then holds its lane 2 s.
+        ASSERT_TRUE(Run(kill, 120));
         EXPECT_EQ(Notes(kPrefixes), row.notes);
         row.check(*target);
     }

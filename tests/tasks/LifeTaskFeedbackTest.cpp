@@ -194,7 +194,8 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     EXPECT_EQ(enemy->GetRevivedTimes(), 1);
 
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRevive>(enemy, 7)));
+    // A revival plays its reanimation, then holds its lane 2 s.
+    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRevive>(enemy, 7), 120));
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 7);
 }
 
