@@ -32,6 +32,7 @@ public:
     void Destroy() override {}
 
     Step& SetInstant(bool value = true);
+    bool IsInstant() const { return instant; }
     Step& SetWaitTime(float seconds);
     Step& SetCustomDuration(float seconds);
     Step& SetStepStarted(std::function<void()> callback);

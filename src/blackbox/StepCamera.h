@@ -16,6 +16,9 @@ class StepCamera : public Step {
 public:
     explicit StepCamera(Brasswick::Camera::CameraContainer* camera);
 
+    // The rig, or null once it is gone.
+    Brasswick::Camera::CameraContainer* GetCamera() const { return camera.Get(); }
+
 protected:
     void End() override {}
     // The live rig, or null after one warning naming the step.

@@ -9,6 +9,8 @@ class StepCameraShake : public StepCamera {
 public:
     StepCameraShake(Brasswick::Camera::CameraContainer* camera, float trauma);
 
+    float GetTrauma() const { return trauma; }
+
 protected:
     void Start() override;
 

@@ -20,6 +20,8 @@ public:
     StepFmodEventPlayOneShotAttached(std::string path, Brasswick::Engine::GameObject* target, float fadeDuration = 0.0f);
 
     StepFmodEventPlayOneShotAttached& SetDelay(float value);
+    // The object the sound follows, or null once it is gone.
+    Brasswick::Engine::GameObject* GetTarget() const { return target.Get(); }
 
 protected:
     void Start() override;

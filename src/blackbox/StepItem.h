@@ -12,6 +12,8 @@ class StepItem : public Step {
 public:
     explicit StepItem(T item) : item(std::move(item)) {}
 
+    const T& GetItem() const { return item; }
+
 protected:
     T item;
 };

@@ -9,6 +9,8 @@ class StepWait : public Step {
 public:
     explicit StepWait(float waitTime) : waitTime(waitTime) {}
 
+    float GetSeconds() const { return waitTime; }
+
 protected:
     void Start() override {}
     bool Update(float deltaTime) override;

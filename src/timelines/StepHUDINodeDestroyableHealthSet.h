@@ -2,6 +2,7 @@
 
 #include "blackbox/Step.h"
 
+#include <array>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
@@ -17,6 +18,13 @@ class StepHUDINodeDestroyableHealthSet : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health, int healthMax, int armorPhysical,
                                      int armorPhysicalMax, int armorEnergetic, int armorEnergeticMax);
+
+    const std::string& GetUnitName() const { return unitName; }
+    // Health, its maximum, physical armour, its maximum, energetic armour, its maximum.
+    std::array<int, 6> GetValues() const
+    {
+        return {health, healthMax, armorPhysical, armorPhysicalMax, armorEnergetic, armorEnergeticMax};
+    }
 
 protected:
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/Step.h"
+#include "grid/DamageConstant.h"
 #include "platform/util/Color.h"
 
 #include <string>
@@ -11,23 +12,36 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Floating text over a unit for a duration in seconds (-1: until hidden), with up to two
-// coloured lines. Here: it notes the unit, the duration and the first line
-// ("StepHUDINodeTextInfoShow Aldren 2 Not enough cognition"); the world HUD comes with the
-// battle interface work.
+// Floating text over a unit for a duration in seconds (-1: until hidden), with up to three
+// coloured lines and three damage lines (health, energetic and physical armour). Here: it notes
+// the unit, the duration and the first line shown ("StepHUDINodeTextInfoShow Aldren 2 Not
+// enough cognition"); the world HUD comes with the battle interface work.
 class StepHUDINodeTextInfoShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeTextInfoShow(Entities::INode* node, float duration);
 
     StepHUDINodeTextInfoShow& SetLine1(std::string text, Brasswick::Engine::Color color);
     StepHUDINodeTextInfoShow& SetLine2(std::string text, Brasswick::Engine::Color color);
+    StepHUDINodeTextInfoShow& SetLine3(std::string text, Brasswick::Engine::Color color);
+    // The next free line: line 1 while neither it nor a damage line is set, else line 2, else
+    // line 3; a text past line 3 is dropped.
+    StepHUDINodeTextInfoShow& SetLine(std::string text, Brasswick::Engine::Color color);
+    // The damage line of the type: health, energetic or physical armour in their colours; any
+    // other type goes to line 1 in white.
+    StepHUDINodeTextInfoShow& SetLineDamage(std::string text, Grids::DamageConstant::DAMAGE_TYPE type);
 
     Entities::INode* GetNode() const { return node; }
+    const std::string& GetNodeName() const { return nodeName; }
     float GetDuration() const { return duration; }
     const std::string& GetLine1() const { return line1; }
     const Brasswick::Engine::Color& GetColor1() const { return color1; }
     const std::string& GetLine2() const { return line2; }
     const Brasswick::Engine::Color& GetColor2() const { return color2; }
+    const std::string& GetLine3() const { return line3; }
+    const Brasswick::Engine::Color& GetColor3() const { return color3; }
+    const std::string& GetLineHealth() const { return lineHealth; }
+    const std::string& GetLineEnergetic() const { return lineEnergetic; }
+    const std::string& GetLinePhysical() const { return linePhysical; }
 
 protected:
     void Start() override;
@@ -42,6 +56,11 @@ private:
     Brasswick::Engine::Color color1;
     std::string line2;
     Brasswick::Engine::Color color2;
+    std::string line3;
+    Brasswick::Engine::Color color3;
+    std::string lineHealth;
+    std::string lineEnergetic;
+    std::string linePhysical;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -12,6 +12,11 @@ class StepNoted : public Blackbox::Steps::Step {
 protected:
     explicit StepNoted(std::string note);
 
+public:
+    // The text noted when the step plays.
+    const std::string& GetNote() const { return note; }
+
+protected:
     void Start() override;
     void End() override {}
 

@@ -57,6 +57,8 @@ public:
         delay = value;
         return *this;
     }
+    glm::vec3 GetOrigin() const { return origin; }
+    glm::vec3 GetDirection() const { return direction; }
     // The effect, or null once it is gone.
     T* GetVfx() const { return this->item.Get(); }
 

@@ -23,6 +23,7 @@ public:
     ~StepWaitForNodeEvent() override;
 
     std::string ToString() const override;
+    Entities::NodeConfig::EVENT GetEventName() const { return eventName; }
     // Dropped from a destroyed timeline: stop listening to the node.
     void Destroy() override { Unsubscribe(); }
 

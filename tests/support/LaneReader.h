@@ -1,0 +1,260 @@
+#pragma once
+
+// Reads the task manager's real timeline as it fills: every step once, with its lane, sub-lane,
+// class and arguments, in the order the steps were first seen on their lanes (see
+// TimelineRecorder). Arguments are written by a describer per step class; the common steps of the
+// actions have one here and a test adds its own with Describe<S>. A step of a class without one
+// reads with empty arguments.
+//
+//   LaneReader lanes;
+//   Task::AddAction(...);  lanes.Record();       // or lanes.Tick(app) / lanes.Run(app, task, n)
+//   EXPECT_EQ(lanes.Texts(LAYER::CHARACTER_1), (std::vector<std::string>{"StepWait 1", ...}));
+
+#include "support/TimelineRecorder.h"
+
+#include "blackbox/BlackboxText.h"
+#include "blackbox/IStep.h"
+#include "blackbox/Step.h"
+#include "blackbox/StepCameraShake.h"
+#include "blackbox/StepFmodEventPlayOneShot.h"
+#include "blackbox/StepFmodEventPlayOneShotAttached.h"
+#include "blackbox/StepWait.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/Node.h"
+#include "entities/NodeConfig.h"
+#include "helpers/NodeName.h"
+#include "platform/scene/GameObject.h"
+#include "platform/util/Color.h"
+#include "timelines/StepHUDINodeDestroyableHealthSet.h"
+#include "timelines/StepHUDINodeDestroyableHealthShow.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepNoted.h"
+#include "timelines/StepUIPostFXShow.h"
+#include "timelines/StepVFXPlay.h"
+#include "timelines/StepWaitForNodeEvent.h"
+#include "vfx/VFX.h"
+
+#include <glm/vec3.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+class LaneReader {
+public:
+    using IStep = Cindral::Dungeon::Blackbox::Steps::IStep;
+    using LAYER = TimelineRecorder::LAYER;
+    using SUB_LAYER = TimelineRecorder::SUB_LAYER;
+
+    struct Entry {
+        LAYER lane;
+        SUB_LAYER subLane;
+        // The bare class name ("StepWait").
+        std::string kind;
+        // The arguments as its describer writes them; empty without one.
+        std::string arguments;
+        bool instant = false;
+        std::shared_ptr<IStep> step;
+
+        // "StepWait 1": the class, then its arguments when there are any.
+        std::string Text() const { return arguments.empty() ? kind : kind + " " + arguments; }
+        template <class S>
+        S* As() const
+        {
+            return dynamic_cast<S*>(step.get());
+        }
+    };
+
+    LaneReader()
+    {
+        using namespace Cindral::Dungeon;
+        using Blackbox::Steps::StepCameraShake;
+        using Blackbox::Steps::StepFmodEventPlayOneShot;
+        using Blackbox::Steps::StepFmodEventPlayOneShotAttached;
+        using Blackbox::Steps::StepWait;
+        using Blackbox::Steps::StepWaitForNodeEvent;
+        using Timelines::StepHUDINodeDestroyableHealthSet;
+        using Timelines::StepHUDINodeDestroyableHealthShow;
+        using Timelines::StepHUDINodeTextInfoShow;
+        using Timelines::StepUIPostFXShow;
+
+        Describe<StepWait>([](const StepWait& step) { return Number(step.GetSeconds()); });
+        Describe<StepCameraShake>([](const StepCameraShake& step) { return Number(step.GetTrauma()); });
+        Describe<StepFmodEventPlayOneShot>([](const StepFmodEventPlayOneShot& step) { return step.GetItem(); });
+        Describe<StepFmodEventPlayOneShotAttached>([](const StepFmodEventPlayOneShotAttached& step) {
+            const Brasswick::Engine::GameObject* target = step.GetTarget();
+            return step.GetItem() + " on " + (target ? target->Name() : std::string("none"));
+        });
+        Describe<StepWaitForNodeEvent>([](const StepWaitForNodeEvent& step) {
+            const Entities::Node* node = step.GetItem().Get();
+            const std::string name = node && node->GetGameObject() ? node->GetGameObject()->Name() : "none";
+            return name + " " + Entities::NodeConfig::ToString(step.GetEventName());
+        });
+        Describe<StepUIPostFXShow>([](const StepUIPostFXShow& step) {
+            return step.GetMaterial() + " " + Number(step.GetDuration()) + (step.GetImpossibleSfx() ? " impossible" : "");
+        });
+        Describe<StepHUDINodeDestroyableHealthShow>([](const StepHUDINodeDestroyableHealthShow& step) {
+            return Cindral::Config::NodeName::Of(step.GetUnit()) + " " + Number(step.GetTime());
+        });
+        Describe<StepHUDINodeDestroyableHealthSet>([](const StepHUDINodeDestroyableHealthSet& step) {
+            const auto values = step.GetValues();
+            std::string text = step.GetUnitName();
+            for (std::size_t i = 0; i < values.size(); i += 2) {
+                text += " " + std::to_string(values[i]) + "/" + std::to_string(values[i + 1]);
+            }
+            return text;
+        });
+        // "Aldren 2.5 | health: 4 | 2: HUD text (1, 0, 0, 1)": the unit, the duration, then each
+        // line that is set.
+        Describe<StepHUDINodeTextInfoShow>([](const StepHUDINodeTextInfoShow& step) {
+            std::string text = step.GetNodeName() + " " + Number(step.GetDuration());
+            const auto line = [&](const char* label, const std::string& value, const Brasswick::Engine::Color* color) {
+                if (value.empty()) return;
+                text += std::string(" | ") + label + ": " + value;
+                if (color) text += " " + ColorText(*color);
+            };
+            line("1", step.GetLine1(), &step.GetColor1());
+            line("health", step.GetLineHealth(), nullptr);
+            line("energetic", step.GetLineEnergetic(), nullptr);
+            line("physical", step.GetLinePhysical(), nullptr);
+            line("2", step.GetLine2(), &step.GetColor2());
+            line("3", step.GetLine3(), &step.GetColor3());
+            return text;
+        });
+        Describe<Blackbox::Steps::StepVFXPlay<Effects::VFX>>([](const Blackbox::Steps::StepVFXPlay<Effects::VFX>& step) {
+            const Effects::VFX* effect = step.GetVfx();
+            std::string text = effect ? effect->GetGameObject()->Name() : std::string("none");
+            text += " at " + Vector(step.GetOrigin());
+            if (step.GetDirection() != glm::vec3(0.0f)) text += " towards " + Vector(step.GetDirection());
+            return text;
+        });
+    }
+
+    // Writes the arguments of steps of exactly class S (replacing a describer it had).
+    template <class S>
+    LaneReader& Describe(std::function<std::string(const S&)> describe)
+    {
+        describers[std::type_index(typeid(S))] = [describe = std::move(describe)](const IStep& step) {
+            return describe(static_cast<const S&>(step));
+        };
+        return *this;
+    }
+
+    // Takes in what the timeline holds now.
+    void Record() { recorder.Record(); }
+    // One frame of the application, recording before and after it.
+    void Tick(Brasswick::Engine::Application& app) { recorder.Tick(app); }
+    void Frames(Brasswick::Engine::Application& app, int count)
+    {
+        for (int frame = 0; frame < count; ++frame) recorder.Tick(app);
+    }
+    // Runs the task to its end on the task manager (see TimelineRecorder::Run).
+    bool Run(Brasswick::Engine::Application& app, std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task,
+             int frames = 300)
+    {
+        return recorder.Run(app, std::move(task), frames);
+    }
+    // Forgets what was read (a test reading a second phase on its own).
+    void Clear()
+    {
+        recorder.Clear();
+        entries.clear();
+    }
+
+    const std::vector<Entry>& All() const { return entries; }
+    // The entries of one lane, in order; with a sub-lane, of that sub-lane only.
+    std::vector<Entry> Lane(LAYER lane) const
+    {
+        std::vector<Entry> kept;
+        for (const Entry& entry : entries) {
+            if (entry.lane == lane) kept.push_back(entry);
+        }
+        return kept;
+    }
+    std::vector<Entry> Lane(LAYER lane, SUB_LAYER subLane) const
+    {
+        std::vector<Entry> kept;
+        for (const Entry& entry : entries) {
+            if (entry.lane == lane && entry.subLane == subLane) kept.push_back(entry);
+        }
+        return kept;
+    }
+    // The texts of every entry, or of one lane.
+    std::vector<std::string> Texts() const { return TextsOf(entries); }
+    std::vector<std::string> Texts(LAYER lane) const { return TextsOf(Lane(lane)); }
+    // The entries of exactly class S, in order.
+    template <class S>
+    std::vector<Entry> Of() const
+    {
+        std::vector<Entry> kept;
+        for (const Entry& entry : entries) {
+            if (typeid(*entry.step) == typeid(S)) kept.push_back(entry);
+        }
+        return kept;
+    }
+    // The texts of the entries whose class is one of `kinds`, in order.
+    std::vector<std::string> TextsOf(const std::vector<std::string>& kinds) const
+    {
+        std::vector<std::string> kept;
+        for (const Entry& entry : entries) {
+            for (const std::string& kind : kinds) {
+                if (entry.kind == kind) {
+                    kept.push_back(entry.Text());
+                    break;
+                }
+            }
+        }
+        return kept;
+    }
+
+    static std::string Number(float value)
+    {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
+    static std::string ColorText(const Brasswick::Engine::Color& color)
+    {
+        return "(" + Number(color.r) + ", " + Number(color.g) + ", " + Number(color.b) + ", " + Number(color.a) + ")";
+    }
+    static std::string Vector(const glm::vec3& value)
+    {
+        return "(" + Number(value.x) + ", " + Number(value.y) + ", " + Number(value.z) + ")";
+    }
+
+private:
+    static std::vector<std::string> TextsOf(const std::vector<Entry>& chosen)
+    {
+        std::vector<std::string> texts;
+        for (const Entry& entry : chosen) texts.push_back(entry.Text());
+        return texts;
+    }
+
+    void Add(const TimelineRecorder::Step& step, LAYER lane)
+    {
+        Entry entry{lane, recorder.SubLayerOf(step), Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)), {},
+                    false, step};
+        const auto found = describers.find(std::type_index(typeid(*step)));
+        if (found != describers.end()) {
+            entry.arguments = found->second(*step);
+        } else if (const auto* noted = dynamic_cast<const Cindral::Dungeon::Timelines::StepNoted*>(step.get())) {
+            // A noted step's text starts with its class name.
+            const std::string& note = noted->GetNote();
+            entry.arguments = note.rfind(entry.kind, 0) == 0 ? note.substr(std::min(note.size(), entry.kind.size() + 1)) : note;
+        }
+        if (const auto* plain = dynamic_cast<const Cindral::Dungeon::Blackbox::Steps::Step*>(step.get())) {
+            entry.instant = plain->IsInstant();
+        }
+        entries.push_back(std::move(entry));
+    }
+
+    std::map<std::type_index, std::function<std::string(const IStep&)>> describers;
+    std::vector<Entry> entries;
+    TimelineRecorder recorder{[this](const TimelineRecorder::Step& step, LAYER lane) { Add(step, lane); }};
+};
