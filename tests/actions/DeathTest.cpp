@@ -51,17 +51,18 @@ enum class CELLS { FREED_RESCAN, FREED_NO_RESCAN, KEPT };
 struct Dead {
     std::shared_ptr<Blackbox::Actions::Action> action;
     const int* dies = nullptr;
+    std::string name;
 };
 
 template <class K, class A>
 Dead Kill(K* body)
 {
-    return {std::make_shared<A>(body), &body->dies};
+    return {std::make_shared<A>(body), &body->dies, body->GetGameObject()->Name()};
 }
 template <class K, class A>
 Dead Break(K* body)
 {
-    return {std::make_shared<A>(body), nullptr};
+    return {std::make_shared<A>(body), nullptr, body->GetGameObject()->Name()};
 }
 
 class DeathTest : public DeathFixture {
@@ -78,8 +79,9 @@ protected:
 // all on the task's lane.
 TEST_F(DeathTest, EachDeathFreesOrKeepsTheCellsAndPlaysItsSteps)
 {
-    const std::vector<std::string> defaultSteps{"StepWaitForNodeEvent Death_End", "StepINodeAnimateState Death held",
-                                                "StepHUDINodeUnSelect"};
+    // "@" stands for the body's name.
+    const std::vector<std::string> defaultSteps{"StepWaitForNodeEvent @ Death_End", "StepINodeAnimateState @ Death held",
+                                                "StepHUDINodeUnSelect @"};
     auto with = [](std::vector<std::string> first, const std::vector<std::string>& then) {
         first.insert(first.end(), then.begin(), then.end());
         return first;
@@ -100,10 +102,10 @@ TEST_F(DeathTest, EachDeathFreesOrKeepsTheCellsAndPlaysItsSteps)
          CELLS::KEPT, true, defaultSteps},
         {"commander's own",
          [&](int x, int z) { return Kill<Dying<Entities::NodeForgewright>, Actions::ActionNodeForgewrightKilled>(Body<Dying<Entities::NodeForgewright>>("Commander", x, z)); },
-         CELLS::FREED_RESCAN, true, {"StepINodeAnimateState Death held", "StepHUDINodeUnSelect"}},
+         CELLS::FREED_RESCAN, true, {"StepINodeAnimateState @ Death held", "StepHUDINodeUnSelect @"}},
         {"generator",
          [&](int x, int z) { return Break<Entities::NodeGenerator, Actions::ActionNodeGeneratorKilled>(Body<Entities::NodeGenerator>("Generator", x, z)); },
-         CELLS::KEPT, false, {"StepNodeGeneratorDestroy", "StepHUDINodeUnSelect"}},
+         CELLS::KEPT, false, {"StepNodeGeneratorDestroy @", "StepHUDINodeUnSelect @"}},
         {"revenant",
          [&](int x, int z) { return Kill<Dying<Entities::NodeVexilSpindrelRevenant>, Actions::ActionNodeVexilSpindrelRevenantKilled>(Body<Dying<Entities::NodeVexilSpindrelRevenant>>("Revenant", x, z)); },
          CELLS::FREED_RESCAN, true, {"StepFmodEventInstanceStop 1"}},
@@ -112,35 +114,35 @@ TEST_F(DeathTest, EachDeathFreesOrKeepsTheCellsAndPlaysItsSteps)
          CELLS::FREED_RESCAN, true, {"StepFmodEventInstanceStop 1"}},
         {"static fireball",
          [&](int x, int z) { return Kill<Dying<Entities::NodeVexilOrrivaxFireballStatic>, Actions::ActionNodeVexilOrrivaxFireballStaticKilled>(Body<Dying<Entities::NodeVexilOrrivaxFireballStatic>>("Fireball", x, z)); },
-         CELLS::FREED_NO_RESCAN, true, {"StepFmodEventInstanceStop 1", "StepFmodEventPlayOneShot", "StepHUDINodeUnSelect"}},
+         CELLS::FREED_NO_RESCAN, true, {"StepFmodEventInstanceStop 1", std::string("StepFmodEventPlayOneShot ") + Actions::ActionNodeVexilOrrivaxFireballStaticKilled::DEATH_SFX, "StepHUDINodeUnSelect @"}},
         {"star-god",
          [&](int x, int z) {
              auto* boss = Body<Dying<Entities::NodeVexilOrrivax>>("Orrivax", x, z);
              boss->vfxContainer = boss->GetGameObject()->CreateChild("Effects");
              return Kill<Dying<Entities::NodeVexilOrrivax>, Actions::ActionNodeVexilOrrivaxKilled>(boss);
          },
-         CELLS::FREED_RESCAN, true, {"StepHUDINodeUnSelect", "StepFmodEventInstanceStop 2", "StepGameObjectScale"}},
+         CELLS::FREED_RESCAN, true, {"StepHUDINodeUnSelect @", "StepFmodEventInstanceStop 2", "StepGameObjectScale"}},
         {"gun platform: no death told, cells kept",
          [&](int x, int z) { return Kill<Dying<Entities::NodeVexilRavager>, Actions::ActionNodeVexilRavagerKilled>(Body<Dying<Entities::NodeVexilRavager>>("Ravager", x, z)); },
-         CELLS::KEPT, false, with({"StepNodeVexilRavagerWeaponUnload"}, defaultSteps)},
+         CELLS::KEPT, false, with({"StepNodeVexilRavagerWeaponUnload @"}, defaultSteps)},
         {"heavy gun platform",
          [&](int x, int z) { return Kill<Dying<Entities::NodeVexilRavagerHeavy>, Actions::ActionNodeVexilRavagerHeavyKilled>(Body<Dying<Entities::NodeVexilRavagerHeavy>>("Ravager", x, z)); },
-         CELLS::KEPT, false, with({"StepNodeVexilRavagerHeavyWeaponUnload"}, defaultSteps)},
+         CELLS::KEPT, false, with({"StepNodeVexilRavagerHeavyWeaponUnload @"}, defaultSteps)},
         {"prop",
          [&](int x, int z) { return Break<Entities::NodeVexilProps, Actions::ActionNodeVexilPropsKilled>(Body<Entities::NodeVexilProps>("Prop", x, z)); },
-         CELLS::KEPT, false, {"StepNodeVexilPropsDestroy", "StepHUDINodeUnSelect"}},
+         CELLS::KEPT, false, {"StepNodeVexilPropsDestroy @", "StepHUDINodeUnSelect @"}},
         {"turret",
          [&](int x, int z) { return Break<Entities::NodeVexilTurret, Actions::ActionNodeVexilTurretKilled>(Body<Entities::NodeVexilTurret>("Turret", x, z)); },
-         CELLS::KEPT, false, {"StepNodeVexilTurretDestroy", "StepHUDINodeUnSelect"}},
+         CELLS::KEPT, false, {"StepNodeVexilTurretDestroy @", "StepHUDINodeUnSelect @"}},
         {"cross turret",
          [&](int x, int z) { return Break<Entities::NodeVexilTurretCross, Actions::ActionNodeVexilTurretCrossKilled>(Body<Entities::NodeVexilTurretCross>("Turret", x, z)); },
-         CELLS::KEPT, false, {"StepNodeVexilTurretCrossDestroy", "StepHUDINodeUnSelect"}},
+         CELLS::KEPT, false, {"StepNodeVexilTurretCrossDestroy @", "StepHUDINodeUnSelect @"}},
         {"pillar",
          [&](int x, int z) { return Break<Entities::NodeAshbaradPillar, Actions::ActionNodeAshbaradPillarKilled>(Body<Entities::NodeAshbaradPillar>("Pillar", x, z)); },
-         CELLS::KEPT, false, {"StepNodeAshbaradPillarDestroy", "StepHUDINodeUnSelect"}},
+         CELLS::KEPT, false, {"StepNodeAshbaradPillarDestroy @", "StepHUDINodeUnSelect @"}},
         {"swarm",
          [&](int x, int z) { return Kill<Dying<Entities::NodeMites>, Actions::ActionNodeMitesKilled>(Body<Dying<Entities::NodeMites>>("Mites", x, z)); },
-         CELLS::FREED_RESCAN, true, {"StepHUDINodeUnSelect"}},
+         CELLS::FREED_RESCAN, true, {"StepHUDINodeUnSelect @"}},
     };
     int lane = 0;
     for (const Row& row : rows) {
@@ -150,7 +152,7 @@ TEST_F(DeathTest, EachDeathFreesOrKeepsTheCellsAndPlaysItsSteps)
         const Dead onFloor = row.make(FLOOR_X, FLOOR_Z);
         const Dead onWall = row.make(WALL_X, WALL_Z);
         const LAYER layer = Blackbox::Timelines::TimelineConfig::GetCharacterLayer(lane++);
-        const std::vector<SeenStep> steps = Play(onFloor.action, layer);
+        const std::vector<LaneReader::Entry> steps = Play(onFloor.action, layer);
         Play(onWall.action, Blackbox::Timelines::TimelineConfig::GetCharacterLayer(lane++));
 
         EXPECT_EQ(Walkable(FLOOR_X, FLOOR_Z), row.cells != CELLS::KEPT) << "floor";
@@ -160,8 +162,13 @@ TEST_F(DeathTest, EachDeathFreesOrKeepsTheCellsAndPlaysItsSteps)
                 EXPECT_EQ(*dead.dies, row.dies ? 1 : 0);
             }
         }
-        EXPECT_THAT(Texts(steps), ElementsAreArray(row.steps));
-        for (const SeenStep& step : steps) EXPECT_EQ(step.layer, layer) << step.text;
+        std::vector<std::string> expected = row.steps;
+        const std::string& name = onFloor.name;
+        for (std::string& text : expected) {
+            if (const auto at = text.find('@'); at != std::string::npos) text.replace(at, 1, name);
+        }
+        EXPECT_THAT(Texts(steps), ElementsAreArray(expected));
+        for (const LaneReader::Entry& step : steps) EXPECT_EQ(step.lane, layer) << step.Text();
 
         // The wall's cell back as the scene has it, for the next row.
         grid->GetNode(WALL_X, WALL_Z)->SetWalkable(true, true);
@@ -214,7 +221,7 @@ TEST_F(DeathTest, TheFactoryIsReplacedByTheKindsDeathBeforeAnythingRuns)
     EXPECT_EQ(typeid(*ran), typeid(Actions::ActionNodeVexilRavagerKilled));
     EXPECT_FALSE(record->isWeaponLoaded) << "the platform's own effects ran";
     ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front().text, "StepNodeVexilRavagerWeaponUnload") << "and its own steps";
+    EXPECT_EQ(steps.front().Text(), "StepNodeVexilRavagerWeaponUnload Ravager") << "and its own steps";
 
     // A factory with no unit builds nothing and the task goes on.
     ran.reset();

@@ -68,72 +68,93 @@ protected:
 // children and burst.
 TEST_F(DisintegrationTest, EachDisintegrationPlaysItsStepsAndFreesOnlyTheDefaultsCells)
 {
-    const std::vector<std::string> hides{"StepGameObjectHide", "StepGameObjectHide"};
+    // "@" stands for the body's name, "#" for its centre.
+    const std::vector<std::string> hides{"StepGameObjectHide Model0", "StepGameObjectHide Model1"};
     auto with = [](std::vector<std::string> first, const std::vector<std::string>& then) {
         first.insert(first.end(), then.begin(), then.end());
         return first;
     };
     using Default = Actions::ActionINodeDestroyableDisintegrateDefault;
+    // The action made for a body, and the body.
+    struct Made {
+        std::shared_ptr<Blackbox::Actions::Action> action;
+        Entities::INode* body;
+    };
+    auto made = []<class A, class K>(K* body) { return Made{std::make_shared<A>(body), body}; };
     struct Row {
         const char* what;
-        std::function<std::shared_ptr<Blackbox::Actions::Action>()> make;
+        std::function<Made()> make;
         bool frees;
         std::vector<std::string> steps;
     };
     const std::vector<Row> rows{
         {"an enemy without enemy materials",
-         [&] { return std::make_shared<Default>(WithChildren(Body<Entities::NodeVexilWarrior>("Warrior", FLOOR_X, FLOOR_Z))); },
-         true, with({"StepVFXPlay", "StepWait"}, hides)},
+         [&] { return made.operator()<Default>(WithChildren(Body<Entities::NodeVexilWarrior>("Warrior", FLOOR_X, FLOOR_Z))); },
+         true, with({"StepVFXPlay blinkShifting at #", "StepWait 2"}, hides)},
         {"an enemy with enemy materials",
          [&] {
              auto* body = WithChildren(Body<Entities::NodeVexilWarrior>("Warrior", FLOOR_X, FLOOR_Z));
              body->GetGameObject()->AddComponent<Entities::NodeRendererMaterialVexil>();
              body->GetGameObject()->AddComponent<Brasswick::Rendering::NodeRenderer3D>()->RefreshData(false);
-             return std::make_shared<Default>(body);
+             return made.operator()<Default>(body);
          },
-         true, with({"StepVFXPlay", "StepNodeVexilsBlinkShiftingDeath", "StepWait"}, hides)},
+         true, with({"StepVFXPlay blinkShifting at #", "StepNodeVexilsBlinkShiftingDeath", "StepWait 2"}, hides)},
         {"a sect unit",
          [&] {
              auto* body = WithChildren(Body<Entities::NodeKyrathiDrudge>("Sect", FLOOR_X, FLOOR_Z));
              body->SetPlayer(SectSide());
-             return std::make_shared<Default>(body);
+             return made.operator()<Default>(body);
          },
          true, hides},
-        {"the swarm", [&] { return std::make_shared<Default>(WithChildren(Body<Entities::NodeMites>("Mites", FLOOR_X, FLOOR_Z))); },
-         true, hides},
+        {"the swarm", [&] { return made.operator()<Default>(WithChildren(Body<Entities::NodeMites>("Mites", FLOOR_X, FLOOR_Z))); }, true, hides},
         {"the static fireball by the default",
-         [&] { return std::make_shared<Default>(WithChildren(Body<Entities::NodeVexilOrrivaxFireballStatic>("Fireball", FLOOR_X, FLOOR_Z))); },
+         [&] { return made.operator()<Default>(WithChildren(Body<Entities::NodeVexilOrrivaxFireballStatic>("Fireball", FLOOR_X, FLOOR_Z))); },
          true, hides},
         {"the moving fireball",
-         [&] { return std::make_shared<Default>(WithChildren(Body<Entities::NodeVexilOrrivaxFireballMoveable>("Fireball", FLOOR_X, FLOOR_Z))); },
-         true, with({"StepFmodEventPlayOneShot", "StepVFXPlay", "StepGameObjectScale", "StepWait"}, hides)},
+         [&] { return made.operator()<Default>(WithChildren(Body<Entities::NodeVexilOrrivaxFireballMoveable>("Fireball", FLOOR_X, FLOOR_Z))); },
+         true,
+         with({std::string("StepFmodEventPlayOneShot ") + Default::FIREBALL_MOVEABLE_DEATH_SFX, "StepVFXPlay vexilPropDestroyed at #",
+               "StepGameObjectScale", "StepWait 2"},
+              hides)},
         {"the static fireball's own",
          [&] {
-             return std::make_shared<Actions::ActionNodeVexilOrrivaxFireballStaticDisintegrate>(
+             return made.operator()<Actions::ActionNodeVexilOrrivaxFireballStaticDisintegrate>(
                  WithChildren(Body<Entities::NodeVexilOrrivaxFireballStatic>("Fireball", FLOOR_X, FLOOR_Z)));
          },
-         false, with(hides, {"StepVFXPlay"})},
-        {"generator", [&] { return std::make_shared<Actions::ActionNodeGeneratorDisintegrate>(Body<Entities::NodeGenerator>("Generator", FLOOR_X, FLOOR_Z)); },
-         false, {"StepNodeGeneratorDestroy"}},
-        {"prop", [&] { return std::make_shared<Actions::ActionNodeVexilPropsDisintegrate>(Body<Entities::NodeVexilProps>("Prop", FLOOR_X, FLOOR_Z)); },
-         false, {"StepNodeVexilPropsDestroy"}},
-        {"turret", [&] { return std::make_shared<Actions::ActionNodeVexilTurretDisintegrate>(Body<Entities::NodeVexilTurret>("Turret", FLOOR_X, FLOOR_Z)); },
-         false, {"StepNodeVexilTurretDestroy"}},
+         false, with(hides, {"StepVFXPlay vexilPropDestroyed at #"})},
+        {"generator",
+         [&] { return made.operator()<Actions::ActionNodeGeneratorDisintegrate>(Body<Entities::NodeGenerator>("Generator", FLOOR_X, FLOOR_Z)); },
+         false, {"StepNodeGeneratorDestroy @"}},
+        {"prop", [&] { return made.operator()<Actions::ActionNodeVexilPropsDisintegrate>(Body<Entities::NodeVexilProps>("Prop", FLOOR_X, FLOOR_Z)); },
+         false, {"StepNodeVexilPropsDestroy @"}},
+        {"turret",
+         [&] { return made.operator()<Actions::ActionNodeVexilTurretDisintegrate>(Body<Entities::NodeVexilTurret>("Turret", FLOOR_X, FLOOR_Z)); },
+         false, {"StepNodeVexilTurretDestroy @"}},
         {"cross turret",
-         [&] { return std::make_shared<Actions::ActionNodeVexilTurretCrossDisintegrate>(Body<Entities::NodeVexilTurretCross>("Turret", FLOOR_X, FLOOR_Z)); },
-         false, {"StepNodeVexilTurretCrossDestroy"}},
-        {"pillar", [&] { return std::make_shared<Actions::ActionNodeAshbaradPillarDisintegrate>(Body<Entities::NodeAshbaradPillar>("Pillar", FLOOR_X, FLOOR_Z)); },
-         false, {"StepNodeAshbaradPillarDestroy"}},
+         [&] {
+             return made.operator()<Actions::ActionNodeVexilTurretCrossDisintegrate>(Body<Entities::NodeVexilTurretCross>("Turret", FLOOR_X, FLOOR_Z));
+         },
+         false, {"StepNodeVexilTurretCrossDestroy @"}},
+        {"pillar",
+         [&] { return made.operator()<Actions::ActionNodeAshbaradPillarDisintegrate>(Body<Entities::NodeAshbaradPillar>("Pillar", FLOOR_X, FLOOR_Z)); },
+         false, {"StepNodeAshbaradPillarDestroy @"}},
     };
     int lane = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Block(FLOOR_X, FLOOR_Z);
         const LAYER layer = Blackbox::Timelines::TimelineConfig::GetCharacterLayer(lane++);
-        const std::vector<SeenStep> steps = Play(row.make(), layer);
+        const Made one = row.make();
+        Entities::INode* body = one.body;
+        std::vector<std::string> expected = row.steps;
+        for (std::string& text : expected) {
+            if (const auto at = text.find('@'); at != std::string::npos) text.replace(at, 1, body->Get()->GetGameObject()->Name());
+            if (const auto at = text.find('#'); at != std::string::npos) text.replace(at, 1, LaneReader::Vector(body->GetCenterPosition()));
+        }
+        const std::vector<LaneReader::Entry> steps = Play(one.action, layer);
         EXPECT_EQ(Walkable(FLOOR_X, FLOOR_Z), row.frees);
-        EXPECT_THAT(Texts(steps), ElementsAreArray(row.steps));
-        for (const SeenStep& step : steps) EXPECT_EQ(step.layer, layer) << step.text;
+        EXPECT_THAT(Texts(steps), ElementsAreArray(expected));
+        for (const LaneReader::Entry& step : steps) EXPECT_EQ(step.lane, layer) << step.Text();
     }
 }
 
@@ -203,7 +224,7 @@ TEST_F(DisintegrationTest, TheFactoryRunsTheKindsClassAndAMissingTemplateOnlyWar
     Brasswick::Libraries::VFXLibrary::Instance()->blinkShifting.clear();
     auto* bare = Body<Entities::NodeVexilWarrior>("Bare", FLOOR_X + 2, FLOOR_Z);
     const auto steps = Play(std::make_shared<Actions::ActionINodeDestroyableDisintegrateDefault>(bare), LAYER::CHARACTER_2);
-    EXPECT_THAT(Texts(steps), ElementsAreArray({"StepWait"}));
+    EXPECT_THAT(Texts(steps), ElementsAreArray({"StepWait 2"}));
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"blinkShifting"}), 1);
 }
 
