@@ -68,8 +68,8 @@ void ActionINodeDestroyableDisintegrateDefault::ManageSteps()
     if (!node) return;
     const std::type_info& kind = typeid(*node);
     const bool fades = kind != typeid(Entities::NodeVexilOrrivaxFireballStatic) &&
-                       kind != typeid(Entities::NodeVexilOrrivaxFireballMoveable) && kind != typeid(Entities::NodeMites) &&
-                       !Entities::INodePlayerExtensions::IsKyrathi(node);
+                       kind != typeid(Entities::NodeVexilOrrivaxFireballMoveable) &&
+                       kind != typeid(Entities::NodeMites) && !Entities::INodePlayerExtensions::IsKyrathi(node);
     // The body's own children, taken before the effects below are parented to it: those are
     // not part of the body and play out on their own.
     std::vector<GameObject*> children;
@@ -93,8 +93,9 @@ void ActionINodeDestroyableDisintegrateDefault::AppendPhaseOut()
     const std::string path = EffectTemplate(&Brasswick::Libraries::VFXLibrary::blinkShifting, "blinkShifting");
     if (!path.empty()) {
         Brasswick::Engine::Transform* center = renderer ? renderer->centerTransform.Get() : nullptr;
-        auto effect = center ? std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, center)
-                             : std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, node->GetCenterPosition());
+        auto effect =
+            center ? std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, center)
+                   : std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, node->GetCenterPosition());
         if (parent) effect->SetParent(parent);
         AppendStep(effect);
     }
@@ -108,8 +109,11 @@ void ActionINodeDestroyableDisintegrateDefault::AppendFireballBurst()
 {
     Entities::INodeDestroyable* node = GetNode();
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(FIREBALL_MOVEABLE_DEATH_SFX));
-    const std::string path = EffectTemplate(&Brasswick::Libraries::VFXLibrary::vexilPropDestroyed, "vexilPropDestroyed");
-    if (!path.empty()) AppendStep(std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, node->GetCenterPosition()));
+    const std::string path =
+        EffectTemplate(&Brasswick::Libraries::VFXLibrary::vexilPropDestroyed, "vexilPropDestroyed");
+    if (!path.empty()) {
+        AppendStep(std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, node->GetCenterPosition()));
+    }
     if (GameObject* object = SceneObject(node)) {
         AppendStep(std::make_shared<Blackbox::Steps::StepGameObjectScale>(object, glm::vec3(0.0f), 0.3f,
                                                                           Brasswick::Engine::Ease::InSine));

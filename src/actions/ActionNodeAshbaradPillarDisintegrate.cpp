@@ -8,10 +8,11 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodeAshbaradPillarDisintegrate::ActionNodeAshbaradPillarDisintegrate(Entities::NodeAshbaradPillar* nodeAshbaradPillar)
-    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeAshbaradPillar)), nodeAshbaradPillar(nodeAshbaradPillar)
-{
-}
+ActionNodeAshbaradPillarDisintegrate::ActionNodeAshbaradPillarDisintegrate(
+    Entities::NodeAshbaradPillar* nodeAshbaradPillar)
+    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeAshbaradPillar)),
+      nodeAshbaradPillar(nodeAshbaradPillar)
+{}
 
 void ActionNodeAshbaradPillarDisintegrate::ManageSteps()
 {

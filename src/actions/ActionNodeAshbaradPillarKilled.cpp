@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeAshbaradPillarKilled::ActionNodeAshbaradPillarKilled(Entities::NodeAshbaradPillar* nodeAshbaradPillar)
-    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeAshbaradPillar)), nodeAshbaradPillar(nodeAshbaradPillar)
-{
-}
+    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeAshbaradPillar)),
+      nodeAshbaradPillar(nodeAshbaradPillar)
+{}
 
 void ActionNodeAshbaradPillarKilled::ManageSteps()
 {

@@ -7,9 +7,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightKilled::ActionNodeForgewrightKilled(Entities::NodeForgewright* nodeForgewright)
-    : ActionINodeDestroyableKilled(nodeForgewright), nodeForgewright(nodeForgewright)
-{
-}
+    : ActionINodeDestroyableKilled(nodeForgewright),
+      nodeForgewright(nodeForgewright)
+{}
 
 void ActionNodeForgewrightKilled::ManageSteps()
 {

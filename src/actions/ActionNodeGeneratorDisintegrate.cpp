@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeGeneratorDisintegrate::ActionNodeGeneratorDisintegrate(Entities::NodeGenerator* nodeGenerator)
-    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeGenerator)), nodeGenerator(nodeGenerator)
-{
-}
+    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeGenerator)),
+      nodeGenerator(nodeGenerator)
+{}
 
 void ActionNodeGeneratorDisintegrate::ManageSteps()
 {

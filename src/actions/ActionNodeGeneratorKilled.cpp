@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeGeneratorKilled::ActionNodeGeneratorKilled(Entities::NodeGenerator* nodeGenerator)
-    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeGenerator)), nodeGenerator(nodeGenerator)
-{
-}
+    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeGenerator)),
+      nodeGenerator(nodeGenerator)
+{}
 
 void ActionNodeGeneratorKilled::ManageSteps()
 {

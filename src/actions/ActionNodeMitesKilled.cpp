@@ -7,9 +7,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeMitesKilled::ActionNodeMitesKilled(Entities::NodeMites* nodeMites)
-    : ActionINodeDestroyableKilled(nodeMites), nodeMites(nodeMites)
-{
-}
+    : ActionINodeDestroyableKilled(nodeMites),
+      nodeMites(nodeMites)
+{}
 
 void ActionNodeMitesKilled::ManageSteps()
 {

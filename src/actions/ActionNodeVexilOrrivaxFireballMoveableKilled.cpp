@@ -8,10 +8,11 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodeVexilOrrivaxFireballMoveableKilled::ActionNodeVexilOrrivaxFireballMoveableKilled(Entities::NodeVexilOrrivaxFireballMoveable* node)
-    : ActionINodeDestroyableKilled(node), node(node)
-{
-}
+ActionNodeVexilOrrivaxFireballMoveableKilled::ActionNodeVexilOrrivaxFireballMoveableKilled(
+    Entities::NodeVexilOrrivaxFireballMoveable* node)
+    : ActionINodeDestroyableKilled(node),
+      node(node)
+{}
 
 void ActionNodeVexilOrrivaxFireballMoveableKilled::ManageSteps()
 {

@@ -14,10 +14,11 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodeVexilOrrivaxFireballStaticDisintegrate::ActionNodeVexilOrrivaxFireballStaticDisintegrate(Entities::NodeVexilOrrivaxFireballStatic* node)
-    : ActionINodeDestroyableDisintegrate(node), node(node)
-{
-}
+ActionNodeVexilOrrivaxFireballStaticDisintegrate::ActionNodeVexilOrrivaxFireballStaticDisintegrate(
+    Entities::NodeVexilOrrivaxFireballStatic* node)
+    : ActionINodeDestroyableDisintegrate(node),
+      node(node)
+{}
 
 void ActionNodeVexilOrrivaxFireballStaticDisintegrate::ManageSteps()
 {
@@ -31,8 +32,9 @@ void ActionNodeVexilOrrivaxFireballStaticDisintegrate::ManageSteps()
     const Brasswick::Libraries::VFXLibrary* library = Brasswick::Libraries::VFXLibrary::Instance();
     const std::string path = library ? library->vexilPropDestroyed : std::string();
     if (path.empty()) {
-        Brasswick::Engine::Log::Warning(std::string("[ActionNodeVexilOrrivaxFireballStaticDisintegrate] VFXLibrary.vexilPropDestroyed: ") +
-                                        (library ? "no template" : "no library") + "; no effect");
+        Brasswick::Engine::Log::Warning(
+            std::string("[ActionNodeVexilOrrivaxFireballStaticDisintegrate] VFXLibrary.vexilPropDestroyed: ") +
+            (library ? "no template" : "no library") + "; no effect");
         return;
     }
     AppendStep(std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(path, node->GetCenterPosition()));

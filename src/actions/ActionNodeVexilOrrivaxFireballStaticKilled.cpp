@@ -10,10 +10,11 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodeVexilOrrivaxFireballStaticKilled::ActionNodeVexilOrrivaxFireballStaticKilled(Entities::NodeVexilOrrivaxFireballStatic* node)
-    : ActionINodeDestroyableKilled(node), node(node)
-{
-}
+ActionNodeVexilOrrivaxFireballStaticKilled::ActionNodeVexilOrrivaxFireballStaticKilled(
+    Entities::NodeVexilOrrivaxFireballStatic* node)
+    : ActionINodeDestroyableKilled(node),
+      node(node)
+{}
 
 void ActionNodeVexilOrrivaxFireballStaticKilled::ManageGameEffects()
 {

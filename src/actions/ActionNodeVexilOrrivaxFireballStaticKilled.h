@@ -14,7 +14,8 @@ class ActionNodeVexilOrrivaxFireballStaticKilled : public ActionINodeDestroyable
 public:
     explicit ActionNodeVexilOrrivaxFireballStaticKilled(Entities::NodeVexilOrrivaxFireballStatic* node);
 
-    static constexpr const char* DEATH_SFX = "event:/ANIMATIONS_PERSONNAGES/FIREBALL_STATIC/M_Anim_FireballStatic_Death";
+    static constexpr const char* DEATH_SFX =
+        "event:/ANIMATIONS_PERSONNAGES/FIREBALL_STATIC/M_Anim_FireballStatic_Death";
 
     bool SetWalkable() override { return false; }
     void ManageGameEffects() override;

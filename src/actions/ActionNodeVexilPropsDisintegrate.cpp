@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilPropsDisintegrate::ActionNodeVexilPropsDisintegrate(Entities::NodeVexilProps* nodeVexilProps)
-    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilProps)), nodeVexilProps(nodeVexilProps)
-{
-}
+    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilProps)),
+      nodeVexilProps(nodeVexilProps)
+{}
 
 void ActionNodeVexilPropsDisintegrate::ManageSteps()
 {

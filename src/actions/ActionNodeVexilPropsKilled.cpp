@@ -10,14 +10,16 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilPropsKilled::ActionNodeVexilPropsKilled(Entities::NodeVexilProps* nodeVexilProps)
-    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilProps)), nodeVexilProps(nodeVexilProps)
-{
-}
+    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilProps)),
+      nodeVexilProps(nodeVexilProps)
+{}
 
 void ActionNodeVexilPropsKilled::ManageGameEffects()
 {
     ActionINodeDestroyableKilled::ManageGameEffects();
-    if (nodeVexilProps) Apply(std::make_shared<Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd>(nodeVexilProps));
+    if (nodeVexilProps) {
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd>(nodeVexilProps));
+    }
 }
 
 void ActionNodeVexilPropsKilled::ManageSteps()

@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilRavagerHeavyKilled::ActionNodeVexilRavagerHeavyKilled(Entities::NodeVexilRavagerHeavy* nodeRavager)
-    : ActionINodeDestroyableKilled(nodeRavager), nodeRavager(nodeRavager)
-{
-}
+    : ActionINodeDestroyableKilled(nodeRavager),
+      nodeRavager(nodeRavager)
+{}
 
 void ActionNodeVexilRavagerHeavyKilled::ManageGameEffects()
 {

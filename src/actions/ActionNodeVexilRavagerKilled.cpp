@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilRavagerKilled::ActionNodeVexilRavagerKilled(Entities::NodeVexilRavager* nodeRavager)
-    : ActionINodeDestroyableKilled(nodeRavager), nodeRavager(nodeRavager)
-{
-}
+    : ActionINodeDestroyableKilled(nodeRavager),
+      nodeRavager(nodeRavager)
+{}
 
 void ActionNodeVexilRavagerKilled::ManageGameEffects()
 {

@@ -8,15 +8,17 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodeVexilSpindrelRevenantKilled::ActionNodeVexilSpindrelRevenantKilled(Entities::NodeVexilSpindrelRevenant* nodeVexilSpindrelRevenant)
-    : ActionINodeDestroyableKilled(nodeVexilSpindrelRevenant), nodeVexilSpindrelRevenant(nodeVexilSpindrelRevenant)
-{
-}
+ActionNodeVexilSpindrelRevenantKilled::ActionNodeVexilSpindrelRevenantKilled(
+    Entities::NodeVexilSpindrelRevenant* nodeVexilSpindrelRevenant)
+    : ActionINodeDestroyableKilled(nodeVexilSpindrelRevenant),
+      nodeVexilSpindrelRevenant(nodeVexilSpindrelRevenant)
+{}
 
 void ActionNodeVexilSpindrelRevenantKilled::ManageSteps()
 {
     if (!nodeVexilSpindrelRevenant) return;
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(nodeVexilSpindrelRevenant->sfxPresenceEvent.get(), 1.0f));
+    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(
+        nodeVexilSpindrelRevenant->sfxPresenceEvent.get(), 1.0f));
 }
 
 } // namespace Cindral::Dungeon::Actions

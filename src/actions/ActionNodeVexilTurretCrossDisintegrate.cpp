@@ -8,14 +8,17 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodeVexilTurretCrossDisintegrate::ActionNodeVexilTurretCrossDisintegrate(Entities::NodeVexilTurretCross* nodeVexilTurretCross)
-    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurretCross)), nodeVexilTurretCross(nodeVexilTurretCross)
-{
-}
+ActionNodeVexilTurretCrossDisintegrate::ActionNodeVexilTurretCrossDisintegrate(
+    Entities::NodeVexilTurretCross* nodeVexilTurretCross)
+    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurretCross)),
+      nodeVexilTurretCross(nodeVexilTurretCross)
+{}
 
 void ActionNodeVexilTurretCrossDisintegrate::ManageSteps()
 {
-    if (nodeVexilTurretCross) AppendStep(std::make_shared<Timelines::StepNodeVexilTurretCrossDestroy>(nodeVexilTurretCross));
+    if (nodeVexilTurretCross) {
+        AppendStep(std::make_shared<Timelines::StepNodeVexilTurretCrossDestroy>(nodeVexilTurretCross));
+    }
 }
 
 } // namespace Cindral::Dungeon::Actions

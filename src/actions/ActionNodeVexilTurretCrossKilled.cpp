@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilTurretCrossKilled::ActionNodeVexilTurretCrossKilled(Entities::NodeVexilTurretCross* nodeVexilTurretCross)
-    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurretCross)), nodeVexilTurretCross(nodeVexilTurretCross)
-{
-}
+    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurretCross)),
+      nodeVexilTurretCross(nodeVexilTurretCross)
+{}
 
 void ActionNodeVexilTurretCrossKilled::ManageSteps()
 {

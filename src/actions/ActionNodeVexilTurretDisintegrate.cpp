@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilTurretDisintegrate::ActionNodeVexilTurretDisintegrate(Entities::NodeVexilTurret* nodeVexilTurret)
-    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurret)), nodeVexilTurret(nodeVexilTurret)
-{
-}
+    : ActionINodeDestroyableDisintegrate(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurret)),
+      nodeVexilTurret(nodeVexilTurret)
+{}
 
 void ActionNodeVexilTurretDisintegrate::ManageSteps()
 {

@@ -9,9 +9,9 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeVexilTurretKilled::ActionNodeVexilTurretKilled(Entities::NodeVexilTurret* nodeVexilTurret)
-    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurret)), nodeVexilTurret(nodeVexilTurret)
-{
-}
+    : ActionINodeDestroyableKilled(dynamic_cast<Entities::INodeDestroyable*>(nodeVexilTurret)),
+      nodeVexilTurret(nodeVexilTurret)
+{}
 
 void ActionNodeVexilTurretKilled::ManageSteps()
 {

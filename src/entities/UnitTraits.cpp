@@ -37,7 +37,9 @@ std::shared_ptr<Actions::ActionINodeDestroyableKilled> UnitTraits::NewActionKill
         own = Own<Actions::ActionNodeVexilSpindrelRevenantKilled, NodeVexilSpindrelRevenant>(unit);
         break;
     case KILL_ACTION::RAVAGER: own = Own<Actions::ActionNodeVexilRavagerKilled, NodeVexilRavager>(unit); break;
-    case KILL_ACTION::RAVAGER_HEAVY: own = Own<Actions::ActionNodeVexilRavagerHeavyKilled, NodeVexilRavagerHeavy>(unit); break;
+    case KILL_ACTION::RAVAGER_HEAVY:
+        own = Own<Actions::ActionNodeVexilRavagerHeavyKilled, NodeVexilRavagerHeavy>(unit);
+        break;
     case KILL_ACTION::ORRIVAX: own = Own<Actions::ActionNodeVexilOrrivaxKilled, NodeVexilOrrivax>(unit); break;
     case KILL_ACTION::ORRIVAX_FIREBALL_MOVEABLE:
         own = Own<Actions::ActionNodeVexilOrrivaxFireballMoveableKilled, NodeVexilOrrivaxFireballMoveable>(unit);

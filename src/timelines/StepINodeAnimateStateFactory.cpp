@@ -8,9 +8,10 @@ namespace Cindral::Dungeon::Timelines {
 
 StepINodeAnimateStateFactory::StepINodeAnimateStateFactory(Entities::INode* node, Entities::NodeConfig::TRIGGER trigger,
                                                            bool instant)
-    : node(node), trigger(trigger), instantStep(instant)
-{
-}
+    : node(node),
+      trigger(trigger),
+      instantStep(instant)
+{}
 
 std::shared_ptr<Blackbox::Steps::IStep> StepINodeAnimateStateFactory::GetStep()
 {
