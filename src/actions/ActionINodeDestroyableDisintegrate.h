@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Action.h"
+#include "blackbox/ActionItem.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -8,18 +8,15 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Actions {
 
-// The action that disintegrates one destroyable. Its effects and steps come with the unit actions;
-// kinds hand out a default one made for themselves.
-class ActionINodeDestroyableDisintegrate : public Blackbox::Actions::Action {
+// The disintegration of one dead destroyable. This base does nothing; the default one and the
+// kinds' own ones fade the body out or break the object.
+class ActionINodeDestroyableDisintegrate : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
 public:
-    explicit ActionINodeDestroyableDisintegrate(Entities::INodeDestroyable* node) : node(node) {}
+    explicit ActionINodeDestroyableDisintegrate(Entities::INodeDestroyable* node) : ActionItem(node) {}
 
-    Entities::INodeDestroyable* GetNode() const { return node; }
+    Entities::INodeDestroyable* GetNode() const { return item; }
     void ManageGameEffects() override {}
     void ManageSteps() override {}
-
-private:
-    Entities::INodeDestroyable* node = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -4,15 +4,14 @@
 
 namespace Cindral::Dungeon::Actions {
 
-// The death most units hand out: the unit dies and frees its cells. Noted as
-// "ActionINodeDestroyableKilledDefault <unit>"; its death animation and the wait for the
-// animation's end come with the unit actions work.
+// The death most units hand out: the unit's cells are freed (rescan) and it dies; then, on the
+// action's lane, the end of its dying hurt animation is awaited (10 s at most), the death
+// trigger plays until its animation state ends and the selection marker is hidden.
 class ActionINodeDestroyableKilledDefault : public ActionINodeDestroyableKilled {
 public:
     using ActionINodeDestroyableKilled::ActionINodeDestroyableKilled;
 
-protected:
-    std::string Kind() const override { return "ActionINodeDestroyableKilledDefault"; }
+    void ManageSteps() override { AppendDefaultDeathSteps(); }
 };
 
 } // namespace Cindral::Dungeon::Actions

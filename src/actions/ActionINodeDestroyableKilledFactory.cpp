@@ -6,9 +6,9 @@ namespace Cindral::Dungeon::Actions {
 
 std::shared_ptr<ActionINodeDestroyableKilled> ActionINodeDestroyableKilledFactory::GetTypedAction()
 {
-    if (!node) return nullptr;
-    if (auto own = node->GetActionKill()) return own;
-    return std::make_shared<ActionINodeDestroyableKilled>(node);
+    if (!item) return nullptr;
+    if (auto own = item->GetActionKill()) return own;
+    return std::make_shared<ActionINodeDestroyableKilled>(item);
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilled.h"
+#include "actions/ActionINodeDestroyableKilledDefault.h"
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of a unit that will stand up again: it dies but keeps its cells occupied; no steps
-// of its own.
-class ActionINodeDestroyableKilledForgewrightRevivable : public ActionINodeDestroyableKilled {
+// The death of a unit that will stand up again: the default death, except that the downed unit
+// keeps its cells (the knock-out that follows keeps them blocked). It still dies.
+class ActionINodeDestroyableKilledForgewrightRevivable : public ActionINodeDestroyableKilledDefault {
 public:
-    using ActionINodeDestroyableKilled::ActionINodeDestroyableKilled;
+    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
 
-protected:
-    std::string Kind() const override { return "ActionINodeDestroyableKilledForgewrightRevivable"; }
+    bool SetWalkable() override { return false; }
 };
 
 } // namespace Cindral::Dungeon::Actions

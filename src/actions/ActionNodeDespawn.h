@@ -9,9 +9,11 @@ class Node;
 
 namespace Cindral::Dungeon::Actions {
 
-// Takes a placed object out of the battle: unless it is a unit the player commands, every grid
-// entity in its object leaves the registry, and the battle records the object's GUID (once) as
-// despawned, so a save made later removes it again. Its scene object is left to the caller;
+// Takes a placed object out of the mission: unless it is a unit of the player's side, every
+// grid entity in its object and below (inactive ones too, the subject first) is despawned, the
+// battle records the object's GUID (once) as despawned, so a save made later removes it again,
+// and no carrier takes the node along any more. The entities are gathered before the first is
+// despawned, as a despawn may change the object's tree. Its scene object is left to the caller;
 // queues no steps.
 class ActionNodeDespawn : public Blackbox::Actions::ActionItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
 public:

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilledDefault.h"
+#include "actions/ActionINodeDestroyableKilled.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeMites;
+}
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of the swarm, a class of its own so that the kind's death can be told apart and
-// grow its own presentation. For now it does what the default death does: the unit dies and
-// frees its cells. Noted as "ActionNodeMitesKilled <unit>".
-class ActionNodeMitesKilled : public ActionINodeDestroyableKilledDefault {
+// The swarm's death: the cells are freed (rescan) and it dies; its selection marker is hidden.
+class ActionNodeMitesKilled : public ActionINodeDestroyableKilled {
 public:
-    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
+    explicit ActionNodeMitesKilled(Entities::NodeMites* nodeMites);
 
-protected:
-    std::string Kind() const override { return "ActionNodeMitesKilled"; }
+    void ManageSteps() override;
+
+private:
+    Entities::NodeMites* nodeMites;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,18 +1,23 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilledDefault.h"
+#include "actions/ActionINodeDestroyableKilled.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilOrrivaxFireballMoveable;
+}
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of the star-god's moving fireball, a class of its own so that the kind's death can be told apart and
-// grow its own presentation. For now it does what the default death does: the unit dies and
-// frees its cells. Noted as "ActionNodeVexilOrrivaxFireballMoveableKilled <unit>".
-class ActionNodeVexilOrrivaxFireballMoveableKilled : public ActionINodeDestroyableKilledDefault {
+// The moving fireball's death: the cells are freed (rescan) and it dies; its presence sound
+// fades out over 1 s. Its burst comes with its disintegration.
+class ActionNodeVexilOrrivaxFireballMoveableKilled : public ActionINodeDestroyableKilled {
 public:
-    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
+    explicit ActionNodeVexilOrrivaxFireballMoveableKilled(Entities::NodeVexilOrrivaxFireballMoveable* node);
 
-protected:
-    std::string Kind() const override { return "ActionNodeVexilOrrivaxFireballMoveableKilled"; }
+    void ManageSteps() override;
+
+private:
+    Entities::NodeVexilOrrivaxFireballMoveable* node;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,18 +1,23 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilledDefault.h"
+#include "actions/ActionINodeDestroyableKilled.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilOrrivax;
+}
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of the star-god boss, a class of its own so that the kind's death can be told apart and
-// grow its own presentation. For now it does what the default death does: the unit dies and
-// frees its cells. Noted as "ActionNodeVexilOrrivaxKilled <unit>".
-class ActionNodeVexilOrrivaxKilled : public ActionINodeDestroyableKilledDefault {
+// The star-god boss's death: the cells are freed (rescan) and it dies; its selection marker is
+// hidden, its presence sound fades out over 2 s and its surrounding effects shrink away in 0.1 s.
+class ActionNodeVexilOrrivaxKilled : public ActionINodeDestroyableKilled {
 public:
-    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
+    explicit ActionNodeVexilOrrivaxKilled(Entities::NodeVexilOrrivax* nodeVexilOrrivax);
 
-protected:
-    std::string Kind() const override { return "ActionNodeVexilOrrivaxKilled"; }
+    void ManageSteps() override;
+
+private:
+    Entities::NodeVexilOrrivax* nodeVexilOrrivax;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,18 +1,26 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilledDefault.h"
+#include "actions/ActionINodeDestroyableKilled.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilRavagerHeavy;
+}
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of the heavy ravager gun platform, a class of its own so that the kind's death can be told apart and
-// grow its own presentation. For now it does what the default death does: the unit dies and
-// frees its cells. Noted as "ActionNodeVexilRavagerHeavyKilled <unit>".
-class ActionNodeVexilRavagerHeavyKilled : public ActionINodeDestroyableKilledDefault {
+// The heavy gun platform's death: its weapon is marked unloaded, and that is all the state it
+// changes: it keeps its cells until its disintegration and is not told it died. The weapon
+// glow fades, then the default death plays (the dying animation's end, the death trigger, the
+// selection marker hidden).
+class ActionNodeVexilRavagerHeavyKilled : public ActionINodeDestroyableKilled {
 public:
-    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
+    explicit ActionNodeVexilRavagerHeavyKilled(Entities::NodeVexilRavagerHeavy* nodeRavager);
 
-protected:
-    std::string Kind() const override { return "ActionNodeVexilRavagerHeavyKilled"; }
+    void ManageGameEffects() override;
+    void ManageSteps() override;
+
+private:
+    Entities::NodeVexilRavagerHeavy* nodeRavager;
 };
 
 } // namespace Cindral::Dungeon::Actions

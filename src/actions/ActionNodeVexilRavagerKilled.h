@@ -1,18 +1,26 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilledDefault.h"
+#include "actions/ActionINodeDestroyableKilled.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilRavager;
+}
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of the ravager gun platform, a class of its own so that the kind's death can be told apart and
-// grow its own presentation. For now it does what the default death does: the unit dies and
-// frees its cells. Noted as "ActionNodeVexilRavagerKilled <unit>".
-class ActionNodeVexilRavagerKilled : public ActionINodeDestroyableKilledDefault {
+// The gun platform's death: its weapon is marked unloaded, and that is all the state it
+// changes: it keeps its cells until its disintegration and is not told it died. The weapon
+// glow fades, then the default death plays (the dying animation's end, the death trigger, the
+// selection marker hidden).
+class ActionNodeVexilRavagerKilled : public ActionINodeDestroyableKilled {
 public:
-    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
+    explicit ActionNodeVexilRavagerKilled(Entities::NodeVexilRavager* nodeRavager);
 
-protected:
-    std::string Kind() const override { return "ActionNodeVexilRavagerKilled"; }
+    void ManageGameEffects() override;
+    void ManageSteps() override;
+
+private:
+    Entities::NodeVexilRavager* nodeRavager;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,18 +1,23 @@
 #pragma once
 
-#include "actions/ActionINodeDestroyableKilledDefault.h"
+#include "actions/ActionINodeDestroyableKilled.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilSpindrelRevenant;
+}
 
 namespace Cindral::Dungeon::Actions {
 
-// The death of the Spindrel revenant, a class of its own so that the kind's death can be told apart and
-// grow its own presentation. For now it does what the default death does: the unit dies and
-// frees its cells. Noted as "ActionNodeVexilSpindrelRevenantKilled <unit>".
-class ActionNodeVexilSpindrelRevenantKilled : public ActionINodeDestroyableKilledDefault {
+// The Spindrel revenant's death: the cells are freed (rescan) and it dies; its presence sound
+// fades out over 1 s.
+class ActionNodeVexilSpindrelRevenantKilled : public ActionINodeDestroyableKilled {
 public:
-    using ActionINodeDestroyableKilledDefault::ActionINodeDestroyableKilledDefault;
+    explicit ActionNodeVexilSpindrelRevenantKilled(Entities::NodeVexilSpindrelRevenant* nodeVexilSpindrelRevenant);
 
-protected:
-    std::string Kind() const override { return "ActionNodeVexilSpindrelRevenantKilled"; }
+    void ManageSteps() override;
+
+private:
+    Entities::NodeVexilSpindrelRevenant* nodeVexilSpindrelRevenant;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,5 +1,7 @@
 #include "entities/NodeAshbaradPillar.h"
 
+#include "actions/ActionNodeAshbaradPillarDisintegrate.h"
+#include "actions/ActionNodeAshbaradPillarKilled.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/NodeAshbaradPillarData.h"
 #include "entities/NodeMapObject.inl"
@@ -11,5 +13,15 @@ template class NodeMapObject<NodeAshbaradPillar, NodeAshbaradPillarData, Ashbara
 NodeAshbaradPillar::NodeAshbaradPillar() = default;
 
 NodeAshbaradPillar::~NodeAshbaradPillar() = default;
+
+std::shared_ptr<Actions::ActionINodeDestroyableKilled> NodeAshbaradPillar::GetActionKill()
+{
+    return std::make_shared<Actions::ActionNodeAshbaradPillarKilled>(this);
+}
+
+std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> NodeAshbaradPillar::GetActionDisintegrate()
+{
+    return std::make_shared<Actions::ActionNodeAshbaradPillarDisintegrate>(this);
+}
 
 } // namespace Cindral::Dungeon::Entities

@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace Cindral::Dungeon::Actions {
+class ActionINodeDestroyableDisintegrate;
+class ActionINodeDestroyableKilled;
+} // namespace Cindral::Dungeon::Actions
+
 namespace Cindral::Dungeon::Entities {
 
 class AshbaradPillar;
@@ -19,6 +24,11 @@ public:
     ~NodeAshbaradPillar() override;
 
     std::shared_ptr<NodeAshbaradPillarData> GetNodeAshbaradPillarData() const { return data; }
+
+    // Its own death and disintegration (ActionNodeAshbaradPillarKilled, ActionNodeAshbaradPillarDisintegrate),
+    // asked for by name until the object is a destroyable.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill();
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate();
 };
 
 } // namespace Cindral::Dungeon::Entities

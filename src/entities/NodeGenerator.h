@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace Cindral::Dungeon::Actions {
+class ActionINodeDestroyableDisintegrate;
+class ActionINodeDestroyableKilled;
+} // namespace Cindral::Dungeon::Actions
+
 namespace Cindral::Dungeon::Entities {
 
 class Generator;
@@ -19,6 +24,11 @@ public:
     ~NodeGenerator() override;
 
     std::shared_ptr<NodeGeneratorData> GetNodeGeneratorData() const { return data; }
+
+    // Its own death and disintegration (ActionNodeGeneratorKilled, ActionNodeGeneratorDisintegrate),
+    // asked for by name until the object is a destroyable.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill();
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate();
 };
 
 } // namespace Cindral::Dungeon::Entities

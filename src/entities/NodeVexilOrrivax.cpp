@@ -2,13 +2,17 @@
 
 #include "entities/VexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
+#include "framework/sound/FmodEventInstance.h"
+#include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Entities {
 
-NodeVexilOrrivax::NodeVexilOrrivax()
+NodeVexilOrrivax::NodeVexilOrrivax() : sfxPresenceEvent(std::make_unique<Brasswick::Sound::FmodEventInstance>())
 {
     data = std::make_shared<NodeVexilOrrivaxData>();
 }
+
+NodeVexilOrrivax::~NodeVexilOrrivax() = default;
 
 void NodeVexilOrrivax::Setup(VexilOrrivax* entity)
 {

@@ -4,6 +4,16 @@
 #include "entities/NodeControllableCollectable.h"
 #include "entities/NodeControllableFmodAttachable.h"
 #include "entities/NodeHackerEnemy.h"
+#include "platform/scene/ObjectRef.h"
+
+#include <memory>
+
+namespace Brasswick::Engine {
+class GameObject;
+}
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
 
 namespace Cindral::Dungeon::Entities {
 
@@ -17,11 +27,18 @@ class NodeVexilOrrivax : public NodeControllableFmodAttachable<NodeControllableC
                          public INodeSetupable<VexilOrrivax> {
 public:
     NodeVexilOrrivax();
+    ~NodeVexilOrrivax() override;
 
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(VexilOrrivax* entity) override;
     // Active and activated.
     bool IsDestroyable() const override;
+
+    // Its looping presence sound; empty until the boss's sounds are made.
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxPresenceEvent;
+    // The object holding its surrounding effects, shrunk away at its death; none until the
+    // boss's model sets it.
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> vfxContainer;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

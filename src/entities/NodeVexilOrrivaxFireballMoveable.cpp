@@ -2,13 +2,17 @@
 
 #include "entities/VexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballMoveableData.h"
+#include "framework/sound/FmodEventInstance.h"
 
 namespace Cindral::Dungeon::Entities {
 
 NodeVexilOrrivaxFireballMoveable::NodeVexilOrrivaxFireballMoveable()
+    : sfxPresenceEvent(std::make_unique<Brasswick::Sound::FmodEventInstance>())
 {
     data = std::make_shared<NodeVexilOrrivaxFireballMoveableData>();
 }
+
+NodeVexilOrrivaxFireballMoveable::~NodeVexilOrrivaxFireballMoveable() = default;
 
 void NodeVexilOrrivaxFireballMoveable::Setup(VexilOrrivaxFireballMoveable* entity)
 {

@@ -4,20 +4,30 @@
 #include "entities/NodeControllable.h"
 #include "entities/NodeControllableFmodAttachable.h"
 
+#include <memory>
+
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilOrrivaxFireballMoveable;
 
 // The star-god boss's moving fireball's node, in its least form. Here: a unit under the kind's own
-// class (it yields no cognition points), with a sound side that follows it; its data-net flags,
-// sound and kill action come with the boss work.
+// class (it yields no cognition points), with a sound side that follows it; its data-net flags
+// and its sounds come with the boss work.
 class NodeVexilOrrivaxFireballMoveable : public NodeControllableFmodAttachable<NodeControllable>,
                                          public INodeSetupable<VexilOrrivaxFireballMoveable> {
 public:
     NodeVexilOrrivaxFireballMoveable();
+    ~NodeVexilOrrivaxFireballMoveable() override;
 
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(VexilOrrivaxFireballMoveable* entity) override;
+
+    // Its looping presence sound; empty until the boss's sounds are made.
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxPresenceEvent;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -1,8 +1,11 @@
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 
+#include "actions/ActionNodeVexilOrrivaxFireballStaticDisintegrate.h"
+#include "actions/ActionNodeVexilOrrivaxFireballStaticKilled.h"
 #include "entities/VexilOrrivaxFireballStatic.h"
 #include "entities/NodeUtils.h"
 #include "entities/NodeVexilOrrivaxFireballStaticData.h"
+#include "framework/sound/FmodEventInstance.h"
 #include "helpers/Search.h"
 #include "platform/scene/GameObject.h"
 
@@ -10,8 +13,22 @@
 
 namespace Cindral::Dungeon::Entities {
 
-NodeVexilOrrivaxFireballStatic::NodeVexilOrrivaxFireballStatic() : data(std::make_shared<NodeVexilOrrivaxFireballStaticData>()) {}
+NodeVexilOrrivaxFireballStatic::NodeVexilOrrivaxFireballStatic()
+    : sfxPresenceEvent(std::make_unique<Brasswick::Sound::FmodEventInstance>()),
+      data(std::make_shared<NodeVexilOrrivaxFireballStaticData>())
+{
+}
 NodeVexilOrrivaxFireballStatic::~NodeVexilOrrivaxFireballStatic() = default;
+
+std::shared_ptr<Actions::ActionINodeDestroyableKilled> NodeVexilOrrivaxFireballStatic::GetActionKill()
+{
+    return std::make_shared<Actions::ActionNodeVexilOrrivaxFireballStaticKilled>(this);
+}
+
+std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> NodeVexilOrrivaxFireballStatic::GetActionDisintegrate()
+{
+    return std::make_shared<Actions::ActionNodeVexilOrrivaxFireballStaticDisintegrate>(this);
+}
 
 NodeVexilOrrivaxFireballStaticData& NodeVexilOrrivaxFireballStatic::Record() const
 {

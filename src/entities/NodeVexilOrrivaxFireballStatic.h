@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilOrrivaxFireballStatic;
@@ -17,8 +21,8 @@ class NodeVexilOrrivaxFireballStaticData;
 // not a unit. It is never revivable, not metallic, bloodless, without armour or random damage,
 // and never despawns. Here: its record, life and data-net flags and its registry entries as a
 // destroyable, saved, data-net object (it counts as set up once initialised), set up from its
-// entity; its skills, interaction and its own kill and disintegration actions come with the boss
-// work.
+// entity; it dies and disintegrates by its own actions. Its skills and interaction come with the
+// boss work.
 class NodeVexilOrrivaxFireballStatic : public NodeAttachment,
                                        public virtual INodeDestroyable,
                                        public virtual INodeSaveable,
@@ -81,9 +85,12 @@ public:
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override;
     Brasswick::Engine::GameObject* GetDefaultHitPoint() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskINodeDestroyable> GetTaskDisintegrated() override { return nullptr; }
-    // Its own kill and disintegration actions come with the boss work.
-    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override { return nullptr; }
-    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override { return nullptr; }
+    // ActionNodeVexilOrrivaxFireballStaticKilled and ActionNodeVexilOrrivaxFireballStaticDisintegrate.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill() override;
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate() override;
+
+    // Its looping presence sound; empty until the boss's sounds are made.
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxPresenceEvent;
 
     // INodeSaveable: the entity it was set up from (none before); no tasks yet.
     IEntity* GetEntity() const override;

@@ -1,5 +1,7 @@
 #include "entities/NodeVexilProps.h"
 
+#include "actions/ActionNodeVexilPropsDisintegrate.h"
+#include "actions/ActionNodeVexilPropsKilled.h"
 #include "entities/VexilProps.h"
 #include "entities/Node.h"
 #include "entities/NodeVexilPropsData.h"
@@ -12,6 +14,16 @@ template class NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps>;
 
 NodeVexilProps::NodeVexilProps() = default;
 NodeVexilProps::~NodeVexilProps() = default;
+
+std::shared_ptr<Actions::ActionINodeDestroyableKilled> NodeVexilProps::GetActionKill()
+{
+    return std::make_shared<Actions::ActionNodeVexilPropsKilled>(this);
+}
+
+std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> NodeVexilProps::GetActionDisintegrate()
+{
+    return std::make_shared<Actions::ActionNodeVexilPropsDisintegrate>(this);
+}
 
 void NodeVexilProps::RefreshSearch()
 {

@@ -13,6 +13,11 @@ namespace Cindral::Dungeon::Effects {
 class VFX;
 }
 
+namespace Cindral::Dungeon::Actions {
+class ActionINodeDestroyableDisintegrate;
+class ActionINodeDestroyableKilled;
+} // namespace Cindral::Dungeon::Actions
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilProps;
@@ -35,6 +40,11 @@ public:
     ~NodeVexilProps() override;
 
     std::shared_ptr<NodeVexilPropsData> GetNodeVexilPropsData() const { return data; }
+
+    // Its own death and disintegration (ActionNodeVexilPropsKilled, ActionNodeVexilPropsDisintegrate),
+    // asked for by name until the object is a destroyable.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill();
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate();
 
     // The node's registry entries, then the props and the saved entities: joined when
     // initialised, left when destroyed.

@@ -4,6 +4,11 @@
 
 #include <memory>
 
+namespace Cindral::Dungeon::Actions {
+class ActionINodeDestroyableDisintegrate;
+class ActionINodeDestroyableKilled;
+} // namespace Cindral::Dungeon::Actions
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilTurret;
@@ -19,6 +24,11 @@ public:
     ~NodeVexilTurret() override;
 
     std::shared_ptr<NodeVexilTurretData> GetNodeVexilTurretData() const { return data; }
+
+    // Its own death and disintegration (ActionNodeVexilTurretKilled, ActionNodeVexilTurretDisintegrate),
+    // asked for by name until the object is a destroyable.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill();
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate();
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -1,5 +1,7 @@
 #include "entities/NodeVexilTurretCross.h"
 
+#include "actions/ActionNodeVexilTurretCrossDisintegrate.h"
+#include "actions/ActionNodeVexilTurretCrossKilled.h"
 #include "entities/VexilTurretCross.h"
 #include "entities/NodeVexilTurretCrossData.h"
 #include "entities/NodeMapObject.inl"
@@ -12,6 +14,16 @@ template class NodeMapObject<NodeVexilTurretCross, NodeVexilTurretCrossData, Vex
 NodeVexilTurretCross::NodeVexilTurretCross() = default;
 
 NodeVexilTurretCross::~NodeVexilTurretCross() = default;
+
+std::shared_ptr<Actions::ActionINodeDestroyableKilled> NodeVexilTurretCross::GetActionKill()
+{
+    return std::make_shared<Actions::ActionNodeVexilTurretCrossKilled>(this);
+}
+
+std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> NodeVexilTurretCross::GetActionDisintegrate()
+{
+    return std::make_shared<Actions::ActionNodeVexilTurretCrossDisintegrate>(this);
+}
 
 void NodeVexilTurretCross::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

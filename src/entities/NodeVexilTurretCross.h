@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+namespace Cindral::Dungeon::Actions {
+class ActionINodeDestroyableDisintegrate;
+class ActionINodeDestroyableKilled;
+} // namespace Cindral::Dungeon::Actions
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilTurretCross;
@@ -20,6 +25,11 @@ public:
     ~NodeVexilTurretCross() override;
 
     std::shared_ptr<NodeVexilTurretCrossData> GetNodeVexilTurretCrossData() const { return data; }
+
+    // Its own death and disintegration (ActionNodeVexilTurretCrossKilled, ActionNodeVexilTurretCrossDisintegrate),
+    // asked for by name until the object is a destroyable.
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> GetActionKill();
+    std::shared_ptr<Actions::ActionINodeDestroyableDisintegrate> GetActionDisintegrate();
 
     // The four weapon objects the placement preview shows or hides, by their paths below this
     // object (scene fields of the same names); empty when not authored.

@@ -7,22 +7,46 @@
 #include "actions/ActionNodeVexilRavagerHeavyKilled.h"
 #include "actions/ActionNodeVexilRavagerKilled.h"
 #include "actions/ActionNodeVexilSpindrelRevenantKilled.h"
+#include "entities/NodeMites.h"
+#include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxFireballMoveable.h"
+#include "entities/NodeVexilRavager.h"
+#include "entities/NodeVexilRavagerHeavy.h"
+#include "entities/NodeVexilSpindrelRevenant.h"
 
 namespace Cindral::Dungeon::Entities {
 
+namespace {
+
+// The kind's own death when the unit is of the kind's class, else none.
+template <class ACTION, class KIND>
+std::shared_ptr<Actions::ActionINodeDestroyableKilled> Own(INodeDestroyable* unit)
+{
+    auto* kind = dynamic_cast<KIND*>(unit);
+    return kind ? std::make_shared<ACTION>(kind) : nullptr;
+}
+
+} // namespace
+
 std::shared_ptr<Actions::ActionINodeDestroyableKilled> UnitTraits::NewActionKill(INodeDestroyable* unit) const
 {
+    std::shared_ptr<Actions::ActionINodeDestroyableKilled> own;
     switch (killAction) {
-    case KILL_ACTION::MITES: return std::make_shared<Actions::ActionNodeMitesKilled>(unit);
-    case KILL_ACTION::SPINDREL_REVENANT: return std::make_shared<Actions::ActionNodeVexilSpindrelRevenantKilled>(unit);
-    case KILL_ACTION::RAVAGER: return std::make_shared<Actions::ActionNodeVexilRavagerKilled>(unit);
-    case KILL_ACTION::RAVAGER_HEAVY: return std::make_shared<Actions::ActionNodeVexilRavagerHeavyKilled>(unit);
-    case KILL_ACTION::ORRIVAX: return std::make_shared<Actions::ActionNodeVexilOrrivaxKilled>(unit);
+    case KILL_ACTION::MITES: own = Own<Actions::ActionNodeMitesKilled, NodeMites>(unit); break;
+    case KILL_ACTION::SPINDREL_REVENANT:
+        own = Own<Actions::ActionNodeVexilSpindrelRevenantKilled, NodeVexilSpindrelRevenant>(unit);
+        break;
+    case KILL_ACTION::RAVAGER: own = Own<Actions::ActionNodeVexilRavagerKilled, NodeVexilRavager>(unit); break;
+    case KILL_ACTION::RAVAGER_HEAVY:
+        own = Own<Actions::ActionNodeVexilRavagerHeavyKilled, NodeVexilRavagerHeavy>(unit);
+        break;
+    case KILL_ACTION::ORRIVAX: own = Own<Actions::ActionNodeVexilOrrivaxKilled, NodeVexilOrrivax>(unit); break;
     case KILL_ACTION::ORRIVAX_FIREBALL_MOVEABLE:
-        return std::make_shared<Actions::ActionNodeVexilOrrivaxFireballMoveableKilled>(unit);
+        own = Own<Actions::ActionNodeVexilOrrivaxFireballMoveableKilled, NodeVexilOrrivaxFireballMoveable>(unit);
+        break;
     case KILL_ACTION::DEFAULT: break;
     }
-    return std::make_shared<Actions::ActionINodeDestroyableKilledDefault>(unit);
+    return own ? own : std::make_shared<Actions::ActionINodeDestroyableKilledDefault>(unit);
 }
 
 } // namespace Cindral::Dungeon::Entities

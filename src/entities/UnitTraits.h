@@ -68,7 +68,8 @@ struct UnitTraits {
     KILL_ACTION killAction = KILL_ACTION::DEFAULT;
 
     bool Has(INTERFACE form) const { return (interfaces & form) != 0; }
-    // A new death action of the row's class for the unit.
+    // A new death action of the row's class for the unit; the default death for a unit that is
+    // not of the class the row names.
     std::shared_ptr<Actions::ActionINodeDestroyableKilled> NewActionKill(INodeDestroyable* unit) const;
 };
 

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeDestroyableHealthRefresh::StepHUDINodeDestroyableHealthRefresh(Entities::INodeDestroyable* node) : StepUnitNoted("StepHUDINodeDestroyableHealthRefresh", node), node(node) {}
+StepHUDINodeDestroyableHealthRefresh::StepHUDINodeDestroyableHealthRefresh(Entities::INodeDestroyable* node)
+    : StepUnitNoted("StepHUDINodeDestroyableHealthRefresh", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

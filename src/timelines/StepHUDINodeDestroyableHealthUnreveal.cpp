@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeDestroyableHealthUnreveal::StepHUDINodeDestroyableHealthUnreveal(Entities::INodeDestroyable* node) : StepUnitNoted("StepHUDINodeDestroyableHealthUnreveal", node), node(node) {}
+StepHUDINodeDestroyableHealthUnreveal::StepHUDINodeDestroyableHealthUnreveal(Entities::INodeDestroyable* node)
+    : StepUnitNoted("StepHUDINodeDestroyableHealthUnreveal", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

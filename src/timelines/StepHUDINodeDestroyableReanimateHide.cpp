@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeDestroyableReanimateHide::StepHUDINodeDestroyableReanimateHide(Entities::INodeDestroyable* node) : StepUnitNoted("StepHUDINodeDestroyableReanimateHide", node), node(node) {}
+StepHUDINodeDestroyableReanimateHide::StepHUDINodeDestroyableReanimateHide(Entities::INodeDestroyable* node)
+    : StepUnitNoted("StepHUDINodeDestroyableReanimateHide", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

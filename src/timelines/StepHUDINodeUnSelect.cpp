@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeUnSelect::StepHUDINodeUnSelect(Entities::INode* node) : StepUnitNoted("StepHUDINodeUnSelect", node), node(node) {}
+StepHUDINodeUnSelect::StepHUDINodeUnSelect(Entities::INode* node)
+    : StepUnitNoted("StepHUDINodeUnSelect", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

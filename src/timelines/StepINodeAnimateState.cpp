@@ -11,7 +11,8 @@ namespace Cindral::Dungeon::Timelines {
 using Brasswick::Engine::Animator;
 
 StepINodeAnimateState::StepINodeAnimateState(Entities::INode* unit, Entities::NodeConfig::TRIGGER trigger, bool instant)
-    : node(unit ? unit->Get() : nullptr), trigger(trigger)
+    : node(unit ? unit->Get() : nullptr),
+      trigger(trigger)
 {
     SetInstant(instant);
 }

@@ -27,7 +27,6 @@ public:
 
     Entities::Node* GetNode() const { return node.Get(); }
     Entities::NodeConfig::TRIGGER GetTrigger() const { return trigger; }
-    bool IsInstant() const { return instant; }
     std::string ToString() const override;
 
 protected:

@@ -8,16 +8,17 @@ namespace Cindral::Dungeon::Timelines {
 
 StepINodeAnimateStateFactory::StepINodeAnimateStateFactory(Entities::INode* node, Entities::NodeConfig::TRIGGER trigger,
                                                            bool instant)
-    : node(node), trigger(trigger), instant(instant)
-{
-}
+    : node(node),
+      trigger(trigger),
+      instantStep(instant)
+{}
 
 std::shared_ptr<Blackbox::Steps::IStep> StepINodeAnimateStateFactory::GetStep()
 {
     if (auto* mites = dynamic_cast<Entities::NodeMites*>(node)) {
-        return std::make_shared<StepNodeMitesAnimateState>(mites, trigger, instant, nullptr);
+        return std::make_shared<StepNodeMitesAnimateState>(mites, trigger, instantStep, nullptr);
     }
-    return std::make_shared<StepINodeAnimateState>(node, trigger, instant);
+    return std::make_shared<StepINodeAnimateState>(node, trigger, instantStep);
 }
 
 } // namespace Cindral::Dungeon::Timelines

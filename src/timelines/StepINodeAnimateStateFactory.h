@@ -20,7 +20,7 @@ public:
 
     Entities::INode* GetNode() const { return node; }
     Entities::NodeConfig::TRIGGER GetTrigger() const { return trigger; }
-    bool IsInstant() const { return instant; }
+    bool GetInstant() const { return instantStep; }
 
 protected:
     // Never played: the timeline plays what GetStep builds.
@@ -30,7 +30,7 @@ protected:
 private:
     Entities::INode* node;
     Entities::NodeConfig::TRIGGER trigger;
-    bool instant;
+    bool instantStep;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeAshbaradPillarDestroy::StepNodeAshbaradPillarDestroy(Entities::NodeAshbaradPillar* node) : StepUnitNoted("StepNodeAshbaradPillarDestroy", node), node(node) {}
+StepNodeAshbaradPillarDestroy::StepNodeAshbaradPillarDestroy(Entities::NodeAshbaradPillar* node)
+    : StepUnitNoted("StepNodeAshbaradPillarDestroy", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeGeneratorDestroy::StepNodeGeneratorDestroy(Entities::NodeGenerator* node) : StepUnitNoted("StepNodeGeneratorDestroy", node), node(node) {}
+StepNodeGeneratorDestroy::StepNodeGeneratorDestroy(Entities::NodeGenerator* node)
+    : StepUnitNoted("StepNodeGeneratorDestroy", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -6,9 +6,12 @@
 namespace Cindral::Dungeon::Timelines {
 
 // The sect boss's reactor at a knock-out (the part's Dead).
-class StepNodeRendererKyrathiBossRevivableDead : public StepNodeRendererPartCall<Entities::NodeRendererKyrathiBossRevivable> {
+class StepNodeRendererKyrathiBossRevivableDead
+    : public StepNodeRendererPartCall<Entities::NodeRendererKyrathiBossRevivable> {
 public:
-    explicit StepNodeRendererKyrathiBossRevivableDead(Entities::NodeRendererKyrathiBossRevivable* part) : StepNodeRendererPartCall(part) {}
+    explicit StepNodeRendererKyrathiBossRevivableDead(Entities::NodeRendererKyrathiBossRevivable* part)
+        : StepNodeRendererPartCall(part)
+    {}
 
 protected:
     void Call(Entities::NodeRendererKyrathiBossRevivable& target) override { target.Dead(); }

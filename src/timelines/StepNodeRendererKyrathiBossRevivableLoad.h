@@ -6,9 +6,12 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Puts the sect boss's reactor in the state of a restored boss (the part's Load).
-class StepNodeRendererKyrathiBossRevivableLoad : public StepNodeRendererPartCall<Entities::NodeRendererKyrathiBossRevivable> {
+class StepNodeRendererKyrathiBossRevivableLoad
+    : public StepNodeRendererPartCall<Entities::NodeRendererKyrathiBossRevivable> {
 public:
-    explicit StepNodeRendererKyrathiBossRevivableLoad(Entities::NodeRendererKyrathiBossRevivable* part) : StepNodeRendererPartCall(part) {}
+    explicit StepNodeRendererKyrathiBossRevivableLoad(Entities::NodeRendererKyrathiBossRevivable* part)
+        : StepNodeRendererPartCall(part)
+    {}
 
 protected:
     void Call(Entities::NodeRendererKyrathiBossRevivable& target) override { target.Load(); }

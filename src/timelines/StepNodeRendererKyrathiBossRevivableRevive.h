@@ -6,9 +6,12 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Lights the sect boss's reactor again (the part's Revive).
-class StepNodeRendererKyrathiBossRevivableRevive : public StepNodeRendererPartCall<Entities::NodeRendererKyrathiBossRevivable> {
+class StepNodeRendererKyrathiBossRevivableRevive
+    : public StepNodeRendererPartCall<Entities::NodeRendererKyrathiBossRevivable> {
 public:
-    explicit StepNodeRendererKyrathiBossRevivableRevive(Entities::NodeRendererKyrathiBossRevivable* part) : StepNodeRendererPartCall(part) {}
+    explicit StepNodeRendererKyrathiBossRevivableRevive(Entities::NodeRendererKyrathiBossRevivable* part)
+        : StepNodeRendererPartCall(part)
+    {}
 
 protected:
     void Call(Entities::NodeRendererKyrathiBossRevivable& target) override { target.Revive(); }

@@ -8,7 +8,9 @@ namespace Cindral::Dungeon::Timelines {
 // Shows and plays the revivable enemy's downed effect (the part's Dead).
 class StepNodeRendererVexilRevivableDead : public StepNodeRendererPartCall<Entities::NodeRendererVexilRevivable> {
 public:
-    explicit StepNodeRendererVexilRevivableDead(Entities::NodeRendererVexilRevivable* part) : StepNodeRendererPartCall(part) {}
+    explicit StepNodeRendererVexilRevivableDead(Entities::NodeRendererVexilRevivable* part)
+        : StepNodeRendererPartCall(part)
+    {}
 
 protected:
     void Call(Entities::NodeRendererVexilRevivable& target) override { target.Dead(); }

@@ -8,7 +8,9 @@ namespace Cindral::Dungeon::Timelines {
 // Stops the revivable enemy's downed effect (the part's Revive).
 class StepNodeRendererVexilRevivableRevive : public StepNodeRendererPartCall<Entities::NodeRendererVexilRevivable> {
 public:
-    explicit StepNodeRendererVexilRevivableRevive(Entities::NodeRendererVexilRevivable* part) : StepNodeRendererPartCall(part) {}
+    explicit StepNodeRendererVexilRevivableRevive(Entities::NodeRendererVexilRevivable* part)
+        : StepNodeRendererPartCall(part)
+    {}
 
 protected:
     void Call(Entities::NodeRendererVexilRevivable& target) override { target.Revive(); }

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilPropsDestroy::StepNodeVexilPropsDestroy(Entities::NodeVexilProps* node) : StepUnitNoted("StepNodeVexilPropsDestroy", node), node(node) {}
+StepNodeVexilPropsDestroy::StepNodeVexilPropsDestroy(Entities::NodeVexilProps* node)
+    : StepUnitNoted("StepNodeVexilPropsDestroy", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilPropsScan::StepNodeVexilPropsScan(Entities::NodeVexilProps* node) : StepUnitNoted("StepNodeVexilPropsScan", node), node(node) {}
+StepNodeVexilPropsScan::StepNodeVexilPropsScan(Entities::NodeVexilProps* node)
+    : StepUnitNoted("StepNodeVexilPropsScan", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilRavagerHeavyWeaponUnload::StepNodeVexilRavagerHeavyWeaponUnload(Entities::NodeVexilRavagerHeavy* node) : StepUnitNoted("StepNodeVexilRavagerHeavyWeaponUnload", node), node(node) {}
+StepNodeVexilRavagerHeavyWeaponUnload::StepNodeVexilRavagerHeavyWeaponUnload(Entities::NodeVexilRavagerHeavy* node)
+    : StepUnitNoted("StepNodeVexilRavagerHeavyWeaponUnload", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

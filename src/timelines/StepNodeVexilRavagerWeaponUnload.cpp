@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilRavagerWeaponUnload::StepNodeVexilRavagerWeaponUnload(Entities::NodeVexilRavager* node) : StepUnitNoted("StepNodeVexilRavagerWeaponUnload", node), node(node) {}
+StepNodeVexilRavagerWeaponUnload::StepNodeVexilRavagerWeaponUnload(Entities::NodeVexilRavager* node)
+    : StepUnitNoted("StepNodeVexilRavagerWeaponUnload", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

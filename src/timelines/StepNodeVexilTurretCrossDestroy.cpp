@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilTurretCrossDestroy::StepNodeVexilTurretCrossDestroy(Entities::NodeVexilTurretCross* node) : StepUnitNoted("StepNodeVexilTurretCrossDestroy", node), node(node) {}
+StepNodeVexilTurretCrossDestroy::StepNodeVexilTurretCrossDestroy(Entities::NodeVexilTurretCross* node)
+    : StepUnitNoted("StepNodeVexilTurretCrossDestroy", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,6 +4,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepNodeVexilTurretDestroy::StepNodeVexilTurretDestroy(Entities::NodeVexilTurret* node) : StepUnitNoted("StepNodeVexilTurretDestroy", node), node(node) {}
+StepNodeVexilTurretDestroy::StepNodeVexilTurretDestroy(Entities::NodeVexilTurret* node)
+    : StepUnitNoted("StepNodeVexilTurretDestroy", node),
+      node(node)
+{}
 
 } // namespace Cindral::Dungeon::Timelines

@@ -8,7 +8,8 @@
 namespace Cindral::Dungeon::Timelines {
 
 StepNodeVexilsBlinkShiftingDeath::StepNodeVexilsBlinkShiftingDeath(Entities::INode* unit, float seconds)
-    : node(unit ? unit->Get() : nullptr), seconds(seconds)
+    : node(unit ? unit->Get() : nullptr),
+      seconds(seconds)
 {
     SetInstant();
 }

@@ -7,7 +7,8 @@
 namespace Cindral::Dungeon::Timelines {
 
 StepUIPostFXHurtVexil::StepUIPostFXHurtVexil(std::string material, float duration)
-    : material(std::move(material)), duration(duration)
+    : material(std::move(material)),
+      duration(duration)
 {
     SetInstant();
 }

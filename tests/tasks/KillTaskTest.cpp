@@ -191,6 +191,8 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         auto hit = std::make_shared<SampleHit>(row.trap ? nullptr : drudge, target, row.hit);
         auto kill = std::make_shared<TaskINodeSkillableKill>(row.trap ? nullptr : drudge, hit);
         if (row.forced) kill->SetForceSkill();
+        // The dying hurt animation has ended, as the hit relay tells the death.
+        target->Get()->TriggerEvent("Death_End");
         StandInCalls::Clear();
         // A revival plays its reanimation, then holds its lane 2 s.
         ASSERT_TRUE(Run(kill, 120));
@@ -232,6 +234,7 @@ TEST_F(KillTaskTest, ADeathPausesBeforeTheDisintegrationPlays)
     lord->GetLife()->Set(TYPE::HEALTH, 0);
     auto kill = std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, lord, HIT_TYPE::HIT_CRITICAL));
     kill->SetStepLayer(LAYER::CHARACTER_2);
+    lord->Get()->TriggerEvent("Death_End");
     NotesWhenDone(kill, {});
     Frames(3); // A step queued without the pause has played by now.
     EXPECT_TRUE(spy->unlocked.empty());

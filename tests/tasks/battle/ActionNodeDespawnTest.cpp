@@ -3,8 +3,12 @@
 
 #include "actions/ActionNodeDespawn.h"
 #include "blackbox/Timeline.h"
+#include "entities/Faction.h"
 #include "entities/INodePlayable.h"
 #include "entities/Node.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
 #include "platform/util/Guid.h"
 #include "saves/UniqueId.h"
 
@@ -18,10 +22,12 @@ using Cindral::Dungeon::Actions::ActionNodeDespawn;
 using Cindral::Dungeon::Battle::BattleManager;
 using Cindral::Dungeon::Entities::Node;
 
-// A unit the player commands, standing on the object beside its node.
+// A unit the player commands, standing on the object beside its node, on the given side.
 class PlayableStandIn : public Engine::Component, public EntityTests::UnitStandIn, public virtual Cindral::Dungeon::Entities::INodePlayable {
 public:
     std::string GetName() const override { return "Maelis"; }
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> GetPlayer() const override { return side; }
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> side;
 };
 
 // Adds one action, as the battle restore adds the despawns it replays.
@@ -83,14 +89,22 @@ TEST_F(ActionNodeDespawnTest, DespawnedObjectsLeaveTheRegistryAndAreRecordedOnce
 // A unit of the player's side is never despawned by it: it stays registered and unrecorded.
 TEST_F(ActionNodeDespawnTest, APlayerUnitIsLeftAlone)
 {
+    namespace Entities = Cindral::Dungeon::Entities;
+    auto player = std::make_shared<Entities::Player>();
+    player->faction = std::make_shared<Entities::Faction>();
+    player->faction->type = Entities::Faction::TYPE::CINDRAL;
+    auto* side = scene->CreateGameObject("Player side")->AddComponent<Entities::NodePlayer>();
+    side->GetNodePlayerData()->player = player;
+    Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
     Node* unit = Placed("Maelis", Engine::Guid::New());
-    unit->GetGameObject()->AddComponent<PlayableStandIn>();
+    unit->GetGameObject()->AddComponent<PlayableStandIn>()->side = player;
 
     ASSERT_TRUE(Despawn(unit));
 
     EXPECT_TRUE(Search::Nodes.Contains(unit));
     EXPECT_TRUE(Search::Nodes.Contains(Child(unit)));
     EXPECT_TRUE(BattleManager::despawnedNodesGuid.empty());
+    Cindral::Dungeon::Exploration::DungeonManager::players.clear();
 }
 
 } // namespace
