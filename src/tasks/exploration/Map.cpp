@@ -189,7 +189,12 @@ bool Map::GenerateConnection(RoomConnection* connection)
     if (!connection || !connection->Generate()) return false;
     for (const glm::vec2& cell : connection->GetPath()) {
         RoadTile* tile = connection->GetRoadTile(cell, containerConnection);
-        if (!tile) return false;
+        if (!tile) {
+            // Nothing of a road that cannot be finished stays on the map.
+            for (RoadTile* laid : connection->roadTiles) GameObject::Destroy(laid->GetGameObject());
+            connection->roadTiles.clear();
+            return false;
+        }
         tile->GetTransform()->SetPosition(glm::vec3(offset.x + cell.x, 0.0f, cell.y + offset.y));
         tile->Setup(this, cell);
         connection->AddRoadTile(tile);

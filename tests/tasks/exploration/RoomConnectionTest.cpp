@@ -233,6 +233,25 @@ TEST_F(RoomConnectionTest, ARoadThatCannotBeRoutedFailsWithNothingLaid)
     EXPECT_EQ(RoomConnection().Generate(), false);
 }
 
+// A map library without the piece a road needs: the road fails, naming the field, and none of
+// its pieces stays.
+TEST_F(RoomConnectionTest, AMissingPieceFailsTheRoadNamingTheField)
+{
+    Room(2.0f, 2.0f);
+    Room(6.0f, 4.0f);
+    Brasswick::Libraries::MapLibrary::Instance()->roadCorner.clear();
+    log.entries.clear();
+    RoomConnection* road = Road({2, 2}, DIRECTION::RIGHT, {6, 4}, DIRECTION::LEFT);
+    ASSERT_NE(road, nullptr);
+    EXPECT_FALSE(map->GenerateConnection(road));
+    EXPECT_TRUE(road->roadTiles.empty());
+    EXPECT_EQ(log.Count(Engine::LogType::Error, {"roadCorner"}), 1);
+    app.Tick();
+    std::vector<const Engine::GameObject*> objects;
+    app.Scenes().CollectObjects(objects, true);
+    for (const Engine::GameObject* object : objects) EXPECT_EQ(object->Name().find("RoadLine"), std::string::npos) << object->Name();
+}
+
 TEST_F(RoomConnectionTest, AnEndThatNamesNoRoomMakesNoRoad)
 {
     RoomTile* room = Room(2.0f, 5.0f);
