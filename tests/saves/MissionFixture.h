@@ -186,7 +186,11 @@ protected:
         testMission = Asset<Cindral::Hub::Mission>("Mission_TestMission");
         DungeonManager::mission = testMission;
 
-        // The map: entrance (start) - hall - battle room, two roads.
+        // The map: entrance (start) - hall - battle room, two roads, laid from the map library's
+        // pieces.
+        std::string libraryError;
+        EXPECT_NE(app->Scenes().LoadScene("TestMapLibrary", Brasswick::Engine::LoadSceneMode::Additive, &libraryError), nullptr)
+            << libraryError;
         DungeonManager::mapContainer = missionScene->CreateGameObject("Map");
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(-10.0f, -10.0f, 0.0f), glm::vec3(50.0f, 30.0f, 0.0f));
