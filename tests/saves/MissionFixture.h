@@ -57,6 +57,7 @@
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplate.h"
@@ -100,6 +101,7 @@ protected:
         EXPECT_TRUE(GameContent::RegisterComponents(app->Components()));
         RegisterAllOf<Cindral::Hub::Mission>();
         RegisterAllOf<Cindral::Dungeon::Exploration::RoomData>();
+        RegisterAllOf<Cindral::Dungeon::Exploration::RoomShape>();
         RegisterAllOf<Cindral::Dungeon::Exploration::DungeonEvent>();
         RegisterAllOf<Cindral::Dungeon::Exploration::DungeonModifier>();
         RegisterAllOf<Cindral::Dungeon::Exploration::Glyph>();
@@ -184,15 +186,19 @@ protected:
         testMission = Asset<Cindral::Hub::Mission>("Mission_TestMission");
         DungeonManager::mission = testMission;
 
-        // The map: entrance (start) - hall - battle room, two roads.
+        // The map: entrance (start) - hall - battle room, two roads, laid from the map library's
+        // pieces.
+        std::string libraryError;
+        EXPECT_NE(app->Scenes().LoadScene("TestMapLibrary", Brasswick::Engine::LoadSceneMode::Additive, &libraryError), nullptr)
+            << libraryError;
         DungeonManager::mapContainer = missionScene->CreateGameObject("Map");
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(-10.0f, -10.0f, 0.0f), glm::vec3(50.0f, 30.0f, 0.0f));
         DungeonManager::map = std::make_unique<Map>(DungeonManager::mapContainer.Get(), bounds);
         Map& map = *DungeonManager::map;
-        entrance = map.SetupRoom(0.0f, 0.0f, "Rooms/Shape_Small");
-        hall = map.SetupRoom(20.0f, 0.0f, "Rooms/Shape_Long");
-        battleRoom = map.SetupRoom(20.0f, 20.0f, "Rooms/Shape_Small");
+        entrance = map.SetupRoom(0.0f, 0.0f, Asset<RoomShape>("RoomShape_Single"));
+        hall = map.SetupRoom(20.0f, 0.0f, Asset<RoomShape>("RoomShape_L"));
+        battleRoom = map.SetupRoom(20.0f, 20.0f, Asset<RoomShape>("RoomShape_Single"));
         map.GenerateRoom(entrance, Asset<RoomData>("TestMission_Entrance"), RoomTemplateData::TEMPLATE::TEMPLATE_1,
                          Room::TYPE::TUTO);
         map.GenerateRoom(hall, Asset<RoomData>("TestMission_Hall"), RoomTemplateData::TEMPLATE::TEMPLATE_1,

@@ -1,4 +1,5 @@
 #include "support/FixedRandom.h"
+#include "support/GameContent.h"
 #include "support/LogCapture.h"
 
 #include "platform/scene/SceneTestSupport.h"
@@ -99,7 +100,9 @@ TEST(ConvChainWeightsTest, EveryRotationAndReflectionOfEveryWindowIsCounted)
     EXPECT_EQ(empty[0], 2048.0);
     for (std::size_t i = 1; i < empty.size(); ++i) ASSERT_EQ(empty[i], 0.1) << i;
 
-    // The shipped sample, [x, y] being the scene's row x, character y.
+    // The shipped sample, [x, y] being the scene's row x, character y. The library names its
+    // shapes from the content.
+    GameContent content;
     Engine::Application app{SceneTests::ContentDir()};
     ASSERT_TRUE(Brasswick::FrameworkTypes::RegisterComponents(app.Components()));
     ASSERT_NE(app.Scenes().LoadScene("TestMapLibrary"), nullptr);
