@@ -3,11 +3,13 @@
 
 #include "support/BattleActionFixture.h"
 
+#include "actions/ActionINodeDestroyableDamage.h"
 #include "actions/ActionINodeDestroyableHurt.h"
 #include "actions/ActionINodeDestroyableHurtBegin.h"
 #include "actions/ActionINodeDestroyableHurtEnd.h"
 #include "actions/ActionINodeDestroyableHurtInit.h"
 #include "blackbox/StepCallback.h"
+#include "support/LogCapture.h"
 #include "entities/EntityLife.h"
 #include "entities/Node.h"
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
@@ -172,6 +174,36 @@ TEST_F(HurtTest, BothFireballsHaveTheirHurtSound)
             EXPECT_TRUE(lanes.Of<Blackbox::Steps::StepVFXPlay<Effects::VFX>>().empty());
         }
     }
+}
+
+// A destroyable whose life is gone, as a broken save might leave one.
+class LifelessFireball : public Entities::NodeVexilOrrivaxFireballStatic {
+public:
+    Entities::EntityLife* GetLife() override { return nullptr; }
+};
+
+TEST_F(HurtTest, AUnitWithoutLifeIsLeftAloneWithAnErrorNamingIt)
+{
+    // The hurt and the damage of a hit on a unit without life: one error each naming it, no
+    // step from the damage, no damaged event.
+    Brasswick::Engine::GameObject* object = scene->CreateGameObject("Husk");
+    object->AddComponent<Entities::Node>();
+    auto* husk = object->AddComponent<LifelessFireball>();
+    app->Tick();
+    static int heard = 0;
+    heard = 0;
+    auto listen = +[](int, Entities::INodeDestroyable*, const Grids::IHitInfo*) { ++heard; };
+    Actions::ActionINodeDestroyableDamage::OnUnitDamaged.Add(listen);
+    auto hit = std::make_shared<BattleHit>(commander, husk);
+    hit->Points(TYPE::HEALTH, 3);
+    LogCapture errors;
+    Add(std::make_shared<ActionINodeDestroyableHurtInit>(husk, hit));
+    Add(std::make_shared<Actions::ActionINodeDestroyableDamage>(husk, hit, nullptr));
+    Actions::ActionINodeDestroyableDamage::OnUnitDamaged.Remove(listen);
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"ActionINodeDestroyableHurtInit", "Husk"}), 1);
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"ActionINodeDestroyableDamage", "Husk"}), 1);
+    EXPECT_TRUE(lanes.All().empty());
+    EXPECT_EQ(heard, 0);
 }
 
 // The frame (from 1) at which the step after the wait started, 0 when it never did.
