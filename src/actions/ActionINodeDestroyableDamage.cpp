@@ -48,15 +48,6 @@ constexpr const char* SFX_ARMOR_BREAK = "event:/UI/UI_FIGHT/M_UI_fight_Vessant_M
 constexpr const char* SFX_ACID = "event:/SFX/M_Sfx_Acid_Damage_2d";
 constexpr const char* SFX_BURN = "event:/SFX/M_Sfx_Burn_Damage_2d";
 
-int TotalOf(const Grids::HitInfoValues& values)
-{
-    int total = 0;
-    for (const auto pool : Grids::HitInfoValues::Order) {
-        if (values.Contains(pool)) total += values.Get(pool);
-    }
-    return total;
-}
-
 } // namespace
 
 ActionINodeDestroyableDamage::ActionINodeDestroyableDamage(Entities::INodeDestroyable* unit,
@@ -97,7 +88,7 @@ void ActionINodeDestroyableDamage::ManageSteps()
     }
 
     // The raw values count, overkill included.
-    const int total = TotalOf(hitInfo->GetValues());
+    const int total = hitInfo->GetValues().Total();
     OnUnitDamaged.Invoke(total, item, hitInfo.get());
 
     const std::string damages = Entities::INodeDestroyableExtensions::GetDamages(item, hitInfo.get(), total);
