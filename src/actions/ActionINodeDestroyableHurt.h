@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeDestroyable.h"
 #include "entities/NodeConfig.h"
 
 #include <memory>
@@ -14,15 +14,16 @@ class IHitInfo;
 
 namespace Cindral::Dungeon::Actions {
 
-// The unit's hurt or death animation for a hit. Noted as "ActionINodeDestroyableHurt <unit>
-// <trigger>"; the blood, the hurt sounds and the trigger itself come with the unit actions work.
-class ActionINodeDestroyableHurt : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
+// The unit's flinch for a hit: blood at the aimed point (away from the source), the hurt sound
+// of the turret and the fireballs, and the hurt or death trigger, not waited for. Noted as
+// "ActionINodeDestroyableHurt <unit> <trigger>".
+class ActionINodeDestroyableHurt : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurt(Entities::INodeDestroyable* unit, Entities::NodeConfig::TRIGGER trigger,
                                std::shared_ptr<const Grids::IHitInfo> hitInfo);
 
     void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     Entities::NodeConfig::TRIGGER trigger;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeDestroyable.h"
 #include "entities/NodeConfig.h"
 
 #include <memory>
@@ -14,16 +14,17 @@ class IHitInfo;
 
 namespace Cindral::Dungeon::Actions {
 
-// The start of a hit's presentation on the unit. Noted as "ActionINodeDestroyableHurtBegin
-// <unit> <event>"; the wait for the event, the camera shake, the hurt screen effect and the
-// impact come with the unit actions work.
-class ActionINodeDestroyableHurtBegin : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
+// The start of a hit's presentation on the unit: the wait for the blow's event (none for
+// `None`), the camera shake, the hurt screen effect of the unit's side and, for a hit that
+// landed, the impact at the aimed point. Noted as "ActionINodeDestroyableHurtBegin <unit>
+// <event>".
+class ActionINodeDestroyableHurtBegin : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurtBegin(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> hitInfo,
                                     Entities::NodeConfig::EVENT eventName);
 
     void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<const Grids::IHitInfo> hitInfo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeDestroyable.h"
 #include "entities/NodeConfig.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -10,19 +10,18 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Actions {
 
-// The end of a hit's presentation on the unit. Noted as "ActionINodeDestroyableHurtEnd <unit>
-// <event> <trigger>"; the wait for the event and the trigger come with the unit actions work.
-// The attacker is kept for the callers' sake only.
-class ActionINodeDestroyableHurtEnd : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
+// The end of a hit's presentation on the unit: the wait for the blow's end event (none for
+// `None`), then the trigger, not waited for. Noted as "ActionINodeDestroyableHurtEnd <unit>
+// <event> <trigger>". The attacker is accepted for the callers' sake and not kept.
+class ActionINodeDestroyableHurtEnd : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurtEnd(Entities::INodeDestroyable* unit, Entities::INode* attacker, Entities::NodeConfig::EVENT eventName,
                                   Entities::NodeConfig::TRIGGER trigger);
 
     void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
-    Entities::INode* attacker;
     Entities::NodeConfig::EVENT eventName;
     Entities::NodeConfig::TRIGGER trigger;
 };

@@ -1,11 +1,17 @@
 #include "actions/ActionINodeDestroyableHurtInit.h"
 
-#include "actions/HitLifeChange.h"
+#include "actions/HitFeedback.h"
 #include "blackbox/StandInCalls.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodePlayable.h"
+#include "gameeffects/GameEffectEntityLifeDamage.h"
+#include "grid/HitInfoValues.h"
 #include "grid/IHitInfo.h"
 #include "helpers/NodeName.h"
+#include "platform/core/Log.h"
+#include "timelines/StepHUDINodeDestroyableHealthShow.h"
+#include "timelines/StepUICharactersRefresh.h"
 
 #include <utility>
 
@@ -13,7 +19,7 @@ namespace Cindral::Dungeon::Actions {
 
 ActionINodeDestroyableHurtInit::ActionINodeDestroyableHurtInit(Entities::INodeDestroyable* unit,
                                                                std::shared_ptr<const Grids::IHitInfo> hitInfo)
-    : ActionItem(unit), hitInfo(std::move(hitInfo))
+    : ActionINodeDestroyable(unit), hitInfo(std::move(hitInfo))
 {
 }
 
@@ -22,8 +28,26 @@ void ActionINodeDestroyableHurtInit::ManageGameEffects()
     if (!item || !hitInfo) return;
     Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtInit " + Config::NodeName::Of(item));
     Entities::EntityLife* life = item->GetLife();
-    if (!life) return;
-    ApplyHitToLife(*life, *hitInfo, -1);
+    if (!life) {
+        Brasswick::Engine::Log::Error("[ActionINodeDestroyableHurtInit] " + Config::NodeName::Of(item) +
+                                      " has no life: the hit changes nothing");
+        return;
+    }
+    const Grids::HitInfoValues& values = hitInfo->GetClampedValues();
+    for (const auto pool : Grids::HitInfoValues::Order) {
+        if (values.Contains(pool)) {
+            Apply(std::make_shared<Blackbox::GameEffects::GameEffectEntityLifeDamage>(life, pool, values.Get(pool)));
+        }
+    }
+}
+
+void ActionINodeDestroyableHurtInit::ManageSteps()
+{
+    if (!item || HitFeedback::FactionType(item) != Entities::Faction::TYPE::CINDRAL) return;
+    AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthShow>(item, -1.0f));
+    if (auto* playable = dynamic_cast<Entities::INodePlayable*>(item)) {
+        AppendStep(std::make_shared<Timelines::StepUICharactersRefresh>(playable));
+    }
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeDestroyable.h"
 
 #include <memory>
 
@@ -14,14 +14,15 @@ class IHitInfo;
 namespace Cindral::Dungeon::Actions {
 
 // Takes each clamped damage value of the hit from the unit's life pool of that type at once,
-// so what follows the hit reads the life it left. Noted as "ActionINodeDestroyableHurtInit
-// <unit>"; the player's health bar and character panel come with the unit actions work.
-class ActionINodeDestroyableHurtInit : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
+// so what follows the hit reads the life it left; a unit of the player's side shows its life bar
+// (and keeps it shown) and refreshes its portrait. Noted as "ActionINodeDestroyableHurtInit
+// <unit>". A unit without life is left alone with an error naming it.
+class ActionINodeDestroyableHurtInit : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurtInit(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> hitInfo);
 
     void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     std::shared_ptr<const Grids::IHitInfo> hitInfo;

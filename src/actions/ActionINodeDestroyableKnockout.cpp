@@ -2,11 +2,18 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/renderers/NodeRendererKyrathiBossRevivable.h"
+#include "entities/renderers/NodeRendererVexilRevivable.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "gameeffects/GameEffectINodeDestroyableKnockoutCountdown.h"
+#include "gameeffects/GameEffectINodeWalkable.h"
 #include "helpers/NodeName.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
 #include "timelines/StepINodeObstacleDisable.h"
+#include "timelines/StepNodeRendererKyrathiBossRevivableDead.h"
+#include "timelines/StepNodeRendererVexilRevivableDead.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <memory>
@@ -17,12 +24,19 @@ void ActionINodeDestroyableKnockout::ManageGameEffects()
 {
     if (!item) return;
     Blackbox::StandInCalls::Note("ActionINodeDestroyableKnockout " + Config::NodeName::Of(item));
-    item->SetReviveCountdown(Exploration::BattleGameplayConfig::GetNbTurnToReanimateVexils());
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, false, true));
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDestroyableKnockoutCountdown>(
+        item, Exploration::BattleGameplayConfig::GetNbTurnToReanimateVexils()));
 }
 
 void ActionINodeDestroyableKnockout::ManageSteps()
 {
     if (!item) return;
+    Brasswick::Rendering::NodeRenderer3D* renderer = item->GetNodeRenderer();
+    AppendStep(std::make_shared<Timelines::StepNodeRendererVexilRevivableDead>(
+        renderer ? renderer->Get<Entities::NodeRendererVexilRevivable>() : nullptr));
+    AppendStep(std::make_shared<Timelines::StepNodeRendererKyrathiBossRevivableDead>(
+        renderer ? renderer->Get<Entities::NodeRendererKyrathiBossRevivable>() : nullptr));
     AppendStep(std::make_shared<Timelines::StepINodeObstacleDisable>(item));
     AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthSetStateRegenerate>(item));
     AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableHealthSetRegeneratePercent>(

@@ -8,10 +8,10 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Lays a revivable unit down: it keeps its cells and counts the reanimation delay down from
-// now. Queues its obstacles off, the regenerating life bar with its progress and the
-// turn-order refresh. Noted as "ActionINodeDestroyableKnockout <unit>"; the knocked-out look of
-// its renderers comes with the unit actions work.
+// Lays a revivable unit down: it keeps blocking its cells (the path graph rescanned) and counts
+// the reanimation delay down from now. Queues the downed look of its revivable renderer, its
+// obstacles off, the regenerating life bar with its progress and the turn-order refresh. Noted
+// as "ActionINodeDestroyableKnockout <unit>".
 class ActionINodeDestroyableKnockout : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
 public:
     explicit ActionINodeDestroyableKnockout(Entities::INodeDestroyable* unit) : ActionItem(unit) {}

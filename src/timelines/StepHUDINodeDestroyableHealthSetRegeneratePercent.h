@@ -18,6 +18,10 @@ class StepHUDINodeDestroyableHealthSetRegeneratePercent : public Blackbox::Steps
 public:
     StepHUDINodeDestroyableHealthSetRegeneratePercent(Entities::INodeDestroyable* unit, int current, int total);
 
+    const std::string& GetUnitName() const { return unitName; }
+    int GetCurrent() const { return current; }
+    int GetTotal() const { return total; }
+
 protected:
     void Start() override;
     void End() override {}

@@ -14,6 +14,7 @@
 #include "tasks/LifeTaskFixture.h"
 
 #include "blackbox/Action.h"
+#include "entities/INodeControllable.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/Player.h"
 #include "framework/Libraries/UIDungeonLibrary.h"
@@ -33,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace BattleActionTests {
@@ -92,6 +94,11 @@ protected:
         Battle::BattleManager::go->SetActive(true);
         app->Tick();
         ASSERT_NE(Battle::BattleManager::ContainerCamera(), nullptr);
+        for (Entities::INodeControllable* unit : {static_cast<Entities::INodeControllable*>(drudge),
+                                                   static_cast<Entities::INodeControllable*>(warrior),
+                                                   static_cast<Entities::INodeControllable*>(commander)}) {
+            Enlist(*unit);
+        }
         audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend*>(&app->Audio().Backend());
         ASSERT_NE(audio, nullptr) << "tests run on the recording audio backend";
         audio->Clear();
@@ -108,6 +115,22 @@ protected:
         auto run = host.AddAction(std::shared_ptr<Blackbox::Actions::Action>(std::move(action)));
         lanes.Record();
         return run;
+    }
+
+    // Puts a unit spawned by the test in play for the side queries: active, and registered again
+    // under the side it was given after its spawn.
+    static void Enlist(Entities::INodeControllable& unit)
+    {
+        unit.SetActive(true);
+        unit.RefreshSearch();
+    }
+
+    // The content asset of that type name and asset name, as T (for asset kinds looked up by
+    // their own type name); null when there is none.
+    template <class T>
+    std::shared_ptr<T> Asset(std::string_view type, std::string_view name) const
+    {
+        return std::dynamic_pointer_cast<T>(content.registry.FindByName(type, name));
     }
 
     // Gives each model of the unit an animator on the battle units' controller (attacks raise

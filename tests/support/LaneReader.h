@@ -26,9 +26,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/util/Color.h"
 #include "timelines/StepHUDINodeDestroyableHealthSet.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 #include "timelines/StepHUDINodeDestroyableHealthShow.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepINodeAnimateState.h"
 #include "timelines/StepNoted.h"
+#include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "timelines/StepVFXPlay.h"
 #include "timelines/StepWaitForNodeEvent.h"
@@ -110,6 +113,18 @@ public:
             }
             return text;
         });
+        Describe<Timelines::StepHUDINodeDestroyableHealthSetRegeneratePercent>(
+            [](const Timelines::StepHUDINodeDestroyableHealthSetRegeneratePercent& step) {
+                return step.GetUnitName() + " " + std::to_string(step.GetCurrent()) + "/" + std::to_string(step.GetTotal());
+            });
+        Describe<Timelines::StepUIPostFXHurtVexil>([](const Timelines::StepUIPostFXHurtVexil& step) {
+            return step.GetMaterial() + " " + Number(step.GetDuration());
+        });
+        Describe<Timelines::StepINodeAnimateState>([](const Timelines::StepINodeAnimateState& step) {
+            const Entities::Node* node = step.GetNode();
+            const std::string name = node && node->GetGameObject() ? node->GetGameObject()->Name() : "none";
+            return name + " " + Entities::NodeConfig::ToString(step.GetTrigger());
+        });
         // "Aldren 2.5 | health: 4 | 2: HUD text (1, 0, 0, 1)": the unit, the duration, then each
         // line that is set.
         Describe<StepHUDINodeTextInfoShow>([](const StepHUDINodeTextInfoShow& step) {
@@ -160,12 +175,9 @@ public:
     {
         return recorder.Run(app, std::move(task), frames);
     }
-    // Forgets what was read (a test reading a second phase on its own).
-    void Clear()
-    {
-        recorder.Clear();
-        entries.clear();
-    }
+    // Forgets what was read (a test reading a second phase on its own); a step read before is
+    // not read again while it stays queued.
+    void Clear() { entries.clear(); }
 
     const std::vector<Entry>& All() const { return entries; }
     // The entries of one lane, in order; with a sub-lane, of that sub-lane only.

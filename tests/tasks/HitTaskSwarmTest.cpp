@@ -80,11 +80,21 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
         factory->SetDisableDialog(true);
         factory->SetStepLayer(LAYER::CHARACTER_3);
         steps.clear();
+        // The attacker's lane has landed its blow and ended it: the hurt lane's waits take them.
+        swarm->Get()->TriggerEvent("Attack_Hit");
+        swarm->Get()->TriggerEvent("Attack_Hit_End");
 
         ASSERT_TRUE(RunRecorded(std::make_shared<Caller>(factory)));
 
-        EXPECT_EQ(StepKinds(), row.kinds);
-        EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), row.animations);
+        // The end of the hurt fires its trigger on every member.
+        std::vector<std::string> kinds = row.kinds;
+        std::vector<std::string> animations = row.animations;
+        if (row.hurtEnd) {
+            kinds.push_back(anim);
+            animations.push_back("StepNodeMitesAnimateState Mites Hurt_End (all)");
+        }
+        EXPECT_EQ(StepKinds(), kinds);
+        EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), animations);
         std::vector<std::string> expected{"ActionINodeDestroyableHurtInit Mites", "ActionINodeDestroyableHurtBegin Mites Attack_Hit"};
         if (row.hurtEnd) expected.push_back("ActionINodeDestroyableHurtEnd Mites Attack_Hit_End Hurt_End");
         expected.push_back("ActionINodeDestroyableDamage Mites");

@@ -119,7 +119,7 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(warrior, std::make_shared<SampleHit>(commander, warrior), nullptr)));
     Frames(90);
-    EXPECT_EQ(Notes({"Action", "Step"}), (std::vector<std::string>{"ActionINodeDestroyableDamage Warrior"}));
+    EXPECT_EQ(Notes({"Action", "StepHUDINodeDestroyableHealthHide"}), (std::vector<std::string>{"ActionINodeDestroyableDamage Warrior"}));
 }
 
 // What is tested: a repair acts on the hit's target, whatever unit the task was made for.

@@ -338,12 +338,14 @@ TEST_F(PushBackTest, TheFactoryThrowsASwarmMemberByMember)
     auto factory = std::make_shared<TaskINodePushBackFactory>(swarm, drudge, Hit(drudge, swarm, 5), 1.0f, EVENT::Attack_Hit,
                                                               TaskINodePushBack::HitCallback{}, nullptr);
     factory->SetStepLayer(LAYER::CHARACTER_3);
+    // The attacker's lane has landed its blow: the hurt lane's wait takes the event at once.
+    swarm->Get()->TriggerEvent("Attack_Hit");
     ASSERT_TRUE(RunRecorded(std::make_shared<Caller>(factory)));
 
     const std::vector<std::string> expected{
         "StepNodeMitesAnimateState Mites Pushback_Death M4", "StepNodeMitesAnimateState Mites Pushback_Death M3",
         "StepNodeMitesAnimateState Mites Pushback M2",       "StepNodeMitesAnimateState Mites Pushback M1",
-        "StepNodeMitesAnimateState Mites Pushback M0",
+        "StepNodeMitesAnimateState Mites Pushback M0",       "StepNodeMitesAnimateState Mites Pushback_End (all)",
     };
     EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), expected);
     EXPECT_EQ(At(*swarm), (std::pair{10, 6}));
@@ -381,6 +383,9 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
         recorder.Clear();
         auto task = Task(drudge, Hit(drudge, warrior, 1), row.skill);
         task->SetDisableDialog(true);
+        // The attacker's lane has landed its blow and ended it: the hurt lane's waits take them.
+        node->TriggerEvent("Attack_Hit");
+        node->TriggerEvent("Attack_Hit_End");
         ASSERT_TRUE(RunRecorded(task));
 
         const auto notes = Notes({"ActionINodeDestroyableHurt Warrior", "ActionINodePush", "ActionINodeDestroyableDamage",
