@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "saves/ISavedInjectable.h"
+#include "saves/SaveChecks.h"
 #include "saves/SaveDataDungeon.h"
 #include "saves/SaveDataDungeonMap.h"
 #include "saves/SaveDataDungeonState.h"
@@ -69,7 +70,10 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::Execute()
         const auto end = connection->GetBaseEnd();
         auto* made = DungeonManager::map->SetupConnection(start.x, start.y, connection->GetRoom1Direction(), end.x, end.y,
                                                           connection->GetRoom2Direction());
-        DungeonManager::map->GenerateConnection(made);
+        if (!DungeonManager::map->GenerateConnection(made)) {
+            Brasswick::Engine::Log::Error("The road from " + SaveChecks::Show(start) + " to " + SaveChecks::Show(end) +
+                                          " cannot be laid again; the map is restored without it");
+        }
     }
     co_yield Execute1();
 }

@@ -76,7 +76,7 @@ protected:
         bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(40.0f, 40.0f, 0.0f));
         ownedMap = std::make_unique<Exploration::Map>(nullptr, bounds, scene);
         map = ownedMap.get();
-        tile = map->SetupRoom(10.0f, 20.0f, "RoomShape_Square");
+        tile = map->SetupRoom(10.0f, 20.0f, nullptr);
         ASSERT_NE(tile, nullptr);
         side = scene->CreateGameObject("SideCindral")->AddComponent<Entities::NodePlayer>();
         nodeEvent = scene->CreateGameObject("Event")->AddComponent<Exploration::NodeDungeonEventDefault>();

@@ -37,7 +37,7 @@ protected:
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(40.0f, 40.0f, 0.0f));
         DungeonManager::map = std::make_unique<Cindral::Dungeon::Exploration::Map>(nullptr, bounds, scene);
-        room = DungeonManager::map->SetupRoom(10.0f, 20.0f, "RoomShape_Square");
+        room = DungeonManager::map->SetupRoom(10.0f, 20.0f, nullptr);
         room->bfsData.range = 2;
         auto* side = Make<NodePlayer>("Cindral side");
         side->GetNodePlayerData()->player = Asset<Player>("Player_Cindral");

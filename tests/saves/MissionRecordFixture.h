@@ -33,6 +33,7 @@
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/RoomConnection.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTileData.h"
 #include "tasks/interactive/CinematicData.h"
 
@@ -98,19 +99,22 @@ protected:
         warrior = content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior");
         battleRoom = content.Named<Exploration::RoomData>("Morkhal_Fight_02");
         expansion = content.Named<Cindral::Hub::Mission>("Mission_Schismar_X1");
+        shape = content.Named<Exploration::RoomShape>("RoomShape_Square");
         for (const std::shared_ptr<Brasswick::Engine::ContentAsset>& asset :
              std::vector<std::shared_ptr<Brasswick::Engine::ContentAsset>>{event, modifier, canticle, cindralSide, vexilSide,
-                                                                           warrior, battleRoom, expansion}) {
+                                                                           warrior, battleRoom, expansion, shape}) {
             Register(asset);
         }
         database.BuildDataBase();
     }
 
-    static std::shared_ptr<Exploration::RoomTileData> RoomRecord(glm::vec2 base, glm::vec2 grid)
+    // A room of the square shape fought in the fixture's battle room.
+    std::shared_ptr<Exploration::RoomTileData> RoomRecord(glm::vec2 base, glm::vec2 grid) const
     {
-        auto room = std::make_shared<Exploration::RoomTileData>();
-        room->Setup(grid, base, "Map/RoomShape_Square");
-        return room;
+        auto record = std::make_shared<Exploration::RoomTileData>();
+        record->Setup(grid, base, shape);
+        record->roomData = room;
+        return record;
     }
 
     static std::shared_ptr<SavedNode> Node(Guid guid, glm::vec3 position)
@@ -238,6 +242,7 @@ protected:
     std::shared_ptr<Entities::Player> vexilSide;
     std::shared_ptr<Entities::VexilWarriorDataBase> warrior;
     std::shared_ptr<Exploration::RoomData> battleRoom;
+    std::shared_ptr<Exploration::RoomShape> shape;
     std::shared_ptr<Cindral::Hub::Mission> expansion;
 };
 

@@ -98,6 +98,7 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
     const std::string modifierGuid = modifier->guid.ToString();
     const std::string canticleGuid = canticle->guid.ToString();
     const std::string battleRoomGuid = battleRoom->guid.ToString();
+    const std::string roomGuid = room->guid.ToString();
     const std::string cindralGuid = cindralSide->guid.ToString();
     const std::string unknownGuid = Guid::New().ToString();
     const std::string emptyGuid = Guid().ToString();
@@ -205,13 +206,13 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
              });
          },
          "Battle.sav nodes.battleNodes[0].data[0]: localEulerRotation: (0, -inf, 0) is not a finite position"},
-        // Template paths.
-        {"room shape climbing out",
-         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][0]["roomShape"] = "Map/../../../etc/passwd"; }); },
-         "Dungeon.sav map.rooms[0]: roomShape: 'Map/../../../etc/passwd' is not a template path inside the content folder"},
-        {"absolute room shape",
-         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][0]["roomShape"] = "/etc/passwd"; }); },
-         "Dungeon.sav map.rooms[0]: roomShape: '/etc/passwd' is not a template path inside the content folder"},
+        // Assets a room is rebuilt from.
+        {"room without shape",
+         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][0]["roomShape"] = nullptr; }); },
+         "Dungeon.sav map.rooms[0]: roomShape: missing (null, or an asset the game does not have)"},
+        {"room whose battle room is gone",
+         [&](auto& t) { EditText(t.Dungeon().string() + ".ref", roomGuid, unknownGuid); },
+         "Dungeon.sav map.rooms[0]: roomData: missing (null, or an asset the game does not have)"},
         // Closed registries.
         {"unknown record class",
          [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][0]["$type"] = "RoomTileDataExtended"; }); },
@@ -272,7 +273,6 @@ TEST_F(MissionRecordLoadTest, ValuesTheGameWritesLoad)
 {
     const std::string missionGuid = mission->guid.ToString();
     const std::string expansionGuid = expansion->guid.ToString();
-    const std::string roomGuid = room->guid.ToString();
     const struct {
         const char* what;
         std::function<void(MissionRecordLoadTest&)> change;
@@ -306,15 +306,6 @@ TEST_F(MissionRecordLoadTest, ValuesTheGameWritesLoad)
              const auto& map = *s.dataDungeon->map;
              ASSERT_TRUE(map.startRoom);
              EXPECT_EQ(std::count(map.rooms.begin(), map.rooms.end(), map.startRoom), 0);
-         }},
-        {"a room without shape or data (its room asset gone)",
-         [&](auto& t) {
-             EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][1]["roomShape"] = ""; });
-             EditText(t.Dungeon().string() + ".ref", roomGuid, Guid::New().ToString());
-         },
-         [](const SaveState& s) {
-             EXPECT_EQ(s.dataDungeon->map->rooms[1]->roomShape, "");
-             EXPECT_EQ(s.dataDungeon->map->rooms[1]->roomData, nullptr);
          }},
         {"an expansion mission's side outside the map",
          [&](auto& t) {

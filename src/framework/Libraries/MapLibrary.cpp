@@ -1,5 +1,6 @@
 #include "framework/Libraries/MapLibrary.h"
 
+#include "platform/content/ContentAsset.h"
 #include "platform/core/Random.h"
 #include "platform/scene/FieldReader.h"
 
@@ -9,10 +10,26 @@ namespace Brasswick::Libraries {
 
 namespace {
 
-std::optional<std::string> PickRandom(const std::vector<std::string>& list)
+template <class T>
+const T* PickRandom(const std::vector<T>& list)
 {
-    if (list.empty()) return std::nullopt;
-    return list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
+    if (list.empty()) return nullptr;
+    return &list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
+}
+
+// Every entry an asset of that kind; a GUID that names nothing reads as null and fails too.
+std::vector<std::shared_ptr<Engine::ContentAsset>> ReadShapes(const Engine::FieldReader& fields, const char* name,
+                                                              std::string_view type)
+{
+    std::vector<std::shared_ptr<Engine::ContentAsset>> shapes = fields.GetAssetList(name);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!shapes[i]) fields.Fail(name, "entry " + std::to_string(i) + " names no asset of the content");
+        if (shapes[i]->TypeName() != type) {
+            fields.Fail(name, "entry " + std::to_string(i) + ": asset '" + shapes[i]->name + "' is a " +
+                                  std::string(shapes[i]->TypeName()) + ", not a " + std::string(type));
+        }
+    }
+    return shapes;
 }
 
 MapLibrary::Pattern ReadPattern(const Engine::FieldReader& fields)
@@ -38,17 +55,20 @@ MapLibrary::Pattern ReadPattern(const Engine::FieldReader& fields)
 
 std::optional<std::string> MapLibrary::GetRandomGridTile() const
 {
-    return PickRandom(gridTiles);
+    const std::string* picked = PickRandom(gridTiles);
+    return picked ? std::optional<std::string>(*picked) : std::nullopt;
 }
 
-std::optional<std::string> MapLibrary::GetRandomRoomShape() const
+std::shared_ptr<Engine::ContentAsset> MapLibrary::GetRandomRoomShape() const
 {
-    return PickRandom(roomShapes);
+    const auto* picked = PickRandom(roomShapes);
+    return picked ? *picked : nullptr;
 }
 
-std::optional<std::string> MapLibrary::GetRandomColumnShape() const
+std::shared_ptr<Engine::ContentAsset> MapLibrary::GetRandomColumnShape() const
 {
-    return PickRandom(columnShapes);
+    const auto* picked = PickRandom(columnShapes);
+    return picked ? *picked : nullptr;
 }
 
 void MapLibrary::LoadFields(const Engine::FieldReader& fields)
@@ -57,8 +77,8 @@ void MapLibrary::LoadFields(const Engine::FieldReader& fields)
     roomTile = fields.GetString("roomTile", {});
     roadLine = fields.GetString("roadLine", {});
     roadCorner = fields.GetString("roadCorner", {});
-    roomShapes = fields.GetStringList("roomShapes");
-    columnShapes = fields.GetStringList("columnShapes");
+    roomShapes = ReadShapes(fields, "roomShapes", kRoomShapeType);
+    columnShapes = ReadShapes(fields, "columnShapes", kColumnShapeType);
     prBridgeStart = fields.GetString("prBridgeStart", {});
     prBridgeMiddle = fields.GetString("prBridgeMiddle", {});
     prBridgeBroken = fields.GetString("prBridgeBroken", {});

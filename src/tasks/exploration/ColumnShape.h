@@ -1,10 +1,21 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/content/ContentAsset.h"
+
+#include <string>
+#include <string_view>
 
 namespace Cindral::Dungeon::Exploration {
 
-// A column layout of the exploration map. Here: the marker of the column templates the map registry picks from.
-class ColumnShape : public Brasswick::Engine::Component {};
+// A column model that stands on every "locator" of a room model.
+//   {"type": "ColumnShape", "guid": "…", "name": "ColumnShape_Plain", "prefabShape": "Map/Column_Plain"}
+// A model template that is not in the content fails the load, naming the asset.
+class ColumnShape : public Brasswick::Engine::ContentAsset {
+public:
+    std::string prefabShape;
+
+    std::string_view TypeName() const override { return "ColumnShape"; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
 
 } // namespace Cindral::Dungeon::Exploration

@@ -51,6 +51,9 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
     bool ok = registry.RegisterType<RoomData>("RoomData");
     ok = registry.RegisterType<RandomSpawnConfig>("RandomSpawnConfig") && ok;
+    // The exploration map: room footprints and their columns
+    ok = registry.RegisterType<RoomShape>("RoomShape") && ok;
+    ok = registry.RegisterType<ColumnShape>("ColumnShape") && ok;
     ok = registry.RegisterType<Glyph>("Glyph") && ok;
     ok = registry.RegisterType<DungeonEvent>("DungeonEvent") && ok;
     ok = registry.RegisterType<DungeonModifier>("DungeonModifier") && ok;
@@ -72,8 +75,6 @@ bool ExplorationContent::RegisterComponents(Brasswick::Engine::ComponentRegistry
 {
     bool ok = components.Register<RoomTile>("RoomTile");
     ok = components.Register<RoadTile>("RoadTile") && ok;
-    ok = components.Register<RoomShape>("RoomShape") && ok;
-    ok = components.Register<ColumnShape>("ColumnShape") && ok;
     ok = components.Register<Room>("Room") && ok;
     ok = components.Register<RoomTemplate>("RoomTemplate") && ok;
     ok = components.Register<RoomTest>("RoomTest") && ok;

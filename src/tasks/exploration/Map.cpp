@@ -1,20 +1,27 @@
 #include "tasks/exploration/Map.h"
 
+#include "framework/Libraries/MapLibrary.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tilegrid/TileGrid.h"
+#include "saves/SaveChecks.h"
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/RoomTileData.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -122,13 +129,23 @@ GameObject* Map::MakeContainer(const char* name, GameObject* parent, Brasswick::
     return container;
 }
 
-RoomTile* Map::SetupRoom(float x, float y, const std::string& roomShape)
+RoomTile* Map::SetupRoom(float x, float y, std::shared_ptr<RoomShape> roomShape)
 {
     if (!containerRoom) return nullptr;
-    GameObject* object = containerRoom->CreateChild("RoomTile");
+    const auto* library = Brasswick::Libraries::MapLibrary::Instance();
+    auto* app = Brasswick::Engine::Application::Current();
+    GameObject* object = nullptr;
+    if (library && app && !library->roomTile.empty()) {
+        std::string error;
+        object = app->Scenes().Instantiate(library->roomTile, containerRoom, &error);
+        if (!object) Brasswick::Engine::Log::Error("Map: roomTile '" + library->roomTile + "' cannot be made: " + error);
+    }
+    if (!object) object = containerRoom->CreateChild("RoomTile");
     object->GetTransform().SetPosition(glm::vec3(x, 0.0f, y));
-    auto* room = object->AddComponent<RoomTile>();
-    room->Setup(this, glm::vec2(x - offset.x, y - offset.y), glm::vec2(x, y), roomShape);
+    object->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    auto* room = object->GetComponent<RoomTile>();
+    if (!room) room = object->AddComponent<RoomTile>();
+    room->Setup(this, glm::vec2(x - offset.x, y - offset.y), glm::vec2(x, y), std::move(roomShape));
     roomTiles.push_back(room);
     return room;
 }
@@ -136,7 +153,14 @@ RoomTile* Map::SetupRoom(float x, float y, const std::string& roomShape)
 void Map::GenerateRoom(RoomTile* room, std::shared_ptr<RoomData> roomData, RoomTemplateData::TEMPLATE roomTemplate,
                        Room::TYPE roomType)
 {
-    if (room) room->Generate(std::move(roomData), roomTemplate, roomType);
+    if (!room) return;
+    room->Generate(std::move(roomData), roomTemplate, roomType);
+    for (const glm::vec2& cell : room->GetGridPositions()) {
+        if (InMap(cell.x, cell.y)) grid->SetWalkable(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+    }
+    for (const RoomAroundTile* around : room->GetAroundTiles()) {
+        grid->SetPrice(static_cast<int>(around->position.x), static_cast<int>(around->position.y), 2);
+    }
 }
 
 RoomConnection* Map::SetupConnection(float startX, float startY, RoomAroundTile::DIRECTION startSide, float endX,
@@ -144,8 +168,13 @@ RoomConnection* Map::SetupConnection(float startX, float startY, RoomAroundTile:
 {
     RoomTile* room1 = GetRoom(std::trunc(startX) - std::trunc(offset.x), std::trunc(startY) - std::trunc(offset.y));
     RoomTile* room2 = GetRoom(std::trunc(endX) - std::trunc(offset.x), std::trunc(endY) - std::trunc(offset.y));
-    if (!room1 || !room2) return nullptr;
-    auto connection = std::make_shared<RoomConnection>(room1, startSide, room2, endSide);
+    for (const auto& [room, x, y] : {std::tuple{room1, startX, startY}, std::tuple{room2, endX, endY}}) {
+        if (room) continue;
+        Brasswick::Engine::Log::Error("Map: no room stands at " + Saves::SaveChecks::Show(glm::vec2(x, y)) +
+                                      " for a road to end at; the road is not made");
+        return nullptr;
+    }
+    auto connection = std::make_shared<RoomConnection>(grid.get(), room1, startSide, room2, endSide);
     connection->SetBaseStart(glm::vec2(startX, startY));
     connection->SetBaseEnd(glm::vec2(endX, endY));
     RoomConnection* raw = connection.get();
@@ -157,7 +186,15 @@ RoomConnection* Map::SetupConnection(float startX, float startY, RoomAroundTile:
 
 bool Map::GenerateConnection(RoomConnection* connection)
 {
-    return connection != nullptr;
+    if (!connection || !connection->Generate()) return false;
+    for (const glm::vec2& cell : connection->GetPath()) {
+        RoadTile* tile = connection->GetRoadTile(cell, containerConnection);
+        if (!tile) return false;
+        tile->GetTransform()->SetPosition(glm::vec3(offset.x + cell.x, 0.0f, cell.y + offset.y));
+        tile->Setup(this, cell);
+        connection->AddRoadTile(tile);
+    }
+    return true;
 }
 
 GameObject* Map::SpawnEvent(const DungeonEvent& dungeonEvent, const glm::vec3& worldPosition)

@@ -26,6 +26,7 @@ class DungeonEvent;
 class NodeDungeonPointer;
 class RoomConnection;
 class RoomData;
+class RoomShape;
 class RoomTile;
 
 // The exploration map of one mission: a plain object owning its scene containers, its bounds
@@ -75,15 +76,19 @@ public:
     // exploration camera may move.
     Brasswick::Engine::Bounds GetCameraBounds() const;
 
-    // A room tile at world-plane (x, y) under the room container, set up at grid position
-    // (x, y) - offset.
-    RoomTile* SetupRoom(float x, float y, const std::string& roomShape);
+    // A room tile at world-plane (x, y) under the room container (from the map library's room
+    // tile template when there is one), set up at grid position (x, y) - offset.
+    RoomTile* SetupRoom(float x, float y, std::shared_ptr<RoomShape> roomShape);
+    // Lays the room (RoomTile::Generate), then makes its cells unwalkable and prices its
+    // around tiles 2, so roads pass beside rooms only where they must.
     void GenerateRoom(RoomTile* room, std::shared_ptr<RoomData> roomData, RoomTemplateData::TEMPLATE roomTemplate,
                       Room::TYPE roomType);
-    // The road between the rooms at those world-plane points; null when either room is missing.
+    // The road between the rooms at those world-plane points, registered on both rooms; null,
+    // with an error naming the point, when no room stands at one of them.
     RoomConnection* SetupConnection(float startX, float startY, RoomAroundTile::DIRECTION startSide, float endX, float endY,
                                     RoomAroundTile::DIRECTION endSide);
-    // Routes the road; counted until roads are laid by the map work.
+    // Routes the road and lays one piece per cell under the connection container; false, with
+    // nothing laid, when the road cannot be routed or a piece cannot be made.
     bool GenerateConnection(RoomConnection* connection);
     // Lays the floor; counted until the floor synthesis comes with the map work.
     void GenerateFloor() { ++generateFloorCount; }

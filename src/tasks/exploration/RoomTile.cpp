@@ -2,6 +2,7 @@
 
 #include "entities/INodeDungeonEventDoor.h"
 #include "framework/Libraries/ExplorationLibrary.h"
+#include "framework/Libraries/MapLibrary.h"
 #include "framework/Utils/IEnumerableVector2Extensions.h"
 #include "framework/Utils/ListExtensions.h"
 #include "framework/sound/FmodExtensions.h"
@@ -22,11 +23,15 @@
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
+#include "saves/SaveChecks.h"
+#include "tasks/exploration/ColumnShape.h"
+#include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomMeshArea.h"
 #include "tasks/exploration/RoomMeshBorders.h"
 #include "tasks/exploration/RoomMeshWalls.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTileData.h"
 #include "tasks/exploration/RoomTilePreviewIcon.h"
 #include "ui/StoryManager.h"
@@ -34,20 +39,27 @@
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/input/InputEvents.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 
 namespace Cindral::Dungeon::Exploration {
 
+using Brasswick::Engine::GameObject;
+using Brasswick::Engine::MeshRenderer;
+
 RoomTile::RoomTile() = default;
 RoomTile::~RoomTile() = default;
 
-void RoomTile::Setup(Map* owner, glm::vec2 position, glm::vec2 basePosition, std::string roomShape)
+void RoomTile::Setup(Map* owner, glm::vec2 position, glm::vec2 basePosition, std::shared_ptr<RoomShape> roomShape)
 {
     map = owner;
     data = std::make_shared<RoomTileData>();
     data->Setup(position, basePosition, std::move(roomShape));
     connections.clear();
     connectedRooms.clear();
+    nodeEventPositions.clear();
+    if (GameObject* object = GetGameObject()) object->SetName(object->Name() + " " + Saves::SaveChecks::Show(position));
 }
 
 void RoomTile::Generate(std::shared_ptr<RoomData> roomData, RoomTemplateData::TEMPLATE roomTemplate, Room::TYPE roomType)
@@ -56,11 +68,154 @@ void RoomTile::Generate(std::shared_ptr<RoomData> roomData, RoomTemplateData::TE
     data->roomData = std::move(roomData);
     data->roomTemplate = roomTemplate;
     data->roomType = roomType;
+    LayCells();
+    LayAroundTiles();
+    LayMeshes();
+    LayModel();
+}
+
+void RoomTile::LayCells()
+{
+    gridPositions.clear();
+    roomCells.clear();
+    nodeEventPositions.clear();
+    if (!data->roomShape || data->roomShape->cells.empty()) {
+        Brasswick::Engine::Log::Error("Room " + ToString() + " has no shape to lay: it keeps no cells");
+        return;
+    }
+    const std::vector<glm::vec2>& cells = data->roomShape->cells;
+    // Bottom-left, top-left and top-right corners on the grid; ties replace, so the last such
+    // cell wins.
+    glm::vec2 a = data->position + cells.front();
+    glm::vec2 c = a;
+    glm::vec2 b = a;
+    for (const glm::vec2& cell : cells) {
+        const glm::vec2 at = data->position + cell;
+        gridPositions.push_back(at);
+        roomCells.push_back(cell);
+        if (at.x <= a.x && at.y <= a.y) a = at;
+        if (at.x <= c.x && at.y >= c.y) c = at;
+        if (at.x >= b.x && at.y >= b.y) b = at;
+    }
+    nodeEventPositions = {c + glm::vec2(-0.3f, 0.3f), a + glm::vec2(-0.3f, -0.3f), b + glm::vec2(0.3f, 0.3f)};
+    Brasswick::Utils::ListExtensions::Shuffle(nodeEventPositions);
+}
+
+RoomAroundTile* RoomTile::AroundTileAt(glm::vec2 cell)
+{
+    for (const auto& tile : aroundTiles) {
+        if (tile->position == cell) return tile.get();
+    }
+    aroundTiles.push_back(std::make_unique<RoomAroundTile>(cell));
+    return aroundTiles.back().get();
+}
+
+void RoomTile::LayAroundTiles()
+{
+    aroundTiles.clear();
+    if (!map) return;
+    struct Step {
+        glm::vec2 offset;
+        std::optional<DIRECTION> direction;
+    };
+    static const Step kSteps[] = {
+        {{1, 0}, DIRECTION::RIGHT}, {{0, 1}, DIRECTION::TOP},  {{-1, 0}, DIRECTION::LEFT},
+        {{0, -1}, DIRECTION::BOTTOM}, {{1, 1}, std::nullopt}, {{1, -1}, std::nullopt},
+        {{-1, 1}, std::nullopt},    {{-1, -1}, std::nullopt},
+    };
+    for (const glm::vec2& cell : gridPositions) {
+        for (const Step& step : kSteps) {
+            const glm::vec2 around = cell + step.offset;
+            if (std::find(gridPositions.begin(), gridPositions.end(), around) != gridPositions.end()) continue;
+            if (!map->InMap(around.x, around.y)) continue;
+            RoomAroundTile* tile = AroundTileAt(around);
+            if (step.direction) tile->AddDirection(*step.direction);
+        }
+    }
+}
+
+void RoomTile::LayMeshes()
+{
+    ResolveDisplayParts();
+    const auto lay = [this](auto* mesh, const char* field, float height) {
+        if (!HasPart(mesh, field)) return;
+        mesh->Create(roomCells);
+        mesh->GetTransform()->SetLocalPosition(glm::vec3(-0.5f, height, -0.5f));
+    };
+    lay(meshArea, "meshArea", 0.0f);
+    lay(meshBorders, "meshBorders", 0.01f);
+    lay(meshWalls, "meshWalls", 0.0f);
+}
+
+void RoomTile::LayModel()
+{
+    GameObject* owner = GetGameObject();
+    auto* app = Brasswick::Engine::Application::Current();
+    if (!owner || !app || !data->roomShape) return;
+    // The template's own model stands in for a room that was never laid: the shape's replaces it.
+    if (meshRoom && meshRoom->GetGameObject() != owner) GameObject::Destroy(meshRoom->GetGameObject());
+    meshRoom = nullptr;
+    std::string error;
+    GameObject* model = app->Scenes().Instantiate(data->roomShape->prefabShape, owner, &error);
+    if (!model) {
+        Brasswick::Engine::Log::Error("Room " + ToString() + ": the model of shape " + data->roomShape->name +
+                                      " cannot be made: " + error);
+        return;
+    }
+    const glm::vec3 at = owner->GetTransform().Position();
+    model->GetTransform().SetPosition(glm::vec3(at.x, -0.4f, at.z));
+    model->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    meshRoom = model->GetComponentInChildren<MeshRenderer>(true);
+
+    const auto* library = Brasswick::Libraries::MapLibrary::Instance();
+    const auto column = std::dynamic_pointer_cast<ColumnShape>(library ? library->GetRandomColumnShape() : nullptr);
+    if (!column) {
+        WarnMissingPart("columnShapes");
+        return;
+    }
+    if (!meshRoom) return;
+    GameObject* holder = meshRoom->GetGameObject();
+    for (std::size_t i = 0; i < holder->ChildCount(); ++i) {
+        GameObject* locator = holder->GetChild(i);
+        if (locator->Name().find("locator") == std::string::npos) continue;
+        GameObject* made = app->Scenes().Instantiate(column->prefabShape, locator, &error);
+        if (!made) {
+            Brasswick::Engine::Log::Error("Room " + ToString() + ": column " + column->name + " cannot be made: " + error);
+            return;
+        }
+        made->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        made->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    }
 }
 
 glm::vec2 RoomTile::GetPosition() const
 {
     return data ? data->position : glm::vec2(0.0f);
+}
+
+std::vector<RoomAroundTile*> RoomTile::GetAroundTiles() const
+{
+    std::vector<RoomAroundTile*> tiles;
+    tiles.reserve(aroundTiles.size());
+    for (const auto& tile : aroundTiles) tiles.push_back(tile.get());
+    return tiles;
+}
+
+std::vector<RoomAroundTile*> RoomTile::GetAvailableAroundTiles(DIRECTION direction) const
+{
+    std::vector<RoomAroundTile*> tiles;
+    if (!map) return tiles;
+    for (const auto& tile : aroundTiles) {
+        if (tile->HasDirection(direction) && map->IsWalkable(tile->position.x, tile->position.y)) tiles.push_back(tile.get());
+    }
+    return tiles;
+}
+
+std::optional<glm::vec2> RoomTile::GetNextEventPosition() const
+{
+    const std::size_t taken = data ? data->nodeEvents.size() : 0;
+    if (taken >= nodeEventPositions.size()) return std::nullopt;
+    return nodeEventPositions[taken];
 }
 
 void RoomTile::SetDisplay(bool flag)
@@ -81,7 +236,30 @@ void RoomTile::AddConnection(RoomConnection* connection)
 
 void RoomTile::GenerateDoors()
 {
-    doorCount = static_cast<int>(connections.size());
+    GameObject* owner = GetGameObject();
+    auto* app = Brasswick::Engine::Application::Current();
+    if (!owner || !app || !map) return;
+    const auto* library = Brasswick::Libraries::ExplorationLibrary::Instance();
+    const std::string door = library ? library->prefabDoor : std::string();
+    for (RoomConnection* connection : connections) {
+        const RoadTile* first = connection->GetFirstRoad(this);
+        if (!first) continue;
+        if (door.empty()) {
+            WarnMissingPart("prefabDoor");
+            return;
+        }
+        std::string error;
+        GameObject* model = app->Scenes().Instantiate(door, owner, &error);
+        if (!model) {
+            WarnMissingPart("prefabDoor");
+            return;
+        }
+        const glm::vec2 at = connection->GetNearestDoorPosition(this);
+        model->GetTransform().SetPosition(map->GridToWorld(at.x, at.y, 0.0f) + glm::vec3(0.0f, 0.01f, 0.0f));
+        model->GetTransform().LookAt(map->GridToWorld(first->position.x, first->position.y, 0.0f));
+        model->SetActive(false);
+        doors.emplace_back(model);
+    }
 }
 
 void RoomTile::AddNodeEvent(Entities::INodeDungeonEvent* nodeEvent)
@@ -94,12 +272,47 @@ void RoomTile::AddNodeEventDoor(Entities::INodeDungeonEventDoor* door)
     if (data && door) data->nodeEventsDoor.push_back(door);
 }
 
+bool RoomTile::CanReveal() const
+{
+    if (!data) return false;
+    using TYPE = DungeonEvent::TYPE;
+    for (const Entities::INodeDungeonEvent* node : data->nodeEvents) {
+        const std::shared_ptr<DungeonEvent> dungeonEvent = node ? node->GetDungeonEvent() : nullptr;
+        const TYPE type = dungeonEvent ? dungeonEvent->type : TYPE::NONE;
+        if (type == TYPE::NONE || type == TYPE::DOOR || type == TYPE::GENERIC) continue;
+        if (type == TYPE::FIGHT) return false;
+        return !IsPrimaryObjectiveEvent(dungeonEvent);
+    }
+    return false;
+}
+
+bool RoomTile::IsFight() const
+{
+    if (!data) return false;
+    return std::any_of(data->nodeEvents.begin(), data->nodeEvents.end(), [](const Entities::INodeDungeonEvent* node) {
+        const auto dungeonEvent = node ? node->GetDungeonEvent() : nullptr;
+        return dungeonEvent && dungeonEvent->type == DungeonEvent::TYPE::FIGHT;
+    });
+}
+
+bool RoomTile::IsNeighboor(glm::vec2 coord) const
+{
+    static const glm::vec2 kAround[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+    for (const glm::vec2& offset : kAround) {
+        if (std::find(gridPositions.begin(), gridPositions.end(), coord + offset) != gridPositions.end()) return true;
+    }
+    return false;
+}
+
+std::string RoomTile::ToString() const
+{
+    const std::string name = GetGameObject() ? GetGameObject()->Name() : std::string("RoomTile");
+    return name + " position:" + Saves::SaveChecks::Show(GetPosition());
+}
+
 // --- Room display and interaction ---
 
 namespace {
-
-using Brasswick::Engine::GameObject;
-using Brasswick::Engine::MeshRenderer;
 
 void SetShown(Brasswick::Engine::Component* part, bool shown)
 {
@@ -338,7 +551,7 @@ void RoomTile::RefreshEvent()
         if (IsPrimaryObjectiveEvent(dungeonEvent)) {
             CreateIcon("roomIcoObjective", templatePath(&Library::roomIcoObjective));
         } else if (type == TYPE::GLYPH) {
-            const std::shared_ptr<Glyph> glyph = Brasswick::Utils::ListExtensions::GetRandom(data->glyphs);
+            const std::shared_ptr<Glyph> glyph = Brasswick::Utils::ListExtensions::GetRandom(data->glyphs ? *data->glyphs : std::vector<std::shared_ptr<Glyph>>{});
             // A glyph without a first action shows no icon (content should give it one).
             if (!glyph || !HasFirstAction(*glyph)) continue;
             CreateIcon("roomIcoGlyph", templatePath(&Library::roomIcoGlyph));
@@ -400,12 +613,12 @@ bool RoomTile::CanAddEvent(const std::shared_ptr<DungeonEvent>& /*dungeonEvent*/
 }
 
 bool RoomTile::AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
-                        const std::vector<std::shared_ptr<Glyph>>* glyphs)
+                        std::shared_ptr<std::vector<std::shared_ptr<Glyph>>> glyphs)
 {
     if (!CanAddEvent(dungeonEvent)) return false;
     if (objective) data->eventByObjectives.emplace_back(dungeonEvent, std::move(objective));
-    data->glyphs.clear();
-    if (glyphs && dungeonEvent && dungeonEvent->type == DungeonEvent::TYPE::GLYPH) data->glyphs = *glyphs;
+    data->glyphs = std::make_shared<std::vector<std::shared_ptr<Glyph>>>();
+    if (glyphs && dungeonEvent && dungeonEvent->type == DungeonEvent::TYPE::GLYPH) data->glyphs = std::move(glyphs);
     data->dungeonEvent = std::move(dungeonEvent);
     return true;
 }

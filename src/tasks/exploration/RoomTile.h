@@ -3,12 +3,14 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomAroundTile.h"
 #include "tasks/exploration/RoomTemplateData.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,21 +34,28 @@ class Map;
 class Objective;
 class RoomConnection;
 class RoomData;
+class RoomShape;
 class RoomMeshArea;
 class RoomMeshBorders;
 class RoomMeshWalls;
 class RoomTileData;
 
-// One room of the exploration map. Here: its record, its roads and the events standing in it;
-// meshes, doors, display and the room search come with the map work.
+// One room of the exploration map: its record, its footprint on the map grid and the free
+// cells around it where roads leave, its meshes, model, columns and doors, its three event
+// slots, its roads and the events standing in it.
 class RoomTile : public Brasswick::Engine::Component {
 public:
+    using DIRECTION = RoomAroundTile::DIRECTION;
+
     RoomTile();
     ~RoomTile() override;
 
-    // A fresh record at that grid and world position with that shape; no roads yet.
-    void Setup(Map* map, glm::vec2 position, glm::vec2 basePosition, std::string roomShape);
-    // Stores the battle room, template and type in the record.
+    // A fresh record at that grid and world position with that shape; no roads yet. The object
+    // is renamed after its grid position: "<name> (x, y)".
+    void Setup(Map* map, glm::vec2 position, glm::vec2 basePosition, std::shared_ptr<RoomShape> roomShape);
+    // Stores the battle room, template and type in the record and lays the room from its
+    // shape: grid cells, the three shuffled event slots, the around tiles, the meshes, the
+    // model and its columns. A room without shape keeps no cells (an error names the room).
     void Generate(std::shared_ptr<RoomData> roomData, RoomTemplateData::TEMPLATE roomTemplate, Room::TYPE roomType);
     // Replaces the record as a whole (a save being restored).
     void SetData(std::shared_ptr<RoomTileData> value) { data = std::move(value); }
@@ -55,12 +64,24 @@ public:
     glm::vec2 GetPosition() const;
     Map* GetMap() const { return map; }
 
+    // The room's cells on the map grid, in shape order.
+    const std::vector<glm::vec2>& GetGridPositions() const { return gridPositions; }
+    // The free cells around the room inside the map, in order of discovery.
+    std::vector<RoomAroundTile*> GetAroundTiles() const;
+    // The around tiles walkable on the map grid now and lying on that side of the room.
+    std::vector<RoomAroundTile*> GetAvailableAroundTiles(DIRECTION direction) const;
+    // The event slots in grid coordinates, after the shuffle.
+    const std::vector<glm::vec2>& GetNodeEventPositions() const { return nodeEventPositions; }
+    // The slot of the next room event (door events not counted): none once the three slots
+    // are taken.
+    std::optional<glm::vec2> GetNextEventPosition() const;
+
+    // Registers the road and the room at its other end.
     void AddConnection(RoomConnection* connection);
     const std::vector<RoomConnection*>& GetConnections() const { return connections; }
     const std::vector<RoomTile*>& GetConnectedRooms() const { return connectedRooms; }
-    // One door per road; counted here until the door models come with the map work.
+    // One inactive door model per road where it meets the room, facing the road's first cell.
     void GenerateDoors();
-    int DoorCount() const { return doorCount; }
 
     // Into the record's run-time lists.
     void AddNodeEvent(Entities::INodeDungeonEvent* nodeEvent);
@@ -69,20 +90,32 @@ public:
     // record).
     bool CanAddEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent) const;
     // False, changing nothing, when the room has an event (or no record). Otherwise maps the
-    // event to the objective (when one is given), stores the event and gives the record the
-    // given glyph list for a glyph event, an empty one otherwise.
+    // event to the objective (when one is given), stores the event and gives the record a
+    // fresh empty glyph list, or for a glyph event the given list itself (not a copy).
     bool AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
-                  const std::vector<std::shared_ptr<Glyph>>* glyphs = nullptr);
+                  std::shared_ptr<std::vector<std::shared_ptr<Glyph>>> glyphs = nullptr);
     // Whether the room's event is revealed on the map: stored in the record's revealEvent (when
     // there is a record), then the event display is refreshed.
     void SetDisplay(bool flag);
+    // Whether the room's event may be shown before the squad gets there: the first of its room
+    // events that is neither NONE, DOOR nor GENERIC decides; a fight never, an empty or glyph
+    // event unless it belongs to the mission's primary objective. No deciding event: false.
+    bool CanReveal() const;
+    // One of the room events is a fight.
+    bool IsFight() const;
+    // One of the eight cells around that grid point is a cell of the room.
+    bool IsNeighboor(glm::vec2 coord) const;
+    // The default object text, " position:" and the grid position.
+    std::string ToString() const;
 
     // The room's place in the map's flood from the start room: its distance in rooms (-1 until
-    // the map work floods it).
+    // the map floods it).
     struct BFSData {
         int range = -1;
     };
     BFSData bfsData;
+    // The distance in roads from the start room; 0 for the start room and a room not reached.
+    int RoomPositionFromStart() const { return bfsData.range < 0 ? 0 : bfsData.range; }
 
     // --- Room display and interaction ---
     // The parts the display switches: the three meshes and the room model's first renderer
@@ -154,11 +187,20 @@ private:
     std::string meshRoomPath;
     std::set<std::string> warnedParts;
 
+    // Steps of Generate.
+    void LayCells();
+    void LayAroundTiles();
+    void LayMeshes();
+    void LayModel();
+    RoomAroundTile* AroundTileAt(glm::vec2 cell);
+
     std::shared_ptr<RoomTileData> data;
     Map* map = nullptr;
+    std::vector<glm::vec2> gridPositions;
+    std::vector<std::unique_ptr<RoomAroundTile>> aroundTiles;
     std::vector<RoomConnection*> connections;
     std::vector<RoomTile*> connectedRooms;
-    int doorCount = 0;
+    std::vector<glm::vec2> nodeEventPositions;
     int refreshEventCount = 0;
 };
 

@@ -9,13 +9,14 @@
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomShape.h"
 
 namespace Cindral::Dungeon::Exploration {
 
 RoomTileData::RoomTileData() = default;
 RoomTileData::~RoomTileData() = default;
 
-void RoomTileData::Setup(glm::vec2 newPosition, glm::vec2 newBasePosition, std::string newRoomShape)
+void RoomTileData::Setup(glm::vec2 newPosition, glm::vec2 newBasePosition, std::shared_ptr<RoomShape> newRoomShape)
 {
     position = newPosition;
     basePosition = newBasePosition;
@@ -23,7 +24,7 @@ void RoomTileData::Setup(glm::vec2 newPosition, glm::vec2 newBasePosition, std::
     nodeEvents.clear();
     nodeEventsDoor.clear();
     eventByObjectives.clear();
-    glyphs.clear();
+    glyphs = std::make_shared<std::vector<std::shared_ptr<Glyph>>>();
 }
 
 void RoomTileData::OnBeforeSerialize()
@@ -46,8 +47,7 @@ void RoomTileData::OnBeforeSerialize()
 void RoomTileData::Serialize(Brasswick::Engine::Archive& archive)
 {
     using Saves::SaveChecks;
-    // The shape is instantiated by path when the map is rebuilt.
-    SaveChecks::ContentPath(archive, "roomShape", roomShape);
+    archive.Field("roomShape", roomShape);
     SaveChecks::Finite(archive, "basePosition", basePosition);
     SaveChecks::Finite(archive, "position", position);
     archive.Field("roomData", roomData);
@@ -55,7 +55,8 @@ void RoomTileData::Serialize(Brasswick::Engine::Archive& archive)
     SaveChecks::Enum<Room::TYPE>(archive, "roomType", roomType, &Room::IsValid);
     archive.Field("revealEvent", revealEvent);
     archive.Field("dungeonEvent", dungeonEvent);
-    SaveChecks::Items(archive, "glyphs", glyphs);
+    if (!glyphs || archive.IsReading()) glyphs = std::make_shared<std::vector<std::shared_ptr<Glyph>>>();
+    SaveChecks::Items(archive, "glyphs", *glyphs);
     SaveChecks::Items(archive, "savedNodeEvent", savedNodeEvent);
     SaveChecks::Items(archive, "savedNodeEventsDoor", savedNodeEventsDoor);
     archive.Field("eventByObjectivesGuid", eventByObjectivesGuid);

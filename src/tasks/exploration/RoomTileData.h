@@ -26,6 +26,7 @@ class DungeonEvent;
 class Glyph;
 class Objective;
 class RoomData;
+class RoomShape;
 
 // The saved record of one room of the exploration map. Before it is written it takes a
 // snapshot of the event nodes standing in the room (and on its doors); after reading, the
@@ -35,8 +36,8 @@ public:
     RoomTileData();
     ~RoomTileData() override;
 
-    // Template path of the room's shape.
-    std::string roomShape;
+    // Saved by GUID, like every asset reference.
+    std::shared_ptr<RoomShape> roomShape;
     glm::vec2 basePosition{0.0f};
     glm::vec2 position{0.0f};
     std::shared_ptr<RoomData> roomData;
@@ -44,7 +45,9 @@ public:
     Room::TYPE roomType = Room::TYPE::FIGHT;
     bool revealEvent = false;
     std::shared_ptr<DungeonEvent> dungeonEvent;
-    std::vector<std::shared_ptr<Glyph>> glyphs;
+    // The glyphs of a glyph event: the list the event was placed with, shared, not copied (never
+    // null; reading a save makes a fresh one).
+    std::shared_ptr<std::vector<std::shared_ptr<Glyph>>> glyphs = std::make_shared<std::vector<std::shared_ptr<Glyph>>>();
     // Run-time: the event nodes standing in the room; not saved.
     std::vector<Entities::INodeDungeonEvent*> nodeEvents;
     std::vector<std::shared_ptr<Saves::SavedNodeDungeonEvent>> savedNodeEvent;
@@ -56,7 +59,7 @@ public:
     // The mission objective of an event of this room, by the objective's GUID.
     std::vector<std::pair<std::shared_ptr<DungeonEvent>, Brasswick::Engine::Guid>> eventByObjectivesGuid;
 
-    void Setup(glm::vec2 position, glm::vec2 basePosition, std::string roomShape);
+    void Setup(glm::vec2 position, glm::vec2 basePosition, std::shared_ptr<RoomShape> roomShape);
 
     void OnBeforeSerialize() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;

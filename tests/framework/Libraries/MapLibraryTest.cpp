@@ -1,7 +1,11 @@
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+
 #include "platform/scene/SceneTestSupport.h"
 
 #include "framework/FrameworkTypes.h"
 #include "framework/Libraries/MapLibrary.h"
+#include "platform/content/ContentAsset.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/scene/ContentError.h"
@@ -24,11 +28,18 @@ namespace {
 using Engine::Random;
 using ::testing::ElementsAre;
 
+std::vector<std::string> Names(const std::vector<std::shared_ptr<Engine::ContentAsset>>& assets)
+{
+    std::vector<std::string> names;
+    for (const auto& asset : assets) names.push_back(asset ? asset->name : std::string("<null>"));
+    return names;
+}
+
 class MapLibraryTest : public ::testing::Test {
 protected:
     MapLibraryTest()
     {
-        EXPECT_TRUE(FrameworkTypes::RegisterComponents(app.Components()));
+        EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         EXPECT_NE(app.Scenes().LoadScene("TestMapLibrary"), nullptr);
         app.Tick();
         map = MapLibrary::Instance();
@@ -40,6 +51,7 @@ protected:
     }
 
     const Engine::RandomState saved = Random::GetState();
+    GameContent content;
     Engine::Application app{SceneTests::ContentDir()};
     const MapLibrary* map = nullptr;
 };
@@ -49,8 +61,10 @@ TEST_F(MapLibraryTest, LoadsItsPiecesAndPatternFromTheScene)
     ASSERT_NE(map, nullptr);
     EXPECT_THAT(map->gridTiles, ElementsAre("Map/GridTile_Plain", "Map/GridTile_Cracked", "Map/GridTile_Grate",
                                             "Map/GridTile_Rubble"));
-    EXPECT_THAT(map->roomShapes, ElementsAre("Map/RoomShape_Square", "Map/RoomShape_Cross", "Map/RoomShape_Ring"));
-    EXPECT_THAT(map->columnShapes, ElementsAre("Map/ColumnShape_Single", "Map/ColumnShape_Double"));
+    // The shapes are the content's assets themselves, found by GUID.
+    EXPECT_THAT(Names(map->roomShapes), ElementsAre("RoomShape_Single", "RoomShape_Square", "RoomShape_L"));
+    EXPECT_EQ(map->roomShapes[1], content.registry.FindByName("RoomShape", "RoomShape_Square"));
+    EXPECT_THAT(Names(map->columnShapes), ElementsAre("ColumnShape_Plain"));
     EXPECT_EQ(map->roomTile, "Map/RoomTile");
     EXPECT_EQ(map->roadLine, "Map/RoadLine");
     EXPECT_EQ(map->roadCorner, "Map/RoadCorner");
@@ -76,13 +90,23 @@ TEST_F(MapLibraryTest, LoadsItsPiecesAndPatternFromTheScene)
 struct Pick {
     const char* name;
     std::function<std::optional<std::string>(const MapLibrary&)> pick;
-    std::vector<std::string> MapLibrary::*list;
+    std::function<std::vector<std::string>(const MapLibrary&)> list;
 };
 
 const Pick kPicks[] = {
-    {"GetRandomGridTile", &MapLibrary::GetRandomGridTile, &MapLibrary::gridTiles},
-    {"GetRandomRoomShape", &MapLibrary::GetRandomRoomShape, &MapLibrary::roomShapes},
-    {"GetRandomColumnShape", &MapLibrary::GetRandomColumnShape, &MapLibrary::columnShapes},
+    {"GetRandomGridTile", &MapLibrary::GetRandomGridTile, [](const MapLibrary& m) { return m.gridTiles; }},
+    {"GetRandomRoomShape",
+     [](const MapLibrary& m) {
+         auto shape = m.GetRandomRoomShape();
+         return shape ? std::optional<std::string>(shape->name) : std::nullopt;
+     },
+     [](const MapLibrary& m) { return Names(m.roomShapes); }},
+    {"GetRandomColumnShape",
+     [](const MapLibrary& m) {
+         auto shape = m.GetRandomColumnShape();
+         return shape ? std::optional<std::string>(shape->name) : std::nullopt;
+     },
+     [](const MapLibrary& m) { return Names(m.columnShapes); }},
 };
 
 TEST_F(MapLibraryTest, EachPickIsOneUniformDrawOfTheSharedGenerator)
@@ -90,7 +114,7 @@ TEST_F(MapLibraryTest, EachPickIsOneUniformDrawOfTheSharedGenerator)
     ASSERT_NE(map, nullptr);
     for (const Pick& c : kPicks) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string>& list = (*map).*c.list;
+        const std::vector<std::string> list = c.list(*map);
         ASSERT_FALSE(list.empty());
 
         // The same draw, and only it, as Random::Range(0, length) from the same state.
@@ -161,6 +185,36 @@ TEST_F(MapLibraryTest, APatternOfTheWrongShapeIsAContentErrorNamingTheField)
             ADD_FAILURE() << "accepted";
         } catch (const Engine::ContentError& error) {
             EXPECT_NE(std::string(error.what()).find("'pattern'"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(MapLibraryTest, AShapeEntryThatIsNoShapeOfThatKindFailsTheComponentNamingTheField)
+{
+    const std::string square = content.registry.FindByName("RoomShape", "RoomShape_Square")->guid.ToString();
+    const std::string column = content.registry.FindByName("ColumnShape", "ColumnShape_Plain")->guid.ToString();
+    const std::string unknown = "0badc0de-0000-4000-8000-000000000000";
+    const struct {
+        const char* name;
+        const char* field;
+        std::vector<std::string> entries;
+        const char* problem;
+    } cases[] = {
+        {"an unknown room shape", "roomShapes", {square, unknown}, "entry 1 names no asset"},
+        {"a column among the room shapes", "roomShapes", {column}, "is a ColumnShape, not a RoomShape"},
+        {"a room shape among the columns", "columnShapes", {square}, "is a RoomShape, not a ColumnShape"},
+    };
+    LogCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLibrary library;
+        try {
+            library.LoadFields(Engine::FieldReader(nlohmann::json{{c.field, c.entries}}, "map"));
+            ADD_FAILURE() << "accepted";
+        } catch (const Engine::ContentError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find(std::string("'") + c.field + "'"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.problem), std::string::npos) << text;
         }
     }
 }

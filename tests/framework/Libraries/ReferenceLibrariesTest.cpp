@@ -113,8 +113,8 @@ TEST_F(ReferenceLibrariesTest, MissingFieldsHoldNothingAndLookupsAnswerNone)
     const MapLibrary* map = MapLibrary::Instance();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetRandomGridTile(), std::nullopt);
-    EXPECT_EQ(map->GetRandomRoomShape(), std::nullopt);
-    EXPECT_EQ(map->GetRandomColumnShape(), std::nullopt);
+    EXPECT_EQ(map->GetRandomRoomShape(), nullptr);
+    EXPECT_EQ(map->GetRandomColumnShape(), nullptr);
     EXPECT_EQ(map->roomTile, "");
     EXPECT_EQ(map->prBridgeEnd, "");
     EXPECT_EQ(map->pattern, MapLibrary::Pattern{});

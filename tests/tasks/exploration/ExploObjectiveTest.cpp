@@ -55,7 +55,7 @@ protected:
     RoomTile* Room(int distance) { return Room(map, distance); }
     RoomTile* Room(Map& on, int distance)
     {
-        RoomTile* room = on.SetupRoom(static_cast<float>(rooms.size()), 0.0f, "Map/RoomShape_Square");
+        RoomTile* room = on.SetupRoom(static_cast<float>(rooms.size()), 0.0f, nullptr);
         room->bfsData.range = distance;
         rooms.push_back(room);
         return room;
@@ -93,26 +93,26 @@ TEST_F(ExploObjectiveTest, ARoomTakesOneEventMappedToItsObjectiveAndGlyphsOnlyFo
     auto objective = std::make_shared<MissionObjective>();
     auto glyph = Event("Glyph");
     glyph->type = DungeonEvent::TYPE::GLYPH;
-    const std::vector<std::shared_ptr<Glyph>> glyphs{std::make_shared<Glyph>()};
+    const auto glyphs = std::make_shared<std::vector<std::shared_ptr<Glyph>>>(1, std::make_shared<Glyph>());
 
     EXPECT_TRUE(room->CanAddEvent(Event("Any")));
     const auto fight = Event("Fight");
-    EXPECT_TRUE(room->AddEvent(fight, objective, &glyphs));
+    EXPECT_TRUE(room->AddEvent(fight, objective, glyphs));
     const auto& data = *room->GetRoomTileData();
     EXPECT_EQ(data.dungeonEvent, fight);
-    EXPECT_TRUE(data.glyphs.empty()) << "not a glyph event";
+    EXPECT_TRUE(data.glyphs->empty()) << "not a glyph event";
     ASSERT_EQ(data.eventByObjectives.size(), 1u);
     EXPECT_EQ(data.eventByObjectives[0].first, fight);
     EXPECT_EQ(data.eventByObjectives[0].second, objective);
 
     // Taken: refused, nothing changed.
     EXPECT_FALSE(room->CanAddEvent(glyph));
-    EXPECT_FALSE(room->AddEvent(glyph, nullptr, &glyphs));
+    EXPECT_FALSE(room->AddEvent(glyph, nullptr, glyphs));
     EXPECT_EQ(data.dungeonEvent, fight);
     EXPECT_EQ(data.eventByObjectives.size(), 1u);
 
-    // A glyph event keeps the glyphs; no objective maps nothing.
-    EXPECT_TRUE(glyphRoom->AddEvent(glyph, nullptr, &glyphs));
+    // A glyph event keeps the given list itself, not a copy; no objective maps nothing.
+    EXPECT_TRUE(glyphRoom->AddEvent(glyph, nullptr, glyphs));
     EXPECT_EQ(glyphRoom->GetRoomTileData()->glyphs, glyphs);
     EXPECT_TRUE(glyphRoom->GetRoomTileData()->eventByObjectives.empty());
 }

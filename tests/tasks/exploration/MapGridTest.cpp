@@ -48,7 +48,7 @@ TEST_F(MapGridTest, TheGridSpansTheBoundsAndConvertsBetweenItsFrames)
     EXPECT_EQ(map.grid->Height(), 30);
 
     // A room whose cell centre is (3, -2) stands at world (3, 0, -2), grid (20, 10), and back.
-    RoomTile* room = map.SetupRoom(3.0f, -2.0f, "Map/RoomShape_Square");
+    RoomTile* room = map.SetupRoom(3.0f, -2.0f, nullptr);
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->GetPosition(), glm::vec2(20.0f, 10.0f));
     EXPECT_EQ(map.GridToWorld(20.0f, 10.0f, 0.0f), glm::vec3(3.0f, 0.0f, -2.0f));

@@ -98,7 +98,7 @@ protected:
         object->SetName("RoomTile (2, 3)");
         room = object->GetComponent<RoomTile>();
         ASSERT_NE(room, nullptr);
-        room->Setup(nullptr, glm::vec2(2.0f, 3.0f), glm::vec2(2.0f, 3.0f), "");
+        room->Setup(nullptr, glm::vec2(2.0f, 3.0f), glm::vec2(2.0f, 3.0f), nullptr);
         for (const char* name : {"Door A", "Door B"}) {
             Brasswick::Engine::GameObject* door = object->CreateChild(name);
             door->SetActive(false);

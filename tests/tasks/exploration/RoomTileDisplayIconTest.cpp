@@ -43,7 +43,7 @@ protected:
         bounds.extents = glm::vec3(10.0f, 10.0f, 0.0f);
         map = std::make_unique<Map>(nullptr, bounds, scene);
         ASSERT_EQ(map->offset.x, -5.0f);
-        room->Setup(map.get(), glm::vec2(2.0f, 3.0f), glm::vec2(-3.0f, -2.0f), "");
+        room->Setup(map.get(), glm::vec2(2.0f, 3.0f), glm::vec2(-3.0f, -2.0f), nullptr);
         room->roomCells = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
         Engine::GameObject* startObject = scene->CreateGameObject("Start room");
         startObject->GetTransform().SetPosition(glm::vec3(-5.0f, 0.0f, 5.0f));
@@ -85,7 +85,7 @@ protected:
         if (Engine::GameObject* icon = room->roomIcoCurrent.Get()) Engine::GameObject::DestroyImmediate(icon);
         room->roomIcoCurrent.Reset();
         room->GetRoomTileData()->nodeEvents.clear();
-        room->GetRoomTileData()->glyphs.clear();
+        room->GetRoomTileData()->glyphs->clear();
         room->GetRoomTileData()->revealEvent = false;
         nodes.clear();
     }
@@ -170,7 +170,7 @@ TEST_F(RoomTileDisplayIconTest, TheFirstEventNeedingAnIconGivesTheRoomItsIcon)
             DungeonManager::mission->primaryObjective = std::make_shared<Hub::MissionObjective>();
             DungeonManager::mission->primaryObjective->events = {Event("DungeonEvent_Fight")};
         }
-        room->GetRoomTileData()->glyphs = c.glyphs;
+        *room->GetRoomTileData()->glyphs = c.glyphs;
         room->GetRoomTileData()->revealEvent = c.reveal;
         for (const char* name : c.events) Place(name);
         room->RefreshEvent();

@@ -248,7 +248,7 @@ TEST_F(RoomTileDisplayTest, EnterExitAndSelectDoNothingUnlessTheRoomCanBeInterac
 TEST_F(RoomTileDisplayTest, ARoomLackingADisplayPartSkipsItAndWarnsOncePerField)
 {
     auto* bare = scene->CreateGameObject("RoomTile (7, 1)")->AddComponent<RoomTile>();
-    bare->Setup(nullptr, glm::vec2(7.0f, 1.0f), glm::vec2(7.0f, 1.0f), "");
+    bare->Setup(nullptr, glm::vec2(7.0f, 1.0f), glm::vec2(7.0f, 1.0f), nullptr);
     bare->interactable = true;
     for (int pass = 0; pass < 2; ++pass) {
         bare->Init();
@@ -297,8 +297,8 @@ TEST_F(RoomTileDisplayTest, TheDoorStepsMakeTheRoomBehindTheDoorReachableAndThen
     bounds.center = glm::vec3(5.0f, 5.0f, 0.0f);
     bounds.extents = glm::vec3(5.0f, 5.0f, 0.0f);
     DungeonManager::map = std::make_unique<Map>(nullptr, bounds, scene);
-    RoomTile* behind = DungeonManager::map->SetupRoom(2.0f, 3.0f, "");
-    RoomTile* before = DungeonManager::map->SetupRoom(0.0f, 0.0f, "");
+    RoomTile* behind = DungeonManager::map->SetupRoom(2.0f, 3.0f, nullptr);
+    RoomTile* before = DungeonManager::map->SetupRoom(0.0f, 0.0f, nullptr);
     ASSERT_TRUE(behind && before);
 
     StepRoomTileEventTriggerShow show(&door);
