@@ -59,6 +59,7 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/RoomTileData.h"
@@ -100,6 +101,7 @@ protected:
         EXPECT_TRUE(GameContent::RegisterComponents(app->Components()));
         RegisterAllOf<Cindral::Hub::Mission>();
         RegisterAllOf<Cindral::Dungeon::Exploration::RoomData>();
+        RegisterAllOf<Cindral::Dungeon::Exploration::RoomShape>();
         RegisterAllOf<Cindral::Dungeon::Exploration::DungeonEvent>();
         RegisterAllOf<Cindral::Dungeon::Exploration::DungeonModifier>();
         RegisterAllOf<Cindral::Dungeon::Exploration::Glyph>();
@@ -190,9 +192,9 @@ protected:
         bounds.SetMinMax(glm::vec3(-10.0f, -10.0f, 0.0f), glm::vec3(50.0f, 30.0f, 0.0f));
         DungeonManager::map = std::make_unique<Map>(DungeonManager::mapContainer.Get(), bounds);
         Map& map = *DungeonManager::map;
-        entrance = map.SetupRoom(0.0f, 0.0f, "Rooms/Shape_Small");
-        hall = map.SetupRoom(20.0f, 0.0f, "Rooms/Shape_Long");
-        battleRoom = map.SetupRoom(20.0f, 20.0f, "Rooms/Shape_Small");
+        entrance = map.SetupRoom(0.0f, 0.0f, Asset<RoomShape>("RoomShape_Single"));
+        hall = map.SetupRoom(20.0f, 0.0f, Asset<RoomShape>("RoomShape_L"));
+        battleRoom = map.SetupRoom(20.0f, 20.0f, Asset<RoomShape>("RoomShape_Single"));
         map.GenerateRoom(entrance, Asset<RoomData>("TestMission_Entrance"), RoomTemplateData::TEMPLATE::TEMPLATE_1,
                          Room::TYPE::TUTO);
         map.GenerateRoom(hall, Asset<RoomData>("TestMission_Hall"), RoomTemplateData::TEMPLATE::TEMPLATE_1,
