@@ -126,6 +126,20 @@ inline bool Generate(Map& map)
     return true;
 }
 
+// The map library's floor sample repeated over a side x side grid: a floor pattern that lays
+// the same holes on every build.
+inline Cindral::Dungeon::Exploration::ConvChainMaker::Grid TiledSample(const Brasswick::Libraries::MapLibrary& library,
+                                                                       int side)
+{
+    using Grid = Cindral::Dungeon::Exploration::ConvChainMaker::Grid;
+    const Grid sample = Grid::FromMapLibrary(library);
+    Grid grid(side, side);
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) grid.Set(x, y, sample.Get(x % sample.Width(), y % sample.Height()));
+    }
+    return grid;
+}
+
 // The room graph of `rooms` rooms from the shared generator as it stands (seed it first);
 // null when the generator fails.
 inline std::unique_ptr<DelaunayGeneration> Graph(int rooms)

@@ -258,6 +258,19 @@ GameObject* Map::SpawnEvent(const DungeonEvent& dungeonEvent, const glm::vec3& w
     return object;
 }
 
+template <class TNode>
+TNode* Map::SpawnNode(const DungeonEvent& dungeonEvent, const glm::vec3& worldPosition)
+{
+    GameObject* object = SpawnEvent(dungeonEvent, worldPosition);
+    auto* node = object ? object->GetComponent<TNode>() : nullptr;
+    if (object && !node) {
+        Brasswick::Engine::Log::Error("Event " + dungeonEvent.name + ": node '" + dungeonEvent.node +
+                                      "' has no event node of the kind placed here");
+        GameObject::DestroyImmediate(object);
+    }
+    return node;
+}
+
 Entities::INodeDungeonEvent* Map::PlaceRoomEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent,
                                                  std::vector<std::shared_ptr<Glyph>> glyphs, glm::vec2 roomPosition)
 {
@@ -276,16 +289,8 @@ Entities::INodeDungeonEvent* Map::PlaceRoomEvent(const std::shared_ptr<DungeonEv
                                       std::to_string(room->GetNodeEventPositions().size()) + " slots are taken");
         return nullptr;
     }
-    GameObject* object = SpawnEvent(*dungeonEvent, GridToWorld(slot->x, slot->y, 0.0f));
-    auto* node = object ? object->GetComponent<Entities::INodeDungeonEvent>() : nullptr;
-    if (!node) {
-        if (object) {
-            Brasswick::Engine::Log::Error("Event " + dungeonEvent->name + ": node '" + dungeonEvent->node +
-                                          "' has no dungeon event node");
-            GameObject::DestroyImmediate(object);
-        }
-        return nullptr;
-    }
+    auto* node = SpawnNode<Entities::INodeDungeonEvent>(*dungeonEvent, GridToWorld(slot->x, slot->y, 0.0f));
+    if (!node) return nullptr;
     node->Setup(dungeonEvent, std::move(glyphs), roomPosition, ObjectiveOf(*room, dungeonEvent));
     room->AddNodeEvent(node);
     return node;
@@ -312,16 +317,9 @@ Entities::INodeDungeonEventDoor* Map::AddEventDoor(const std::shared_ptr<Dungeon
                                       Number(roomPosition.x) + ", " + Number(roomPosition.y) + ")");
         return nullptr;
     }
-    GameObject* object = SpawnEvent(*dungeonEvent, GridToWorld(doorPosition.x, doorPosition.y, 0.0f));
-    auto* door = object ? object->GetComponent<Entities::INodeDungeonEventDoor>() : nullptr;
-    if (!door) {
-        if (object) {
-            Brasswick::Engine::Log::Error("Event " + dungeonEvent->name + ": node '" + dungeonEvent->node +
-                                          "' has no door event node");
-            GameObject::DestroyImmediate(object);
-        }
-        return nullptr;
-    }
+    auto* door = SpawnNode<Entities::INodeDungeonEventDoor>(*dungeonEvent,
+                                                            GridToWorld(doorPosition.x, doorPosition.y, 0.0f));
+    if (!door) return nullptr;
     Entities::INodeDungeonEvent& node = *door;
     node.Setup(dungeonEvent, {}, roomPosition, nullptr);
     room->AddNodeEventDoor(door);
@@ -508,13 +506,29 @@ void Map::GenerateFloor()
     const auto candidateHole = [&](int gx, int gy) {
         return gx < pattern.Width() && gy < pattern.Height() && pattern.Get(gx, gy);
     };
+    // A cell is next to a room when one of its eight neighbours is a room cell: the same as
+    // asking every room (IsNeighboor) for every cell, marked in one pass over the rooms' cells.
+    std::vector<std::uint8_t> nextToRoom(holes.size(), 0);
+    for (const RoomTile* room : roomTiles) {
+        if (!room) continue;
+        for (const glm::vec2& roomCell : room->GetGridPositions()) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const glm::ivec2 around(static_cast<int>(roomCell.x) + dx, static_cast<int>(roomCell.y) + dy);
+                    if ((dx == 0 && dy == 0) || around.x < 0 || around.y < 0 || around.x >= width || around.y >= height) {
+                        continue;
+                    }
+                    nextToRoom[static_cast<std::size_t>(around.x) * static_cast<std::size_t>(height) +
+                               static_cast<std::size_t>(around.y)] = 1;
+                }
+            }
+        }
+    }
     for (int gx = 0; gx < width; ++gx) {
         for (int gy = 0; gy < height; ++gy) {
-            const glm::vec2 cell(static_cast<float>(gx), static_cast<float>(gy));
-            const bool nextToRoom = std::any_of(roomTiles.begin(), roomTiles.end(),
-                                                [&](const RoomTile* room) { return room && room->IsNeighboor(cell); });
-            if (!nextToRoom && candidateHole(gx, gy)) {
-                holes[static_cast<std::size_t>(gx) * static_cast<std::size_t>(height) + static_cast<std::size_t>(gy)] = 1;
+            const std::size_t at = static_cast<std::size_t>(gx) * static_cast<std::size_t>(height) + static_cast<std::size_t>(gy);
+            if (!nextToRoom[at] && candidateHole(gx, gy)) {
+                holes[at] = 1;
                 continue;
             }
             const std::optional<std::string> tile = library->GetRandomGridTile();

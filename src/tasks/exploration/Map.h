@@ -173,8 +173,12 @@ public:
 private:
     Brasswick::Engine::GameObject* MakeContainer(const char* name, Brasswick::Engine::GameObject* parent,
                                                  Brasswick::Engine::Scene* scene);
-    // The node standing at the world point, set up and added to the room; shared by the room
-    // and glyph events.
+    // The event's node of that kind at the world point; none (and the object gone, logged) when
+    // the template has no such node.
+    template <class TNode>
+    TNode* SpawnNode(const DungeonEvent& dungeonEvent, const glm::vec3& worldPosition);
+    // The node standing at the room's next slot, set up and added to the room; shared by the
+    // room and glyph events.
     Entities::INodeDungeonEvent* PlaceRoomEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent,
                                                 std::vector<std::shared_ptr<Glyph>> glyphs, glm::vec2 roomPosition);
     // The floor neighbours of a hole, tried above, right, below, left.

@@ -25,17 +25,6 @@ namespace Engine = Brasswick::Engine;
 constexpr std::uint32_t kSeed = 8288;
 constexpr int kRooms = 6;
 
-// The library's floor sample repeated over a side x side grid: the same holes every build.
-ConvChainMaker::Grid TiledSample(const Brasswick::Libraries::MapLibrary& library, int side)
-{
-    const ConvChainMaker::Grid sample = ConvChainMaker::Grid::FromMapLibrary(library);
-    ConvChainMaker::Grid grid(side, side);
-    for (int x = 0; x < side; ++x) {
-        for (int y = 0; y < side; ++y) grid.Set(x, y, sample.Get(x % sample.Width(), y % sample.Height()));
-    }
-    return grid;
-}
-
 std::string Text(glm::vec3 v)
 {
     std::ostringstream text;
@@ -81,7 +70,7 @@ TEST_F(MapTest, OneSeedAndOneFloorPatternBuildOneMap)
     for (int run = 0; run < 2; ++run) {
         for (Engine::GameObject* root : Children(parent)) Engine::GameObject::DestroyImmediate(root);
         Brasswick::Utils::Testing::ScopedRandom random(kSeed);
-        MapPipeline::BuiltMap built = MapPipeline::Build(kSeed, kRooms, TiledSample(*library, 64), parent);
+        MapPipeline::BuiltMap built = MapPipeline::Build(kSeed, kRooms, MapPipeline::TiledSample(*library, 64), parent);
         ASSERT_TRUE(built.built);
         ASSERT_EQ(built.map->GetRoomTiles().size(), static_cast<std::size_t>(kRooms));
         ASSERT_GE(built.map->GetRoomConnections().size(), static_cast<std::size_t>(kRooms - 1));
@@ -97,7 +86,7 @@ TEST_F(MapTest, OneSeedAndOneFloorPatternBuildOneMap)
 TEST_F(MapTest, ALaidMapWallsItsRoomsAndRoadsAndPricesTheRings)
 {
     Brasswick::Utils::Testing::ScopedRandom random(kSeed);
-    MapPipeline::BuiltMap built = MapPipeline::Build(kSeed, kRooms, TiledSample(*library, 64), parent);
+    MapPipeline::BuiltMap built = MapPipeline::Build(kSeed, kRooms, MapPipeline::TiledSample(*library, 64), parent);
     ASSERT_TRUE(built.built);
     const Map& map = *built.map;
     std::vector<glm::ivec2> roomCells;

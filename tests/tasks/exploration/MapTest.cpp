@@ -209,7 +209,11 @@ TEST_F(MapEventTest, AnEventWithoutNodeTemplateOrRoomPlacesNothing)
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << "a definition without node is no fault";
     EXPECT_EQ(map->AddEvent(empty, at + glm::vec2(1.0f, 0.0f)), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error, {"no room at (8, 8)"}), 1);
+    // A room event's template holds no door node: nothing stays.
+    EXPECT_EQ(map->AddEventDoor(empty, at, at), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error, {"DungeonEvent_Empty", "no event node"}), 1);
     EXPECT_EQ(map->ContainerEvent()->ChildCount(), 0u);
+    EXPECT_TRUE(room->GetRoomTileData()->nodeEventsDoor.empty());
     EXPECT_TRUE(room->GetRoomTileData()->nodeEvents.empty());
 }
 
