@@ -235,7 +235,12 @@ bool Map::GenerateConnection(RoomConnection* connection)
     const std::vector<glm::vec2> path = connection->GetPath();
     for (const glm::vec2& point : path) {
         RoadTile* tile = connection->GetRoadTile(point, containerConnection);
-        if (!tile) return false;
+        if (!tile) {
+            // Nothing of a road that cannot be finished stays on the map.
+            for (RoadTile* laid : connection->roadTiles) GameObject::Destroy(laid->GetGameObject());
+            connection->roadTiles.clear();
+            return false;
+        }
         tile->GetGameObject()->GetTransform().SetPosition(glm::vec3(offset.x + point.x, 0.0f, point.y + offset.y));
         tile->Setup(this, point);
         connection->AddRoadTile(tile);
