@@ -93,6 +93,10 @@ protected:
         app->Scenes().SetActiveScene(missionScene);
     }
 
+    // The restore made a cinematic of the mission's scene; the mission's clean leaves the
+    // pointer, and the scene goes with this test.
+    ~MapRoundTripTest() override { DungeonManager::cinematic = nullptr; }
+
     void ReplaceMap()
     {
         // The hand-made map goes, and the event in progress with it.
