@@ -1,14 +1,18 @@
 #include "tasks/exploration/Map.h"
 
+#include "entities/INodeDungeonEventDoor.h"
 #include "framework/Libraries/MapLibrary.h"
+#include "framework/Utils/ListExtensions.h"
 #include "platform/core/Application.h"
+#include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tilegrid/TileGrid.h"
-#include "saves/SaveChecks.h"
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/NodeDungeonPointer.h"
+#include "tasks/exploration/NodeDungeonPointerData.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
@@ -16,16 +20,14 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/RoomTileData.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <tuple>
 
 namespace Cindral::Dungeon::Exploration {
 
 using Brasswick::Engine::GameObject;
+using Brasswick::Libraries::MapLibrary;
 
 namespace {
 
@@ -41,7 +43,26 @@ std::string Show(const glm::vec3& v)
     return text.str();
 }
 
+// Whole numbers print without decimals.
+std::string Number(float value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 // The cell a coordinate falls in, truncated toward zero; false when it cannot be a cell at all.
+// The mission objective the room's record maps that event to, or none.
+std::shared_ptr<Objective> ObjectiveOf(const RoomTile& room, const std::shared_ptr<DungeonEvent>& dungeonEvent)
+{
+    const auto& data = room.GetRoomTileData();
+    if (!data) return nullptr;
+    for (const auto& [event, objective] : data->eventByObjectives) {
+        if (event == dungeonEvent) return objective;
+    }
+    return nullptr;
+}
+
 bool Cell(float value, int& cell)
 {
     if (!std::isfinite(value)) return false;
@@ -132,19 +153,29 @@ GameObject* Map::MakeContainer(const char* name, GameObject* parent, Brasswick::
 RoomTile* Map::SetupRoom(float x, float y, std::shared_ptr<RoomShape> roomShape)
 {
     if (!containerRoom) return nullptr;
-    const auto* library = Brasswick::Libraries::MapLibrary::Instance();
-    auto* app = Brasswick::Engine::Application::Current();
     GameObject* object = nullptr;
-    if (library && app && !library->roomTile.empty()) {
-        std::string error;
-        object = app->Scenes().Instantiate(library->roomTile, containerRoom, &error);
-        if (!object) Brasswick::Engine::Log::Error("Map: roomTile '" + library->roomTile + "' cannot be made: " + error);
+    RoomTile* room = nullptr;
+    if (const auto* library = MapLibrary::Instance()) {
+        auto* app = Brasswick::Engine::Application::Current();
+        std::string error = "the field is empty";
+        if (!library->roomTile.empty() && app) object = app->Scenes().Instantiate(library->roomTile, containerRoom, &error);
+        room = object ? object->GetComponent<RoomTile>() : nullptr;
+        if (!room) {
+            if (object) {
+                GameObject::DestroyImmediate(object);
+                error = "'" + library->roomTile + "' has no RoomTile";
+            }
+            Brasswick::Engine::Log::Error("MapLibrary roomTile: " + error + "; no room stands at (" +
+                                          Number(x) + ", " + Number(y) + ")");
+            return nullptr;
+        }
+    } else {
+        // A map made for lookups alone (no map library loaded): a bare room tile.
+        object = containerRoom->CreateChild("RoomTile");
+        room = object->AddComponent<RoomTile>();
     }
-    if (!object) object = containerRoom->CreateChild("RoomTile");
     object->GetTransform().SetPosition(glm::vec3(x, 0.0f, y));
     object->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    auto* room = object->GetComponent<RoomTile>();
-    if (!room) room = object->AddComponent<RoomTile>();
     room->Setup(this, glm::vec2(x - offset.x, y - offset.y), glm::vec2(x, y), std::move(roomShape));
     roomTiles.push_back(room);
     return room;
@@ -156,7 +187,7 @@ void Map::GenerateRoom(RoomTile* room, std::shared_ptr<RoomData> roomData, RoomT
     if (!room) return;
     room->Generate(std::move(roomData), roomTemplate, roomType);
     for (const glm::vec2& cell : room->GetGridPositions()) {
-        if (InMap(cell.x, cell.y)) grid->SetWalkable(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+        grid->SetWalkable(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
     }
     for (const RoomAroundTile* around : room->GetAroundTiles()) {
         grid->SetPrice(static_cast<int>(around->position.x), static_cast<int>(around->position.y), 2);
@@ -166,12 +197,15 @@ void Map::GenerateRoom(RoomTile* room, std::shared_ptr<RoomData> roomData, RoomT
 RoomConnection* Map::SetupConnection(float startX, float startY, RoomAroundTile::DIRECTION startSide, float endX,
                                      float endY, RoomAroundTile::DIRECTION endSide)
 {
-    RoomTile* room1 = GetRoom(std::trunc(startX) - std::trunc(offset.x), std::trunc(startY) - std::trunc(offset.y));
-    RoomTile* room2 = GetRoom(std::trunc(endX) - std::trunc(offset.x), std::trunc(endY) - std::trunc(offset.y));
-    for (const auto& [room, x, y] : {std::tuple{room1, startX, startY}, std::tuple{room2, endX, endY}}) {
-        if (room) continue;
-        Brasswick::Engine::Log::Error("Map: no room stands at " + Saves::SaveChecks::Show(glm::vec2(x, y)) +
-                                      " for a road to end at; the road is not made");
+    const glm::vec2 startCell(std::trunc(startX) - std::trunc(offset.x), std::trunc(startY) - std::trunc(offset.y));
+    const glm::vec2 endCell(std::trunc(endX) - std::trunc(offset.x), std::trunc(endY) - std::trunc(offset.y));
+    RoomTile* room1 = GetRoom(startCell.x, startCell.y);
+    RoomTile* room2 = GetRoom(endCell.x, endCell.y);
+    if (!room1 || !room2) {
+        const glm::vec2 missing = room1 ? glm::vec2(endX, endY) : glm::vec2(startX, startY);
+        Brasswick::Engine::Log::Error("Map: no room stands at (" + Number(missing.x) + ", " + Number(missing.y) +
+                                      ") for the road from (" + Number(startX) + ", " + Number(startY) + ") to (" +
+                                      Number(endX) + ", " + Number(endY) + ")");
         return nullptr;
     }
     auto connection = std::make_shared<RoomConnection>(grid.get(), room1, startSide, room2, endSide);
@@ -186,17 +220,29 @@ RoomConnection* Map::SetupConnection(float startX, float startY, RoomAroundTile:
 
 bool Map::GenerateConnection(RoomConnection* connection)
 {
-    if (!connection || !connection->Generate()) return false;
-    for (const glm::vec2& cell : connection->GetPath()) {
-        RoadTile* tile = connection->GetRoadTile(cell, containerConnection);
+    if (!connection) return false;
+    const auto* library = MapLibrary::Instance();
+    const auto refuse = [&](const char* field) {
+        Brasswick::Engine::Log::Error(std::string("MapLibrary ") + field + ": " +
+                                      (library ? "the field is empty" : "no map library is loaded") +
+                                      "; the road from (" + Number(connection->GetBaseStart().x) + ", " +
+                                      Number(connection->GetBaseStart().y) + ") cannot be laid");
+        return false;
+    };
+    if (!library || library->roadLine.empty()) return refuse("roadLine");
+    if (library->roadCorner.empty()) return refuse("roadCorner");
+    if (!connection->Generate()) return false;
+    const std::vector<glm::vec2> path = connection->GetPath();
+    for (const glm::vec2& point : path) {
+        RoadTile* tile = connection->GetRoadTile(point, containerConnection);
         if (!tile) {
             // Nothing of a road that cannot be finished stays on the map.
             for (RoadTile* laid : connection->roadTiles) GameObject::Destroy(laid->GetGameObject());
             connection->roadTiles.clear();
             return false;
         }
-        tile->GetTransform()->SetPosition(glm::vec3(offset.x + cell.x, 0.0f, cell.y + offset.y));
-        tile->Setup(this, cell);
+        tile->GetGameObject()->GetTransform().SetPosition(glm::vec3(offset.x + point.x, 0.0f, point.y + offset.y));
+        tile->Setup(this, point);
         connection->AddRoadTile(tile);
     }
     return true;
@@ -213,22 +259,139 @@ GameObject* Map::SpawnEvent(const DungeonEvent& dungeonEvent, const glm::vec3& w
         return nullptr;
     }
     object->GetTransform().SetPosition(worldPosition);
+    object->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     return object;
+}
+
+template <class TNode>
+TNode* Map::SpawnNode(const DungeonEvent& dungeonEvent, const glm::vec3& worldPosition)
+{
+    GameObject* object = SpawnEvent(dungeonEvent, worldPosition);
+    auto* node = object ? object->GetComponent<TNode>() : nullptr;
+    if (object && !node) {
+        Brasswick::Engine::Log::Error("Event " + dungeonEvent.name + ": node '" + dungeonEvent.node +
+                                      "' has no event node of the kind placed here");
+        GameObject::DestroyImmediate(object);
+    }
+    return node;
+}
+
+Entities::INodeDungeonEvent* Map::PlaceRoomEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent,
+                                                 std::vector<std::shared_ptr<Glyph>> glyphs, glm::vec2 roomPosition)
+{
+    if (!dungeonEvent || dungeonEvent->node.empty()) return nullptr;
+    RoomTile* room = GetRoom(roomPosition.x, roomPosition.y);
+    if (!room || !room->GetRoomTileData()) {
+        Brasswick::Engine::Log::Error("Map: event " + dungeonEvent->name + " names no room at (" +
+                                      Number(roomPosition.x) + ", " + Number(roomPosition.y) + ")");
+        return nullptr;
+    }
+    // A room has three slots; a fourth room node would stand nowhere.
+    const std::optional<glm::vec2> slot = room->GetNextEventPosition();
+    if (!slot) {
+        Brasswick::Engine::Log::Error("Map: " + room->GetGameObject()->Name() + " has no free slot for event " +
+                                      dungeonEvent->name + ": its " +
+                                      std::to_string(room->GetNodeEventPositions().size()) + " slots are taken");
+        return nullptr;
+    }
+    auto* node = SpawnNode<Entities::INodeDungeonEvent>(*dungeonEvent, GridToWorld(slot->x, slot->y, 0.0f));
+    if (!node) return nullptr;
+    node->Setup(dungeonEvent, std::move(glyphs), roomPosition, ObjectiveOf(*room, dungeonEvent));
+    room->AddNodeEvent(node);
+    return node;
+}
+
+Entities::INodeDungeonEvent* Map::AddEvent(const std::shared_ptr<DungeonEvent>& dungeonEvent, glm::vec2 roomPosition)
+{
+    return PlaceRoomEvent(dungeonEvent, {}, roomPosition);
+}
+
+Entities::INodeDungeonEvent* Map::AddEventGlyph(const std::shared_ptr<DungeonEvent>& dungeonEvent,
+                                                std::vector<std::shared_ptr<Glyph>> glyphs, glm::vec2 roomPosition)
+{
+    return PlaceRoomEvent(dungeonEvent, std::move(glyphs), roomPosition);
+}
+
+Entities::INodeDungeonEventDoor* Map::AddEventDoor(const std::shared_ptr<DungeonEvent>& dungeonEvent,
+                                                   glm::vec2 roomPosition, glm::vec2 doorPosition)
+{
+    if (!dungeonEvent || dungeonEvent->node.empty()) return nullptr;
+    RoomTile* room = GetRoom(roomPosition.x, roomPosition.y);
+    if (!room) {
+        Brasswick::Engine::Log::Error("Map: door event " + dungeonEvent->name + " names no room at (" +
+                                      Number(roomPosition.x) + ", " + Number(roomPosition.y) + ")");
+        return nullptr;
+    }
+    auto* door = SpawnNode<Entities::INodeDungeonEventDoor>(*dungeonEvent,
+                                                            GridToWorld(doorPosition.x, doorPosition.y, 0.0f));
+    if (!door) return nullptr;
+    Entities::INodeDungeonEvent& node = *door;
+    node.Setup(dungeonEvent, {}, roomPosition, nullptr);
+    room->AddNodeEventDoor(door);
+    return door;
 }
 
 RoomTile* Map::GetRoom(float x, float y) const
 {
+    const glm::vec2 wanted(x, y);
     for (RoomTile* room : roomTiles) {
-        const glm::vec2 position = room->GetPosition();
-        if (position.x == x && position.y == y) return room;
+        const glm::vec2 delta = room->GetPosition() - wanted;
+        if (delta.x * delta.x + delta.y * delta.y < 1e-10f) return room;
     }
     return nullptr;
+}
+
+void Map::SetStartRoom(RoomTile* room)
+{
+    startRoom = room;
+    if (!room) return;
+    // Layer by layer along the roads; every room reached once, at its first layer.
+    std::vector<RoomTile*> layer{room};
+    std::vector<RoomTile*> reached{room};
+    for (std::int32_t distance = 0; !layer.empty(); ++distance) {
+        std::vector<RoomTile*> next;
+        for (RoomTile* at : layer) {
+            at->bfsData.range = distance;
+            farthestRoomPositionFromStart = std::max(farthestRoomPositionFromStart, distance);
+            for (RoomTile* linked : at->GetConnectedRooms()) {
+                if (!linked || std::find(reached.begin(), reached.end(), linked) != reached.end()) continue;
+                reached.push_back(linked);
+                next.push_back(linked);
+            }
+        }
+        layer = std::move(next);
+    }
 }
 
 void Map::RemoveCindralPointer(NodeDungeonPointer* marker)
 {
     const auto found = std::find(cindralPointers.begin(), cindralPointers.end(), marker);
     if (found != cindralPointers.end()) cindralPointers.erase(found);
+}
+
+glm::vec2 Map::GetGridPositionForPointer(const RoomTile& room, glm::vec3& worldPosition, float worldHeight) const
+{
+    std::vector<glm::vec2> cells(room.GetGridPositions().begin(), room.GetGridPositions().end());
+    if (cells.empty()) {
+        worldPosition = glm::vec3(offset.x, worldHeight, offset.y);
+        return glm::vec2(0.0f);
+    }
+    Brasswick::Utils::ListExtensions::Shuffle(cells);
+    constexpr std::size_t kSpots = offsetPositions.size();
+    glm::vec2 chosen = cells.back();
+    std::size_t count = kSpots;
+    for (const glm::vec2& cell : cells) {
+        std::size_t here = 0;
+        for (const NodeDungeonPointer* marker : cindralPointers) {
+            if (marker && marker->data && marker->data->position == cell) ++here;
+        }
+        chosen = cell;
+        count = here;
+        if (here < kSpots) break;
+    }
+    const glm::vec2 spot = chosen + (count < kSpots ? offsetPositions[count] : glm::vec2(0.0f));
+    worldPosition = glm::vec3(spot.x + offset.x, worldHeight, spot.y + offset.y);
+    return chosen;
 }
 
 std::vector<RoomConnection*> Map::GetRoomConnections() const
@@ -246,6 +409,175 @@ std::vector<RoomTile*> Map::GetRoomsAtPositionFromStart(std::int32_t distance) c
         if (room && room->bfsData.range == distance) rooms.push_back(room);
     }
     return rooms;
+}
+
+std::vector<Entities::INodeDungeonEvent*> Map::GetAllEvents() const
+{
+    std::vector<Entities::INodeDungeonEvent*> all;
+    for (RoomTile* room : roomTiles) {
+        if (!room) continue;
+        const auto& data = room->GetRoomTileData();
+        if (!data) continue;
+        all.insert(all.end(), data->nodeEvents.begin(), data->nodeEvents.end());
+        all.insert(all.end(), data->nodeEventsDoor.begin(), data->nodeEventsDoor.end());
+    }
+    return all;
+}
+
+// --- Floor ---
+
+bool Map::Hole(glm::ivec2 cell) const
+{
+    return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height &&
+           holes[static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(cell.y)] != 0;
+}
+
+bool Map::IsHole(int gx, int gy) const
+{
+    return !holes.empty() && Hole(glm::ivec2(gx, gy));
+}
+
+void Map::WarnDecoration(const std::string& field, const std::string& why)
+{
+    if (!warnedDecorations.insert(field).second) return;
+    Brasswick::Engine::Log::Warning("MapLibrary " + field + ": " + why + "; that part of the floor is left out");
+}
+
+std::vector<glm::ivec2> Map::GetBridgeWalls(glm::ivec2 cell) const
+{
+    std::vector<glm::ivec2> walls;
+    const auto keep = [&](glm::ivec2 wall) {
+        if (!Hole(wall)) walls.push_back(wall);
+    };
+    if (cell.y < height - 1) keep(cell + glm::ivec2(0, 1));
+    if (cell.x < width - 1) keep(cell + glm::ivec2(1, 0));
+    if (cell.y > 0) keep(cell + glm::ivec2(0, -1));
+    if (cell.x > 0) keep(cell + glm::ivec2(-1, 0));
+    return walls;
+}
+
+void Map::InstantiateBridge(const std::vector<glm::ivec2>& points)
+{
+    // The integer range answers its lower bound without a draw when the bounds are reversed,
+    // so the height is drawn in [-6, -1): one draw, five whole values.
+    const float bridgeHeight = static_cast<float>(Brasswick::Engine::Random::Range(-6, -1));
+    const float widthScale = Brasswick::Engine::Random::Range(0, 2) == 0 ? 1.0f : 0.5f;
+    const auto* library = MapLibrary::Instance();
+    auto* app = Brasswick::Engine::Application::Current();
+    if (!library || !app) return;
+    const std::size_t count = points.size();
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const bool first = i == 1;
+        const bool last = i + 2 == count;
+        const char* field = first ? "prBridgeStart" : last ? "prBridgeEnd" : "prBridgeMiddle";
+        const std::string& path = first ? library->prBridgeStart : last ? library->prBridgeEnd : library->prBridgeMiddle;
+        if (path.empty()) {
+            WarnDecoration(field, "the field is empty");
+            continue;
+        }
+        std::string error;
+        GameObject* tile = app->Scenes().Instantiate(path, containerFloor, &error);
+        if (!tile) {
+            WarnDecoration(field, error);
+            continue;
+        }
+        if (tile->ChildCount() == 0) {
+            WarnDecoration(field, "'" + path + "' has no child to scale");
+            GameObject::DestroyImmediate(tile);
+            continue;
+        }
+        Brasswick::Engine::Transform& transform = tile->GetTransform();
+        transform.SetPosition(glm::vec3(offset.x + points[i].x, bridgeHeight, offset.y + points[i].y));
+        transform.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        tile->GetChild(0)->GetTransform().SetLocalScale(glm::vec3(widthScale, 1.0f, 1.0f));
+        transform.LookAt(glm::vec3(offset.x + points[i + 1].x, bridgeHeight, offset.y + points[i + 1].y));
+    }
+}
+
+void Map::GenerateFloor()
+{
+    ++generateFloorCount;
+    holes.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    const auto* library = MapLibrary::Instance();
+    auto* app = Brasswick::Engine::Application::Current();
+    if (!library || !app || !containerFloor) {
+        WarnDecoration("gridTiles", "no map library is loaded");
+        return;
+    }
+    ConvChainMaker::Grid pattern = floorPattern
+                                       ? *floorPattern
+                                       : ConvChainMaker::ConvChain(ConvChainMaker::Grid::FromMapLibrary(*library), 3, 1.0,
+                                                                   std::max(width, height), 10);
+    const auto candidateHole = [&](int gx, int gy) {
+        return gx < pattern.Width() && gy < pattern.Height() && pattern.Get(gx, gy);
+    };
+    // A cell is next to a room when one of its eight neighbours is a room cell: the same as
+    // asking every room (IsNeighboor) for every cell, marked in one pass over the rooms' cells.
+    std::vector<std::uint8_t> nextToRoom(holes.size(), 0);
+    for (const RoomTile* room : roomTiles) {
+        if (!room) continue;
+        for (const glm::vec2& roomCell : room->GetGridPositions()) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const glm::ivec2 around(static_cast<int>(roomCell.x) + dx, static_cast<int>(roomCell.y) + dy);
+                    if ((dx == 0 && dy == 0) || around.x < 0 || around.y < 0 || around.x >= width || around.y >= height) {
+                        continue;
+                    }
+                    nextToRoom[static_cast<std::size_t>(around.x) * static_cast<std::size_t>(height) +
+                               static_cast<std::size_t>(around.y)] = 1;
+                }
+            }
+        }
+    }
+    for (int gx = 0; gx < width; ++gx) {
+        for (int gy = 0; gy < height; ++gy) {
+            const std::size_t at = static_cast<std::size_t>(gx) * static_cast<std::size_t>(height) + static_cast<std::size_t>(gy);
+            if (!nextToRoom[at] && candidateHole(gx, gy)) {
+                holes[at] = 1;
+                continue;
+            }
+            const std::optional<std::string> tile = library->GetRandomGridTile();
+            if (!tile) {
+                WarnDecoration("gridTiles", "the list is empty");
+                continue;
+            }
+            std::string error;
+            if (GameObject* floor = app->Scenes().Instantiate(*tile, containerFloor, &error)) {
+                floor->GetTransform().SetPosition(glm::vec3(gx + offset.x, 0.0f, gy + offset.y));
+                floor->GetTransform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            } else {
+                WarnDecoration("gridTiles", error);
+            }
+        }
+    }
+
+    std::vector<std::uint8_t> bridged(holes.size(), 0);
+    const auto index = [&](glm::ivec2 c) {
+        return static_cast<std::size_t>(c.x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(c.y);
+    };
+    std::vector<glm::ivec2> bridge;
+    for (int gx = 0; gx < width; ++gx) {
+        for (int gy = 0; gy < height; ++gy) {
+            const glm::ivec2 c(gx, gy);
+            if (!Hole(c) || bridged[index(c)]) continue;
+            bridge.clear();
+            for (const glm::ivec2& wall : GetBridgeWalls(c)) {
+                const glm::ivec2 d = c - wall;
+                bridge = {wall, c};
+                bool found = false;
+                for (int i = 1; i <= 2 && !found; ++i) {
+                    const glm::ivec2 step = c + i * d;
+                    bridge.push_back(step);
+                    found = InMap(static_cast<float>(step.x), static_cast<float>(step.y)) && !Hole(step);
+                }
+                if (found) break;
+                bridge.clear();
+            }
+            if (bridge.empty()) continue;
+            InstantiateBridge(bridge);
+            for (const glm::ivec2& point : bridge) bridged[index(point)] = 1;
+        }
+    }
 }
 
 } // namespace Cindral::Dungeon::Exploration
