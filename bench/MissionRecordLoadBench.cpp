@@ -34,6 +34,7 @@
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTileData.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +71,7 @@ struct Setup {
     std::shared_ptr<Exploration::RoomData> room;
     std::shared_ptr<Entities::Player> side;
     std::shared_ptr<Entities::VexilWarriorDataBase> warrior;
+    std::shared_ptr<Exploration::RoomShape> shape;
     std::string error;
 
     Setup()
@@ -82,12 +84,13 @@ struct Setup {
         room = content.FindByName<Exploration::RoomData>("Sethnar_Fight_01");
         side = content.FindByName<Entities::Player>("Player_Cindral");
         warrior = content.FindByName<Entities::VexilWarriorDataBase>("Vexil Warrior");
-        if (!mission || !room || !side || !warrior) {
+        shape = content.FindByName<Exploration::RoomShape>("RoomShape_Square");
+        if (!mission || !room || !side || !warrior || !shape) {
             error = "shipped content lacks an asset the bench saves";
             return;
         }
         for (const std::shared_ptr<Brasswick::Engine::ContentAsset>& asset :
-             std::vector<std::shared_ptr<Brasswick::Engine::ContentAsset>>{mission, room, side, warrior}) {
+             std::vector<std::shared_ptr<Brasswick::Engine::ContentAsset>>{mission, room, side, warrior, shape}) {
             auto ref = std::make_shared<SaveDataBaseObject::RefObject>();
             ref->guid = asset->guid.ToString();
             ref->type = std::string(asset->TypeName());
@@ -130,7 +133,7 @@ struct Setup {
         for (int z = 0; z < 5; ++z) {
             for (int x = 0; x < 6; ++x) {
                 auto tile = std::make_shared<Exploration::RoomTileData>();
-                tile->Setup(glm::vec2(4.0f * x, 4.0f * z), glm::vec2(4.0f * x, 4.0f * z), "Map/RoomShape_Square");
+                tile->Setup(glm::vec2(4.0f * x, 4.0f * z), glm::vec2(4.0f * x, 4.0f * z), shape);
                 tile->roomData = room;
                 map.rooms.push_back(tile);
                 auto road = [&](float toX, float toZ) {

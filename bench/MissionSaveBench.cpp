@@ -36,6 +36,7 @@
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/RoomTile.h"
 
 #include <benchmark/benchmark.h>
@@ -76,7 +77,11 @@ public:
         Brasswick::Engine::Bounds bounds;
         bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(120.0f, 100.0f, 0.0f));
         DungeonManager::map = std::make_unique<Dungeon::Exploration::Map>(DungeonManager::mapContainer.Get(), bounds);
-        for (int i = 0; i < 30; ++i) DungeonManager::map->SetupRoom(20.0f * (i % 6), 20.0f * (i / 6), "Rooms/Shape");
+        auto shape = std::make_shared<Dungeon::Exploration::RoomShape>();
+        shape->guid = Brasswick::Engine::Guid::New();
+        shape->name = "RoomShape_Bench";
+        shape->cells = {glm::vec2(0.0f, 0.0f)};
+        for (int i = 0; i < 30; ++i) DungeonManager::map->SetupRoom(20.0f * (i % 6), 20.0f * (i / 6), shape);
         for (int i = 0; i + 1 < 30; ++i) {
             DungeonManager::map->SetupConnection(20.0f * (i % 6), 20.0f * (i / 6), Dungeon::Exploration::RoomAroundTile::DIRECTION::RIGHT,
                                                  20.0f * ((i + 1) % 6), 20.0f * ((i + 1) / 6),

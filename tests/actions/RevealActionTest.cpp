@@ -84,7 +84,7 @@ TEST_F(RevealActionTest, ARevealRefreshesTheBarOrShowsTheReanimationProgress)
             expected.push_back("StepHUDINodeDestroyableHealthRefresh Risen");
         } else {
             expected.push_back("StepHUDINodeDestroyableHealthSetStateRegenerate Risen");
-            expected.push_back("StepHUDINodeDestroyableHealthSetRegeneratePercent");
+            expected.push_back("StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 2/3");
         }
         expected.push_back("StepHUDINodeDestroyableHealthShow Risen 2.5");
         expected.push_back("StepUITurnEntitiesRefresh");
