@@ -52,17 +52,6 @@ std::string Number(float value)
 }
 
 // The cell a coordinate falls in, truncated toward zero; false when it cannot be a cell at all.
-// The mission objective the room's record maps that event to, or none.
-std::shared_ptr<Objective> ObjectiveOf(const RoomTile& room, const std::shared_ptr<DungeonEvent>& dungeonEvent)
-{
-    const auto& data = room.GetRoomTileData();
-    if (!data) return nullptr;
-    for (const auto& [event, objective] : data->eventByObjectives) {
-        if (event == dungeonEvent) return objective;
-    }
-    return nullptr;
-}
-
 bool Cell(float value, int& cell)
 {
     if (!std::isfinite(value)) return false;
@@ -296,7 +285,7 @@ Entities::INodeDungeonEvent* Map::PlaceRoomEvent(const std::shared_ptr<DungeonEv
     }
     auto* node = SpawnNode<Entities::INodeDungeonEvent>(*dungeonEvent, GridToWorld(slot->x, slot->y, 0.0f));
     if (!node) return nullptr;
-    node->Setup(dungeonEvent, std::move(glyphs), roomPosition, ObjectiveOf(*room, dungeonEvent));
+    node->Setup(dungeonEvent, std::move(glyphs), roomPosition, room->GetObjective(dungeonEvent));
     room->AddNodeEvent(node);
     return node;
 }

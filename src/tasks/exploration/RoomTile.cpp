@@ -612,6 +612,15 @@ bool RoomTile::CanAddEvent(const std::shared_ptr<DungeonEvent>& /*dungeonEvent*/
     return data && !data->dungeonEvent;
 }
 
+std::shared_ptr<Objective> RoomTile::GetObjective(const std::shared_ptr<DungeonEvent>& dungeonEvent) const
+{
+    if (!data) return nullptr;
+    for (const auto& [event, objective] : data->eventByObjectives) {
+        if (event == dungeonEvent) return objective;
+    }
+    return nullptr;
+}
+
 bool RoomTile::AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
                         std::shared_ptr<std::vector<std::shared_ptr<Glyph>>> glyphs)
 {

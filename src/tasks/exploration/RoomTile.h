@@ -94,6 +94,8 @@ public:
     // fresh empty glyph list, or for a glyph event the given list itself (not a copy).
     bool AddEvent(std::shared_ptr<DungeonEvent> dungeonEvent, std::shared_ptr<Objective> objective,
                   std::shared_ptr<std::vector<std::shared_ptr<Glyph>>> glyphs = nullptr);
+    // The mission objective the record maps that event to; none without one or without a record.
+    std::shared_ptr<Objective> GetObjective(const std::shared_ptr<DungeonEvent>& dungeonEvent) const;
     // Whether the room's event is revealed on the map: stored in the record's revealEvent (when
     // there is a record), then the event display is refreshed.
     void SetDisplay(bool flag);
