@@ -1,6 +1,7 @@
 #include "actions/ActionINodeDestroyableDamage.h"
 
 #include "actions/HitFeedback.h"
+#include "actions/LifeBars.h"
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "data/BuffAcid.h"
@@ -14,7 +15,6 @@
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeDestroyableExtensions.h"
-#include "entities/INodePlayable.h"
 #include "entities/INodeSkillable.h"
 #include "grid/HitInfoValues.h"
 #include "grid/IHitInfo.h"
@@ -25,9 +25,7 @@
 #include "platform/core/Random.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "timelines/StepHUDINodeDestroyableHealthRefresh.h"
-#include "timelines/StepHUDINodeDestroyableHealthSet.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
-#include "timelines/StepUICharactersRefresh.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <utility>
@@ -113,16 +111,7 @@ void ActionINodeDestroyableDamage::ManageSteps()
     }
     AppendSourceReaction();
 
-    auto bar = std::make_shared<Timelines::StepHUDINodeDestroyableHealthSet>(
-        item, life->Get(TYPE::HEALTH), life->GetMax(TYPE::HEALTH), life->Get(TYPE::ARMOR_PHYSICAL),
-        life->GetMax(TYPE::ARMOR_PHYSICAL), life->Get(TYPE::ARMOR_ENERGETIC), life->GetMax(TYPE::ARMOR_ENERGETIC));
-    bar->SetInstant();
-    AppendStep(bar);
-    if (HitFeedback::FactionType(item) == Entities::Faction::TYPE::CINDRAL) {
-        if (auto* playable = dynamic_cast<Entities::INodePlayable*>(item)) {
-            AppendStep(std::make_shared<Timelines::StepUICharactersRefresh>(playable));
-        }
-    }
+    for (auto& step : LifeBars::Steps(item, true)) AppendStep(std::move(step));
     AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
 }
 

@@ -7,6 +7,7 @@
 #include "entities/EntityLife.h"
 #include "entities/NodeMites.h"
 #include "gameeffects/GameEffectEntityLifeSetMax.h"
+#include "timelines/StepHUDINodeDestroyableHealthSet.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "entities/NodeMites.h"
 #include "gameeffects/GameEffectEntityLifeHeal.h"
 #include "gameeffects/GameEffectEntityLifeSetMax.h"
+#include "timelines/StepHUDINodeDestroyableHealthSet.h"
 
 #include <cstdint>
 #include <memory>

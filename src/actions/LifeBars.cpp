@@ -23,7 +23,7 @@ Entities::EntityLife* LifeBars::LifeOf(Entities::INodeDestroyable* unit, std::st
     return life;
 }
 
-std::shared_ptr<Blackbox::Steps::IStep> LifeBars::HealthSet(Entities::INodeDestroyable* unit)
+std::shared_ptr<Timelines::StepHUDINodeDestroyableHealthSet> LifeBars::HealthSet(Entities::INodeDestroyable* unit)
 {
     Entities::EntityLife* life = unit ? unit->GetLife() : nullptr;
     if (!life) return nullptr;
@@ -33,10 +33,13 @@ std::shared_ptr<Blackbox::Steps::IStep> LifeBars::HealthSet(Entities::INodeDestr
         life->GetMax(TYPE::ARMOR_PHYSICAL), life->Get(TYPE::ARMOR_ENERGETIC), life->GetMax(TYPE::ARMOR_ENERGETIC));
 }
 
-std::vector<std::shared_ptr<Blackbox::Steps::IStep>> LifeBars::Steps(Entities::INodeDestroyable* unit)
+std::vector<std::shared_ptr<Blackbox::Steps::IStep>> LifeBars::Steps(Entities::INodeDestroyable* unit, bool instantBar)
 {
     std::vector<std::shared_ptr<Blackbox::Steps::IStep>> steps;
-    if (auto set = HealthSet(unit)) steps.push_back(std::move(set));
+    if (auto set = HealthSet(unit)) {
+        if (instantBar) set->SetInstant();
+        steps.push_back(std::move(set));
+    }
     if (Entities::INodeExtensions::IsCindral(unit)) {
         if (auto* playable = dynamic_cast<Entities::INodePlayable*>(unit)) {
             steps.push_back(std::make_shared<Timelines::StepUICharactersRefresh>(playable));

@@ -7,6 +7,9 @@
 namespace Cindral::Dungeon::Blackbox::Steps {
 class IStep;
 }
+namespace Cindral::Dungeon::Timelines {
+class StepHUDINodeDestroyableHealthSet;
+}
 namespace Cindral::Dungeon::Entities {
 class EntityLife;
 class INodeDestroyable;
@@ -22,9 +25,11 @@ public:
     // for a null unit or a unit without life.
     static Entities::EntityLife* LifeOf(Entities::INodeDestroyable* unit, std::string_view action);
     // The unit's life bar set to its current values and maxima (read now); none without life.
-    static std::shared_ptr<Blackbox::Steps::IStep> HealthSet(Entities::INodeDestroyable* unit);
-    // HealthSet, then the character panel refresh when the unit is of the player's side.
-    static std::vector<std::shared_ptr<Blackbox::Steps::IStep>> Steps(Entities::INodeDestroyable* unit);
+    static std::shared_ptr<Timelines::StepHUDINodeDestroyableHealthSet> HealthSet(Entities::INodeDestroyable* unit);
+    // HealthSet (made instant when asked), then the character panel refresh when the unit is of
+    // the player's side.
+    static std::vector<std::shared_ptr<Blackbox::Steps::IStep>> Steps(Entities::INodeDestroyable* unit,
+                                                                      bool instantBar = false);
 };
 
 } // namespace Cindral::Dungeon::Actions
