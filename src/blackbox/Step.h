@@ -34,6 +34,7 @@ public:
     Step& SetInstant(bool value = true);
     bool IsInstant() const { return instant; }
     Step& SetWaitTime(float seconds);
+    float GetWaitTime() const { return waitTime; }
     Step& SetCustomDuration(float seconds);
     Step& SetStepStarted(std::function<void()> callback);
     Step& SetStepEnded(std::function<void()> callback);

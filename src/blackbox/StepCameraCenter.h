@@ -24,6 +24,8 @@ public:
     StepCameraCenter& DisableControlCamera();
 
     float GetSpeed() const { return speed; }
+    glm::vec3 GetPosition() const { return position; }
+    float GetTolerance() const { return tolerance; }
 
 protected:
     void Start() override;

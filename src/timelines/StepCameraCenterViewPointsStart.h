@@ -20,6 +20,9 @@ public:
     // The attack choreography calls it when it frames; it changes nothing.
     StepCameraCenterViewPointsStart& DisableControlCamera() { return *this; }
 
+    const std::vector<glm::vec3>& GetPositions() const { return positions; }
+    float GetSpeed() const { return speed; }
+
 protected:
     void Start() override;
     bool Update(float deltaTime) override;

@@ -24,6 +24,7 @@ public:
     StepINodeLookAt(Entities::INode* node, glm::vec3 point, float degreesPerSecond, Brasswick::Engine::Ease ease);
 
     const glm::vec3& GetPoint() const { return point; }
+    const std::string& GetNodeName() const { return nodeName; }
     float GetDegreesPerSecond() const { return degreesPerSecond; }
     Brasswick::Engine::Ease GetEase() const { return ease; }
 

@@ -75,6 +75,13 @@ public:
     }
     // The container, or null once it is gone.
     T* GetVfx() const { return this->item.Get(); }
+    Entities::Node* GetSource() const { return source.Get(); }
+    // The transform it starts from, when it was given one (null once gone), else the origin.
+    Brasswick::Engine::Transform* GetOriginTransform() const { return originTransform.Get(); }
+    glm::vec3 GetOrigin() const { return origin; }
+    glm::vec3 GetDestination() const { return destination; }
+    const std::optional<std::string>& GetEventNameDestinationReach() const { return eventNameDestinationReach; }
+    const std::optional<std::string>& GetEventNameComplete() const { return eventNameComplete; }
 
     // Dropped from a destroyed timeline: stop listening to the container.
     void Destroy() override { Unsubscribe(); }
@@ -84,7 +91,10 @@ protected:
     {
         T* container = this->item.Get();
         if (!container) {
+            // Played as a container of no length: it reaches and completes at once, so the
+            // target still hears of the hit.
             StepWarnings::Missing(*this, "projectile container");
+            if (eventNameDestinationReach) Raise(*eventNameDestinationReach);
             isDestinationReached = true;
             return;
         }

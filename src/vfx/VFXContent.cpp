@@ -3,9 +3,36 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXAttackLine.h"
+#include "vfx/VFXBrazimorCombustorContainer.h"
+#include "vfx/VFXBrutePistolContainer.h"
 #include "vfx/VFXContainer.h"
 #include "vfx/VFXDefensiveLine.h"
+#include "vfx/VFXFlechetteBlasterContainer.h"
+#include "vfx/VFXGlarePistolContainer.h"
+#include "vfx/VFXGlimmartBlastPistolContainer.h"
+#include "vfx/VFXGlimmartBlasterBarrelContainer.h"
+#include "vfx/VFXGlimmartBlasterContainer.h"
+#include "vfx/VFXGlimmartVipristleContainer.h"
+#include "vfx/VFXHeavyGlimmartBlasterBarrelContainer.h"
+#include "vfx/VFXHeavyGlimmartBlasterContainer.h"
+#include "vfx/VFXHeavyGravCannonContainer.h"
+#include "vfx/VFXHeavyZephelRifleContainer.h"
+#include "vfx/VFXIsotrelCarbineContainer.h"
+#include "vfx/VFXPlasmaCaliverContainer.h"
+#include "vfx/VFXPlasmaCaliverHitContainer.h"
+#include "vfx/VFXPlasmaCulverinContainer.h"
+#include "vfx/VFXPlasmaCulverinHitContainer.h"
 #include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXPyrelanceContainer.h"
+#include "vfx/VFXPyrelanceHitContainer.h"
+#include "vfx/VFXQuelliteRifleContainer.h"
+#include "vfx/VFXScathrilRayContainer.h"
+#include "vfx/VFXScathrilRayHitContainer.h"
+#include "vfx/VFXScorvaneBlasterContainer.h"
+#include "vfx/VFXTorsionCannonContainer.h"
+#include "vfx/VFXZephelPistolContainer.h"
+#include "vfx/VFXZephelRifleContainer.h"
+#include "vfx/VFXZephelScourgeContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -16,6 +43,33 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXProjectileContainer>("VFXProjectileContainer") && ok;
     ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
     ok = components.Register<VFXDefensiveLine>("VFXDefensiveLine") && ok;
+    ok = components.Register<VFXBrazimorCombustorContainer>("VFXBrazimorCombustorContainer") && ok;
+    ok = components.Register<VFXBrutePistolContainer>("VFXBrutePistolContainer") && ok;
+    ok = components.Register<VFXFlechetteBlasterContainer>("VFXFlechetteBlasterContainer") && ok;
+    ok = components.Register<VFXGlarePistolContainer>("VFXGlarePistolContainer") && ok;
+    ok = components.Register<VFXGlimmartBlastPistolContainer>("VFXGlimmartBlastPistolContainer") && ok;
+    ok = components.Register<VFXGlimmartBlasterBarrelContainer>("VFXGlimmartBlasterBarrelContainer") && ok;
+    ok = components.Register<VFXGlimmartBlasterContainer>("VFXGlimmartBlasterContainer") && ok;
+    ok = components.Register<VFXGlimmartVipristleContainer>("VFXGlimmartVipristleContainer") && ok;
+    ok = components.Register<VFXHeavyGlimmartBlasterBarrelContainer>("VFXHeavyGlimmartBlasterBarrelContainer") && ok;
+    ok = components.Register<VFXHeavyGlimmartBlasterContainer>("VFXHeavyGlimmartBlasterContainer") && ok;
+    ok = components.Register<VFXHeavyGravCannonContainer>("VFXHeavyGravCannonContainer") && ok;
+    ok = components.Register<VFXHeavyZephelRifleContainer>("VFXHeavyZephelRifleContainer") && ok;
+    ok = components.Register<VFXIsotrelCarbineContainer>("VFXIsotrelCarbineContainer") && ok;
+    ok = components.Register<VFXPlasmaCaliverContainer>("VFXPlasmaCaliverContainer") && ok;
+    ok = components.Register<VFXPlasmaCaliverHitContainer>("VFXPlasmaCaliverHitContainer") && ok;
+    ok = components.Register<VFXPlasmaCulverinContainer>("VFXPlasmaCulverinContainer") && ok;
+    ok = components.Register<VFXPlasmaCulverinHitContainer>("VFXPlasmaCulverinHitContainer") && ok;
+    ok = components.Register<VFXPyrelanceContainer>("VFXPyrelanceContainer") && ok;
+    ok = components.Register<VFXPyrelanceHitContainer>("VFXPyrelanceHitContainer") && ok;
+    ok = components.Register<VFXQuelliteRifleContainer>("VFXQuelliteRifleContainer") && ok;
+    ok = components.Register<VFXScathrilRayContainer>("VFXScathrilRayContainer") && ok;
+    ok = components.Register<VFXScathrilRayHitContainer>("VFXScathrilRayHitContainer") && ok;
+    ok = components.Register<VFXScorvaneBlasterContainer>("VFXScorvaneBlasterContainer") && ok;
+    ok = components.Register<VFXTorsionCannonContainer>("VFXTorsionCannonContainer") && ok;
+    ok = components.Register<VFXZephelPistolContainer>("VFXZephelPistolContainer") && ok;
+    ok = components.Register<VFXZephelRifleContainer>("VFXZephelRifleContainer") && ok;
+    ok = components.Register<VFXZephelScourgeContainer>("VFXZephelScourgeContainer") && ok;
     return ok;
 }
 

@@ -42,6 +42,7 @@ void VFXProjectileContainer::Update()
             reached = true;
             // The impact's time starts at the arrival.
             elapsed = 0.0f;
+            Reached();
             OnDestinationReached.Invoke(this);
             OnUpdated.Invoke(this);
             return;

@@ -26,6 +26,8 @@ public:
 
 protected:
     void Update() override;
+    // On arrival, before OnDestinationReached: the weapon's own impact (a sound...).
+    virtual void Reached() {}
     bool SequenceDone() const override { return reached && elapsed >= duration; }
 
 private:

@@ -15,6 +15,7 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/IStep.h"
 #include "blackbox/Step.h"
+#include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepCameraShake.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
@@ -29,11 +30,18 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 #include "timelines/StepHUDINodeDestroyableHealthShow.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepCameraCenterViewPointsEnd.h"
+#include "timelines/StepCameraCenterViewPointsStart.h"
+#include "timelines/StepINodeAnimateParameter.h"
 #include "timelines/StepINodeAnimateState.h"
+#include "timelines/StepINodeAnimatorPauseForSeconds.h"
+#include "timelines/StepINodeLookAt.h"
+#include "timelines/StepNodeTriggerEvent.h"
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
 #include "timelines/StepVFXPlay.h"
+#include "timelines/StepVFXProjectileContainerPlay.h"
 #include "timelines/StepWaitForNodeEvent.h"
 #include "vfx/VFX.h"
 
@@ -142,6 +150,32 @@ public:
             line("3", step.GetLine3(), &step.GetColor3());
             return text;
         });
+        Describe<Timelines::StepNodeTriggerEvent>([](const Timelines::StepNodeTriggerEvent& step) {
+            return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetEventName());
+        });
+        // "Aldren (4, 0, 10) 500 InSine"
+        Describe<Timelines::StepINodeLookAt>([](const Timelines::StepINodeLookAt& step) {
+            return step.GetNodeName() + " " + Vector(step.GetPoint()) + " " + Number(step.GetDegreesPerSecond()) + " " +
+                   EaseText(step.GetEase());
+        });
+        Describe<Timelines::StepINodeAnimateParameter>([](const Timelines::StepINodeAnimateParameter& step) {
+            return NameOf(step.GetNode()) + " " + step.GetParameter() + " " + Number(step.GetValue());
+        });
+        Describe<Timelines::StepINodeAnimatorPauseForSeconds>([](const Timelines::StepINodeAnimatorPauseForSeconds& step) {
+            return NameOf(step.GetNode()) + " " + Number(step.GetSeconds());
+        });
+        // "(3, 0, 3) tolerance 0 speed 10 min 0.8"
+        Describe<Blackbox::Steps::StepCameraCenter>([](const Blackbox::Steps::StepCameraCenter& step) {
+            return Vector(step.GetPosition()) + " tolerance " + Number(step.GetTolerance()) + " speed " +
+                   Number(step.GetSpeed()) + MinimumText(step);
+        });
+        // "(0, 0, 0) (0, 0, 10) speed 10 min 0.8"
+        Describe<Blackbox::Steps::StepCameraCenterViewPointsStart>(
+            [](const Blackbox::Steps::StepCameraCenterViewPointsStart& step) {
+                std::string text;
+                for (const glm::vec3& point : step.GetPositions()) text += Vector(point) + " ";
+                return text + "speed " + Number(step.GetSpeed()) + MinimumText(step);
+            });
         Describe<Blackbox::Steps::StepVFXPlay<Effects::VFX>>([](const Blackbox::Steps::StepVFXPlay<Effects::VFX>& step) {
             const Effects::VFX* effect = step.GetVfx();
             std::string text = effect ? effect->GetGameObject()->Name() : std::string("none");
@@ -158,6 +192,17 @@ public:
         describers[std::type_index(typeid(S))] = [describe = std::move(describe)](const IStep& step) {
             return describe(static_cast<const S&>(step));
         };
+        return *this;
+    }
+
+    // Describes the projectile steps of each container class listed: "zephelPistolAttack from
+    // POINT_X to (0, 0, 10) source Warrior reach Attack_Hit complete Attack_Hit_End", with
+    // " floor" for a shot marked as landing on the floor. A container missing reads "none"; an
+    // origin given as a point reads as that point.
+    template <class... T>
+    LaneReader& DescribeProjectiles()
+    {
+        (DescribeProjectile<T>(), ...);
         return *this;
     }
 
@@ -241,6 +286,42 @@ public:
     }
 
 private:
+    template <class T>
+    void DescribeProjectile()
+    {
+        using Shot = Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<T>;
+        Describe<Shot>([](const Shot& step) {
+            const T* container = step.GetVfx();
+            std::string text = container ? container->GetGameObject()->Name() : std::string("none");
+            const Brasswick::Engine::Transform* origin = step.GetOriginTransform();
+            text += " from " + (origin ? origin->GetGameObject()->Name() : Vector(step.GetOrigin()));
+            text += " to " + Vector(step.GetDestination());
+            const Cindral::Dungeon::Entities::Node* source = step.GetSource();
+            text += " source " + (source && source->GetGameObject() ? source->GetGameObject()->Name() : std::string("none"));
+            text += " reach " + step.GetEventNameDestinationReach().value_or("none");
+            text += " complete " + step.GetEventNameComplete().value_or("none");
+            if constexpr (requires { container->IsOnFloor(); }) {
+                if (container && container->IsOnFloor()) text += " floor";
+            }
+            return text;
+        });
+    }
+    static std::string NameOf(const Cindral::Dungeon::Entities::Node* node)
+    {
+        return node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none");
+    }
+    static std::string EaseText(Brasswick::Engine::Ease ease)
+    {
+        switch (ease) {
+        case Brasswick::Engine::Ease::Linear: return "Linear";
+        case Brasswick::Engine::Ease::InSine: return "InSine";
+        default: return "other";
+        }
+    }
+    static std::string MinimumText(const Cindral::Dungeon::Blackbox::Steps::Step& step)
+    {
+        return step.GetWaitTime() > 0.0f ? " min " + Number(step.GetWaitTime()) : std::string();
+    }
     static std::vector<std::string> TextsOf(const std::vector<Entry>& chosen)
     {
         std::vector<std::string> texts;
