@@ -1,0 +1,336 @@
+#include "support/BattleActionFixture.h"
+#include "support/LogCapture.h"
+
+#include "actions/ActionINodeAttack.h"
+#include "actions/ActionINodeAttackFactory.h"
+#include "actions/ActionNodeForgewrightAttack.h"
+#include "blackbox/BlackboxText.h"
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/IEquipmentInfo.h"
+#include "data/Skill.h"
+#include "data/SkillInstance.h"
+#include "vfx/VFXBrazimorCombustorContainer.h"
+#include "vfx/VFXBrutePistolContainer.h"
+#include "vfx/VFXGlarePistolContainer.h"
+#include "vfx/VFXGlimmartBlastPistolContainer.h"
+#include "vfx/VFXGlimmartBlasterBarrelContainer.h"
+#include "vfx/VFXGlimmartBlasterContainer.h"
+#include "vfx/VFXGlimmartVipristleContainer.h"
+#include "vfx/VFXHeavyGlimmartBlasterBarrelContainer.h"
+#include "vfx/VFXHeavyGlimmartBlasterContainer.h"
+#include "vfx/VFXHeavyGravCannonContainer.h"
+#include "vfx/VFXHeavyZephelRifleContainer.h"
+#include "vfx/VFXPlasmaCaliverContainer.h"
+#include "vfx/VFXPlasmaCaliverHitContainer.h"
+#include "vfx/VFXPlasmaCulverinContainer.h"
+#include "vfx/VFXPlasmaCulverinHitContainer.h"
+#include "vfx/VFXPyrelanceContainer.h"
+#include "vfx/VFXPyrelanceHitContainer.h"
+#include "vfx/VFXScathrilRayContainer.h"
+#include "vfx/VFXScathrilRayHitContainer.h"
+#include "vfx/VFXScorvaneBlasterContainer.h"
+#include "vfx/VFXTorsionCannonContainer.h"
+#include "vfx/VFXZephelPistolContainer.h"
+#include "vfx/VFXZephelRifleContainer.h"
+#include "vfx/VFXZephelScourgeContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CommanderAttackTests {
+namespace {
+
+using namespace BattleActionTests;
+using Cindral::Dungeon::Actions::ActionINodeAttack;
+using Cindral::Dungeon::Actions::ActionINodeAttackFactory;
+using Cindral::Dungeon::Actions::ActionNodeForgewrightAttack;
+using Cindral::Hub::SLOT;
+using TargetInfos = Cindral::Dungeon::Actions::IActionINodeAttack::TargetInfos;
+using Texts = std::vector<std::string>;
+
+constexpr const char* SFX = "event:/SFX/ATTAQUE_VFX_Armes/M_sfx_VFXAttaque_";
+
+enum class Shape { SHOT, BEAM, VOLLEY, SWEEP };
+
+// One weapon as its skill asset and its class show it. Sounds are full paths in their order; a
+// wait of 0 appends no step.
+struct WeaponRow {
+    const char* skill;
+    const char* cls;
+    Shape shape;
+    const char* pointRight;
+    const char* pointLeft;
+    bool loadedLeft;
+    bool loadedRight;
+    // The shot, the beam or the barrel flash; the beam's hit or the volley's shot.
+    const char* effect;
+    const char* second;
+    Texts sounds;
+    // After the sounds, before the effect.
+    float soundWait;
+    // After a shot's effect, or before a beam's end trigger.
+    float wait;
+    // A shot's completion event.
+    const char* complete;
+    // A beam's hit flies from the attacker's centre rather than bursting at the target.
+    bool hitFromCentre;
+};
+
+std::string Pair(const std::string& weapon, int which)
+{
+    return std::string(SFX) + weapon + (which == 0 ? "_TIR" : "_TIR_REVERB_2d");
+}
+
+const std::vector<WeaponRow>& Weapons()
+{
+    static const std::vector<WeaponRow> rows = {
+        {"Zephel Pistol", "ActionNodeForgewrightAttackZephelPistol", Shape::SHOT,
+         "POINT_VFX_ZEPHEL_PISTOL_LVL_1_WEAPON_RIGHT", "POINT_VFX_ZEPHEL_PISTOL_LVL_1_WEAPON_LEFT", false, true,
+         "zephelPistolAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Zephel Rifle", "ActionNodeForgewrightAttackZephelRifle", Shape::SHOT,
+         "POINT_VFX_ZEPHEL_RIFLE_LVL_1_WEAPON_RIGHT", "POINT_VFX_ZEPHEL_RIFLE_LVL_1_WEAPON_LEFT", false, true,
+         "zephelRifleAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Zephel Scourge", "ActionNodeForgewrightAttackZephelScourge", Shape::SHOT,
+         "POINT_VFX_ZEPHEL_SCOURGE_LVL_1_WEAPON_RIGHT", "POINT_VFX_ZEPHEL_SCOURGE_LVL_1_WEAPON_LEFT", false, false,
+         "zephelScourgeAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Heavy Zephel Rifle", "ActionNodeForgewrightAttackHeavyZephelRifle", Shape::SHOT,
+         "POINT_VFX_HEAVY_ZEPHEL_RIFLE_LVL_1_WEAPON_RIGHT", "POINT_VFX_HEAVY_ZEPHEL_RIFLE_LVL_1_WEAPON_LEFT", true, true,
+         "heavyZephelRifleAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Glare Pistol", "ActionNodeForgewrightAttackGlarePistol", Shape::SHOT,
+         "POINT_VFX_GLARE_PISTOL_LVL_1_WEAPON_RIGHT", "POINT_VFX_GLARE_PISTOL_LVL_1_WEAPON_LEFT", false, false,
+         "glarePistolAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Othrin Glare Pistol", "ActionNodeForgewrightAttackGlarePistolOthrin", Shape::SHOT,
+         "POINT_VFX_GLARE_PISTOL_OTHRIN_LVL1_WEAPON_RIGHT", "POINT_VFX_GLARE_PISTOL_OTHRIN_LVL1_WEAPON_LEFT", false, false,
+         "glarePistolOthrinAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Heavy Grav Cannon", "ActionNodeForgewrightAttackHeavyGravCannon", Shape::SHOT,
+         "POINT_VFX_HEAVY_GRAV_CANNON_LVL_1_WEAPON_RIGHT", "POINT_VFX_HEAVY_GRAV_CANNON_LVL_1_WEAPON_LEFT", false, false,
+         "heavyGravCannonAttack", "", {}, 0, 0, "Attack_Hit", false},
+        {"Brazimor Combustor", "ActionNodeForgewrightAttackBrazimorCombustor", Shape::SHOT,
+         "POINT_VFX_BRAZIMOR_COMBUSTOR_LVL_1_WEAPON_RIGHT", "POINT_VFX_BRAZIMOR_COMBUSTOR_LVL_1_WEAPON_LEFT", false, false,
+         "brazimorCombustorAttack", "", {}, 0, 0, "Attack_Hit_End", false},
+        {"Rattlebore", "ActionNodeForgewrightAttackRattlebore", Shape::SHOT, "POINT_VFX_RATTLEBORE_LVL_1_WEAPON_RIGHT",
+         "POINT_VFX_RATTLEBORE_LVL_1_WEAPON_LEFT", false, false, "brutePistolAttack", "",
+         {Pair("Rattlebore", 0), Pair("Rattlebore", 1)}, 0.074f, 0, "Attack_Hit_End", false},
+        {"Glimmart Blast Pistol", "ActionNodeForgewrightAttackGlimmartBlastPistol", Shape::SHOT,
+         "POINT_VFX_GLIMMART_BLAST_PISTOL_LVL_1_WEAPON_RIGHT", "POINT_VFX_GLIMMART_BLAST_PISTOL_LVL_1_WEAPON_LEFT", false,
+         false, "glimmartBlastPistolAttack", "", {Pair("GlimmartBLASTpistol", 0), Pair("GlimmartBLASTpistol", 1)}, 0.15f,
+         0, "Attack_Hit_End", false},
+        {"Glimmart Vipristle", "ActionNodeForgewrightAttackGlimmartVipristle", Shape::SHOT,
+         "POINT_VFX_GLIMMART_VIPRISTLE_LVL_1_WEAPON_RIGHT", "POINT_VFX_GLIMMART_VIPRISTLE_LVL_1_WEAPON_LEFT", false, false,
+         "glimmartVipristleAttack", "", {Pair("GlimmartVIPRISTLE", 0), Pair("GlimmartVIPRISTLE", 1)}, 0.224f, 0,
+         "Attack_Hit_End", false},
+        {"Torsion Cannon", "ActionNodeForgewrightAttackTorsionCannon", Shape::SHOT,
+         "POINT_VFX_TORSION_CANNON_LVL_1_WEAPON_RIGHT", "POINT_VFX_TORSION_CANNON_LVL_1_WEAPON_LEFT", false, false,
+         "torsionCannonAttack", "", {Pair("TORSIONcanon", 0)}, 0, 0, "none", false},
+        {"Scorvane Blaster", "ActionNodeForgewrightAttackScorvaneBlaster", Shape::SHOT,
+         "POINT_VFX_SCORVANE_BLASTER_LVL_1_WEAPON_RIGHT", "POINT_VFX_SCORVANE_BLASTER_LVL_1_WEAPON_LEFT", false, false,
+         "scorvaneBlasterAttack", "", {}, 0, 0.8f, "Attack_Hit_End", false},
+        {"Othrin Scorvane Blaster", "ActionNodeForgewrightAttackScorvaneBlasterOthrin", Shape::SHOT,
+         "POINT_VFX_SCORVANE_BLASTER_OTHRIN_LVL1_WEAPON_RIGHT", "POINT_VFX_SCORVANE_BLASTER_OTHRIN_LVL1_WEAPON_LEFT", false,
+         false, "scorvaneBlasterOthrinAttack", "", {}, 0, 0.8f, "Attack_Hit_End", false},
+        {"Plasma Caliver", "ActionNodeForgewrightAttackPlasmaCaliver", Shape::BEAM,
+         "POINT_VFX_PLASMA_CALIVER_LVL_1_WEAPON_RIGHT", "POINT_VFX_PLASMA_CALIVER_LVL_1_WEAPON_LEFT", false, false,
+         "plasmaCaliverAttack", "plasmaCaliverHit", {Pair("PLASMAcaliver", 0), Pair("PLASMAcaliver", 1)}, 0.228f, 1,
+         "", false},
+        {"Plasma Culverin", "ActionNodeForgewrightAttackPlasmaCulverin", Shape::BEAM,
+         "POINT_VFX_PLASMA_CULVERIN_LVL_1_WEAPON_RIGHT", "POINT_VFX_PLASMA_CULVERIN_LVL_1_WEAPON_LEFT", false, false,
+         "plasmaCulverinAttack", "plasmaCulverinHit", {Pair("PLASMAculeverin", 0), Pair("PLASMAculeverin", 1)}, 0.53f, 1,
+         "", false},
+        {"Pyrelance", "ActionNodeForgewrightAttackPyrelance", Shape::BEAM, "POINT_VFX_PYRELANCE_LVL_1_WEAPON_RIGHT",
+         "POINT_VFX_PYRELANCE_LVL_1_WEAPON_LEFT", false, false, "pyrelanceAttack", "pyrelanceHit", {}, 0, 1, "", false},
+        {"Scathril Ray", "ActionNodeForgewrightAttackScathrilRay", Shape::BEAM, "POINT_VFX_SCATHRIL_RAY_LVL_1_WEAPON_RIGHT",
+         "POINT_VFX_SCATHRIL_RAY_LVL_1_WEAPON_LEFT", true, true, "scathrilRayAttack", "scathrilRayHitExplosion", {}, 0, 2,
+         "", true},
+        {"Glimmart Blaster", "ActionNodeForgewrightAttackGlimmartBlaster", Shape::VOLLEY,
+         "POINT_VFX_GLIMMART_BLASTER_LVL_1_WEAPON_RIGHT", "POINT_VFX_GLIMMART_BLASTER_LVL_1_WEAPON_LEFT", false, false,
+         "glimmartBlasterBarrelAttack", "glimmartBlasterAttack", {Pair("GlimmartBLASTER", 0), Pair("GlimmartBLASTER", 1)},
+         0.1f, 0, "", false},
+        {"Heavy Glimmart Blaster", "ActionNodeForgewrightAttackHeavyGlimmartBlaster", Shape::VOLLEY,
+         "POINT_VFX_HEAVY_GLIMMART_BLASTER_LVL_1_WEAPON_RIGHT", "POINT_VFX_HEAVY_GLIMMART_BLASTER_LVL_1_WEAPON_LEFT", false,
+         false, "heavyGlimmartBlasterBarrelAttack", "heavyGlimmartBlasterAttack",
+         {Pair("HEAVYglimmartBLASTER", 0), Pair("HEAVYglimmartBLASTER", 1)}, 0.361f, 0, "", false},
+        {"Talvic Flamer", "ActionNodeForgewrightAttackTalvicFlamer", Shape::SWEEP,
+         "POINT_VFX_TALVIC_FLAMER_LVL_1_WEAPON_RIGHT", "POINT_VFX_TALVIC_FLAMER_LVL_1_WEAPON_LEFT", false, false, "", "", {},
+         0, 0, "", false},
+    };
+    return rows;
+}
+
+// The commanders' weapons made by the attack factory from their skill assets, on the battle of
+// the action tests with Aldren holding the weapon, its model carrying both weapon points.
+class CommanderAttackTest : public BattleActionFixture {
+protected:
+    void SetUp() override
+    {
+        BattleActionFixture::SetUp();
+        if (HasFatalFailure()) return;
+        using namespace Cindral::Dungeon::Effects;
+        lanes.DescribeProjectiles<
+            VFXZephelPistolContainer, VFXZephelRifleContainer, VFXZephelScourgeContainer, VFXHeavyZephelRifleContainer,
+            VFXGlarePistolContainer, VFXHeavyGravCannonContainer, VFXBrazimorCombustorContainer, VFXBrutePistolContainer,
+            VFXGlimmartBlastPistolContainer, VFXGlimmartVipristleContainer, VFXTorsionCannonContainer,
+            VFXScorvaneBlasterContainer, VFXPlasmaCaliverContainer, VFXPlasmaCaliverHitContainer,
+            VFXPlasmaCulverinContainer, VFXPlasmaCulverinHitContainer, VFXPyrelanceContainer, VFXPyrelanceHitContainer,
+            VFXScathrilRayContainer, VFXScathrilRayHitContainer, VFXGlimmartBlasterBarrelContainer,
+            VFXGlimmartBlasterContainer, VFXHeavyGlimmartBlasterBarrelContainer, VFXHeavyGlimmartBlasterContainer>();
+        renderer = commander->GetNodeRenderer();
+        ASSERT_NE(renderer, nullptr);
+        for (const WeaponRow& row : Weapons()) {
+            renderer->GetGameObject()->CreateChild(row.pointRight);
+            renderer->GetGameObject()->CreateChild(row.pointLeft);
+        }
+        renderer->RefreshPoints();
+    }
+
+    // The targets of one attack by Aldren, in order.
+    static TargetInfos Targets(Entities::INodeSkillable* source, const std::vector<Entities::INodeDestroyable*>& units)
+    {
+        auto targets = std::make_shared<std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>>>();
+        for (Entities::INodeDestroyable* unit : units) targets->push_back(std::make_shared<Grids::TargetDestroyableInfo>(source, unit));
+        return targets;
+    }
+
+    // The attack that the factory, added by a task on CHARACTER_1, makes for Aldren's use of the
+    // skill asset, its item in `slot` (NONE: a skill without item).
+    std::shared_ptr<ActionINodeAttack> Built(const std::string& skillName, SLOT slot, const TargetInfos& targets)
+    {
+        const auto asset = Asset<Data::Skill>("Skill", skillName);
+        EXPECT_NE(asset, nullptr) << skillName;
+        if (!asset) return nullptr;
+        Data::IEquipment* held = nullptr;
+        if (slot != SLOT::NONE) {
+            auto equipment = Asset<Data::Equipment>("Equipment", "Ember Glaive");
+            EXPECT_NE(equipment, nullptr);
+            item = std::make_shared<Data::EquipmentInstance>(equipment, false);
+            item->GetInfo().Slot(slot);
+            held = item.get();
+        }
+        skill = std::make_shared<Data::SkillInstance>(asset, false);
+        skill->Initialize(held, commander);
+        auto run = Add(std::make_shared<ActionINodeAttackFactory>(commander, targets, skill.get()));
+        auto attack = std::dynamic_pointer_cast<ActionINodeAttack>(run);
+        EXPECT_NE(attack, nullptr) << skillName;
+        return attack;
+    }
+
+    static std::string Name(Entities::INode* node)
+    {
+        const Entities::Node* plain = node ? node->Get() : nullptr;
+        return plain && plain->GetGameObject() ? plain->GetGameObject()->Name() : std::string("none");
+    }
+    std::string Aldren() const { return Name(commander); }
+    std::string Trigger(const std::string& trigger) const { return "StepINodeAnimateState " + Aldren() + " " + trigger; }
+    std::string WaitFor(const std::string& event) const { return "StepWaitForNodeEvent " + Aldren() + " " + event; }
+    std::string Sound(const std::string& path) const
+    {
+        return "StepFmodEventPlayOneShotAttached " + path + " on " + Aldren();
+    }
+    static std::string Wait(float seconds) { return "StepWait " + LaneReader::Number(seconds); }
+    // A projectile step as the lane reader writes it, from a model point or a point.
+    static std::string Projectile(const std::string& effect, const std::string& from, glm::vec3 to,
+                                  const std::string& source, const std::string& reach, const std::string& complete)
+    {
+        return "StepVFXProjectileContainerPlay " + effect + " from " + from + " to " + LaneReader::Vector(to) +
+               " source " + source + " reach " + reach + " complete " + complete;
+    }
+    // The lane texts, without the class's template arguments.
+    Texts Recorded()
+    {
+        lanes.Record();
+        Texts texts;
+        for (const auto& entry : lanes.All()) texts.push_back(Plain(entry.Text()));
+        lanes.Clear();
+        return texts;
+    }
+    static std::string Plain(std::string text)
+    {
+        const std::size_t open = text.find('<');
+        const std::size_t space = text.find(' ');
+        if (open != std::string::npos && open < space) {
+            const std::size_t close = text.find('>', open);
+            text.erase(open, close - open + 1);
+        }
+        return text;
+    }
+
+    Brasswick::Rendering::NodeRenderer3D* renderer = nullptr;
+    std::shared_ptr<Data::EquipmentInstance> item;
+    std::shared_ptr<Data::SkillInstance> skill;
+};
+
+// Every class, built from its skill asset in either hand and driven as its skill drives it
+// (custom destination, BeginAttack, one Attack at the warrior, one at a bare cell, EndAttack),
+// queues exactly the steps of its weapon: triggers and awaited event of the hand, effects from
+// the hand's model point, sounds in order, waits, the events told and the floor marking.
+TEST_F(CommanderAttackTest, EachWeaponQueuesItsStepsInEitherHand)
+{
+    const glm::vec3 lineEnd(20.0f, 0.0f, 30.0f);
+    const glm::vec3 cell(7.0f, 0.0f, 9.0f);
+    for (const WeaponRow& row : Weapons()) {
+        for (const SLOT slot : {SLOT::WEAPON_RIGHT, SLOT::WEAPON_LEFT}) {
+            const bool right = slot == SLOT::WEAPON_RIGHT;
+            SCOPED_TRACE(std::string(row.skill) + (right ? " right" : " left"));
+            const TargetInfos targets = Targets(commander, {warrior});
+            const auto attack = Built(row.skill, slot, targets);
+            ASSERT_NE(attack, nullptr);
+            EXPECT_EQ(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*attack)), row.cls);
+            const auto* weapon = dynamic_cast<const ActionNodeForgewrightAttack*>(attack.get());
+            ASSERT_NE(weapon, nullptr);
+            EXPECT_EQ(weapon->GetSlot(), slot);
+            EXPECT_EQ(weapon->GetPoint(), right ? row.pointRight : row.pointLeft);
+            EXPECT_EQ(weapon->IsLoadedLeft(), row.loadedLeft);
+            EXPECT_EQ(weapon->IsLoadedRight(), row.loadedRight);
+            EXPECT_EQ(attack->IsLookingAtFirstTarget(), row.cls == std::string("ActionNodeForgewrightAttackZephelScourge"));
+            lanes.Clear();
+
+            const std::string hand = right ? "Right" : "Left";
+            const bool loaded = right ? row.loadedRight : row.loadedLeft;
+            const std::string point = right ? row.pointRight : row.pointLeft;
+            const glm::vec3 aim = targets->front()->GetTargetPoint();
+            const std::string target = Name(warrior);
+            Texts expected{Trigger("Attack_" + hand), WaitFor("VFX_Attack_" + hand + (loaded ? "_Loaded" : ""))};
+            const auto beforeEffect = [&] {
+                for (const std::string& sound : row.sounds) expected.push_back(Sound(sound));
+                if (row.soundWait > 0) expected.push_back(Wait(row.soundWait));
+            };
+            switch (row.shape) {
+            case Shape::SHOT:
+                beforeEffect();
+                expected.push_back(Projectile(row.effect, point, aim, target, "Attack_Hit", row.complete));
+                if (row.wait > 0) expected.push_back(Wait(row.wait));
+                break;
+            case Shape::BEAM:
+                beforeEffect();
+                expected.push_back(Projectile(row.effect, point, lineEnd, Aldren(), "none", "none"));
+                expected.push_back(Projectile(row.second,
+                                              LaneReader::Vector(row.hitFromCentre ? commander->GetCenterPosition() : aim),
+                                              aim, target, "Attack_Hit", "Attack_Hit_End"));
+                expected.push_back(Wait(row.wait));
+                break;
+            case Shape::VOLLEY:
+                beforeEffect();
+                expected.push_back(Projectile(row.effect, point, aim, Aldren(), "none", "none"));
+                expected.push_back(Projectile(row.second, point, aim, target, "Attack_Hit", "Attack_Hit_End"));
+                expected.push_back(Projectile(row.second, point, cell, "none", "none", "none") + " floor");
+                break;
+            case Shape::SWEEP: break;
+            }
+            expected.push_back(Trigger("Attack_" + hand + "_End"));
+
+            attack->SetCustomDesination(lineEnd);
+            attack->BeginAttack();
+            attack->Attack(*targets->front(), std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+            attack->Attack(cell);
+            attack->EndAttack();
+            EXPECT_EQ(Recorded(), expected);
+        }
+    }
+}
+
+} // namespace
+} // namespace CommanderAttackTests
