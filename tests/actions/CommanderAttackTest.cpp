@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +219,51 @@ protected:
         return attack;
     }
 
+    // Drives the attack as its skills do: the line's end, BeginAttack, one Attack at the target,
+    // one at the bare cell, EndAttack.
+    void Drive(ActionINodeAttack& attack, const Grids::TargetDestroyableInfo& target)
+    {
+        attack.SetCustomDesination(lineEnd);
+        attack.BeginAttack();
+        attack.Attack(target, std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+        attack.Attack(cell);
+        attack.EndAttack();
+    }
+    // The steps Drive queues for the weapon in that hand, the target being the warrior.
+    Texts Expected(const WeaponRow& row, bool right, glm::vec3 aim) const
+    {
+        const std::string hand = right ? "Right" : "Left";
+        const bool loaded = right ? row.loadedRight : row.loadedLeft;
+        const std::string point = right ? row.pointRight : row.pointLeft;
+        const std::string target = Name(warrior);
+        Texts expected{Trigger("Attack_" + hand), WaitFor("VFX_Attack_" + hand + (loaded ? "_Loaded" : ""))};
+        if (row.shape != Shape::SWEEP) {
+            for (const std::string& sound : row.sounds) expected.push_back(Sound(sound));
+            if (row.soundWait > 0) expected.push_back(Wait(row.soundWait));
+        }
+        switch (row.shape) {
+        case Shape::SHOT:
+            expected.push_back(Projectile(row.effect, point, aim, target, "Attack_Hit", row.complete));
+            if (row.wait > 0) expected.push_back(Wait(row.wait));
+            break;
+        case Shape::BEAM:
+            expected.push_back(Projectile(row.effect, point, lineEnd, Aldren(), "none", "none"));
+            expected.push_back(Projectile(row.second,
+                                          LaneReader::Vector(row.hitFromCentre ? commander->GetCenterPosition() : aim),
+                                          aim, target, "Attack_Hit", "Attack_Hit_End"));
+            expected.push_back(Wait(row.wait));
+            break;
+        case Shape::VOLLEY:
+            expected.push_back(Projectile(row.effect, point, aim, Aldren(), "none", "none"));
+            expected.push_back(Projectile(row.second, point, aim, target, "Attack_Hit", "Attack_Hit_End"));
+            expected.push_back(Projectile(row.second, point, cell, "none", "none", "none") + " floor");
+            break;
+        case Shape::SWEEP: break;
+        }
+        expected.push_back(Trigger("Attack_" + hand + "_End"));
+        return expected;
+    }
+
     static std::string Name(Entities::INode* node)
     {
         const Entities::Node* plain = node ? node->Get() : nullptr;
@@ -247,6 +293,14 @@ protected:
         lanes.Clear();
         return texts;
     }
+    // The texts of one lane, without template arguments; what was read is then forgotten.
+    Texts Recorded(LAYER lane)
+    {
+        lanes.Record();
+        Texts texts;
+        for (const auto& entry : lanes.Lane(lane)) texts.push_back(Plain(entry.Text()));
+        return texts;
+    }
     static std::string Plain(std::string text)
     {
         const std::size_t open = text.find('<');
@@ -258,19 +312,18 @@ protected:
         return text;
     }
 
+    const glm::vec3 lineEnd{20.0f, 0.0f, 30.0f};
+    const glm::vec3 cell{7.0f, 0.0f, 9.0f};
     Brasswick::Rendering::NodeRenderer3D* renderer = nullptr;
     std::shared_ptr<Data::EquipmentInstance> item;
     std::shared_ptr<Data::SkillInstance> skill;
 };
 
-// Every class, built from its skill asset in either hand and driven as its skill drives it
-// (custom destination, BeginAttack, one Attack at the warrior, one at a bare cell, EndAttack),
+// Every class, built from its skill asset in either hand and driven as its skill drives it,
 // queues exactly the steps of its weapon: triggers and awaited event of the hand, effects from
 // the hand's model point, sounds in order, waits, the events told and the floor marking.
 TEST_F(CommanderAttackTest, EachWeaponQueuesItsStepsInEitherHand)
 {
-    const glm::vec3 lineEnd(20.0f, 0.0f, 30.0f);
-    const glm::vec3 cell(7.0f, 0.0f, 9.0f);
     for (const WeaponRow& row : Weapons()) {
         for (const SLOT slot : {SLOT::WEAPON_RIGHT, SLOT::WEAPON_LEFT}) {
             const bool right = slot == SLOT::WEAPON_RIGHT;
@@ -287,49 +340,170 @@ TEST_F(CommanderAttackTest, EachWeaponQueuesItsStepsInEitherHand)
             EXPECT_EQ(weapon->IsLoadedRight(), row.loadedRight);
             EXPECT_EQ(attack->IsLookingAtFirstTarget(), row.cls == std::string("ActionNodeForgewrightAttackZephelScourge"));
             lanes.Clear();
-
-            const std::string hand = right ? "Right" : "Left";
-            const bool loaded = right ? row.loadedRight : row.loadedLeft;
-            const std::string point = right ? row.pointRight : row.pointLeft;
-            const glm::vec3 aim = targets->front()->GetTargetPoint();
-            const std::string target = Name(warrior);
-            Texts expected{Trigger("Attack_" + hand), WaitFor("VFX_Attack_" + hand + (loaded ? "_Loaded" : ""))};
-            const auto beforeEffect = [&] {
-                for (const std::string& sound : row.sounds) expected.push_back(Sound(sound));
-                if (row.soundWait > 0) expected.push_back(Wait(row.soundWait));
-            };
-            switch (row.shape) {
-            case Shape::SHOT:
-                beforeEffect();
-                expected.push_back(Projectile(row.effect, point, aim, target, "Attack_Hit", row.complete));
-                if (row.wait > 0) expected.push_back(Wait(row.wait));
-                break;
-            case Shape::BEAM:
-                beforeEffect();
-                expected.push_back(Projectile(row.effect, point, lineEnd, Aldren(), "none", "none"));
-                expected.push_back(Projectile(row.second,
-                                              LaneReader::Vector(row.hitFromCentre ? commander->GetCenterPosition() : aim),
-                                              aim, target, "Attack_Hit", "Attack_Hit_End"));
-                expected.push_back(Wait(row.wait));
-                break;
-            case Shape::VOLLEY:
-                beforeEffect();
-                expected.push_back(Projectile(row.effect, point, aim, Aldren(), "none", "none"));
-                expected.push_back(Projectile(row.second, point, aim, target, "Attack_Hit", "Attack_Hit_End"));
-                expected.push_back(Projectile(row.second, point, cell, "none", "none", "none") + " floor");
-                break;
-            case Shape::SWEEP: break;
-            }
-            expected.push_back(Trigger("Attack_" + hand + "_End"));
-
-            attack->SetCustomDesination(lineEnd);
-            attack->BeginAttack();
-            attack->Attack(*targets->front(), std::nullopt, std::make_shared<BattleHit>(commander, warrior));
-            attack->Attack(cell);
-            attack->EndAttack();
-            EXPECT_EQ(Recorded(), expected);
+            Drive(*attack, *targets->front());
+            EXPECT_EQ(Recorded(), Expected(row, right, targets->front()->GetTargetPoint()));
         }
     }
+}
+
+// A single shot called for three targets plays the whole routine again for each, on the lane in
+// effect at each call; a given destination (a dodge's miss point) is where that shot flies.
+TEST_F(CommanderAttackTest, SingleShotRepeatsItsWholeRoutinePerTarget)
+{
+    auto* risen = SpawnRisen(true);
+    const TargetInfos targets = Targets(commander, {warrior, drudge, risen});
+    const auto attack = Built("Rattlebore", SLOT::WEAPON_RIGHT, targets);
+    ASSERT_NE(attack, nullptr);
+    lanes.Clear();
+    const glm::vec3 miss(3.0f, 0.0f, 40.0f);
+    const auto hit = std::make_shared<BattleHit>(commander, warrior);
+    attack->SetStepLayer(LAYER::CHARACTER_2);
+    attack->Attack(*(*targets)[0], std::nullopt, hit);
+    attack->Attack(*(*targets)[1], miss, hit);
+    attack->SetStepLayer(LAYER::CHARACTER_3);
+    attack->Attack(*(*targets)[2], std::nullopt, hit);
+
+    const auto shot = [&](Entities::INode* target, glm::vec3 to) {
+        return Texts{Trigger("Attack_Right"), WaitFor("VFX_Attack_Right"), Sound(Pair("Rattlebore", 0)),
+                     Sound(Pair("Rattlebore", 1)), Wait(0.074f),
+                     Projectile("brutePistolAttack", "POINT_VFX_RATTLEBORE_LVL_1_WEAPON_RIGHT", to, Name(target),
+                                "Attack_Hit", "Attack_Hit_End"),
+                     Trigger("Attack_Right_End")};
+    };
+    Texts both = shot(warrior, (*targets)[0]->GetTargetPoint());
+    const Texts second = shot(drudge, miss);
+    both.insert(both.end(), second.begin(), second.end());
+    EXPECT_EQ(Recorded(LAYER::CHARACTER_2), both);
+    EXPECT_EQ(Recorded(LAYER::CHARACTER_3), shot(risen, (*targets)[2]->GetTargetPoint()));
+    EXPECT_TRUE(Recorded(LAYER::CHARACTER_1).empty());
+}
+
+// A volley: the barrel flashes once toward the plain mean of every aim point, telling nobody;
+// each shot at a unit tells that unit on its own lane; a shot at a bare cell tells nobody and
+// lands on the floor. Played out, the unit's shot sounds on the body and the cell's on the
+// floor, and the unit hears of its hit and of its end.
+TEST_F(CommanderAttackTest, VolleyFlashesTowardTheMeanThenShootsUnitsAndCells)
+{
+    using Cindral::Dungeon::Effects::VFXHeavyGlimmartBlasterContainer;
+    auto* risen = SpawnRisen(true);
+    const TargetInfos targets = Targets(commander, {warrior, drudge, risen});
+    const auto attack = Built("Heavy Glimmart Blaster", SLOT::WEAPON_RIGHT, targets);
+    ASSERT_NE(attack, nullptr);
+    Animate(*commander);
+    lanes.Clear();
+    audio->Clear();
+    glm::vec3 mean(0.0f);
+    for (const auto& target : *targets) mean += target->GetTargetPoint() / 3.0f;
+    const glm::vec3 cell(2.0f, 0.0f, 12.0f);
+    const std::string point = "POINT_VFX_HEAVY_GLIMMART_BLASTER_LVL_1_WEAPON_RIGHT";
+
+    attack->BeginAttack();
+    attack->SetStepLayer(LAYER::CHARACTER_2);
+    attack->Attack(*(*targets)[0], std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+    attack->SetStepLayer(LAYER::INTERACTIVE_1);
+    attack->Attack(cell);
+    attack->SetStepLayer(LAYER::CHARACTER_1);
+    attack->EndAttack();
+
+    const std::string tir = Pair("HEAVYglimmartBLASTER", 0);
+    const std::string reverb = Pair("HEAVYglimmartBLASTER", 1);
+    EXPECT_EQ(Recorded(LAYER::CHARACTER_1),
+              (Texts{Trigger("Attack_Right"), WaitFor("VFX_Attack_Right"), Sound(tir), Sound(reverb), Wait(0.361f),
+                     Projectile("heavyGlimmartBlasterBarrelAttack", point, mean, Aldren(), "none", "none"),
+                     Trigger("Attack_Right_End")}));
+    EXPECT_EQ(Recorded(LAYER::CHARACTER_2),
+              (Texts{Projectile("heavyGlimmartBlasterAttack", point, (*targets)[0]->GetTargetPoint(), Name(warrior),
+                                "Attack_Hit", "Attack_Hit_End")}));
+    EXPECT_EQ(Recorded(LAYER::INTERACTIVE_1),
+              (Texts{Projectile("heavyGlimmartBlasterAttack", point, cell, "none", "none", "none") + " floor"}));
+
+    lanes.Frames(*app, 400);
+    const Texts played = Played();
+    const auto at = [&](const std::string& path) { return std::find(played.begin(), played.end(), path); };
+    EXPECT_NE(at(tir), played.end());
+    EXPECT_NE(at(VFXHeavyGlimmartBlasterContainer::IMPACT_BODY), played.end());
+    EXPECT_NE(at(VFXHeavyGlimmartBlasterContainer::IMPACT_FLOOR), played.end());
+    EXPECT_EQ(std::count(played.begin(), played.end(), VFXHeavyGlimmartBlasterContainer::IMPACT_FLOOR), 1);
+    EXPECT_TRUE(warrior->Get()->CheckTriggerEvent("Attack_Hit"));
+    EXPECT_TRUE(warrior->Get()->CheckTriggerEvent("Attack_Hit_End"));
+    EXPECT_FALSE(drudge->Get()->CheckTriggerEvent("Attack_Hit")) << "only the units shot at are told";
+}
+
+// Every beam fires toward the line's end as it stood at BeginAttack, and its end trigger follows
+// its end wait on the lane in effect at EndAttack. Without a line's end it says so once, naming
+// the class, and leaves the beam out while the triggers, waits and hits still play.
+TEST_F(CommanderAttackTest, BeamsReadTheLineEndAtBeginAndEndOnTheirLastLane)
+{
+    for (const WeaponRow& row : Weapons()) {
+        if (row.shape != Shape::BEAM) continue;
+        for (const bool withLine : {true, false}) {
+            SCOPED_TRACE(std::string(row.skill) + (withLine ? "" : " without line end"));
+            const TargetInfos targets = Targets(commander, {warrior});
+            const auto attack = Built(row.skill, SLOT::WEAPON_RIGHT, targets);
+            ASSERT_NE(attack, nullptr);
+            lanes.Clear();
+            LogCapture log;
+            const glm::vec3 lineEnd(18.0f, 0.0f, 31.0f);
+            if (withLine) attack->SetCustomDesination(lineEnd);
+            attack->BeginAttack();
+            attack->SetCustomDesination(glm::vec3(-5.0f, 0.0f, -5.0f));
+            attack->SetStepLayer(LAYER::CHARACTER_2);
+            attack->Attack(*targets->front(), std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+            attack->SetStepLayer(LAYER::CHARACTER_4);
+            attack->EndAttack();
+
+            Texts begin = Recorded(LAYER::CHARACTER_1);
+            const std::string beam = Projectile(row.effect, row.pointRight, lineEnd, Aldren(), "none", "none");
+            const auto found = std::find(begin.begin(), begin.end(), beam);
+            EXPECT_EQ(found != begin.end(), withLine);
+            EXPECT_EQ(begin.front(), Trigger("Attack_Right"));
+            EXPECT_EQ(begin.size(), 2 + row.sounds.size() + (row.soundWait > 0 ? 1 : 0) + (withLine ? 1 : 0));
+            EXPECT_EQ(Recorded(LAYER::CHARACTER_2).size(), 1u) << "the hit still tells the target";
+            EXPECT_EQ(Recorded(LAYER::CHARACTER_4), (Texts{Wait(row.wait), Trigger("Attack_Right_End")}));
+            EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {row.cls}), withLine ? 0 : 1);
+        }
+    }
+}
+
+// A skill without item plays the left hand: the left trigger, the left event (loaded where the
+// weapon is loaded in that hand) and the left point, in every family.
+TEST_F(CommanderAttackTest, WithoutItemTheLeftHandPlays)
+{
+    for (const WeaponRow& row : Weapons()) {
+        const std::string skill = row.skill;
+        if (skill != "Zephel Pistol" && skill != "Heavy Zephel Rifle" && skill != "Scathril Ray" &&
+            skill != "Glimmart Blaster" && skill != "Talvic Flamer") {
+            continue;
+        }
+        SCOPED_TRACE(skill);
+        const TargetInfos targets = Targets(commander, {warrior});
+        const auto attack = Built(skill, SLOT::NONE, targets);
+        ASSERT_NE(attack, nullptr);
+        EXPECT_EQ(dynamic_cast<const ActionNodeForgewrightAttack&>(*attack).GetSlot(), SLOT::NONE);
+        lanes.Clear();
+        Drive(*attack, *targets->front());
+        EXPECT_EQ(Recorded(), Expected(row, false, targets->front()->GetTargetPoint()));
+    }
+}
+
+// The Zephel scourge faces its first target only, while the framing still holds every target.
+TEST_F(CommanderAttackTest, ZephelScourgeFacesItsFirstTarget)
+{
+    const TargetInfos targets = Targets(commander, {warrior, drudge});
+    const auto attack = Built("Zephel Scourge", SLOT::WEAPON_RIGHT, targets);
+    ASSERT_NE(attack, nullptr);
+    lanes.Clear();
+    attack->DefaultAttack(*targets, std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+    lanes.Record();
+    const auto entries = lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().As<Cindral::Dungeon::Timelines::StepINodeLookAt>()->GetPoint(),
+              targets->front()->GetTargetPoint());
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepVFXProjectileContainerPlay<
+                  Cindral::Dungeon::Effects::VFXZephelScourgeContainer>>()
+                  .size(),
+              2u)
+        << "one shot per target";
 }
 
 } // namespace
