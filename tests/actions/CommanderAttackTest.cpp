@@ -1,15 +1,8 @@
-#include "support/BattleActionFixture.h"
+#include "actions/AttackFixture.h"
 #include "support/LogCapture.h"
 
-#include "actions/ActionINodeAttack.h"
-#include "actions/ActionINodeAttackFactory.h"
 #include "actions/ActionNodeForgewrightAttack.h"
 #include "blackbox/BlackboxText.h"
-#include "data/Equipment.h"
-#include "data/EquipmentInstance.h"
-#include "data/IEquipmentInfo.h"
-#include "data/Skill.h"
-#include "data/SkillInstance.h"
 #include "vfx/VFXBrazimorCombustorContainer.h"
 #include "vfx/VFXBrutePistolContainer.h"
 #include "vfx/VFXGlarePistolContainer.h"
@@ -46,12 +39,9 @@
 namespace CommanderAttackTests {
 namespace {
 
-using namespace BattleActionTests;
-using Cindral::Dungeon::Actions::ActionINodeAttack;
-using Cindral::Dungeon::Actions::ActionINodeAttackFactory;
+using namespace AttackTests;
 using Cindral::Dungeon::Actions::ActionNodeForgewrightAttack;
-using Cindral::Hub::SLOT;
-using TargetInfos = Cindral::Dungeon::Actions::IActionINodeAttack::TargetInfos;
+using TargetInfos = IActionINodeAttack::TargetInfos;
 using Texts = std::vector<std::string>;
 
 constexpr const char* SFX = "event:/SFX/ATTAQUE_VFX_Armes/M_sfx_VFXAttaque_";
@@ -164,11 +154,11 @@ const std::vector<WeaponRow>& Weapons()
 
 // The commanders' weapons made by the attack factory from their skill assets, on the battle of
 // the action tests with Aldren holding the weapon, its model carrying both weapon points.
-class CommanderAttackTest : public BattleActionFixture {
+class CommanderAttackTest : public AttackFixture {
 protected:
     void SetUp() override
     {
-        BattleActionFixture::SetUp();
+        AttackFixture::SetUp();
         if (HasFatalFailure()) return;
         using namespace Cindral::Dungeon::Effects;
         lanes.DescribeProjectiles<
@@ -188,34 +178,14 @@ protected:
         renderer->RefreshPoints();
     }
 
-    // The targets of one attack by Aldren, in order.
-    static TargetInfos Targets(Entities::INodeSkillable* source, const std::vector<Entities::INodeDestroyable*>& units)
-    {
-        auto targets = std::make_shared<std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>>>();
-        for (Entities::INodeDestroyable* unit : units) targets->push_back(std::make_shared<Grids::TargetDestroyableInfo>(source, unit));
-        return targets;
-    }
-
-    // The attack that the factory, added by a task on CHARACTER_1, makes for Aldren's use of the
+    // The attack the factory, added by a task on CHARACTER_1, makes for Aldren's use of the
     // skill asset, its item in `slot` (NONE: a skill without item).
     std::shared_ptr<ActionINodeAttack> Built(const std::string& skillName, SLOT slot, const TargetInfos& targets)
     {
-        const auto asset = Asset<Data::Skill>("Skill", skillName);
-        EXPECT_NE(asset, nullptr) << skillName;
-        if (!asset) return nullptr;
-        Data::IEquipment* held = nullptr;
-        if (slot != SLOT::NONE) {
-            auto equipment = Asset<Data::Equipment>("Equipment", "Ember Glaive");
-            EXPECT_NE(equipment, nullptr);
-            item = std::make_shared<Data::EquipmentInstance>(equipment, false);
-            item->GetInfo().Slot(slot);
-            held = item.get();
-        }
-        skill = std::make_shared<Data::SkillInstance>(asset, false);
-        skill->Initialize(held, commander);
-        auto run = Add(std::make_shared<ActionINodeAttackFactory>(commander, targets, skill.get()));
-        auto attack = std::dynamic_pointer_cast<ActionINodeAttack>(run);
+        Data::ISkill* skill = Skill(skillName, *commander, slot == SLOT::NONE ? std::nullopt : std::optional<SLOT>(slot));
+        auto attack = Build(*commander, targets, skill);
         EXPECT_NE(attack, nullptr) << skillName;
+        lanes.Clear();
         return attack;
     }
 
@@ -225,7 +195,7 @@ protected:
     {
         attack.SetCustomDesination(lineEnd);
         attack.BeginAttack();
-        attack.Attack(target, std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+        attack.Attack(target, std::nullopt, Landed(commander, warrior));
         attack.Attack(cell);
         attack.EndAttack();
     }
@@ -293,7 +263,7 @@ protected:
         lanes.Clear();
         return texts;
     }
-    // The texts of one lane, without template arguments; what was read is then forgotten.
+    // The texts of one lane, without template arguments.
     Texts Recorded(LAYER lane)
     {
         lanes.Record();
@@ -315,8 +285,6 @@ protected:
     const glm::vec3 lineEnd{20.0f, 0.0f, 30.0f};
     const glm::vec3 cell{7.0f, 0.0f, 9.0f};
     Brasswick::Rendering::NodeRenderer3D* renderer = nullptr;
-    std::shared_ptr<Data::EquipmentInstance> item;
-    std::shared_ptr<Data::SkillInstance> skill;
 };
 
 // Every class, built from its skill asset in either hand and driven as its skill drives it,
@@ -339,7 +307,6 @@ TEST_F(CommanderAttackTest, EachWeaponQueuesItsStepsInEitherHand)
             EXPECT_EQ(weapon->IsLoadedLeft(), row.loadedLeft);
             EXPECT_EQ(weapon->IsLoadedRight(), row.loadedRight);
             EXPECT_EQ(attack->IsLookingAtFirstTarget(), row.cls == std::string("ActionNodeForgewrightAttackZephelScourge"));
-            lanes.Clear();
             Drive(*attack, *targets->front());
             EXPECT_EQ(Recorded(), Expected(row, right, targets->front()->GetTargetPoint()));
         }
@@ -351,12 +318,11 @@ TEST_F(CommanderAttackTest, EachWeaponQueuesItsStepsInEitherHand)
 TEST_F(CommanderAttackTest, SingleShotRepeatsItsWholeRoutinePerTarget)
 {
     auto* risen = SpawnRisen(true);
-    const TargetInfos targets = Targets(commander, {warrior, drudge, risen});
+    const TargetInfos targets = Targets(commander, {warrior, drudge, static_cast<Entities::INodeDestroyable*>(risen)});
     const auto attack = Built("Rattlebore", SLOT::WEAPON_RIGHT, targets);
     ASSERT_NE(attack, nullptr);
-    lanes.Clear();
     const glm::vec3 miss(3.0f, 0.0f, 40.0f);
-    const auto hit = std::make_shared<BattleHit>(commander, warrior);
+    const auto hit = Landed(commander, warrior);
     attack->SetStepLayer(LAYER::CHARACTER_2);
     attack->Attack(*(*targets)[0], std::nullopt, hit);
     attack->Attack(*(*targets)[1], miss, hit);
@@ -386,7 +352,7 @@ TEST_F(CommanderAttackTest, VolleyFlashesTowardTheMeanThenShootsUnitsAndCells)
 {
     using Cindral::Dungeon::Effects::VFXHeavyGlimmartBlasterContainer;
     auto* risen = SpawnRisen(true);
-    const TargetInfos targets = Targets(commander, {warrior, drudge, risen});
+    const TargetInfos targets = Targets(commander, {warrior, drudge, static_cast<Entities::INodeDestroyable*>(risen)});
     const auto attack = Built("Heavy Glimmart Blaster", SLOT::WEAPON_RIGHT, targets);
     ASSERT_NE(attack, nullptr);
     Animate(*commander);
@@ -399,7 +365,7 @@ TEST_F(CommanderAttackTest, VolleyFlashesTowardTheMeanThenShootsUnitsAndCells)
 
     attack->BeginAttack();
     attack->SetStepLayer(LAYER::CHARACTER_2);
-    attack->Attack(*(*targets)[0], std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+    attack->Attack(*(*targets)[0], std::nullopt, Landed(commander, warrior));
     attack->SetStepLayer(LAYER::INTERACTIVE_1);
     attack->Attack(cell);
     attack->SetStepLayer(LAYER::CHARACTER_1);
@@ -441,14 +407,13 @@ TEST_F(CommanderAttackTest, BeamsReadTheLineEndAtBeginAndEndOnTheirLastLane)
             const TargetInfos targets = Targets(commander, {warrior});
             const auto attack = Built(row.skill, SLOT::WEAPON_RIGHT, targets);
             ASSERT_NE(attack, nullptr);
-            lanes.Clear();
             LogCapture log;
             const glm::vec3 lineEnd(18.0f, 0.0f, 31.0f);
             if (withLine) attack->SetCustomDesination(lineEnd);
             attack->BeginAttack();
             attack->SetCustomDesination(glm::vec3(-5.0f, 0.0f, -5.0f));
             attack->SetStepLayer(LAYER::CHARACTER_2);
-            attack->Attack(*targets->front(), std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+            attack->Attack(*targets->front(), std::nullopt, Landed(commander, warrior));
             attack->SetStepLayer(LAYER::CHARACTER_4);
             attack->EndAttack();
 
@@ -480,7 +445,6 @@ TEST_F(CommanderAttackTest, WithoutItemTheLeftHandPlays)
         const auto attack = Built(skill, SLOT::NONE, targets);
         ASSERT_NE(attack, nullptr);
         EXPECT_EQ(dynamic_cast<const ActionNodeForgewrightAttack&>(*attack).GetSlot(), SLOT::NONE);
-        lanes.Clear();
         Drive(*attack, *targets->front());
         EXPECT_EQ(Recorded(), Expected(row, false, targets->front()->GetTargetPoint()));
     }
@@ -492,8 +456,7 @@ TEST_F(CommanderAttackTest, ZephelScourgeFacesItsFirstTarget)
     const TargetInfos targets = Targets(commander, {warrior, drudge});
     const auto attack = Built("Zephel Scourge", SLOT::WEAPON_RIGHT, targets);
     ASSERT_NE(attack, nullptr);
-    lanes.Clear();
-    attack->DefaultAttack(*targets, std::nullopt, std::make_shared<BattleHit>(commander, warrior));
+    attack->DefaultAttack(*targets, std::nullopt, Landed(commander, warrior));
     lanes.Record();
     const auto entries = lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>();
     ASSERT_EQ(entries.size(), 1u);
