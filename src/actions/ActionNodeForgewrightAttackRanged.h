@@ -84,8 +84,6 @@ public:
     void Attack(glm::vec3 destination) override;
     void EndAttack() override;
 
-    const Weapon& GetWeapon() const { return weapon; }
-
     // The typed operations of container class T. Its bodies need the shots header and T's own,
     // so only a weapon's source, which includes both, names it.
     template <class T>

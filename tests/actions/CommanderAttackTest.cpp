@@ -395,6 +395,19 @@ TEST_F(CommanderAttackTest, VolleyFlashesTowardTheMeanThenShootsUnitsAndCells)
     EXPECT_FALSE(drudge->Get()->CheckTriggerEvent("Attack_Hit")) << "only the units shot at are told";
 }
 
+// A volley without targets has no mean to aim at: its barrel flashes at the attacker's centre
+// rather than at a point made of no points.
+TEST_F(CommanderAttackTest, VolleyWithoutTargetsFlashesAtTheAttacker)
+{
+    const auto attack = Built("Glimmart Blaster", SLOT::WEAPON_LEFT, Targets(commander, {}));
+    ASSERT_NE(attack, nullptr);
+    attack->BeginAttack();
+    const Texts texts = Recorded();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), Projectile("glimmartBlasterBarrelAttack", "POINT_VFX_GLIMMART_BLASTER_LVL_1_WEAPON_LEFT",
+                                       commander->GetCenterPosition(), Aldren(), "none", "none"));
+}
+
 // Every beam fires toward the line's end as it stood at BeginAttack, and its end trigger follows
 // its end wait on the lane in effect at EndAttack. Without a line's end it says so once, naming
 // the class, and leaves the beam out while the triggers, waits and hits still play.
