@@ -1,0 +1,22 @@
+#include "actions/ActionNodeForgewrightAttackAxeLvl1.h"
+
+#include "framework/Libraries/VFXLibrary.h"
+
+namespace Cindral::Dungeon::Actions {
+
+namespace {
+
+ActionINodeAttackMelee::Strike Values()
+{
+    ActionINodeAttackMelee::Strike strike;
+    strike.hitSound = "event:/SFX/Weapons/Axe/Forgewright/M_SFX_Weapon_Axe_Forgewright_Attack";
+    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::impactLvl1;
+    strike.hitShake = 0.3f;
+    return strike;
+}
+
+} // namespace
+
+ActionNodeForgewrightAttackAxeLvl1::ActionNodeForgewrightAttackAxeLvl1() : ActionINodeAttackMelee(Values()) {}
+
+} // namespace Cindral::Dungeon::Actions
