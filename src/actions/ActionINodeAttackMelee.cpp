@@ -11,6 +11,26 @@ namespace Cindral::Dungeon::Actions {
 
 ActionINodeAttackMelee::ActionINodeAttackMelee(Strike strike) : strike(std::move(strike)) {}
 
+ActionINodeAttackMelee::Strike ActionINodeAttackMelee::Axe(std::string sound, EffectField impact)
+{
+    Strike strike;
+    strike.hitSound = std::move(sound);
+    strike.hitImpact = impact;
+    strike.hitShake = 0.3f;
+    return strike;
+}
+
+ActionINodeAttackMelee::Strike ActionINodeAttackMelee::Arm(std::string hitSound, std::string missSound,
+                                                           EffectField impact)
+{
+    Strike strike;
+    strike.trigger = TRIGGER::Attack_Tendrach;
+    strike.hitSound = std::move(hitSound);
+    strike.missSound = std::move(missSound);
+    strike.hitImpact = impact;
+    return strike;
+}
+
 std::string ActionINodeAttackMelee::StrikeSound(bool hit) const
 {
     return hit ? strike.hitSound : strike.missSound;

@@ -37,6 +37,12 @@ public:
 
     explicit ActionINodeAttackMelee(Strike strike);
 
+    // The commanders' axes: their sound and impact on a landed hit, then a shake of 0.3.
+    static Strike Axe(std::string sound, EffectField impact);
+    // The manipulator arms: their hit or missed sound always, their impact on a landed hit,
+    // no shake.
+    static Strike Arm(std::string hitSound, std::string missSound, EffectField impact);
+
     void BeginAttack() override {}
     using ActionINodeAttack::Attack;
     void Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo) override;

@@ -11,7 +11,8 @@ void ActionNodeBrulgothAttackTorsionCannon::Attack(const TargetInfo& targetInfo,
 {
     // Without the library the shot plays as one of no length, so the target is still told.
     const auto* effects = Effects();
-    SingleShot<Effects::VFXTorsionCannonContainer>(targetInfo, destination, TRIGGER::Attack_Range, EVENT::VFX_Attack_Range,
+    SingleShot<Effects::VFXTorsionCannonContainer>(
+        targetInfo, destination, TRIGGER::Attack_Range, EVENT::VFX_Attack_Range,
         effects ? effects->torsionCannonAttackBrulgoth : std::string(), EVENT::Attack_Hit, 0.0f, std::nullopt, POINT,
         TRIGGER::Attack_Range_End);
 }

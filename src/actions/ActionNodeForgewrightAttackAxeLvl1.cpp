@@ -4,19 +4,9 @@
 
 namespace Cindral::Dungeon::Actions {
 
-namespace {
-
-ActionINodeAttackMelee::Strike Values()
+ActionNodeForgewrightAttackAxeLvl1::ActionNodeForgewrightAttackAxeLvl1()
+    : ActionINodeAttackMelee(Axe(SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl1))
 {
-    ActionINodeAttackMelee::Strike strike;
-    strike.hitSound = "event:/SFX/Weapons/Axe/Forgewright/M_SFX_Weapon_Axe_Forgewright_Attack";
-    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::impactLvl1;
-    strike.hitShake = 0.3f;
-    return strike;
 }
-
-} // namespace
-
-ActionNodeForgewrightAttackAxeLvl1::ActionNodeForgewrightAttackAxeLvl1() : ActionINodeAttackMelee(Values()) {}
 
 } // namespace Cindral::Dungeon::Actions

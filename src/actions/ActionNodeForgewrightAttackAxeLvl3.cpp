@@ -1,22 +1,13 @@
 #include "actions/ActionNodeForgewrightAttackAxeLvl3.h"
 
+#include "actions/ActionNodeForgewrightAttackAxeLvl1.h"
 #include "framework/Libraries/VFXLibrary.h"
 
 namespace Cindral::Dungeon::Actions {
 
-namespace {
-
-ActionINodeAttackMelee::Strike Values()
+ActionNodeForgewrightAttackAxeLvl3::ActionNodeForgewrightAttackAxeLvl3()
+    : ActionINodeAttackMelee(Axe(ActionNodeForgewrightAttackAxeLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl3))
 {
-    ActionINodeAttackMelee::Strike strike;
-    strike.hitSound = "event:/SFX/Weapons/Axe/Forgewright/M_SFX_Weapon_Axe_Forgewright_Attack";
-    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::impactLvl3;
-    strike.hitShake = 0.3f;
-    return strike;
 }
-
-} // namespace
-
-ActionNodeForgewrightAttackAxeLvl3::ActionNodeForgewrightAttackAxeLvl3() : ActionINodeAttackMelee(Values()) {}
 
 } // namespace Cindral::Dungeon::Actions

@@ -4,19 +4,9 @@
 
 namespace Cindral::Dungeon::Actions {
 
-namespace {
-
-ActionINodeAttackMelee::Strike Values()
+ActionNodeForgewrightAttackAxeOthrinLvl1::ActionNodeForgewrightAttackAxeOthrinLvl1()
+    : ActionINodeAttackMelee(Axe(SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl1))
 {
-    ActionINodeAttackMelee::Strike strike;
-    strike.hitSound = "event:/SFX/Weapons/Axe/Kyrathi/M_SFX_Weapon_Axe_Kyrathi_Attack";
-    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::impactOthrinLvl1;
-    strike.hitShake = 0.3f;
-    return strike;
 }
-
-} // namespace
-
-ActionNodeForgewrightAttackAxeOthrinLvl1::ActionNodeForgewrightAttackAxeOthrinLvl1() : ActionINodeAttackMelee(Values()) {}
 
 } // namespace Cindral::Dungeon::Actions

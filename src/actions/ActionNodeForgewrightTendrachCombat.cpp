@@ -4,20 +4,11 @@
 
 namespace Cindral::Dungeon::Actions {
 
-namespace {
-
-ActionINodeAttackMelee::Strike Values()
+ActionNodeForgewrightTendrachCombat::ActionNodeForgewrightTendrachCombat()
+    : ActionINodeAttackMelee(Arm("event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_FORGEWRIGHT_Tendrach",
+                                 "event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_FORGEWRIGHT_Tendrach_MISSED",
+                                 &Brasswick::Libraries::VFXLibrary::impactLvl1))
 {
-    ActionINodeAttackMelee::Strike strike;
-    strike.trigger = ActionINodeAttackMelee::TRIGGER::Attack_Tendrach;
-    strike.hitSound = "event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_FORGEWRIGHT_Tendrach";
-    strike.missSound = "event:/ANIMATIONS_PERSONNAGES/FORGEWRIGHT_1_a_6/M_Anim_FORGEWRIGHT_Tendrach_MISSED";
-    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::impactLvl1;
-    return strike;
 }
-
-} // namespace
-
-ActionNodeForgewrightTendrachCombat::ActionNodeForgewrightTendrachCombat() : ActionINodeAttackMelee(Values()) {}
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "actions/ActionINodeAttack.h"
+#include "actions/ActionNodeHalvanniRangerAttackQuelliteRifle.h"
 
 namespace Cindral::Dungeon::Actions {
 
-// The ranger's disabling shot, shown as its rifle shot.
-class ActionNodeHalvanniRangerAttackDisableShot : public ActionINodeAttack {
+// The ranger's disabling shot: it looks as its rifle shot does.
+class ActionNodeHalvanniRangerAttackDisableShot : public ActionNodeHalvanniRangerAttackQuelliteRifle {
 public:
-    static constexpr const char* POINT = "POINT_VFX_QUELLITE_RIFLE";
-
-    void BeginAttack() override {}
-    using ActionINodeAttack::Attack;
-    void Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo) override;
-    void EndAttack() override {}
+    ~ActionNodeHalvanniRangerAttackDisableShot() override;
 };
 
 } // namespace Cindral::Dungeon::Actions

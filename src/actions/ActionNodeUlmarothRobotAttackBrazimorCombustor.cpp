@@ -11,9 +11,10 @@ void ActionNodeUlmarothRobotAttackBrazimorCombustor::Attack(const TargetInfo& ta
 {
     // Without the library the shot plays as one of no length, so the target is still told.
     const auto* effects = Effects();
-    SingleShot<Effects::VFXBrazimorCombustorContainer>(targetInfo, destination, TRIGGER::Attack_Range, EVENT::VFX_Attack_Range,
-        effects ? effects->brazimorCombustorUlmarothAttack : std::string(), EVENT::Attack_Hit, 0.0f, EVENT::Attack_Hit_End, POINT,
-        TRIGGER::Attack_Range_End);
+    SingleShot<Effects::VFXBrazimorCombustorContainer>(
+        targetInfo, destination, TRIGGER::Attack_Range, EVENT::VFX_Attack_Range,
+        effects ? effects->brazimorCombustorUlmarothAttack : std::string(), EVENT::Attack_Hit, 0.0f,
+        EVENT::Attack_Hit_End, POINT, TRIGGER::Attack_Range_End);
 }
 
 } // namespace Cindral::Dungeon::Actions
