@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::Actions {
 
 ActionINodeAttackMelee::ActionINodeAttackMelee(Strike strike) : strike(std::move(strike)) {}
 
-ActionINodeAttackMelee::Strike ActionINodeAttackMelee::Axe(std::string sound, EffectField impact)
+ActionINodeAttackMelee::Strike ActionINodeAttackMelee::Blade(std::string sound, EffectField impact)
 {
     Strike strike;
     strike.hitSound = std::move(sound);

@@ -37,8 +37,9 @@ public:
 
     explicit ActionINodeAttackMelee(Strike strike);
 
-    // The commanders' axes: their sound and impact on a landed hit, then a shake of 0.3.
-    static Strike Axe(std::string sound, EffectField impact);
+    // A blade (the axes, the surge sword, the keening blades): its sound (none when empty) and
+    // impact on a landed hit, then a shake of 0.3.
+    static Strike Blade(std::string sound, EffectField impact);
     // The manipulator arms: their hit or missed sound always, their impact on a landed hit,
     // no shake.
     static Strike Arm(std::string hitSound, std::string missSound, EffectField impact);

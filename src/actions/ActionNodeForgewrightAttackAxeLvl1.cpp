@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightAttackAxeLvl1::ActionNodeForgewrightAttackAxeLvl1()
-    : ActionINodeAttackMelee(Axe(SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl1))
+    : ActionINodeAttackMelee(Blade(SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl1))
 {
 }
 

@@ -6,7 +6,7 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightAttackAxeLvl2::ActionNodeForgewrightAttackAxeLvl2()
-    : ActionINodeAttackMelee(Axe(ActionNodeForgewrightAttackAxeLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl2))
+    : ActionINodeAttackMelee(Blade(ActionNodeForgewrightAttackAxeLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl2))
 {
 }
 

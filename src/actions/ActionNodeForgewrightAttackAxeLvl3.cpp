@@ -6,7 +6,7 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightAttackAxeLvl3::ActionNodeForgewrightAttackAxeLvl3()
-    : ActionINodeAttackMelee(Axe(ActionNodeForgewrightAttackAxeLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl3))
+    : ActionINodeAttackMelee(Blade(ActionNodeForgewrightAttackAxeLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactLvl3))
 {
 }
 

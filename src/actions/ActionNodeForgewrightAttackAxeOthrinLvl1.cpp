@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightAttackAxeOthrinLvl1::ActionNodeForgewrightAttackAxeOthrinLvl1()
-    : ActionINodeAttackMelee(Axe(SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl1))
+    : ActionINodeAttackMelee(Blade(SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl1))
 {
 }
 

@@ -6,7 +6,7 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightAttackAxeOthrinLvl2::ActionNodeForgewrightAttackAxeOthrinLvl2()
-    : ActionINodeAttackMelee(Axe(ActionNodeForgewrightAttackAxeOthrinLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl2))
+    : ActionINodeAttackMelee(Blade(ActionNodeForgewrightAttackAxeOthrinLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl2))
 {
 }
 

@@ -6,7 +6,7 @@
 namespace Cindral::Dungeon::Actions {
 
 ActionNodeForgewrightAttackAxeOthrinLvl3::ActionNodeForgewrightAttackAxeOthrinLvl3()
-    : ActionINodeAttackMelee(Axe(ActionNodeForgewrightAttackAxeOthrinLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl3))
+    : ActionINodeAttackMelee(Blade(ActionNodeForgewrightAttackAxeOthrinLvl1::SOUND, &Brasswick::Libraries::VFXLibrary::impactOthrinLvl3))
 {
 }
 

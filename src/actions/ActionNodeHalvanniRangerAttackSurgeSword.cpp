@@ -4,18 +4,9 @@
 
 namespace Cindral::Dungeon::Actions {
 
-namespace {
-
-ActionINodeAttackMelee::Strike Values()
+ActionNodeHalvanniRangerAttackSurgeSword::ActionNodeHalvanniRangerAttackSurgeSword()
+    : ActionINodeAttackMelee(Blade({}, &Brasswick::Libraries::VFXLibrary::surgeSwordAttack))
 {
-    ActionINodeAttackMelee::Strike strike;
-    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::surgeSwordAttack;
-    strike.hitShake = 0.3f;
-    return strike;
 }
-
-} // namespace
-
-ActionNodeHalvanniRangerAttackSurgeSword::ActionNodeHalvanniRangerAttackSurgeSword() : ActionINodeAttackMelee(Values()) {}
 
 } // namespace Cindral::Dungeon::Actions

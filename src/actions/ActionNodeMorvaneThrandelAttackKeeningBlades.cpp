@@ -10,20 +10,8 @@
 
 namespace Cindral::Dungeon::Actions {
 
-namespace {
-
-ActionINodeAttackMelee::Strike Values()
-{
-    ActionINodeAttackMelee::Strike strike;
-    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::surgeSwordAttack;
-    strike.hitShake = 0.3f;
-    return strike;
-}
-
-} // namespace
-
 ActionNodeMorvaneThrandelAttackKeeningBlades::ActionNodeMorvaneThrandelAttackKeeningBlades()
-    : ActionINodeAttackMelee(Values())
+    : ActionINodeAttackMelee(Blade({}, &Brasswick::Libraries::VFXLibrary::surgeSwordAttack))
 {
 }
 
