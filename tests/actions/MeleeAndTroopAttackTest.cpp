@@ -1,6 +1,5 @@
 #include "actions/AttackFixture.h"
 
-#include "actions/ActionNodeMorvaneThrandelAttackKeeningBlades.h"
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxText.h"
 #include "blackbox/Timeline.h"
@@ -92,7 +91,7 @@ protected:
     }
 
     // The attack of the weapon's skill on lane CHARACTER_1, aimed at the warrior.
-    std::shared_ptr<ActionINodeAttack> Arm(const Weapon& weapon)
+    std::shared_ptr<ActionINodeAttack> AttackOf(const Weapon& weapon)
     {
         Entities::INodeSkillable& attacker = Wielder(weapon);
         return Build(attacker, Targets(&attacker, {warrior}), Skill(weapon.skill, attacker));
@@ -270,7 +269,7 @@ protected:
         Animate(attacker);
         warrior->Get()->CleanTriggerEvents();
         attacker.Get()->CleanTriggerEvents();
-        const auto attack = Arm(weapon);
+        const auto attack = AttackOf(weapon);
         EXPECT_NE(attack, nullptr);
         if (!attack) return {};
         attack->Attack(*attack->GetTargets()->front(), std::nullopt, Landed(&attacker, warrior));
@@ -291,7 +290,7 @@ TEST_F(MeleeAndTroopAttackTest, EachWeaponStagesItsOwnSteps)
         if (!weapon.point.empty()) GivePoint(*drudge, weapon.point);
         for (const bool lands : {true, false}) {
             lanes.Clear();
-            const auto attack = Arm(weapon);
+            const auto attack = AttackOf(weapon);
             ASSERT_NE(attack, nullptr);
             EXPECT_EQ(Blackbox::BlackboxText::TypeName(typeid(*attack)), weapon.kind);
             EXPECT_EQ(attack->IsLookingAtFirstTarget(), weapon.facesFirst);
