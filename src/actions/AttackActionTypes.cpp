@@ -1,6 +1,14 @@
 #include "actions/AttackActionTypes.h"
 
 #include "actions/ActionNodeForgewrightAttack.h"
+#include "actions/ActionNodeBrulgothAttackTorsionCannon.h"
+#include "actions/ActionNodeDrudgeAttackArmVice.h"
+#include "actions/ActionNodeForgewrightAttackAxeLvl1.h"
+#include "actions/ActionNodeForgewrightAttackAxeLvl2.h"
+#include "actions/ActionNodeForgewrightAttackAxeLvl3.h"
+#include "actions/ActionNodeForgewrightAttackAxeOthrinLvl1.h"
+#include "actions/ActionNodeForgewrightAttackAxeOthrinLvl2.h"
+#include "actions/ActionNodeForgewrightAttackAxeOthrinLvl3.h"
 #include "actions/ActionNodeForgewrightAttackBrazimorCombustor.h"
 #include "actions/ActionNodeForgewrightAttackGlarePistol.h"
 #include "actions/ActionNodeForgewrightAttackGlarePistolOthrin.h"
@@ -22,6 +30,20 @@
 #include "actions/ActionNodeForgewrightAttackZephelPistol.h"
 #include "actions/ActionNodeForgewrightAttackZephelRifle.h"
 #include "actions/ActionNodeForgewrightAttackZephelScourge.h"
+#include "actions/ActionNodeForgewrightTendrachCombat.h"
+#include "actions/ActionNodeForgewrightTendrachOthrin.h"
+#include "actions/ActionNodeHalvanniRangerAttackDisableShot.h"
+#include "actions/ActionNodeHalvanniRangerAttackQuelliteRifle.h"
+#include "actions/ActionNodeHalvanniRangerAttackSurgeSword.h"
+#include "actions/ActionNodeHalvanniVanguardAttackIsotrelCarbine.h"
+#include "actions/ActionNodeHalvanniVanguardAttackParalize.h"
+#include "actions/ActionNodeHalvanniVanguardAttackRapidFire.h"
+#include "actions/ActionNodeHalvanniVanguardAttackShockGoad.h"
+#include "actions/ActionNodeMorvaneInfiltratorAttackFlechetteBlaster.h"
+#include "actions/ActionNodeMorvaneThrandelAttackKeeningBlades.h"
+#include "actions/ActionNodeUlmarothRobotAttackBrazimorCombustor.h"
+#include "actions/ActionNodeUlmarothRobotAttackBrazimorCombustor360.h"
+#include "actions/ActionNodeUlmarothRobotAttackCrushingBlow.h"
 
 namespace Cindral::Dungeon::Actions {
 
@@ -50,7 +72,31 @@ const Blackbox::ClassTable<IActionINodeAttack>& AttackActionTypes::Get()
         ActionNodeForgewrightAttackScathrilRay,
         ActionNodeForgewrightAttackGlimmartBlaster,
         ActionNodeForgewrightAttackHeavyGlimmartBlaster,
-        ActionNodeForgewrightAttackTalvicFlamer>("AttackActionTypes");
+        ActionNodeForgewrightAttackTalvicFlamer,
+        // The commanders' axes and manipulator arms
+        ActionNodeForgewrightAttackAxeLvl1,
+        ActionNodeForgewrightAttackAxeLvl2,
+        ActionNodeForgewrightAttackAxeLvl3,
+        ActionNodeForgewrightAttackAxeOthrinLvl1,
+        ActionNodeForgewrightAttackAxeOthrinLvl2,
+        ActionNodeForgewrightAttackAxeOthrinLvl3,
+        ActionNodeForgewrightTendrachCombat,
+        ActionNodeForgewrightTendrachOthrin,
+        // The troops' weapons
+        ActionNodeUlmarothRobotAttackCrushingBlow,
+        ActionNodeMorvaneThrandelAttackKeeningBlades,
+        ActionNodeHalvanniRangerAttackSurgeSword,
+        ActionNodeHalvanniVanguardAttackParalize,
+        ActionNodeHalvanniVanguardAttackShockGoad,
+        ActionNodeDrudgeAttackArmVice,
+        ActionNodeUlmarothRobotAttackBrazimorCombustor,
+        ActionNodeUlmarothRobotAttackBrazimorCombustor360,
+        ActionNodeBrulgothAttackTorsionCannon,
+        ActionNodeMorvaneInfiltratorAttackFlechetteBlaster,
+        ActionNodeHalvanniRangerAttackQuelliteRifle,
+        ActionNodeHalvanniRangerAttackDisableShot,
+        ActionNodeHalvanniVanguardAttackIsotrelCarbine,
+        ActionNodeHalvanniVanguardAttackRapidFire>("AttackActionTypes");
     return table;
 }
 

@@ -1,0 +1,20 @@
+#include "actions/ActionNodeHalvanniRangerAttackQuelliteRifle.h"
+
+#include "actions/ActionINodeAttackShots.h"
+#include "framework/Libraries/VFXLibrary.h"
+#include "vfx/VFXQuelliteRifleContainer.h"
+
+namespace Cindral::Dungeon::Actions {
+
+void ActionNodeHalvanniRangerAttackQuelliteRifle::Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination,
+                                                         const HitInfoPtr&)
+{
+    // Without the library the shot plays as one of no length, so the target is still told.
+    const auto* effects = Effects();
+    SingleShotWithPause<Effects::VFXQuelliteRifleContainer>(
+        false, targetInfo, destination, TRIGGER::Attack_Range, EVENT::VFX_Attack_Range,
+        effects ? effects->quelliteRifleAttack : std::string(), 0.2f, 0.0f, EVENT::Attack_Hit, EVENT::Attack_Hit_End,
+        POINT, TRIGGER::Attack_Range_End);
+}
+
+} // namespace Cindral::Dungeon::Actions
