@@ -260,8 +260,7 @@ protected:
 
     // The weapon's attack on the warrior, landed, played by frames from a fresh controller once
     // the previous clip has played out and its events are cleared (as the attack execution
-    // clears them after each attack); a fresh controller also forgets an end trigger that a shot
-    // set once its clip had already left for Idle.
+    // clears them after each attack).
     Told PlayLanded(const Weapon& weapon)
     {
         Frames(45);
