@@ -113,12 +113,7 @@ protected:
         AttackFixture::SetUp();
         if (HasFatalFailure()) return;
         // Both hands of the commander's model carry the probe's weapon point.
-        Brasswick::Rendering::NodeRenderer3D* renderer = commander->GetNodeRenderer();
-        ASSERT_NE(renderer, nullptr);
-        for (const char* name : {"POINT_PROBE_WEAPON_RIGHT", "POINT_PROBE_WEAPON_LEFT"}) {
-            renderer->GetGameObject()->CreateChild(name);
-        }
-        renderer->RefreshPoints();
+        AddModelPoints(*commander, {"POINT_PROBE_WEAPON_RIGHT", "POINT_PROBE_WEAPON_LEFT"});
         lanes.DescribeProjectiles<VFXZephelPistolContainer>();
     }
 
@@ -134,36 +129,6 @@ protected:
         host.SetStepLayer(lane);
         return host.AddAction(probe);
     }
-
-    // Puts the attacker's centre at the origin and the targets' aim points where given.
-    void Place(const IActionINodeAttack::TargetInfos& targets, const std::vector<glm::vec3>& aims)
-    {
-        Entities::Node* node = commander->Get();
-        node->SetPosition(node->GetPosition() - node->GetCenterPosition());
-        ASSERT_EQ(LaneReader::Vector(commander->GetCenterPosition()), "(0, 0, 0)");
-        for (std::size_t i = 0; i < aims.size(); ++i) {
-            auto& info = *(*targets)[i];
-            info.targetRelativePoint = aims[i] - info.GetTarget()->GetPosition();
-        }
-    }
-
-    // The events raised on the node from now on, in order.
-    std::vector<std::string>& Listen(Entities::INode& unit)
-    {
-        auto heard = std::make_shared<std::vector<std::string>>();
-        Entities::Node* node = unit.Get();
-        listeners.push_back({node, node->AddOnEventTriggered([heard](const std::string& name) { heard->push_back(name); })});
-        hearings.push_back(heard);
-        return *heard;
-    }
-    void TearDown() override
-    {
-        for (const auto& [node, id] : listeners) node->RemoveOnEventTriggered(id);
-        AttackFixture::TearDown();
-    }
-
-    std::vector<std::pair<Entities::Node*, int>> listeners;
-    std::vector<std::shared_ptr<std::vector<std::string>>> hearings;
 };
 
 // ---- Factory ----
@@ -339,7 +304,7 @@ TEST_F(AttackChoreographyTest, FramingFollowsTheDeviceAndTheAttackerFacesTheMean
             Device(row.device);
             lanes.Clear();
             const auto targets = Targets(commander, {warrior, drudge, third});
-            Place(targets, {{0, 0, 10}, {2, 0, 10}, {10, 0, 10}});
+            Place(*commander, targets, {{0, 0, 10}, {2, 0, 10}, {10, 0, 10}});
             auto probe = Probe(targets);
             probe->routine = ProbeAttack::Routine::INSTANT;
             if (firstTarget) probe->FaceFirstTarget();
@@ -371,7 +336,7 @@ TEST_F(AttackChoreographyTest, WithoutTargetsTheFramingHoldsTheAttackerAloneAndN
         Device(device);
         lanes.Clear();
         const auto targets = Targets(commander, {});
-        Place(targets, {});
+        Place(*commander, targets, {});
         for (const bool firstTarget : {false, true}) {
             auto probe = Probe(targets);
             if (firstTarget) probe->FaceFirstTarget();
@@ -401,7 +366,7 @@ TEST_F(AttackChoreographyTest, DefaultAttackCallsEachPartInOrderWithTheDestinati
     Device(CONTROLLER_TYPE::TOUCH);
     Entities::NodeVexilWarrior* third = SpawnRisen(true, "Third");
     const auto targets = Targets(commander, {warrior, drudge, third});
-    Place(targets, {{0, 0, 10}, {2, 0, 10}, {10, 0, 10}});
+    Place(*commander, targets, {{0, 0, 10}, {2, 0, 10}, {10, 0, 10}});
     const HitInfoPtr hit = Dodged(commander, warrior);
     struct Row {
         const char* name;
