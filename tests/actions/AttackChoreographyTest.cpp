@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -453,7 +455,8 @@ TEST_F(AttackChoreographyTest, ShotRoutinesAppendTheirStepsInOrder)
 // What is tested: what the target hears of a shot with each completion. Actions: instant shots
 // at the warrior completing on "Attack_Hit_End", on nothing, on GetEndEvent; and from a point
 // the model lacks. Expected: reach then end; "Attack_Hit" only; "Attack_Hit" twice and never
-// "Attack_Hit_End"; the bolt without its point leaves from the model.
+// "Attack_Hit_End"; the bolt without its point leaves from the model; a bolt sent to a point
+// that is not a number still lands.
 TEST_F(AttackChoreographyTest, TheTargetHearsTheReachAndTheCompletionNamed)
 {
     const auto targets = Targets(commander, {warrior});
@@ -501,6 +504,15 @@ TEST_F(AttackChoreographyTest, TheTargetHearsTheReachAndTheCompletionNamed)
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->GetOriginTransform(), commander->GetNodeRenderer()->GetTransform()) << "the model's own position";
     Play(90);
+
+    // A destination that is not a number: the bolt lands at once instead of flying forever.
+    std::vector<std::string>& told = Listen(*warrior);
+    probe = Probe(targets);
+    probe->routine = ProbeAttack::Routine::INSTANT;
+    probe->Attack(*(*targets)[0], glm::vec3(std::numeric_limits<float>::quiet_NaN(), 0, 0), Empty());
+    Play(30);
+    EXPECT_NE(std::find(told.begin(), told.end(), "Attack_Hit"), told.end());
+    EXPECT_NE(std::find(told.begin(), told.end(), "Attack_Hit_End"), told.end());
 }
 
 // What is tested: the shots that find nothing. Actions: a shot whose effect template is missing,
