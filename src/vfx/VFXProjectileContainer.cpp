@@ -37,7 +37,8 @@ void VFXProjectileContainer::Update()
         const glm::vec3 from = transform.Position();
         const float left = glm::distance(from, destination);
         const float step = speed * Brasswick::Engine::Time::DeltaTime();
-        if (step >= left || speed <= 0.0f) {
+        // A destination that is not a number counts as reached rather than flown at forever.
+        if (!(step < left) || speed <= 0.0f) {
             transform.SetPosition(destination);
             reached = true;
             // The impact's time starts at the arrival.

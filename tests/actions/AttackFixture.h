@@ -3,8 +3,8 @@
 // The battle of the attack tests: the action tests' battle (commander Aldren, a drudge of the
 // player's, a warrior of the enemy's) with what an attack skill hands its attack: the target
 // list, the resolved hit, a skill of the content set bound to its owner (with or without an
-// item in a weapon slot), the attack built by the factory inside a task on a lane, and the
-// input device forced for the framing.
+// item in a weapon slot), the attack built by the factory inside a task on a lane, the input
+// device forced for the framing, model points, placed aim points and the events a unit hears.
 //
 //   auto attack = Build(*commander, Targets(commander, {warrior}), Skill("Sample Shot", *commander, SLOT::WEAPON_RIGHT));
 //   attack->DefaultAttack(*attack->GetTargets(), std::nullopt, Landed(commander, warrior));
@@ -24,6 +24,9 @@
 #include "entities/INode.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
+#include "entities/Node.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "platform/scene/GameObject.h"
 #include "grid/DamageConstant.h"
 #include "grid/HitInfo.h"
 #include "grid/TargetDestroyableInfo.h"
@@ -36,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace AttackTests {
@@ -65,6 +69,8 @@ protected:
 
     void TearDown() override
     {
+        for (const auto& [node, id] : listeners) node->RemoveOnEventTriggered(id);
+        listeners.clear();
         ControllerManager::ResetForTests();
         BattleActionFixture::TearDown();
     }
@@ -138,12 +144,50 @@ protected:
         return std::dynamic_pointer_cast<T>(Build(attacker, std::move(targets), skill, lane, subLane));
     }
 
+    // Gives the unit's model the named points (children of its renderer's object, at its
+    // origin), so that a shot from one of them reads its name; a unit's model has none of the
+    // weapon points by itself, and a shot from a missing point leaves from the model.
+    static void AddModelPoints(Entities::INode& unit, std::initializer_list<const char*> names)
+    {
+        Brasswick::Rendering::NodeRenderer3D* renderer = unit.GetNodeRenderer();
+        ASSERT_NE(renderer, nullptr);
+        for (const char* name : names) renderer->GetGameObject()->CreateChild(name);
+        renderer->RefreshPoints();
+    }
+
+    // Puts the attacker's centre at the origin and the targets' aim points where given (by
+    // the aimed offset of each entry).
+    static void Place(Entities::INode& attacker, const IActionINodeAttack::TargetInfos& targets,
+                      const std::vector<glm::vec3>& aims)
+    {
+        Entities::Node* node = attacker.Get();
+        node->SetPosition(node->GetPosition() - node->GetCenterPosition());
+        ASSERT_EQ(LaneReader::Vector(attacker.GetCenterPosition()), "(0, 0, 0)");
+        ASSERT_LE(aims.size(), targets->size());
+        for (std::size_t i = 0; i < aims.size(); ++i) {
+            auto& info = *(*targets)[i];
+            info.targetRelativePoint = aims[i] - info.GetTarget()->GetPosition();
+        }
+    }
+
+    // The node events raised on the unit from now on, in order (its listener goes at TearDown).
+    std::vector<std::string>& Listen(Entities::INode& unit)
+    {
+        auto heard = std::make_shared<std::vector<std::string>>();
+        Entities::Node* node = unit.Get();
+        listeners.push_back({node, node->AddOnEventTriggered([heard](const std::string& name) { heard->push_back(name); })});
+        hearings.push_back(heard);
+        return *heard;
+    }
+
     // The i-th character lane of the attack skills (the target of index i reacts there).
     static LAYER CharacterLane(int index) { return TimelineConfig::GetCharacterLayer(index); }
 
     // Plays `count` frames of the application (30 a second), reading the lanes as they fill.
     void Play(int count) { lanes.Frames(*app, count); }
 
+    std::vector<std::pair<Entities::Node*, int>> listeners;
+    std::vector<std::shared_ptr<std::vector<std::string>>> hearings;
     std::vector<std::shared_ptr<Data::EquipmentInstance>> items;
     std::vector<std::shared_ptr<Data::SkillInstance>> boundSkills;
 };
