@@ -212,13 +212,13 @@ protected:
         const auto addShot = [&](std::string skill, std::string kind, std::string point, Steps steps, Relay told) {
             weapons.push_back({std::move(skill), std::move(kind), false, std::move(point), std::move(steps), {}, told});
         };
-        addShot("Brazimor Combustor", "ActionNodeUlmarothRobotAttackBrazimorCombustor", combustor,
+        addShot("Ulmaroth Combustor", "ActionNodeUlmarothRobotAttackBrazimorCombustor", combustor,
                 shot(combustor, {}, "brazimorCombustorUlmarothAttack", "Attack_Hit_End", {}),
                 Relay::ShotReachAndCompletion);
         addShot("Combustor Sweep", "ActionNodeUlmarothRobotAttackBrazimorCombustor360", combustor,
                 shot(combustor, {}, "brazimorCombustorUlmaroth360Attack", "Attack_Hit_End", {}),
                 Relay::ShotReachAndCompletion);
-        addShot("Torsion Cannon", "ActionNodeBrulgothAttackTorsionCannon", "POINT_VFX_TORSION_CANNON",
+        addShot("Brulgoth Torsion Cannon", "ActionNodeBrulgothAttackTorsionCannon", "POINT_VFX_TORSION_CANNON",
                 shot("POINT_VFX_TORSION_CANNON", {}, "torsionCannonAttackBrulgoth", "none", {}), Relay::ShotReachOnly);
         addShot("Flechette Blaster", "ActionNodeMorvaneInfiltratorAttackFlechetteBlaster", "POINT_VFX_FLECHETTE_BLASTER",
                 shot("POINT_VFX_FLECHETTE_BLASTER", {pause02}, "flechetteBlasterAttack", "Attack_Hit_End", {}),
