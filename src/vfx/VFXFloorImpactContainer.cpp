@@ -1,10 +1,10 @@
-#include "vfx/VFXGlimmartBlasterContainer.h"
+#include "vfx/VFXFloorImpactContainer.h"
 
 #include "framework/sound/FmodExtensions.h"
 
 namespace Cindral::Dungeon::Effects {
 
-void VFXGlimmartBlasterContainer::Reached()
+void VFXFloorImpactContainer::Reached()
 {
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), GetImpactSound());
 }
