@@ -93,7 +93,7 @@ protected:
         if (!container) {
             // Played as a container of no length: it reaches and completes at once, so the
             // target still hears of the hit.
-            StepWarnings::Missing(*this, "projectile container");
+            StepWarnings::Missing(*this, "projectile container", "it reaches and completes at once");
             if (eventNameDestinationReach) Raise(*eventNameDestinationReach);
             isDestinationReached = true;
             return;
