@@ -24,6 +24,14 @@ namespace Cindral::Dungeon::Grids {
 template <class T>
 struct BFSNodeIndex;
 
+// Where a flood reads a node's world position: the node's GetPosition, unless the node type
+// says otherwise (a specialisation beside its flood), for nodes whose GetPosition is another
+// kind of position.
+template <class T>
+struct BFSNodePosition {
+    static glm::vec3 Of(const T& node) { return node.GetPosition(); }
+};
+
 // A breadth-first flood from `Start`, layer by layer, over any node type that lists its
 // neighbours and gives its position. A candidate is taken in the first layer that reaches it,
 // when it is a super node, or when it is available (not excepted, allowed, no constraint says
@@ -217,6 +225,7 @@ private:
     void Mark(const std::unordered_set<T*>& nodes, std::uint8_t flag);
     Data* DataOf(const T* node) const { return tables && Indexable(node) ? tables->data[Index::Index(*node)] : nullptr; }
     static float Horizontal(const glm::vec3& a, const glm::vec3& b) { return HorizontalDistance(a, b); }
+    static glm::vec3 PositionOf(const T* node) { return BFSNodePosition<T>::Of(*node); }
 
     std::vector<Constraint> constraints;
     // The first constraints' plain functions (null for other callables), held in place: a flood

@@ -138,7 +138,7 @@ void BFS<T>::Calculate()
             // from: only the start can lack data, and then it starts at the start's position.
             const float* const steps = parentData || parent == Start ? links.steps : nullptr;
             // Positions only matter when distances are measured and no steps are stored.
-            const glm::vec3 from = !measuring || steps ? glm::vec3(0.0f) : parentData ? parent->GetPosition() : Start->GetPosition();
+            const glm::vec3 from = !measuring || steps ? glm::vec3(0.0f) : parentData ? PositionOf(parent) : PositionOf(Start);
             for (std::size_t i = 0; i < linked.size(); ++i) {
                 T* const p = linked[i];
                 // A node of an earlier layer is never taken again, whatever its distance. With
@@ -155,7 +155,7 @@ void BFS<T>::Calculate()
                 const std::uint8_t flags = flagTable[index];
                 float d = 0.0f;
                 if (measuring) {
-                    d = base + (steps ? steps[i] : Horizontal(from, p->GetPosition()));
+                    d = base + (steps ? steps[i] : Horizontal(from, PositionOf(p)));
                     if (d > limit) continue;
                 }
                 // Met again in this layer, and farther than before: the step would change
@@ -239,9 +239,9 @@ template <class T>
 float BFS<T>::GetDistance(T* parent, T* node) const
 {
     if (const Data* parentData = DataOf(parent)) {
-        return parentData->totalDistance + Horizontal(parent->GetPosition(), node->GetPosition());
+        return parentData->totalDistance + Horizontal(PositionOf(parent), PositionOf(node));
     }
-    return Horizontal(Start->GetPosition(), node->GetPosition());
+    return Horizontal(PositionOf(Start), PositionOf(node));
 }
 
 template <class T>

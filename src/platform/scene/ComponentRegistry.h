@@ -31,6 +31,9 @@ public:
     bool Contains(std::string_view typeName) const;
     // Null for an unknown name.
     std::unique_ptr<Component> Create(std::string_view typeName) const;
+    // The factory of that name, null for an unknown name; it stays valid as long as the
+    // registry (names are never taken back).
+    const Factory* Find(std::string_view typeName) const { return factories.Find(typeName); }
     std::vector<std::string> Names() const;
 
     static bool IsValidTypeName(std::string_view typeName);

@@ -13,7 +13,18 @@
 namespace Brasswick::Engine {
 
 FieldReader::FieldReader(const nlohmann::json& fields, std::string context)
-    : fields(fields), context(std::move(context))
+    : fields(fields), ownContext(std::move(context)), context(&ownContext)
+{
+}
+
+FieldReader::FieldReader(const nlohmann::json& fields, const std::string* lastingContext)
+    : fields(fields), context(lastingContext ? lastingContext : &ownContext)
+{
+}
+
+FieldReader::FieldReader(const FieldReader& other)
+    : fields(other.fields), ownContext(other.ownContext),
+      context(other.context == &other.ownContext ? &ownContext : other.context)
 {
 }
 
@@ -28,7 +39,7 @@ const nlohmann::json* FieldReader::Find(std::string_view name) const
 
 void FieldReader::Fail(std::string_view name, std::string_view problem) const
 {
-    throw ContentError(context + ": field '" + std::string(name) + "': " + std::string(problem));
+    throw ContentError(*context + ": field '" + std::string(name) + "': " + std::string(problem));
 }
 
 bool FieldReader::Has(std::string_view name) const
@@ -133,7 +144,7 @@ std::optional<FieldReader> FieldReader::Nested(std::string_view name) const
     const nlohmann::json* value = Find(name);
     if (!value || value->is_null()) return std::nullopt;
     if (!value->is_object()) Fail(name, "expected an object of fields");
-    return FieldReader(*value, context + ": field '" + std::string(name) + "'");
+    return FieldReader(*value, *context + ": field '" + std::string(name) + "'");
 }
 
 std::shared_ptr<ContentAsset> FieldReader::ResolveAsset(const nlohmann::json& value, std::string_view name) const
@@ -145,13 +156,13 @@ std::shared_ptr<ContentAsset> FieldReader::ResolveAsset(const nlohmann::json& va
     }
     const ContentRegistry* content = ContentRegistry::Current();
     if (!content) {
-        Log::Error(context + ": field '" + std::string(name) + "': no content is loaded to find asset "
+        Log::Error(*context + ": field '" + std::string(name) + "': no content is loaded to find asset "
                    + value.get<std::string>() + " in");
         return nullptr;
     }
     auto asset = content->Find(guid);
     if (!asset) {
-        Log::Error(context + ": field '" + std::string(name) + "': no content asset has GUID "
+        Log::Error(*context + ": field '" + std::string(name) + "': no content asset has GUID "
                    + value.get<std::string>());
     }
     return asset;

@@ -20,6 +20,11 @@ class ContentAsset;
 class FieldReader {
 public:
     FieldReader(const nlohmann::json& fields, std::string context);
+    // Under a context kept elsewhere for longer than the reader (a template's prototype), so
+    // it is not copied for each reading.
+    FieldReader(const nlohmann::json& fields, const std::string* lastingContext);
+    FieldReader(const FieldReader& other);
+    FieldReader& operator=(const FieldReader&) = delete;
 
     bool Has(std::string_view name) const;
     bool GetBool(std::string_view name, bool fallback) const;
@@ -69,7 +74,7 @@ public:
 
     // Where these fields come from (file and object), as errors name it; for reports that do
     // not stop the load.
-    const std::string& Context() const { return context; }
+    const std::string& Context() const { return *context; }
 
 private:
     template <class T>
@@ -85,7 +90,9 @@ private:
     const nlohmann::json* Find(std::string_view name) const;
 
     const nlohmann::json& fields;
-    std::string context;
+    std::string ownContext;
+    // ownContext, or the lasting context.
+    const std::string* context;
 };
 
 } // namespace Brasswick::Engine

@@ -35,6 +35,37 @@ void CheckKeys(const nlohmann::json& node, std::initializer_list<const char*> al
 
 } // namespace
 
+class ObjectBuilder::Prototype {
+public:
+    struct Part {
+        std::string type;
+        // The registry's factory for that type, found once.
+        const ComponentRegistry::Factory* factory = nullptr;
+        bool enabled = true;
+        // Inside the document; null for a component without fields.
+        const nlohmann::json* fields = nullptr;
+        // Where the component is, as its field errors name it.
+        std::string context;
+    };
+    struct Node {
+        std::string name;
+        // Index of the parent among the nodes before it; -1 for the root.
+        std::ptrdiff_t parent = -1;
+        bool active = true;
+        int tag = 0;
+        int layer = 0;
+        bool hasTransform = false;
+        glm::vec3 position{0.0f};
+        glm::vec3 rotation{0.0f};
+        glm::vec3 scale{1.0f};
+        std::vector<Part> components;
+    };
+
+    std::shared_ptr<const nlohmann::json> document;
+    // In the order they were built: a parent before its children, children in order.
+    std::vector<Node> nodes;
+};
+
 ObjectBuilder::ObjectBuilder(const ComponentRegistry& registry, std::string source)
     : registry(registry), source(std::move(source))
 {
@@ -85,6 +116,69 @@ GameObject* ObjectBuilder::BuildTemplate(const nlohmann::json& document, Scene& 
     return root;
 }
 
+GameObject* ObjectBuilder::BuildTemplate(std::shared_ptr<const nlohmann::json> document, Scene& scene,
+                                         std::shared_ptr<const Prototype>& recorded)
+{
+    auto prototype = std::make_shared<Prototype>();
+    prototype->document = std::move(document);
+    recording = prototype.get();
+    recordedObjects.clear();
+    GameObject* root = nullptr;
+    try {
+        root = BuildTemplate(*prototype->document, scene);
+    } catch (...) {
+        recording = nullptr;
+        throw;
+    }
+    recording = nullptr;
+    recorded = std::move(prototype);
+    return root;
+}
+
+GameObject* ObjectBuilder::BuildFromPrototype(const ComponentRegistry& registry, const Prototype& prototype,
+                                              Scene& scene)
+{
+    static const nlohmann::json none = nlohmann::json::object();
+    // Most templates are a few objects: their parents are held in place.
+    constexpr std::size_t kInPlace = 16;
+    GameObject* inPlace[kInPlace];
+    std::vector<GameObject*> many;
+    GameObject** objects = inPlace;
+    if (prototype.nodes.size() > kInPlace) {
+        many.resize(prototype.nodes.size());
+        objects = many.data();
+    }
+    std::size_t count = 0;
+    for (const Prototype::Node& node : prototype.nodes) {
+        auto object = GameObject::Make(node.name);
+        GameObject* raw = object.get();
+        if (node.parent >= 0) {
+            GameObject* parent = objects[static_cast<std::size_t>(node.parent)];
+            raw->AttachTo(parent, &scene, std::move(object), parent->children.size());
+        } else {
+            raw->AttachTo(nullptr, &scene, std::move(object), scene.roots.size());
+        }
+        raw->activeSelf = node.active;
+        raw->tag = node.tag;
+        raw->layer = node.layer;
+        if (node.hasTransform) {
+            Transform& transform = raw->GetTransform();
+            transform.SetLocalPosition(node.position);
+            transform.SetLocalEulerAngles(node.rotation);
+            transform.SetLocalScale(node.scale);
+        }
+        for (const Prototype::Part& part : node.components) {
+            std::unique_ptr<Component> component = part.factory ? (*part.factory)() : registry.Create(part.type);
+            if (!component) throw ContentError(part.context + ": unknown component type '" + part.type + "'");
+            component->enabled = part.enabled;
+            component->LoadFields(FieldReader(part.fields ? *part.fields : none, &part.context));
+            raw->AddComponent(std::move(component));
+        }
+        objects[count++] = raw;
+    }
+    return count ? objects[0] : nullptr;
+}
+
 void ObjectBuilder::CheckFieldPaths() const
 {
     static const nlohmann::json none = nlohmann::json::object();
@@ -131,6 +225,28 @@ GameObject* ObjectBuilder::BuildObject(const nlohmann::json& node, Scene& scene,
     raw->layer = fields.GetInt("layer", 0);
     if (auto it = node.find("transform"); it != node.end()) {
         LoadTransform(*it, *raw, where);
+    }
+    if (recording) {
+        Prototype::Node& recorded = recording->nodes.emplace_back();
+        recorded.name = name;
+        recorded.parent = -1;
+        for (std::size_t i = recordedObjects.size(); parent && i-- > 0;) {
+            if (recordedObjects[i] == parent) {
+                recorded.parent = static_cast<std::ptrdiff_t>(i);
+                break;
+            }
+        }
+        recordedObjects.push_back(raw);
+        recorded.active = raw->activeSelf;
+        recorded.tag = raw->tag;
+        recorded.layer = raw->layer;
+        if (auto it = node.find("transform"); it != node.end()) {
+            FieldReader values(*it, source + ", " + where + ", transform");
+            recorded.hasTransform = true;
+            recorded.position = values.GetVec3("position", glm::vec3(0.0f));
+            recorded.rotation = values.GetVec3("rotation", glm::vec3(0.0f));
+            recorded.scale = values.GetVec3("scale", glm::vec3(1.0f));
+        }
     }
     if (auto it = node.find("components"); it != node.end()) {
         LoadComponents(*it, *raw, where);
@@ -189,7 +305,8 @@ void ObjectBuilder::LoadComponents(const nlohmann::json& list, GameObject& objec
             Fail(at, "unknown component type '" + type + "'");
         }
         FieldReader flags(entry, source + ", " + at);
-        component->enabled = flags.GetBool("enabled", true);
+        const bool enabled = flags.GetBool("enabled", true);
+        component->enabled = enabled;
         const nlohmann::json* fieldsJson = nullptr;
         if (auto fieldsIt = entry.find("fields"); fieldsIt != entry.end()) {
             if (!fieldsIt->is_object()) {
@@ -199,6 +316,10 @@ void ObjectBuilder::LoadComponents(const nlohmann::json& list, GameObject& objec
             component->LoadFields(FieldReader(*fieldsIt, source + ", " + at));
         } else {
             component->LoadFields(FieldReader(nlohmann::json::object(), source + ", " + at));
+        }
+        if (recording) {
+            recording->nodes.back().components.push_back(
+                {type, registry.Find(type), enabled, fieldsJson, source + ", " + at});
         }
         if (const Component* added = object.AddComponent(std::move(component))) {
             built.push_back({added, fieldsJson, source + ", " + at});

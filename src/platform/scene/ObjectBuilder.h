@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ public:
     void BuildScene(const nlohmann::json& document, Scene& scene);
     GameObject* BuildTemplate(const nlohmann::json& document, Scene& scene);
 
+    // What a template document amounts to once it has been built and checked: each object's
+    // name, flags and transform and each component's type and fields, in document order. Built
+    // again from it, a template skips the checks it already passed (keys, names, object paths);
+    // the components still load their fields, so what they name is still looked up.
+    class Prototype;
+    // Builds the template like BuildTemplate and records it; the prototype holds the document.
+    GameObject* BuildTemplate(std::shared_ptr<const nlohmann::json> document, Scene& scene,
+                              std::shared_ptr<const Prototype>& recorded);
+    // The same tree again; throws ContentError as a component's fields may.
+    static GameObject* BuildFromPrototype(const ComponentRegistry& registry, const Prototype& prototype, Scene& scene);
+
 private:
     GameObject* BuildObject(const nlohmann::json& node, Scene& scene, GameObject* parent,
                             const std::string& parentPath, int depth);
@@ -56,6 +68,9 @@ private:
 
     const ComponentRegistry& registry;
     std::string source;
+    // Set while a template is being recorded.
+    Prototype* recording = nullptr;
+    std::vector<GameObject*> recordedObjects;
     std::size_t objectCount = 0;
     std::vector<Built> built;
 };

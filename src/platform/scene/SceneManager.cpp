@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <unordered_map>
 #include <exception>
+#include <functional>
+#include <string_view>
 
 namespace Brasswick::Engine {
 
@@ -74,44 +76,63 @@ struct SceneManager::DestroyRequest {
     ObjectRef<Component> component;
 };
 
-// Each template name's checked file (the check walks the file system), and its parsed document
-// for as long as the file keeps its size and time of change.
+// Each template name's checked file (the check walks the file system), its parsed document
+// and the prototype built from it, kept for as long as the file keeps its size and time of
+// change. The file is looked at again once per frame at most: a template changed on disk is
+// seen from the next frame on.
 struct SceneManager::TemplateCache {
     struct Entry {
         std::filesystem::path file;
+        std::string source;
         std::uintmax_t size = 0;
         std::filesystem::file_time_type written{};
+        std::uint64_t checked = 0;
         std::shared_ptr<const nlohmann::json> document;
+        std::shared_ptr<const ObjectBuilder::Prototype> prototype;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    Entry& Get(const std::string& name, const std::filesystem::path& contentRoot)
+    Entry& Get(std::string_view name, const std::filesystem::path& contentRoot)
     {
         auto known = entries.find(name);
         if (known == entries.end()) {
             Entry entry;
             entry.file = ContentFile::Resolve(contentRoot / "templates", name, true);
-            known = entries.emplace(name, std::move(entry)).first;
+            entry.source = "template '" + std::string(name) + "' (" + entry.file.string() + ")";
+            known = entries.emplace(std::string(name), std::move(entry)).first;
         }
         return known->second;
     }
-    // The parsed file, read again when it changed or was never read; throws ContentError.
-    const nlohmann::json& Document(Entry& entry, const ObjectBuilder& builder)
+    // Forgets what was read of the file when it changed or went away since it was read, once
+    // per frame (`frame` counts from 1).
+    void Check(Entry& entry, std::uint64_t frame) const
     {
+        if (entry.checked == frame) return;
+        entry.checked = frame;
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(entry.file, error);
         const std::filesystem::file_time_type written =
             error ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(entry.file, error);
-        if (error || !entry.document || size != entry.size || written != entry.written) {
+        if (error || size != entry.size || written != entry.written) {
             entry.document.reset();
-            auto document = std::make_shared<const nlohmann::json>(builder.Parse(ContentFile::Read(entry.file)));
-            entry.document = std::move(document);
+            entry.prototype.reset();
             entry.size = error ? 0 : size;
             entry.written = written;
         }
-        return *entry.document;
+    }
+    // The parsed file, read when it was not yet; throws ContentError.
+    const std::shared_ptr<const nlohmann::json>& Document(Entry& entry, const ObjectBuilder& builder) const
+    {
+        if (!entry.document) {
+            entry.document = std::make_shared<const nlohmann::json>(builder.Parse(ContentFile::Read(entry.file)));
+        }
+        return entry.document;
     }
 
-    std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries;
 };
 
 SceneManager::SceneManager(std::filesystem::path contentRoot, const ComponentRegistry& registry)
@@ -376,15 +397,19 @@ GameObject* SceneManager::Instantiate(std::string_view templatePath, GameObject*
     Scene staging("template", nullptr);
     GameObject* root = nullptr;
     try {
-        TemplateCache::Entry& entry = templateCache->Get(std::string(templatePath), contentRoot);
-        std::string source = "template '" + std::string(templatePath) + "' (" + entry.file.string() + ")";
-        ObjectBuilder builder(registry, source);
+        TemplateCache::Entry& entry = templateCache->Get(templatePath, contentRoot);
+        templateCache->Check(entry, templateFrame);
         try {
-            root = builder.BuildTemplate(templateCache->Document(entry, builder), staging);
+            if (entry.prototype) {
+                root = ObjectBuilder::BuildFromPrototype(registry, *entry.prototype, staging);
+            } else {
+                ObjectBuilder builder(registry, entry.source);
+                root = builder.BuildTemplate(templateCache->Document(entry, builder), staging, entry.prototype);
+            }
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& failure) {
-            throw ContentError(source + ": " + failure.what());
+            throw ContentError(entry.source + ": " + failure.what());
         }
     } catch (const ContentError& failure) {
         return fail(std::string("Instantiate: ") + failure.what());
@@ -442,6 +467,8 @@ void SceneManager::CollectObjects(std::vector<const GameObject*>& out, bool incl
 
 void SceneManager::ProcessPending()
 {
+    // Templates changed on disk are seen from this frame on.
+    ++templateFrame;
     // Requests made by callbacks during this step wait for the next frame.
     auto currentUnloads = std::move(unloads);
     unloads.clear();

@@ -3,6 +3,7 @@
 #include "platform/scene/LoadSceneMode.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,6 +67,9 @@ public:
 
     // A template as a new object under `parent` (its local pose from the file), or as a root
     // of the active scene when parent is null. Null on error (logged and stored in *error).
+    // A template is read and checked once and then built again from what it amounts to; its
+    // file is looked at once per frame, so a template changed on disk is used from the next
+    // frame on.
     GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr,
                             std::string* error = nullptr);
 
@@ -113,6 +117,8 @@ private:
     // Templates already read: effects are made from the same few templates over and over.
     struct TemplateCache;
     std::unique_ptr<TemplateCache> templateCache;
+    // Counts the frames for the template files' checks (ProcessPending).
+    std::uint64_t templateFrame = 1;
     const ComponentRegistry& registry;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> keptScene;

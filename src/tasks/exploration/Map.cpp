@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tilegrid/TileGrid.h"
+#include "tasks/exploration/BFSRoomTile.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/NodeDungeonPointerData.h"
@@ -334,21 +335,12 @@ void Map::SetStartRoom(RoomTile* room)
 {
     startRoom = room;
     if (!room) return;
-    // Layer by layer along the roads; every room reached once, at its first layer.
-    std::vector<RoomTile*> layer{room};
-    std::vector<RoomTile*> reached{room};
-    for (std::int32_t distance = 0; !layer.empty(); ++distance) {
-        std::vector<RoomTile*> next;
-        for (RoomTile* at : layer) {
-            at->bfsData.range = distance;
-            farthestRoomPositionFromStart = std::max(farthestRoomPositionFromStart, distance);
-            for (RoomTile* linked : at->GetConnectedRooms()) {
-                if (!linked || std::find(reached.begin(), reached.end(), linked) != reached.end()) continue;
-                reached.push_back(linked);
-                next.push_back(linked);
-            }
-        }
-        layer = std::move(next);
+    BFSRoomTile flood(room);
+    flood.returnStart = true;
+    flood.Calculate();
+    for (const BFSRoomTile::Data* reached : flood.GetNodesData()) {
+        reached->node->SetBfsDataFromStart(*reached);
+        farthestRoomPositionFromStart = std::max(farthestRoomPositionFromStart, reached->range);
     }
 }
 

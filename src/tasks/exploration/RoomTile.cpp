@@ -48,7 +48,10 @@ namespace Cindral::Dungeon::Exploration {
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::MeshRenderer;
 
-RoomTile::RoomTile() = default;
+RoomTile::RoomTile()
+{
+    bfsData.range = -1;
+}
 RoomTile::~RoomTile() = default;
 
 void RoomTile::Setup(Map* owner, glm::vec2 position, glm::vec2 basePosition, std::shared_ptr<RoomShape> roomShape)
@@ -186,6 +189,12 @@ void RoomTile::LayModel()
         made->GetTransform().SetLocalPosition(glm::vec3(0.0f));
         made->GetTransform().SetLocalScale(glm::vec3(1.0f));
     }
+}
+
+void RoomTile::SetBfsDataFromStart(const Grids::BFSData<RoomTile>& reached)
+{
+    bfsData = reached;
+    bfsData.parentData = nullptr;
 }
 
 glm::vec2 RoomTile::GetPosition() const

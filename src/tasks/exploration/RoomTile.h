@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/BFSData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "tasks/exploration/Room.h"
@@ -80,6 +81,8 @@ public:
     void AddConnection(RoomConnection* connection);
     const std::vector<RoomConnection*>& GetConnections() const { return connections; }
     const std::vector<RoomTile*>& GetConnectedRooms() const { return connectedRooms; }
+    // The room flood's neighbours: the connected rooms.
+    const std::vector<RoomTile*>& GetBFSConnectedNodes() const { return connectedRooms; }
     // One inactive door model per road where it meets the room, facing the road's first cell.
     void GenerateDoors();
 
@@ -110,12 +113,13 @@ public:
     // The default object text, " position:" and the grid position.
     std::string ToString() const;
 
-    // The room's place in the map's flood from the start room: its distance in rooms (-1 until
-    // the map floods it).
-    struct BFSData {
-        int range = -1;
-    };
-    BFSData bfsData;
+    // The room's record of the map's flood from the start room (BFSRoomTile): the room it was
+    // reached from and its distance in roads as `range`, -1 until the map floods it. The
+    // parent's own record is not kept, it belongs to the flood.
+    Grids::BFSData<RoomTile> bfsData{nullptr};
+    void SetBfsDataFromStart(const Grids::BFSData<RoomTile>& reached);
+    // None until the map floods the room.
+    const Grids::BFSData<RoomTile>* GetBfsDataFromStart() const { return bfsData.range < 0 ? nullptr : &bfsData; }
     // The distance in roads from the start room; 0 for the start room and a room not reached.
     int RoomPositionFromStart() const { return bfsData.range < 0 ? 0 : bfsData.range; }
 

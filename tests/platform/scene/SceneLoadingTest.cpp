@@ -10,12 +10,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneOperation.h"
+#include "platform/scene/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -367,9 +369,67 @@ TEST_F(SceneErrors, OversizedFilesAndBadTemplatePathsAreRefused)
     EXPECT_EQ(scene->RootCount(), 0u) << "a failed template leaves nothing behind";
 }
 
-// What is tested: a template made again after its file changed or went away.
-// Actions: instantiate "Crate" twice; rewrite it under another name and instantiate; remove the
-// file and instantiate.
+// One line per object, depth first: name, flags, local pose and each probe's state.
+std::string Describe(const GameObject& object, int depth = 0)
+{
+    std::ostringstream text;
+    const Transform& transform = object.GetTransform();
+    const glm::vec3 p = transform.LocalPosition();
+    const glm::quat r = transform.LocalRotation();
+    const glm::vec3 s = transform.LocalScale();
+    text << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.Name() << " active " << object.ActiveSelf()
+         << " tag " << object.Tag() << " layer " << object.Layer() << " at " << p.x << "," << p.y << "," << p.z
+         << " turned " << r.w << "," << r.x << "," << r.y << "," << r.z << " scaled " << s.x << "," << s.y << "," << s.z;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        const auto* probe = dynamic_cast<const Probe*>(object.GetComponentAt(i));
+        text << " [" << (probe ? probe->label + " " + std::to_string(probe->speed) : std::string("other")) << " enabled "
+             << object.GetComponentAt(i)->Enabled() << "]";
+    }
+    text << "\n";
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) text << Describe(*object.GetChild(i), depth + 1);
+    return text.str();
+}
+
+// What is tested: a template made again is the same tree as the first one made from its file.
+// Actions: instantiate a template with nested children, flags, poses and probes three times.
+// Expected: the three trees read alike, line for line, and each wakes its own probes.
+TEST_F(SceneErrors, ATemplateMadeAgainIsTheSameTree)
+{
+    Application local(root);
+    local.Components().Register<Probe>("Probe");
+    local.Scenes().CreateScene("Main");
+    Write(root / "templates" / "Rig.json", R"({"name": "Rig", "tag": 3, "layer": 2,
+        "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
+        "components": [{"type": "Probe", "fields": {"label": "rig", "speed": 1.5}},
+                       {"type": "Probe", "enabled": false}],
+        "children": [
+            {"name": "Arm", "active": false, "transform": {"position": [0, 1, 0]},
+             "components": [{"type": "Probe", "fields": {"label": "arm"}}],
+             "children": [{"name": "Hand", "components": [{"type": "Probe", "fields": {"label": "hand"}}]}]},
+            {"name": "Leg", "transform": {"scale": [1, 3, 1]},
+             "children": [{"name": "Foot", "layer": 5}]}]})");
+    std::vector<std::string> trees;
+    std::vector<Log_> wakes;
+    for (int i = 0; i < 3; ++i) {
+        TakeLog();
+        GameObject* rig = local.Scenes().Instantiate("Rig");
+        ASSERT_NE(rig, nullptr);
+        trees.push_back(Describe(*rig));
+        wakes.push_back(TakeLog());
+    }
+    EXPECT_NE(trees[0].find("    Hand active 1"), std::string::npos) << trees[0];
+    EXPECT_NE(trees[0].find("[probe 0.000000 enabled 0]"), std::string::npos) << trees[0];
+    EXPECT_NE(std::find(wakes[0].begin(), wakes[0].end(), "rig:OnEnable"), wakes[0].end());
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(trees[i], trees[0]) << "build " << i;
+        EXPECT_EQ(wakes[i], wakes[0]) << "build " << i;
+    }
+}
+
+// What is tested: a template made again after its file changed or went away. A template is
+// one reading per frame: its file is looked at again from the next frame on.
+// Actions: instantiate "Crate" twice; rewrite it under another name, run a frame and
+// instantiate; remove the file, run a frame and instantiate.
 // Expected: two objects of the first text, then one of the new text, then a clear error and
 // nothing made.
 TEST_F(SceneErrors, ATemplateIsReadAgainOnceItsFileChanges)
@@ -384,11 +444,13 @@ TEST_F(SceneErrors, ATemplateIsReadAgainOnceItsFileChanges)
     EXPECT_EQ(second->Name(), "Crate");
 
     Write(root / "templates" / "Crate.json", R"({"name":"Crate of the new kind"})");
+    local.Tick();
     GameObject* changed = local.Scenes().Instantiate("Crate");
     ASSERT_NE(changed, nullptr);
     EXPECT_EQ(changed->Name(), "Crate of the new kind");
 
     std::filesystem::remove(root / "templates" / "Crate.json");
+    local.Tick();
     std::string error;
     EXPECT_EQ(local.Scenes().Instantiate("Crate", nullptr, &error), nullptr);
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
