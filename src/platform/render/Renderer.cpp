@@ -73,7 +73,10 @@ void Renderer::OnEnable() { activeRenderers.push_back(this); }
 
 void Renderer::OnDisable()
 {
-    std::erase(activeRenderers, this);
+    // One entry per enable; found and taken out in place, keeping the draw order of the rest
+    // (a full remove pass per renderer made tearing a big scene down quadratic).
+    const auto found = std::find(activeRenderers.begin(), activeRenderers.end(), this);
+    if (found != activeRenderers.end()) activeRenderers.erase(found);
     SetVisible(false);
 }
 
