@@ -8,6 +8,7 @@
 #include "entities/INodeDestroyable.h"
 #include "entities/Node.h"
 #include "framework/Libraries/VFXLibrary.h"
+#include "framework/Utils/IEnumerableVector3Extensions.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "platform/core/Log.h"
@@ -24,8 +25,6 @@
 #include "timelines/StepWaitForNodeEvent.h"
 #include "ui/input/ControllerManager.h"
 #include "vfx/VFX.h"
-
-#include <glm/common.hpp>
 
 #include <utility>
 
@@ -115,13 +114,7 @@ void ActionINodeAttack::CenterCamera()
     if (!FramesWithMouse()) {
         step = std::make_shared<Blackbox::Steps::StepCameraCenterViewPointsStart>(camera, points, CAMERA_SPEED);
     } else {
-        glm::vec3 low = points.front();
-        glm::vec3 high = points.front();
-        for (const glm::vec3& point : points) {
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-        const glm::vec3 boxCentre = low + (high - low) * 0.5f;
+        const glm::vec3 boxCentre = Brasswick::Utils::IEnumerableVector3Extensions::FindCentroid(points);
         const glm::vec3 from = item ? centre : points.front();
         step = std::make_shared<Blackbox::Steps::StepCameraCenter>(camera, from + (boxCentre - from) * CAMERA_FACTOR, 0.0f);
     }
@@ -139,7 +132,12 @@ void ActionINodeAttack::EndCenterCamera()
 
 void ActionINodeAttack::LookAtTargets()
 {
-    if (!targetInfos) return;
+    if (const std::optional<glm::vec3> mean = GetAimMean()) AppendLookAt(*mean);
+}
+
+std::optional<glm::vec3> ActionINodeAttack::GetAimMean() const
+{
+    if (!targetInfos) return std::nullopt;
     glm::vec3 sum(0.0f);
     int count = 0;
     for (const TargetInfoPtr& target : *targetInfos) {
@@ -147,8 +145,8 @@ void ActionINodeAttack::LookAtTargets()
         sum += target->GetTargetPoint();
         ++count;
     }
-    if (count == 0) return;
-    AppendLookAt(sum / static_cast<float>(count));
+    if (count == 0) return std::nullopt;
+    return sum / static_cast<float>(count);
 }
 
 void ActionINodeAttack::AppendTrigger(TRIGGER trigger)

@@ -126,6 +126,8 @@ protected:
     // The attacker's pivot turning toward the point at the look-at speed, InSine.
     void AppendLookAt(glm::vec3 point);
 
+    // The plain mean, per axis, of the aim points of the action's targets; none without targets.
+    std::optional<glm::vec3> GetAimMean() const;
     // The effect library, or null with one warning naming the class.
     const Brasswick::Libraries::VFXLibrary* Effects() const;
     // The attacker's model point of that name; the model's own transform when it has none.

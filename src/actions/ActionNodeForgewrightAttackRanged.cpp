@@ -36,20 +36,11 @@ void ActionNodeForgewrightAttackRanged::BeginAttack()
     case Family::VOLLEY: {
         AppendTrigger(GetAttackTrigger());
         AppendWaitForAttacker(GetAttackEvent());
-        // The barrel flashes toward the plain mean of every aim point.
-        glm::vec3 sum(0.0f);
-        int count = 0;
-        if (const TargetInfos& targets = GetTargets()) {
-            for (const TargetInfoPtr& target : *targets) {
-                if (!target) continue;
-                sum += target->GetTargetPoint();
-                ++count;
-            }
-        }
         AppendSoundsBeforeEffect();
+        // The barrel flashes toward the plain mean of every aim point.
         Shot barrel{.projectileTemplate = PathOf(weapon.effect), .source = GetNode(), .from = ModelPoint(GetPoint())};
-        if (count > 0) {
-            barrel.destination = sum / static_cast<float>(count);
+        if (const std::optional<glm::vec3> mean = GetAimMean()) {
+            barrel.destination = *mean;
         } else if (GetNode()) {
             barrel.destination = GetNode()->GetCenterPosition();
         }

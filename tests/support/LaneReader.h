@@ -103,9 +103,7 @@ public:
             return step.GetItem() + " on " + (target ? target->Name() : std::string("none"));
         });
         Describe<StepWaitForNodeEvent>([](const StepWaitForNodeEvent& step) {
-            const Entities::Node* node = step.GetItem().Get();
-            const std::string name = node && node->GetGameObject() ? node->GetGameObject()->Name() : "none";
-            return name + " " + Entities::NodeConfig::ToString(step.GetEventName());
+            return NameOf(step.GetItem().Get()) + " " + Entities::NodeConfig::ToString(step.GetEventName());
         });
         Describe<StepUIPostFXShow>([](const StepUIPostFXShow& step) {
             return step.GetMaterial() + " " + Number(step.GetDuration()) + (step.GetImpossibleSfx() ? " impossible" : "");
@@ -129,9 +127,7 @@ public:
             return step.GetMaterial() + " " + Number(step.GetDuration());
         });
         Describe<Timelines::StepINodeAnimateState>([](const Timelines::StepINodeAnimateState& step) {
-            const Entities::Node* node = step.GetNode();
-            const std::string name = node && node->GetGameObject() ? node->GetGameObject()->Name() : "none";
-            return name + " " + Entities::NodeConfig::ToString(step.GetTrigger());
+            return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetTrigger());
         });
         // "Aldren 2.5 | health: 4 | 2: HUD text (1, 0, 0, 1)": the unit, the duration, then each
         // line that is set.
@@ -296,8 +292,7 @@ private:
             const Brasswick::Engine::Transform* origin = step.GetOriginTransform();
             text += " from " + (origin ? origin->GetGameObject()->Name() : Vector(step.GetOrigin()));
             text += " to " + Vector(step.GetDestination());
-            const Cindral::Dungeon::Entities::Node* source = step.GetSource();
-            text += " source " + (source && source->GetGameObject() ? source->GetGameObject()->Name() : std::string("none"));
+            text += " source " + NameOf(step.GetSource());
             text += " reach " + step.GetEventNameDestinationReach().value_or("none");
             text += " complete " + step.GetEventNameComplete().value_or("none");
             if constexpr (requires { container->IsOnFloor(); }) {
