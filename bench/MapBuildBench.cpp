@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -80,6 +81,10 @@ void BM_MapBuild15Rooms(benchmark::State& state)
         floor = static_cast<std::int64_t>(built.map->ContainerFloor()->ChildCount());
         built.map.reset();
         while (parent->ChildCount()) GameObject::DestroyImmediate(parent->GetChild(0));
+        // The allocator merges the thousands of small blocks the teardown freed at its next
+        // large request: make one here, so the teardown's own cost stays outside the timing.
+        void* volatile settle = std::malloc(64 * 1024);
+        std::free(settle);
         state.ResumeTiming();
     }
     state.counters["roads"] = static_cast<double>(roads);

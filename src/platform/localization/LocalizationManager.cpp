@@ -4,6 +4,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/StringHash.h"
 #include "platform/localization/ILocalizationParamsManager.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/localization/PluralRules.h"
@@ -25,12 +26,8 @@ namespace Brasswick::Engine {
 
 namespace {
 
-// Hashed with lookups by string_view, so a lookup neither copies the term nor walks a tree.
-struct TermHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-using Terms = std::unordered_map<std::string, std::string, TermHash, std::equal_to<>>;
+// Looked up by string_view, so a lookup neither copies the term nor walks a tree.
+using Terms = StringMap<std::string>;
 
 constexpr std::array<LocalizationManager::Language, 7> kLanguages{{
     {"English", "en"},

@@ -4,7 +4,7 @@
 #include "platform/render/ShaderTable.h"
 
 #include <filesystem>
-#include <map>
+#include "platform/core/StringHash.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,9 +57,9 @@ public:
 private:
     std::filesystem::path root;
     ShaderTable shaders;
-    std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
-    std::map<std::string, std::shared_ptr<Mesh>, std::less<>> models;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    StringMap<std::shared_ptr<Material>> materials;
+    StringMap<std::shared_ptr<Mesh>> models;
+    StringMap<std::shared_ptr<Texture>> textures;
 };
 
 } // namespace Brasswick::Engine

@@ -56,9 +56,11 @@ public:
         int layer = 0;
         bool hasTransform = false;
         glm::vec3 position{0.0f};
-        glm::vec3 rotation{0.0f};
+        // Turned from the file's angles once, when the template is first built.
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         std::vector<Part> components;
+        std::size_t childCount = 0;
     };
 
     std::shared_ptr<const nlohmann::json> document;
@@ -161,10 +163,12 @@ GameObject* ObjectBuilder::BuildFromPrototype(const ComponentRegistry& registry,
         raw->activeSelf = node.active;
         raw->tag = node.tag;
         raw->layer = node.layer;
+        raw->children.reserve(node.childCount);
+        raw->components.reserve(node.components.size());
         if (node.hasTransform) {
             Transform& transform = raw->GetTransform();
             transform.SetLocalPosition(node.position);
-            transform.SetLocalEulerAngles(node.rotation);
+            transform.SetLocalRotation(node.rotation);
             transform.SetLocalScale(node.scale);
         }
         for (const Prototype::Part& part : node.components) {
@@ -233,6 +237,7 @@ GameObject* ObjectBuilder::BuildObject(const nlohmann::json& node, Scene& scene,
         for (std::size_t i = recordedObjects.size(); parent && i-- > 0;) {
             if (recordedObjects[i] == parent) {
                 recorded.parent = static_cast<std::ptrdiff_t>(i);
+                ++recording->nodes[i].childCount;
                 break;
             }
         }
@@ -244,7 +249,7 @@ GameObject* ObjectBuilder::BuildObject(const nlohmann::json& node, Scene& scene,
             FieldReader values(*it, source + ", " + where + ", transform");
             recorded.hasTransform = true;
             recorded.position = values.GetVec3("position", glm::vec3(0.0f));
-            recorded.rotation = values.GetVec3("rotation", glm::vec3(0.0f));
+            recorded.rotation = Transform::EulerToQuat(values.GetVec3("rotation", glm::vec3(0.0f)));
             recorded.scale = values.GetVec3("scale", glm::vec3(1.0f));
         }
     }

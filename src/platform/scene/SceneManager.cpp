@@ -2,6 +2,7 @@
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Log.h"
+#include "platform/core/StringHash.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ContentError.h"
@@ -90,10 +91,6 @@ struct SceneManager::TemplateCache {
         std::shared_ptr<const nlohmann::json> document;
         std::shared_ptr<const ObjectBuilder::Prototype> prototype;
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
 
     Entry& Get(std::string_view name, const std::filesystem::path& contentRoot)
     {
@@ -132,7 +129,7 @@ struct SceneManager::TemplateCache {
         return entry.document;
     }
 
-    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries;
+    StringMap<Entry> entries;
 };
 
 SceneManager::SceneManager(std::filesystem::path contentRoot, const ComponentRegistry& registry)
