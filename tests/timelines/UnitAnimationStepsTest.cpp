@@ -49,13 +49,13 @@ protected:
         ASSERT_NE(twin, nullptr);
         ASSERT_EQ(Animators(warrior).size(), 1u);
         ASSERT_EQ(Animators(twin).size(), 2u);
-        log.entries.clear();
+        log->entries.clear();
     }
 
     Animator* Rider() const { return twin->FindChild("Pivot/Rider")->GetComponent<Animator>(); }
     Animator* Mount() const { return twin->FindChild("Pivot/Mount")->GetComponent<Animator>(); }
     static Animator* Of(GameObject* unit) { return Animators(unit).front(); }
-    int Reports() const { return log.Count(LogType::Error) + log.Count(LogType::Warning); }
+    int Reports() const { return log->Count(LogType::Error) + log->Count(LogType::Warning); }
 
     GameObject* warrior = nullptr;
     GameObject* twin = nullptr;
@@ -184,7 +184,7 @@ TEST_F(UnitAnimationStepsTest, WaitingStepCountsItsOwnControllersEndsOnly)
 TEST_F(UnitAnimationStepsTest, InstantAndUntriggeredStepsEndInTheirFirstFrame)
 {
     GameObject* bare = Spawn("Entities/StepBareUnit", "Bare", {0, 0, 6});
-    log.entries.clear();
+    log->entries.clear();
     auto instant = std::make_shared<StepINodeAnimateState>(NodeOf(warrior), TRIGGER::Attack_Melee, true);
     auto after = std::make_shared<StepNodeTriggerEvent>(NodeOf(warrior), EVENT::VFX_Orb);
     Append(instant);
@@ -477,10 +477,10 @@ TEST_F(UnitAnimationStepsTest, GoneSubjectIsReportedOnceAndTheStepEndsOnItsNextF
     GameObject::DestroyImmediate(doomed);
     for (const auto& [name, step] : rows) {
         SCOPED_TRACE(name);
-        log.entries.clear();
+        log->entries.clear();
         Append(step);
         EXPECT_EQ(FramesUntilDone(*step), 2);
-        EXPECT_EQ(log.Count(LogType::Error, {name, "Doomed"}), 1);
+        EXPECT_EQ(log->Count(LogType::Error, {name, "Doomed"}), 1);
     }
 
     SCOPED_TRACE("destroyed mid-wait");
@@ -488,10 +488,10 @@ TEST_F(UnitAnimationStepsTest, GoneSubjectIsReportedOnceAndTheStepEndsOnItsNextF
     auto step = std::make_shared<StepINodeAnimateState>(NodeOf(victim), TRIGGER::Attack_Melee, false);
     Append(step);
     app->Tick();
-    log.entries.clear();
+    log->entries.clear();
     GameObject::DestroyImmediate(victim);
     EXPECT_EQ(FramesUntilDone(*step), 2);
-    EXPECT_EQ(log.Count(LogType::Error, {"StepINodeAnimateState", "Victim"}), 1);
+    EXPECT_EQ(log->Count(LogType::Error, {"StepINodeAnimateState", "Victim"}), 1);
     EXPECT_EQ(StateMachineEvent::OnEnd.Count(), subscribersBefore);
 }
 
@@ -506,8 +506,8 @@ TEST_F(UnitAnimationStepsTest, WaitWithoutHookGivesUpAfterTenSeconds)
     Append(renderer, LAYER::CHARACTER_2);
     EXPECT_EQ(FramesUntilDone(*step), 40);
     EXPECT_TRUE(renderer->IsCompleted());
-    EXPECT_EQ(log.Count(LogType::Warning, {"Warrior", "Hurt_Range", "10 s"}), 1);
-    EXPECT_EQ(log.Count(LogType::Warning, {"Twin", "Hurt_Range", "10 s"}), 1);
+    EXPECT_EQ(log->Count(LogType::Warning, {"Warrior", "Hurt_Range", "10 s"}), 1);
+    EXPECT_EQ(log->Count(LogType::Warning, {"Twin", "Hurt_Range", "10 s"}), 1);
 }
 
 // What is tested: the shared notification outlives no step. Actions: a waiting step started

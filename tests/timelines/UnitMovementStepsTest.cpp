@@ -51,7 +51,7 @@ protected:
         pivot = NodeOf(unit)->GetPivot();
         ASSERT_NE(pivot, nullptr);
         ASSERT_NE(pivot, unit) << "the pivot is a child of its own";
-        log.entries.clear();
+        log->entries.clear();
     }
 
     Transform& Body() const { return unit->GetTransform(); }
@@ -146,13 +146,13 @@ TEST_F(UnitMovementStepsTest, MoveEndsInAdvanceAndGuardsItsPathAndSpeed)
 
     for (float speed : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(speed);
-        log.entries.clear();
+        log->entries.clear();
         Body().SetPosition({0, 0, 0});
         auto bad = std::make_shared<StepINodeMove>(NodeOf(unit), path, speed, true);
         Append(bad);
         EXPECT_EQ(FramesUntilDone(*bad), 1);
         EXPECT_EQ(Body().Position(), path.back());
-        EXPECT_EQ(log.Count(LogType::Error, {"StepINodeMove", "Walker"}), 1);
+        EXPECT_EQ(log->Count(LogType::Error, {"StepINodeMove", "Walker"}), 1);
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(UnitMovementStepsTest, LookAtSnapsSkipsTheMarkedTurretAndNeedsAPivot)
     auto* cross = crossObject->GetComponent<Cindral::Dungeon::Entities::NodeVexilTurretCross>();
     ASSERT_NE(turret, nullptr);
     ASSERT_NE(cross, nullptr);
-    log.entries.clear();
+    log->entries.clear();
     struct Row {
         const char* name;
         Cindral::Dungeon::Entities::INode* node;
@@ -239,7 +239,7 @@ TEST_F(UnitMovementStepsTest, LookAtSnapsSkipsTheMarkedTurretAndNeedsAPivot)
     Append(step);
     EXPECT_EQ(FramesUntilDone(*step), 1);
     EXPECT_EQ(Body().Rotation(), before);
-    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log->Count(LogType::Error), 0);
 }
 
 // What is tested: turns of one unit on two lanes. Actions: a slow turn on a lane, then on a lane
@@ -410,10 +410,10 @@ TEST_F(UnitMovementStepsTest, GoneSubjectIsReportedOnceAndTheStepEndsOnItsNextFr
     GameObject::DestroyImmediate(marker);
     for (const auto& [name, step] : rows) {
         SCOPED_TRACE(name);
-        log.entries.clear();
+        log->entries.clear();
         Append(step);
         EXPECT_EQ(FramesUntilDone(*step), 2);
-        EXPECT_EQ(log.Count(LogType::Error, {name}), 1);
+        EXPECT_EQ(log->Count(LogType::Error, {name}), 1);
     }
 
     SCOPED_TRACE("destroyed mid-walk");
@@ -421,10 +421,10 @@ TEST_F(UnitMovementStepsTest, GoneSubjectIsReportedOnceAndTheStepEndsOnItsNextFr
     auto walk = std::make_shared<StepINodeMove>(NodeOf(victim), std::vector<glm::vec3>{{6, 0, 20}}, 3.0f, true);
     Append(walk);
     Tick(2);
-    log.entries.clear();
+    log->entries.clear();
     GameObject::DestroyImmediate(victim);
     EXPECT_EQ(FramesUntilDone(*walk), 2);
-    EXPECT_EQ(log.Count(LogType::Error, {"StepINodeMove", "Victim"}), 1);
+    EXPECT_EQ(log->Count(LogType::Error, {"StepINodeMove", "Victim"}), 1);
 }
 
 } // namespace

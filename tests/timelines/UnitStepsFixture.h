@@ -29,6 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "saves/ConfigLibrary.h"
 #include "scene/StateMachineEvent.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 
@@ -39,6 +40,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,16 +73,23 @@ protected:
         scene->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
         audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend*>(&app->Audio().Backend());
         ASSERT_NE(audio, nullptr) << "tests run on the recording audio backend";
-        app->Tick();
+        // The task manager loads the mission's configuration scenes first (their libraries set
+        // the log and the tweens up): the steps play after that, as in a mission.
+        for (int frame = 0; frame < 300 && !Brasswick::Libraries::ConfigLibrary::Instance(); ++frame) app->Tick();
+        ASSERT_NE(Brasswick::Libraries::ConfigLibrary::Instance(), nullptr);
+        for (int frame = 0; frame < 30; ++frame) app->Tick();
         ASSERT_NE(Timeline(), nullptr);
         Brasswick::Engine::Time::SetTimeScale(QUARTER_FRAMES);
         subscribersBefore = StateMachineEvent::OnEnd.Count();
+        // Listening from here: the task manager's start sets the log up afresh.
+        log.emplace();
     }
 
     void TearDown() override
     {
         Brasswick::Engine::Time::SetTimeScale(1.0f);
         app.reset();
+        log.reset();
         Brasswick::Engine::Time::Reset();
     }
 
@@ -157,7 +166,7 @@ protected:
     // The yaw that faces `to` from `from`.
     static float YawToward(glm::vec3 from, glm::vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
-    LogCapture log;
+    std::optional<LogCapture> log;
     std::unique_ptr<Brasswick::Engine::Application> app;
     GameContent content;
     Brasswick::Engine::Scene* scene = nullptr;
