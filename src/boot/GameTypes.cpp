@@ -18,6 +18,8 @@
 #include "grid/ShapeRendererRectangle.h"
 #include "grid/ShapeRendererRing.h"
 #include "boot/GoToMainMenu.h"
+#include "platform/animation/StateBehaviourRegistry.h"
+#include "scene/StateMachineEvent.h"
 #include "boot/GoToStarhold.h"
 #include "ui/localization/I2LocalizationConfig.h"
 #include "ui/localization/I2LocalizationControllerReLocalize.h"
@@ -131,7 +133,10 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
 
 bool GameTypes::RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistry& registry)
 {
-    return Brasswick::FrameworkTypes::RegisterStateBehaviours(registry);
+    bool ok = Brasswick::FrameworkTypes::RegisterStateBehaviours(registry);
+    // The end hook the unit animation steps wait on.
+    ok = registry.Register<Scene::StateMachineEvent>("StateMachineEvent") && ok;
+    return ok;
 }
 
 } // namespace Cindral::Boot

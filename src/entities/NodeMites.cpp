@@ -3,6 +3,7 @@
 #include "entities/Node.h"
 #include "entities/NodeMitesData.h"
 #include "entities/VexilMite.h"
+#include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "helpers/Search.h"
 #include "platform/animation/Animator.h"
@@ -42,6 +43,17 @@ Brasswick::Engine::GameObject* NodeMites::GetMiteModel(int index) const
 {
     if (index < 0 || index >= static_cast<int>(mitesModel.size())) return nullptr;
     return mitesModel[static_cast<std::size_t>(index)].Get();
+}
+
+std::vector<Brasswick::Engine::GameObject*> NodeMites::GetMiteModels() const
+{
+    std::vector<Brasswick::Engine::GameObject*> live;
+    const Brasswick::Rendering::NodeRenderer3D* renderer = GetNodeRenderer();
+    if (!renderer) return live;
+    for (Brasswick::Rendering::NodeRenderer3DModel* model : renderer->GetModels()) {
+        if (Brasswick::Engine::GameObject* object = model ? model->GetGameObject() : nullptr) live.push_back(object);
+    }
+    return live;
 }
 
 void NodeMites::AddMite(Brasswick::Engine::GameObject* model)

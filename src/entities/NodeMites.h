@@ -43,6 +43,9 @@ public:
     // The model object of member `index`; null past the end, or once that object is gone.
     Brasswick::Engine::GameObject* GetMiteModel(int index) const;
 
+    // The live member model objects: the objects of the swarm's model parts, in child order.
+    std::vector<Brasswick::Engine::GameObject*> GetMiteModels() const;
+
     // Appends the model. A present model starts the controller of the slot at its index afresh
     // (none past the last slot) and its clip events reach this swarm's named-event channel.
     // Then the record's member count is the number of models.

@@ -1,71 +1,92 @@
 #include "timelines/StepINodeAnimateState.h"
 
+#include "entities/INode.h"
 #include "entities/Node.h"
+#include "framework/Utils/AnimatorExtensions.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
+#include "helpers/NodeName.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 using Brasswick::Engine::Animator;
+using Brasswick::Rendering::NodeRenderer3D;
+using Brasswick::Rendering::NodeRenderer3DModel;
 
 StepINodeAnimateState::StepINodeAnimateState(Entities::INode* unit, Entities::NodeConfig::TRIGGER trigger, bool instant)
-    : node(unit ? unit->Get() : nullptr),
-      trigger(trigger)
+    : StepItem(Brasswick::Engine::ObjectRef<Entities::Node>(unit ? unit->Get() : nullptr)),
+      trigger(trigger),
+      instant(instant),
+      unitName(Config::NodeName::Of(unit))
 {
-    SetInstant(instant);
 }
+
+StepINodeAnimateState::~StepINodeAnimateState() = default;
 
 std::string StepINodeAnimateState::ToString() const
 {
-    const Entities::Node* unit = node.Get();
-    const std::string name = unit && unit->GetGameObject() ? unit->GetGameObject()->Name() : std::string("(none)");
-    return Step::ToString() + " " + name + " " + Entities::NodeConfig::ToString(trigger);
+    return Step::ToString() + " trigger: " + Entities::NodeConfig::ToString(trigger);
 }
 
 void StepINodeAnimateState::Start()
 {
-    Entities::Node* unit = node.Get();
-    Brasswick::Rendering::NodeRenderer3D* renderer = unit ? unit->GetNodeRenderer() : nullptr;
-    if (!renderer) return;
+    Entities::Node* unit = item.Get();
+    if (!unit) {
+        missing.Report(*this, "unit " + unitName);
+        return;
+    }
+    // Joined before the trigger fires: the end of the state playing now counts too.
+    if (!instant) listener.Join({this, &StepINodeAnimateState::OnEnd});
     const std::string name = Entities::NodeConfig::ToString(trigger);
-    for (Brasswick::Rendering::NodeRenderer3DModel* model : renderer->GetModels()) {
-        Animator* animator = model ? model->Animator() : nullptr;
-        if (!animator || !animator->HasParameter(name)) continue;
-        animator->SetTrigger(name);
-        watched.push_back({Brasswick::Engine::ObjectRef<Animator>(animator), animator->CurrentStateName(),
-                           animator->NormalizedTime(), false});
-    }
-}
-
-bool StepINodeAnimateState::Update(float)
-{
-    if (watched.empty()) return true;
-    bool ended = false;
-    // Every animator is brought up to date, so none misses its entry while another ends.
-    for (Watched& one : watched) ended = StateEnded(one) || ended;
-    return ended;
-}
-
-bool StepINodeAnimateState::StateEnded(Watched& watched)
-{
-    const Animator* animator = watched.animator.Get();
-    if (!animator || !animator->Enabled()) return true;
-    const std::string& state = animator->CurrentStateName();
-    const float time = animator->NormalizedTime();
-    if (!watched.entered) {
-        // The trigger takes it to another state, or back into the same one from its start.
-        if (state != watched.from || time < watched.lastTime) {
-            watched.entered = true;
-            watched.from = state;
+    bool triggered = false;
+    if (NodeRenderer3D* renderer = unit->GetNodeRenderer()) {
+        for (NodeRenderer3DModel* model : renderer->Gets<NodeRenderer3DModel>()) {
+            model->ActivateAnimator();
+            Animator* animator = model->Animator();
+            if (!Brasswick::Utils::AnimatorExtensions::HasParameter(animator, name)) continue;
+            animator->SetTrigger(name);
+            triggered = true;
         }
-        watched.lastTime = time;
-        return false;
     }
-    const bool ended = state != watched.from || time < watched.lastTime || time >= 1.0f;
-    watched.lastTime = time;
-    return ended;
+    if (!triggered) isComplete = true;
+}
+
+void StepINodeAnimateState::OnEnd(Animator* animator)
+{
+    Entities::Node* unit = item.Get();
+    NodeRenderer3D* renderer = unit ? unit->GetNodeRenderer() : nullptr;
+    if (!renderer || !animator) return;
+    for (NodeRenderer3DModel* model : renderer->Gets<NodeRenderer3DModel>()) {
+        if (model->Animator() == animator) {
+            isComplete = true;
+            return;
+        }
+    }
+}
+
+bool StepINodeAnimateState::Update(float deltaTime)
+{
+    if (missing.IsReported()) return missing.Done();
+    if (isComplete || instant) return true;
+    if (!item.Get()) {
+        missing.Report(*this, "unit " + unitName);
+        return missing.Done();
+    }
+    waited += deltaTime;
+    if (waited >= GIVE_UP_TIME) {
+        // Content without the hook, or a controller switched off, would hold the battle for ever.
+        Brasswick::Engine::Log::Warning("[StepINodeAnimateState] " + unitName + " did not end the state of " +
+                                        Entities::NodeConfig::ToString(trigger) + " within 10 s; the lane goes on");
+        return true;
+    }
+    return false;
+}
+
+void StepINodeAnimateState::End()
+{
+    listener.Leave();
 }
 
 } // namespace Cindral::Dungeon::Timelines

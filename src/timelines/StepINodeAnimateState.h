@@ -1,11 +1,12 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "blackbox/StepItem.h"
 #include "entities/NodeConfig.h"
 #include "platform/scene/ObjectRef.h"
+#include "timelines/StateEndListener.h"
+#include "timelines/StepSubjectMissing.h"
 
 #include <string>
-#include <vector>
 
 namespace Brasswick::Engine {
 class Animator;
@@ -17,37 +18,42 @@ class Node;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Fires an animation trigger on every model animator of the unit that has it. Instant, it is
-// done at once; otherwise it is done when one of those animators ends the state the trigger
-// led to (it leaves it, enters it again, or plays it to its end), at once when no animator has
-// the trigger, and also when such an animator is gone or disabled, which would never report.
-class StepINodeAnimateState : public Blackbox::Steps::Step {
+// Fires an animation trigger on every model controller of the unit that has it (each switched
+// on first, unless in ragdoll). Instant, it is done in its first frame; waiting, it is done on
+// the frame after one of the unit's controllers leaves a state carrying the end hook, and
+// gives up with a warning after 10 s. Done at once when no model has the trigger.
+class StepINodeAnimateState : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
 public:
-    StepINodeAnimateState(Entities::INode* node, Entities::NodeConfig::TRIGGER trigger, bool instant);
+    // The longest wait for a hooked state's end, in seconds of timeline time.
+    static constexpr float GIVE_UP_TIME = 10.0f;
 
-    Entities::Node* GetNode() const { return node.Get(); }
+    StepINodeAnimateState(Entities::INode* node, Entities::NodeConfig::TRIGGER trigger, bool instant);
+    ~StepINodeAnimateState() override;
+
+    Entities::Node* GetNode() const { return item.Get(); }
     Entities::NodeConfig::TRIGGER GetTrigger() const { return trigger; }
+    bool GetInstant() const { return instant; }
     std::string ToString() const override;
+    // Dropped mid-wait from a destroyed timeline: off the notification.
+    void Destroy() override { listener.Leave(); }
+
+    // A controller left a hooked state.
+    void OnEnd(Brasswick::Engine::Animator* animator);
 
 protected:
     void Start() override;
     bool Update(float deltaTime) override;
-    void End() override {}
+    void End() override;
 
 private:
-    // One animator the trigger was fired on: the state it was in then, and once the trigger
-    // took it elsewhere, the state it entered.
-    struct Watched {
-        Brasswick::Engine::ObjectRef<Brasswick::Engine::Animator> animator;
-        std::string from;
-        float lastTime = 0.0f;
-        bool entered = false;
-    };
-    static bool StateEnded(Watched& watched);
-
-    Brasswick::Engine::ObjectRef<Entities::Node> node;
     Entities::NodeConfig::TRIGGER trigger;
-    std::vector<Watched> watched;
+    // The step's own flag: the base's would skip Update.
+    bool instant;
+    bool isComplete = false;
+    std::string unitName;
+    float waited = 0.0f;
+    StateEndListener listener;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

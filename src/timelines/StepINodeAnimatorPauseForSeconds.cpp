@@ -4,25 +4,48 @@
 #include "entities/Node.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
+#include "helpers/NodeName.h"
 #include "platform/animation/Animator.h"
+
+#include <sstream>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepINodeAnimatorPauseForSeconds::StepINodeAnimatorPauseForSeconds(Entities::INode* unit, float seconds)
-    : node(unit ? unit->Get() : nullptr), seconds(seconds)
+using Brasswick::Rendering::NodeRenderer3DModel;
+
+StepINodeAnimatorPauseForSeconds::StepINodeAnimatorPauseForSeconds(Entities::INode* unit, float duration)
+    : StepItem(Brasswick::Engine::ObjectRef<Entities::Node>(unit ? unit->Get() : nullptr)),
+      duration(duration),
+      unitName(Config::NodeName::Of(unit))
 {
+}
+
+std::string StepINodeAnimatorPauseForSeconds::ToString() const
+{
+    std::ostringstream text;
+    text << Step::ToString() << " pausing for: " << duration;
+    return text.str();
 }
 
 void StepINodeAnimatorPauseForSeconds::Start()
 {
-    elapsed = 0.0f;
+    timer = 0.0f;
+    if (!item.Get()) {
+        missing.Report(*this, "unit " + unitName);
+        return;
+    }
     SetSpeeds(0.0f);
 }
 
 bool StepINodeAnimatorPauseForSeconds::Update(float deltaTime)
 {
-    elapsed += deltaTime;
-    return elapsed >= seconds;
+    if (missing.IsReported()) return missing.Done();
+    if (!item.Get()) {
+        missing.Report(*this, "unit " + unitName);
+        return missing.Done();
+    }
+    timer += deltaTime;
+    return duration <= timer;
 }
 
 void StepINodeAnimatorPauseForSeconds::End()
@@ -32,11 +55,11 @@ void StepINodeAnimatorPauseForSeconds::End()
 
 void StepINodeAnimatorPauseForSeconds::SetSpeeds(float speed)
 {
-    Entities::Node* unit = node.Get();
+    Entities::Node* unit = item.Get();
     Brasswick::Rendering::NodeRenderer3D* renderer = unit ? unit->GetNodeRenderer() : nullptr;
     if (!renderer) return;
-    for (Brasswick::Rendering::NodeRenderer3DModel* model : renderer->GetModels()) {
-        if (Brasswick::Engine::Animator* animator = model ? model->Animator() : nullptr) animator->SetSpeed(speed);
+    for (NodeRenderer3DModel* model : renderer->Gets<NodeRenderer3DModel>()) {
+        if (Brasswick::Engine::Animator* animator = model->Animator()) animator->SetSpeed(speed);
     }
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "blackbox/StepItem.h"
 #include "platform/scene/ObjectRef.h"
+#include "timelines/StepSubjectMissing.h"
 
-#include <vector>
+#include <string>
 
-namespace Brasswick::Engine {
-class Animator;
-}
 namespace Cindral::Dungeon::Entities {
 class INode;
 class Node;
@@ -15,14 +13,16 @@ class Node;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Holds every model animator of the unit still for some seconds: their speed is 0 from the
-// start, and back to 1 at the end.
-class StepINodeAnimatorPauseForSeconds : public Blackbox::Steps::Step {
+// Holds every model controller of the unit still for some seconds of timeline time: speed 0
+// from its start, and 1 at its end (not the speed each had before).
+class StepINodeAnimatorPauseForSeconds
+    : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
 public:
-    StepINodeAnimatorPauseForSeconds(Entities::INode* node, float seconds);
+    StepINodeAnimatorPauseForSeconds(Entities::INode* node, float duration);
 
-    Entities::Node* GetNode() const { return node.Get(); }
-    float GetSeconds() const { return seconds; }
+    Entities::Node* GetNode() const { return item.Get(); }
+    float GetSeconds() const { return duration; }
+    std::string ToString() const override;
 
 protected:
     void Start() override;
@@ -32,9 +32,10 @@ protected:
 private:
     void SetSpeeds(float speed);
 
-    Brasswick::Engine::ObjectRef<Entities::Node> node;
-    float seconds;
-    float elapsed = 0.0f;
+    float duration;
+    float timer = 0.0f;
+    std::string unitName;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

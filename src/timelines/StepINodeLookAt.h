@@ -1,8 +1,9 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "blackbox/StepItem.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tweens/Ease.h"
+#include "timelines/StepSubjectMissing.h"
 
 #include <glm/vec3.hpp>
 
@@ -12,25 +13,26 @@
 namespace Cindral::Dungeon::Entities {
 class INode;
 class Node;
-}
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
-// Turns a unit's pivot about the vertical axis to face a point (taken at the pivot's own
-// height) at a speed in degrees per second along an ease: one tween lasting the angle over the
-// speed, under the pivot's look-at tween id, so a new turn first kills the one in flight.
-// A speed of 0 or less snaps at once; a point straight above or below the pivot gives no
-// direction and no turn. Done when the tween completes or is killed. It also notes the unit,
-// the speed and the ease ("StepINodeLookAt Helmrik 360 InSine"). A unit without pivot, or gone
-// by then, is left alone.
-class StepINodeLookAt : public Blackbox::Steps::Step {
+// Turns a unit's pivot about the vertical to face a point (taken at the unit's own height), at a
+// speed in degrees per second along an ease, under the unit's turn id: a new turn or rotation
+// of the unit kills the one in flight, which then counts as done. Done when the turn completes
+// or is killed; at once for a speed of 0 or less (it snaps), a unit without pivot, or a rotating
+// turret marked as the target of the action (it never turns).
+class StepINodeLookAt : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::Node>> {
 public:
-    StepINodeLookAt(Entities::INode* node, glm::vec3 point, float degreesPerSecond, Brasswick::Engine::Ease ease);
+    StepINodeLookAt(Entities::INode* node, glm::vec3 lookAt, float degreesPerSeconds, Brasswick::Engine::Ease easing);
 
-    const glm::vec3& GetPoint() const { return point; }
+    StepINodeLookAt& SetIsTarget();
+
+    const glm::vec3& GetPoint() const { return lookAt; }
     const std::string& GetNodeName() const { return nodeName; }
-    float GetDegreesPerSecond() const { return degreesPerSecond; }
-    Brasswick::Engine::Ease GetEase() const { return ease; }
+    float GetDegreesPerSecond() const { return degreesPerSeconds; }
+    Brasswick::Engine::Ease GetEase() const { return easing; }
+    bool GetIsTarget() const { return isTarget; }
 
 protected:
     void Start() override;
@@ -38,13 +40,16 @@ protected:
     void End() override {}
 
 private:
-    Brasswick::Engine::ObjectRef<Entities::Node> node;
-    std::string nodeName;
-    glm::vec3 point;
-    float degreesPerSecond;
-    Brasswick::Engine::Ease ease;
+    glm::vec3 lookAt;
+    float degreesPerSeconds;
+    Brasswick::Engine::Ease easing;
     // Shared with the tween's callbacks, which may outlive the step.
-    std::shared_ptr<bool> turned = std::make_shared<bool>(false);
+    std::shared_ptr<bool> isCompleted = std::make_shared<bool>(false);
+    bool isTarget = false;
+    // A rotating turret (not the cross one): marked as the target, it keeps its facing.
+    bool isTurret;
+    std::string nodeName;
+    StepSubjectMissing missing;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,26 +2,34 @@
 
 #include "entities/INode.h"
 #include "entities/Node.h"
-#include "platform/scene/GameObject.h"
+#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepNodeTriggerEvent::StepNodeTriggerEvent(Entities::INode* unit, Entities::NodeConfig::EVENT eventName)
-    : node(unit ? unit->Get() : nullptr), eventName(eventName)
+    : StepItem(Brasswick::Engine::ObjectRef<Entities::Node>(unit ? unit->Get() : nullptr)),
+      eventName(eventName),
+      unitName(Config::NodeName::Of(unit))
 {
-    SetInstant(true);
 }
 
 std::string StepNodeTriggerEvent::ToString() const
 {
-    const Entities::Node* unit = node.Get();
-    const std::string name = unit && unit->GetGameObject() ? unit->GetGameObject()->Name() : std::string("(none)");
-    return Step::ToString() + " " + name + " " + Entities::NodeConfig::ToString(eventName);
+    return Step::ToString() + " " + unitName + " " + Entities::NodeConfig::ToString(eventName);
 }
 
 void StepNodeTriggerEvent::Start()
 {
-    if (Entities::Node* unit = node.Get()) unit->TriggerEvent(Entities::NodeConfig::ToString(eventName));
+    if (Entities::Node* unit = item.Get()) {
+        unit->TriggerEvent(Entities::NodeConfig::ToString(eventName));
+    } else {
+        missing.Report(*this, "unit " + unitName);
+    }
+}
+
+bool StepNodeTriggerEvent::Update(float)
+{
+    return missing.IsReported() ? missing.Done() : true;
 }
 
 } // namespace Cindral::Dungeon::Timelines

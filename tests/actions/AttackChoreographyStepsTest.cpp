@@ -236,8 +236,8 @@ TEST_F(AttackStepsTest, ParameterIsSetAndPauseHoldsTheAnimatorsForItsSeconds)
 }
 
 // What is tested: the raised event is latched on the node and heard by its listeners; a unit
-// missing is left alone. Expected: one listener call with the name, the
-// event kept until one check takes it; the step without unit ends quietly.
+// missing is reported. Expected: one listener call with the name, the
+// event kept until one check takes it; the step without unit ends on its next frame.
 TEST_F(AttackStepsTest, TriggerEventLatchesTheEventOnTheNode)
 {
     Entities::Node* node = warrior->Get();
@@ -252,9 +252,10 @@ TEST_F(AttackStepsTest, TriggerEventLatchesTheEventOnTheNode)
     EXPECT_FALSE(node->CheckTriggerEvent("Attack_Hit_End")) << "taken by the first check";
     EXPECT_FALSE(node->CheckTriggerEvent("Attack_Hit"));
 
+    // Without a node the step is reported and lets its lane go on the next frame.
     auto late = std::make_shared<StepNodeTriggerEvent>(nullptr, EVENT::Attack_Hit);
     Queue(late);
-    EXPECT_EQ(FramesUntilDone(*late, 3), 1);
+    EXPECT_EQ(FramesUntilDone(*late, 3), 2);
 }
 
 } // namespace

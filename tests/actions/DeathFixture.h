@@ -48,7 +48,7 @@ protected:
         lanes.Describe<Timelines::StepINodeAnimateState>([](const Timelines::StepINodeAnimateState& step) {
             const Entities::Node* node = step.GetNode();
             return (node ? node->GetGameObject()->Name() : std::string("none")) + " " +
-                   Entities::NodeConfig::ToString(step.GetTrigger()) + (step.IsInstant() ? " instant" : " held");
+                   Entities::NodeConfig::ToString(step.GetTrigger()) + (step.GetInstant() ? " instant" : " held");
         });
         lanes.Describe<Blackbox::Steps::StepGameObjectHide>([](const Blackbox::Steps::StepGameObjectHide& step) {
             const Brasswick::Engine::GameObject* object = step.GetItem().Get();

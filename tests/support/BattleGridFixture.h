@@ -9,6 +9,8 @@
 
 #include "framework/rendering/EngineConfig.h"
 #include "grid/GridManager.h"
+#include "boot/GameTypes.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/pathfinding/Pathfinder.h"
@@ -39,6 +41,8 @@ protected:
         Brasswick::Rendering::EngineConfig::Initialize();
         app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        // The units' controllers carry the game's state hooks.
+        ASSERT_TRUE(Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks()));
         std::string error;
         scene = app->Scenes().LoadScene(SceneName(), Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;

@@ -36,6 +36,7 @@
 #include "timelines/StepINodeAnimateState.h"
 #include "timelines/StepINodeAnimatorPauseForSeconds.h"
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepNodeMitesAnimateState.h"
 #include "timelines/StepNodeTriggerEvent.h"
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
@@ -338,6 +339,13 @@ private:
         }
         if (const auto* plain = dynamic_cast<const Cindral::Dungeon::Blackbox::Steps::Step*>(step.get())) {
             entry.instant = plain->IsInstant();
+        }
+        // The animation trigger steps keep a flag of their own: done in their first frame.
+        if (const auto* animate = dynamic_cast<const Cindral::Dungeon::Timelines::StepINodeAnimateState*>(step.get())) {
+            entry.instant = entry.instant || animate->GetInstant();
+        }
+        if (const auto* swarm = dynamic_cast<const Cindral::Dungeon::Timelines::StepNodeMitesAnimateState*>(step.get())) {
+            entry.instant = entry.instant || swarm->GetInstant();
         }
         entries.push_back(std::move(entry));
     }

@@ -26,6 +26,7 @@
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepINodeLookAt.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
 #include "ui/StoryDialog.h"
 
@@ -270,6 +271,13 @@ protected:
         if (const auto* clean = dynamic_cast<const Blackbox::Steps::StepNodeCleanTriggerEvents*>(step.get())) {
             const Entities::Node* node = clean->GetNode();
             name += " " + (node ? node->GetGameObject()->Name() : std::string("(none)"));
+        }
+        // The turn with its unit, speed and ease: "StepINodeLookAt Helmrik 360 InSine".
+        if (const auto* turn = dynamic_cast<const Cindral::Dungeon::Timelines::StepINodeLookAt*>(step.get())) {
+            std::ostringstream text;
+            text << " " << turn->GetNodeName() << " " << turn->GetDegreesPerSecond() << " "
+                 << (turn->GetEase() == Brasswick::Engine::Ease::InSine ? "InSine" : "other");
+            name += text.str();
         }
         recorded.push_back(name);
     }

@@ -65,9 +65,8 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "TaskNodeSkillableCounterAttack Helmrik Drudge", "AfterCounterAttack",
                             "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
                             "TaskBattleGlobalRefresh AFTER_ACTION"));
-    EXPECT_THAT(StandInNotes::Notes({"StepINodeLookAt"}), ElementsAre("StepINodeLookAt Helmrik 360 InSine"));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
-                ElementsAre("StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
+                ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
                             "StepNodeCleanTriggerEvents Drudge"));
     EXPECT_EQ(guard->GetGridNode(), warriorCell) << "the bodyguard took the warrior's place";
     ASSERT_EQ(attack->GetTargetInfos().size(), 1u);
@@ -186,11 +185,12 @@ TEST_F(AttackExecutionTest, TheBodyguardStepsInForTheFirstEnemyTargetOnly)
         auto attack = MakeAttack(drudge, strike, row.targets);
         attack->SetAttackType(row.type);
         StandInCalls::Clear();
+        recorded.clear();
 
         ASSERT_TRUE(RunRecorded(attack));
 
         EXPECT_THAT(StandInNotes::Notes({"TaskSkillHelmrikSwap"}), ElementsAreArray(row.swaps));
-        EXPECT_EQ(StandInNotes::Notes({"StepINodeLookAt Helmrik 360 InSine"}).size(), row.swaps.size());
+        EXPECT_EQ(Recorded({"StepINodeLookAt Helmrik 360 InSine"}).size(), row.swaps.size());
         EXPECT_THAT(TargetNames(*attack), ElementsAreArray(row.list));
         EXPECT_EQ(NameOf(attack->GetDefaultTargetInfo()->GetTarget()), row.defaultTarget);
         for (const auto& info : attack->GetTargetInfos()) {

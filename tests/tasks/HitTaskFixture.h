@@ -22,6 +22,8 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/unitturn/TaskINodeSkillableHitDefault.h"
+#include "helpers/NodeName.h"
+#include "timelines/StepNodeMitesAnimateState.h"
 
 #include <memory>
 #include <set>
@@ -175,6 +177,17 @@ protected:
             if (name.rfind(prefix, 0) == 0) kept.push_back(name);
         }
         return kept;
+    }
+    // The swarm animations recorded, in lane order: "StepNodeMitesAnimateState <swarm> <trigger>
+    // <member>", the member "(all)" for the whole swarm.
+    std::vector<std::string> MitesAnimations() const
+    {
+        std::vector<std::string> texts;
+        for (const auto* step : Of<Cindral::Dungeon::Timelines::StepNodeMitesAnimateState>()) {
+            texts.push_back("StepNodeMitesAnimateState " + Cindral::Config::NodeName::Of(step->GetMites()) + " " +
+                            Cindral::Dungeon::Entities::NodeConfig::ToString(step->GetTrigger()) + " " + step->GetMemberName());
+        }
+        return texts;
     }
     template <class S>
     std::vector<const S*> Of() const

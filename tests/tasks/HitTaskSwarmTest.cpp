@@ -94,7 +94,7 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
             animations.push_back("StepNodeMitesAnimateState Mites Hurt_End (all)");
         }
         EXPECT_EQ(StepKinds(), kinds);
-        EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), animations);
+        EXPECT_EQ(MitesAnimations(), animations);
         std::vector<std::string> expected{"ActionINodeDestroyableHurtInit Mites", "ActionINodeDestroyableHurtBegin Mites Attack_Hit"};
         if (row.hurtEnd) expected.push_back("ActionINodeDestroyableHurtEnd Mites Attack_Hit_End Hurt_End");
         expected.push_back("ActionINodeDestroyableDamage Mites");

@@ -347,7 +347,7 @@ TEST_F(PushBackTest, TheFactoryThrowsASwarmMemberByMember)
         "StepNodeMitesAnimateState Mites Pushback M2",       "StepNodeMitesAnimateState Mites Pushback M1",
         "StepNodeMitesAnimateState Mites Pushback M0",       "StepNodeMitesAnimateState Mites Pushback_End (all)",
     };
-    EXPECT_EQ(Notes({"StepNodeMitesAnimateState"}), expected);
+    EXPECT_EQ(MitesAnimations(), expected);
     EXPECT_EQ(At(*swarm), (std::pair{10, 6}));
     for (const LAYER used : lanes) EXPECT_EQ(used, LAYER::CHARACTER_3);
 }
