@@ -136,8 +136,8 @@ protected:
         objects.collector = commander;
         objects.event = &event;
         objects.pickup = RoomObjects::Store(*scene, "Pickup", 4);
-        objects.barrier = scene->CreateGameObject("Barrier")->AddComponent<Entities::NodeBarrier>();
-        objects.wall = scene->CreateGameObject("Wall")->AddComponent<Entities::NodeBarrierWall>();
+        objects.barrier = Placed<Entities::NodeBarrier>("Barrier");
+        objects.wall = Placed<Entities::NodeBarrierWall>("Wall");
         objects.throne = scene->CreateGameObject("Throne")->AddComponent<Entities::NodeThrone>();
         turns = scene->CreateGameObject("Turns")->AddComponent<Battle::TurnManager>();
         turns->SetNbTurn(3);
@@ -148,6 +148,15 @@ protected:
         Battle::BattleManager::turnManager = nullptr;
         DungeonManager::dungeonEvent = nullptr;
         BattleActionFixture::TearDown();
+    }
+
+    // A map object beside its node, as a room places it.
+    template <class T>
+    T* Placed(const char* name)
+    {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Entities::Node>();
+        return object->AddComponent<T>();
     }
 
 public:
