@@ -78,9 +78,12 @@ protected:
             return step.GetNodeName() + " " + std::to_string(step.GetTacticalPoint());
         });
         lanes.Describe<Timelines::StepUICognitionPointsGain>([](const Timelines::StepUICognitionPointsGain& step) {
-            return Cindral::Config::NodeName::Of(step.GetSide()) + " " + std::to_string(step.GetGain());
+            const Entities::NodePlayer* of = step.GetSide();
+            return (of ? of->GetGameObject()->Name() : std::string("none")) + " " + std::to_string(step.GetGain());
         });
         TaskINodeTacticalPointCollect::OnCognitionCollected.Add(Listener());
+        // Listening from here: the application's start resets the log.
+        log = std::make_unique<LogCapture>();
         StandInCalls::Clear();
     }
     void TearDown() override
@@ -147,7 +150,7 @@ protected:
     Entities::NodeTacticalPointVexilArchive* pylon = nullptr;
     Entities::NodePlayer* side = nullptr;
     LaneReader lanes;
-    LogCapture log;
+    std::unique_ptr<LogCapture> log;
 
 private:
     Brasswick::Delegates::Delegate<Entities::INodeHacker*, Entities::INodeTacticalPointCollectable*, int> Listener()

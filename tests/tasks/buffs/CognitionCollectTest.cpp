@@ -201,15 +201,15 @@ TEST_F(CognitionCollectTest, EachCollectorKindTakesItsOwnPath)
         auto task = row.make();
         StandInCalls::Clear();
         lanes.Clear();
-        log.entries.clear();
+        log->entries.clear();
         RunAndPlay(task);
         EXPECT_EQ(Notes({"TaskTutorialPopup", "OnCognitionCollected"}), row.notes);
         EXPECT_EQ(lanes.Texts(LAYER::DEFAULT), row.steps);
         EXPECT_EQ(lanes.All().size(), row.steps.size()) << "every step on the task's own lane";
         EXPECT_EQ(pylon->GetTacticalPoint(), row.pylonAfter);
         EXPECT_EQ(Points(side), row.sideAfter);
-        EXPECT_EQ(log.Count(LogType::Warning, {"TaskINodeTacticalPointCollect"}), row.warnings);
-        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(log->Count(LogType::Warning, {"TaskINodeTacticalPointCollect"}), row.warnings);
+        EXPECT_EQ(log->Count(LogType::Error), 0);
     }
 }
 
@@ -254,8 +254,8 @@ TEST_F(CognitionCollectTest, MissingContentOrSaveLeavesOutOnlyWhatItWouldShow)
     effects->cognitionExtractionAlone = keptEffect;
     story->tutoBattleCollectArchive = keptDialog;
     EXPECT_TRUE(lanes.Of<Blackbox::Steps::StepVFXPlay<Effects::VFX>>().empty());
-    EXPECT_EQ(log.Count(LogType::Warning, {"cognitionExtractionAlone"}), 1);
-    EXPECT_EQ(log.Count(LogType::Warning, {"tutoBattleCollectArchive"}), 1);
+    EXPECT_EQ(log->Count(LogType::Warning, {"cognitionExtractionAlone"}), 1);
+    EXPECT_EQ(log->Count(LogType::Warning, {"tutoBattleCollectArchive"}), 1);
     EXPECT_EQ(Notes({"TaskTutorialPopup"}), Texts{"TaskTutorialPopup Story/TutoBattleCognitionGauge"});
     EXPECT_EQ(Points(side), 10);
 
@@ -291,9 +291,9 @@ TEST_F(CognitionCollectTest, AGainIsHeldToTheGaugeRoomForThePlayerSideOnly)
     Battle::Actions::ActionNodePlayerTacticalPointGain full(side, 5);
     EXPECT_EQ(full.GetGain(), 0) << "worked out when built";
 
-    log.entries.clear();
+    log->entries.clear();
     RunAndPlay(std::make_shared<TaskNodePlayerTacticalPointAdd>(nullptr, 5));
-    EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodePlayerTacticalPointAdd"}), 1);
+    EXPECT_EQ(log->Count(LogType::Warning, {"TaskNodePlayerTacticalPointAdd"}), 1);
 }
 
 } // namespace
