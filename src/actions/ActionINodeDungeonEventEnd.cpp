@@ -5,6 +5,8 @@
 #include "gameeffects/GameEffectINodeDungeonEventEnd.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
 #include "timelines/StepUIDungeonEventDialogCleanReward.h"
+#include "timelines/StepUIDungeonEventHide.h"
+#include "timelines/StepUIExploControlShow.h"
 
 namespace Cindral::Dungeon::Actions {
 
@@ -20,7 +22,10 @@ void ActionINodeDungeonEventEnd::ManageGameEffects()
 
 void ActionINodeDungeonEventEnd::ManageSteps()
 {
+    // Back to exploring: the reward lines go, the exploration controls return, the dialog closes.
     AppendStep(std::make_shared<Timelines::StepUIDungeonEventDialogCleanReward>());
+    AppendStep(std::make_shared<Timelines::StepUIExploControlShow>());
+    AppendStep(std::make_shared<Timelines::StepUIDungeonEventHide>());
 }
 
 } // namespace Cindral::Dungeon::Actions

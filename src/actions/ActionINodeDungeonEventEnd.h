@@ -8,7 +8,8 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Actions {
 
-// The event node is over and the mission has no event in progress any more; its steps clear the reward display of the event panel (the exploration controls and the event panel itself come with the mission screens work).
+// The event node is over and the mission has no event in progress any more; its steps clear the
+// event dialog's rewards, show the exploration controls again and hide the dialog.
 // Noted as "ActionINodeDungeonEventEnd <node>".
 class ActionINodeDungeonEventEnd : public Blackbox::Actions::ActionItem<Entities::INodeDungeonEvent*> {
 public:

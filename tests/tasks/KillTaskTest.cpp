@@ -3,6 +3,7 @@
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "data/BuffReanimationProtocolBeginTurn.h"
+#include "entities/CognitionGauge.h"
 #include "entities/KyrathiBoss.h"
 #include "entities/KyrathiBossDataBase.h"
 #include "entities/KyrathiForgewright.h"
@@ -232,6 +233,8 @@ TEST_F(KillTaskTest, ADeathPausesBeforeTheDisintegrationPlays)
         *app, content.Named<Entities::VexilLordMorkhalDataBase>("VexilLordMorkhal_Default"), "Lord", grid->GetNode(10, 2), vexil);
     ASSERT_NE(lord, nullptr);
     lord->GetLife()->Set(TYPE::HEALTH, 0);
+    // A full gauge: the lord's cognition is not collected, so no collection waits on the lane.
+    Side(cindral)->GetNodePlayerData()->tacticalPoint = Entities::CognitionGauge::GetSize();
     auto kill = std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, lord, HIT_TYPE::HIT_CRITICAL));
     kill->SetStepLayer(LAYER::CHARACTER_2);
     lord->Get()->TriggerEvent("Death_End");

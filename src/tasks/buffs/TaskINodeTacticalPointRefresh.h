@@ -1,25 +1,18 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/Task.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeTacticalPointCollectable;
-}
+#include "tasks/buffs/TaskINodeTacticalPointItem.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Refreshes a cognition source's state. Here: it notes the call
-// ("TaskINodeTacticalPointRefresh Warrior"); the refresh comes with the collection work.
-class TaskINodeTacticalPointRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+// Keeps a cognition source in step with whether it can be collected from: lit with its point
+// bar showing the points it holds now, or switched off with the bar hidden. Noted as
+// "TaskINodeTacticalPointRefresh <source>".
+class TaskINodeTacticalPointRefresh : public TaskINodeTacticalPointItem {
 public:
-    explicit TaskINodeTacticalPointRefresh(Entities::INodeTacticalPointCollectable* collectable) : collectable(collectable) {}
+    using TaskINodeTacticalPointItem::TaskINodeTacticalPointItem;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Entities::INodeTacticalPointCollectable* collectable;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,21 +1,37 @@
 #include "tasks/buffs/TaskINodeTacticalPointTryCollect.h"
 
 #include "blackbox/StandInCalls.h"
+#include "entities/INodeControllable.h"
+#include "entities/INodeHacker.h"
 #include "entities/INodeTacticalPointCollectable.h"
-#include "entities/Node.h"
-#include "platform/scene/GameObject.h"
+#include "entities/NodePlayer.h"
+#include "helpers/NodeName.h"
+#include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchINodeTacticalPointCollectableConstraints.h"
+#include "tasks/buffs/TaskINodeTacticalPointCollect.h"
+#include "tasks/exploration/DungeonManager.h"
 
-#include <string>
+#include <algorithm>
+#include <memory>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeTacticalPointTryCollect::Execute()
 {
-    auto* node = dynamic_cast<Entities::INode*>(collectable);
-    Entities::Node* base = node ? node->Get() : nullptr;
-    Blackbox::StandInCalls::Note("TaskINodeTacticalPointTryCollect " +
-                                 (base && base->GetGameObject() ? base->GetGameObject()->Name() : std::string("none")));
-    co_return;
+    using Collectables = Config::SearchINodeTacticalPointCollectableConstraints;
+    Blackbox::StandInCalls::Note("TaskINodeTacticalPointTryCollect " + Config::NodeName::Of(item));
+    if (!Collectables::CanBeCollected(item)) co_return;
+    Entities::NodePlayer* cindral = Exploration::DungeonManager::GetCindral();
+    if (!cindral) co_return;
+    for (Entities::INodeControllable* unit : Config::SearchINodeControllableFactory::GetAllActiveAlive(cindral->GetPlayer())) {
+        auto* hacker = dynamic_cast<Entities::INodeHacker*>(unit);
+        if (!hacker) continue;
+        const auto inReach = Config::SearchINodeControllableFactory::GetNodeCollectables(unit);
+        if (std::find(inReach.begin(), inReach.end(), item) == inReach.end()) continue;
+        const int points = Collectables::GetTacticalPointCollectable(hacker, item);
+        if (points == 0) continue;
+        co_yield Task::Execute(std::make_shared<TaskINodeTacticalPointCollect>(item, hacker, points));
+    }
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

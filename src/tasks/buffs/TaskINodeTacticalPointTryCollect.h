@@ -1,27 +1,19 @@
 #pragma once
 
-#include "blackbox/Task.h"
-
-namespace Cindral::Dungeon::Entities {
-class INodeTacticalPointCollectable;
-}
+#include "tasks/buffs/TaskINodeTacticalPointItem.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// A player unit that can hack and has the collectable in reach collects its cognition. Here: it
-// notes the call; the collection comes with the buff and collection tasks work.
-class TaskINodeTacticalPointTryCollect : public Blackbox::Tasks::Task {
+// Every player unit in reach of a cognition source that can still take points collects from it,
+// in the side's unit order: each one's amount is worked out after the collections before it, so
+// a second commander gets what the gauge and the source have left. Noted as
+// "TaskINodeTacticalPointTryCollect <source>".
+class TaskINodeTacticalPointTryCollect : public TaskINodeTacticalPointItem {
 public:
-    explicit TaskINodeTacticalPointTryCollect(Entities::INodeTacticalPointCollectable* collectable)
-        : collectable(collectable)
-    {
-    }
+    using TaskINodeTacticalPointItem::TaskINodeTacticalPointItem;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Entities::INodeTacticalPointCollectable* collectable;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -271,7 +271,8 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         EXPECT_EQ(Notes(watched), row.expected);
         EXPECT_TRUE(node->GetIsEnded());
         EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
-        EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepExplorationFmodMusicStart"}));
+        EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
+                                                "StepUIDungeonEventHide", "StepExplorationFmodMusicStart"}));
         EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";
     }
 
@@ -285,7 +286,8 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
     EXPECT_FALSE(node->GetIsStarted());
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
-    EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepExplorationFmodMusicStart"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
+                                            "StepUIDungeonEventHide", "StepExplorationFmodMusicStart"}));
     EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "timelines/StepUnitNoted.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeBarrier;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows a laser barrier's model enabled; done at once. Here: it notes "StepNodeBarrierEnable <node>"; the model's look comes with the
+// presentation work.
+class StepNodeBarrierEnable : public StepUnitNoted {
+public:
+    explicit StepNodeBarrierEnable(Entities::NodeBarrier* node);
+};
+
+} // namespace Cindral::Dungeon::Timelines
