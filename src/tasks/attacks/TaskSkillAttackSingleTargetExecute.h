@@ -47,13 +47,14 @@ protected:
     Brasswick::Engine::Routine Dodge(LAYER layer, HitInfoPtr hitInfo);
     Brasswick::Engine::Routine Disintegrate(LAYER layer);
 
+    // Where a shot that does not land ends: the first wall along the line within the look
+    // distance, else a little past the rule's reach.
+    glm::vec3 MissPoint();
+
 private:
     // The attack action of the skill, added to this task, staging the target toward the
     // destination (none: at the target) with the hit, on the task's own lane.
     void QueueAttackAction(std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo);
-    // Where a shot that does not land ends: the first wall along the line within the look
-    // distance, else a little past the rule's reach.
-    glm::vec3 MissPoint();
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks
