@@ -72,12 +72,12 @@ protected:
     static Strings Answers()
     {
         return Notes({"TaskCanticleChoose activate", "ActionINodeSkillableMoveBeganFactory", "ActionINodeSkillableCounterAttack",
-                      "TaskSkillAttackSingleTargetExecute", "TaskINodeBuffableRemove"});
+                      "Strike", "TaskINodeBuffableRemove"});
     }
     static constexpr const char* kPrayer = "TaskCanticleChoose activate Canticle_Yssalune";
     static constexpr const char* kWalk = "ActionINodeSkillableMoveBeganFactory Guard";
     static constexpr const char* kAnnounce = "ActionINodeSkillableCounterAttack Guard";
-    static constexpr const char* kStrike = "TaskSkillAttackSingleTargetExecute Guard Sample Riposte 3 Drudge";
+    static constexpr const char* kStrike = "Strike Guard Sample Riposte 3 Drudge";
 
     Entities::NodeVexilWarrior* guard = nullptr;
     Data::ISkill* guardMove = nullptr;
@@ -251,7 +251,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
 
     ASSERT_TRUE(Answer());
     EXPECT_THAT(Answers(), ElementsAre(kAnnounce, kStrike));
-    EXPECT_THAT(texts, ElementsAre("Guard Counter-attack"));
+    EXPECT_THAT(TextsOver("Guard"), ElementsAre("Guard Counter-attack"));
     EXPECT_THAT(OneShots(), ElementsAre("event:/SFX/M_Sfx_Opportunity^Guard"));
     EXPECT_EQ(charges->nbUse, 1);
     EXPECT_TRUE(guard->GetBuffs().Has<Data::BuffCounterAttack>());

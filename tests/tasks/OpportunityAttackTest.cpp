@@ -48,7 +48,7 @@ protected:
         return Play(std::make_shared<Opportunity>(attacker, target));
     }
     // The opportunity actions and the strikes, in order.
-    static Strings Strikes() { return Notes({"ActionINodeSkillableOpportunity", "TaskSkillAttackSingleTargetExecute"}); }
+    static Strings Strikes() { return Notes({"ActionINodeSkillableOpportunity", "Strike"}); }
     // The run-time skill as the container holds it.
     static std::shared_ptr<Data::ISkill> SharedOf(Entities::NodeControllable& unit, const Data::ISkill* skill)
     {
@@ -77,7 +77,7 @@ protected:
 TEST_F(OpportunityAttackTest, TheFirstSkillThatReachesAVisibleLivingMoverStrikes)
 {
     const std::string action = "ActionINodeSkillableOpportunity Watcher ";
-    const std::string strike = "TaskSkillAttackSingleTargetExecute Watcher ";
+    const std::string strike = "Strike Watcher ";
     struct Row {
         const char* what;
         Cell at;
@@ -135,7 +135,7 @@ TEST_F(OpportunityAttackTest, ASkillThatMissesGivesWayToTheNext)
     ContentUnits::Place(*drudge, At({12, 5}));
     ASSERT_TRUE(Attack(watcher, drudge));
     EXPECT_THAT(Strikes(), ElementsAre("ActionINodeSkillableOpportunity Watcher Sample Overwatch Shot",
-                                       "TaskSkillAttackSingleTargetExecute Watcher Sample Overwatch Shot 2 Drudge"));
+                                       "Strike Watcher Sample Overwatch Shot 2 Drudge"));
     EXPECT_FALSE(strikeSkill->GetData()->hasOpportunityAttack);
     EXPECT_TRUE(shot->GetData()->hasOpportunityAttack);
 
@@ -143,7 +143,7 @@ TEST_F(OpportunityAttackTest, ASkillThatMissesGivesWayToTheNext)
     ContentUnits::Place(*drudge, At({12, 1}));
     ASSERT_TRUE(Attack(watcher, drudge));
     EXPECT_THAT(Strikes(), ElementsAre("ActionINodeSkillableOpportunity Watcher Sample Strike",
-                                       "TaskSkillAttackSingleTargetExecute Watcher Sample Strike 2 Drudge"));
+                                       "Strike Watcher Sample Strike 2 Drudge"));
 }
 
 // What is tested: the walk's opportunity attacks, once per skill until the skills are reset.
@@ -159,29 +159,32 @@ TEST_F(OpportunityAttackTest, EachSkillStrikesOnceUntilItsTurnReset)
     const std::vector<Cell> back(row.rbegin(), row.rend());
     auto walk = [&](const std::vector<Cell>& cells) {
         StandInCalls::Clear();
+        // Each strike is a real hit: the drudge walks every row at full health.
+        Entities::EntityLife* life = drudge->GetLife();
+        life->Set(Entities::EntityLife::TYPE::HEALTH, life->GetMax(Entities::EntityLife::TYPE::HEALTH));
         return Play(std::make_shared<Move>(drudge, move, PathOf(cells), nullptr));
     };
     watcher->GetSkills().Disable(SharedOf(*watcher, shot));
     Data::ISkill* lunge = Give(*watcher, "Sample Lunge");
     ASSERT_NE(lunge, nullptr);
-    const std::string lungeStrike = "TaskSkillAttackSingleTargetExecute Watcher Sample Lunge 2 Drudge";
+    const std::string lungeStrike = "Strike Watcher Sample Lunge 2 Drudge";
 
     ASSERT_TRUE(walk(row));
-    EXPECT_THAT(Notes({"TaskSkillAttackSingleTargetExecute"}), ElementsAre(lungeStrike));
-    EXPECT_THAT(texts, ElementsAre("Watcher Opportunity attack"));
+    EXPECT_THAT(Notes({"Strike"}), ElementsAre(lungeStrike));
+    EXPECT_THAT(TextsOver("Watcher"), ElementsAre("Watcher Opportunity attack"));
     EXPECT_THAT(OneShots(), ElementsAre("event:/SFX/M_Sfx_Opportunity^Watcher"));
 
     ASSERT_TRUE(walk(back));
-    EXPECT_THAT(Notes({"TaskSkillAttackSingleTargetExecute"}),
-                ElementsAre("TaskSkillAttackSingleTargetExecute Watcher Sample Strike 2 Drudge"));
+    EXPECT_THAT(Notes({"Strike"}),
+                ElementsAre("Strike Watcher Sample Strike 2 Drudge"));
 
     ASSERT_TRUE(walk(row));
-    EXPECT_TRUE(Notes({"TaskINodeSkillableOpportunity", "TaskSkillAttackSingleTargetExecute"}).empty())
+    EXPECT_TRUE(Notes({"TaskINodeSkillableOpportunity", "Strike"}).empty())
         << "no skill left: no zone is even placed";
 
     for (const Data::ISkill* skill : {strikeSkill, lunge}) TurnReset(*watcher, skill);
     ASSERT_TRUE(walk(back));
-    EXPECT_THAT(Notes({"TaskSkillAttackSingleTargetExecute"}), ElementsAre(lungeStrike));
+    EXPECT_THAT(Notes({"Strike"}), ElementsAre(lungeStrike));
     EXPECT_EQ(drudge->GetGridNode(), At({10, 1}));
 }
 
@@ -203,16 +206,16 @@ TEST_F(OpportunityAttackTest, TheTutorialIsShownOnlyForEnemyMoversUntilItEnds)
     Entities::NodeVexilWarrior* raider = Attacker("Raider", {5, 4});
     ASSERT_NE(raider, nullptr);
     ASSERT_TRUE(Attack(sentry, raider));
-    EXPECT_THAT(Notes({"TaskTutorialPopup", "TaskSkillAttackSingleTargetExecute"}),
+    EXPECT_THAT(Notes({"TaskTutorialPopup", "Strike"}),
                 ElementsAre("TaskTutorialPopup Story/TutoBattleOpportunityVexilMove",
-                            "TaskSkillAttackSingleTargetExecute Sentry Sample Strike 2 Raider"));
+                            "Strike Sentry Sample Strike 2 Raider"));
     EXPECT_TRUE(tutorial->isEnded);
 
     for (const auto& held : sentry->GetSkills().GetAllSkills()) TurnReset(*sentry, held.get());
     StandInCalls::Clear();
     ASSERT_TRUE(Attack(sentry, raider));
-    EXPECT_THAT(Notes({"TaskTutorialPopup", "TaskSkillAttackSingleTargetExecute"}),
-                ElementsAre("TaskSkillAttackSingleTargetExecute Sentry Sample Strike 2 Raider"));
+    EXPECT_THAT(Notes({"TaskTutorialPopup", "Strike"}),
+                ElementsAre("Strike Sentry Sample Strike 2 Raider"));
 }
 
 // What is tested: an angry weapon spirit strikes with the weapon's base skill.
@@ -239,7 +242,7 @@ TEST_F(OpportunityAttackTest, AnAngrySpiritStrikesWithTheBaseSkillAndSwitchesBac
     ASSERT_TRUE(Attack(bearer, drudge));
 
     EXPECT_THAT(Strikes(), ElementsAre("ActionINodeSkillableOpportunity Bearer Grudge Cut Angry",
-                                       "TaskSkillAttackSingleTargetExecute Bearer Grudge Cut 2 Drudge"));
+                                       "Strike Bearer Grudge Cut 2 Drudge"));
     EXPECT_EQ(skill->GetRefSkill()->name, "Grudge Cut Angry");
 }
 

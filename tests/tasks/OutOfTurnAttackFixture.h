@@ -2,7 +2,12 @@
 
 #include "tasks/MoveFixture.h"
 
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/StandInCalls.h"
+#include "data/ISkill.h"
+#include "data/Skill.h"
 #include "entities/StoryLibrary.h"
+#include "grid/TargetDestroyableInfo.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "platform/audio/AudioCall.h"
@@ -12,6 +17,8 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "ui/StoryDialog.h"
 
@@ -20,6 +27,30 @@
 #include <vector>
 
 namespace MoveTests {
+
+// Notes every attack that gets past its checks, as "Strike <owner> <skill> <attack type>
+// <target>", the kind read from the attack then running; it stops listening when destroyed.
+class StrikeListener {
+public:
+    using Attack = Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute;
+
+    StrikeListener() { Attack::OnAttack.Add({this, &StrikeListener::Heard}); }
+    ~StrikeListener() { Attack::OnAttack.Remove({this, &StrikeListener::Heard}); }
+    StrikeListener(const StrikeListener&) = delete;
+    StrikeListener& operator=(const StrikeListener&) = delete;
+
+    void Heard(Cindral::Dungeon::Entities::INodeSkillable* owner, Cindral::Dungeon::Data::ISkill* skill,
+               Cindral::Dungeon::Grids::TargetDestroyableInfo* target, Attack::VessantType)
+    {
+        const auto asset = skill ? skill->GetRefSkill() : nullptr;
+        const auto* running = dynamic_cast<const Cindral::Dungeon::UnitTurn::Tasks::ITaskNodeSkillableSkillAttack*>(
+            Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask().get());
+        Cindral::Dungeon::Blackbox::StandInCalls::Note(
+            "Strike " + Cindral::Config::NodeName::Of(owner) + " " + (asset ? asset->name : std::string("(none)")) + " " +
+            (running ? std::to_string(static_cast<int>(running->GetAttackType())) : std::string("?")) + " " +
+            Cindral::Config::NodeName::Of(target ? target->GetTarget() : nullptr));
+    }
+};
 
 // The walk battle for attacks made out of turn (counter and opportunity attacks): sighted
 // warriors that can search for targets, the marker buffs, a story library holding the
@@ -63,9 +94,9 @@ protected:
         return unit;
     }
 
-    // Runs the task to its end like Walk, keeping the texts shown over units as
+    // Runs the task to its end like Walk (the strikes it builds play whole), keeping the texts shown over units as
     // "<unit> <second line>", with "(not white)" after a line of another colour.
-    bool Play(const std::shared_ptr<Blackbox::Tasks::ITask>& task, int frames = 240)
+    bool Play(const std::shared_ptr<Blackbox::Tasks::ITask>& task, int frames = 1200)
     {
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const auto* text = dynamic_cast<const Timelines::StepHUDINodeTextInfoShow*>(step.get());
@@ -77,6 +108,16 @@ protected:
                             (isWhite ? "" : " (not white)"));
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(task), frames);
+    }
+
+    // The texts shown over one unit (the strikes' own hit texts go over their targets).
+    std::vector<std::string> TextsOver(const std::string& unit) const
+    {
+        std::vector<std::string> kept;
+        for (const auto& text : texts) {
+            if (text.rfind(unit + " ", 0) == 0) kept.push_back(text);
+        }
+        return kept;
     }
 
     // The one-shot sounds played so far, as "path^object".
@@ -92,6 +133,7 @@ protected:
     }
 
     Entities::StoryLibrary* library = nullptr;
+    StrikeListener strikes;
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     Cindral::Saves::SaveDataStarholdStory::TutorialStatePtr tutorial;
     std::vector<std::string> texts;

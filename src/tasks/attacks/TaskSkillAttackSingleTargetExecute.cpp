@@ -1,32 +1,188 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetExecute.h"
 
-#include "blackbox/StandInCalls.h"
-#include "data/ISkill.h"
-#include "data/Skill.h"
+#include "actions/ActionHitInfo.h"
+#include "actions/ActionINodeAttack.h"
+#include "actions/ActionINodeAttackFactory.h"
+#include "blackbox/StepWait.h"
+#include "blackbox/StepWaitLastStepLayer.h"
+#include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodePlayer.h"
 #include "entities/INodeSkillable.h"
+#include "entities/Node.h"
+#include "entities/NodeConfig.h"
+#include "framework/Utils/ValueRangeFloat.h"
+#include "grid/AreaRange.h"
+#include "grid/HitInfo.h"
+#include "grid/HitInfoBasicAttack.h"
+#include "grid/ITargetResearcher.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/NodeName.h"
+#include "helpers/SearchAllConstraints.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
+#include "platform/core/Log.h"
+#include "platform/render/Ray.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tweens/Ease.h"
+#include "tasks/unitturn/TaskINodeDestroyableDisintegrate.h"
+#include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
+#include "timelines/StepINodeAnimateStateFactory.h"
+#include "timelines/StepINodeLookAt.h"
+#include "timelines/StepWaitForNodeEvent.h"
 
-#include <string>
-#include <utility>
+#include <glm/geometric.hpp>
+
+#include <vector>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-void TaskSkillAttackSingleTargetExecute::AddTargetInfo(TargetInfoPtr targetInfo)
+namespace {
+
+using EVENT = Entities::NodeConfig::EVENT;
+using TRIGGER = Entities::NodeConfig::TRIGGER;
+using SUB_LAYER = Blackbox::Timelines::TimelineConfig::SUB_LAYER;
+
+// A dodged shot looks this far for a wall, whatever the weapon's reach.
+constexpr float kMissLookDistance = 100.0f;
+
+Entities::Node* NodeOf(Entities::INode* node)
 {
-    if (targetInfo) targetInfos.push_back(std::move(targetInfo));
+    return node ? node->Get() : nullptr;
 }
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Execute()
+} // namespace
+
+TaskSkillAttackSingleTargetExecute::TaskSkillAttackSingleTargetExecute() = default;
+
+TaskSkillAttackSingleTargetExecute::TaskSkillAttackSingleTargetExecute(Entities::INodeSkillable* owner, Data::ISkill* skill)
+    : TaskINodeSkillableSkillTargetDestroyableExecute(owner, skill)
 {
-    const Data::ISkill* played = GetSkill();
-    const auto asset = played ? played->GetRefSkill() : nullptr;
-    std::string note = "TaskSkillAttackSingleTargetExecute " + Config::NodeName::Of(item) + " " +
-                       (asset ? asset->name : std::string("(none)")) + " " + std::to_string(static_cast<int>(attackType));
-    for (const auto& info : targetInfos) note += " " + Config::NodeName::Of(info->GetTarget());
-    Blackbox::StandInCalls::Note(std::move(note));
+}
+
+TaskSkillAttackSingleTargetExecute::~TaskSkillAttackSingleTargetExecute() = default;
+
+bool TaskSkillAttackSingleTargetExecute::CanAttack() const
+{
+    if (!TaskINodeSkillableSkillTargetDestroyableExecute::CanAttack() || !defaultTargetDestroyableInfo) return false;
+    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
+    return target && Config::SearchINodeDestroyableConstraints::Targetable(target);
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::StartAttack()
+{
+    co_yield Attack();
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::AfterCounterAttack()
+{
+    co_yield TaskINodeSkillableSkillTargetDestroyableExecute::AfterCounterAttack();
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Hit()
+{
     co_return;
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Attack()
+{
+    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo ? defaultTargetDestroyableInfo->GetTarget() : nullptr;
+    const LAYER layer = ATTACK_LAYER;
+    if (!target) co_return;
+
+    if (Config::SearchAllConstraints::Dead(target)) {
+        AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
+        co_yield Disintegrate(layer);
+        co_return;
+    }
+
+    AppendStep(std::make_shared<Timelines::StepINodeLookAt>(target, item->GetCenterPosition(), LOOK_AT_SPEED,
+                                                            Brasswick::Engine::Ease::InSine),
+               layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
+
+    const HitInfoPtr hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
+    if (!hitInfo->HasHit()) {
+        co_yield Dodge(layer, hitInfo);
+        AddAction(std::make_shared<Actions::ActionHitInfo>(hitInfo, defaultTargetDestroyableInfo, layer));
+        co_return;
+    }
+
+    QueueAttackAction(std::nullopt, hitInfo);
+    co_yield ApplyBuffs(target, std::nullopt);
+    auto* owner = dynamic_cast<Entities::INodePlayer*>(item);
+    auto hit = std::make_shared<UnitTurn::Tasks::TaskINodeSkillableHitFactory>(
+        item, owner, hitInfo, GetSkill(), EVENT::Attack_Hit, UnitTurn::Tasks::TaskINodeSkillableHitFactory::HitCallback{},
+        EVENT::Attack_Hit_End);
+    hit->SetStepLayer(layer);
+    co_yield Task::Execute(hit);
+    co_yield Hit();
+    co_yield Blackbox::WaitUntilTimelineEmpty::Default;
+    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(HIT_WAIT), layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Dodge(LAYER layer, HitInfoPtr hitInfo)
+{
+    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
+    const glm::vec3 missPoint = MissPoint();
+
+    AppendStep(std::make_shared<Timelines::StepINodeAnimateStateFactory>(target, TRIGGER::Dodge, true), layer);
+    QueueAttackAction(missPoint, hitInfo);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(DODGE_WAIT), layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitForNodeEvent>(NodeOf(target), EVENT::Attack_Hit_End), layer);
+    co_yield Hit();
+    AppendStep(std::make_shared<Timelines::StepINodeAnimateStateFactory>(target, TRIGGER::Dodge_End, false), layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Disintegrate(LAYER layer)
+{
+    Entities::INodeDestroyable* target = defaultTargetDestroyableInfo->GetTarget();
+    const glm::vec3 aim = target->GetCenterPosition() + glm::vec3(0.0f, CORPSE_AIM_HEIGHT, 0.0f);
+
+    QueueAttackAction(aim, Grids::HitInfo::EmptyHit());
+    co_yield Hit();
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitForNodeEvent>(NodeOf(target), EVENT::Attack_Hit), layer);
+    auto disintegrate =
+        std::make_shared<UnitTurn::Tasks::TaskINodeDestroyableDisintegrate>(target, dynamic_cast<Entities::INodePlayer*>(item));
+    disintegrate->SetStepLayer(layer);
+    co_yield Task::Execute(disintegrate);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWait>(HIT_WAIT), layer);
+    AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
+}
+
+void TaskSkillAttackSingleTargetExecute::QueueAttackAction(std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo)
+{
+    auto targets = std::make_shared<std::vector<TargetInfoPtr>>(targetDestroyableInfos);
+    const auto attack = std::make_shared<Actions::ActionINodeAttackFactory>(item, targets, GetSkill())->GetAttack();
+    if (!attack) return;
+    AddAction(attack);
+    Actions::ActionINodeAttack::Destinations destinations;
+    if (destination) destinations = std::vector<std::optional<glm::vec3>>{*destination};
+    attack->DefaultAttack(targetDestroyableInfos, destinations, hitInfo);
+}
+
+glm::vec3 TaskSkillAttackSingleTargetExecute::MissPoint()
+{
+    const Grids::TargetDestroyableInfo& info = *defaultTargetDestroyableInfo;
+    Brasswick::Engine::Ray ray;
+    const auto points = item->GetSearchPoints();
+    const Brasswick::Engine::GameObject* first = points.empty() ? nullptr : points.front();
+    if (first) {
+        ray.origin = first->GetTransform().Position();
+    } else {
+        Brasswick::Engine::Log::Warning("[TaskSkillAttackSingleTargetExecute] " + Config::NodeName::Of(item) +
+                                        " has no search point: its missed shot starts from its centre");
+        ray.origin = item->GetCenterPosition();
+    }
+    const glm::vec3 toward = info.GetTargetPoint() - ray.origin;
+    if (glm::length(toward) > 0.0f) ray.direction = glm::normalize(toward);
+
+    const auto& researcher = info.GetResearcher();
+    const Grids::AreaRange* area = researcher ? researcher->GetAreaRange() : nullptr;
+    const float reach = (area ? area->GetRange().Max() : 0.0f) + MISS_BEYOND_RANGE;
+    const auto wall = CheckHit(info, ray, kMissLookDistance);
+    return wall ? wall->point : ray.GetPoint(reach);
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

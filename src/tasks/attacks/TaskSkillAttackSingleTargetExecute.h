@@ -1,42 +1,60 @@
 #pragma once
 
-#include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
-#include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
-#include "tasks/unitturn/TaskINodeSkillableSkill.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
+
+#include <glm/vec3.hpp>
 
 #include <memory>
-#include <vector>
+#include <optional>
+
+namespace Cindral::Dungeon::Grids {
+class IHitInfo;
+}
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The execution of an attack on one target. Here: it keeps the targets it is given and notes
-// its run ("TaskSkillAttackSingleTargetExecute <owner> <skill> <attack type> <targets...>"); the strike
-// itself comes with the attack skills.
-class TaskSkillAttackSingleTargetExecute : public UnitTurn::Tasks::TaskINodeSkillableSkill,
-                                           public virtual UnitTurn::Tasks::ITaskNodeSkillableSkillAttack,
-                                           public virtual UnitTurn::Tasks::ITaskNodeSkillableSkillTargetDestroyable {
+// One weapon attack on one unit: the roll, then a landed hit, a dodge or miss that flies past
+// to a miss point, or a strike on a revivable corpse that disintegrates it. The choreography
+// plays on the attack lane (the first character lane), and the default lane waits for it at the
+// end of every outcome. The base frames the attack (spirit, buffs, payment, counter-attack).
+class TaskSkillAttackSingleTargetExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute {
 public:
-    using TargetInfoPtr = std::shared_ptr<Grids::TargetDestroyableInfo>;
+    using HitInfoPtr = std::shared_ptr<const Grids::IHitInfo>;
 
-    TaskSkillAttackSingleTargetExecute() = default;
-    TaskSkillAttackSingleTargetExecute(Entities::INodeSkillable* owner, Data::ISkill* skill)
-        : TaskINodeSkillableSkill(owner, skill)
-    {
-    }
+    static constexpr LAYER ATTACK_LAYER = LAYER::CHARACTER_1;
+    static constexpr float LOOK_AT_SPEED = 360.0f;
+    static constexpr float HIT_WAIT = 1.0f;
+    static constexpr float DODGE_WAIT = 0.3f;
+    // How far past the rule's reach a shot that misses still flies.
+    static constexpr float MISS_BEYOND_RANGE = 2.0f;
+    static constexpr float CORPSE_AIM_HEIGHT = 0.3f;
 
-    void SetAttackType(TASK_ATTACK_TYPE type) override { attackType = type; }
-    TASK_ATTACK_TYPE GetAttackType() const override { return attackType; }
-    // Holds no targets yet: nothing to refuse until the strike comes.
-    bool CanExecute() const override { return true; }
-    void AddTargetInfo(TargetInfoPtr targetInfo) override;
-    const std::vector<TargetInfoPtr>& GetTargetInfos() const { return targetInfos; }
+    TaskSkillAttackSingleTargetExecute();
+    TaskSkillAttackSingleTargetExecute(Entities::INodeSkillable* owner, Data::ISkill* skill);
+    ~TaskSkillAttackSingleTargetExecute() override;
 
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
+    // The base's checks, and a main result whose unit can still be targeted: a killed unit
+    // that cannot be revived, a fallen commander or no unit at all stops the attack unpaid.
+    bool CanAttack() const override;
+
+protected:
+    Brasswick::Engine::Routine StartAttack() override;
+    Brasswick::Engine::Routine AfterCounterAttack() override;
+    // Run once the attack action is queued, in every outcome; nothing here.
+    virtual Brasswick::Engine::Routine Hit();
+
+    Brasswick::Engine::Routine Attack();
+    Brasswick::Engine::Routine Dodge(LAYER layer, HitInfoPtr hitInfo);
+    Brasswick::Engine::Routine Disintegrate(LAYER layer);
+
+    // Where a shot that does not land ends: the first wall along the line within the look
+    // distance, else a little past the rule's reach.
+    glm::vec3 MissPoint();
 
 private:
-    TASK_ATTACK_TYPE attackType = TASK_ATTACK_TYPE::NORMAL;
-    std::vector<TargetInfoPtr> targetInfos;
+    // The attack action of the skill, added to this task, staging the target toward the
+    // destination (none: at the target) with the hit, on the task's own lane.
+    void QueueAttackAction(std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo);
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The aim of the Glimmart Blast Pistol weapon: the single-target aim as it is, under the weapon's own class.
+class TaskSkillGlimmartBlastPistolPrepare : public TaskSkillAttackSingleTargetPrepare {
+public:
+    using TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare;
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackSingleTargetExecute.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The strike of the Surge Sword weapon: the single-target strike as it is, under the weapon's own class.
+class TaskSkillSurgeSwordExecute : public TaskSkillAttackSingleTargetExecute {
+public:
+    using TaskSkillAttackSingleTargetExecute::TaskSkillAttackSingleTargetExecute;
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

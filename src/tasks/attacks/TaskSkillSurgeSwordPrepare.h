@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The aim of the Surge Sword weapon: the single-target aim as it is, under the weapon's own class.
+class TaskSkillSurgeSwordPrepare : public TaskSkillAttackSingleTargetPrepare {
+public:
+    using TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare;
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackSingleTargetExecute.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The tentacle limb's melee strike: its combat sound on the task's lane, unattached, before the strike.
+class TaskSkillTendrachCombatExecute : public TaskSkillAttackSingleTargetExecute {
+public:
+    using TaskSkillAttackSingleTargetExecute::TaskSkillAttackSingleTargetExecute;
+
+protected:
+    Brasswick::Engine::Routine StartAttack() override;
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks
