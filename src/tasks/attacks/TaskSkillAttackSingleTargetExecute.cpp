@@ -95,9 +95,11 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Attack()
         co_return;
     }
 
-    AppendStep(std::make_shared<Timelines::StepINodeLookAt>(target, item->GetCenterPosition(), LOOK_AT_SPEED,
-                                                            Brasswick::Engine::Ease::InSine),
-               layer);
+    // Marked as the attack's target: a rotating turret under fire keeps its aim.
+    auto turn = std::make_shared<Timelines::StepINodeLookAt>(target, item->GetCenterPosition(), LOOK_AT_SPEED,
+                                                             Brasswick::Engine::Ease::InSine);
+    turn->SetIsTarget();
+    AppendStep(turn, layer);
     AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(LAYER::DEFAULT, SUB_LAYER::DEFAULT), layer);
 
     const HitInfoPtr hitInfo = std::make_shared<Grids::HitInfoBasicAttack>(defaultTargetDestroyableInfo, attackType);
