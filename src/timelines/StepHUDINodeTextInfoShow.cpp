@@ -55,6 +55,18 @@ StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetLineDamage(std::string te
     return *this;
 }
 
+StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetDead(bool value)
+{
+    dead = value;
+    return *this;
+}
+
+StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetFriendlyFire(bool value)
+{
+    friendlyFire = value;
+    return *this;
+}
+
 void StepHUDINodeTextInfoShow::Start()
 {
     const std::string* first = &line1;

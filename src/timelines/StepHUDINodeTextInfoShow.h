@@ -29,6 +29,10 @@ public:
     // The damage line of the type: health, energetic or physical armour in their colours; any
     // other type goes to line 1 in white.
     StepHUDINodeTextInfoShow& SetLineDamage(std::string text, Grids::DamageConstant::DAMAGE_TYPE type);
+    // The marks that the previewed blow would kill the unit, and that it strikes a unit of the
+    // attacker's own side.
+    StepHUDINodeTextInfoShow& SetDead(bool value);
+    StepHUDINodeTextInfoShow& SetFriendlyFire(bool value);
 
     Entities::INode* GetNode() const { return node; }
     const std::string& GetNodeName() const { return nodeName; }
@@ -42,6 +46,8 @@ public:
     const std::string& GetLineHealth() const { return lineHealth; }
     const std::string& GetLineEnergetic() const { return lineEnergetic; }
     const std::string& GetLinePhysical() const { return linePhysical; }
+    bool GetDead() const { return dead; }
+    bool GetFriendlyFire() const { return friendlyFire; }
 
 protected:
     void Start() override;
@@ -61,6 +67,8 @@ private:
     std::string lineHealth;
     std::string lineEnergetic;
     std::string linePhysical;
+    bool dead = false;
+    bool friendlyFire = false;
 };
 
 } // namespace Cindral::Dungeon::Timelines

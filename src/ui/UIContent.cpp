@@ -6,6 +6,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/GameContextArtbook.h"
 #include "ui/GameContextBattleConfirmMove.h"
+#include "ui/GameContextBattleSkillAttackSingleTarget.h"
 #include "ui/GameContextBattleControlSkill.h"
 #include "ui/GameContextBattleControlSkillUse.h"
 #include "ui/GameContextMainMenu.h"
@@ -72,6 +73,7 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // Aiming a skill
     ok = registry.RegisterType<GameContextBattleControlSkill>("GameContextBattleControlSkill") && ok;
     ok = registry.RegisterType<GameContextBattleControlSkillUse>("GameContextBattleControlSkillUse") && ok;
+    ok = registry.RegisterType<GameContextBattleSkillAttackSingleTarget>("GameContextBattleSkillAttackSingleTarget") && ok;
     // Move aiming: a gamepad player's move confirmation
     ok = registry.RegisterType<GameContextBattleConfirmMove>("GameContextBattleConfirmMove") && ok;
     // Unit control layer: the battle's control contexts and the pause menu's

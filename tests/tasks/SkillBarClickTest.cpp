@@ -130,7 +130,7 @@ TEST_F(SkillBarClickTest, AnAimingClickAimsAFrameLaterSwitchesKindsAndASecondCli
     PlayOut();
     EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}),
                 ElementsAre("StepUISkillBlur", "StepUISkillFocus Test Bar Shot", "StepUISkillInfoHide",
-                            "TaskSkillAttackSingleTargetPrepare Test Bar Shot", "StepUISkillsAggroMeleeHide",
+                            "StepUISkillsAggroMeleeHide",
                             "StepUISkillInfoShow Test Bar Shot aimed"))
         << "the bar closes the panel, the move aiming hides its melee marker, the aiming base opens the panel again";
 

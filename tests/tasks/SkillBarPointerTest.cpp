@@ -146,7 +146,7 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(5); }, clicks),
                 ElementsAre("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."));
     EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(0); }, clicks),
-                ElementsAre("StepUISkillFocus Test Bar Shot", "TaskSkillAttackSingleTargetPrepare Test Bar Shot"));
+                ElementsAre("StepUISkillFocus Test Bar Shot"));
     EXPECT_EQ(AimedSkill(), "Test Bar Shot");
 }
 

@@ -1,19 +1,523 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 
-#include "blackbox/StandInCalls.h"
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/StepGameContext.h"
+#include "blackbox/TaskConfig.h"
 #include "data/ISkill.h"
+#include "data/ISkillExtensions.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillBehaviourTask.h"
+#include "data/SkillSoundExtension.h"
+#include "entities/ColorConstant.h"
+#include "entities/Faction.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeDestroyableExtensions.h"
+#include "entities/INodePlayer.h"
+#include "entities/INodeSkillable.h"
+#include "entities/INodeSkillableExtension.h"
+#include "entities/Player.h"
+#include "entities/StoryLibrary.h"
+#include "framework/GameSystems/Contexts/GameContextIndex.h"
+#include "framework/GameSystems/Contexts/GameContextNone.h"
+#include "framework/input/InputManager.h"
+#include "framework/sound/FmodExtensions.h"
+#include "grid/GridNode.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "grid/TargetUnavailableNoLineOfSight.h"
+#include "grid/TargetUnavailableOutOfRange.h"
+#include "localization/I2LocalizationManager.h"
+#include "platform/core/Log.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "tasks/battle/BattleManager.h"
+#include "framework/camera/CameraContainer.h"
+#include "tasks/battle/TaskTutorialPopup.h"
+#include "tasks/exploration/BattleGameplayConfig.h"
+#include "tasks/mission/SoundLibrary.h"
+#include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
+#include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
+#include "ui/StoryDialog.h"
+#include "timelines/StepHUDGridRadiusNodeHide.h"
+#include "timelines/StepHUDGridRadiusNodeShow.h"
+#include "timelines/StepHUDINodeAimTarget.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceHide.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
+#include "timelines/StepHUDINodeHover.h"
+#include "timelines/StepHUDINodeSelect.h"
+#include "timelines/StepHUDINodeTextInfoForceHide.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepHUDINodeUnAimTarget.h"
+#include "timelines/StepHUDINodeUnHover.h"
+#include "timelines/StepHUDINodeUnSelect.h"
+#include "timelines/StepHUDLineDraw.h"
+#include "timelines/StepHUDLineHide.h"
+#include "timelines/StepHUDObjectHide.h"
+#include "timelines/StepHUDObjectShow.h"
+#include "timelines/StepUIBtnTouchValidateHide.h"
+#include "timelines/StepUIBtnTouchValidateShow.h"
+#include "timelines/StepUIErrorMessageHide.h"
+#include "timelines/StepUIMouseInfoHide.h"
+#include "ui/GameContextBattleSkillAttackSingleTarget.h"
+#include "ui/HUDLibrary.h"
+#include "ui/HUDRadiusNode.h"
+#include "ui/input/InputContextControlSkill.h"
+#include "ui/input/InputInterpreterINodeDestroyable.h"
+#include "ui/input/InputInterpreterUIBtnTouch.h"
 
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
+namespace {
+
+using Blackbox::BlackboxManager;
+using Brasswick::GameSystems::Contexts::GameContextIndex;
+using DAMAGE_TYPE = Grids::DamageConstant::DAMAGE_TYPE;
+using OutOfRange = Grids::TargetUnavailableOutOfRange<Entities::INodeSkillable, Entities::INodeDestroyable>;
+using NoLineOfSight = Grids::TargetUnavailableNoLineOfSight<Entities::INodeSkillable, Entities::INodeDestroyable>;
+
+constexpr const char* kSelectionSound = "event:/UI/M_UI_EnemySelection";
+constexpr const char* kTermOutOfRange = "HUD/OutOfRange";
+constexpr const char* kTermIgnoreArmor = "HUD/IgnoreArmor";
+constexpr const char* kTermBreakArmors = "Effects/HUD_Break_Armors";
+constexpr float kBlockedLineWidth = 4.0f;
+constexpr float kAimLineOffset = 1.0f;
+constexpr float kUntilHidden = -1.0f;
+const Brasswick::Engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+const Brasswick::Engine::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+
+template <class T>
+T* SkillInterpreter()
+{
+    if (!Brasswick::Input::InputManager::IsInitialized()) return nullptr;
+    try {
+        return Brasswick::Input::InputManager::Get<UI::InputContextControlSkill, T>();
+    } catch (const std::exception&) {
+        // A configuration without the skill-control context: nothing to listen to.
+        return nullptr;
+    }
+}
+
+const Data::SkillBehaviourTask* TaskBehaviour(const Data::ISkill* skill)
+{
+    return skill ? skill->Get<Data::SkillBehaviourTask>().get() : nullptr;
+}
+
+std::string SkillName(const Data::ISkill* skill)
+{
+    const auto asset = skill ? skill->GetRefSkill() : nullptr;
+    return asset ? asset->name : std::string("(no skill)");
+}
+
+// The identifiers of a blocked-line display: one per refusal record, as long as it lives.
+std::string BlockedId(const void* record, const char* suffix)
+{
+    return std::to_string(std::hash<const void*>{}(record)) + suffix;
+}
+
+// A term's translation with no argument; the term itself when it has none.
+std::string Term(const char* term, std::initializer_list<Brasswick::Engine::FormatArgument> args = {})
+{
+    return Boot::I2LocalizationManager::Format(Brasswick::Engine::LocalizationManager::Translate(term), args);
+}
+
+const Entities::Faction* FactionOf(const Entities::INode* node)
+{
+    const auto* member = dynamic_cast<const Entities::INodePlayer*>(node);
+    const auto side = member ? member->GetPlayer() : nullptr;
+    return side ? side->faction.get() : nullptr;
+}
+
+} // namespace
+
+TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare() = default;
+
+TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill)
+    : TaskSkillAttackPrepare(owner, skill)
+{
+}
+
+// A task dropped without its last Deactivate must not leave its handlers on the interpreters.
+TaskSkillAttackSingleTargetPrepare::~TaskSkillAttackSingleTargetPrepare()
+{
+    Subscribe(false);
+}
+
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Execute()
 {
-    const Data::ISkill* skill = GetSkill();
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    Blackbox::StandInCalls::Note("TaskSkillAttackSingleTargetPrepare " + (asset ? asset->name : std::string("none")));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
+}
+
+Brasswick::Engine::Color TaskSkillAttackSingleTargetPrepare::GetGridNodeRadiusColor() const
+{
+    return Entities::ColorConstant::gridNodeEnemyColor;
+}
+
+std::string TaskSkillAttackSingleTargetPrepare::GetAimMaterial() const
+{
+    const auto* library = Brasswick::Libraries::HUDLibrary::Instance();
+    return library ? library->matLineAimTarget : std::string();
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Initialize()
+{
+    InitializeHook();
+    Data::ISkill* skill = GetSkill();
+    damageType = skill ? Data::ISkillExtensions::GetDamageType(*skill) : DAMAGE_TYPE::NONE;
+    targetDamageValue = skill ? Data::ISkillExtensions::GetFirstTargetValue(*skill) : nullptr;
+    HideUI();
+    cachedTargetInfos.clear();
+    selectedTarget = nullptr;
+
+    const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
+    std::shared_ptr<Data::SkillBehaviourTargetInfo> rule = targeting ? targeting->GetDefaultInfo() : nullptr;
+    if (!rule) {
+        // Nothing to search with: the aim shows nothing and the player can only cancel.
+        Brasswick::Engine::Log::Error("Skill \"" + SkillName(skill) +
+                                      "\": no target behaviour with a first rule; its aim finds no target");
+        search.reset();
+        co_return;
+    }
+    Entities::INodeSkillable* owner = GetNodeSkillable();
+    search = std::make_shared<Grids::TargetDestroyableSearch>(owner, rule);
+    search->SearchTarget(true);
+    // The range highlight never covers the attacker.
+    radiusNodes = search->GetNodes();
+    if (owner) {
+        for (Grids::GridNode* cell : owner->GetGridNodes()) radiusNodes.erase(cell);
+    }
+    for (const TargetInfoPtr& info : search->GetTargets()) {
+        if (info && info->GetTarget()) cachedTargetInfos.emplace_back(info->GetTarget(), info);
+    }
+    ShowMainTargets();
+    selectedTarget = NearestToCamera();
+
+    if (search->GetTargets().empty()) {
+        std::vector<std::string> messages;
+        const auto* library = Entities::StoryLibrary::Instance();
+        if (library && library->tutoBattleSelectWeaponAllOutOfRange) {
+            messages = library->tutoBattleSelectWeaponAllOutOfRange->messages;
+        }
+        Saves::SaveDataStarholdStory::TutorialStatePtr state;
+        const auto* save = Saves::SaveManager::Get();
+        if (save && save->dataStarhold && save->dataStarhold->story) {
+            state = save->dataStarhold->story->tutoBattleSelectWeaponAllOutOfRange;
+        }
+        co_yield Task::Execute(std::make_shared<Battle::Tasks::TaskTutorialPopup>(
+            Battle::Tasks::TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), std::move(state), 0.0f));
+    }
+}
+
+Entities::INodeDestroyable* TaskSkillAttackSingleTargetPrepare::NearestToCamera() const
+{
+    const Brasswick::Camera::CameraContainer* camera = Battle::BattleManager::ContainerCamera();
+    const Brasswick::Engine::GameObject* object = camera ? camera->GetGameObject() : nullptr;
+    const glm::vec3 from = object ? object->GetTransform().Position() : glm::vec3(0.0f);
+    Entities::INodeDestroyable* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& [node, info] : cachedTargetInfos) {
+        const glm::vec3 offset = node->GetCenterPosition() - from;
+        const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+        // Only a strictly nearer one replaces the choice: the first of equals stays.
+        if (!nearest || distance < best) {
+            nearest = node;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void TaskSkillAttackSingleTargetPrepare::ShowMainTargets()
+{
+    if (!search) return;
+    CustomShowMainTarget();
+    if (SelectMainTargets()) {
+        for (const auto& [node, info] : cachedTargetInfos) AppendStep(std::make_shared<Timelines::StepHUDINodeSelect>(node));
+    }
+    const Brasswick::Engine::Color color = GetGridNodeRadiusColor();
+    AppendStep(std::make_shared<Timelines::StepHUDGridRadiusNodeShow>(
+        radiusNodes, [color](UI::HUDRadiusNode& cell) { cell.SetColor(color); }));
+    if (!NeedToShowErrors()) return;
+    Entities::INodeSkillable* owner = GetNodeSkillable();
+    for (const auto& unavailable : search->GetUnavailableTargets()) {
+        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
+        if (!target || !dynamic_cast<const OutOfRange*>(unavailable.get())) continue;
+        const float distance =
+            owner ? Exploration::BattleGameplayConfig::GetDistance(owner->GetCenterPosition(), target->GetCenterPosition()) : 0.0f;
+        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceShow>(
+            target, std::floor(distance * 10.0f) / 10.0f, false, std::vector<Data::ISkill*>()));
+    }
+}
+
+void TaskSkillAttackSingleTargetPrepare::HideMainTargets()
+{
+    CustomHideMainTarget();
+    if (!search) return;
+    for (const auto& [node, info] : cachedTargetInfos) {
+        AppendStep(std::make_shared<Timelines::StepHUDINodeUnSelect>(node));
+        AppendStep(std::make_shared<Timelines::StepHUDINodeUnAimTarget>(node));
+    }
+    AppendStep(std::make_shared<Timelines::StepHUDGridRadiusNodeHide>(radiusNodes));
+    for (const auto& [node, info] : cachedTargetInfos) {
+        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(node));
+    }
+    if (!NeedToShowErrors()) return;
+    for (const auto& unavailable : search->GetUnavailableTargets()) {
+        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
+        if (!target) continue;
+        const bool outOfRange = dynamic_cast<const OutOfRange*>(unavailable.get()) != nullptr;
+        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(target));
+        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
+        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(target));
+    }
+}
+
+void TaskSkillAttackSingleTargetPrepare::HideUI()
+{
+    if (!search) return;
+    HideMainTargets();
+    AppendStep(std::make_shared<Timelines::StepUIMouseInfoHide>());
+    for (Entities::INodeDestroyable* node : {lastNodeDestroyable, selectedTarget}) {
+        if (!node) continue;
+        AppendStep(std::make_shared<Timelines::StepHUDINodeUnHover>(node));
+        AppendStep(std::make_shared<Timelines::StepHUDINodeUnAimTarget>(node));
+        AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(node));
+    }
+}
+
+void TaskSkillAttackSingleTargetPrepare::ShowBlocked(const Unavailable& unavailable)
+{
+    const auto* blocked = dynamic_cast<const NoLineOfSight*>(&unavailable);
+    if (!blocked) return;
+    const auto* library = Brasswick::Libraries::HUDLibrary::Instance();
+    const std::string material = library ? library->matAreaLine : std::string();
+    const std::string prefab = library ? library->prefabHUDBlocked : std::string();
+    const glm::vec3& hit = blocked->hit.point;
+    AppendStep(std::make_shared<Timelines::StepHUDLineDraw>(BlockedId(blocked, "StartBlocked"),
+                                                            std::vector<glm::vec3>{blocked->startPosition, hit}, kRed,
+                                                            kBlockedLineWidth, glm::vec3(0.0f), material, nullptr));
+    AppendStep(std::make_shared<Timelines::StepHUDObjectShow>(BlockedId(blocked, "Blocked"), prefab, hit, hit, glm::vec3(1.0f)));
+    AppendStep(std::make_shared<Timelines::StepHUDLineDraw>(BlockedId(blocked, "EndBlocked"),
+                                                            std::vector<glm::vec3>{hit, blocked->endPosition}, kBlue,
+                                                            kBlockedLineWidth, glm::vec3(0.0f), material, nullptr));
+}
+
+void TaskSkillAttackSingleTargetPrepare::HideBlocked(const Unavailable& unavailable)
+{
+    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(BlockedId(&unavailable, "StartBlocked")));
+    AppendStep(std::make_shared<Timelines::StepHUDObjectHide>(BlockedId(&unavailable, "Blocked")));
+    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(BlockedId(&unavailable, "EndBlocked")));
+}
+
+void TaskSkillAttackSingleTargetPrepare::OnHovered(Entities::INodeDestroyable* node)
+{
+    if (lastNodeDestroyable) {
+        AppendStep(std::make_shared<Timelines::StepHUDINodeUnHover>(lastNodeDestroyable));
+        AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(lastNodeDestroyable));
+        AppendStep(std::make_shared<Timelines::StepHUDINodeUnAimTarget>(lastNodeDestroyable));
+        AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
+        if (search) {
+            for (const auto& unavailable : search->GetUnavailableTargets()) {
+                if (!unavailable || unavailable->Target() != lastNodeDestroyable) continue;
+                if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
+                if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
+                    AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(lastNodeDestroyable));
+                }
+            }
+        }
+    }
+    if (!node) return;
+    lastNodeDestroyable = node;
+    ShowTarget(node);
+    if (!search) return;
+    for (const auto& unavailable : search->GetUnavailableTargets()) {
+        if (!unavailable || unavailable->Target() != node) continue;
+        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) ShowBlocked(*unavailable);
+        if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
+            auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
+            text->SetLine1(Term(kTermOutOfRange), kWhite);
+            AppendStep(text);
+        }
+    }
+}
+
+void TaskSkillAttackSingleTargetPrepare::ShowTarget(Entities::INodeDestroyable* node)
+{
+    if (!node || !GetTargetInfo(node)) return;
+    AppendStep(std::make_shared<Timelines::StepHUDINodeHover>(node));
+    const std::string material = GetAimMaterial();
+    if (!material.empty()) {
+        Entities::INodeSkillable* owner = GetNodeSkillable();
+        const glm::vec3 from = owner ? owner->GetCenterPosition() : node->GetCenterPosition();
+        AppendStep(std::make_shared<Timelines::StepHUDINodeAimTarget>(node, from, node->GetCenterPosition(), kAimLineOffset,
+                                                                      material));
+    }
+    if (OverrideTextInfoDisplay()) {
+        TextInfoDisplay(node);
+        return;
+    }
+    if (!targetDamageValue || damageType == DAMAGE_TYPE::NONE) return;
+    ShowDamagePreview(node);
+}
+
+void TaskSkillAttackSingleTargetPrepare::ShowDamagePreview(Entities::INodeDestroyable* node)
+{
+    using Extensions = Entities::INodeDestroyableExtensions;
+    const auto range = Extensions::GetPredictedDamages(node, damageType, targetDamageValue);
+    auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
+    text->SetLineDamage(Extensions::GetPredictedDamagesText(node, range), damageType);
+    text->SetDead(Extensions::GetPredictedDeath(node, range));
+    Entities::INodeSkillable* owner = GetNodeSkillable();
+    const Entities::Faction* mine = FactionOf(owner);
+    const Entities::Faction* theirs = FactionOf(node);
+    text->SetFriendlyFire(mine && theirs && mine->Compare(theirs) == Entities::Faction::RELATION_TYPE::SAME);
+    Data::ISkill* skill = GetSkill();
+    if (Entities::INodeSkillableExtension::IsIgnoringArmor(owner, skill, damageType)) {
+        text->SetLine(Term(kTermIgnoreArmor), kWhite);
+    }
+    int physical = 0;
+    int energetic = 0;
+    if (Entities::INodeSkillableExtension::GetBreakingArmor(owner, skill, physical, energetic)) {
+        text->SetLine(Term(kTermBreakArmors, {physical, energetic}), kWhite);
+    }
+    AppendStep(text);
+}
+
+void TaskSkillAttackSingleTargetPrepare::Select(Entities::INodeDestroyable* node)
+{
+    targetDestroyableInfo = GetTargetInfo(node);
+    if (!targetDestroyableInfo) {
+        AddStepError();
+        return;
+    }
+    Brasswick::Engine::Camera* camera = Brasswick::Engine::Camera::Main();
+    Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(camera ? camera->GetGameObject() : nullptr, kSelectionSound);
+    if (CheckError()) {
+        AddStepError();
+    } else {
+        AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateShow>());
+    }
+}
+
+void TaskSkillAttackSingleTargetPrepare::OnSelected(Entities::INodeDestroyable* node)
+{
+    OnHovered(node);
+    Select(node);
+}
+
+void TaskSkillAttackSingleTargetPrepare::Validate()
+{
+    StartBlackboxRoutine(Attack());
+}
+
+void TaskSkillAttackSingleTargetPrepare::DoCancel()
+{
+    OnHovered(nullptr);
+    AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Attack()
+{
+    // Read before the first wait: the task manager drops this task once the execution starts,
+    // and the routine goes on without it.
+    Entities::INodeSkillable* owner = GetNodeSkillable();
+    Data::ISkill* skill = GetSkill();
+    const Data::SkillBehaviourTask* behaviour = TaskBehaviour(skill);
+    const TargetInfoPtr target = targetDestroyableInfo;
+    if (!target) {
+        // Only reachable when a validation comes after a refused selection: there is no unit
+        // to strike, so nothing runs, nothing is paid and the skill goes on being aimed.
+        AddStepError();
+        co_return;
+    }
+    if (const auto sound = Data::SkillSoundExtension::GetUseSound(skill ? skill->GetRefSkill() : nullptr)) {
+        Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(Brasswick::Sound::SoundLibrary::attached.Get(), *sound);
+    }
+    if (!behaviour || !behaviour->IsAttackExecutable()) {
+        co_yield Use();
+        co_return;
+    }
+    const auto execution = behaviour->GetTaskAttackExecute();
+    if (auto* targeted = dynamic_cast<UnitTurn::Tasks::ITaskNodeSkillableSkillTargetDestroyable*>(execution.get())) {
+        targeted->AddTargetInfo(target);
+    }
+    if (const auto task = std::dynamic_pointer_cast<Blackbox::Tasks::ITask>(execution)) co_yield Task::Execute(task);
+    co_yield SkillEnd(owner, skill);
+}
+
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Use()
+{
+    return SkillEnd(GetNodeSkillable(), GetSkill());
+}
+
+// Static, its arguments taken when called: it runs after this task may be gone.
+Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::SkillEnd(Entities::INodeSkillable* owner, Data::ISkill* skill)
+{
+    co_yield BlackboxManager::Execute(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(owner, skill));
+}
+
+TaskSkillAttackSingleTargetPrepare::TargetInfoPtr TaskSkillAttackSingleTargetPrepare::GetTargetInfo(
+    Entities::INodeDestroyable* node) const
+{
+    if (!node) return nullptr;
+    for (const auto& [cached, info] : cachedTargetInfos) {
+        if (cached == node) return info;
+    }
+    return nullptr;
+}
+
+void TaskSkillAttackSingleTargetPrepare::Subscribe(bool add)
+{
+    if (add == subscribed) return;
+    auto* units = SkillInterpreter<UI::InputInterpreterINodeDestroyable>();
+    auto* buttons = SkillInterpreter<UI::InputInterpreterUIBtnTouch>();
+    const Brasswick::Delegates::Delegate<Entities::INodeDestroyable*> selected{this, &TaskSkillAttackSingleTargetPrepare::OnSelected};
+    const Brasswick::Delegates::Delegate<> validate{this, &TaskSkillAttackSingleTargetPrepare::Validate};
+    if (add) {
+        if (buttons) buttons->OnValidate.Add(validate);
+        if (units) units->OnSelected.Add(selected);
+    } else {
+        if (buttons) buttons->OnValidate.Remove(validate);
+        if (units) units->OnSelected.Remove(selected);
+    }
+    subscribed = add;
+}
+
+void TaskSkillAttackSingleTargetPrepare::Activate()
+{
+    TaskSkillAttackPrepare::Activate();
+    AppendStep(std::make_shared<Blackbox::Steps::StepGameContext>(UI::GameContextBattleSkillAttackSingleTarget::Instance(),
+                                                                  GameContextIndex::SUB1));
+    Subscribe(true);
+    BlackboxManager::Deactivate(Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::INTERACT);
+}
+
+void TaskSkillAttackSingleTargetPrepare::Deactivate()
+{
+    TaskSkillAttackPrepare::Deactivate();
+    AppendStep(std::make_shared<Blackbox::Steps::StepGameContext>(Brasswick::GameSystems::Contexts::GameContextNone::Instance(),
+                                                                  GameContextIndex::SUB1));
+    Subscribe(false);
+    HideUI();
+    AppendStep(std::make_shared<Timelines::StepUIErrorMessageHide>());
+    AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

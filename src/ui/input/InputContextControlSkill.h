@@ -2,6 +2,7 @@
 
 #include "framework/input/InputContext.h"
 #include "ui/input/InputInterpreterGamepad.h"
+#include "ui/input/InputInterpreterINodeDestroyable.h"
 #include "ui/input/InputInterpreterUI.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
 #include "ui/input/InputInterpreterUINodeControllableAction.h"
@@ -9,7 +10,8 @@
 namespace Cindral::Dungeon::UI {
 
 // The mission's input during aiming a skill: the menu input, the touch buttons, the action
-// bar and the gamepad buttons; the rest comes with the mission's screens.
+// bar, the gamepad buttons and the pick of a unit to strike; the rest comes with the mission's
+// screens.
 class InputContextControlSkill final : public Brasswick::Input::InputContext {
 protected:
     void SetupInterpreters() override
@@ -18,6 +20,7 @@ protected:
         AddInterpreter<InputInterpreterUIBtnTouch>();
         AddInterpreter<InputInterpreterUINodeControllableAction>();
         AddInterpreter<InputInterpreterGamepad>();
+        AddInterpreter<InputInterpreterINodeDestroyable>();
     }
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Hides the error message panel; done at once. Here: it notes the call; the panel comes with
+// the battle interface work.
+class StepUIErrorMessageHide : public StepNoted {
+public:
+    StepUIErrorMessageHide() : StepNoted("StepUIErrorMessageHide") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines
