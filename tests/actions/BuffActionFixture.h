@@ -102,11 +102,12 @@ protected:
         BattleActionFixture::TearDown();
     }
 
-    // A content buff template by name; the test fails when the content set lacks it.
+    // A content buff template by name, its kind being the name's part before "_"
+    // ("BuffAcid_Corrosion"); the test fails when the content set lacks it.
     template <class T = Buff>
     std::shared_ptr<T> Template(const std::string& name)
     {
-        auto buff = content.Named<T>(name);
+        auto buff = std::dynamic_pointer_cast<T>(content.registry.FindByName(name.substr(0, name.find('_')), name));
         EXPECT_NE(buff, nullptr) << name;
         return buff;
     }
