@@ -14,6 +14,7 @@
 #include "gameeffects/GameEffectINodeBuffableAdd.h"
 #include "gameeffects/GameEffectINodeSkillableAdd.h"
 #include "gameeffects/GameEffectINodeSkillableEnable.h"
+#include "timelines/StepINodeBuffableAdd.h"
 
 #include <utility>
 
@@ -27,30 +28,35 @@ ActionINodeBuffableAdd::ActionINodeBuffableAdd(Entities::INodeBuffable* node, st
 {
 }
 
-std::shared_ptr<Buff> ActionINodeBuffableAdd::Cleansed() const
+void ActionINodeBuffableAdd::CheckCleanse()
 {
     Data::BuffContainer* held = item ? item->FindBuffs() : nullptr;
-    if (!buff || !held || !held->Has<Data::BuffCleansePassive>()) return buff;
+    if (!buff || !held || !held->Has<Data::BuffCleansePassive>()) return;
     const bool cleansable = buff->IsInstanceOf(typeid(Data::BuffAcid)) || buff->IsInstanceOf(typeid(Data::BuffBurn)) ||
                             buff->IsInstanceOf(typeid(Data::BuffZorrikMovement));
-    if (!cleansable) return buff;
-    if (buff->nbTurn <= 1) return nullptr;
+    if (!cleansable) return;
+    if (buff->nbTurn <= 1) {
+        canAddBuff = false;
+        return;
+    }
+    // The caller's buff (a content template, a side's record) keeps its own count.
     auto shorter = buff->Clone();
     shorter->nbTurn -= 1;
-    return shorter;
+    buff = std::move(shorter);
 }
 
 void ActionINodeBuffableAdd::ManageGameEffects()
 {
-    const std::shared_ptr<Buff> given = Cleansed();
-    if (!given) return;
-    auto add = std::make_shared<Blackbox::GameEffects::GameEffectINodeBuffableAdd>(item, given);
+    canAddBuff = buff != nullptr;
+    CheckCleanse();
+    if (!canAddBuff) return;
+    auto add = std::make_shared<Blackbox::GameEffects::GameEffectINodeBuffableAdd>(item, buff);
     Apply(add);
     generatedBuff = add->generatedBuff;
     if (!generatedBuff) return;
-    Apply(std::make_shared<Blackbox::GameEffects::GameEffectIAttributableAddModifiers>(item, given->modifiers));
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectIAttributableAddModifiers>(item, buff->GetModifiers()));
     auto* skillable = dynamic_cast<Entities::INodeSkillable*>(item);
-    auto* granting = dynamic_cast<Data::IBuffSkillable*>(given.get());
+    auto* granting = dynamic_cast<Data::IBuffSkillable*>(buff.get());
     if (!skillable || !granting) return;
     for (const auto& skill : granting->GetSkills()) {
         if (!skill) continue;
@@ -58,6 +64,12 @@ void ActionINodeBuffableAdd::ManageGameEffects()
         skill->Initialize(nullptr, skillable);
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeSkillableEnable>(skillable, skill));
     }
+}
+
+void ActionINodeBuffableAdd::ManageSteps()
+{
+    if (!canAddBuff) return;
+    AppendStep(std::make_shared<Timelines::StepINodeBuffableAdd>(item, buff));
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -20,6 +20,9 @@ class StepINodeBuffableAdd : public Blackbox::Steps::Step {
 public:
     StepINodeBuffableAdd(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff);
 
+    const std::shared_ptr<Data::Buff>& GetBuff() const { return buff; }
+    const std::string& GetUnitName() const { return unitName; }
+
 protected:
     void Start() override;
     void End() override {}

@@ -62,6 +62,17 @@ void TurnManager::SetupTurnEntities(const std::vector<Entities::INodeControllabl
     });
 }
 
+std::vector<std::shared_ptr<TurnEntityControllable>> TurnManager::GetTurnEntities(const Entities::INodeControllable* unit) const
+{
+    std::vector<std::shared_ptr<TurnEntityControllable>> own;
+    if (!unit) return own;
+    for (const auto& entry : turnEntities) {
+        auto controllable = std::dynamic_pointer_cast<TurnEntityControllable>(entry);
+        if (controllable && controllable->NodeControllable() == unit) own.push_back(std::move(controllable));
+    }
+    return own;
+}
+
 void TurnManager::AddTurnEntityAfter(std::shared_ptr<ITurnEntity> entry, const std::shared_ptr<ITurnEntity>& after)
 {
     auto at = std::find(turnEntities.begin(), turnEntities.end(), after);

@@ -13,6 +13,7 @@ class INodeControllable;
 namespace Cindral::Dungeon::Battle {
 
 class ITurnEntity;
+class TurnEntityControllable;
 class TurnEntityEndTurn;
 class TurnEntityReinforcement;
 class TurnEntityVexilActivity;
@@ -39,6 +40,10 @@ public:
     int GetTurnNumber() const { return nbTurn; }
     // The list itself.
     TurnEntities& GetTurnEntities() { return turnEntities; }
+    // The unit's own entries, in turn order; none for a unit not in the order.
+    std::vector<std::shared_ptr<TurnEntityControllable>> GetTurnEntities(const Entities::INodeControllable* unit) const;
+    // The fixed entry of the end of the full turn.
+    const std::shared_ptr<TurnEntityEndTurn>& GetTurnEntityEndTurn() const { return endTurn; }
     // None during deployment.
     const std::shared_ptr<ITurnEntity>& GetCurrentTurnEntity() const { return currentTurnEntity; }
     void SetNbTurn(std::int32_t value) { nbTurn = value; }

@@ -16,7 +16,7 @@ TaskBuffEffect& TaskBuffEffect::SetNodeBuffable(Entities::INodeBuffable* node)
 
 TaskBuffEffect& TaskBuffEffect::SetBuff(std::shared_ptr<Data::Buff> read)
 {
-    buff = std::move(read);
+    buff = Keep(std::move(read));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 #include "tasks/buffs/ITaskBuff.h"
 
@@ -7,9 +8,11 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Base of the effect tasks buffs hand out: keeps the node it acts on and the buff it reads.
+// The part of every buff effect task that does not depend on the buff kind: the node it acts on
+// and the buff it reads. Effect tasks run at once beside their starter, so a buff reacting in
+// the middle of a turn never stops the main task. Kinds bind the buff type through TaskBuff<T>.
 // Here: running one notes its class; each effect comes with the buff tasks work.
-class TaskBuffEffect : public Blackbox::Tasks::Task, public virtual ITaskBuff {
+class TaskBuffEffect : public Blackbox::Tasks::Task, public virtual ITaskBuff, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskBuffEffect& SetNodeBuffable(Entities::INodeBuffable* node) override;
     TaskBuffEffect& SetBuff(std::shared_ptr<Data::Buff> buff) override;
@@ -18,6 +21,10 @@ public:
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
+
+protected:
+    // Which buff is kept of the one given: all of them here, only those of its kind in TaskBuff<T>.
+    virtual std::shared_ptr<Data::Buff> Keep(std::shared_ptr<Data::Buff> given) const { return given; }
 
 private:
     Entities::INodeBuffable* nodeBuffable = nullptr;

@@ -1,18 +1,19 @@
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 
+#include "actions/ActionINodeBuffableRemove.h"
 #include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
-#include "entities/INodeBuffable.h"
-#include "gameeffects/GameEffectINodeBuffableRemove.h"
+#include "data/IBuffTriggerRemove.h"
+#include "tasks/buffs/ITaskBuff.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-TaskINodeBuffableRemove::TaskINodeBuffableRemove(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff,
+TaskINodeBuffableRemove::TaskINodeBuffableRemove(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff,
                                                  std::optional<int> instanceNumber)
-    : TaskItem(unit),
+    : TaskINodeBuffable(nodeBuffable),
       buff(std::move(buff)),
       instanceNumber(instanceNumber)
 {
@@ -20,17 +21,16 @@ TaskINodeBuffableRemove::TaskINodeBuffableRemove(Entities::INodeBuffable* unit, 
 
 Brasswick::Engine::Routine TaskINodeBuffableRemove::Execute()
 {
-    if (!item || !buff) co_return;
-    Data::BuffContainer* buffs = item->FindBuffs();
-    if (!buffs || !buffs->Has(buff, instanceNumber)) co_return;
+    Data::BuffContainer* held = Usable(buff, "TaskINodeBuffableRemove");
+    if (!held || !held->Has(buff, instanceNumber)) co_return;
     Blackbox::StandInCalls::Note("TaskINodeBuffableRemove " + buff->name);
-    if (instanceNumber) {
-        Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeBuffableRemove>(item, buff, instanceNumber));
-        co_return;
-    }
-    // Each removal takes one entry, so the walk is bounded by what the unit held.
-    for (std::size_t held = buffs->GetList().size(); held > 0 && buffs->Has(buff); --held) {
-        Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeBuffableRemove>(item, buff));
+    AddAction(std::make_shared<Actions::ActionINodeBuffableRemove>(item, buff, instanceNumber));
+    if (auto* trigger = dynamic_cast<Data::IBuffTriggerRemove*>(buff.get())) {
+        if (auto effect = trigger->GetTask()) {
+            effect->SetNodeBuffable(item);
+            effect->SetBuff(buff);
+            co_yield Task::Execute(std::shared_ptr<Blackbox::Tasks::ITask>(effect));
+        }
     }
 }
 

@@ -1,25 +1,25 @@
 #include "tasks/buffs/TaskINodeBuffableUse.h"
 
+#include "actions/ActionINodeBuffableUse.h"
 #include "data/Buff.h"
-#include "gameeffects/GameEffectINodeBuffableUse.h"
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-TaskINodeBuffableUse::TaskINodeBuffableUse(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff)
-    : TaskItem(unit),
+TaskINodeBuffableUse::TaskINodeBuffableUse(Entities::INodeBuffable* nodeBuffable, std::shared_ptr<Data::Buff> buff)
+    : TaskINodeBuffable(nodeBuffable),
       buff(std::move(buff))
 {
 }
 
 Brasswick::Engine::Routine TaskINodeBuffableUse::Execute()
 {
-    if (!item || !buff || buff->nbUse < 1) co_return;
-    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeBuffableUse>(item, buff));
+    if (!Usable(buff, "TaskINodeBuffableUse") || buff->nbUse < 1) co_return;
+    AddAction(std::make_shared<Actions::ActionINodeBuffableUse>(item, buff));
     if (buff->nbUse >= 1) co_return;
-    // Only this instance: another copy of the same buff keeps its own charges.
+    // Only this copy: another copy of the same buff keeps its own charges.
     co_yield Task::Execute(std::make_shared<TaskINodeBuffableRemove>(item, buff, buff->instanceNumber));
 }
 

@@ -67,6 +67,7 @@ TEST_F(SkillTaskBaseTest, OwnerBuffsGoOnInOrderAndEveryMatchingBuffComesOff)
     // A plain buff listed matches every held buff of its class: the commander's focus too.
     EXPECT_EQ(Notes({"TaskINodeBuffable"}),
               (std::vector<std::string>{"TaskINodeBuffableRemove Buff_CommanderFocus", "TaskINodeBuffableRemove Buff_Fervour",
+                                        "TaskINodeBuffableRemove BuffArmorBreaker_Sunder",
                                         "TaskINodeBuffableRemove BuffArmorBreaker_Sunder"}));
     EXPECT_EQ(HeldNames(*drudge), (std::vector<std::string>{"BuffMultiTask_Flurry"}));
 
@@ -114,8 +115,8 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
          {"TaskINodeBuffableAdd Buff_Fervour"}, 0, 5, 0, true},
         {"counter-attack", false, "Sample Flurry", TASK_ATTACK_TYPE::COUNTER_ATTACK, false, false,
          {"TaskINodeBuffableAdd Buff_Fervour"}, 0, 5, 0, true},
-        {"special attack", true, "Sample Flurry", TASK_ATTACK_TYPE::SPECIAL, false, false,
-         {"TaskINodeBuffableAdd Buff_Fervour"}, 0, 5, 0, true},
+        // The fervour is for the player's troops: an enemy owner does not get it.
+        {"special attack", true, "Sample Flurry", TASK_ATTACK_TYPE::SPECIAL, false, false, {}, 0, 5, 0, true},
         {"free base attack", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, true, false,
          {"TaskINodeBuffableAdd Buff_Fervour", "ActionNodePlayerTacticalPointSpend 1 vfx", "StepUITurnEntitiesRefresh"},
          0, 4, 0, false},
@@ -128,7 +129,7 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
           "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"},
          0, 3, 0, true},
         {"test room: an enemy pays in full", true, "Sample Rally Cry", std::nullopt, false, true,
-         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder", use,
+         {"TaskINodeBuffableAdd BuffArmorBreaker_Sunder", use,
           "ActionINodeControllableActionDo", "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"},
          1, 3, 1, true},
     };
@@ -161,7 +162,7 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         ASSERT_TRUE(Run(execution));
 
         EXPECT_EQ(Notes({"TaskINodeBuffableAdd", "Action", "StepUITurnEntitiesRefresh"}), row.notes);
-        const bool refreshed = row.notes.back() == "StepUITurnEntitiesRefresh";
+        const bool refreshed = !row.notes.empty() && row.notes.back() == "StepUITurnEntitiesRefresh";
         EXPECT_EQ(dynamic_cast<Timelines::StepUITurnEntitiesRefresh*>(execution->lastOnLane.get()) != nullptr, refreshed)
             << "the refresh is the last step on the task's own lane";
         EXPECT_EQ(skill->GetData()->nbUseInTurn, row.nbUseInTurn);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Battle {
+class ITurnEntity;
+class TurnManager;
+} // namespace Cindral::Dungeon::Battle
+
+namespace Cindral::Dungeon::Battle::Actions {
+
+// Puts a new entry into the turn order just before the anchor (before the end of the full turn
+// when the anchor is not in the order) and refreshes the turn-order display on the default lane.
+class ActionTurnEntityAddBefore : public Blackbox::Actions::ActionItem<TurnManager*> {
+public:
+    ActionTurnEntityAddBefore(TurnManager* turnManager, std::shared_ptr<ITurnEntity> turnEntity,
+                              std::shared_ptr<ITurnEntity> anchor);
+
+    void ManageGameEffects() override;
+    void ManageSteps() override;
+
+private:
+    std::shared_ptr<ITurnEntity> turnEntity;
+    std::shared_ptr<ITurnEntity> anchor;
+};
+
+} // namespace Cindral::Dungeon::Battle::Actions

@@ -1,0 +1,23 @@
+#include "timelines/StepINodeBuffableRemove.h"
+
+#include "blackbox/StandInCalls.h"
+#include "data/Buff.h"
+#include "entities/INodeBuffable.h"
+#include "helpers/NodeName.h"
+
+#include <utility>
+
+namespace Cindral::Dungeon::Timelines {
+
+StepINodeBuffableRemove::StepINodeBuffableRemove(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff)
+    : buff(std::move(buff)), unitName(Config::NodeName::Of(unit))
+{
+    SetInstant();
+}
+
+void StepINodeBuffableRemove::Start()
+{
+    Blackbox::StandInCalls::Note("StepINodeBuffableRemove " + unitName + " " + (buff ? buff->name : "(none)"));
+}
+
+} // namespace Cindral::Dungeon::Timelines
