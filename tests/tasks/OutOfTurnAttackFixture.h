@@ -2,6 +2,8 @@
 
 #include "tasks/MoveFixture.h"
 
+#include "support/StrikeListener.h"
+
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
@@ -27,30 +29,6 @@
 #include <vector>
 
 namespace MoveTests {
-
-// Notes every attack that gets past its checks, as "Strike <owner> <skill> <attack type>
-// <target>", the kind read from the attack then running; it stops listening when destroyed.
-class StrikeListener {
-public:
-    using Attack = Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute;
-
-    StrikeListener() { Attack::OnAttack.Add({this, &StrikeListener::Heard}); }
-    ~StrikeListener() { Attack::OnAttack.Remove({this, &StrikeListener::Heard}); }
-    StrikeListener(const StrikeListener&) = delete;
-    StrikeListener& operator=(const StrikeListener&) = delete;
-
-    void Heard(Cindral::Dungeon::Entities::INodeSkillable* owner, Cindral::Dungeon::Data::ISkill* skill,
-               Cindral::Dungeon::Grids::TargetDestroyableInfo* target, Attack::VessantType)
-    {
-        const auto asset = skill ? skill->GetRefSkill() : nullptr;
-        const auto* running = dynamic_cast<const Cindral::Dungeon::UnitTurn::Tasks::ITaskNodeSkillableSkillAttack*>(
-            Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask().get());
-        Cindral::Dungeon::Blackbox::StandInCalls::Note(
-            "Strike " + Cindral::Config::NodeName::Of(owner) + " " + (asset ? asset->name : std::string("(none)")) + " " +
-            (running ? std::to_string(static_cast<int>(running->GetAttackType())) : std::string("?")) + " " +
-            Cindral::Config::NodeName::Of(target ? target->GetTarget() : nullptr));
-    }
-};
 
 // The walk battle for attacks made out of turn (counter and opportunity attacks): sighted
 // warriors that can search for targets, the marker buffs, a story library holding the
@@ -133,7 +111,7 @@ protected:
     }
 
     Entities::StoryLibrary* library = nullptr;
-    StrikeListener strikes;
+    SupportTests::StrikeListener strikes;
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
     Cindral::Saves::SaveDataStarholdStory::TutorialStatePtr tutorial;
     std::vector<std::string> texts;

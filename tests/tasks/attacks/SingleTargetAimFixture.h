@@ -9,6 +9,8 @@
 
 #include "tasks/SkillBarFixture.h"
 
+#include "support/StrikeListener.h"
+
 #include "blackbox/IStep.h"
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
@@ -175,6 +177,8 @@ protected:
 
     Brasswick::Camera::CameraContainer* rig = nullptr;
     std::vector<Step> kept;
+    // The executions the validation starts, noted when they strike.
+    SupportTests::StrikeListener strikes;
 };
 
 } // namespace SingleTargetAimTests

@@ -352,8 +352,7 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     ASSERT_NE(layer, nullptr);
     steps = After([&] { Buttons()->PressValidate(); });
     EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre(std::string("one-shot-attached ") + kUseSound));
-    EXPECT_THAT(Notes({"TaskSkillAttackSingleTargetExecute"}),
-                ElementsAre("TaskSkillAttackSingleTargetExecute Aldren Test Sight Rifle 1 Warrior"));
+    EXPECT_THAT(Notes({"Strike"}), ElementsAre("Strike Aldren Test Sight Rifle 1 Warrior"));
     // The aim's deactivation queued first, before anything of the next control pass.
     Names deactivated = Described(steps, {"StepUIErrorMessageHide", "StepHUDGridRadiusNodeHide", "StepUIMouseInfoHide"});
     ASSERT_GE(deactivated.size(), 3u);
@@ -368,7 +367,7 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     Units()->Select(warrior);
     Buttons()->PressValidate();
     PlayOut();
-    EXPECT_THAT(Notes({"TaskSkillAttackSingleTargetExecute"}), IsEmpty()) << "the deactivated aim hears no more input";
+    EXPECT_THAT(Notes({"Strike"}), IsEmpty()) << "the deactivated aim hears no more input";
 }
 
 // What is tested: a skill without a target behaviour. Actions: aim it; select the warrior.
@@ -395,7 +394,7 @@ TEST_F(SingleTargetAimTest, AValidationWithoutAResultIsRefused)
     const auto layer = Layer();
     EXPECT_THAT(Described(After([&] { Buttons()->PressValidate(); })), ElementsAre(kForbidden));
     EXPECT_THAT(Sounds({Kind::OneShotAttached}), IsEmpty());
-    EXPECT_THAT(Notes({"TaskSkillAttackSingleTargetExecute"}), IsEmpty());
+    EXPECT_THAT(Notes({"Strike"}), IsEmpty());
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskSkillAttackSingleTargetPrepare>(false), aim) << "still aiming";
     EXPECT_EQ(Layer(), layer) << "no skill end";
 }
@@ -531,7 +530,7 @@ TEST_F(SingleTargetAimTest, WithoutAnAttackTemplateValidationRunsTheUse)
     Recorder().Clear();
     StandInCalls::Clear();
     After([&] { Buttons()->PressValidate(); });
-    EXPECT_THAT(Notes({"Use", "TaskSkillAttackSingleTargetExecute"}), ElementsAre("Use"));
+    EXPECT_THAT(Notes({"Use", "Strike"}), ElementsAre("Use"));
     EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre(std::string("one-shot-attached ") + kUseSound));
     EXPECT_NE(Layer(), nullptr);
     EXPECT_NE(Layer(), layer) << "the skill end started the next control pass";
