@@ -134,13 +134,16 @@ protected:
     // The steps an input handler queued: the timeline is played out first, then the steps
     // queued by `act` and by what it started are kept in queue order (every lane) while they
     // play.
+    static constexpr int kFrameBudget = 1200;
+
     template <class Act>
     std::vector<Step> After(Act&& act)
     {
         PlayOut();
         kept.clear();
         act();
-        for (int frame = 0; frame < 60; ++frame) {
+        // Room for a whole strike: a validation plays the execution's choreography to its end.
+        for (int frame = 0; frame < kFrameBudget; ++frame) {
             Keep();
             if (frame >= 3 && NothingQueued()) break;
             Frame();
@@ -162,7 +165,7 @@ protected:
     }
     void PlayOut()
     {
-        for (int frame = 0; frame < 60 && !NothingQueued(); ++frame) Frame();
+        for (int frame = 0; frame < kFrameBudget && !NothingQueued(); ++frame) Frame();
         EXPECT_TRUE(NothingQueued());
     }
     template <class T>

@@ -351,7 +351,9 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     const auto layer = Layer();
     ASSERT_NE(layer, nullptr);
     steps = After([&] { Buttons()->PressValidate(); });
-    EXPECT_THAT(Sounds({Kind::OneShotAttached}), ElementsAre(std::string("one-shot-attached ") + kUseSound));
+    const auto sounds = Sounds({Kind::OneShotAttached});
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), std::string("one-shot-attached ") + kUseSound) << "the use sound leads; the strike's own follow";
     EXPECT_THAT(Notes({"Strike"}), ElementsAre("Strike Aldren Test Sight Rifle 1 Warrior"));
     // The aim's deactivation queued first, before anything of the next control pass.
     Names deactivated = Described(steps, {"StepUIErrorMessageHide", "StepHUDGridRadiusNodeHide", "StepUIMouseInfoHide"});
