@@ -101,7 +101,7 @@ IUIInputSource& Application::UIInput()
 
 bool Application::Updatable(const Component& component) const
 {
-    return component.lifetime->IsAlive() && component.started && component.IsActiveAndEnabled()
+    return component.lifetime.IsAlive() && component.started && component.IsActiveAndEnabled()
         && !component.IsDestroyPending();
 }
 
@@ -160,7 +160,7 @@ void Application::PumpEvents()
     scenes->CollectComponents(all, false);
     for (bool focused : events.focusChanges) {
         for (Component* component : all) {
-            if (!component->lifetime->IsAlive() || !component->IsActiveAndEnabled()) continue;
+            if (!component->lifetime.IsAlive() || !component->IsActiveAndEnabled()) continue;
             try {
                 component->OnApplicationFocus(focused);
             } catch (const std::exception& error) {
@@ -187,7 +187,7 @@ void Application::RunStartAndUpdate()
     // Objects destroyed during the passes stay in memory until the frame ends, so these
     // pointers stay readable; the lifetime check skips the dead ones.
     for (Component* component : frameComponents) {
-        if (component->lifetime->IsAlive() && !component->started && component->IsActiveAndEnabled()
+        if (component->lifetime.IsAlive() && !component->started && component->IsActiveAndEnabled()
             && !component->IsDestroyPending()) {
             component->DoStart();
         }
@@ -229,7 +229,7 @@ void Application::Shutdown()
     std::vector<Component*> all;
     scenes->CollectComponents(all, true);
     for (Component* component : all) {
-        if (component->lifetime->IsAlive() && component->awoken) {
+        if (component->lifetime.IsAlive() && component->awoken) {
             component->Invoke(&Component::OnApplicationQuit, "OnApplicationQuit");
         }
     }

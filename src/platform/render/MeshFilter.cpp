@@ -6,6 +6,8 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/scene/FieldReader.h"
 
+#include <typeinfo>
+
 namespace Brasswick::Engine {
 
 std::shared_ptr<Mesh> MeshFilter::GetMesh()
@@ -22,6 +24,14 @@ void MeshFilter::LoadFields(const FieldReader& fields)
     if (fields.Has("model") && Application::Current()) {
         SetSharedMesh(Application::Current()->Render().Content().LoadModel(fields.GetString("model", "")));
     }
+}
+
+// Only this exact type: a derived filter may read more fields.
+bool MeshFilter::CopiesLoadedFields() const { return typeid(*this) == typeid(MeshFilter); }
+
+void MeshFilter::CopyLoadedFields(const Component& loaded)
+{
+    SetSharedMesh(static_cast<const MeshFilter&>(loaded).sharedMesh);
 }
 
 } // namespace Brasswick::Engine

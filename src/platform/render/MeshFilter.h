@@ -17,6 +17,8 @@ public:
     std::shared_ptr<Mesh> GetMesh();
 
     void LoadFields(const FieldReader& fields) override;
+    bool CopiesLoadedFields() const override;
+    void CopyLoadedFields(const Component& loaded) override;
 
 private:
     std::shared_ptr<Mesh> sharedMesh;

@@ -5,6 +5,8 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
+#include <typeinfo>
+
 namespace Brasswick::Engine {
 
 const Mesh* MeshRenderer::DrawnMesh() const
@@ -42,6 +44,16 @@ void MeshRenderer::LoadFields(const FieldReader& fields)
 {
     Renderer::LoadFields(fields);
     twoSided = fields.GetBool("twoSided", twoSided);
+}
+
+// Only this exact type: the skinned renderer reads more fields.
+bool MeshRenderer::CopiesLoadedFields() const { return typeid(*this) == typeid(MeshRenderer); }
+
+void MeshRenderer::CopyLoadedFields(const Component& loaded)
+{
+    const auto& from = static_cast<const MeshRenderer&>(loaded);
+    SetSharedMaterials(from.SharedMaterials());
+    twoSided = from.twoSided;
 }
 
 } // namespace Brasswick::Engine

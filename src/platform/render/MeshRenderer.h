@@ -15,6 +15,8 @@ public:
     Bounds WorldBounds() const override;
     void CollectPieces(const Camera& camera, std::vector<RenderPiece>& out) override;
     void LoadFields(const FieldReader& fields) override;
+    bool CopiesLoadedFields() const override;
+    void CopyLoadedFields(const Component& loaded) override;
 
 protected:
     virtual const Mesh* DrawnMesh() const;

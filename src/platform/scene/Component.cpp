@@ -5,18 +5,23 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineRunner.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ScenePool.h"
 
 #include <exception>
 #include <string>
 
 namespace Brasswick::Engine {
 
-Component::Component() : lifetime(std::make_shared<Lifetime>()) {}
+Component::Component() = default;
+
+void* Component::operator new(std::size_t size) { return ScenePool::Allocate(size); }
+
+void Component::operator delete(void* block, std::size_t size) noexcept { ScenePool::Release(block, size); }
 
 Component::~Component()
 {
     StopAllRoutines();
-    lifetime->End();
+    lifetime.End();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)

@@ -3,6 +3,7 @@
 #include "platform/routines/RoutineHandle.h"
 #include "platform/scene/Lifetime.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace Brasswick::Engine {
@@ -47,6 +48,9 @@ class Component {
 public:
     Component();
     virtual ~Component();
+    // Components come from the scene pool (see ScenePool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -67,8 +71,13 @@ public:
     // path under its own object are there, and throws ContentError (through the reader,
     // naming the field) when one is not. The reader holds the same fields LoadFields had.
     virtual void CheckFieldPaths(const FieldReader& fields) const;
+    // A template's later copies skip reading their fields again when their type answers true
+    // here: CopyLoadedFields then gives them exactly the state LoadFields gave `loaded`, a
+    // component of the same type built from the same fields.
+    virtual bool CopiesLoadedFields() const { return false; }
+    virtual void CopyLoadedFields(const Component& /*loaded*/) {}
 
-    std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime; }
+    std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime.Token(); }
 
     // Runs the routine at once up to its first wait, then once per frame. Refused (an
     // invalid handle and a warning) when the object is inactive or there is no application.
@@ -104,7 +113,7 @@ private:
     void DoStart();
 
     GameObject* owner = nullptr;
-    std::shared_ptr<Lifetime> lifetime;
+    LifetimeSource lifetime;
     bool enabled = true;
     bool awoken = false;
     bool enableCalled = false;

@@ -6,6 +6,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/ScenePool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,14 +28,18 @@ float SafeDivide(float a, float b)
 } // namespace
 
 GameObject::GameObject(std::string name)
-    : name(std::move(name)), transform(*this), lifetime(std::make_shared<Lifetime>())
+    : name(std::move(name)), transform(*this)
 {
 }
 
 GameObject::~GameObject()
 {
-    lifetime->End();
+    lifetime.End();
 }
+
+void* GameObject::operator new(std::size_t size) { return ScenePool::Allocate(size); }
+
+void GameObject::operator delete(void* block, std::size_t size) noexcept { ScenePool::Release(block, size); }
 
 std::unique_ptr<GameObject> GameObject::Make(std::string name)
 {
@@ -298,9 +303,9 @@ void GameObject::CallOnDestroy()
 
 void GameObject::EndLifetimes()
 {
-    lifetime->End();
+    lifetime.End();
     for (auto& component : components) {
-        component->lifetime->End();
+        component->lifetime.End();
     }
     for (auto& child : children) {
         child->EndLifetimes();
@@ -309,7 +314,7 @@ void GameObject::EndLifetimes()
 
 void GameObject::Destroy(GameObject* object)
 {
-    if (!object || !object->lifetime->IsAlive() || object->destroyPending) {
+    if (!object || !object->lifetime.IsAlive() || object->destroyPending) {
         return;
     }
     SceneManager* manager = ManagerOf(object);
@@ -323,7 +328,7 @@ void GameObject::Destroy(GameObject* object)
 
 void GameObject::Destroy(Component* component)
 {
-    if (!component || !component->lifetime->IsAlive() || component->destroyPending) {
+    if (!component || !component->lifetime.IsAlive() || component->destroyPending) {
         return;
     }
     SceneManager* manager = ManagerOf(component->owner);
@@ -337,7 +342,7 @@ void GameObject::Destroy(Component* component)
 
 void GameObject::DestroyImmediate(GameObject* object)
 {
-    if (!object || !object->lifetime->IsAlive() || object->destroying) {
+    if (!object || !object->lifetime.IsAlive() || object->destroying) {
         return;
     }
     // Keeps whatever the callbacks below destroy in memory until this call is over.
@@ -365,7 +370,7 @@ void GameObject::DestroyImmediate(GameObject* object)
 
 void GameObject::DestroyImmediate(Component* component)
 {
-    if (!component || !component->lifetime->IsAlive() || component->dying) {
+    if (!component || !component->lifetime.IsAlive() || component->dying) {
         return;
     }
     GameObject* owner = component->owner;
@@ -383,7 +388,7 @@ void GameObject::DestroyImmediate(Component* component)
         component->Invoke(&Component::OnDestroy, "OnDestroy");
     }
     if (ref) {
-        component->lifetime->End();
+        component->lifetime.End();
         auto& list = owner->components;
         auto it = std::find_if(list.begin(), list.end(),
                                [component](const std::unique_ptr<Component>& entry) { return entry.get() == component; });

@@ -22,6 +22,9 @@ class Scene;
 // template instantiation; they are never constructed directly.
 class GameObject {
 public:
+    // Scene objects come from the scene pool (see ScenePool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -159,7 +162,7 @@ public:
     static void DestroyImmediate(GameObject* object);
     static void DestroyImmediate(Component* component);
 
-    std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime; }
+    std::shared_ptr<const Lifetime> LifetimeToken() const { return lifetime.Token(); }
 
 private:
     friend class Scene;
@@ -253,7 +256,7 @@ private:
 
     std::string name;
     Transform transform;
-    std::shared_ptr<Lifetime> lifetime;
+    LifetimeSource lifetime;
     Scene* scene = nullptr;
     GameObject* parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;

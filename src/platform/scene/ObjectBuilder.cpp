@@ -46,6 +46,8 @@ public:
         const nlohmann::json* fields = nullptr;
         // Where the component is, as its field errors name it.
         std::string context;
+        // For a type that copies loaded fields: an unattached copy of the first one built.
+        std::unique_ptr<Component> loaded;
     };
     struct Node {
         std::string name;
@@ -175,7 +177,11 @@ GameObject* ObjectBuilder::BuildFromPrototype(const ComponentRegistry& registry,
             std::unique_ptr<Component> component = part.factory ? (*part.factory)() : registry.Create(part.type);
             if (!component) throw ContentError(part.context + ": unknown component type '" + part.type + "'");
             component->enabled = part.enabled;
-            component->LoadFields(FieldReader(part.fields ? *part.fields : none, &part.context));
+            if (part.loaded) {
+                component->CopyLoadedFields(*part.loaded);
+            } else {
+                component->LoadFields(FieldReader(part.fields ? *part.fields : none, &part.context));
+            }
             raw->AddComponent(std::move(component));
         }
         objects[count++] = raw;
@@ -323,8 +329,13 @@ void ObjectBuilder::LoadComponents(const nlohmann::json& list, GameObject& objec
             component->LoadFields(FieldReader(nlohmann::json::object(), source + ", " + at));
         }
         if (recording) {
+            std::unique_ptr<Component> loaded;
+            if (component->CopiesLoadedFields()) {
+                loaded = registry.Create(type);
+                loaded->CopyLoadedFields(*component);
+            }
             recording->nodes.back().components.push_back(
-                {type, registry.Find(type), enabled, fieldsJson, source + ", " + at});
+                {type, registry.Find(type), enabled, fieldsJson, source + ", " + at, std::move(loaded)});
         }
         if (const Component* added = object.AddComponent(std::move(component))) {
             built.push_back({added, fieldsJson, source + ", " + at});

@@ -391,7 +391,18 @@ GameObject* SceneManager::Instantiate(std::string_view templatePath, GameObject*
         return fail("Instantiate '" + std::string(templatePath) + "': no active scene to put it in");
     }
     // Built in a staging scene that never wakes, so nothing runs before the whole tree exists.
-    Scene staging("template", nullptr);
+    // One is kept from build to build; a build inside another one gets a fresh one.
+    std::unique_ptr<Scene> held = spareStaging ? std::move(spareStaging) : std::make_unique<Scene>("template", nullptr);
+    struct GiveBack {
+        std::unique_ptr<Scene>& spare;
+        std::unique_ptr<Scene>& held;
+        ~GiveBack()
+        {
+            held->roots.clear();  // what a failed build left
+            if (!spare) spare = std::move(held);
+        }
+    } giveBack{spareStaging, held};
+    Scene& staging = *held;
     GameObject* root = nullptr;
     try {
         TemplateCache::Entry& entry = templateCache->Get(templatePath, contentRoot);

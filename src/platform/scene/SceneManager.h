@@ -122,6 +122,8 @@ private:
     const ComponentRegistry& registry;
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> keptScene;
+    // The staging scene templates are built in, kept empty between builds.
+    std::unique_ptr<Scene> spareStaging;
     Scene* activeScene = nullptr;
 
     std::vector<std::unique_ptr<PendingLoad>> loads;

@@ -77,8 +77,12 @@ void Transform::SetPosition(const glm::vec3& value)
 
 glm::quat Transform::Rotation() const
 {
-    Transform* parent = Parent();
-    return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+    if (rotationDirty) {
+        Transform* parent = Parent();
+        worldRotation = parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+        rotationDirty = false;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& value)
@@ -117,7 +121,11 @@ const glm::mat4& Transform::LocalToWorldMatrix() const
 
 glm::mat4 Transform::WorldToLocalMatrix() const
 {
-    return glm::inverse(LocalToWorldMatrix());
+    if (inverseDirty) {
+        worldToLocal = glm::inverse(LocalToWorldMatrix());
+        inverseDirty = false;
+    }
+    return worldToLocal;
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up)
@@ -190,10 +198,14 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& rotation)
 void Transform::MarkDirty()
 {
     version = ++changeCount;
-    if (dirty) {
+    // A clean cache below means a clean one of the same kind here, so once all three are
+    // dirty here, everything below is already dirty too.
+    if (dirty && inverseDirty && rotationDirty) {
         return;
     }
     dirty = true;
+    inverseDirty = true;
+    rotationDirty = true;
     for (std::size_t i = 0; i < owner->ChildCount(); ++i) {
         owner->GetChild(i)->GetTransform().MarkDirty();
     }

@@ -80,7 +80,13 @@ private:
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
     mutable glm::mat4 localToWorld{1.0f};
+    // Its inverse and the world rotation, kept as well: placing many objects under one parent
+    // asks for the parent's again and again.
+    mutable glm::mat4 worldToLocal{1.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty = true;
+    mutable bool inverseDirty = true;
+    mutable bool rotationDirty = true;
     std::uint64_t version = 0;
 
     static inline std::uint64_t changeCount = 0;

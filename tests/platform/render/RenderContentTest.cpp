@@ -3,6 +3,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture.h"
 
 namespace RenderTests {
@@ -96,6 +97,54 @@ TEST_F(RenderContentTest, ModelsArePrimitivesOrMeshesAndBrokenOnesAreBoxes)
     EXPECT_EQ(log.Count(LogType::Error, {"BadIndex.json", "submeshes", "index 7"}), 1);
     EXPECT_EQ(log.Count(LogType::Error, {"BadPrimitive.json", "primitive", "torus"}), 1);
     EXPECT_EQ(log.Count(LogType::Error, {"Absent", "is missing"}), 1);
+}
+
+// Copies of a template after the first take the first copy's mesh and materials rather than
+// reading the fields again: every copy must still draw the same, on its own renderer, and a
+// derived renderer keeps reading what only it has.
+TEST_F(RenderContentTest, EveryCopyOfATemplateDrawsWhatItsFieldsName)
+{
+    std::filesystem::create_directories(Content() / "templates");
+    WriteText(Content() / "models" / "Pillar.json", R"({ "primitive": "cylinder", "radius": 1, "height": 4, "segments": 8 })");
+    WriteText(Content() / "models" / "Tri.json", R"({ "vertices": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], "submeshes": [[0, 1, 2]] })");
+    WriteText(Content() / "materials" / "Stone.json", R"({ "shader": "Test/Lit" })");
+    WriteText(Content() / "materials" / "Pane.json", R"({ "shader": "Test/Glass" })");
+    WriteText(Content() / "templates" / "Post.json", R"({ "name": "Post", "components": [
+        { "type": "MeshFilter", "fields": { "model": "Pillar" } },
+        { "type": "MeshRenderer", "fields": { "materials": ["Stone", "Pane"], "twoSided": true } } ],
+        "children": [ { "name": "Flag", "components": [
+            { "type": "SkinnedMeshRenderer", "fields": { "model": "Tri", "material": "Pane" } } ] } ] })");
+    const auto pillar = Assets().LoadModel("Pillar");
+    const auto tri = Assets().LoadModel("Tri");
+    const auto stone = Assets().LoadMaterial("Stone");
+    const auto pane = Assets().LoadMaterial("Pane");
+
+    std::vector<GameObject*> posts;
+    for (int i = 0; i < 3; ++i) {
+        posts.push_back(app->Scenes().Instantiate("Post"));
+        ASSERT_NE(posts.back(), nullptr);
+        // A change to one copy is its own: later copies still read the file's values.
+        posts.back()->GetComponent<MeshRenderer>()->SetSharedMaterial(pane);
+        posts.back()->GetComponent<MeshRenderer>()->twoSided = false;
+        posts.back()->GetComponent<MeshFilter>()->SetSharedMesh(tri);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* post = app->Scenes().Instantiate("Post");
+        ASSERT_NE(post, nullptr);
+        EXPECT_EQ(post->GetComponent<MeshFilter>()->SharedMesh(), pillar);
+        const auto* renderer = post->GetComponent<MeshRenderer>();
+        ASSERT_EQ(renderer->SharedMaterials().size(), 2u);
+        EXPECT_EQ(renderer->SharedMaterials()[0], stone);
+        EXPECT_EQ(renderer->SharedMaterials()[1], pane);
+        EXPECT_TRUE(renderer->twoSided);
+        const auto* flag = post->GetChild(0)->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->sharedMesh, tri);
+        EXPECT_EQ(flag->SharedMaterial(), pane);
+        EXPECT_NE(renderer, posts[0]->GetComponent<MeshRenderer>());
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 TEST_F(RenderContentTest, BrokenParticlesAndTexturesFallBackVisibly)

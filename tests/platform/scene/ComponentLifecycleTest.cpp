@@ -218,6 +218,29 @@ TEST_F(ComponentLifecycle, HandlesReadNullAfterTheDestroyPoint)
     app.Tick();
 }
 
+// Handles are made on demand: one first asked for after its target ended, while the target is
+// still held until the frame's end, reads null like one taken before.
+TEST_F(ComponentLifecycle, AHandleFirstAskedForAfterTheEndReadsNull)
+{
+    GameObject* keeper = scene->CreateGameObject("Keeper");
+    GameObject* doomed = scene->CreateGameObject("Doomed");
+    Probe* part = doomed->AddComponent<Probe>("d");
+    Probe* runner = keeper->AddComponent<Probe>("k");
+    app.Tick();
+    bool objectAlive = true;
+    bool componentAlive = true;
+    runner->onUpdate = [&](Probe&) {
+        GameObject::DestroyImmediate(doomed);
+        objectAlive = static_cast<bool>(ObjectRef<GameObject>(doomed));
+        componentAlive = static_cast<bool>(ObjectRef<Probe>(part));
+    };
+    app.Tick();
+    runner->onUpdate = nullptr;
+    EXPECT_FALSE(objectAlive);
+    EXPECT_FALSE(componentAlive);
+    EXPECT_EQ(scene->RootCount(), 1u);
+}
+
 // Classes that leave Update or LateUpdate empty are dropped from those passes after their first
 // frame; a class below them that has its own keeps being called every frame, and so does the
 // other callback of a class that has only one of them.

@@ -133,6 +133,42 @@ TEST_F(TransformFixture, LookAtPointsForwardAtTheTarget)
     EXPECT_NEAR(std::abs(glm::dot(before, t.Rotation())), 1.0f, 1e-6f) << "looking at itself changes nothing";
 }
 
+// The world rotation and the inverse matrix are kept too. Each cache must follow an ancestor
+// that moves after it was read, also when only one of them was read below a parent whose
+// other caches were never filled.
+TEST_F(TransformFixture, KeptRotationsAndInversesFollowAnAncestorThatMoves)
+{
+    GameObject* root = scene->CreateGameObject("Root");
+    GameObject* middle = root->CreateChild("Middle");
+    GameObject* leaf = middle->CreateChild("Leaf");
+    leaf->GetTransform().SetLocalPosition({0, 0, 1});
+    Transform& t = leaf->GetTransform();
+
+    ExpectNear(t.EulerAngles(), {0, 0, 0}, 1e-2f);  // only the rotations read
+    root->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(t.EulerAngles(), {0, 90, 0}, 1e-2f);
+    ExpectNear(t.TransformDirection({0, 0, 1}), {1, 0, 0});
+
+    ExpectNear(middle->GetTransform().InverseTransformPoint({1, 0, 0}), {0, 0, 1});  // only an inverse
+    root->GetTransform().SetLocalPosition({5, 0, 0});
+    ExpectNear(middle->GetTransform().InverseTransformPoint({6, 0, 0}), {0, 0, 1});
+    t.SetPosition({5, 0, 3});
+    ExpectNear(t.LocalPosition(), {-3, 0, 0});
+
+    middle->GetTransform().SetLocalEulerAngles({0, -90, 0});
+    ExpectNear(t.EulerAngles(), {0, 0, 0}, 1e-2f);
+    t.SetRotation(Transform::EulerToQuat({0, 45, 0}));
+    ExpectNear(t.EulerAngles(), {0, 45, 0}, 1e-2f);
+    ExpectNear(t.LocalEulerAngles(), {0, 45, 0}, 1e-2f);
+
+    // A move to another parent counts as a move.
+    GameObject* other = scene->CreateGameObject("Other");
+    other->GetTransform().SetLocalEulerAngles({0, 180, 0});
+    t.SetParent(&other->GetTransform(), false);
+    ExpectNear(t.EulerAngles(), {0, 225, 0}, 1e-2f);
+    ExpectNear(t.InverseTransformPoint(t.Position()), {0, 0, 0}, 1e-3f);
+}
+
 TEST_F(TransformFixture, ReparentingKeepsWorldOrLocalPose)
 {
     GameObject* a = scene->CreateGameObject("A");
