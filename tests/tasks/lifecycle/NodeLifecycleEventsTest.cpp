@@ -1,5 +1,9 @@
 #include "tasks/lifecycle/NodeLifecycleFixture.h"
 
+#include "support/LogCapture.h"
+
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnManager.h"
 #include "tasks/buffs/TaskNodeBattleEnd.h"
 #include "tasks/buffs/TaskNodeBattleStart.h"
 #include "tasks/buffs/TaskNodeBattleTurnBegin.h"
@@ -7,31 +11,139 @@
 #include "tasks/buffs/TaskNodeDespawn.h"
 #include "tasks/buffs/TaskNodeInit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace NodeLifecycleTests {
 namespace {
 
 using namespace Cindral::Dungeon::Buffs::Tasks;
+using Battle::BattleManager;
 using Strings = std::vector<std::string>;
+using Brasswick::Engine::LogType;
 
-class NodeLifecycleEventsTest : public NodeLifecycleFixture {};
+// What the events change and start, as the actions, tasks and steps note it.
+const Strings kEffects{"Action", "TaskBattleRevive", "TaskINode", "TaskBuff", "Step"};
 
-TEST_F(NodeLifecycleEventsTest, Explore)
-{
-    for (auto make : std::vector<std::function<std::shared_ptr<Blackbox::Tasks::ITask>()>>{
-             [&] { return std::make_shared<TaskNodeBattleStart>(warrior); },
-             [&] { return std::make_shared<TaskNodeBattleTurnBegin>(warrior); },
-             [&] { return std::make_shared<TaskNodeBattleTurnEnd>(warrior); },
-             [&] { return std::make_shared<TaskNodeBattleEnd>(warrior); },
-             [&] { return std::make_shared<TaskNodeInit>(warrior); },
-             [&] { return std::make_shared<TaskNodeDespawn>(warrior); }}) {
-        StandInCalls::Clear();
-        EXPECT_TRUE(Run(make()));
-        std::cout << "----\n";
-        for (const auto& n : StandInCalls::Notes()) std::cout << n << "\n";
+class NodeLifecycleEventsTest : public NodeLifecycleFixture {
+protected:
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) app->Tick();
     }
+    void TearDown() override
+    {
+        BattleManager::turnManager = nullptr;
+        NodeLifecycleFixture::TearDown();
+    }
+
+    Strings Effects(std::shared_ptr<Blackbox::Tasks::ITask> task)
+    {
+        StandInCalls::Clear();
+        EXPECT_TRUE(Run(std::move(task)));
+        return Notes(kEffects);
+    }
+};
+
+TEST_F(NodeLifecycleEventsTest, EachEventRunsItsHandlersInCapabilityOrder)
+{
+    // What: the battle and turn events of an enemy warrior (a controllable, skillable, destroyable,
+    // buffable unit). Actions: each event run once. Expected: each event's actions and tasks in
+    // the order of its handlers; the battle's end resets the cooldowns before blocking the cells,
+    // the other way round from its start; a turn's end changes nothing.
+    using Make = std::function<std::shared_ptr<Blackbox::Tasks::ITask>()>;
+    const struct {
+        const char* event;
+        Make make;
+        Strings effects;
+    } rows[] = {
+        {"battle start", [&] { return std::make_shared<TaskNodeBattleStart>(warrior); },
+         {"ActionINodeWalkable Warrior false", "ActionINodeControllableSkillCooldownReset Warrior",
+          "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
+        {"turn begin", [&] { return std::make_shared<TaskNodeBattleTurnBegin>(warrior); },
+         {"ActionINodeControllableSkillCooldownDecrement Warrior", "ActionINodeControllableTurnReset Warrior",
+          "TaskBattleRevive Warrior"}},
+        {"turn end", [&] { return std::make_shared<TaskNodeBattleTurnEnd>(warrior); }, {}},
+        {"battle end", [&] { return std::make_shared<TaskNodeBattleEnd>(warrior); },
+         {"ActionINodeControllableSkillCooldownReset Warrior", "ActionINodeWalkable Warrior false",
+          "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Effects(row.make()), row.effects) << row.event;
+    }
+    // Tasks and actions note when they run, steps when the timeline plays them: read apart.
+    Effects(std::make_shared<TaskNodeInit>(warrior));
+    EXPECT_EQ(Notes({"Action", "Task"}), (Strings{"ActionINodeSkillableInit Warrior", "TaskINodeTacticalPointRefresh Warrior"}));
+    EXPECT_EQ(Notes({"StepINodeBuffable", "StepHUDINodeDestroyableHealthUnreveal", "StepHUDINodeDestroyableHealthSetState"}),
+              (Strings{"StepINodeBuffableBuffListShow Warrior", "StepHUDINodeDestroyableHealthUnreveal Warrior",
+                       "StepHUDINodeDestroyableHealthSetStateNormal Warrior"}))
+        << "buff list, hidden values for an unscanned enemy, then the life update";
+}
+
+TEST_F(NodeLifecycleEventsTest, AnEventOnNoNodeOrOnANodeWithoutItsCapabilitiesEndsAtOnce)
+{
+    // What: events on a bare grid node and on no node. Expected: both end, with no effect.
+    auto* bare = scene->CreateGameObject("Bare")->AddComponent<Entities::Node>();
+    EXPECT_TRUE(Effects(std::make_shared<TaskNodeBattleStart>(bare)).empty());
+    EXPECT_TRUE(Effects(std::make_shared<TaskNodeBattleEnd>(nullptr)).empty());
+    EXPECT_EQ(Effects(std::make_shared<TaskNodeDespawn>(bare)), (Strings{"StepNodeHudDisable Bare"}));
+}
+
+TEST_F(NodeLifecycleEventsTest, TheBattlesEndKeepsOnlyLastingBuffsAndOnlyTheyGiveTheirEndBonus)
+{
+    // What: a warrior holding two lasting buffs (turn count -1, one with an end-of-battle bonus),
+    // a counted one with such a bonus (3) and one of count -2. Actions: the battle's end.
+    // Expected: the counted and the -2 buffs are gone and never fire; the lasting bonus fires.
+    Hold(*warrior, "BuffMorvaneThrandelDamageUpAfterAttack", "BuffMorvaneThrandelDamageUp_Escalation");
+    Hold(*warrior, "BuffMorvaneThrandelCriticalUpAfterAttack", "BuffMorvaneThrandelCriticalUp_Fleeting");
+    Hold(*warrior, "Buff", "Buff_Vigil_Undimmed");
+    Hold(*warrior, "BuffAutoCritical", "BuffAutoCritical_WeaponMastery");
+
+    const Strings effects = Effects(std::make_shared<TaskNodeBattleEnd>(warrior));
+
+    EXPECT_EQ(Held(*warrior), (Strings{"BuffMorvaneThrandelDamageUp_Escalation", "BuffAutoCritical_WeaponMastery"}));
+    EXPECT_EQ(StandInNotes::Notes({"TaskBuffMorvaneThrandel"}), (Strings{"TaskBuffMorvaneThrandelDamageUpBonusEndBattle"}));
+    EXPECT_FALSE(effects.empty());
+}
+
+TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies)
+{
+    // What: the despawn of an enemy warrior and of a warrior of the player's side, each holding a
+    // lasting and a counted buff, with a turn order. Expected: both lose their HUD, turns and every
+    // buff; only the enemy disintegrates and leaves play.
+    auto* turns = scene->CreateGameObject("Turns")->AddComponent<Battle::TurnManager>();
+    BattleManager::turnManager = turns;
+    auto* ally = SpawnWarrior("Ally", 2, 5, false);
+    ASSERT_NE(ally, nullptr);
+    for (auto* unit : {static_cast<Entities::INodeBuffable*>(warrior), static_cast<Entities::INodeBuffable*>(ally)}) {
+        Hold(*unit, "BuffAutoCritical", "BuffAutoCritical_WeaponMastery");
+        Hold(*unit, "BuffAcid", "BuffAcid_Corrosion");
+    }
+
+    Effects(std::make_shared<TaskNodeDespawn>(warrior));
+    Frames(60);
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "ActionINodeDestroyableDisintegrate", "ActionNodeDespawn",
+                     "StepNodeHudDisable"}),
+              (Strings{"TaskNodeDespawn Warrior", "ActionTurnEntityRemove Warrior",
+                       "ActionINodeDestroyableDisintegrateDefault Warrior", "ActionNodeDespawn Warrior",
+                       "StepNodeHudDisable Warrior"}));
+    EXPECT_TRUE(Held(*warrior).empty());
+
+    Effects(std::make_shared<TaskNodeDespawn>(ally));
+    Frames(60);
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "ActionINodeDestroyableDisintegrate", "ActionNodeDespawn",
+                     "StepNodeHudDisable"}),
+              (Strings{"TaskNodeDespawn Ally", "ActionTurnEntityRemove Ally", "StepNodeHudDisable Ally"}));
+    EXPECT_TRUE(Held(*ally).empty());
+}
+
+TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
+{
+    LogCapture log;
+    Effects(std::make_shared<TaskNodeDespawn>(warrior));
+    EXPECT_TRUE(Notes({"ActionTurnEntityRemove"}).empty());
+    EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodeDespawn", "Warrior"}), 1);
+    EXPECT_EQ(Notes({"ActionNodeDespawn"}), (Strings{"ActionNodeDespawn Warrior"}));
 }
 
 } // namespace

@@ -27,9 +27,9 @@ protected:
     }
 
     // The held copy of the content buff, added straight to the container (no add effects).
-    std::shared_ptr<Data::Buff> Hold(Entities::INodeBuffable& unit, const std::string& name)
+    std::shared_ptr<Data::Buff> Hold(Entities::INodeBuffable& unit, const std::string& type, const std::string& name)
     {
-        const auto asset = content.Named<Data::Buff>(name);
+        const auto asset = std::dynamic_pointer_cast<Data::Buff>(content.registry.FindByName(type, name));
         EXPECT_NE(asset, nullptr) << name;
         return asset ? unit.GetBuffs().Add(asset) : nullptr;
     }
