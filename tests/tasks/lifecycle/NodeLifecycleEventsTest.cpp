@@ -96,7 +96,8 @@ TEST_F(NodeLifecycleEventsTest, TheBattlesEndKeepsOnlyLastingBuffsAndOnlyTheyGiv
     // Expected: the counted and the -2 buffs are gone and never fire; the lasting bonus fires.
     Hold(*warrior, "BuffMorvaneThrandelDamageUpAfterAttack", "BuffMorvaneThrandelDamageUp_Escalation");
     Hold(*warrior, "BuffMorvaneThrandelCriticalUpAfterAttack", "BuffMorvaneThrandelCriticalUp_Fleeting");
-    Hold(*warrior, "Buff", "Buff_Vigil_Undimmed");
+    // Content never ships a count of -2 (it warns on load); a held copy may carry one.
+    if (const auto undying = Hold(*warrior, "Buff", "Buff_Fervour")) undying->nbTurn = -2;
     Hold(*warrior, "BuffAutoCritical", "BuffAutoCritical_WeaponMastery");
 
     const Strings effects = Effects(std::make_shared<TaskNodeBattleEnd>(warrior));

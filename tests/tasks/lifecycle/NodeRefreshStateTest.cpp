@@ -1,7 +1,12 @@
 #include "tasks/lifecycle/NodeLifecycleFixture.h"
 
 #include "data/BuffOthrinTech.h"
+#include "entities/NodeOrbdrone.h"
+#include "entities/NodeOrbdroneData.h"
+#include "entities/Orbdrone.h"
+#include "entities/OrbdroneDataBase.h"
 #include "grid/GridNode.h"
+#include "saves/UniqueId.h"
 #include "tasks/buffs/TaskNodeRefreshState.h"
 
 #include <glm/geometric.hpp>
@@ -102,6 +107,40 @@ TEST_F(NodeRefreshStateTest, TheFanOutUpdatesTheLifeBarsOfADestroyable)
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(bare, true, false)));
     EXPECT_EQ(StandInCalls::Notes(), (Strings{"TaskNodeRefreshState Bare lumivell"}));
+}
+
+TEST_F(NodeRefreshStateTest, EveryDroneFollowingTheUnitMovesToItAndIsRefreshed)
+{
+    // What: two drones following the holder and one following nobody. Actions: a refresh of the
+    // holder. Expected: both followers are put on the holder's position without a teleport and
+    // refreshed in turn; the third is left where it was.
+    auto* object = holder->Get()->GetGameObject();
+    auto* identity = object->GetComponent<Cindral::Saves::UniqueId>();
+    if (!identity) identity = object->AddComponent<Cindral::Saves::UniqueId>();
+    Cindral::Config::Search::Nodes.Remove(holder->Get());
+    identity->OverrideGuid(Brasswick::Engine::Guid::New());
+    Cindral::Config::Search::Nodes.Add(holder->Get());
+    const auto definition = content.Named<Entities::OrbdroneDataBase>("Orbdrone_Default");
+    std::vector<Entities::NodeOrbdrone*> drones;
+    for (const auto& [name, x] : {std::pair{"DroneA", 6}, std::pair{"DroneB", 7}, std::pair{"DroneC", 8}}) {
+        drones.push_back(units.Spawn<Entities::Orbdrone>(*app, definition, name, grid->GetNode(x, 8), cindral));
+        ASSERT_NE(drones.back(), nullptr);
+    }
+    drones[0]->GetNodeOrbdroneData()->Follow(holder);
+    drones[1]->GetNodeOrbdroneData()->Follow(holder);
+    ASSERT_EQ(drones[0]->GetNodeOrbdroneData()->Follow(), holder->Get());
+    const glm::vec3 before = drones[2]->Get()->GetPosition();
+
+    StandInCalls::Clear();
+    ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(holder, true, false)));
+
+    EXPECT_EQ(Notes({"ActionNodeOrbdroneTeleport", "TaskNodeRefreshState"}),
+              (Strings{"TaskNodeRefreshState Holder lumivell", "ActionNodeOrbdroneTeleport DroneA false",
+                       "TaskNodeRefreshState DroneA lumivell", "ActionNodeOrbdroneTeleport DroneB false",
+                       "TaskNodeRefreshState DroneB lumivell"}));
+    EXPECT_EQ(drones[0]->Get()->GetPosition(), holder->GetPosition());
+    EXPECT_EQ(drones[1]->Get()->GetPosition(), holder->GetPosition());
+    EXPECT_EQ(drones[2]->Get()->GetPosition(), before);
 }
 
 } // namespace
