@@ -5,7 +5,9 @@
 #include "entities/NodeOrbdroneData.h"
 #include "entities/Orbdrone.h"
 #include "entities/OrbdroneDataBase.h"
+#include "entities/EntityLife.h"
 #include "grid/GridNode.h"
+#include "helpers/SearchAllConstraints.h"
 #include "saves/UniqueId.h"
 #include "tasks/buffs/TaskNodeRefreshState.h"
 
@@ -52,9 +54,10 @@ protected:
 TEST_F(NodeRefreshStateTest, TheAlienTechCheckRevealsUnseenEnemiesWithinItsRadius)
 {
     // What: the holder's check with an enemy exactly `radius` away cell to cell, one a little
-    // farther, one as near but already seen in the main range, and an ally inside the radius.
-    // Actions: a refresh of the holder with the check only. Expected: only the first is revealed,
-    // at once and not as by an attack; a second refresh reveals nobody anew.
+    // farther, one as near but already seen in the main range, an ally inside the radius and a
+    // dead enemy inside it.
+    // Actions: a refresh of the holder with the check only. Expected: the first and the dead one
+    // are revealed, at once and not as by an attack; a second refresh reveals nobody anew.
     ASSERT_FLOAT_EQ(Distance(2, 5, 4, 5), beacon->radius) << "the content radius is two cells";
     ASSERT_GT(Distance(2, 5, 4, 6), beacon->radius);
     SpawnWarrior("AtRadius", 4, 5);
@@ -62,8 +65,13 @@ TEST_F(NodeRefreshStateTest, TheAlienTechCheckRevealsUnseenEnemiesWithinItsRadiu
     auto* seen = SpawnWarrior("Seen", 2, 6);
     seen->SetHasBeenInMainLumivell(true);
     SpawnWarrior("Friend", 3, 5, false);
+    auto* fallen = SpawnWarrior("Fallen", 3, 4);
+    fallen->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
+    ASSERT_TRUE(Cindral::Config::SearchAllConstraints::Dead(fallen));
 
-    EXPECT_EQ(Refresh(holder, true, false), (Strings{"ActionINodeDestroyableRevealLife AtRadius"}));
+    EXPECT_EQ(Refresh(holder, true, false),
+              (Strings{"ActionINodeDestroyableRevealLife AtRadius", "ActionINodeDestroyableRevealLife Fallen"}))
+        << "the dead count too";
     EXPECT_TRUE(Refresh(holder, true, false).empty()) << "the revealed enemy now counts as seen";
 }
 
