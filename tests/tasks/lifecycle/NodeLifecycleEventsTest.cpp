@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include "entities/INodeAwakable.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/buffs/TaskNodeBattleEnd.h"
@@ -10,6 +11,7 @@
 #include "tasks/buffs/TaskNodeBattleTurnEnd.h"
 #include "tasks/buffs/TaskNodeDespawn.h"
 #include "tasks/buffs/TaskNodeInit.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,6 +27,19 @@ using Brasswick::Engine::LogType;
 // What the events change and start, as the actions, tasks and steps note it.
 const Strings kEffects{"Action", "TaskBattleRevive", "TaskINode", "TaskBuff", "Step"};
 
+// An object the awakening gauge wakes at its level, on the object of a bare grid node.
+class Sleeper : public Brasswick::Engine::Component, public Entities::INodeAwakable {
+public:
+    bool IsAwake() const override { return awake; }
+    void SetAwake(bool value) override { awake = value; }
+    Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return level; }
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> GetTaskActivate() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> GetTaskDeactivate() override { return nullptr; }
+
+    bool awake = false;
+    Exploration::AWAKE_LEVEL level = Exploration::AWAKE_LEVEL::LEVEL_0;
+};
+
 class NodeLifecycleEventsTest : public NodeLifecycleFixture {
 protected:
     void Frames(int count)
@@ -34,6 +49,7 @@ protected:
     void TearDown() override
     {
         BattleManager::turnManager = nullptr;
+        DungeonManager::dungeonAwakeGauge.reset();
         NodeLifecycleFixture::TearDown();
     }
 
@@ -145,6 +161,28 @@ TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
     EXPECT_TRUE(Notes({"ActionTurnEntityRemove"}).empty());
     EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodeDespawn", "Warrior"}), 1);
     EXPECT_EQ(Notes({"ActionNodeDespawn"}), (Strings{"ActionNodeDespawn Warrior"}));
+}
+
+TEST_F(NodeLifecycleEventsTest, AnAwakableObjectWakesOnceTheAlarmReachesItsLevel)
+{
+    // What: objects of awake levels 3 and 4 at alarm level 3. Actions: their init events.
+    // Expected: the one at the alarm's level wakes, the one above it sleeps.
+    DungeonManager::dungeonAwakeGauge = std::make_shared<Exploration::DungeonAwakeGauge>();
+    DungeonManager::dungeonAwakeGauge->SetAwakeValue(Exploration::DungeonAwakeGauge::GetAwakeValue(Exploration::AWAKE_LEVEL::LEVEL_3));
+    ASSERT_EQ(DungeonManager::dungeonAwakeGauge->GetCurrentAlarmLevel(), Exploration::AWAKE_LEVEL::LEVEL_3);
+    const struct {
+        Exploration::AWAKE_LEVEL level;
+        bool awake;
+    } rows[] = {{Exploration::AWAKE_LEVEL::LEVEL_3, true}, {Exploration::AWAKE_LEVEL::LEVEL_4, false}};
+    for (const auto& row : rows) {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject("Sleeper");
+        auto* node = object->AddComponent<Entities::Node>();
+        auto* sleeper = object->AddComponent<Sleeper>();
+        sleeper->level = row.level;
+        sleeper->awake = !row.awake;
+        Effects(std::make_shared<TaskNodeInit>(node));
+        EXPECT_EQ(sleeper->awake, row.awake) << static_cast<int>(row.level);
+    }
 }
 
 } // namespace
