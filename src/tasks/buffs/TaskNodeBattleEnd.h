@@ -21,11 +21,11 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // turns gone (the lasting ones may then give their end-of-battle bonus), collectors reset, the
 // drone stops following.
 class TaskNodeBattleEnd : public TaskNode,
-                    public IExecuteINodeControllable,
-                    public IExecuteINodeBuffable,
-                    public IExecuteINodeHacker,
-                    public IExecuteINodeTacticalPointCollectable,
-                    public IExecuteNodeOrbdrone {
+                          public IExecuteINodeControllable,
+                          public IExecuteINodeBuffable,
+                          public IExecuteINodeHacker,
+                          public IExecuteINodeTacticalPointCollectable,
+                          public IExecuteNodeOrbdrone {
 public:
     using TaskNode::TaskNode;
 

@@ -16,9 +16,9 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // A battle starts for the node: its cells block, its skills are ready with no use yet, its gear
 // is reset, its start-of-battle buffs act and a collector may collect again.
 class TaskNodeBattleStart : public TaskNode,
-                    public IExecuteINodeControllable,
-                    public IExecuteINodeBuffable,
-                    public IExecuteINodeHacker {
+                            public IExecuteINodeControllable,
+                            public IExecuteINodeBuffable,
+                            public IExecuteINodeHacker {
 public:
     using TaskNode::TaskNode;
 

@@ -16,9 +16,9 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // One of the node's turns begins: its skills are a turn closer to ready with no use in the turn,
 // a dead enemy counts down to its reanimation, a collector may collect again.
 class TaskNodeBattleTurnBegin : public TaskNode,
-                    public IExecuteINodeControllable,
-                    public IExecuteINodeDestroyable,
-                    public IExecuteINodeHacker {
+                                public IExecuteINodeControllable,
+                                public IExecuteINodeDestroyable,
+                                public IExecuteINodeHacker {
 public:
     using TaskNode::TaskNode;
 

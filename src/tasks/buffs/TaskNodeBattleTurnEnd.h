@@ -14,8 +14,8 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // One of the node's turns ends. Nothing changes on the node itself; the event is there for the
 // order of the turn's moments.
 class TaskNodeBattleTurnEnd : public TaskNode,
-                    public IExecuteINodeControllable,
-                    public IExecuteINodeHacker {
+                              public IExecuteINodeControllable,
+                              public IExecuteINodeHacker {
 public:
     using TaskNode::TaskNode;
 

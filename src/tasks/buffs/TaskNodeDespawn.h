@@ -20,11 +20,11 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // when it may), every buff comes off, an interactive object turns off. Noted "TaskNodeDespawn
 // <node>".
 class TaskNodeDespawn : public TaskNode,
-                    public IExecuteNode,
-                    public IExecuteINodeControllable,
-                    public IExecuteINodeDestroyable,
-                    public IExecuteINodeBuffable,
-                    public IExecuteINodeInteractive {
+                        public IExecuteNode,
+                        public IExecuteINodeControllable,
+                        public IExecuteINodeDestroyable,
+                        public IExecuteINodeBuffable,
+                        public IExecuteINodeInteractive {
 public:
     using TaskNode::TaskNode;
 

@@ -22,12 +22,12 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // A node comes into play: its skills and the buffs its gear and skills grant, its life bars, its
 // waking against the mission's alarm, its cognition, a swarm's members, the sect commander's model.
 class TaskNodeInit : public TaskNode,
-                    public IExecuteINodeSkillable,
-                    public IExecuteINodeDestroyable,
-                    public IExecuteINodeAwaken,
-                    public IExecuteINodeTacticalPointCollectable,
-                    public IExecuteNodeMites,
-                    public IExecuteNodeKyrathiForgewright {
+                     public IExecuteINodeSkillable,
+                     public IExecuteINodeDestroyable,
+                     public IExecuteINodeAwaken,
+                     public IExecuteINodeTacticalPointCollectable,
+                     public IExecuteNodeMites,
+                     public IExecuteNodeKyrathiForgewright {
 public:
     using TaskNode::TaskNode;
 

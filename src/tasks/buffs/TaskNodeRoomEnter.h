@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // A node's room becomes the battle's: its area trigger is armed again over the cells it covers.
 class TaskNodeRoomEnter : public TaskNode,
-                    public IExecuteIAreaTrigger {
+                          public IExecuteIAreaTrigger {
 public:
     using TaskNode::TaskNode;
 
