@@ -7,9 +7,10 @@
 #include "data/SkillInstance.h"
 #include "gameeffects/GameEffectISkillUse.h"
 #include "gameeffects/GameEffectISkillUseOpportunityAttack.h"
-#include "tasks/buffs/TaskNodeBattleEnd.h"
-#include "tasks/buffs/TaskNodeBattleStart.h"
-#include "tasks/buffs/TaskNodeBattleTurnBegin.h"
+#include "actions/ActionINodeControllableBattleReset.h"
+#include "actions/ActionINodeControllableSkillCooldownDecrement.h"
+#include "actions/ActionINodeControllableSkillCooldownReset.h"
+#include "actions/ActionINodeControllableTurnReset.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@ namespace EquipmentTests {
 namespace {
 
 namespace Effects = Cindral::Dungeon::Blackbox::GameEffects;
-namespace BuffTasks = Cindral::Dungeon::Buffs::Tasks;
 
 // A unit with the sample strike (two uses a turn, a cooldown of 2) enabled and the sample shot
 // in its set but never enabled.
@@ -38,11 +38,21 @@ protected:
         const SkillData& data = *skill->GetData();
         Effects::GameEffectISkillUse(skill, 1.0f, data.nbUseInTurn + 1, data.nbUseTotal + 1).Apply();
     }
-    template <class T> void Run()
+    // The unit's skill actions of its battle and turn events, as those events add them.
+    template <class... A> void Do()
     {
-        T task(&unit);
-        auto routine = task.Execute();
-        RunToEnd(routine);
+        (A(&unit).ManageGameEffects(), ...);
+    }
+    void BattleStartOrEnd()
+    {
+        Do<Cindral::Dungeon::Actions::ActionINodeControllableSkillCooldownReset,
+           Cindral::Dungeon::Actions::ActionINodeControllableTurnReset,
+           Cindral::Dungeon::Actions::ActionINodeControllableBattleReset>();
+    }
+    void TurnBegin()
+    {
+        Do<Cindral::Dungeon::Actions::ActionINodeControllableSkillCooldownDecrement,
+           Cindral::Dungeon::Actions::ActionINodeControllableTurnReset>();
     }
     std::string Counters(const std::shared_ptr<ISkill>& skill) const
     {
@@ -60,7 +70,7 @@ protected:
 };
 
 // What is tested: a skill's counters through a battle, changed by the use effect and the unit's
-// battle and turn tasks.
+// battle and turn actions.
 // Actions: two uses of the strike and an opportunity attack; three turn beginnings; two more
 // uses and the battle's end; the battle's start after uses of the never-enabled shot.
 // Expected: the cooldown starts only once no use is left, counts down to 0 and no further;
@@ -79,16 +89,16 @@ TEST_F(SkillCounterTest, UsesStartTheCooldownAndTheUnitsTurnsAndBattlesClearThei
     EXPECT_EQ(strike->GetRemainingUseInTurn(), -1) << "a use past the limit is counted";
     EXPECT_EQ(strike->GetCooldown(), 2);
 
-    Run<BuffTasks::TaskNodeBattleTurnBegin>();
+    TurnBegin();
     EXPECT_EQ(Counters(strike), "turn 0 use 0 fight 3 total 3 cooldown 1");
-    Run<BuffTasks::TaskNodeBattleTurnBegin>();
-    Run<BuffTasks::TaskNodeBattleTurnBegin>();
+    TurnBegin();
+    TurnBegin();
     EXPECT_EQ(Counters(strike), "turn 0 use 0 fight 3 total 3 cooldown 0") << "the count-down stops at 0";
 
     Use(strike);
     Use(strike);
     Effects::GameEffectISkillUseOpportunityAttack(strike).Apply();
-    Run<BuffTasks::TaskNodeBattleEnd>();
+    BattleStartOrEnd();
     EXPECT_EQ(Counters(strike), "turn 0 use 0 fight 0 total 5 cooldown 0");
 
     Use(shot);
@@ -97,7 +107,7 @@ TEST_F(SkillCounterTest, UsesStartTheCooldownAndTheUnitsTurnsAndBattlesClearThei
     Use(strike);
     Use(strike);
     ASSERT_EQ(strike->GetCooldown(), 2);
-    Run<BuffTasks::TaskNodeBattleStart>();
+    BattleStartOrEnd();
     EXPECT_EQ(Counters(shot), "turn 0 use 0 fight 0 total 2 cooldown 0") << "every skill of the set";
     EXPECT_EQ(Counters(strike), "turn 0 use 0 fight 0 total 7 cooldown 0");
 }

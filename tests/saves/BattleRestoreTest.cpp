@@ -450,6 +450,9 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.
                   "TaskNodeRefreshState " + aldrenName + " lumivell", "StepFmodEventInstanceStartBattleMusic 2",
+                  // The refresh's life update of the unit in battle.
+                  "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
+                  "StepHUDINodeDestroyableHealthSet " + aldrenName + " 12/12 3/3 2/2 instant",
                   "TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
 
     // The turn order: the saved entries, re-bound to the live units, the same current one.

@@ -158,7 +158,9 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
     EXPECT_EQ(Notes({"Action", "Task", "StepHUDINodeDestroyableHealthSetRegeneratePercent"}),
               (std::vector<std::string>{"ActionINodeDestroyableKnockout Risen", "TaskINodeTacticalPointRefresh Risen",
                                         "TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell",
-                                        "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3 3"}));
+                                        "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3 3",
+                                        "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3 3"}))
+        << "the knock-out's life update, then the state refresh's";
     EXPECT_EQ(enemy->GetReviveCountdown(), 3);
 
     Side(vexil)->GetNodePlayerData()->buffs.Add(
@@ -189,7 +191,8 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "ActionINodeDestroyableRevive Risen 5",
                                         "TaskINodeTacticalPointRefresh Risen", "TaskNodeRefreshState Risen lumivell alienTech",
                                         "TaskBattleGlobalRefresh REVIVE Risen", "StepHUDINodeDestroyableHealthSetStateNormal Risen",
-                                        "StepUITurnEntitiesRefresh"}));
+                                        "StepUITurnEntitiesRefresh", "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))
+        << "the state refresh updates the life bars once more";
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 5);
     EXPECT_EQ(enemy->GetRevivedTimes(), 1);
 
@@ -289,6 +292,8 @@ TEST_F(LifeTaskFeedbackTest, BossesUnlockTheirAchievementsByExactClass)
         ASSERT_NE(boss, nullptr);
         spy->unlocked.clear();
         ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDisintegrate>(boss, commander)));
+        // The achievement follows the enemy's phase-out on the lane.
+        for (int frame = 0; frame < 90 && spy->unlocked.empty(); ++frame) app->Tick();
         EXPECT_EQ(spy->unlocked, row.unlocked);
     }
     spy->unlocked.clear();

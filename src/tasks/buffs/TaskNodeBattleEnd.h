@@ -1,21 +1,40 @@
 #pragma once
 
-#include "blackbox/TaskItem.h"
+#include "tasks/buffs/TaskNode.h"
+#include "tasks/buffs/IExecuteINodeControllable.h"
+#include "tasks/buffs/IExecuteINodeBuffable.h"
+#include "tasks/buffs/IExecuteINodeHacker.h"
+#include "tasks/buffs/IExecuteINodeTacticalPointCollectable.h"
+#include "tasks/buffs/IExecuteNodeOrbdrone.h"
 
 namespace Cindral::Dungeon::Entities {
-class INodeSkillable;
+class INodeControllable;
+class INodeBuffable;
+class INodeHacker;
+class INodeTacticalPointCollectable;
+class NodeOrbdrone;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// At the end of a battle every skill of the unit is ready, with no use in the turn or the
-// battle. Here: the skills' part of the node task; the unit's other capabilities come later.
-class TaskNodeBattleEnd : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*> {
+// The battle ends for the node: skills ready, cells blocked, gear reset, every buff that counts
+// turns gone (the lasting ones may then give their end-of-battle bonus), collectors reset, the
+// drone stops following.
+class TaskNodeBattleEnd : public TaskNode,
+                          public IExecuteINodeControllable,
+                          public IExecuteINodeBuffable,
+                          public IExecuteINodeHacker,
+                          public IExecuteINodeTacticalPointCollectable,
+                          public IExecuteNodeOrbdrone {
 public:
-    explicit TaskNodeBattleEnd(Entities::INodeSkillable* nodeSkillable);
+    using TaskNode::TaskNode;
 
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
+    using TaskNode::Execute;
+    Brasswick::Engine::Routine Execute(Entities::INodeControllable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeBuffable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeHacker* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeTacticalPointCollectable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::NodeOrbdrone* component) override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

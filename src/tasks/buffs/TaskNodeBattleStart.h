@@ -1,21 +1,31 @@
 #pragma once
 
-#include "blackbox/TaskItem.h"
+#include "tasks/buffs/TaskNode.h"
+#include "tasks/buffs/IExecuteINodeControllable.h"
+#include "tasks/buffs/IExecuteINodeBuffable.h"
+#include "tasks/buffs/IExecuteINodeHacker.h"
 
 namespace Cindral::Dungeon::Entities {
-class INodeSkillable;
+class INodeControllable;
+class INodeBuffable;
+class INodeHacker;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// At the start of a battle every skill of the unit is ready, with no use in the turn or the
-// battle. Here: the skills' part of the node task; the unit's other capabilities come later.
-class TaskNodeBattleStart : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*> {
+// A battle starts for the node: its cells block, its skills are ready with no use yet, its gear
+// is reset, its start-of-battle buffs act and a collector may collect again.
+class TaskNodeBattleStart : public TaskNode,
+                            public IExecuteINodeControllable,
+                            public IExecuteINodeBuffable,
+                            public IExecuteINodeHacker {
 public:
-    explicit TaskNodeBattleStart(Entities::INodeSkillable* nodeSkillable);
+    using TaskNode::TaskNode;
 
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
+    using TaskNode::Execute;
+    Brasswick::Engine::Routine Execute(Entities::INodeControllable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeBuffable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeHacker* component) override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,21 +1,31 @@
 #pragma once
 
-#include "blackbox/TaskItem.h"
+#include "tasks/buffs/TaskNode.h"
+#include "tasks/buffs/IExecuteINodeControllable.h"
+#include "tasks/buffs/IExecuteINodeDestroyable.h"
+#include "tasks/buffs/IExecuteINodeHacker.h"
 
 namespace Cindral::Dungeon::Entities {
-class INodeSkillable;
+class INodeControllable;
+class INodeDestroyable;
+class INodeHacker;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// At the beginning of the unit's turn every skill of the unit is a turn closer to ready and
-// has no use in the turn yet. Here: the skills' part of the node task; the rest comes later.
-class TaskNodeBattleTurnBegin : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*> {
+// One of the node's turns begins: its skills are a turn closer to ready with no use in the turn,
+// a dead enemy counts down to its reanimation, a collector may collect again.
+class TaskNodeBattleTurnBegin : public TaskNode,
+                                public IExecuteINodeControllable,
+                                public IExecuteINodeDestroyable,
+                                public IExecuteINodeHacker {
 public:
-    explicit TaskNodeBattleTurnBegin(Entities::INodeSkillable* nodeSkillable);
+    using TaskNode::TaskNode;
 
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
+    using TaskNode::Execute;
+    Brasswick::Engine::Routine Execute(Entities::INodeControllable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeDestroyable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeHacker* component) override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

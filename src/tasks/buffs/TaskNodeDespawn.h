@@ -1,25 +1,40 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/Task.h"
+#include "tasks/buffs/TaskNode.h"
+#include "tasks/buffs/IExecuteNode.h"
+#include "tasks/buffs/IExecuteINodeControllable.h"
+#include "tasks/buffs/IExecuteINodeDestroyable.h"
+#include "tasks/buffs/IExecuteINodeBuffable.h"
+#include "tasks/buffs/IExecuteINodeInteractive.h"
 
 namespace Cindral::Dungeon::Entities {
-class INode;
+class INodeControllable;
+class INodeDestroyable;
+class INodeBuffable;
+class INodeInteractive;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes a node out of the battle through the despawn action. Noted as "TaskNodeDespawn
-// <node>"; the despawn handling of each capability comes with the buff and node tasks work.
-class TaskNodeDespawn : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+// The node leaves play: its HUD goes, its turns leave the order, an enemy disintegrates (and goes
+// when it may), every buff comes off, an interactive object turns off. Noted "TaskNodeDespawn
+// <node>".
+class TaskNodeDespawn : public TaskNode,
+                        public IExecuteNode,
+                        public IExecuteINodeControllable,
+                        public IExecuteINodeDestroyable,
+                        public IExecuteINodeBuffable,
+                        public IExecuteINodeInteractive {
 public:
-    explicit TaskNodeDespawn(Entities::INode* node) : node(node) {}
+    using TaskNode::TaskNode;
 
-    using Task::Execute;
+    using TaskNode::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Entities::INode* node;
+    Brasswick::Engine::Routine Execute(Entities::Node* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeControllable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeDestroyable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeBuffable* component) override;
+    Brasswick::Engine::Routine Execute(Entities::INodeInteractive* component) override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

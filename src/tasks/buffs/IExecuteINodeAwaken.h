@@ -10,9 +10,9 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The part of a node task that works on the node's awakening; TaskNode runs it when the node has
 // that capability.
-class IExecuteINodeAwakable {
+class IExecuteINodeAwaken {
 public:
-    virtual ~IExecuteINodeAwakable() = default;
+    virtual ~IExecuteINodeAwaken() = default;
     virtual Brasswick::Engine::Routine Execute(Entities::INodeAwakable* component) = 0;
 };
 

@@ -1,0 +1,24 @@
+#include "actions/ActionINodeControllableSkillCooldownReset.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeControllable.h"
+#include "helpers/NodeName.h"
+#include "tasks/buffs/NodeSkillCounters.h"
+#include "gameeffects/GameEffectISkillCooldownReset.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Actions {
+
+ActionINodeControllableSkillCooldownReset::ActionINodeControllableSkillCooldownReset(Entities::INodeControllable* unit) : ActionItem(unit) {}
+
+void ActionINodeControllableSkillCooldownReset::ManageGameEffects()
+{
+    if (!item) return;
+    Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownReset " + Config::NodeName::Of(item));
+    for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownReset>(skill));
+    }
+}
+
+} // namespace Cindral::Dungeon::Actions

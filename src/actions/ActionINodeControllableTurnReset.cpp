@@ -1,0 +1,26 @@
+#include "actions/ActionINodeControllableTurnReset.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeControllable.h"
+#include "helpers/NodeName.h"
+#include "tasks/buffs/NodeSkillCounters.h"
+#include "gameeffects/GameEffectINodeControllableTurnReset.h"
+#include "gameeffects/GameEffectISkillTurnReset.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Actions {
+
+ActionINodeControllableTurnReset::ActionINodeControllableTurnReset(Entities::INodeControllable* unit) : ActionItem(unit) {}
+
+void ActionINodeControllableTurnReset::ManageGameEffects()
+{
+    if (!item) return;
+    Blackbox::StandInCalls::Note("ActionINodeControllableTurnReset " + Config::NodeName::Of(item));
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableTurnReset>(item));
+    for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillTurnReset>(skill));
+    }
+}
+
+} // namespace Cindral::Dungeon::Actions

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeSkillable;
+}
+
+namespace Cindral::Dungeon::Actions {
+
+// Readies the unit's skills and the lasting effects of its gear when it is initialised. Here: it
+// notes "ActionINodeSkillableInit <unit>"; the set-up passes come with the skill-state work.
+class ActionINodeSkillableInit : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
+public:
+    explicit ActionINodeSkillableInit(Entities::INodeSkillable* unit) : ActionItem(unit) {}
+
+    void ManageGameEffects() override;
+    void ManageSteps() override {}
+};
+
+} // namespace Cindral::Dungeon::Actions

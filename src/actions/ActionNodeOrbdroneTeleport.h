@@ -1,0 +1,27 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+#include <glm/vec3.hpp>
+
+namespace Cindral::Dungeon::Entities {
+class NodeOrbdrone;
+}
+
+namespace Cindral::Dungeon::Actions {
+
+// Puts the drone at the destination at once. Noted "ActionNodeOrbdroneTeleport <drone> <teleport>";
+// the teleport's presentation comes with the movement work, so no step is queued yet.
+class ActionNodeOrbdroneTeleport : public Blackbox::Actions::ActionItem<Entities::NodeOrbdrone*> {
+public:
+    ActionNodeOrbdroneTeleport(Entities::NodeOrbdrone* drone, glm::vec3 destination, bool teleport);
+
+    void ManageGameEffects() override;
+    void ManageSteps() override {}
+
+private:
+    glm::vec3 destination;
+    bool teleport;
+};
+
+} // namespace Cindral::Dungeon::Actions

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+namespace Cindral::Dungeon::Battle {
+class TurnManager;
+}
+
+namespace Cindral::Dungeon::Battle::Actions {
+
+// Takes every turn entry of the unit out of the turn order and refreshes the turn-order display
+// on the default lane. Noted "ActionTurnEntityRemove <unit>".
+class ActionTurnEntityRemove : public Blackbox::Actions::ActionItem<TurnManager*> {
+public:
+    ActionTurnEntityRemove(TurnManager* turnManager, Entities::INodeControllable* unit);
+
+    void ManageGameEffects() override;
+    void ManageSteps() override;
+
+private:
+    Entities::INodeControllable* unit;
+};
+
+} // namespace Cindral::Dungeon::Battle::Actions

@@ -1,0 +1,23 @@
+#include "tasks/buffs/TaskNodeKyrathiForgewrightInit.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/Node.h"
+#include "entities/NodeKyrathiForgewright.h"
+#include "framework/Utils/CustomWaitForNextFrame.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "helpers/NodeName.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+Brasswick::Engine::Routine TaskNodeKyrathiForgewrightInit::Execute()
+{
+    if (!item) co_return;
+    Blackbox::StandInCalls::Note("TaskNodeKyrathiForgewrightInit " + Config::NodeName::Of(item));
+    co_yield std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();
+    Entities::Node* node = item->Get();
+    if (auto* renderer = node ? node->GetNodeRenderer() : nullptr) renderer->RefreshPoints();
+}
+
+} // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/Task.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Data {
+class BuffPlayer;
+}
+namespace Cindral::Dungeon::Entities {
+class NodePlayer;
+}
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+// Gives a whole side one of its buffs. Here: it notes "TaskNodePlayerBuffAdd <side> <buff>"; the
+// side's record copy and its units' working copies come with the side-buff work.
+class TaskNodePlayerBuffAdd : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+public:
+    TaskNodePlayerBuffAdd(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);
+    ~TaskNodePlayerBuffAdd() override;
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+
+private:
+    Entities::NodePlayer* side;
+    std::shared_ptr<Data::BuffPlayer> buff;
+};
+
+} // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "timelines/StepUnitNoted.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeBuffable;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the buff list of the unit's HUD. Here: done at once, noted "StepINodeBuffableBuffListShow <unit>"; the HUD's part
+// comes with the battle interface work.
+class StepINodeBuffableBuffListShow : public StepUnitNoted {
+public:
+    explicit StepINodeBuffableBuffListShow(Entities::INodeBuffable* node);
+};
+
+} // namespace Cindral::Dungeon::Timelines

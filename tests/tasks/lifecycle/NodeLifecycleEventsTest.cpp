@@ -1,0 +1,189 @@
+#include "tasks/lifecycle/NodeLifecycleFixture.h"
+
+#include "support/LogCapture.h"
+
+#include "entities/INodeAwakable.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/buffs/TaskNodeBattleEnd.h"
+#include "tasks/buffs/TaskNodeBattleStart.h"
+#include "tasks/buffs/TaskNodeBattleTurnBegin.h"
+#include "tasks/buffs/TaskNodeBattleTurnEnd.h"
+#include "tasks/buffs/TaskNodeDespawn.h"
+#include "tasks/buffs/TaskNodeInit.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace NodeLifecycleTests {
+namespace {
+
+using namespace Cindral::Dungeon::Buffs::Tasks;
+using Battle::BattleManager;
+using Strings = std::vector<std::string>;
+using Brasswick::Engine::LogType;
+
+// What the events change and start, as the actions, tasks and steps note it.
+const Strings kEffects{"Action", "TaskBattleRevive", "TaskINode", "TaskBuff", "Step"};
+
+// An object the awakening gauge wakes at its level, on the object of a bare grid node.
+class Sleeper : public Brasswick::Engine::Component, public Entities::INodeAwakable {
+public:
+    bool IsAwake() const override { return awake; }
+    void SetAwake(bool value) override { awake = value; }
+    Exploration::AWAKE_LEVEL GetAwakeLevel() const override { return level; }
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> GetTaskActivate() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> GetTaskDeactivate() override { return nullptr; }
+
+    bool awake = false;
+    Exploration::AWAKE_LEVEL level = Exploration::AWAKE_LEVEL::LEVEL_0;
+};
+
+class NodeLifecycleEventsTest : public NodeLifecycleFixture {
+protected:
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) app->Tick();
+    }
+    void TearDown() override
+    {
+        BattleManager::turnManager = nullptr;
+        DungeonManager::dungeonAwakeGauge.reset();
+        NodeLifecycleFixture::TearDown();
+    }
+
+    Strings Effects(std::shared_ptr<Blackbox::Tasks::ITask> task)
+    {
+        StandInCalls::Clear();
+        EXPECT_TRUE(Run(std::move(task)));
+        return Notes(kEffects);
+    }
+};
+
+TEST_F(NodeLifecycleEventsTest, EachEventRunsItsHandlersInCapabilityOrder)
+{
+    // What: the battle and turn events of an enemy warrior (a controllable, skillable, destroyable,
+    // buffable unit). Actions: each event run once. Expected: each event's actions and tasks in
+    // the order of its handlers; the battle's end resets the cooldowns before blocking the cells,
+    // the other way round from its start; a turn's end changes nothing.
+    using Make = std::function<std::shared_ptr<Blackbox::Tasks::ITask>()>;
+    const struct {
+        const char* event;
+        Make make;
+        Strings effects;
+    } rows[] = {
+        {"battle start", [&] { return std::make_shared<TaskNodeBattleStart>(warrior); },
+         {"ActionINodeWalkable Warrior false", "ActionINodeControllableSkillCooldownReset Warrior",
+          "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
+        {"turn begin", [&] { return std::make_shared<TaskNodeBattleTurnBegin>(warrior); },
+         {"ActionINodeControllableSkillCooldownDecrement Warrior", "ActionINodeControllableTurnReset Warrior",
+          "TaskBattleRevive Warrior"}},
+        {"turn end", [&] { return std::make_shared<TaskNodeBattleTurnEnd>(warrior); }, {}},
+        {"battle end", [&] { return std::make_shared<TaskNodeBattleEnd>(warrior); },
+         {"ActionINodeControllableSkillCooldownReset Warrior", "ActionINodeWalkable Warrior false",
+          "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Effects(row.make()), row.effects) << row.event;
+    }
+    // Tasks and actions note when they run, steps when the timeline plays them: read apart.
+    Effects(std::make_shared<TaskNodeInit>(warrior));
+    EXPECT_EQ(Notes({"Action", "Task"}), (Strings{"ActionINodeSkillableInit Warrior", "TaskINodeTacticalPointRefresh Warrior"}));
+    EXPECT_EQ(Notes({"StepINodeBuffable", "StepHUDINodeDestroyableHealthUnreveal", "StepHUDINodeDestroyableHealthSetState"}),
+              (Strings{"StepINodeBuffableBuffListShow Warrior", "StepHUDINodeDestroyableHealthUnreveal Warrior",
+                       "StepHUDINodeDestroyableHealthSetStateNormal Warrior"}))
+        << "buff list, hidden values for an unscanned enemy, then the life update";
+}
+
+TEST_F(NodeLifecycleEventsTest, AnEventOnNoNodeOrOnANodeWithoutItsCapabilitiesEndsAtOnce)
+{
+    // What: events on a bare grid node and on no node. Expected: both end, with no effect.
+    auto* bare = scene->CreateGameObject("Bare")->AddComponent<Entities::Node>();
+    EXPECT_TRUE(Effects(std::make_shared<TaskNodeBattleStart>(bare)).empty());
+    EXPECT_TRUE(Effects(std::make_shared<TaskNodeBattleEnd>(nullptr)).empty());
+    EXPECT_EQ(Effects(std::make_shared<TaskNodeDespawn>(bare)), (Strings{"StepNodeHudDisable Bare"}));
+}
+
+TEST_F(NodeLifecycleEventsTest, TheBattlesEndKeepsOnlyLastingBuffsAndOnlyTheyGiveTheirEndBonus)
+{
+    // What: a warrior holding two lasting buffs (turn count -1, one with an end-of-battle bonus),
+    // a counted one with such a bonus (3) and one of count -2. Actions: the battle's end.
+    // Expected: the counted and the -2 buffs are gone and never fire; the lasting bonus fires.
+    Hold(*warrior, "BuffMorvaneThrandelDamageUpAfterAttack", "BuffMorvaneThrandelDamageUp_Escalation");
+    Hold(*warrior, "BuffMorvaneThrandelCriticalUpAfterAttack", "BuffMorvaneThrandelCriticalUp_Fleeting");
+    // Content never ships a count of -2 (it warns on load); a held copy may carry one.
+    if (const auto undying = Hold(*warrior, "Buff", "Buff_Fervour")) undying->nbTurn = -2;
+    Hold(*warrior, "BuffAutoCritical", "BuffAutoCritical_WeaponMastery");
+
+    const Strings effects = Effects(std::make_shared<TaskNodeBattleEnd>(warrior));
+
+    EXPECT_EQ(Held(*warrior), (Strings{"BuffMorvaneThrandelDamageUp_Escalation", "BuffAutoCritical_WeaponMastery"}));
+    EXPECT_EQ(StandInNotes::Notes({"TaskBuffMorvaneThrandel"}), (Strings{"TaskBuffMorvaneThrandelDamageUpBonusEndBattle"}));
+    EXPECT_FALSE(effects.empty());
+}
+
+TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies)
+{
+    // What: the despawn of an enemy warrior and of a warrior of the player's side, each holding a
+    // lasting and a counted buff, with a turn order. Expected: both lose their HUD, turns and every
+    // buff; only the enemy disintegrates and leaves play.
+    auto* turns = scene->CreateGameObject("Turns")->AddComponent<Battle::TurnManager>();
+    BattleManager::turnManager = turns;
+    auto* ally = SpawnWarrior("Ally", 2, 5, false);
+    ASSERT_NE(ally, nullptr);
+    for (auto* unit : {static_cast<Entities::INodeBuffable*>(warrior), static_cast<Entities::INodeBuffable*>(ally)}) {
+        Hold(*unit, "BuffAutoCritical", "BuffAutoCritical_WeaponMastery");
+        Hold(*unit, "BuffAcid", "BuffAcid_Corrosion");
+    }
+
+    Effects(std::make_shared<TaskNodeDespawn>(warrior));
+    Frames(60);
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "ActionINodeDestroyableDisintegrate", "ActionNodeDespawn",
+                     "StepNodeHudDisable"}),
+              (Strings{"TaskNodeDespawn Warrior", "ActionTurnEntityRemove Warrior",
+                       "ActionINodeDestroyableDisintegrateDefault Warrior", "ActionNodeDespawn Warrior",
+                       "StepNodeHudDisable Warrior"}));
+    EXPECT_TRUE(Held(*warrior).empty());
+
+    Effects(std::make_shared<TaskNodeDespawn>(ally));
+    Frames(60);
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "ActionINodeDestroyableDisintegrate", "ActionNodeDespawn",
+                     "StepNodeHudDisable"}),
+              (Strings{"TaskNodeDespawn Ally", "ActionTurnEntityRemove Ally", "StepNodeHudDisable Ally"}));
+    EXPECT_TRUE(Held(*ally).empty());
+}
+
+TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
+{
+    LogCapture log;
+    Effects(std::make_shared<TaskNodeDespawn>(warrior));
+    EXPECT_TRUE(Notes({"ActionTurnEntityRemove"}).empty());
+    EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodeDespawn", "Warrior"}), 1);
+    EXPECT_EQ(Notes({"ActionNodeDespawn"}), (Strings{"ActionNodeDespawn Warrior"}));
+}
+
+TEST_F(NodeLifecycleEventsTest, AnAwakableObjectWakesOnceTheAlarmReachesItsLevel)
+{
+    // What: objects of awake levels 3 and 4 at alarm level 3. Actions: their init events.
+    // Expected: the one at the alarm's level wakes, the one above it sleeps.
+    DungeonManager::dungeonAwakeGauge = std::make_shared<Exploration::DungeonAwakeGauge>();
+    DungeonManager::dungeonAwakeGauge->SetAwakeValue(Exploration::DungeonAwakeGauge::GetAwakeValue(Exploration::AWAKE_LEVEL::LEVEL_3));
+    ASSERT_EQ(DungeonManager::dungeonAwakeGauge->GetCurrentAlarmLevel(), Exploration::AWAKE_LEVEL::LEVEL_3);
+    const struct {
+        Exploration::AWAKE_LEVEL level;
+        bool awake;
+    } rows[] = {{Exploration::AWAKE_LEVEL::LEVEL_3, true}, {Exploration::AWAKE_LEVEL::LEVEL_4, false}};
+    for (const auto& row : rows) {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject("Sleeper");
+        auto* node = object->AddComponent<Entities::Node>();
+        auto* sleeper = object->AddComponent<Sleeper>();
+        sleeper->level = row.level;
+        sleeper->awake = !row.awake;
+        Effects(std::make_shared<TaskNodeInit>(node));
+        EXPECT_EQ(sleeper->awake, row.awake) << static_cast<int>(row.level);
+    }
+}
+
+} // namespace
+} // namespace NodeLifecycleTests
