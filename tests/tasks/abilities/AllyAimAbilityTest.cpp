@@ -130,6 +130,25 @@ TEST_F(AllyAimAbilityTest, TheTendrachRepairHealsOnceFromEitherTemplate)
     }
 }
 
+// What is tested: a claw whose rule has no value is a content error naming the skill; the aim
+// previews nothing and the heal restores nothing. Actions: wound Maelis; aim the valueless test
+// claw at her and validate. Expected: one error; no repair text; her health unchanged.
+TEST_F(AllyAimAbilityTest, AClawWithoutAValueIsAContentErrorAndHealsNothing)
+{
+    const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "abilities");
+    ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+    Wound(*maelis, 5);
+    const int before = Health(*maelis);
+    auto aim = Start<TaskSkillHealingClawPrepare>("Test Ability Claw Valueless");
+    ASSERT_NE(aim, nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Ability Claw Valueless", "no value"}), 1);
+    ASSERT_NE(aim->GetTargetInfo(maelis), nullptr);
+    const auto preview = Shown(After([&] { Units()->Select(maelis); }));
+    EXPECT_EQ(IndexOf(preview, "Text Maelis"), -1);
+    PressValidate();
+    EXPECT_EQ(Health(*maelis), before);
+}
+
 // What is tested: the Kyrathi restoration previews and heals the owner 3 whatever the asset's
 // rule (6), through the bar's execute command. Actions: wound Aldren by 5; start; execute.
 // Expected: "+3 repaired" over Aldren; 3 regained.

@@ -62,7 +62,7 @@ TEST_F(StimulateTest, TheSelectModeOffersTheCommandersAndPreChoosesTheFirst)
     const auto shown = Shown(kept);
     EXPECT_THAT(shown, Contains("StepHUDINodeSelectOrbdrone Maelis"));
     EXPECT_THAT(shown, Contains("StepHUDINodeUnSelect Aldren"));
-    EXPECT_THAT(shown, Contains(HasSubstr("Text Aldren -1.0 | +5 damage")));
+    EXPECT_THAT(shown, Contains("Text Aldren -1.0 | +5 damage |  | +10 critical chance | +1.5 movement"));
     const auto cameras = Of<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter>(kept);
     ASSERT_EQ(cameras.size(), 1u);
     EXPECT_FLOAT_EQ(cameras.front()->GetTolerance(), 0.0f);
@@ -125,17 +125,54 @@ TEST_F(StimulateTest, TheAllModeSearchesTheCommandersAgainWhenItExecutes)
     EXPECT_EQ(Uses(), 1);
 }
 
-// What is tested: the owner mode gives the owner the buffs through the bar's execute command,
-// the aim's hide steps coming before the execution's prayer. Expected: Aldren stimulated.
-TEST_F(StimulateTest, TheOwnerModeStimulatesTheOwnerFromTheExecuteCommand)
+// What is tested: the owner mode, run by the bar's execute command, hides the aim before its
+// first step, then plays the execution in its order: the prayer, its wait, the sound on the
+// owner, the owner's effect and gain text (computed values), the closing wait, the payment.
+// Expected: that sequence; Aldren stimulated, Maelis not.
+TEST_F(StimulateTest, TheOwnerModeStimulatesTheOwnerInItsOrder)
 {
     auto aim = Start<TaskSkillStimulateOwnerPrepare>("Stimulate Self");
     ASSERT_NE(aim, nullptr);
     const auto played = Shown(ExecuteFromBar());
     EXPECT_TRUE(Stimulated(*commander));
     EXPECT_FALSE(Stimulated(*maelis));
-    const auto hidden = std::find(played.begin(), played.end(), "StepHUDINodeUnSelectOrbdrone Aldren");
-    ASSERT_NE(hidden, played.end());
+    const int hidden = IndexOf(played, "StepHUDINodeUnSelectOrbdrone Aldren");
+    const int prayer = IndexOf(played, "Trigger Aldren Praying");
+    ASSERT_GE(hidden, 0);
+    ASSERT_GT(prayer, hidden);
+    std::vector<std::string> execution;
+    for (std::size_t i = static_cast<std::size_t>(prayer); i < played.size(); ++i) {
+        const std::string& entry = played[i];
+        if (entry.rfind("Trigger", 0) == 0 || entry.rfind("Wait", 0) == 0 || entry.rfind("Sound", 0) == 0 ||
+            entry.rfind("Effect", 0) == 0 || entry.rfind("Text", 0) == 0 || entry == "Paid") {
+            execution.push_back(entry);
+        }
+    }
+    const std::string centre = LaneReader::Vector(commander->GetCenterPosition());
+    ASSERT_GE(execution.size(), 7u);
+    EXPECT_THAT(std::vector<std::string>(execution.begin(), execution.begin() + 7),
+                ElementsAre("Trigger Aldren Praying", "Wait 1.3", "Sound event:/UI/UI_ARMES_et_UTILITIES/M_UI_USE_NoiseReductor on Aldren",
+                            "Effect genericBuffAdded at " + centre,
+                            "Text Aldren 1.50 | +3 damage |  | +10 critical chance | +1.5 movement", "Wait 1.5", "Paid"));
+    EXPECT_EQ(Uses(), 1);
+}
+
+// What is tested: a stimulation whose skill holds no stimulation buff is a content error naming
+// the skill; no gain text is shown, and the skill's buffs are still given. Actions: use the
+// unbuffed test skill on oneself. Expected: errors naming it; no text over Aldren; the other
+// buff on Aldren.
+TEST_F(StimulateTest, ASkillWithoutTheStimulationBuffIsAContentErrorAndStillGivesItsBuffs)
+{
+    const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "abilities");
+    ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+    auto aim = Start<TaskSkillStimulateOwnerPrepare>("Test Ability Stimulate Unbuffed");
+    ASSERT_NE(aim, nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Ability Stimulate Unbuffed", "BuffStimulate"}), 1);
+    const auto played = Shown(ExecuteFromBar());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Ability Stimulate Unbuffed", "BuffStimulate"}), 2)
+        << "the execution reads the skill again";
+    EXPECT_EQ(IndexOf(played, "Text Aldren"), -1);
+    EXPECT_THAT(Buffs(*commander), Contains("Buff_OptimizationSteady"));
     EXPECT_EQ(Uses(), 1);
 }
 
