@@ -7,6 +7,8 @@
 #include "ui/GameContextArtbook.h"
 #include "ui/GameContextBattleConfirmMove.h"
 #include "ui/GameContextBattleSkillAttackSingleTarget.h"
+#include "ui/GameContextBattleSkillCleanse.h"
+#include "ui/GameContextBattleSkillStimulateSelectPrepare.h"
 #include "ui/GameContextBattleControlSkill.h"
 #include "ui/GameContextBattleControlSkillUse.h"
 #include "ui/GameContextMainMenu.h"
@@ -74,6 +76,8 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<GameContextBattleControlSkill>("GameContextBattleControlSkill") && ok;
     ok = registry.RegisterType<GameContextBattleControlSkillUse>("GameContextBattleControlSkillUse") && ok;
     ok = registry.RegisterType<GameContextBattleSkillAttackSingleTarget>("GameContextBattleSkillAttackSingleTarget") && ok;
+    ok = registry.RegisterType<GameContextBattleSkillStimulateSelectPrepare>("GameContextBattleSkillStimulateSelectPrepare") && ok;
+    ok = registry.RegisterType<GameContextBattleSkillCleanse>("GameContextBattleSkillCleanse") && ok;
     // Move aiming: a gamepad player's move confirmation
     ok = registry.RegisterType<GameContextBattleConfirmMove>("GameContextBattleConfirmMove") && ok;
     // Unit control layer: the battle's control contexts and the pause menu's

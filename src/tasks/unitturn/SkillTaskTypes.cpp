@@ -105,6 +105,29 @@
 #include "tasks/attacks/TaskSkillUmbrathMeleePrepare.h"
 #include "tasks/attacks/TaskSkillUmbrathRangeExecute.h"
 #include "tasks/attacks/TaskSkillUmbrathRangePrepare.h"
+// The abilities
+#include "tasks/abilities/TaskSkillStimulateOwnerPrepare.h"
+#include "tasks/abilities/TaskSkillStimulateOwnerExecute.h"
+#include "tasks/abilities/TaskSkillStimulateSelectPrepare.h"
+#include "tasks/abilities/TaskSkillStimulateSelectExecute.h"
+#include "tasks/abilities/TaskSkillStimulateAllPrepare.h"
+#include "tasks/abilities/TaskSkillStimulateAllExecute.h"
+#include "tasks/abilities/TaskSkillTallowainHealPrepare.h"
+#include "tasks/abilities/TaskSkillTallowainHealExecute.h"
+#include "tasks/abilities/TaskSkillKyrathiRestorationProtocolPrepare.h"
+#include "tasks/abilities/TaskSkillKyrathiRestorationProtocolExecute.h"
+#include "tasks/abilities/TaskSkillHealingClawPrepare.h"
+#include "tasks/abilities/TaskSkillHealingClawExecute.h"
+#include "tasks/abilities/TaskSkillTendrachRepairPrepare.h"
+#include "tasks/abilities/TaskSkillTendrachRepairExecute.h"
+#include "tasks/abilities/TaskSkillDefensiveMatrixPrepare.h"
+#include "tasks/abilities/TaskSkillDefensiveMatrixExecute.h"
+#include "tasks/abilities/TaskSkillVisorathPrepare.h"
+#include "tasks/abilities/TaskSkillVisorathExecute.h"
+#include "tasks/abilities/TaskSkillOptimizationOfBattlefiedPrepare.h"
+#include "tasks/abilities/TaskSkillOptimizationOfBattlefiedExecute.h"
+#include "tasks/abilities/TaskSkillCleansePrepare.h"
+#include "tasks/abilities/TaskSkillCleanseExecute.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -214,7 +237,30 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillLordQuthranRangePrepare,
                                                      Attacks::Tasks::TaskSkillLordQuthranRangeExecute,
                                                      Attacks::Tasks::TaskSkillLordAshbaradMeleePrepare,
-                                                     Attacks::Tasks::TaskSkillLordAshbaradMeleeExecute>("SkillTaskTypes");
+                                                     Attacks::Tasks::TaskSkillLordAshbaradMeleeExecute,
+                                                     // The abilities
+                                                     Abilities::Tasks::TaskSkillStimulateOwnerPrepare,
+                                                     Abilities::Tasks::TaskSkillStimulateOwnerExecute,
+                                                     Abilities::Tasks::TaskSkillStimulateSelectPrepare,
+                                                     Abilities::Tasks::TaskSkillStimulateSelectExecute,
+                                                     Abilities::Tasks::TaskSkillStimulateAllPrepare,
+                                                     Abilities::Tasks::TaskSkillStimulateAllExecute,
+                                                     Abilities::Tasks::TaskSkillTallowainHealPrepare,
+                                                     Abilities::Tasks::TaskSkillTallowainHealExecute,
+                                                     Abilities::Tasks::TaskSkillKyrathiRestorationProtocolPrepare,
+                                                     Abilities::Tasks::TaskSkillKyrathiRestorationProtocolExecute,
+                                                     Abilities::Tasks::TaskSkillHealingClawPrepare,
+                                                     Abilities::Tasks::TaskSkillHealingClawExecute,
+                                                     Abilities::Tasks::TaskSkillTendrachRepairPrepare,
+                                                     Abilities::Tasks::TaskSkillTendrachRepairExecute,
+                                                     Abilities::Tasks::TaskSkillDefensiveMatrixPrepare,
+                                                     Abilities::Tasks::TaskSkillDefensiveMatrixExecute,
+                                                     Abilities::Tasks::TaskSkillVisorathPrepare,
+                                                     Abilities::Tasks::TaskSkillVisorathExecute,
+                                                     Abilities::Tasks::TaskSkillOptimizationOfBattlefiedPrepare,
+                                                     Abilities::Tasks::TaskSkillOptimizationOfBattlefiedExecute,
+                                                     Abilities::Tasks::TaskSkillCleansePrepare,
+                                                     Abilities::Tasks::TaskSkillCleanseExecute>("SkillTaskTypes");
     return table;
 }
 

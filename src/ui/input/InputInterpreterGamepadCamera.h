@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blackbox/StandInCalls.h"
 #include "framework/input/InputInterpreter.h"
 
 #include <vector>
@@ -18,6 +19,9 @@ public:
     Grids::GridNode* cursorGridNode = nullptr;
 
     Grids::GridNode* GetGridNode() const { return cursorGridNode; }
+    // Puts the virtual cursor back on what the camera centres. Here: it notes
+    // "InputInterpreterGamepadCamera.ResetVirtualPosition".
+    void ResetVirtualPosition() { Blackbox::StandInCalls::Note("InputInterpreterGamepadCamera.ResetVirtualPosition"); }
 
     void CleanEvents() override {}
     void SetupBindings() override {}

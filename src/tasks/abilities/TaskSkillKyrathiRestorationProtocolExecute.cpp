@@ -1,0 +1,34 @@
+#include "tasks/abilities/TaskSkillKyrathiRestorationProtocolExecute.h"
+
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeSkillable.h"
+#include "tasks/abilities/AbilitySteps.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
+
+namespace Cindral::Dungeon::Abilities::Tasks {
+
+namespace {
+using TRIGGER = Entities::NodeConfig::TRIGGER;
+using Lib = Brasswick::Libraries::VFXLibrary;
+constexpr float kPrayWait = 1.3f;
+constexpr float kEndWait = 4.0f;
+} // namespace
+
+Brasswick::Engine::Routine TaskSkillKyrathiRestorationProtocolExecute::Execute()
+{
+    Entities::INodeSkillable* owner = item;
+    auto* healed = dynamic_cast<Entities::INodeDestroyable*>(owner);
+    if (!healed) co_return;
+    Data::ISkill* skill = GetSkill();
+    AppendStep(AbilitySteps::Trigger(owner, TRIGGER::Praying));
+    AppendStep(AbilitySteps::Wait(kPrayWait));
+    AppendStep(AbilitySteps::EffectAtCentre(&Lib::genericBuffAdded, owner));
+    auto heal = AbilitySteps::HealHit(AbilitySteps::FixedHeal(owner, healed, HEAL_VALUE));
+    AppendStep(AbilitySteps::EffectAtCentre(&Lib::healKyrathi, owner));
+    co_yield AbilitySteps::Repair(*this, healed, heal);
+    AppendStep(AbilitySteps::Wait(kEndWait));
+    co_yield TaskINodeSkillableSkillExecute::Execute();
+    co_yield Task::Execute(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(owner, skill));
+}
+
+} // namespace Cindral::Dungeon::Abilities::Tasks

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
+
+namespace Cindral::Dungeon::Abilities::Tasks {
+
+// The single-target aim turned toward allies (ally colours and aim line); validation runs the
+// ability's execution on the chosen unit, then ends the skill.
+class TaskSkillVisorathPrepare : public Attacks::Tasks::TaskSkillAttackSingleTargetPrepare {
+public:
+    TaskSkillVisorathPrepare() = default;
+    TaskSkillVisorathPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackSingleTargetPrepare(owner, skill) {}
+
+    Brasswick::Engine::Color GetGridNodeRadiusColor() const override;
+    std::string GetAimMaterial() const override;
+    Brasswick::Engine::Routine Use() override;
+};
+
+} // namespace Cindral::Dungeon::Abilities::Tasks
