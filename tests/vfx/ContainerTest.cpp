@@ -46,10 +46,11 @@ TEST_F(ContainerTest, AShotPlaysItsPartsInTurnReportsArrivalAndCompletionAndDest
 {
     TestShotContainer* shot = Shot();
     ASSERT_NE(shot, nullptr);
-    ASSERT_EQ(shot->vfxs.size(), 3u);
+    ASSERT_EQ(shot->vfxs.size(), 4u);
     EXPECT_EQ(shot->vfxs[0].Get(), shot->muzzle.Get());
     EXPECT_EQ(shot->vfxs[1].Get(), shot->bolt.Get());
-    EXPECT_EQ(shot->vfxs[2].Get(), shot->hit.Get());
+    EXPECT_EQ(shot->vfxs[2].Get(), shot->trail.Get());
+    EXPECT_EQ(shot->vfxs[3].Get(), shot->hit.Get());
     int updates = 0;
     shot->OnUpdated.Add([&](VFXContainerHandle) { ++updates; });
     const VFXContainerHandle handle(shot);

@@ -1,7 +1,8 @@
 #pragma once
 
-// A three-part shot kept to the container contract: the muzzle flash plays where the container
-// is; when it ends the bolt leaves the muzzle (the container stops following) and flies; on its
+// A four-part shot kept to the container contract: the muzzle flash plays where the container
+// is; when it ends the bolt leaves the muzzle (the container stops following) and flies with
+// its trail, which starts where the bolt leaves; on its
 // arrival the container reports it, plays the hit at the destination and completes; when the
 // hit ends the container destroys itself. Every call of the chain goes over the container's
 // shared block, so a container destroyed mid-flight still reports the arrival and completion.
@@ -24,6 +25,7 @@ public:
 
     Brasswick::Engine::ObjectRef<VFX> muzzle;
     Brasswick::Engine::ObjectRef<VFXProjectile> bolt;
+    Brasswick::Engine::ObjectRef<VFX> trail;
     Brasswick::Engine::ObjectRef<VFX> hit;
     int destinationsSet = 0;
 
@@ -31,9 +33,11 @@ public:
     {
         muzzle = Part<VFX>("Muzzle");
         bolt = Part<VFXProjectile>("Bolt");
+        trail = Part<VFX>("Trail");
         hit = Part<VFX>("Hit");
         AddVfx(muzzle.Get());
         AddVfx(bolt.Get());
+        AddVfx(trail.Get());
         AddVfx(hit.Get());
     }
 
@@ -44,6 +48,7 @@ public:
         const glm::vec3 from = GetGameObject()->GetTransform().Position();
         const glm::vec3 along = value - from;
         if (VFX* flash = muzzle.Get()) flash->SetPosition(from, along, true);
+        if (VFX* streak = trail.Get()) streak->SetPosition(from, along, true);
         if (VFXProjectile* flying = bolt.Get()) {
             flying->SetPosition(from, along, true);
             flying->SetDestination(value);
@@ -55,11 +60,13 @@ public:
     {
         const std::shared_ptr<Shared> shared = GetShared();
         const auto flyingBolt = bolt;
+        const auto streak = trail;
         const auto impact = hit;
         if (VFX* flash = muzzle.Get()) {
-            flash->OnEnded.Add([shared, flyingBolt](Cindral::Dungeon::Effects::VFXHandle) {
+            flash->OnEnded.Add([shared, flyingBolt, streak](Cindral::Dungeon::Effects::VFXHandle) {
                 if (auto* container = dynamic_cast<TestShotContainer*>(shared->self.Get())) container->startTransform = nullptr;
                 if (VFXProjectile* flying = flyingBolt.Get()) flying->Play();
+                if (VFX* behind = streak.Get()) behind->Play();
             });
         }
         if (VFXProjectile* flying = bolt.Get()) {
