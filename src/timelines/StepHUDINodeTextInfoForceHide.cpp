@@ -1,5 +1,6 @@
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
 
+#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +19,12 @@ StepHUDINodeTextInfoForceHide::StepHUDINodeTextInfoForceHide(Entities::INode* no
 
 void StepHUDINodeTextInfoForceHide::Start()
 {
-    if (Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(nodeComponent.Get() ? node : nullptr)) panel->ForceHide();
+    Entities::INode* live = nodeComponent.Get() ? node : nullptr;
+    if (live && !TextInfoPanel::HasWorldHud(live)) {
+        Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
+        return;
+    }
+    if (Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -13,7 +13,8 @@ class Node;
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the floating text over a unit at once: every line's animation killed, all lines and
-// marks off. Nothing for a unit without a panel.
+// marks off. Nothing for a unit without a panel; a unit with no world HUD yet only has the
+// step note it ("StepHUDINodeTextInfoForceHide Warrior").
 class StepHUDINodeTextInfoForceHide : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeTextInfoForceHide(Entities::INode* node);

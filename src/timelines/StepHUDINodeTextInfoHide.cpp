@@ -1,5 +1,6 @@
 #include "timelines/StepHUDINodeTextInfoHide.h"
 
+#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "helpers/NodeName.h"
@@ -15,7 +16,12 @@ StepHUDINodeTextInfoHide::StepHUDINodeTextInfoHide(Entities::INode* node)
 
 void StepHUDINodeTextInfoHide::Start()
 {
-    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(nodeComponent.Get() ? node : nullptr);
+    Entities::INode* live = nodeComponent.Get() ? node : nullptr;
+    if (live && !TextInfoPanel::HasWorldHud(live)) {
+        Blackbox::StandInCalls::Note("StepHUDINodeTextInfoHide " + nodeName);
+        return;
+    }
+    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     if (!panel) {
         TextInfoPanel::ReportMissing(*this, nodeName);
         missingPanel = true;

@@ -1,5 +1,6 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 
+#include "blackbox/StandInCalls.h"
 #include "entities/ColorConstant.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INode.h"
@@ -9,6 +10,7 @@
 #include "timelines/TextInfoPanel.h"
 #include "ui/HUDTextInfo.h"
 
+#include <sstream>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -92,7 +94,21 @@ Cindral::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { return hud.
 
 void StepHUDINodeTextInfoShow::Start()
 {
-    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(nodeComponent.Get() ? node : nullptr);
+    Entities::INode* live = nodeComponent.Get() ? node : nullptr;
+    if (live && !TextInfoPanel::HasWorldHud(live)) {
+        const std::string* first = &line1;
+        for (const std::string* line : {&line1, &lineHealth, &lineEnergetic, &linePhysical, &line2, &line3}) {
+            if (!line->empty()) {
+                first = line;
+                break;
+            }
+        }
+        std::ostringstream note;
+        note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
+        Blackbox::StandInCalls::Note(note.str());
+        return;
+    }
+    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     hud = panel;
     if (!panel) {
         TextInfoPanel::ReportMissing(*this, nodeName);

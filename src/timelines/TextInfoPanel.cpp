@@ -13,6 +13,12 @@
 
 namespace Cindral::Dungeon::Timelines {
 
+bool TextInfoPanel::HasWorldHud(Entities::INode* node)
+{
+    Entities::Node* component = node ? node->Get() : nullptr;
+    return component && component->GetHud();
+}
+
 Cindral::UI::HUDTextInfo* TextInfoPanel::Of(Entities::INode* node)
 {
     Entities::Node* component = node ? node->Get() : nullptr;

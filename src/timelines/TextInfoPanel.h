@@ -20,6 +20,9 @@ namespace Cindral::Dungeon::Timelines {
 // unit's world HUD.
 class TextInfoPanel {
 public:
+    // Whether the unit has a world HUD at all. The unit kinds get theirs with the battle
+    // interface work; until then a step on a unit without one only notes what it would show.
+    static bool HasWorldHud(Entities::INode* node);
     // The panel, or null (no node, no world HUD, no panel on it).
     static Cindral::UI::HUDTextInfo* Of(Entities::INode* node);
     // The one error a step logs when the unit it shows on has no panel.

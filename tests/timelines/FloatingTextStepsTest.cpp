@@ -4,6 +4,7 @@
 
 #include "timelines/UnitStepsFixture.h"
 
+#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCallback.h"
 #include "entities/ColorConstant.h"
 #include "entities/INodeLumivellable.h"
@@ -99,7 +100,7 @@ protected:
         if (HasFatalFailure()) return;
         enemy = Spawn("Entities/StepTextInfoUnit", "Raider", {0, 0, 0});
         marker = Spawn("Entities/StepTextInfoMarker", "Beacon", {2, 0, 0});
-        bare = Spawn("Entities/VexilWarrior", "Warrior", {4, 0, 0});
+        bare = Spawn("Entities/StepTextInfoNoPanel", "Warrior", {4, 0, 0});
         ASSERT_TRUE(enemy && marker && bare);
         ASSERT_NE(Panel(enemy), nullptr);
         ASSERT_NE(Panel(marker), nullptr);
@@ -279,10 +280,12 @@ TEST_F(FloatingTextStepsTest, HideOffsFinishedLinesAndShrinksAllWhileForceHideOf
     EXPECT_FLOAT_EQ(Scale(panel, LINE::LINE_1), scale) << "its sequence was killed";
 }
 
-// What is tested: units without a panel.
-// Actions: a show and a hide on a warrior without a panel, a force hide on it too.
+// What is tested: units whose world HUD has no panel, and units with no world HUD yet.
+// Actions: a show and a hide on a warrior whose HUD has no panel, a force hide on it too; a
+// show on a warrior with no world HUD.
 // Expected: one error per show or hide naming the unit, and those steps done on their second
-// frame; the force hide does nothing and is done at once; no crash.
+// frame; the force hide does nothing and is done at once; the unit with no world HUD only
+// gets the step's note, done at once; no crash.
 TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompletesNextFrame)
 {
     auto show = Show(bare, 1.0f);
@@ -296,6 +299,16 @@ TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompl
     auto force = std::make_shared<StepHUDINodeTextInfoForceHide>(INodeOf(bare));
     Append(force);
     EXPECT_EQ(FramesUntilDone(*force), 1);
+    EXPECT_EQ(log->Count(LogType::Error), 2);
+
+    GameObject* plain = Spawn("Entities/VexilWarrior", "Plain", {6, 0, 0});
+    Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    auto noted = Show(plain, 2.0f);
+    noted->SetLine1("Not enough cognition", kWhite);
+    Append(noted);
+    EXPECT_EQ(FramesUntilDone(*noted), 1);
+    EXPECT_THAT(Cindral::Dungeon::Blackbox::StandInCalls::Notes(),
+                ::testing::Contains("StepHUDINodeTextInfoShow Plain 2 Not enough cognition"));
     EXPECT_EQ(log->Count(LogType::Error), 2);
 }
 
