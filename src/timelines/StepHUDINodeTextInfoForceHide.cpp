@@ -4,19 +4,27 @@
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "platform/scene/GameObject.h"
+#include "timelines/TextInfoPanel.h"
+#include "ui/HUDTextInfo.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeTextInfoForceHide::StepHUDINodeTextInfoForceHide(Entities::INode* node)
+    : node(node), nodeComponent(node ? node->Get() : nullptr)
 {
-    Entities::Node* component = node ? node->Get() : nullptr;
+    Entities::Node* component = nodeComponent.Get();
     nodeName = component && component->GetGameObject() ? component->GetGameObject()->Name() : std::string("none");
     SetInstant();
 }
 
 void StepHUDINodeTextInfoForceHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
+    Entities::INode* live = nodeComponent.Get() ? node : nullptr;
+    if (live && !TextInfoPanel::HasWorldHud(live)) {
+        Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
+        return;
+    }
+    if (Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

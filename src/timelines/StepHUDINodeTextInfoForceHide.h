@@ -1,17 +1,20 @@
 #pragma once
 
 #include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
 class INode;
-}
+class Node;
+} // namespace Cindral::Dungeon::Entities
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the floating text over a unit at once. Here: it notes the unit
-// ("StepHUDINodeTextInfoForceHide Warrior"); the world HUD comes with the battle interface work.
+// Hides the floating text over a unit at once: every line's animation killed, all lines and
+// marks off. Nothing for a unit without a panel; a unit with no world HUD yet only has the
+// step note it ("StepHUDINodeTextInfoForceHide Warrior").
 class StepHUDINodeTextInfoForceHide : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeTextInfoForceHide(Entities::INode* node);
@@ -23,6 +26,8 @@ protected:
     void End() override {}
 
 private:
+    Entities::INode* node;
+    Brasswick::Engine::ObjectRef<Entities::Node> nodeComponent;
     // Taken when queued: the unit may be gone by the time the step plays.
     std::string nodeName;
 };

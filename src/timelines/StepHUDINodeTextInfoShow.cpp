@@ -1,15 +1,28 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 
 #include "blackbox/StandInCalls.h"
+#include "entities/ColorConstant.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INode.h"
+#include "entities/INodePlayerExtensions.h"
+#include "entities/Node.h"
 #include "helpers/NodeName.h"
+#include "timelines/TextInfoPanel.h"
+#include "ui/HUDTextInfo.h"
 
 #include <sstream>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
+namespace {
+
+const Brasswick::Engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+
+} // namespace
+
 StepHUDINodeTextInfoShow::StepHUDINodeTextInfoShow(Entities::INode* node, float duration)
-    : node(node), nodeName(Config::NodeName::Of(node)), duration(duration)
+    : node(node), nodeComponent(node ? node->Get() : nullptr), nodeName(Config::NodeName::Of(node)), duration(duration)
 {
 }
 
@@ -46,11 +59,21 @@ StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetLine(std::string text, Br
 StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetLineDamage(std::string text, Grids::DamageConstant::DAMAGE_TYPE type)
 {
     using DAMAGE_TYPE = Grids::DamageConstant::DAMAGE_TYPE;
+    color1 = WHITE;
     switch (type) {
-        case DAMAGE_TYPE::HEALTH: lineHealth = std::move(text); break;
-        case DAMAGE_TYPE::HEALTH_ENERGETIC: lineEnergetic = std::move(text); break;
-        case DAMAGE_TYPE::HEALTH_PHYSICAL: linePhysical = std::move(text); break;
-        default: SetLine1(std::move(text), {1.0f, 1.0f, 1.0f, 1.0f}); break;
+        case DAMAGE_TYPE::HEALTH:
+            lineHealth = std::move(text);
+            color1 = Entities::ColorConstant::health;
+            break;
+        case DAMAGE_TYPE::HEALTH_ENERGETIC:
+            lineEnergetic = std::move(text);
+            color1 = Entities::ColorConstant::armorEnergetic;
+            break;
+        case DAMAGE_TYPE::HEALTH_PHYSICAL:
+            linePhysical = std::move(text);
+            color1 = Entities::ColorConstant::armorPhysical;
+            break;
+        default: line1 = std::move(text); break;
     }
     return *this;
 }
@@ -67,18 +90,72 @@ StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetFriendlyFire(bool value)
     return *this;
 }
 
+Cindral::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { return hud.Get(); }
+
 void StepHUDINodeTextInfoShow::Start()
 {
-    const std::string* first = &line1;
-    for (const std::string* line : {&line1, &lineHealth, &lineEnergetic, &linePhysical, &line2, &line3}) {
-        if (!line->empty()) {
-            first = line;
-            break;
+    Entities::INode* live = nodeComponent.Get() ? node : nullptr;
+    if (live && !TextInfoPanel::HasWorldHud(live)) {
+        const std::string* first = &line1;
+        for (const std::string* line : {&line1, &lineHealth, &lineEnergetic, &linePhysical, &line2, &line3}) {
+            if (!line->empty()) {
+                first = line;
+                break;
+            }
+        }
+        std::ostringstream note;
+        note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
+        Blackbox::StandInCalls::Note(note.str());
+        return;
+    }
+    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
+    hud = panel;
+    if (!panel) {
+        TextInfoPanel::ReportMissing(*this, nodeName);
+        missingPanel = true;
+        return;
+    }
+    // Enemies show their texts at the panel's origin until they have been in the data-net's
+    // main range; the player's own units and what cannot be damaged keep the pivot.
+    if (const auto* destroyable = dynamic_cast<const Entities::INodeDestroyable*>(node)) {
+        if (!Entities::INodePlayerExtensions::IsCindral(destroyable)) {
+            panel->SetBasePosition(destroyable->GetHasBeenInMainLumivell());
         }
     }
-    std::ostringstream note;
-    note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
-    Blackbox::StandInCalls::Note(note.str());
+    if (!line1.empty()) {
+        panel->SetLine1(line1, color1);
+        panel->ShowLine1(duration);
+    }
+    if (!linePhysical.empty()) {
+        panel->SetLinePhysical(linePhysical, color1);
+        panel->ShowLineDamagePhysical(duration);
+    }
+    if (!lineEnergetic.empty()) {
+        panel->SetLineEnergy(lineEnergetic, color1);
+        panel->ShowLineDamageEnergy(duration);
+    }
+    if (!lineHealth.empty()) {
+        panel->SetLineHealth(lineHealth, color1);
+        panel->ShowLineDamageHealth(duration);
+    }
+    if (!line2.empty()) {
+        panel->SetLine2(line2, color2);
+        panel->ShowLine2(duration);
+    }
+    if (!line3.empty()) {
+        panel->SetLine3(line3, color3);
+        panel->ShowLine3(duration);
+    }
+    panel->SetDead(dead);
+    panel->SetFriendlyFire(friendlyFire);
+}
+
+bool StepHUDINodeTextInfoShow::Update(float)
+{
+    // Without a panel the lane goes on from the next frame.
+    if (!missingPanel) return true;
+    missingPanel = false;
+    return false;
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,20 +2,30 @@
 
 #include "blackbox/Step.h"
 #include "grid/DamageConstant.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/util/Color.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
 class INode;
+class Node;
+} // namespace Cindral::Dungeon::Entities
+
+namespace Cindral::UI {
+class HUDTextInfo;
 }
 
 namespace Cindral::Dungeon::Timelines {
 
 // Floating text over a unit for a duration in seconds (-1: until hidden), with up to three
-// coloured lines and three damage lines (health, energetic and physical armour). Here: it notes
-// the unit, the duration and the first line shown ("StepHUDINodeTextInfoShow Aldren 2 Not
-// enough cognition"); the world HUD comes with the battle interface work.
+// coloured lines and three damage lines (health, energetic and physical armour) drawn in line
+// 1's colour, on the unit's floating text panel. It sets and shows the lines at start and is
+// done in that frame: the texts play out on the panel by themselves. A unit whose world HUD
+// has no panel is an error; the step then completes on its next frame. A unit with no world
+// HUD yet (the unit kinds get theirs with the battle interface work) only has the step note
+// the unit, the duration and the first line ("StepHUDINodeTextInfoShow Aldren 2 Not enough
+// cognition").
 class StepHUDINodeTextInfoShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeTextInfoShow(Entities::INode* node, float duration);
@@ -26,8 +36,9 @@ public:
     // The next free line: line 1 while neither it nor a damage line is set, else line 2, else
     // line 3; a text past line 3 is dropped.
     StepHUDINodeTextInfoShow& SetLine(std::string text, Brasswick::Engine::Color color);
-    // The damage line of the type: health, energetic or physical armour in their colours; any
-    // other type goes to line 1 in white.
+    // The damage line of the type: health, energetic or physical armour, line 1's colour then
+    // theirs; any other type goes to line 1 in white. An empty text leaves its line unused
+    // and still sets the colour.
     StepHUDINodeTextInfoShow& SetLineDamage(std::string text, Grids::DamageConstant::DAMAGE_TYPE type);
     // The marks that the previewed blow would kill the unit, and that it strikes a unit of the
     // attacker's own side.
@@ -48,13 +59,20 @@ public:
     const std::string& GetLinePhysical() const { return linePhysical; }
     bool GetDead() const { return dead; }
     bool GetFriendlyFire() const { return friendlyFire; }
+    // The panel found at start, or null.
+    Cindral::UI::HUDTextInfo* GetHud() const;
 
 protected:
     void Start() override;
+    bool Update(float deltaTime) override;
     void End() override {}
 
 private:
     Entities::INode* node;
+    // Whether the unit is still there when the step plays.
+    Brasswick::Engine::ObjectRef<Entities::Node> nodeComponent;
+    Brasswick::Engine::ObjectRef<Cindral::UI::HUDTextInfo> hud;
+    bool missingPanel = false;
     // Taken when queued: the unit may be gone by the time the step plays.
     std::string nodeName;
     float duration;

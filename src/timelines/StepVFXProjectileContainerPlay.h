@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,8 @@ template <class T>
 class StepVFXProjectileContainerPlay : public StepItem<Brasswick::Engine::ObjectRef<T>> {
     static_assert(std::is_base_of_v<Effects::VFXProjectileContainer, T>);
     using Base = StepItem<Brasswick::Engine::ObjectRef<T>>;
-    using Container = Effects::VFXProjectileContainer;
-    using Handler = Brasswick::Delegates::Delegate<Container*>;
-    using PlainHandler = Brasswick::Delegates::Delegate<Effects::VFXContainer*>;
+    using Handler = Brasswick::Delegates::Delegate<>;
+    using UpdateHandler = Brasswick::Delegates::Delegate<Effects::VFXContainerHandle>;
 
 public:
     // The target is what callers pass; the container is aimed by SetPosition.
@@ -98,9 +98,12 @@ protected:
             isDestinationReached = true;
             return;
         }
-        container->OnDestinationReached.Add(onReached);
-        if (updateCallback) container->OnUpdated.Add(onUpdated);
-        container->OnCompleted.Add(onCompleted);
+        // The container's events may come after its destruction (a delayed arrival): listen
+        // through its shared block, which this step can still leave once the container is gone.
+        events = container->GetShared();
+        events->onDestinationReached.Add(onReached);
+        if (updateCallback) events->onUpdated.Add(onUpdated);
+        events->onCompleted.Add(onCompleted);
         if (scale) container->GetGameObject()->GetTransform().SetLocalScale(*scale);
         if (Brasswick::Engine::Transform* start = originTransform.Get()) {
             Effects::VFXManager::PlayProjectileContainer(*container, *start, destination);
@@ -113,34 +116,34 @@ protected:
     void End() override
     {
         T* container = this->item.Get();
-        if (container) container->OnCompleted.Remove(onCompleted);
+        if (events) events->onCompleted.Remove(onCompleted);
         if (eventNameComplete) Raise(*eventNameComplete);
-        if (updateCallback && container) container->OnUpdated.Remove(onUpdated);
+        if (updateCallback && events) events->onUpdated.Remove(onUpdated);
         if (stopAtEnd && container) container->Stop();
         isDestinationReached = true;
     }
 
 private:
-    void OnReached(Container*)
+    void OnReached()
     {
-        if (T* container = this->item.Get()) container->OnDestinationReached.Remove(onReached);
+        if (events) events->onDestinationReached.Remove(onReached);
         if (eventNameDestinationReach) Raise(*eventNameDestinationReach);
     }
-    void OnUpdated(Effects::VFXContainer*)
+    void OnUpdated(Effects::VFXContainerHandle)
     {
         if (updateCallback) updateCallback(this->item.Get());
     }
-    void OnCompleted(Effects::VFXContainer*) { End(); }
+    void OnCompleted() { End(); }
     void Raise(const std::string& name)
     {
         if (Entities::Node* node = source.Get()) node->TriggerEvent(name);
     }
     void Unsubscribe()
     {
-        if (T* container = this->item.Get()) {
-            container->OnDestinationReached.Remove(onReached);
-            container->OnUpdated.Remove(onUpdated);
-            container->OnCompleted.Remove(onCompleted);
+        if (events) {
+            events->onDestinationReached.Remove(onReached);
+            events->onUpdated.Remove(onUpdated);
+            events->onCompleted.Remove(onCompleted);
         }
     }
 
@@ -154,9 +157,10 @@ private:
     std::function<void(T*)> updateCallback;
     bool stopAtEnd = false;
     std::optional<glm::vec3> scale;
+    std::shared_ptr<Effects::VFXContainer::Shared> events;
     Handler onReached{this, &StepVFXProjectileContainerPlay::OnReached};
-    PlainHandler onUpdated{this, &StepVFXProjectileContainerPlay::OnUpdated};
-    PlainHandler onCompleted{this, &StepVFXProjectileContainerPlay::OnCompleted};
+    UpdateHandler onUpdated{this, &StepVFXProjectileContainerPlay::OnUpdated};
+    Handler onCompleted{this, &StepVFXProjectileContainerPlay::OnCompleted};
 };
 
 } // namespace Cindral::Dungeon::Blackbox::Steps

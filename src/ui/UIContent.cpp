@@ -25,6 +25,7 @@
 #include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
 #include "ui/UIBtnEquipmentWeapon.h"
 #include "ui/UIHud.h"
+#include "ui/HUDTextInfo.h"
 #include "ui/UIHudContainer.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
@@ -120,6 +121,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Cindral::UI::HUDElement>("HUDElement") && ok;
     ok = components.Register<Cindral::UI::UIHud>("UIHud") && ok;
     ok = components.Register<Cindral::UI::UIHudContainer>("UIHudContainer") && ok;
+    ok = components.Register<Cindral::UI::HUDTextInfo>("HUDTextInfo") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;
     ok = components.Register<UIStateButtonGameObjectActivationEffect>("UIStateButtonGameObjectActivationEffect") && ok;

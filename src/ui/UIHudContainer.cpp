@@ -1,8 +1,15 @@
 #include "ui/UIHudContainer.h"
 
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "ui/UIHud.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Cindral::UI {
 
@@ -32,6 +39,53 @@ std::vector<UIHud*> UIHudContainer::GetHuds() const
         if (UIHud* hud = held.Get()) live.push_back(hud);
     }
     return live;
+}
+
+Brasswick::Engine::GameObject* UIHudContainer::Add(std::string_view templatePath, glm::vec3 worldPosition,
+                                                   Brasswick::Engine::Camera* camera, const void* key)
+{
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    if (templatePath.empty() || !app) {
+        Brasswick::Engine::Log::Error("[UIHudContainer] \"" + GetGameObject()->Name() + "\": no template to add");
+        return nullptr;
+    }
+    // The scenes report a template that cannot be made, naming it.
+    Brasswick::Engine::GameObject* object = app->Scenes().Instantiate(templatePath, GetGameObject());
+    if (!object) return nullptr;
+    Anchored entry{object, worldPosition, camera};
+    Place(entry);
+    if (key) anchored[key] = std::move(entry);
+    return object;
+}
+
+void UIHudContainer::Remove(const void* key)
+{
+    if (!key) return;
+    const auto found = anchored.find(key);
+    if (found == anchored.end()) return;
+    Brasswick::Engine::GameObject* object = found->second.object.Get();
+    anchored.erase(found);
+    if (object) Brasswick::Engine::GameObject::Destroy(object);
+}
+
+Brasswick::Engine::GameObject* UIHudContainer::Get(const void* key) const
+{
+    const auto found = anchored.find(key);
+    return found == anchored.end() ? nullptr : found->second.object.Get();
+}
+
+void UIHudContainer::Place(const Anchored& entry)
+{
+    Brasswick::Engine::GameObject* object = entry.object.Get();
+    if (!object) return;
+    const Brasswick::Engine::Camera* camera = entry.camera.Get();
+    object->GetTransform().SetPosition(camera ? camera->WorldToScreenPoint(entry.worldPosition) : entry.worldPosition);
+}
+
+void UIHudContainer::LateUpdate()
+{
+    std::erase_if(anchored, [](const auto& held) { return !held.second.object; });
+    for (const auto& [key, entry] : anchored) Place(entry);
 }
 
 } // namespace Cindral::UI

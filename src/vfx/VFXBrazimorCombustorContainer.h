@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // A Brazimor combustor's burst: flies and plays as its template says (speed, duration).
-class VFXBrazimorCombustorContainer : public VFXProjectileContainer {
+class VFXBrazimorCombustorContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

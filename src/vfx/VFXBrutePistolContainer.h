@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Rattlebore's slug: flies and plays as its template says (speed, duration).
-class VFXBrutePistolContainer : public VFXProjectileContainer {
+class VFXBrutePistolContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

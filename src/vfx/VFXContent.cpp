@@ -1,13 +1,14 @@
 #include "vfx/VFXContent.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "vfx/ParticleGlitches.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXAttackLine.h"
 #include "vfx/VFXBrazimorCombustorContainer.h"
 #include "vfx/VFXBrutePistolContainer.h"
-#include "vfx/VFXContainer.h"
 #include "vfx/VFXDefensiveLine.h"
 #include "vfx/VFXFlechetteBlasterContainer.h"
+#include "vfx/VFXFlightContainer.h"
 #include "vfx/VFXGlarePistolContainer.h"
 #include "vfx/VFXGlimmartBlastPistolContainer.h"
 #include "vfx/VFXGlimmartBlasterBarrelContainer.h"
@@ -22,7 +23,7 @@
 #include "vfx/VFXPlasmaCaliverHitContainer.h"
 #include "vfx/VFXPlasmaCulverinContainer.h"
 #include "vfx/VFXPlasmaCulverinHitContainer.h"
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXProjectile.h"
 #include "vfx/VFXPyrelanceContainer.h"
 #include "vfx/VFXPyrelanceHitContainer.h"
 #include "vfx/VFXQuelliteRifleContainer.h"
@@ -39,8 +40,9 @@ namespace Cindral::Dungeon::Effects {
 bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
 {
     bool ok = components.Register<VFX>("VFX");
-    ok = components.Register<VFXContainer>("VFXContainer") && ok;
-    ok = components.Register<VFXProjectileContainer>("VFXProjectileContainer") && ok;
+    ok = components.Register<VFXProjectile>("VFXProjectile") && ok;
+    ok = components.Register<VFXFlightContainer>("VFXFlightContainer") && ok;
+    ok = components.Register<ParticleGlitches>("ParticleGlitches") && ok;
     ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
     ok = components.Register<VFXDefensiveLine>("VFXDefensiveLine") && ok;
     ok = components.Register<VFXBrazimorCombustorContainer>("VFXBrazimorCombustorContainer") && ok;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // A shot that sounds its impact on arrival: on a body, or on the floor once marked as landing
 // there (a volley's shot at an empty cell).
-class VFXFloorImpactContainer : public VFXProjectileContainer {
+class VFXFloorImpactContainer : public VFXFlightContainer {
 public:
     void SetOnFloor(bool value = true) { onFloor = value; }
     bool IsOnFloor() const { return onFloor; }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // A glare pistol's shot: flies and plays as its template says (speed, duration).
-class VFXGlarePistolContainer : public VFXProjectileContainer {
+class VFXGlarePistolContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Glimmart vipristle's shot: flies and plays as its template says (speed, duration).
-class VFXGlimmartVipristleContainer : public VFXProjectileContainer {
+class VFXGlimmartVipristleContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The heavy Glimmart blaster's barrel flash: flies and plays as its template says (speed, duration).
-class VFXHeavyGlimmartBlasterBarrelContainer : public VFXProjectileContainer {
+class VFXHeavyGlimmartBlasterBarrelContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The heavy grav cannon's shell: flies and plays as its template says (speed, duration).
-class VFXHeavyGravCannonContainer : public VFXProjectileContainer {
+class VFXHeavyGravCannonContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The plasma caliver's beam: flies and plays as its template says (speed, duration).
-class VFXPlasmaCaliverContainer : public VFXProjectileContainer {
+class VFXPlasmaCaliverContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The plasma caliver's hit on a target: flies and plays as its template says (speed, duration).
-class VFXPlasmaCaliverHitContainer : public VFXProjectileContainer {
+class VFXPlasmaCaliverHitContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The plasma culverin's hit on a target: flies and plays as its template says (speed, duration).
-class VFXPlasmaCulverinHitContainer : public VFXProjectileContainer {
+class VFXPlasmaCulverinHitContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

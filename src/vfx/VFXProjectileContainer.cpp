@@ -1,7 +1,5 @@
 #include "vfx/VFXProjectileContainer.h"
 
-#include "platform/core/Time.h"
-#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -9,50 +7,24 @@
 
 namespace Cindral::Dungeon::Effects {
 
-void VFXProjectileContainer::Play()
+VFXProjectileContainer::VFXProjectileContainer() : OnDestinationReached(GetShared()->onDestinationReached) {}
+
+void VFXProjectileContainer::SetDestination(glm::vec3 value)
 {
-    VFXContainer::Play();
-    reached = false;
+    Brasswick::Engine::Transform& transform = GetGameObject()->GetTransform();
+    if (glm::distance(transform.Position(), value) > 0.0f) transform.LookAt(value);
 }
 
-void VFXProjectileContainer::Stop()
+void VFXProjectileContainer::UpdateStartTransform()
 {
-    if (stopped) return;
-    stopped = true;
-    playing = false;
-    Brasswick::Engine::GameObject::Destroy(GetGameObject());
+    VFXContainer::UpdateStartTransform();
+    if (destination) SetDestination(*destination);
 }
 
-void VFXProjectileContainer::LoadFields(const Brasswick::Engine::FieldReader& fields)
+void VFXProjectileContainer::TriggerOnDestinationReached()
 {
-    VFXContainer::LoadFields(fields);
-    speed = fields.GetFloat("speed", speed);
-}
-
-void VFXProjectileContainer::Update()
-{
-    if (!playing) return;
-    if (!reached) {
-        Brasswick::Engine::Transform& transform = GetGameObject()->GetTransform();
-        const glm::vec3 from = transform.Position();
-        const float left = glm::distance(from, destination);
-        const float step = speed * Brasswick::Engine::Time::DeltaTime();
-        // A destination that is not a number counts as reached rather than flown at forever.
-        if (!(step < left) || speed <= 0.0f) {
-            transform.SetPosition(destination);
-            reached = true;
-            // The impact's time starts at the arrival.
-            elapsed = 0.0f;
-            Reached();
-            OnDestinationReached.Invoke(this);
-            OnUpdated.Invoke(this);
-            return;
-        }
-        transform.SetPosition(from + (destination - from) / left * step);
-        OnUpdated.Invoke(this);
-        return;
-    }
-    VFXContainer::Update();
+    const std::shared_ptr<Shared> keep = GetShared();
+    if (keep->onDestinationReached.Count() > 0) keep->onDestinationReached.Invoke();
 }
 
 } // namespace Cindral::Dungeon::Effects

@@ -2,38 +2,23 @@
 
 #include "vfx/VFXContainer.h"
 
-#include <glm/vec3.hpp>
-
 namespace Cindral::Dungeon::Effects {
 
-// A container that flies from its start to a destination at `speed` units per second (content
-// field "speed"), raises OnDestinationReached on arrival, and completes `duration` seconds
-// after that (the impact). Stop ends it early: it stops and its object goes.
+// A container aimed at a destination: it raises OnDestinationReached when the shot arrives.
+// While it follows its start node its parts are aimed again every frame.
 class VFXProjectileContainer : public VFXContainer {
 public:
-    float speed = 10.0f;
+    VFXProjectileContainer();
 
-    Brasswick::Delegates::Event<VFXProjectileContainer*> OnDestinationReached;
+    Brasswick::Delegates::Event<>& OnDestinationReached;
 
-    void SetDestination(glm::vec3 value) { destination = value; }
-    glm::vec3 GetDestination() const { return destination; }
-    void Play() override;
-    void Stop();
-    bool IsStopped() const { return stopped; }
-    bool HasReached() const { return reached; }
+    void UpdateStartTransform() override;
+    // Faces the destination; concrete containers then place or aim their parts.
+    virtual void SetDestination(glm::vec3 value);
+    // Nothing here; looping containers end their loop.
+    virtual void Stop() {}
 
-    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-
-protected:
-    void Update() override;
-    // On arrival, before OnDestinationReached: the weapon's own impact (a sound...).
-    virtual void Reached() {}
-    bool SequenceDone() const override { return reached && elapsed >= duration; }
-
-private:
-    glm::vec3 destination{0.0f};
-    bool reached = false;
-    bool stopped = false;
+    void TriggerOnDestinationReached();
 };
 
 } // namespace Cindral::Dungeon::Effects

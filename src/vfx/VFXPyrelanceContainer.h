@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Pyrelance's beam: flies and plays as its template says (speed, duration).
-class VFXPyrelanceContainer : public VFXProjectileContainer {
+class VFXPyrelanceContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Quellite rifle's shot: flies and plays as its template says (speed, duration).
-class VFXQuelliteRifleContainer : public VFXProjectileContainer {
+class VFXQuelliteRifleContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Scathril ray's hit, from the shooter to a target: flies and plays as its template says (speed, duration).
-class VFXScathrilRayHitContainer : public VFXProjectileContainer {
+class VFXScathrilRayHitContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // A Scorvane blaster's shot: flies and plays as its template says (speed, duration).
-class VFXScorvaneBlasterContainer : public VFXProjectileContainer {
+class VFXScorvaneBlasterContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

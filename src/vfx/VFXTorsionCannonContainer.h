@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // A torsion cannon's shell: flies and plays as its template says (speed, duration).
-class VFXTorsionCannonContainer : public VFXProjectileContainer {
+class VFXTorsionCannonContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

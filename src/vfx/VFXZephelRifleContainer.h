@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Zephel rifle's bolt: flies and plays as its template says (speed, duration).
-class VFXZephelRifleContainer : public VFXProjectileContainer {
+class VFXZephelRifleContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

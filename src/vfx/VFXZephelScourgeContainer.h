@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vfx/VFXProjectileContainer.h"
+#include "vfx/VFXFlightContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
 // The Zephel scourge's lash: flies and plays as its template says (speed, duration).
-class VFXZephelScourgeContainer : public VFXProjectileContainer {
+class VFXZephelScourgeContainer : public VFXFlightContainer {
 };
 
 } // namespace Cindral::Dungeon::Effects

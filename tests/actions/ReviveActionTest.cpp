@@ -11,6 +11,7 @@
 #include "entities/renderers/NodeRendererVexilRevivable.h"
 #include "grid/GridNode.h"
 #include "timelines/StepNodeRendererVexilRevivableRevive.h"
+#include "platform/render/ParticleSystem.h"
 #include "vfx/VFX.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST_F(ReviveActionTest, TheReanimationPlaysInOrderAndWaitsForItsAnimation)
 
     lanes.Frames(*app, 10);
     EXPECT_EQ(Played(), (std::vector<std::string>{"event:/SFX/M_Vexil_Reanimate_2D"}));
-    EXPECT_FALSE(part->Vfx()->IsPlaying());
+    EXPECT_FALSE(part->Vfx()->Particles().front()->IsEmitting()) << "the downed effect stopped";
     EXPECT_EQ(animator->CurrentStateName(), "Reanimate");
     // The animation lasts 1 s, then 2 s of wait.
     lanes.Frames(*app, 60);

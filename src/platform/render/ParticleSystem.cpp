@@ -80,6 +80,14 @@ void ParticleSystem::Emit(int count)
         p.position = origin;
         p.velocity = GetTransform()->TransformDirection(local) * settings.speed;
         p.startSize = settings.startSize;
+        if (settings.hasStartSize3D) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const float low = settings.startSize3DMin[axis];
+                p.startSize3D[axis] = low + (settings.startSize3DMax[axis] - low) * Random01();
+            }
+        } else {
+            p.startSize3D = glm::vec3(settings.startSize);
+        }
         p.startColor = settings.startColor;
         p.startLifetime = p.remainingLifetime = settings.lifetime;
         particles.push_back(p);

@@ -224,6 +224,15 @@ ParticleSettings RenderContent::LoadParticles(std::string_view name)
         settings.rate = std::max(0.0f, Number(doc, "rate", settings.rate, file));
         settings.lifetime = std::max(0.01f, Number(doc, "lifetime", settings.lifetime, file));
         settings.startSize = Number(doc, "startSize", settings.startSize, file);
+        if (doc.contains("startSize3D")) {
+            const json& range = doc["startSize3D"];
+            if (!range.is_object() || !range.contains("min") || !range.contains("max")) {
+                Fail(file, "startSize3D", "must be an object with \"min\" and \"max\"");
+            }
+            settings.startSize3DMin = Vector<3>(range["min"], "startSize3D.min", file);
+            settings.startSize3DMax = Vector<3>(range["max"], "startSize3D.max", file);
+            settings.hasStartSize3D = true;
+        }
         settings.speed = Number(doc, "speed", settings.speed, file);
         settings.duration = std::max(0.01f, Number(doc, "duration", settings.duration, file));
         const float max = Number(doc, "maxParticles", static_cast<float>(settings.maxParticles), file);

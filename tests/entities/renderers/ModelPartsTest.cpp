@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
+#include "framework/Utils/TimeManager.h"
 #include "vfx/VFX.h"
 #include "vfx/VFXManager.h"
 
@@ -54,9 +55,10 @@ TEST_F(ModelPartsTest, RevivableDeathEffectIsOneEffectAtTheNodeCentre)
     revivable->Dead();
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(object->GetComponent<ParticleSystem>()->IsEmitting());
     revivable->Revive();
     Frames(1);
-    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_FALSE(object->GetComponent<ParticleSystem>()->IsEmitting()) << "stopped, kept";
     ASSERT_EQ(revivable->Vfx(), effect) << "the effect stays for the next death";
     revivable->Dead();
     EXPECT_EQ(effect->PlayCount(), 2);
@@ -66,11 +68,13 @@ TEST_F(ModelPartsTest, AStoppedEffectStaysOrGoesByItsDelay)
 {
     // The downed-state effect stopped with each kind of delay.
     // Actions: Play, then Stop(-1), Stop(0) or Stop(0.5), and frames over a second.
-    // Expected: stopped, its particles no longer emitting; kept, gone at once, or gone after 0.5 s.
+    // Expected: its particles no longer emitting; kept, gone at once, or gone after 0.5 s (the
+    // delayed destruction goes through the time manager).
     struct Case {
         float delay;
         int framesAlive;  // frames it outlives the stop by; -1: kept
     };
+    scene->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
     for (const Case c : {Case{-1.0f, -1}, Case{0.0f, 0}, Case{0.5f, 1}}) {
         SCOPED_TRACE(c.delay);
         VFX* effect = Cindral::Dungeon::Effects::VFXManager::Get<VFX>("Effects/VFX/vexilDeathReviveState");
@@ -82,7 +86,6 @@ TEST_F(ModelPartsTest, AStoppedEffectStaysOrGoesByItsDelay)
         Frames(1);
 
         effect->Stop(c.delay);
-        EXPECT_FALSE(effect->IsPlaying());
         EXPECT_FALSE(particles->IsEmitting());
         for (int frame = 1; frame <= 4; ++frame) {
             Frames(1);

@@ -1,0 +1,23 @@
+#include "timelines/StepHUDTextInfoRemove.h"
+
+#include "blackbox/StepWarnings.h"
+#include "ui/UIHudContainer.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+StepHUDTextInfoRemove::StepHUDTextInfoRemove(Cindral::UI::UIHudContainer* hudContainer, const void* id)
+    : hudContainer(hudContainer), id(id)
+{
+}
+
+void StepHUDTextInfoRemove::Start()
+{
+    Cindral::UI::UIHudContainer* container = hudContainer.Get();
+    if (!container) {
+        Blackbox::Steps::StepWarnings::Missing(*this, "HUD container");
+        return;
+    }
+    container->Remove(id);
+}
+
+} // namespace Cindral::Dungeon::Timelines
