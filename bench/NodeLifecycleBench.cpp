@@ -8,7 +8,8 @@
 //   33 ms frame.
 // - the turn-begin event of each of the 40 units, with the tasks it runs in their present form.
 //   Goal: under 1 %.
-// Counter: frame_pct, the share of a frame one iteration takes.
+// Counter: frame_pct, the share of a frame the events of one iteration take (their own time,
+// without the frames they wait for).
 
 #include "BenchBattle.h"
 #include "BenchUnits.h"
@@ -73,12 +74,21 @@ struct Battle : BenchBattle {
         refreshed = all[2];
     }
 
-    // Runs the event to its end, then plays its steps out and makes the enemies unseen again.
-    void Run(const std::shared_ptr<Blackbox::Tasks::Task>& task)
+    // Runs the event to its end and gives back the time spent in the event itself: where it
+    // waits a frame, the frame in between (every other system of the application) is left out.
+    std::chrono::steady_clock::duration Run(const std::shared_ptr<Blackbox::Tasks::Task>& task)
     {
+        std::chrono::steady_clock::duration spent{};
+        auto start = std::chrono::steady_clock::now();
         Brasswick::Engine::Routine routine = task->Execute();
-        while (routine.MoveNext()) app.Tick();
+        while (routine.MoveNext()) {
+            spent += std::chrono::steady_clock::now() - start;
+            app.Tick();
+            start = std::chrono::steady_clock::now();
+        }
+        return spent + (std::chrono::steady_clock::now() - start);
     }
+    // Plays the steps out and makes the enemies unseen again.
     void Reset()
     {
         for (int frame = 0; frame < 30 && !Blackbox::BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app.Tick();
@@ -100,9 +110,7 @@ void BM_RefreshStateBothFlags(benchmark::State& state)
     Battle battle;
     std::chrono::steady_clock::duration elapsed{};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        battle.Run(std::make_shared<Buffs::Tasks::TaskNodeRefreshState>(battle.refreshed, true, true));
-        elapsed += std::chrono::steady_clock::now() - start;
+        elapsed += battle.Run(std::make_shared<Buffs::Tasks::TaskNodeRefreshState>(battle.refreshed, true, true));
         state.PauseTiming();
         battle.Reset();
         state.ResumeTiming();
@@ -116,9 +124,7 @@ void BM_TurnBeginEachUnit(benchmark::State& state)
     Battle battle;
     std::chrono::steady_clock::duration elapsed{};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (NodeVexilWarrior* unit : battle.all) battle.Run(std::make_shared<Buffs::Tasks::TaskNodeBattleTurnBegin>(unit));
-        elapsed += std::chrono::steady_clock::now() - start;
+        for (NodeVexilWarrior* unit : battle.all) elapsed += battle.Run(std::make_shared<Buffs::Tasks::TaskNodeBattleTurnBegin>(unit));
         state.PauseTiming();
         battle.Reset();
         state.ResumeTiming();
