@@ -24,8 +24,6 @@
 #include "ui/GameContextBattleSkillStimulateSelectPrepare.h"
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterGamepadCamera.h"
-#include "ui/input/InputInterpreterINodeControllable.h"
-#include "ui/input/InputInterpreterUIBtnTouch.h"
 
 #include <algorithm>
 #include <exception>
@@ -172,17 +170,7 @@ void TaskSkillStimulateSelectPrepare::DoCancel()
 void TaskSkillStimulateSelectPrepare::Subscribe(bool add)
 {
     if (add == subscribed) return;
-    auto* units = AbilityInput::SkillInterpreter<UI::InputInterpreterINodeControllable>();
-    auto* buttons = AbilityInput::SkillInterpreter<UI::InputInterpreterUIBtnTouch>();
-    const Brasswick::Delegates::Delegate<Entities::INodeControllable*> selected{this, &TaskSkillStimulateSelectPrepare::OnSelected};
-    const Brasswick::Delegates::Delegate<> validate{this, &TaskSkillStimulateSelectPrepare::Validate};
-    if (add) {
-        if (buttons) buttons->OnValidate.Add(validate);
-        if (units) units->OnSelected.Add(selected);
-    } else {
-        if (buttons) buttons->OnValidate.Remove(validate);
-        if (units) units->OnSelected.Remove(selected);
-    }
+    AbilityInput::ListenToPick(this, add);
     subscribed = add;
 }
 

@@ -19,8 +19,6 @@
 #include "timelines/StepUIBtnTouchValidateHide.h"
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "ui/GameContextBattleSkillCleanse.h"
-#include "ui/input/InputInterpreterINodeControllable.h"
-#include "ui/input/InputInterpreterUIBtnTouch.h"
 
 #include <algorithm>
 
@@ -132,17 +130,7 @@ template <class Unit>
 void TaskSkillUnitListPrepare<Unit>::Subscribe(bool add)
 {
     if (add == subscribed) return;
-    auto* units = AbilityInput::SkillInterpreter<UI::InputInterpreterINodeControllable>();
-    auto* buttons = AbilityInput::SkillInterpreter<UI::InputInterpreterUIBtnTouch>();
-    const Brasswick::Delegates::Delegate<Entities::INodeControllable*> selected{this, &TaskSkillUnitListPrepare::OnSelected};
-    const Brasswick::Delegates::Delegate<> validate{this, &TaskSkillUnitListPrepare::Validate};
-    if (add) {
-        if (buttons) buttons->OnValidate.Add(validate);
-        if (units) units->OnSelected.Add(selected);
-    } else {
-        if (buttons) buttons->OnValidate.Remove(validate);
-        if (units) units->OnSelected.Remove(selected);
-    }
+    AbilityInput::ListenToPick(this, add);
     subscribed = add;
 }
 
