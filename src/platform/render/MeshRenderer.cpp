@@ -52,7 +52,7 @@ bool MeshRenderer::CopiesLoadedFields() const { return typeid(*this) == typeid(M
 void MeshRenderer::CopyLoadedFields(const Component& loaded)
 {
     const auto& from = static_cast<const MeshRenderer&>(loaded);
-    SetSharedMaterials(from.SharedMaterials());
+    ShareMaterialsOf(from);
     twoSided = from.twoSided;
 }
 

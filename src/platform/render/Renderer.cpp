@@ -12,28 +12,51 @@
 
 namespace Brasswick::Engine {
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> value)
+const Renderer::MaterialList& Renderer::NoMaterials()
 {
-    materials = std::move(value);
+    static const MaterialList none;
+    return none;
+}
+
+void Renderer::SetSharedMaterials(MaterialList value)
+{
+    materials = value.empty() ? nullptr : std::make_shared<const MaterialList>(std::move(value));
     instanced = false;
+}
+
+std::shared_ptr<Material> Renderer::SharedMaterial() const
+{
+    return materials ? (*materials)[0] : nullptr;
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> value)
 {
-    if (materials.empty()) materials.resize(1);
-    materials[0] = std::move(value);
+    MaterialList changed = SharedMaterials();
+    if (changed.empty()) changed.resize(1);
+    changed[0] = std::move(value);
+    materials = std::make_shared<const MaterialList>(std::move(changed));
     instanced = false;
 }
 
-const std::vector<std::shared_ptr<Material>>& Renderer::Materials()
+void Renderer::ShareMaterialsOf(const Renderer& other)
+{
+    materials = other.materials;
+    instanced = false;
+}
+
+const Renderer::MaterialList& Renderer::Materials()
 {
     if (!instanced) {
-        for (auto& material : materials) {
-            if (material) material = material->Copy();
+        if (materials) {
+            MaterialList own = *materials;
+            for (auto& material : own) {
+                if (material) material = material->Copy();
+            }
+            materials = std::make_shared<const MaterialList>(std::move(own));
         }
         instanced = true;
     }
-    return materials;
+    return SharedMaterials();
 }
 
 std::shared_ptr<Material> Renderer::GetMaterial()
@@ -44,9 +67,10 @@ std::shared_ptr<Material> Renderer::GetMaterial()
 
 const Material* Renderer::MaterialFor(int subMesh) const
 {
-    if (materials.empty()) return nullptr;
-    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(std::max(subMesh, 0)), materials.size() - 1);
-    return materials[index].get();
+    if (!materials) return nullptr;
+    const std::size_t index =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(subMesh, 0)), materials->size() - 1);
+    return (*materials)[index].get();
 }
 
 int Renderer::AddVisibilityListener(VisibilityListener listener)

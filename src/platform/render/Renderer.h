@@ -22,9 +22,10 @@ class Renderer : public Component {
 public:
     using VisibilityListener = std::function<void(bool visible)>;
 
-    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials; }
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> value);
-    std::shared_ptr<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials[0]; }
+    using MaterialList = std::vector<std::shared_ptr<Material>>;
+    const MaterialList& SharedMaterials() const { return materials ? *materials : NoMaterials(); }
+    void SetSharedMaterials(MaterialList value);
+    std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> value);
     // The renderer's own copies: the first call replaces every shared material with a copy
     // only this renderer uses (later changes to the shared ones no longer reach it).
@@ -57,9 +58,15 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     const Material* MaterialFor(int subMesh) const;
+    // Takes the other renderer's shared materials as they stand: the list itself is shared
+    // until either side changes it (templates lay thousands of copies of one renderer).
+    void ShareMaterialsOf(const Renderer& other);
 
 private:
-    std::vector<std::shared_ptr<Material>> materials;
+    static const MaterialList& NoMaterials();
+    // Null while there are none. Never changed in place: a change makes a new list, so
+    // renderers sharing the old one keep it.
+    std::shared_ptr<const MaterialList> materials;
     bool instanced = false;
     MaterialProperties propertyBlock;
     bool visible = false;

@@ -144,6 +144,19 @@ TEST_F(RenderContentTest, EveryCopyOfATemplateDrawsWhatItsFieldsName)
         EXPECT_EQ(flag->SharedMaterial(), pane);
         EXPECT_NE(renderer, posts[0]->GetComponent<MeshRenderer>());
     }
+    // The first slot changed on each earlier copy alone, the second still the file's.
+    for (GameObject* post : posts) {
+        EXPECT_EQ(post->GetComponent<MeshRenderer>()->SharedMaterials(), (std::vector{pane, pane}));
+    }
+    // A copy's own instances leave its neighbours on the shared materials.
+    auto* instanced = app->Scenes().Instantiate("Post")->GetComponent<MeshRenderer>();
+    const auto* neighbour = app->Scenes().Instantiate("Post")->GetComponent<MeshRenderer>();
+    const auto own = instanced->Materials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], stone);
+    EXPECT_NE(own[1], pane);
+    EXPECT_EQ(instanced->SharedMaterials(), own);
+    EXPECT_EQ(neighbour->SharedMaterials(), (std::vector{stone, pane}));
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
