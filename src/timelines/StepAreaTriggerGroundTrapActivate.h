@@ -1,28 +1,19 @@
 #pragma once
 
-#include "platform/scene/ObjectRef.h"
-#include "timelines/StepNoted.h"
-
-namespace Cindral::Dungeon::Entities {
-class AreaTriggerGroundTrap;
-}
+#include "timelines/StepAreaTriggerGroundTrap.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Switches a ground trap's idle particles on when it plays; done at once. Here: it also notes
-// "StepAreaTriggerGroundTrapActivate <trap object>"; the particles come with the area-trigger work.
-class StepAreaTriggerGroundTrapActivate : public StepNoted {
+// Switches a ground trap's idle particles on when it plays.
+class StepAreaTriggerGroundTrapActivate : public StepAreaTriggerGroundTrap {
 public:
-    explicit StepAreaTriggerGroundTrapActivate(Entities::AreaTriggerGroundTrap* trap);
-
-    Entities::AreaTriggerGroundTrap* GetTrap() const { return trap.Get(); }
+    explicit StepAreaTriggerGroundTrapActivate(Entities::AreaTriggerGroundTrap* trap)
+        : StepAreaTriggerGroundTrap("StepAreaTriggerGroundTrapActivate", trap)
+    {
+    }
 
 protected:
     void Start() override;
-
-private:
-    // The trap may go with its room before the step plays.
-    Brasswick::Engine::ObjectRef<Entities::AreaTriggerGroundTrap> trap;
 };
 
 } // namespace Cindral::Dungeon::Timelines
