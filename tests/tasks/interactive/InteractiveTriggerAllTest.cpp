@@ -175,11 +175,15 @@ TEST_F(InteractiveTriggerAllTest, AnObjectDestroyedBeforeItsTurnIsLeftOut)
         TestInteractive* a = row.simultaneous ? Simultaneous("A", 1.0f) : OneByOne("A", 1.0f);
         TestInteractive* b = row.simultaneous ? Simultaneous("B", 2.0f) : OneByOne("B", 2.0f);
         TestInteractive* c = row.simultaneous ? Simultaneous("C", 3.0f) : OneByOne("C", 3.0f);
-        a->onPhase = [b](const std::string&) { Brasswick::Engine::GameObject::Destroy(b->GetGameObject()); };
-        // The first pass runs its objects in one frame: B goes at once there.
-        if (row.simultaneous) {
-            a->onPhase = [b](const std::string&) { Brasswick::Engine::GameObject::DestroyImmediate(b->GetGameObject()); };
-        }
+        // The first pass runs its objects in one frame, so there B goes at once; in the second it
+        // goes at the frame's end, while the pass waits for the timeline.
+        a->onPhase = [b, immediate = row.simultaneous](const std::string&) {
+            if (immediate) {
+                Brasswick::Engine::GameObject::DestroyImmediate(b->GetGameObject());
+            } else {
+                Brasswick::Engine::GameObject::Destroy(b->GetGameObject());
+            }
+        };
         ASSERT_TRUE(Run(Customs({a, b, c})));
         EXPECT_EQ(Phases(), (std::vector<std::string>{"Execute A execution 1", "Execute C execution 1",
                                                       "TaskBattleDialogUnitStart"}));
