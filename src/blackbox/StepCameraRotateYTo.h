@@ -10,6 +10,9 @@ class StepCameraRotateYTo : public StepCamera {
 public:
     StepCameraRotateYTo(Brasswick::Camera::CameraContainer* camera, float angle, float duration);
 
+    float GetAngle() const { return angle; }
+    float GetDuration() const { return duration; }
+
 protected:
     void Start() override;
 

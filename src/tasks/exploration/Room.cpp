@@ -28,11 +28,14 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/RoomTest.h"
 #include "tasks/interactive/Cinematic.h"
+#include "tasks/interactive/TriggerableTasks.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -41,6 +44,17 @@ using Engine::GameObject;
 using Engine::Log;
 
 namespace {
+
+// The task hooks a room scene may write, each optional and written as a triggerable task,
+// {"class": ..., its fields} (see TriggerableTasks); a hook left out stays as code sets it.
+using Hook = std::shared_ptr<Battle::Tasks::ITaskTriggerable> Room::*;
+constexpr std::pair<const char*, Hook> HOOKS[] = {
+    {"aftertimelineVelkhorAwake", &Room::aftertimelineVelkhorAwake},
+    {"taskAfterInitialization", &Room::taskAfterInitialization},
+    {"taskAfterInitializationOnlyOnStart", &Room::taskAfterInitializationOnlyOnStart},
+    {"taskAfterLoading", &Room::taskAfterLoading},
+    {"afterTimelineStart", &Room::afterTimelineStart},
+};
 
 template <class E>
 E ReadEnum(const Engine::FieldReader& fields, const char* field, E fallback, const char* range)
@@ -85,6 +99,10 @@ void Room::LoadFields(const Engine::FieldReader& fields)
     paths.timelineVelkhorAwake = fields.GetString("timelineVelkhorAwake", "");
     paths.timelineStart = fields.GetString("timelineStart", "");
     paths.dlcSchismarCinematicCamera = fields.GetString("dlcSchismarCinematicCamera", "");
+    // A hook content leaves out stays as the code set it.
+    for (const auto& [field, hook] : HOOKS) {
+        if (fields.Has(field)) this->*hook = Interactive::Tasks::TriggerableTasks::Load(fields, field);
+    }
 }
 
 void Room::CheckFieldPaths(const Engine::FieldReader& fields) const
@@ -111,6 +129,9 @@ void Room::CheckFieldPaths(const Engine::FieldReader& fields) const
                                          "PlayableDirector");
     Engine::ChildPath::Check<Engine::PlayableDirector>(fields, self, "timelineStart", paths.timelineStart, "PlayableDirector");
     Engine::ChildPath::Check<Engine::Camera>(fields, self, "dlcSchismarCinematicCamera", paths.dlcSchismarCinematicCamera, "Camera");
+    for (const auto& [field, hook] : HOOKS) {
+        Interactive::Tasks::TriggerableTasks::CheckFieldPaths((this->*hook).get(), fields, field, self);
+    }
 }
 
 std::string Room::Describe() const
@@ -258,6 +279,7 @@ void Room::Awake()
     timelineVelkhorAwake = Engine::ChildPath::Find<Engine::PlayableDirector>(self, paths.timelineVelkhorAwake);
     timelineStart = Engine::ChildPath::Find<Engine::PlayableDirector>(self, paths.timelineStart);
     dlcSchismarCinematicCamera = Engine::ChildPath::Find<Engine::Camera>(self, paths.dlcSchismarCinematicCamera);
+    for (const auto& [field, hook] : HOOKS) Interactive::Tasks::TriggerableTasks::ResolvePaths((this->*hook).get(), self);
 
     InitTesting();
     Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;

@@ -8,8 +8,7 @@ class INodeAwakable;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Wakes an object the awakening gauge has reached. Here: it notes "<class> <object>" and marks it
-// awake; the object's own waking comes with the interactive objects work.
+// Wakes the object at once, then runs its kind's waking task when it has one.
 class TaskINodeAwakableActivate : public Blackbox::Tasks::TaskItem<Entities::INodeAwakable*> {
 public:
     explicit TaskINodeAwakableActivate(Entities::INodeAwakable* item) : TaskItem(item) {}

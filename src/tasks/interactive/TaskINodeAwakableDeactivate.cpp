@@ -1,20 +1,21 @@
 #include "tasks/interactive/TaskINodeAwakableDeactivate.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/INode.h"
+#include "actions/ActionINodeAwakableDeactivate.h"
 #include "entities/INodeAwakable.h"
-#include "helpers/NodeName.h"
+#include "tasks/interactive/ITaskINodeAwakable.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 Brasswick::Engine::Routine TaskINodeAwakableDeactivate::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskINodeAwakableDeactivate " + Config::NodeName::Of(dynamic_cast<Entities::INode*>(item)));
-    item->SetAwake(false);
-    co_return;
+    AddAction(std::make_shared<Actions::ActionINodeAwakableDeactivate>(item));
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeAwakable> task = item->GetTaskDeactivate();
+    if (!task) co_return;
+    task->SetINodeAwakable(item);
+    co_yield Task::Execute(std::move(task));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

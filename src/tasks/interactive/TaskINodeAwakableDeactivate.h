@@ -8,8 +8,7 @@ class INodeAwakable;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Puts an object the awakening gauge has not reached to sleep. Here: it notes the call and marks
-// it not awake; the object's own look comes with the interactive objects work.
+// Puts the object to sleep at once, then runs its kind's sleeping task when it has one.
 class TaskINodeAwakableDeactivate : public Blackbox::Tasks::TaskItem<Entities::INodeAwakable*> {
 public:
     explicit TaskINodeAwakableDeactivate(Entities::INodeAwakable* item) : TaskItem(item) {}

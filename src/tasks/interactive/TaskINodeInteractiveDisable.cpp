@@ -1,19 +1,21 @@
 #include "tasks/interactive/TaskINodeInteractiveDisable.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/INode.h"
+#include "actions/ActionINodeInteractiveDisable.h"
 #include "entities/INodeInteractive.h"
-#include "helpers/NodeName.h"
+#include "tasks/interactive/ITaskINodeInteractive.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 Brasswick::Engine::Routine TaskINodeInteractiveDisable::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskINodeInteractiveDisable " + Config::NodeName::Of(dynamic_cast<Entities::INode*>(item)));
-    co_return;
+    AddAction(std::make_shared<Actions::ActionINodeInteractiveDisable>(item));
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> task = item->GetTaskDisable();
+    if (!task) co_return;
+    task->SetINodeInteractive(item);
+    co_yield Task::Execute(std::move(task));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -8,8 +8,7 @@ class INodeInteractive;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Turns an interactive object off. Here: it notes "<class> <object>"; the object's own switch
-// comes with the interactive objects work.
+// Switches the object off at once, then runs its kind's switching-off presentation when it has one.
 class TaskINodeInteractiveDisable : public Blackbox::Tasks::TaskItem<Entities::INodeInteractive*> {
 public:
     explicit TaskINodeInteractiveDisable(Entities::INodeInteractive* item) : TaskItem(item) {}

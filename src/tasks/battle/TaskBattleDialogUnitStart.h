@@ -1,0 +1,15 @@
+#pragma once
+
+#include "blackbox/Task.h"
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// Plays the battle-start dialogue popups of the units present. Here: it notes its run
+// ("TaskBattleDialogUnitStart"); the dialogues come with the battle flow work.
+class TaskBattleDialogUnitStart : public Blackbox::Tasks::Task {
+public:
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks

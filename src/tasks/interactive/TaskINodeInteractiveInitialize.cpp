@@ -1,0 +1,19 @@
+#include "tasks/interactive/TaskINodeInteractiveInitialize.h"
+
+#include "entities/INodeInteractive.h"
+#include "tasks/interactive/ITaskINodeInteractive.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Interactive::Tasks {
+
+Brasswick::Engine::Routine TaskINodeInteractiveInitialize::Execute()
+{
+    if (!item) co_return;
+    std::shared_ptr<Blackbox::Tasks::ITaskINodeInteractive> task = item->GetTaskInitialize();
+    if (!task) co_return;
+    task->SetINodeInteractive(item);
+    co_yield Task::Execute(std::move(task));
+}
+
+} // namespace Cindral::Dungeon::Interactive::Tasks

@@ -1,0 +1,50 @@
+#include "tasks/interactive/TriggerableTasks.h"
+
+#include "blackbox/ClassTable.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "tasks/battle/ITaskTriggerable.h"
+#include "tasks/interactive/TaskTriggerableINodeInteractive.h"
+
+#include <optional>
+#include <string>
+
+namespace Cindral::Dungeon::Interactive::Tasks {
+
+std::shared_ptr<Battle::Tasks::ITaskTriggerable> TriggerableTasks::Create(std::string_view name)
+{
+    static const auto table =
+        Blackbox::ClassTable<Battle::Tasks::ITaskTriggerable>::Of<TaskTriggerableINodeInteractive>("triggerable task");
+    return table.Create(name);
+}
+
+std::shared_ptr<Battle::Tasks::ITaskTriggerable> TriggerableTasks::Load(const Brasswick::Engine::FieldReader& fields,
+                                                                        std::string_view field)
+{
+    const std::optional<Brasswick::Engine::FieldReader> own = fields.Nested(field);
+    if (!own) return nullptr;
+    const std::string name = own->GetString("class", "");
+    if (name.empty()) fields.Fail(field, "a triggerable task needs its \"class\"");
+    std::shared_ptr<Battle::Tasks::ITaskTriggerable> task = Create(name);
+    if (!task) fields.Fail(field, "no triggerable task named '" + name + "'");
+    if (auto* interactives = dynamic_cast<TaskTriggerableINodeInteractive*>(task.get())) interactives->LoadFields(*own);
+    return task;
+}
+
+void TriggerableTasks::CheckFieldPaths(const Battle::Tasks::ITaskTriggerable* task,
+                                       const Brasswick::Engine::FieldReader& fields, std::string_view field,
+                                       const Brasswick::Engine::GameObject& owner)
+{
+    const auto* interactives = dynamic_cast<const TaskTriggerableINodeInteractive*>(task);
+    if (!interactives) return;
+    if (const std::optional<Brasswick::Engine::FieldReader> own = fields.Nested(field)) {
+        interactives->CheckFieldPaths(*own, owner);
+    }
+}
+
+void TriggerableTasks::ResolvePaths(Battle::Tasks::ITaskTriggerable* task, const Brasswick::Engine::GameObject& owner)
+{
+    if (auto* interactives = dynamic_cast<TaskTriggerableINodeInteractive*>(task)) interactives->ResolvePaths(owner);
+}
+
+} // namespace Cindral::Dungeon::Interactive::Tasks

@@ -1,0 +1,13 @@
+#include "timelines/StepAreaTriggerGroundTrapActivate.h"
+
+#include "entities/AreaTriggerGroundTrap.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepAreaTriggerGroundTrapActivate::Start()
+{
+    StepNoted::Start();
+    if (Entities::AreaTriggerGroundTrap* live = trap.Get()) live->Activate();
+}
+
+} // namespace Cindral::Dungeon::Timelines

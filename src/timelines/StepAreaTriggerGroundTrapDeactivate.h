@@ -1,0 +1,19 @@
+#pragma once
+
+#include "timelines/StepAreaTriggerGroundTrap.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Switches a ground trap's idle particles off when it plays.
+class StepAreaTriggerGroundTrapDeactivate : public StepAreaTriggerGroundTrap {
+public:
+    explicit StepAreaTriggerGroundTrapDeactivate(Entities::AreaTriggerGroundTrap* trap)
+        : StepAreaTriggerGroundTrap("StepAreaTriggerGroundTrapDeactivate", trap)
+    {
+    }
+
+protected:
+    void Start() override;
+};
+
+} // namespace Cindral::Dungeon::Timelines
