@@ -43,7 +43,8 @@ class RoomTemplate;
 // scene must carry the asset's name), "cells" ([[x, y], ...] whole numbers, at least one), and
 // the paths below the room's object of "defaultEntityContainer", "cameraFloorPositionBounds",
 // "cinematic", "timelineVelkhorAwake", "timelineStart" and "dlcSchismarCinematicCamera".
-// The task hooks are set by the code that authors them.
+// The task hooks may be written as triggerable tasks, {"class": ..., its fields} (see
+// TriggerableTasks); a hook left out stays as the code that authors it sets it.
 class Room : public Brasswick::Engine::Component {
 public:
     enum class TILESET : std::int32_t {
