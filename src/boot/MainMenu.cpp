@@ -41,7 +41,7 @@
 #include "saves/SaveState.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "timelines/TweenConfig.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/UILoading.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"

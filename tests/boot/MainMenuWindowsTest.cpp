@@ -17,8 +17,8 @@
 #include "platform/window/Screen.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
-#include "ui/GameContextArtbook.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenuArtbook.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
@@ -547,7 +547,7 @@ TEST_F(MainMenuWindowsTest, TheArtbookLeafsThroughThePagesUnderItsOwnContextLaye
         EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
         EXPECT_TRUE(shown());
         EXPECT_EQ(page->GetSprite(), AssetBundleArtbookHelper::currentPage);
-        EXPECT_TRUE(GameContextSystem::HasContext(Dungeon::UI::GameContextArtbook::Instance()));
+        EXPECT_TRUE(GameContextSystem::HasContext(Contexts::GameContextMainMenuArtbook::Instance()));
         EXPECT_FALSE(GameContextSystem::HasContext(GameContextMainMenu::Instance()))
             << "the menu's context is beneath the artbook's layer";
 
@@ -565,7 +565,7 @@ TEST_F(MainMenuWindowsTest, TheArtbookLeafsThroughThePagesUnderItsOwnContextLaye
         EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
         EXPECT_EQ(AssetBundleArtbookHelper::currentPage, nullptr);
         EXPECT_FALSE(shown());
-        EXPECT_FALSE(GameContextSystem::HasContext(Dungeon::UI::GameContextArtbook::Instance()));
+        EXPECT_FALSE(GameContextSystem::HasContext(Contexts::GameContextMainMenuArtbook::Instance()));
         EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
     }
 }
