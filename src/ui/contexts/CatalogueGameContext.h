@@ -3,6 +3,7 @@
 #include "framework/GameSystems/Contexts/GameContext.h"
 #include "ui/contexts/ContextBehaviourEntry.h"
 #include "ui/contexts/GameContextBehaviourRegistry.h"
+#include "ui/contexts/ICatalogueGameContext.h"
 
 #include <memory>
 #include <string>
@@ -13,9 +14,8 @@ namespace Cindral::Contexts {
 // Base of the game's contexts: the ordered behaviour list is authored in the context's
 // definition ("behaviours") and built on first use, its legend texts translated then.
 template <class T>
-class CatalogueGameContext : public Brasswick::GameSystems::Contexts::GameContext<T> {
+class CatalogueGameContext : public Brasswick::GameSystems::Contexts::GameContext<T>, public ICatalogueGameContext {
 public:
-    using BehaviourList = std::vector<std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextBehaviour>>;
 
     // As authored; read once, when the definition loads.
     std::vector<ContextBehaviourEntry> behaviours;
@@ -27,8 +27,8 @@ public:
     }
 
     // The built behaviours (built now if they were not yet), and their class names in order.
-    const BehaviourList& BuiltBehaviours() { return this->Behaviours(); }
-    const std::vector<std::string>& BuiltBehaviourClasses()
+    const BehaviourList& BuiltBehaviours() override { return this->Behaviours(); }
+    const std::vector<std::string>& BuiltBehaviourClasses() override
     {
         this->Behaviours();
         return builtClasses;
