@@ -8,6 +8,11 @@ namespace Cindral::Contexts {
 
 using Dungeon::UI::ControllerManager;
 
+GameContextBehaviourGoToStarholdCohort::~GameContextBehaviourGoToStarholdCohort()
+{
+    ControllerManager::OnGamepadButtonDown.Remove({this, &GameContextBehaviourGoToStarholdCohort::OnGamepadButtonDown});
+}
+
 void GameContextBehaviourGoToStarholdCohort::Enable(INDEX)
 {
     // Enabled twice without a Disable, the shortcut must still fire once per press.

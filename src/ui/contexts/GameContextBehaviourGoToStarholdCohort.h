@@ -14,6 +14,8 @@ public:
     CONTROLLER_MAPPING mapping;
 
     explicit GameContextBehaviourGoToStarholdCohort(CONTROLLER_MAPPING mapping) : mapping(mapping) {}
+    // The event is static: a behaviour going away must not stay subscribed.
+    ~GameContextBehaviourGoToStarholdCohort() override;
 
     void Enable(INDEX slot) override;
     void Disable(INDEX slot) override;

@@ -8,6 +8,11 @@ namespace Cindral::Contexts {
 
 using Dungeon::UI::ControllerManager;
 
+GameContextBehaviourGoToStarholdMission::~GameContextBehaviourGoToStarholdMission()
+{
+    ControllerManager::OnGamepadButtonDown.Remove({this, &GameContextBehaviourGoToStarholdMission::OnGamepadButtonDown});
+}
+
 void GameContextBehaviourGoToStarholdMission::Enable(INDEX)
 {
     // Enabled twice without a Disable, the shortcut must still fire once per press.

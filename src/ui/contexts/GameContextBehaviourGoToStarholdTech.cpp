@@ -8,6 +8,11 @@ namespace Cindral::Contexts {
 
 using Dungeon::UI::ControllerManager;
 
+GameContextBehaviourGoToStarholdTech::~GameContextBehaviourGoToStarholdTech()
+{
+    ControllerManager::OnGamepadButtonDown.Remove({this, &GameContextBehaviourGoToStarholdTech::OnGamepadButtonDown});
+}
+
 void GameContextBehaviourGoToStarholdTech::Enable(INDEX)
 {
     // Enabled twice without a Disable, the shortcut must still fire once per press.
