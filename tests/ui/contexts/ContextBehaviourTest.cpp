@@ -226,6 +226,16 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
     EXPECT_EQ(Selected(), Object("Dialog/Choice1"));
     GameContextSystem::ResetContexts(true);
     SetInteractable("Dialog/Choice2", true);
+    // A selectable the navigation cannot reach is no focus target either.
+    auto* unreachable = Find<Brasswick::Engine::Selectable>("Dialog/Choice2");
+    ASSERT_NE(unreachable, nullptr);
+    unreachable->GetNavigation().mode = Brasswick::Engine::Navigation::Mode::None;
+    GameContextSystem::SetContext(mission, INDEX::MAIN);
+    EXPECT_EQ(Selected(), Object("Dialog/Choice1"));
+    GameContextSystem::ResetContexts(true);
+    unreachable->GetNavigation().mode = Brasswick::Engine::Navigation::Mode::Automatic;
+    // What the focus memory saved on that reset must not leak into the cases below.
+    mission->RemoveLayer();
 
     const struct {
         const char* name;
