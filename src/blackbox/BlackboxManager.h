@@ -99,6 +99,8 @@ public:
     // Deactivates the old camera task; the new one (none for a null camera) is left inactive.
     static void SetCamera(Brasswick::Camera::CameraContainer* camera);
     static std::shared_ptr<Battle::Tasks::TaskCameraControl> GetCameraTask() { return cameraTask; }
+    // Tests and tools that run without a mission's set-up.
+    static void SetCameraTask(std::shared_ptr<Battle::Tasks::TaskCameraControl> task) { cameraTask = std::move(task); }
     static void ActiveCamera();
     static void DeactiveCamera();
     static void ActiveMoveCamera();

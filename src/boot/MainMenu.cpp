@@ -41,7 +41,7 @@
 #include "saves/SaveState.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "timelines/TweenConfig.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/UILoading.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
@@ -51,6 +51,7 @@
 #include "ui/UIWindowNewGame.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/input/ControllerHelper.h"
 #include "ui/input/ControllerManager.h"
 
 namespace Cindral::Boot {
@@ -60,6 +61,7 @@ using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Brasswick::Log::Console;
 using Dungeon::Timelines::TweenConfig;
 using Dungeon::UI::ControllerManager;
+using Dungeon::UI::ControllerHelper;
 using Dungeon::UI::GameContextMainMenu;
 using Dungeon::UI::UILoading;
 using Dungeon::UI::UIWindowArtbook;
@@ -99,6 +101,7 @@ void MainMenu::LoadFields(const FieldReader& fields)
     mainMenuElementsPath = fields.GetString("mainMenuElements", mainMenuElementsPath);
     logoSchismarPlusPath = fields.GetString("logoSchismarPlus", logoSchismarPlusPath);
     dlcMenuExtraPath = fields.GetString("dlcMenuExtra", dlcMenuExtraPath);
+    controllerHelperPath = fields.GetString("controllerHelper", controllerHelperPath);
 }
 
 void MainMenu::Awake()
@@ -116,6 +119,11 @@ void MainMenu::Awake()
     // Optional: content packs may bring nothing extra.
     if (!dlcMenuExtraPath.empty()) {
         dlcMenuExtra = GameInitializeParts::FindObject(*this, "dlcMenuExtra", dlcMenuExtraPath);
+    }
+    // The menu's contexts fill this legend; it goes with the menu (cleared in OnDestroy).
+    if (!controllerHelperPath.empty()) {
+        ControllerManager::SetControllerHelper(
+            GameInitializeParts::Find<ControllerHelper>(*this, "controllerHelper", controllerHelperPath));
     }
 
     ShaderGlobals::SetGlobalFloat(LUMIVELL_SLIDER, 0.0f);

@@ -132,6 +132,8 @@ private:
     std::string mainMenuElementsPath;
     std::string logoSchismarPlusPath;
     std::string dlcMenuExtraPath;
+    // Optional: the controller legend the menu registers with the device manager.
+    std::string controllerHelperPath;
 };
 
 } // namespace Cindral::Boot

@@ -4,18 +4,12 @@
 #include "ui/StoryDialog.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "ui/GameContextArtbook.h"
-#include "ui/GameContextBattleConfirmMove.h"
-#include "ui/GameContextBattleSkillAttackSingleTarget.h"
-#include "ui/GameContextBattleSkillCleanse.h"
-#include "ui/GameContextBattleSkillStimulateSelectPrepare.h"
-#include "ui/GameContextBattleControlSkill.h"
-#include "ui/GameContextBattleControlSkillUse.h"
-#include "ui/GameContextMainMenu.h"
-#include "ui/GameContextBattleControlMe.h"
-#include "ui/GameContextBattleControlMeLumivell.h"
-#include "ui/GameContextDungeonPauseMenu.h"
 #include "ui/HUDElement.h"
+#include "ui/battle/UIBtnDelay.h"
+#include "ui/contexts/ContextsContent.h"
+#include "ui/mission/UIExploEvent.h"
+#include "hub/UIStarholdNav.h"
+#include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoEquipement.h"
 #include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
@@ -71,20 +65,8 @@ namespace Cindral::Dungeon::UI {
 
 bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
-    bool ok = registry.RegisterType<GameContextMainMenu>("GameContextMainMenu");
-    ok = registry.RegisterType<GameContextArtbook>("GameContextArtbook") && ok;
-    // Aiming a skill
-    ok = registry.RegisterType<GameContextBattleControlSkill>("GameContextBattleControlSkill") && ok;
-    ok = registry.RegisterType<GameContextBattleControlSkillUse>("GameContextBattleControlSkillUse") && ok;
-    ok = registry.RegisterType<GameContextBattleSkillAttackSingleTarget>("GameContextBattleSkillAttackSingleTarget") && ok;
-    ok = registry.RegisterType<GameContextBattleSkillStimulateSelectPrepare>("GameContextBattleSkillStimulateSelectPrepare") && ok;
-    ok = registry.RegisterType<GameContextBattleSkillCleanse>("GameContextBattleSkillCleanse") && ok;
-    // Move aiming: a gamepad player's move confirmation
-    ok = registry.RegisterType<GameContextBattleConfirmMove>("GameContextBattleConfirmMove") && ok;
-    // Unit control layer: the battle's control contexts and the pause menu's
-    ok = registry.RegisterType<GameContextBattleControlMe>("GameContextBattleControlMe") && ok;
-    ok = registry.RegisterType<GameContextBattleControlMeLumivell>("GameContextBattleControlMeLumivell") && ok;
-    ok = registry.RegisterType<GameContextDungeonPauseMenu>("GameContextDungeonPauseMenu") && ok;
+    // Every screen's and input situation's context
+    bool ok = ::Cindral::Contexts::ContextsContent::Register(registry);
     // Story and mission libraries: dialogs and picture banks
     ok = registry.RegisterType<::Cindral::UI::StoryDialog>("StoryDialog") && ok;
     ok = registry.RegisterType<::Cindral::UI::SpriteBank>("SpriteBank") && ok;
@@ -107,6 +89,11 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // Unit control layer: the mission's pause window
     ok = components.Register<UIWindowMenuPauseDungeon>("UIWindowMenuPauseDungeon") && ok;
     ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
+    // Panels the contexts reach: the event dialog, the delay button, the hub's navigation bar
+    ok = components.Register<UIExploEvent>("UIExploEvent") && ok;
+    ok = components.Register<UIBtnDelay>("UIBtnDelay") && ok;
+    ok = components.Register<::Cindral::Hub::UIStarholdNav>("UIStarholdNav") && ok;
+    ok = components.Register<::Cindral::Hub::UIStarholdNavButton>("UIStarholdNavButton") && ok;
     ok = components.Register<ControllerHelper>("ControllerHelper") && ok;
     ok = components.Register<UIBtnEquipmentWeapon>("UIBtnEquipmentWeapon") && ok;
     // Button constraints on the game's items: troops, blueprints, ship skills, canticles, equipment.

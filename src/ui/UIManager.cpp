@@ -9,6 +9,7 @@
 #include "ui/UIHud.h"
 #include "ui/UIHudContainer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Cindral::UI {
@@ -42,6 +43,19 @@ void UIManager::RemoveHud(UIHudContainer* container, UIHud* hud)
 {
     if (container) container->Remove(hud);
     if (hud) Brasswick::Engine::GameObject::Destroy(hud->GetGameObject());
+}
+
+void UIManager::RegisterUI(Brasswick::Engine::Component* panel)
+{
+    if (!panel) return;
+    // Handles of destroyed panels go first, so the list never grows with reloads.
+    std::erase_if(panels, [](const auto& held) { return !held.Get(); });
+    if (std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.emplace_back(panel);
+}
+
+void UIManager::UnregisterUI(Brasswick::Engine::Component* panel)
+{
+    std::erase_if(panels, [panel](const auto& held) { return !held.Get() || held.Get() == panel; });
 }
 
 } // namespace Cindral::UI

@@ -3,9 +3,11 @@
 #include "platform/scene/ObjectRef.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Brasswick::Engine {
 class Camera;
+class Component;
 class GameObject;
 }
 
@@ -36,6 +38,22 @@ public:
                          Brasswick::Engine::GameObject* target, Brasswick::Engine::Camera* camera);
     // Takes the HUD out of the container and destroys its object; nothing for a HUD already gone.
     static void RemoveHud(UIHudContainer* container, UIHud* hud);
+
+    // The mission's panels register themselves while they live; GetUI gives the first live one
+    // of a type, or null.
+    static void RegisterUI(Brasswick::Engine::Component* panel);
+    static void UnregisterUI(Brasswick::Engine::Component* panel);
+    template <class T>
+    static T* GetUI()
+    {
+        for (const auto& panel : panels) {
+            if (auto* found = dynamic_cast<T*>(panel.Get())) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    static inline std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::Component>> panels;
 };
 
 } // namespace Cindral::UI

@@ -7,12 +7,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/GameContextArtbook.h"
+#include "ui/contexts/GameContextMainMenuArtbook.h"
 
 namespace Cindral::Dungeon::UI {
 
 using Boot::AssetBundleArtbookHelper;
 using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Contexts::GameContextMainMenuArtbook;
 
 void UIWindowArtbook::Setup(Callback close)
 {
@@ -46,8 +47,8 @@ void UIWindowArtbook::OnOpen()
     ResetZoom();
     AssetBundleArtbookHelper::Open();
     // The layer is the window's own: the contexts beneath come back untouched when it closes.
-    if (GameContextSystem::Instance() && GameContextArtbook::Instance()) {
-        GameContextSystem::AddLayer(GameContextArtbook::Instance(), GameContextSystem::INDEX::MAIN);
+    if (GameContextSystem::Instance() && GameContextMainMenuArtbook::Instance()) {
+        GameContextSystem::AddLayer(GameContextMainMenuArtbook::Instance(), GameContextSystem::INDEX::MAIN);
         layerPushed = true;
     }
     ShowPage();
@@ -58,7 +59,7 @@ void UIWindowArtbook::OnClose()
     AssetBundleArtbookHelper::Close();
     ShowPage();
     if (layerPushed && GameContextSystem::Instance()) {
-        GameContextSystem::RemoveLayer(GameContextArtbook::Instance(), true);
+        GameContextSystem::RemoveLayer(GameContextMainMenuArtbook::Instance(), true);
     }
     layerPushed = false;
 }

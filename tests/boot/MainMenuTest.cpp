@@ -1,7 +1,7 @@
 #include "MainMenuFixture.h"
 
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/input/ControllerHelper.h"
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadAxis.h"

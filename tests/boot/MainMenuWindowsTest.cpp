@@ -4,6 +4,7 @@
 #include "platform/input/DeviceEvent.h"
 #include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCode.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
@@ -17,8 +18,8 @@
 #include "platform/window/Screen.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
-#include "ui/GameContextArtbook.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenuArtbook.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
@@ -28,6 +29,8 @@
 #include "ui/UIWindowNewGame.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/input/ControllerHelper.h"
+#include "ui/input/ControllerManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -547,9 +550,15 @@ TEST_F(MainMenuWindowsTest, TheArtbookLeafsThroughThePagesUnderItsOwnContextLaye
         EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
         EXPECT_TRUE(shown());
         EXPECT_EQ(page->GetSprite(), AssetBundleArtbookHelper::currentPage);
-        EXPECT_TRUE(GameContextSystem::HasContext(Dungeon::UI::GameContextArtbook::Instance()));
+        EXPECT_TRUE(GameContextSystem::HasContext(Contexts::GameContextMainMenuArtbook::Instance()));
         EXPECT_FALSE(GameContextSystem::HasContext(GameContextMainMenu::Instance()))
             << "the menu's context is beneath the artbook's layer";
+        // The menu's legend carries the artbook's hints (shown only under the gamepad).
+        auto* legend = Dungeon::UI::ControllerManager::GetControllerHelper();
+        ASSERT_NE(legend, nullptr) << "the menu registers its legend";
+        EXPECT_EQ(legend->GetAction(1).text,
+                  Brasswick::Engine::LocalizationManager::GetTranslation("Switch/Action_MovePage").value_or(""));
+        EXPECT_NE(legend->GetAction(1).text, "");
 
         Press(Window("WindowArtbook/Previous"));
         EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1) << "nothing before the first page";
@@ -565,8 +574,9 @@ TEST_F(MainMenuWindowsTest, TheArtbookLeafsThroughThePagesUnderItsOwnContextLaye
         EXPECT_EQ(AssetBundleArtbookHelper::currentId, 1);
         EXPECT_EQ(AssetBundleArtbookHelper::currentPage, nullptr);
         EXPECT_FALSE(shown());
-        EXPECT_FALSE(GameContextSystem::HasContext(Dungeon::UI::GameContextArtbook::Instance()));
+        EXPECT_FALSE(GameContextSystem::HasContext(Contexts::GameContextMainMenuArtbook::Instance()));
         EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
+        EXPECT_EQ(legend->GetAction(1).text, "") << "closing empties the artbook's slots";
     }
 }
 

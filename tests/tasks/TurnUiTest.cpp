@@ -7,7 +7,7 @@
 #include "tasks/unitturn/TaskUICanticle.h"
 #include "tasks/unitturn/TaskUIControl.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
-#include "ui/GameContextBattleControlMeLumivell.h"
+#include "ui/contexts/GameContextBattleControlMeLumivell.h"
 #include "ui/input/InputInterpreterGamepad.h"
 #include "ui/input/InputInterpreterUI.h"
 #include "ui/input/InputInterpreterUICanticle.h"

@@ -10,8 +10,8 @@
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIObjectPath.h"
-#include "ui/GameContextArtbook.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenuArtbook.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/input/ConstraintGamepadAndContext.h"
 #include "ui/input/ControllerManager.h"
 
@@ -70,7 +70,7 @@ protected:
         for (int i = 0; i < count; ++i) app.Tick();
     }
     static IGameContext* Menu() { return GameContextMainMenu::Instance(); }
-    static IGameContext* Artbook() { return GameContextArtbook::Instance(); }
+    static IGameContext* Artbook() { return Contexts::GameContextMainMenuArtbook::Instance(); }
 
     LogCapture log;
     GameContent content;

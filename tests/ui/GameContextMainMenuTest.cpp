@@ -4,7 +4,7 @@
 #include "framework/GameSystems/Contexts/GameContextNone.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenu.h"
 
 #include <gtest/gtest.h>
 

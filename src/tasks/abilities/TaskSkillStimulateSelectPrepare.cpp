@@ -21,7 +21,7 @@
 #include "timelines/StepUIBtnTouchValidateHide.h"
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "timelines/StepUIErrorMessageHide.h"
-#include "ui/GameContextBattleSkillStimulateSelectPrepare.h"
+#include "ui/contexts/GameContextBattleSkillStimulateSelectPrepare.h"
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterGamepadCamera.h"
 

@@ -18,7 +18,7 @@
 #include "timelines/StepHUDINodeUnSelectOrbdrone.h"
 #include "timelines/StepUIBtnTouchValidateHide.h"
 #include "timelines/StepUIBtnTouchValidateShow.h"
-#include "ui/GameContextBattleSkillCleanse.h"
+#include "ui/contexts/GameContextBattleSkillCleanse.h"
 
 #include <algorithm>
 

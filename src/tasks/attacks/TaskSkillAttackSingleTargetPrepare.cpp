@@ -67,7 +67,7 @@
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "timelines/StepUIErrorMessageHide.h"
 #include "timelines/StepUIMouseInfoHide.h"
-#include "ui/GameContextBattleSkillAttackSingleTarget.h"
+#include "ui/contexts/GameContextBattleSkillAttackSingleTarget.h"
 #include "ui/HUDLibrary.h"
 #include "ui/HUDRadiusNode.h"
 #include "ui/input/InputContextControlSkill.h"

@@ -2,6 +2,7 @@
 
 #include "blackbox/ITaskSubSingle.h"
 #include "blackbox/Task.h"
+#include "ui/battle/HUDGamepadCursor.h"
 
 namespace Brasswick::Camera {
 class CameraContainer;
@@ -24,6 +25,12 @@ public:
     void Activate() override { active = true; }
     void Deactivate() override { active = false; }
     void SetActiveMove(bool value) { activeMove = value; }
+    // The stick's camera move on the gamepad; the input side holds the switch that matters
+    // (the gamepad camera interpreter's flag), so the task itself keeps nothing of it.
+    TaskCameraControl& SetActiveMoveGamepad(bool) { return *this; }
+    // Whether aiming wants a gamepad cursor drawn; only the flag is kept, not the cursor state.
+    void SetShowGamepadCursor(bool show, ::Cindral::Dungeon::UI::HUDGamepadCursor::STATE) { showGamepadCursor = show; }
+    bool IsShowGamepadCursor() const { return showGamepadCursor; }
 
     Brasswick::Camera::CameraContainer* GetCamera() const { return camera; }
     bool IsActive() const { return active; }
@@ -33,6 +40,7 @@ private:
     Brasswick::Camera::CameraContainer* camera;
     bool active = false;
     bool activeMove = true;
+    bool showGamepadCursor = false;
 };
 
 } // namespace Cindral::Dungeon::Battle::Tasks

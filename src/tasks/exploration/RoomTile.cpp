@@ -35,7 +35,7 @@
 #include "tasks/exploration/RoomTileData.h"
 #include "tasks/exploration/RoomTilePreviewIcon.h"
 #include "ui/StoryManager.h"
-#include "ui/UIExploEvent.h"
+#include "ui/mission/UIExploEvent.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/input/InputEvents.h"
 

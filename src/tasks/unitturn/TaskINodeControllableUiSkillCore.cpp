@@ -64,7 +64,7 @@
 #include "timelines/StepUISkillsRefreshSkills.h"
 #include "timelines/StepUISkillsStartShining.h"
 #include "timelines/StepUISkillsStopShining.h"
-#include "ui/GameContextBattleControlMe.h"
+#include "ui/contexts/GameContextBattleControlMe.h"
 #include "ui/UISkills.h"
 #include "ui/IBtnEquipment.h"
 #include "ui/input/ControllerManager.h"

@@ -105,7 +105,7 @@
 #include "timelines/StepUISkillsAggroMeleeHide.h"
 #include "timelines/StepUISkillsAggroMeleeWillDisableShow.h"
 #include "timelines/StepVFXPlay.h"
-#include "ui/GameContextBattleConfirmMove.h"
+#include "ui/contexts/GameContextBattleConfirmMove.h"
 #include "ui/HUDLibrary.h"
 #include "ui/StoryDialog.h"
 #include "ui/input/ControllerManager.h"

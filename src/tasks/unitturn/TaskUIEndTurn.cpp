@@ -20,7 +20,7 @@
 #include "timelines/StepUIBtnTurnEndTurnShow.h"
 #include "timelines/StepUIBtnTurnEndTurnStartNoMoreAction.h"
 #include "timelines/StepUIBtnTurnEndTurnStopNoMoreAction.h"
-#include "ui/GameContextBattleControlMe.h"
+#include "ui/contexts/GameContextBattleControlMe.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterGamepad.h"

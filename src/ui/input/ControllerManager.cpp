@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "ui/input/ControllerHelper.h"
 #include "platform/window/Cursor.h"
 
@@ -101,6 +102,31 @@ void ControllerManager::SetSelectedObject(GameObject* object, int frameDelay)
     Brasswick::Utils::TimeManager::Delay(frameDelay, [target = ObjectRef<GameObject>(object)] {
         if (GameObject* alive = target.Get()) SelectNow(alive);
     });
+}
+
+bool ControllerManager::IsSelectableValid(GameObject* object)
+{
+    if (!object || !object->ActiveInHierarchy()) return false;
+    auto* selectable = object->GetComponent<Brasswick::Engine::Selectable>();
+    return selectable && selectable->IsInteractable() &&
+           selectable->GetNavigation().mode != Brasswick::Engine::Navigation::Mode::None;
+}
+
+std::vector<Brasswick::Engine::Selectable*> ControllerManager::GetAllSelectables()
+{
+    const auto& all = Brasswick::Engine::Selectable::AllSelectables();
+    return {all.rbegin(), all.rend()};
+}
+
+void ControllerManager::AutoSelectObject()
+{
+    if (GetControllerType() != CONTROLLER_TYPE::GAMEPAD) return;
+    for (Brasswick::Engine::Selectable* selectable : GetAllSelectables()) {
+        if (IsSelectableValid(selectable->GetGameObject())) {
+            SetSelectedObject(selectable->GetGameObject());
+            return;
+        }
+    }
 }
 
 void ControllerManager::SetControllerHelper(ControllerHelper* helper)

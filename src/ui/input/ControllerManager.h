@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace Brasswick::Engine {
 class GameObject;
+class Selectable;
 class InputMapping;
 enum class InputDeviceKind;
 }
@@ -81,6 +83,18 @@ public:
     // less, else that many frames later (dropped without a live time manager, or when the
     // object is gone by then).
     static void SetSelectedObject(Brasswick::Engine::GameObject* object, int frameDelay = 0);
+
+    // A valid focus target: active in the scene, its selectable interactable and navigable.
+    static bool IsSelectableValid(Brasswick::Engine::GameObject* object);
+    // Every selectable of the UI, the last registered first.
+    static std::vector<Brasswick::Engine::Selectable*> GetAllSelectables();
+    // Under GAMEPAD, the first valid selectable of GetAllSelectables gets the focus at once,
+    // whatever was selected.
+    static void AutoSelectObject();
+
+    // Raised with the button's mapping on the frame a shoulder button goes down, only while
+    // the gamepad is the active device.
+    static inline Brasswick::Delegates::Event<CONTROLLER_MAPPING> OnGamepadButtonDown;
 
     // The on-screen controller legend: set and set up, or cleared with null.
     static void SetControllerHelper(ControllerHelper* helper);

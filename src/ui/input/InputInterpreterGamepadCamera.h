@@ -18,6 +18,11 @@ class InputInterpreterGamepadCamera : public Brasswick::Input::InputInterpreter 
 public:
     Grids::GridNode* cursorGridNode = nullptr;
 
+    // While set, the left stick no longer moves the virtual cursor over the map (a panel that
+    // the stick navigates is up). Shared by every instance.
+    static void SetCameraDisable(bool value) { cameraDisable = value; }
+    static bool IsCameraDisable() { return cameraDisable; }
+
     Grids::GridNode* GetGridNode() const { return cursorGridNode; }
     // Puts the virtual cursor back on what the camera centres. Here: it notes
     // "InputInterpreterGamepadCamera.ResetVirtualPosition".
@@ -28,6 +33,9 @@ public:
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
     void EnableDependencies() override {}
     void DisableDependencies() override {}
+
+private:
+    static inline bool cameraDisable = false;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -12,8 +12,8 @@
 #include "tasks/abilities/TaskSkillVisorathPrepare.h"
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
-#include "ui/GameContextBattleSkillCleanse.h"
-#include "ui/GameContextBattleSkillStimulateSelectPrepare.h"
+#include "ui/contexts/GameContextBattleSkillCleanse.h"
+#include "ui/contexts/GameContextBattleSkillStimulateSelectPrepare.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

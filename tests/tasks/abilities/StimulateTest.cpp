@@ -5,7 +5,7 @@
 #include "tasks/abilities/TaskSkillStimulateAllPrepare.h"
 #include "tasks/abilities/TaskSkillStimulateOwnerPrepare.h"
 #include "tasks/abilities/TaskSkillStimulateSelectPrepare.h"
-#include "ui/GameContextBattleSkillStimulateSelectPrepare.h"
+#include "ui/contexts/GameContextBattleSkillStimulateSelectPrepare.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

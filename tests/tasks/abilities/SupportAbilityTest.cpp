@@ -7,7 +7,7 @@
 #include "tasks/abilities/TaskSkillCleansePrepare.h"
 #include "tasks/abilities/TaskSkillTallowainHealPrepare.h"
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
-#include "ui/GameContextBattleSkillCleanse.h"
+#include "ui/contexts/GameContextBattleSkillCleanse.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

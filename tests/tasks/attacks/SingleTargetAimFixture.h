@@ -28,7 +28,7 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
 #include "tasks/mission/BlackboxMissionHooks.h"
 #include "tasks/mission/SoundLibrary.h"
-#include "ui/GameContextBattleSkillAttackSingleTarget.h"
+#include "ui/contexts/GameContextBattleSkillAttackSingleTarget.h"
 #include "ui/HUDLibrary.h"
 #include "ui/UIBtnTouch.h"
 #include "ui/input/InputContextControlSkill.h"

@@ -22,7 +22,7 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/RoomTileData.h"
 #include "ui/StoryManager.h"
-#include "ui/UIExploEvent.h"
+#include "ui/mission/UIExploEvent.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/input/InputEvents.h"
 

@@ -7,8 +7,8 @@
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintDisableIfContext.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
-#include "ui/GameContextArtbook.h"
-#include "ui/GameContextMainMenu.h"
+#include "ui/contexts/GameContextMainMenuArtbook.h"
+#include "ui/contexts/GameContextMainMenu.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,7 @@ namespace Brasswick::UI {
 namespace {
 
 using namespace Testing;
-using Cindral::Dungeon::UI::GameContextArtbook;
+using Cindral::Contexts::GameContextMainMenuArtbook;
 using Cindral::Dungeon::UI::GameContextMainMenu;
 using GameSystems::Contexts::GameContextSystem;
 using GameSystems::Contexts::IGameContext;
@@ -41,7 +41,7 @@ protected:
     }
 
     static IGameContext* Menu() { return GameContextMainMenu::Instance(); }
-    static IGameContext* Artbook() { return GameContextArtbook::Instance(); }
+    static IGameContext* Artbook() { return GameContextMainMenuArtbook::Instance(); }
 
     LogCapture log;
     GameContent content;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Cindral::Dungeon::UI {
+
+// The battle's gamepad cursor. Here only its states; the cursor itself comes with the battle
+// screen.
+class HUDGamepadCursor {
+public:
+    enum class STATE { NONE = 0, MOVE = 1, ATTACK = 2 };
+};
+
+} // namespace Cindral::Dungeon::UI
