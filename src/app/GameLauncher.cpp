@@ -25,6 +25,7 @@
 #include "platform/window/SdlWindowBackend.h"
 #include "platform/window/Window.h"
 #include "saves/GameConfig.h"
+#include "ui/contexts/ContextsContent.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -97,6 +98,8 @@ int GameLauncher::Run(const LaunchOptions& options)
         Cindral::Dungeon::Entities::NodeControllableData::ContentBehaviourTrees(contentDir.path, behaviourNodes,
                                                                                 behaviourKinds));
     content.Load(contentDir.path);  // each problem is logged, naming its file
+    // A screen's context without its definition still runs, with no behaviours: say which.
+    Cindral::Contexts::ContextsContent::CheckDefinitions(content);
     ContentRegistry::SetCurrent(&content);
     // Nothing of the game may point into the content once it goes: the entity factories and
     // the context system the configuration scene set up (with its contexts' singletons).
