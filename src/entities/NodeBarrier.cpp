@@ -6,6 +6,7 @@
 #include "entities/NodeMapObject.inl"
 #include "helpers/Search.h"
 #include "platform/scene/FieldReader.h"
+#include "tasks/buffs/TaskLoadDataNodeBarrier.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -36,6 +37,11 @@ void NodeBarrier::Despawn()
     Config::Search::NodeBarriers.Remove(this);
     Config::Search::INodeSaveables.Remove(this);
     NodeAttachment::Despawn();
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeBarrier::GetLoadTaskPostAScan()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeBarrier>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -18,6 +18,9 @@ class NodeBarrierData;
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
 class NodeBarrier : public NodeMapObject<NodeBarrier, NodeBarrierData, Barrier> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override;
+
     static constexpr const char* nodeName = "NodeBarrier";
 
     NodeBarrier();

@@ -6,6 +6,7 @@
 #include "entities/NodeMapObject.inl"
 #include "helpers/Search.h"
 #include "platform/scene/FieldReader.h"
+#include "tasks/buffs/TaskLoadDataNodeBarrierWall.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -37,6 +38,11 @@ void NodeBarrierWall::Despawn()
     Config::Search::NodeBarrierWalls.Remove(this);
     Config::Search::INodeSaveables.Remove(this);
     NodeAttachment::Despawn();
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeBarrierWall::GetLoadTaskPostAScan()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeBarrierWall>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

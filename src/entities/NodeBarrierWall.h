@@ -19,6 +19,9 @@ class NodeBarrierWallData;
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
 class NodeBarrierWall : public NodeMapObject<NodeBarrierWall, NodeBarrierWallData, BarrierWall> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override;
+
     static constexpr const char* nodeName = "NodeBarrierWall";
 
     NodeBarrierWall();

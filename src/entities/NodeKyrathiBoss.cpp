@@ -2,6 +2,7 @@
 
 #include "entities/KyrathiBoss.h"
 #include "entities/NodeKyrathiBossData.h"
+#include "tasks/buffs/TaskLoadDataNodeKyrathiBoss.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -18,6 +19,11 @@ void NodeKyrathiBoss::Setup(KyrathiBoss* entity)
 bool NodeKyrathiBoss::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeKyrathiBossData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeKyrathiBoss::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeKyrathiBoss>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

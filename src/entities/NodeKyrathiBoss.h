@@ -17,6 +17,9 @@ class NodeKyrathiBoss : public NodeControllableFmodAttachable<NodeControllable>,
                         public virtual INodePlayable,
                         public INodeSetupable<KyrathiBoss> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeKyrathiBoss();
 
     // The record's translated name term.

@@ -3,6 +3,7 @@
 #include "entities/KyrathiForgewright.h"
 #include "entities/NodeForgewrightExtensions.h"
 #include "entities/NodeKyrathiForgewrightData.h"
+#include "tasks/buffs/TaskLoadDataNodeKyrathiForgewright.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -24,6 +25,11 @@ bool NodeKyrathiForgewright::CanUseTacticalPoint() const
 bool NodeKyrathiForgewright::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeKyrathiForgewrightData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeKyrathiForgewright::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeKyrathiForgewright>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

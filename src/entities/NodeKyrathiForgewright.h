@@ -17,6 +17,9 @@ class NodeKyrathiForgewright : public NodeControllableFmodAttachable<NodeControl
                                public NodeHackerEnemy,
                                public INodeSetupable<KyrathiForgewright> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeKyrathiForgewright();
 
     // The data setup: binds the entity and runs its one-time setup.

@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "tasks/buffs/TaskLoadDataNodeMites.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -132,6 +133,11 @@ void NodeMites::WarnMissingSwarmDefinition()
 bool NodeMites::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeMitesData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeMites::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeMites>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

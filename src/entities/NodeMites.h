@@ -27,6 +27,9 @@ class VexilMite;
 // objects; member i stands in position slot i and plays that slot's animation controller.
 class NodeMites : public NodeControllable, public INodeSetupable<VexilMite> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     // Where one member stands, and the controller a member there plays.
     struct MitePosition {
         Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> position;

@@ -3,6 +3,7 @@
 #include "entities/RaggantSpawn.h"
 #include "entities/NodeRaggantSpawnData.h"
 #include "entities/NodeMapObject.inl"
+#include "tasks/buffs/TaskLoadDataNodeRaggantSpawn.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -11,5 +12,10 @@ template class NodeMapObject<NodeRaggantSpawn, NodeRaggantSpawnData, RaggantSpaw
 NodeRaggantSpawn::NodeRaggantSpawn() = default;
 
 NodeRaggantSpawn::~NodeRaggantSpawn() = default;
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeRaggantSpawn::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeRaggantSpawn>(this);
+}
 
 } // namespace Cindral::Dungeon::Entities

@@ -13,6 +13,9 @@ class NodeRaggantSpawnData;
 // the Node's), set up from its entity.
 class NodeRaggantSpawn : public NodeMapObject<NodeRaggantSpawn, NodeRaggantSpawnData, RaggantSpawn> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     static constexpr const char* nodeName = "NodeRaggantSpawn";
 
     NodeRaggantSpawn();

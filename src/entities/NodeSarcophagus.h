@@ -13,6 +13,9 @@ class NodeSarcophagusData;
 // the Node's), set up from its entity.
 class NodeSarcophagus : public NodeMapObject<NodeSarcophagus, NodeSarcophagusData, Sarcophagus> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     static constexpr const char* nodeName = "NodeSarcophagus";
 
     NodeSarcophagus();

@@ -4,6 +4,7 @@
 #include "entities/NodeVexilOrrivaxData.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "platform/scene/GameObject.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilOrrivax.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -31,6 +32,11 @@ bool NodeVexilOrrivax::IsDestroyable() const
 bool NodeVexilOrrivax::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeVexilOrrivaxData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilOrrivax::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilOrrivax>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -26,6 +26,9 @@ class NodeVexilOrrivax : public NodeControllableFmodAttachable<NodeControllableC
                          public NodeHackerEnemy,
                          public INodeSetupable<VexilOrrivax> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeVexilOrrivax();
     ~NodeVexilOrrivax() override;
 

@@ -3,6 +3,7 @@
 #include "entities/VexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballMoveableData.h"
 #include "framework/sound/FmodEventInstance.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilOrrivaxFireballMoveable.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -22,6 +23,11 @@ void NodeVexilOrrivaxFireballMoveable::Setup(VexilOrrivaxFireballMoveable* entit
 bool NodeVexilOrrivaxFireballMoveable::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeVexilOrrivaxFireballMoveableData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilOrrivaxFireballMoveable::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilOrrivaxFireballMoveable>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

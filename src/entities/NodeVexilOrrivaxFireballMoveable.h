@@ -20,6 +20,9 @@ class VexilOrrivaxFireballMoveable;
 class NodeVexilOrrivaxFireballMoveable : public NodeControllableFmodAttachable<NodeControllable>,
                                          public INodeSetupable<VexilOrrivaxFireballMoveable> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeVexilOrrivaxFireballMoveable();
     ~NodeVexilOrrivaxFireballMoveable() override;
 

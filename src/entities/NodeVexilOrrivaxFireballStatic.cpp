@@ -8,6 +8,7 @@
 #include "framework/sound/FmodEventInstance.h"
 #include "helpers/Search.h"
 #include "platform/scene/GameObject.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilOrrivaxFireballStatic.h"
 
 #include <stdexcept>
 
@@ -131,6 +132,11 @@ Brasswick::Engine::GameObject* NodeVexilOrrivaxFireballStatic::GetDefaultHitPoin
 {
     const auto points = GetHitPoints();
     return points.empty() ? nullptr : points.front();
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilOrrivaxFireballStatic::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilOrrivaxFireballStatic>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -96,7 +96,7 @@ public:
     IEntity* GetEntity() const override;
     std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
     std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
     std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
 
 protected:

@@ -7,6 +7,7 @@
 #include "entities/NodeVexilPropsData.h"
 #include "entities/NodeMapObject.inl"
 #include "helpers/Search.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilProps.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -37,6 +38,11 @@ void NodeVexilProps::Despawn()
     Config::Search::NodeVexilProps.Remove(this);
     Config::Search::INodeSaveables.Remove(this);
     NodeAttachment::Despawn();
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilProps::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilProps>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -28,6 +28,9 @@ class NodeVexilPropsData;
 // scanning and destruction come with the interactive objects work.
 class NodeVexilProps : public NodeMapObject<NodeVexilProps, NodeVexilPropsData, VexilProps> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     static constexpr const char* nodeName = "NodeVexilProps";
 
     // The points from which a commander scans the prop, in the room's order.

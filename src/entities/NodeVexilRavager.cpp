@@ -2,6 +2,7 @@
 
 #include "entities/VexilRavager.h"
 #include "entities/NodeVexilRavagerData.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilRavager.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -18,6 +19,11 @@ void NodeVexilRavager::Setup(VexilRavager* entity)
 bool NodeVexilRavager::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeVexilRavagerData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilRavager::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilRavager>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -13,6 +13,9 @@ class VexilRavager;
 class NodeVexilRavager : public NodeControllableFmodAttachable<NodeControllableCollectable>,
                          public INodeSetupable<VexilRavager> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeVexilRavager();
 
     // The data setup: binds the entity and runs its one-time setup.

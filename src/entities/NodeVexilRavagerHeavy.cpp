@@ -2,6 +2,7 @@
 
 #include "entities/VexilRavagerHeavy.h"
 #include "entities/NodeVexilRavagerHeavyData.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilRavagerHeavy.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -18,6 +19,11 @@ void NodeVexilRavagerHeavy::Setup(VexilRavagerHeavy* entity)
 bool NodeVexilRavagerHeavy::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeVexilRavagerHeavyData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilRavagerHeavy::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilRavagerHeavy>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -13,6 +13,9 @@ class VexilRavagerHeavy;
 class NodeVexilRavagerHeavy : public NodeControllableFmodAttachable<NodeControllableCollectable>,
                               public INodeSetupable<VexilRavagerHeavy> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeVexilRavagerHeavy();
 
     // The data setup: binds the entity and runs its one-time setup.

@@ -3,6 +3,7 @@
 #include "entities/VexilSorveth.h"
 #include "entities/NodeVexilSorvethData.h"
 #include "helpers/Search.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilSorveth.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -30,6 +31,11 @@ void NodeVexilSorveth::DespawnKind()
 bool NodeVexilSorveth::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeVexilSorvethData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilSorveth::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilSorveth>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -13,6 +13,9 @@ class VexilSorveth;
 // The node of the enemy's Sorveth sniper: a unit that yields cognition points once dead, under the kind's own class.
 class NodeVexilSorveth : public NodeControllableCollectable, public INodeSetupable<VexilSorveth> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeVexilSorveth();
 
     // The data setup: binds the entity and runs its one-time setup.

@@ -3,6 +3,7 @@
 #include "entities/VexilSpindrelRevenant.h"
 #include "entities/NodeVexilSpindrelRevenantData.h"
 #include "framework/sound/FmodEventInstance.h"
+#include "tasks/buffs/TaskLoadDataNodeVexilSpindrelRevenant.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -22,6 +23,11 @@ void NodeVexilSpindrelRevenant::Setup(VexilSpindrelRevenant* entity)
 bool NodeVexilSpindrelRevenant::AcceptsData(const Saves::ISavedInjectable& record) const
 {
     return dynamic_cast<const NodeVexilSpindrelRevenantData*>(&record) != nullptr;
+}
+
+std::shared_ptr<Blackbox::Tasks::ITaskLoadData> NodeVexilSpindrelRevenant::GetLoadTask()
+{
+    return std::make_shared<Buffs::Tasks::TaskLoadDataNodeVexilSpindrelRevenant>(this);
 }
 
 } // namespace Cindral::Dungeon::Entities

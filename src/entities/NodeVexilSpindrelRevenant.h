@@ -19,6 +19,9 @@ class VexilSpindrelRevenant;
 class NodeVexilSpindrelRevenant : public NodeControllableFmodAttachable<NodeControllableCollectable>,
                                   public INodeSetupable<VexilSpindrelRevenant> {
 public:
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
+
     NodeVexilSpindrelRevenant();
     ~NodeVexilSpindrelRevenant() override;
 

@@ -135,28 +135,50 @@ TEST_F(CommanderTest, TheModelIsBuiltOnTheCommanderAndRefreshedInPlace)
 }
 
 // The commander's spawn task.
-// Run it for a commander and its record, a frame per yield, as the routine stack runs it.
-// The commander stands shown with its model refreshed and cleaned and its record's identifier.
+// Run it for a commander and its record, a frame per yield, as the routine stack runs it; then for
+// a second commander without a record.
+// The commander stands shown with its model refreshed and cleaned, named by the commanders' own
+// counter (the generic counter untouched), and carries its record's GUID; without a record the
+// node's field keeps what its data had.
 TEST_F(CommanderTest, TheSpawnTaskBuildsTheModelAndLinksTheRecord)
 {
+    using Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawn;
+    using Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawnForgewright;
     auto definition = content->Named<ForgewrightDataBase>("Forgewright_Aldren");
     auto record = std::dynamic_pointer_cast<ForgewrightData>(Cindral::Hub::EntityData::Create(definition));
     ASSERT_NE(record, nullptr);
     auto commander = std::make_shared<Forgewright>();
     commander->RefData(definition);
-    auto task = std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawnForgewright>(commander, glm::vec3(2.0f, 0.0f, 3.0f),
-                                                                                             nullptr, false, record);
+    const int commanders = TaskEntitySpawn<Forgewright>::index;
+    const int generic = TaskEntitySpawn<IEntity>::index;
+    auto task = std::make_shared<TaskEntitySpawnForgewright>(commander, glm::vec3(2.0f, 0.0f, 3.0f), nullptr, false, record);
     auto routine = task->Execute();
     Run(routine);
     EXPECT_EQ(commander->data, record);
     NodeForgewright* unit = commander->GetNodeComponent();
     ASSERT_NE(unit, nullptr);
     ASSERT_NE(unit->model, nullptr);
-    EXPECT_EQ(unit->model->refreshCount, 2) << "built, then refreshed";
+    EXPECT_EQ(unit->model->refreshCount, 3) << "built, refreshed when shown, then refreshed";
     EXPECT_TRUE(unit->model->spawnedProps.empty()) << "then cleaned";
     EXPECT_EQ(unit->Record().entityDataGuid, record->GetGuid());
     EXPECT_TRUE(commander->refEntity()->ActiveSelf());
     EXPECT_EQ(commander->refEntity()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 3.0f));
+    const std::string suffix = " " + std::to_string(commanders);
+    const std::string name = commander->refEntity()->Name();
+    EXPECT_TRUE(name.size() > suffix.size() && name.ends_with(suffix)) << name;
+    EXPECT_EQ(TaskEntitySpawn<Forgewright>::index, commanders + 1);
+    EXPECT_EQ(TaskEntitySpawn<IEntity>::index, generic);
+
+    auto unrecorded = std::make_shared<Forgewright>();
+    unrecorded->RefData(definition);
+    unrecorded->data = std::make_shared<ForgewrightData>();
+    auto second = std::make_shared<TaskEntitySpawnForgewright>(unrecorded, glm::vec3(0.0f), nullptr, false, nullptr);
+    auto secondRoutine = second->Execute();
+    Run(secondRoutine);
+    NodeForgewright* secondUnit = unrecorded->GetNodeComponent();
+    ASSERT_NE(secondUnit, nullptr);
+    EXPECT_TRUE(secondUnit->Record().entityDataGuid.IsEmpty()) << "no record, no link";
+    EXPECT_EQ(TaskEntitySpawn<Forgewright>::index, commanders + 2);
 }
 
 // The sect's commander spawns as any unit does.

@@ -25,6 +25,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -41,7 +42,9 @@ void CheckRecordPlumbing(const std::string& className)
     ASSERT_NE(std::dynamic_pointer_cast<Record>(node.Data()), nullptr);
     EXPECT_EQ(node.GetEntity(), nullptr);
     EXPECT_EQ(node.GetSaveTask(), nullptr);
-    EXPECT_EQ(node.GetLoadTaskPostAScan(), nullptr);
+    // Only barriers are switched after the grid scan.
+    constexpr bool switchedAfterScan = std::is_same_v<NodeKind, NodeBarrier> || std::is_same_v<NodeKind, NodeBarrierWall>;
+    EXPECT_EQ(node.GetLoadTaskPostAScan() != nullptr, switchedAfterScan);
 
     auto own = std::make_shared<Record>();
     node.Data(own);

@@ -412,7 +412,15 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     ASSERT_NE(current, nullptr);
     ASSERT_NE(current->NodeControllable(), nullptr);
     const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
-    EXPECT_EQ(WithoutTrack(BattleNotes()),
+    // The reinforcement's life as it spawned, before its saved record went in, depends on the
+    // spawn's draws: only its saved values are read.
+    std::vector<std::string> notes = WithoutTrack(BattleNotes());
+    const std::string freshLife = "StepHUDINodeDestroyableHealthSet " + warrior + " ";
+    for (std::string& note : notes) {
+        if (note == "TaskInjectNodeData " + guid) break;
+        if (note.starts_with(freshLife)) note = freshLife + "(fresh)";
+    }
+    EXPECT_EQ(notes,
               (std::vector<std::string>{
                   "TaskExploLaunchBattle TestMissionRoom 1",
                   "StepUILoadingHide 2",
@@ -422,15 +430,30 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "TaskBattleInitialize", "TaskObjectInitialize Room", "StepGameObjectDestroy BrokenBarrier",
                   "StepGameObjectDestroy SealedBarrier",
                   "StepGameObjectShow " + aldrenName,
-                  // Saved objects, each on its own lane, then the reinforcement on the next.
+                  // Saved objects, each on its own lane, shown as saved (the warden's cognition bar,
+                  // its life bar hidden for good), then the reinforcement on the next: spawned,
+                  // initialised (its init event, room and side buffs), shown, then injected.
                   "TaskInjectNodeData " + barrierGuid.ToString(), "TaskInjectNodeData " + wardenGuid.ToString(),
-                  "inject Warden 100001", "TaskEntitySpawnFactory Vexil Warrior " + guid, "TaskObjectInitialize " + warrior,
-                  "TaskInjectNodeData " + guid, "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
+                  "TaskINodeTacticalPointRefresh Warden", "inject Warden 100001",
+                  "TaskEntitySpawnFactory Vexil Warrior " + guid, "StepHUDINodeDestroyableHealthHide Warden",
+                  "StepHUDTacticalPointBarHide Warden", "TaskObjectInitialize " + warrior,
+                  "ActionINodeSkillableInit " + warrior, "TaskINodeTacticalPointRefresh " + warrior,
+                  "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply (none) " + warrior,
+                  "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthReveal " + warrior,
+                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "(fresh)",
+                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "(fresh)",
+                  "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
+                  "TaskInjectNodeData " + guid, "TaskINodeTacticalPointRefresh " + warrior,
+                  "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
+                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "14/14 5/5 3/3 instant",
+                  "StepHUDTacticalPointBarHide " + warrior,
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   "TaskBattleSetRoom Room",
-                  // The two commanders' load tasks took lanes 100000 and 100001.
+                  // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
+                  // is switched on after the scan, on lane 100000.
                   "load Warden 100002", "load " + warrior + " 100003", "TaskGridManagerScan all",
-                  "postScan Warden 100000", "postScan " + warrior + " 100001", "DidLoad Warden", "DidLoad " + warrior,
+                  "TaskINodeInteractiveEnable Barrier", "postScan Warden 100001", "postScan " + warrior + " 100002",
+                  "DidLoad Warden", "DidLoad " + warrior,
                   // Facing and prayer powers (the buff icons are queued here and start below).
                   "TaskUnitsLookAtClosestEnemies -1", "TaskCanticleInitialize",
                   // Room tasks, each reset before it runs, then the current objective's load task.
@@ -630,8 +653,15 @@ TEST_P(BattleRestoreLaneTest, EachRestoreThatRunsTakesTheNextLane)
     for (auto* saveable : Cindral::Config::SearchINodeSaveableFactory::GetAll()) {
         if (dynamic_cast<Cindral::Dungeon::Entities::NodeForgewright*>(saveable)) ++commanderLoads;
     }
+    // The room's own barrier, ahead too, is switched after the rescan: it takes the first lane of
+    // that round.
+    int barrierSwitches = 0;
+    for (auto* saveable : Cindral::Config::SearchINodeSaveableFactory::GetAll()) {
+        if (dynamic_cast<ProbeWarrior*>(saveable) || dynamic_cast<ProbeBarrier*>(saveable)) continue;
+        if (saveable->GetLoadTaskPostAScan()) ++barrierSwitches;
+    }
     for (const char* round : {"load ", "postScan "}) {
-        const int first = std::string(round) == "load " ? commanderLoads : 0;
+        const int first = std::string(round) == "load " ? commanderLoads : barrierSwitches;
         std::vector<std::string> loaded;
         for (std::size_t i = 0; i < inRegistry.size(); ++i) {
             loaded.push_back(round + inRegistry[i] + " " + std::to_string(100000 + first + static_cast<int>(i)));

@@ -24,7 +24,7 @@ using namespace Cindral::Dungeon::Exploration;
 // Spawned objects are named with a running counter that other tests advance.
 std::vector<std::string> Unnumbered(std::vector<std::string> notes)
 {
-    for (std::string& note : notes) note = std::regex_replace(note, std::regex("_[0-9]+\\b"), "_#");
+    for (std::string& note : notes) note = std::regex_replace(note, std::regex("Forgewright [0-9]+\\b"), "Forgewright #");
     return notes;
 }
 
@@ -46,12 +46,13 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_EQ(side->GetNodePlayerData()->resourceData, 7);
     EXPECT_EQ(side->GetNodePlayerData()->room, glm::vec2(30.0f, 10.0f));
 
-    // The squad: both commanders spawned with their saved identity, parked far away and hidden.
+    // The squad: both commanders spawned with their saved identity, back at their saved place and
+    // hidden.
     ASSERT_EQ(DungeonManager::GetAllCindralPlayable().ToVector().size(), 2u);
     for (auto* unit : DungeonManager::GetAllCindralPlayable()) {
         auto* object = unit->Get()->GetGameObject();
         EXPECT_FALSE(object->ActiveSelf()) << unit->GetName();
-        EXPECT_EQ(object->GetTransform().Position(), glm::vec3(10000.0f));
+        EXPECT_EQ(object->GetTransform().Position(), unit->Get()->GetNodeData()->position);
     }
 
     // The mission's state.
@@ -104,11 +105,15 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "TaskPlayerInit Player_Vexil",
         "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
         "TaskEntitySpawnFactory Forgewright_Aldren 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
+        "ActionINodeSkillableInit Forgewright #",
+        "ActionNodeChangeRoom Forgewright # none",
         "TaskInjectNodeData 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
-        "ActionDungeonCindralEntityAdd Forgewright_#",
+        "ActionDungeonCindralEntityAdd Forgewright #",
         "TaskEntitySpawnFactory Forgewright_Maelis 54b4b47b-56e6-42d5-b86f-84d96a63f885",
+        "ActionINodeSkillableInit Forgewright #",
+        "ActionNodeChangeRoom Forgewright # none",
         "TaskInjectNodeData 54b4b47b-56e6-42d5-b86f-84d96a63f885",
-        "ActionDungeonCindralEntityAdd Forgewright_#",
+        "ActionDungeonCindralEntityAdd Forgewright #",
         "ActionMissionSet Mission_TestMission",
         "TaskDungeonModifierRefresh",
         "TaskObjectInitialize TestMissionCinematic",
@@ -120,11 +125,26 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                 "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
                                 "TaskExplo"})),
               expected);
-    // Steps note when they start: the squad hidden, then the panels, the loading screen, the music.
-    EXPECT_EQ(Unnumbered(Notes({"Step"})), (std::vector<std::string>{"StepGameObjectHide Forgewright_#", "StepGameObjectHide Forgewright_#",
-                                                          "StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh",
-                                                          "StepUIResourceDataInitialize 12", "StepUIObjectivesShowMission 0",
-                                                          "StepUILoadingHide 2", "StepExplorationFmodMusicStart"}));
+    // Steps note when they start: each commander initialised (its buff list and life bar), shown
+    // for its injection, its saved life shown, then hidden; then the panels, the loading screen,
+    // the music.
+    const std::vector<std::string> commander{
+        "StepINodeBuffableBuffListShow Forgewright #",
+        "StepHUDINodeDestroyableHealthReveal Forgewright #",
+        "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
+        "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
+        "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        "StepGameObjectShow Forgewright #",
+        "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
+        "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        "StepGameObjectHide Forgewright #",
+    };
+    std::vector<std::string> steps = commander;
+    steps.insert(steps.end(), commander.begin(), commander.end());
+    steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
+                               "StepUIObjectivesShowMission 0", "StepUILoadingHide 2", "StepExplorationFmodMusicStart"});
+    EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
 }
 
 // What: a mission record whose map bounds are too wide for a map is restored.

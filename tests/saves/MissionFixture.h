@@ -36,6 +36,7 @@
 #include "entities/VexilWarriorDataBase.h"
 #include "helpers/Search.h"
 #include "hub/Canticle.h"
+#include "hub/CustomizationForgewright.h"
 #include "hub/Deployment.h"
 #include "hub/ObjectiveBattle.h"
 #include "hub/ObjectiveBattleData.h"
@@ -111,6 +112,9 @@ protected:
         RegisterAllOf<Cindral::Hub::Canticle>();
         RegisterAllOf<Cindral::Dungeon::Data::Equipment>();
         RegisterAllOf<Cindral::Dungeon::Data::Skill>();
+        // The squad's commanders are spawned with their customised model.
+        cindral->customizationForgewright =
+            content.Named<Cindral::Hub::CustomizationForgewright>("CustomizationForgewright_Default");
         Cindral::Config::Search::Clear();
         DungeonManager::Clean();
 

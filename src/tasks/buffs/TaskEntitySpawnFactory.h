@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace Cindral::Dungeon::Entities {
 class IEntity;
@@ -20,35 +21,45 @@ class SavedNode;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Brings an entity into the mission: spawns its object through the entity, names it with a
-// running count, places it, gives it its identity (the saved node's GUID, or a new one), calls
-// the set-up, initialises it when asked, injects the saved node when one is given (activating the
-// object first when asked to show it before), shows it and refreshes the battle objectives.
-// Here: every kind spawns through its entity, and the unit record is kept for the commanders'
-// own spawn, which comes with the commander work.
+// Brings an entity into the mission: the commander's spawn for a commander entity, the generic one
+// for every other, then the battle objectives refreshed, in exploration too. Notes
+// "TaskEntitySpawnFactory <definition> <saved GUID or new>".
 class TaskEntitySpawnFactory : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
-    TaskEntitySpawnFactory(std::shared_ptr<Entities::IEntity> entity, glm::vec3 worldPosition,
-                           std::function<void(Entities::IEntity*)> setup, bool initialize,
+    TaskEntitySpawnFactory(std::shared_ptr<Entities::IEntity> entity, glm::vec3 position,
+                           std::function<void(Entities::IEntity*)> onSetup, bool initialize,
                            std::shared_ptr<Hub::EntityData> entityData);
     ~TaskEntitySpawnFactory() override;
 
-    TaskEntitySpawnFactory& InjectData(std::shared_ptr<Saves::SavedNode> savedNode, bool showBeforeInject);
+    TaskEntitySpawnFactory& InjectData(std::shared_ptr<Saves::SavedNode> injectData, bool showBeforeInject);
+
+    // The entity as a T; null without one. An entity of another type is the caller's error.
+    template <class T>
+    std::shared_ptr<T> GetEntity() const
+    {
+        if (!entity) return nullptr;
+        std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(entity);
+        if (!typed) throw std::bad_cast();
+        return typed;
+    }
+    // Calls the caller's set-up with the entity, when there is one.
+    template <class T>
+    void OnSetup(T* spawned) const
+    {
+        if (onSetup) onSetup(spawned);
+    }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
     std::shared_ptr<Entities::IEntity> entity;
-    glm::vec3 worldPosition;
-    std::function<void(Entities::IEntity*)> setup;
+    glm::vec3 position;
+    std::function<void(Entities::IEntity*)> onSetup;
     bool initialize;
     std::shared_ptr<Hub::EntityData> entityData;
-    std::shared_ptr<Saves::SavedNode> savedNode;
+    std::shared_ptr<Saves::SavedNode> injectData;
     bool showBeforeInject = false;
-
-    // Names stay unique for the whole run.
-    static inline int spawnCount = 0;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,49 +1,29 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/Task.h"
-
-#include <glm/vec3.hpp>
-
-#include <functional>
-#include <memory>
+#include "tasks/buffs/TaskEntitySpawn.h"
 
 namespace Cindral::Dungeon::Entities {
-class Forgewright;
-class IEntity;
-}
-namespace Cindral::Hub {
-class ForgewrightData;
-}
-namespace Cindral::Saves {
-class SavedNode;
+class NodeForgewright;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Brings a commander into the mission: the base spawn task (the commander given its record
-// first when one is passed), then its cosmetic model, a frame, the record's identifier into the
-// unit data, a frame, the object shown and the saved node injected when one is given, then the
-// model refreshed and cleaned and the renderer's attachment points found again.
-class TaskEntitySpawnForgewright : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+// Brings a commander into the mission: the generic spawn without the injection, then its
+// customised model, a frame, the kept unit record's GUID into the node's data, a frame, the object
+// activated and the saved record injected, then the model refreshed and cleaned and the renderer's
+// attachment points found again.
+class TaskEntitySpawnForgewright : public TaskEntitySpawn<Entities::Forgewright> {
 public:
-    TaskEntitySpawnForgewright(std::shared_ptr<Entities::Forgewright> entity, glm::vec3 worldPosition,
-                               std::function<void(Entities::IEntity*)> setup, bool initialize,
-                               std::shared_ptr<Hub::ForgewrightData> data);
+    TaskEntitySpawnForgewright(std::shared_ptr<Entities::Forgewright> entity, glm::vec3 position,
+                               std::function<void(Entities::Forgewright*)> onSetup, bool initialize,
+                               std::shared_ptr<Hub::EntityData> entityData);
     ~TaskEntitySpawnForgewright() override;
-
-    TaskEntitySpawnForgewright& InjectData(std::shared_ptr<Saves::SavedNode> savedNode);
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
-    std::shared_ptr<Entities::Forgewright> entity;
-    glm::vec3 worldPosition;
-    std::function<void(Entities::IEntity*)> setup;
-    bool initialize;
-    std::shared_ptr<Hub::ForgewrightData> data;
-    std::shared_ptr<Saves::SavedNode> savedNode;
+    Entities::NodeForgewright* forgewright = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -3,11 +3,27 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/ITaskInjectData.h"
 #include "blackbox/StandInCalls.h"
+#include "entities/IAreaTrigger.h"
+#include "entities/INode.h"
+#include "entities/INodeAwakable.h"
+#include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeInteractive.h"
 #include "entities/INodeSaveable.h"
+#include "entities/INodeSkillable.h"
+#include "entities/INodeTacticalPointCollectable.h"
 #include "platform/core/Log.h"
 #include "saves/ISaveable.h"
 #include "saves/ISavedInjectable.h"
 #include "saves/SavedNode.h"
+#include "tasks/buffs/TaskInjectDataIAreaTrigger.h"
+#include "tasks/buffs/TaskInjectDataINode.h"
+#include "tasks/buffs/TaskInjectDataINodeAwakable.h"
+#include "tasks/buffs/TaskInjectDataINodeControllable.h"
+#include "tasks/buffs/TaskInjectDataINodeDestroyable.h"
+#include "tasks/buffs/TaskInjectDataINodeInteractive.h"
+#include "tasks/buffs/TaskInjectDataINodeSkillable.h"
+#include "tasks/buffs/TaskInjectDataINodeTacticalPointCollectable.h"
 
 #include <string>
 #include <typeinfo>
@@ -56,6 +72,16 @@ Brasswick::Engine::Routine TaskInjectNodeData::Execute()
         }
         saveable->Inject(static_cast<int>(position), loaded);
     }
+    // One injector per capability, in this order; each does nothing for a capability the entity lacks.
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINode>(dynamic_cast<Entities::INode*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINodeDestroyable>(dynamic_cast<Entities::INodeDestroyable*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINodeControllable>(dynamic_cast<Entities::INodeControllable*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINodeSkillable>(dynamic_cast<Entities::INodeSkillable*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINodeTacticalPointCollectable>(
+        dynamic_cast<Entities::INodeTacticalPointCollectable*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINodeInteractive>(dynamic_cast<Entities::INodeInteractive*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataINodeAwakable>(dynamic_cast<Entities::INodeAwakable*>(saveable)));
+    co_yield Task::Execute(std::make_shared<TaskInjectDataIAreaTrigger>(dynamic_cast<Entities::IAreaTrigger*>(saveable)));
     auto* entity = dynamic_cast<Entities::INodeSaveable*>(saveable);
     if (std::shared_ptr<Blackbox::Tasks::ITaskInjectData> own = entity ? entity->GetInjectTask() : nullptr) {
         co_yield Task::Execute(std::move(own));

@@ -16,8 +16,8 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // at its own position, then the entity's own inject task runs when it has one. The saved data
 // comes from a file, so a data object at a position the saveable does not have, an empty one, or
 // one of another class than the object holds there is refused: the error names the node's GUID
-// and the position, the object keeps its fresh data there, and the rest goes on. Here: of the
-// capabilities' inject tasks, only the entity's own runs; the others come with their work.
+// and the position, the object keeps its fresh data there, and the rest goes on. Then each
+// capability's injector makes the scene show the saved state, and last the kind's own one.
 class TaskInjectNodeData : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskInjectNodeData(Saves::ISaveable* saveable, std::shared_ptr<Saves::SavedNode> savedNode);

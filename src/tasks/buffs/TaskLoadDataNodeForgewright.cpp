@@ -1,41 +1,30 @@
 #include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
-#include "blackbox/StepCallback.h"
-#include "entities/EntityLife.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/NodeConfig.h"
 #include "entities/NodeForgewright.h"
-#include "hub/CustomizationForgewrightModel.h"
-#include "platform/animation/Animator.h"
+#include "helpers/SearchAllConstraints.h"
+#include "timelines/StepINodeAnimateParameter.h"
+#include "timelines/StepINodeAnimateStateFactory.h"
+
+#include <memory>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-namespace {
-
-using AnimatorRef = Brasswick::Engine::ObjectRef<Brasswick::Engine::Animator>;
-
-AnimatorRef AnimatorOf(Entities::NodeForgewright& unit)
+void TaskLoadDataNodeForgewright::AppendDowned(Blackbox::Tasks::Task& task, Entities::INodeDestroyable* unit)
 {
-    return AnimatorRef(unit.model ? unit.model->Animator() : nullptr);
+    if (!unit || !unit->IsReviveable()) return;
+    task.AppendStep(std::make_shared<Timelines::StepINodeAnimateParameter>(unit, "Reanimate_State", 1.0f));
+    if (Config::SearchAllConstraints::Dead(unit)) {
+        task.AppendStep(std::make_shared<Timelines::StepINodeAnimateStateFactory>(
+            unit, Entities::NodeConfig::TRIGGER::Hurt_Melee_Death, true));
+    }
 }
 
-} // namespace
-
-TaskLoadDataNodeForgewright::TaskLoadDataNodeForgewright(Entities::NodeForgewright* unit) : TaskItem(unit) {}
-
-Brasswick::Engine::Routine TaskLoadDataNodeForgewright::Execute()
+Brasswick::Engine::Routine TaskLoadDataNodeForgewright::Setup()
 {
-    Entities::NodeForgewright* unit = item.Get();
-    if (!unit || !unit->IsReviveable()) co_return;
-    const AnimatorRef animator = AnimatorOf(*unit);
-    AppendStep(std::make_shared<Blackbox::Steps::StepCallback>([animator] {
-        if (Brasswick::Engine::Animator* found = animator.Get()) found->SetFloat("Reanimate_State", 1.0f);
-    }));
-    const Entities::EntityLife* life = unit->GetLife();
-    if (life && life->Get(Entities::EntityLife::TYPE::HEALTH) > 0) co_return;
-    const std::string trigger = Entities::NodeConfig::ToString(Entities::NodeConfig::TRIGGER::Hurt_Melee_Death);
-    AppendStep(std::make_shared<Blackbox::Steps::StepCallback>([animator, trigger] {
-        if (Brasswick::Engine::Animator* found = animator.Get()) found->SetTrigger(trigger);
-    }));
+    AppendDowned(*this, item);
+    co_return;
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "blackbox/ITaskLoadData.h"
-#include "blackbox/TaskItem.h"
-#include "platform/scene/ObjectRef.h"
+#include "tasks/buffs/TaskLoadData.h"
 
 namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
 class NodeForgewright;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// After a load, shows a downed commander as downed: when it is revivable it queues
-// "Reanimate_State" 1 on its model's animator, and when it is also dead the melee death
-// trigger. The animator steps are laid as callback steps until the presentation steps come.
-class TaskLoadDataNodeForgewright : public Blackbox::Tasks::TaskItem<Brasswick::Engine::ObjectRef<Entities::NodeForgewright>>,
-                                    public Blackbox::Tasks::ITaskLoadData {
+// A restored commander that can come back is shown downed: "Reanimate_State" 1 on its model, and
+// the death pose when it is also dead.
+class TaskLoadDataNodeForgewright : public TaskLoadData<Entities::NodeForgewright> {
 public:
-    explicit TaskLoadDataNodeForgewright(Entities::NodeForgewright* unit);
+    explicit TaskLoadDataNodeForgewright(Entities::NodeForgewright* item) : TaskLoadData(item) {}
 
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
+    // The downed look shared by every revivable commander kind, appended by the task given.
+    static void AppendDowned(Blackbox::Tasks::Task& task, Entities::INodeDestroyable* unit);
+
+protected:
+    Brasswick::Engine::Routine Setup() override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

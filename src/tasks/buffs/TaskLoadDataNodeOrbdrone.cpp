@@ -9,13 +9,13 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-Brasswick::Engine::Routine TaskLoadDataNodeOrbdrone::Execute()
+Brasswick::Engine::Routine TaskLoadDataNodeOrbdrone::Setup()
 {
-    const auto record = drone ? drone->GetNodeOrbdroneData() : nullptr;
+    const auto record = item->GetNodeOrbdroneData();
     if (!record || !record->GetEquipment()) co_return;
     Entities::Node* followed = record->Follow();
     if (!followed) co_return;
-    AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetFollow>(drone, followed, record->indexFollowPoint));
+    AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetFollow>(item, followed, record->indexFollowPoint));
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,0 +1,22 @@
+#include "tasks/buffs/TaskLoadDataNodeKyrathiForgewright.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/Node.h"
+#include "entities/NodeKyrathiForgewright.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "helpers/NodeName.h"
+#include "tasks/buffs/TaskLoadDataNodeForgewright.h"
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+Brasswick::Engine::Routine TaskLoadDataNodeKyrathiForgewright::Setup()
+{
+    // At once, not as steps: the steps below act on the rebuilt model. The sect commander's model
+    // rebuild comes with the rival-sect work; until then the call is noted.
+    Blackbox::StandInCalls::Note("NodeKyrathiForgewright::RefreshModel " + Config::NodeName::Of(item));
+    if (auto* renderer = item->GetNodeRenderer()) renderer->RefreshPoints();
+    TaskLoadDataNodeForgewright::AppendDowned(*this, item);
+    co_return;
+}
+
+} // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "timelines/StepUnitNoted.h"
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilProps;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Gives an enemy prop its disabled look. Here: it notes the unit; done at once.
+class StepNodeVexilPropsDisable : public StepUnitNoted {
+public:
+    explicit StepNodeVexilPropsDisable(Entities::NodeVexilProps* node);
+    Entities::NodeVexilProps* GetNode() const { return node; }
+
+private:
+    Entities::NodeVexilProps* node;
+};
+
+} // namespace Cindral::Dungeon::Timelines

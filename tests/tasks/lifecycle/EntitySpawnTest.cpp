@@ -1,0 +1,55 @@
+#include "tasks/lifecycle/NodeLifecycleFixture.h"
+
+#include "platform/scene/GameObject.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/Room.h"
+#include "saves/UniqueId.h"
+#include "tasks/buffs/TaskEntitySpawnFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace NodeLifecycleTests {
+namespace {
+
+using Cindral::Dungeon::Battle::BattleManager;
+using Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawnFactory;
+
+using EntitySpawnTest = NodeLifecycleFixture;
+using Strings = std::vector<std::string>;
+
+// What: a new enemy brought into play with initialisation and no saved record, its side given by
+// the caller's set-up. Actions: the factory run for a warrior of the sample definitions.
+// Expected: spawned, named and identified; then object set-up, its init event (its skills, its
+// cognition bar), room entry, the move into the battle's room, its side's buffs; no injection; one
+// objectives refresh.
+TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
+{
+    auto entity = std::make_shared<Entities::VexilWarrior>();
+    entity->RefData(content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"));
+    auto setUp = [&](Entities::IEntity*) { entity->GetNodeComponent()->SetPlayer(vexil); };
+    StandInCalls::Clear();
+
+    ASSERT_TRUE(Run(std::make_shared<TaskEntitySpawnFactory>(entity, glm::vec3(2.0f, 0.0f, 2.0f), setUp, true, nullptr)));
+
+    ASSERT_NE(BattleManager::room, nullptr);
+    Entities::NodeVexilWarrior* unit = entity->GetNodeComponent();
+    ASSERT_NE(unit, nullptr);
+    const std::string name = unit->GetGameObject()->Name();
+    EXPECT_EQ(unit->GetGameObject()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 2.0f));
+    ASSERT_NE(unit->Get()->UniqueId(), nullptr);
+    EXPECT_FALSE(unit->Get()->UniqueId()->GetGuid().IsEmpty());
+    EXPECT_EQ(Notes({"Task", "Action"}),
+              (Strings{"TaskEntitySpawnFactory Vexil Warrior new", "TaskObjectInitialize " + name,
+                       "ActionINodeSkillableInit " + name, "TaskINodeTacticalPointRefresh " + name,
+                       "ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
+                       "TaskNodePlayerBuffApply Player_Vexil side " + name, "TaskBattleObjectivesRefresh"}));
+}
+
+} // namespace
+} // namespace NodeLifecycleTests
