@@ -1,12 +1,11 @@
 #include "tasks/buffs/TaskInjectDataINodeInteractive.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeInteractive.h"
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierWall.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeInteractiveConstraints.h"
 #include "tasks/interactive/TaskINodeInteractiveDisable.h"
+#include "tasks/interactive/TaskINodeInteractiveEnable.h"
 
 #include <memory>
 #include <typeinfo>
@@ -19,8 +18,7 @@ Brasswick::Engine::Routine TaskInjectDataINodeInteractive::Setup()
     const std::type_info& kind = typeid(*item);
     if (kind == typeid(Entities::NodeBarrier) || kind == typeid(Entities::NodeBarrierWall)) co_return;
     if (Config::SearchINodeInteractiveConstraints::IsActive(item)) {
-        // The switch-on task comes with the interactive objects work; until then the call is noted.
-        Blackbox::StandInCalls::Note("TaskINodeInteractiveEnable " + Config::NodeName::Of(item));
+        co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveEnable>(item));
         co_return;
     }
     co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveDisable>(item));

@@ -6,6 +6,7 @@
 #include "entities/NodeBarrierData.h"
 #include "helpers/NodeName.h"
 #include "tasks/interactive/TaskINodeInteractiveDisable.h"
+#include "tasks/interactive/TaskINodeInteractiveEnable.h"
 
 #include <memory>
 #include <string>
@@ -17,12 +18,16 @@ Brasswick::Engine::Routine TaskLoadDataNodeBarrier::Setup()
     const auto record = item->GetNodeBarrierData();
     const bool enable = record && record->isEnable;
     auto* object = dynamic_cast<Entities::INodeInteractive*>(item);
-    if (!enable && object) {
-        co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveDisable>(object));
+    if (object) {
+        if (enable) {
+            co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveEnable>(object));
+        } else {
+            co_yield Task::Execute(std::make_shared<Interactive::Tasks::TaskINodeInteractiveDisable>(object));
+        }
         co_return;
     }
-    // The switch-on task, and the barrier's interactive side, come with the interactive objects
-    // work; until then the call is noted.
+    // The barrier's interactive side comes with the barriers' own work; until then the call is
+    // noted.
     Blackbox::StandInCalls::Note(std::string(enable ? "TaskINodeInteractiveEnable " : "TaskINodeInteractiveDisable ") +
                                  Config::NodeName::Of(item));
 }
