@@ -1,0 +1,46 @@
+#include "tasks/abilities/TaskSkillStudyOfPainExecute.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeSkillable.h"
+#include "entities/INodeTacticalPointCollectable.h"
+#include "entities/Node.h"
+#include "grid/TargetTacticalPointCollectableInfo.h"
+#include "platform/scene/GameObject.h"
+
+#include <string>
+#include <utility>
+
+namespace Cindral::Dungeon::Abilities::Tasks {
+
+namespace {
+std::string NameOf(Entities::INode* node)
+{
+    Entities::Node* held = node ? node->Get() : nullptr;
+    return held && held->GetGameObject() ? held->GetGameObject()->Name() : std::string("none");
+}
+} // namespace
+
+TaskSkillStudyOfPainExecute::TaskSkillStudyOfPainExecute() = default;
+
+TaskSkillStudyOfPainExecute::TaskSkillStudyOfPainExecute(Entities::INodeSkillable* owner, Data::ISkill* skill,
+                                                         std::shared_ptr<Grids::TargetTacticalPointCollectableInfo> target)
+    : TaskINodeSkillableSkillExecute(owner, skill),
+      targetCollectableInfo(std::move(target))
+{
+}
+
+TaskSkillStudyOfPainExecute::~TaskSkillStudyOfPainExecute() = default;
+
+void TaskSkillStudyOfPainExecute::AddTargetInfo(std::shared_ptr<Grids::TargetTacticalPointCollectableInfo> targetInfo)
+{
+    targetCollectableInfo = std::move(targetInfo);
+}
+
+Brasswick::Engine::Routine TaskSkillStudyOfPainExecute::Execute()
+{
+    Entities::INode* source = targetCollectableInfo ? targetCollectableInfo->GetTarget() : nullptr;
+    Blackbox::StandInCalls::Note("TaskSkillStudyOfPainExecute " + NameOf(item) + " " + NameOf(source));
+    co_return;
+}
+
+} // namespace Cindral::Dungeon::Abilities::Tasks
