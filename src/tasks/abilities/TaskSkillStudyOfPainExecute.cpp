@@ -3,7 +3,7 @@
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeSkillable.h"
 #include "entities/INodeTacticalPointCollectable.h"
-#include "entities/Node.h"
+#include "platform/scene/Component.h"
 #include "grid/TargetTacticalPointCollectableInfo.h"
 #include "platform/scene/GameObject.h"
 
@@ -13,10 +13,11 @@
 namespace Cindral::Dungeon::Abilities::Tasks {
 
 namespace {
+// The scene object's name of a unit or source, "none" without one.
 std::string NameOf(Entities::INode* node)
 {
-    Entities::Node* held = node ? node->Get() : nullptr;
-    return held && held->GetGameObject() ? held->GetGameObject()->Name() : std::string("none");
+    const auto* component = dynamic_cast<Brasswick::Engine::Component*>(node);
+    return component && component->GetGameObject() ? component->GetGameObject()->Name() : std::string("none");
 }
 } // namespace
 
