@@ -69,7 +69,8 @@ public:
         }
         Brasswick::Engine::GameObject* object = unit->GetGameObject();
         object->SetName(name);
-        object->template AddComponent<Brasswick::Engine::BehaviourTree>();
+        // A unit's tree runs when its turn enables it, never on its own.
+        object->template AddComponent<Brasswick::Engine::BehaviourTree>()->Settings().startWhenEnabled = false;
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         SCOPED_TRACE(name);
         Place(*unit, cell);
