@@ -151,3 +151,16 @@ TEST_F(TurnActionsTest, WarriorFarFromACommanderApproachesAndEndsItsTurn)
     EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}),
               (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2", "TaskBattleTurnEntityExecuteEnd"}));
 }
+
+// What: the focus action on an AI unit.
+// Actions: run the focus tree on the warrior.
+// Expected: Running in its first update, then Success once the unit's control pass (which asks
+//           whether the battle is over) has run.
+TEST_F(TurnActionsTest, FocusRunsTheUnitsControlPass)
+{
+    BehaviourTree* tree = nullptr;
+    EXPECT_EQ(Run(*unit, "ActionFocus", nullptr, 1, &tree), std::vector<TaskStatus>{R});
+    for (int frame = 0; frame < 120 && tree->IsRunning(); ++frame) Tick();
+    EXPECT_EQ(tree->Status(), S);
+    EXPECT_EQ(Notes({"TaskBattleCheckEnd"}).size(), 1u);
+}
