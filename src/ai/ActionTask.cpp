@@ -1,6 +1,7 @@
 #include "ai/ActionTask.h"
 
 #include "blackbox/BlackboxManager.h"
+#include "blackbox/ITask.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "platform/behaviour/ExternalBehaviour.h"
 #include "platform/core/Log.h"
@@ -70,6 +71,13 @@ void ActionTask::Complete(const std::weak_ptr<ActionTask*>& node)
     if (auto live = node.lock()) {
         (*live)->taskCompleted = true;
     }
+}
+
+Routine ActionTask::RunTask(std::shared_ptr<Blackbox::Tasks::ITask> task, std::string creator)
+{
+    if (!task) co_return;
+    task->CreateBy(std::move(creator));
+    co_yield Blackbox::BlackboxManager::Execute(std::move(task));
 }
 
 TaskStatus ActionTask::CheckTask() const

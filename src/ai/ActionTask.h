@@ -4,6 +4,11 @@
 #include "platform/routines/Routine.h"
 
 #include <memory>
+#include <string>
+
+namespace Cindral::Dungeon::Blackbox::Tasks {
+class ITask;
+}
 
 namespace Cindral::Dungeon::AI {
 
@@ -44,6 +49,10 @@ protected:
     // does nothing once the node is gone.
     std::weak_ptr<ActionTask*> GetHandle() const { return self; }
     static void Complete(const std::weak_ptr<ActionTask*>& node);
+
+    // An action's usual routine: the task, created by `creator` (the node's name), run through the
+    // task manager's dispatch to its end; nothing for no task.
+    static Brasswick::Engine::Routine RunTask(std::shared_ptr<Blackbox::Tasks::ITask> task, std::string creator);
 
     bool taskStarted = false;
     bool taskCompleted = false;

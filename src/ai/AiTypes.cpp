@@ -1,5 +1,35 @@
 #include "ai/AiTypes.h"
 
+// Actions: skills, moves, turns and tree variables
+#include "ai/ActionSkillAttack.h"
+#include "ai/ActionSkillZephelRifle.h"
+#include "ai/ActionSkillFireAttack.h"
+#include "ai/ActionSkillNerrowBlasterOverload.h"
+#include "ai/ActionSkillNerrowShredderOverload.h"
+#include "ai/ActionSkillZorrikCarbine.h"
+#include "ai/ActionSkillScorvaneBlasterOthrin.h"
+#include "ai/ActionSkillTalvicFlammer.h"
+#include "ai/ActionSkillPyrelance.h"
+#include "ai/ActionSkillLordMorkhalMelee.h"
+#include "ai/ActionSkillLordVelkhorMelee.h"
+#include "ai/ActionSkillKyrathiAxeAreaDmgMelee.h"
+#include "ai/ActionSkillTargeatable.h"
+#include "ai/ActionSkillTargetCollectable.h"
+#include "ai/ActionSkillExecutable.h"
+#include "ai/ActionSkillTeleport.h"
+#include "ai/ActionSkillBrainCanister.h"
+#include "ai/ActionSkillMendrixClaw.h"
+#include "ai/ActionSkillVisorath.h"
+#include "ai/ActionSkillScanner.h"
+#include "ai/ActionSkillMove.h"
+#include "ai/ActionEndTurn.h"
+#include "ai/ActionINodeControllableEndTurn.h"
+#include "ai/ActionINodeControllableForceEndTurn.h"
+#include "ai/ActionINodeControllableInit.h"
+#include "ai/ActionINodeControllableFocus.h"
+#include "ai/ActionBuffAddMovement.h"
+#include "ai/ActionSetBool.h"
+#include "ai/ActionSetRandomInt.h"
 // Find, side and unit-list nodes
 #include "ai/FindFurthestUnitTarget.h"
 #include "ai/FindLoneliestTarget.h"
@@ -123,6 +153,38 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     // Plan searches with moves.
     ok &= nodes.Register<GetTargetsInRangeWithMoveSkill>("GetTargetsInRangeWithMoveSkill");
     ok &= nodes.Register<GetTargetsWithMoveNone>("GetTargetsWithMoveNone");
+
+
+    // Actions: skills, moves, turns and tree variables
+    ok &= nodes.Register<ActionSkillAttack>("ActionSkillAttack");
+    ok &= nodes.Register<ActionSkillZephelRifle>("ActionSkillZephelRifle");
+    ok &= nodes.Register<ActionSkillFireAttack>("ActionSkillFireAttack");
+    ok &= nodes.Register<ActionSkillNerrowBlasterOverload>("ActionSkillNerrowBlasterOverload");
+    ok &= nodes.Register<ActionSkillNerrowShredderOverload>("ActionSkillNerrowShredderOverload");
+    ok &= nodes.Register<ActionSkillZorrikCarbine>("ActionSkillZorrikCarbine");
+    ok &= nodes.Register<ActionSkillScorvaneBlasterOthrin>("ActionSkillScorvaneBlasterOthrin");
+    ok &= nodes.Register<ActionSkillTalvicFlammer>("ActionSkillTalvicFlammer");
+    ok &= nodes.Register<ActionSkillPyrelance>("ActionSkillPyrelance");
+    ok &= nodes.Register<ActionSkillLordMorkhalMelee>("ActionSkillLordMorkhalMelee");
+    ok &= nodes.Register<ActionSkillLordVelkhorMelee>("ActionSkillLordVelkhorMelee");
+    ok &= nodes.Register<ActionSkillKyrathiAxeAreaDmgMelee>("ActionSkillKyrathiAxeAreaDmgMelee");
+    ok &= nodes.Register<ActionSkillTargeatable>("ActionSkillTargeatable");
+    ok &= nodes.Register<ActionSkillTargetCollectable>("ActionSkillTargetCollectable");
+    ok &= nodes.Register<ActionSkillExecutable>("ActionSkillExecutable");
+    ok &= nodes.Register<ActionSkillTeleport>("ActionSkillTeleport");
+    ok &= nodes.Register<ActionSkillBrainCanister>("ActionSkillBrainCanister");
+    ok &= nodes.Register<ActionSkillMendrixClaw>("ActionSkillMendrixClaw");
+    ok &= nodes.Register<ActionSkillVisorath>("ActionSkillVisorath");
+    ok &= nodes.Register<ActionSkillScanner>("ActionSkillScanner");
+    ok &= nodes.Register<ActionSkillMove>("ActionSkillMove");
+    ok &= nodes.Register<ActionEndTurn>("ActionEndTurn");
+    ok &= nodes.Register<ActionINodeControllableEndTurn>("ActionINodeControllableEndTurn");
+    ok &= nodes.Register<ActionINodeControllableForceEndTurn>("ActionINodeControllableForceEndTurn");
+    ok &= nodes.Register<ActionINodeControllableInit>("ActionINodeControllableInit");
+    ok &= nodes.Register<ActionINodeControllableFocus>("ActionINodeControllableFocus");
+    ok &= nodes.Register<ActionBuffAddMovement>("ActionBuffAddMovement");
+    ok &= nodes.Register<ActionSetBool>("ActionSetBool");
+    ok &= nodes.Register<ActionSetRandomInt>("ActionSetRandomInt");
 
     ok &= kinds.Register<SharedTargetAction>("SharedTargetAction");
     ok &= kinds.Register<SharedListTargetAction>("SharedListTargetAction");

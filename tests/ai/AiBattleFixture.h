@@ -3,7 +3,8 @@
 // What the AI fixtures share: a battle-grid scene (BattleGridFixture::SceneName) with its task
 // manager and grids, the mission's sides "Player_Cindral" and "Player_Vexil", the game's AI node
 // types with the test-only ones in the registries the units' trees are read with, and the log on.
-// Frames go through Tick, which numbers them in the journal.
+// Frames go through Tick, which numbers them in the journal. (The units' registries hold the
+// game's AI node types already.)
 
 #include "AiTestNodes.h"
 #include "AiTrees.h"
@@ -50,7 +51,6 @@ protected:
         for (int frame = 0; frame < 10; ++frame) app->Tick();
         // The configuration scenes turn the log off; the tests read what the nodes say.
         Brasswick::Engine::Log::SetEnabled(true);
-        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(units.Nodes(), units.Kinds()));
         ASSERT_TRUE(AiTests::RegisterAll(units.Nodes()));
         RegisterTestNodes(units.Nodes());
         units.LoadBehaviourTrees();

@@ -52,6 +52,7 @@
 #include "tasks/battle/TurnEntityControllable.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "platform/behaviour/BehaviourAsset.h"
+#include "ai/AiTypes.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/behaviour/ExternalBehaviour.h"
@@ -92,6 +93,7 @@ protected:
     void SetUp() override
     {
         ContentFixture::SetUp();
+        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds));
         NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(contentRoot, nodes, kinds));
     }
     void TearDown() override
@@ -415,6 +417,7 @@ TEST(UnitProfileContentTest, AProfileNamingATreeThatIsNotThereDropsItsDefinition
     LogCapture log;
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
+    ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds));
     NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(folder.Path(), nodes, kinds));
     Brasswick::Engine::TypeRegistry types;
     Brasswick::Engine::ContentRegistry registry(types);

@@ -1,5 +1,6 @@
 #include "EntityTestSupport.h"
 
+#include "ai/AiTypes.h"
 #include "data/BuffContainer.h"
 #include "data/BuffRaggantBleedingTarget.h"
 #include "entities/NodeControllable.h"
@@ -40,6 +41,7 @@ protected:
     {
         ContentFixture::SetUp();
         Cindral::Config::Search::Clear();
+        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds));
         NodeControllableData::SetBehaviourTrees(NodeControllableData::ContentBehaviourTrees(contentRoot, nodes, kinds));
         order.first = {KIND::VEXIL_WARRIOR};
         order.last = {KIND::VEXIL_LORD};

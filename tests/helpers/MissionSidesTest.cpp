@@ -1,6 +1,7 @@
 #include "entities/EntityTestSupport.h"
 #include "support/FixedRandom.h"
 
+#include "ai/AiTypes.h"
 #include "entities/Drudge.h"
 #include "entities/EntityLife.h"
 #include "entities/Faction.h"
@@ -73,6 +74,7 @@ protected:
         Search::Clear();
         DungeonManager::Clean();
         Engine::Random::SetSource(std::make_shared<FixedRandom>(8));
+        ASSERT_TRUE(Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds));
         NodeControllableData::SetBehaviourTrees([this](const std::string& name) {
             auto& asset = trees[name];
             if (!asset) asset = Engine::BehaviourAsset::Load(contentRoot, name, nodes, kinds);

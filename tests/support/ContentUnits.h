@@ -6,6 +6,7 @@
 
 #include "platform/scene/SceneTestSupport.h"
 
+#include "ai/AiTypes.h"
 #include "entities/IEntity.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
@@ -33,7 +34,9 @@ public:
     using GridNode = Cindral::Dungeon::Grids::GridNode;
     using NodeControllableData = Cindral::Dungeon::Entities::NodeControllableData;
 
-    ContentUnits() = default;
+    // The registries know the game's AI node types, as the game's own do: the units' trees are
+    // built from them.
+    ContentUnits() { Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds); }
     ContentUnits(const ContentUnits&) = delete;
     ContentUnits& operator=(const ContentUnits&) = delete;
     ~ContentUnits() { Clear(); }
@@ -69,7 +72,8 @@ public:
         }
         Brasswick::Engine::GameObject* object = unit->GetGameObject();
         object->SetName(name);
-        object->template AddComponent<Brasswick::Engine::BehaviourTree>();
+        // A unit's tree runs when its turn enables it, never on its own.
+        object->template AddComponent<Brasswick::Engine::BehaviourTree>()->Settings().startWhenEnabled = false;
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         SCOPED_TRACE(name);
         Place(*unit, cell);

@@ -1,19 +1,54 @@
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
 
+#include "blackbox/BlackboxText.h"
 #include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
-#include "data/Skill.h"
+#include "data/SkillBehaviourTask.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "tasks/attacks/AttackStandInText.h"
+#include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
+#include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
 
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
+TaskSkillAttackConeAreaTargetsPrepare::TaskSkillAttackConeAreaTargetsPrepare() = default;
+
+TaskSkillAttackConeAreaTargetsPrepare::TaskSkillAttackConeAreaTargetsPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill)
+    : TaskINodeSkillableSkillPrepare(owner, skill)
+{
+}
+
+TaskSkillAttackConeAreaTargetsPrepare::~TaskSkillAttackConeAreaTargetsPrepare() = default;
+
 Brasswick::Engine::Routine TaskSkillAttackConeAreaTargetsPrepare::Execute()
 {
-    const Data::ISkill* skill = GetSkill();
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    Blackbox::StandInCalls::Note("TaskSkillAttackConeAreaTargetsPrepare " + (asset ? asset->name : std::string("none")));
+    Blackbox::StandInCalls::Note("TaskSkillAttackConeAreaTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
+}
+
+void TaskSkillAttackConeAreaTargetsPrepare::SetSearch(std::shared_ptr<Grids::TargetDestroyableSearch> coneSearch,
+                                                      const glm::vec3& point)
+{
+    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SetSearch "
+                                 + AttackStandInText::Point(point));
+    search = std::move(coneSearch);
+    aimedPoint = point;
+}
+
+std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> TaskSkillAttackConeAreaTargetsPrepare::GetTask(Data::ISkill* skill)
+{
+    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
+                                 + AttackStandInText::Skill(skill));
+    const auto* tasks = skill ? skill->GetBehaviourTask() : nullptr;
+    auto attack = tasks ? tasks->GetTaskAttackExecute() : nullptr;
+    if (!attack || !search) return attack;
+    if (auto* targeted = dynamic_cast<UnitTurn::Tasks::ITaskNodeSkillableSkillTargetDestroyable*>(attack.get())) {
+        for (const auto& info : search->GetTargets()) targeted->AddTargetInfo(info);
+    }
+    return attack;
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

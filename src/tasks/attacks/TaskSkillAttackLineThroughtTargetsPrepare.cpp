@@ -1,19 +1,51 @@
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsPrepare.h"
 
+#include "blackbox/BlackboxText.h"
 #include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
-#include "data/Skill.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodeSkillable.h"
+#include "grid/TargetDestroyableInfo.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "tasks/attacks/AttackStandInText.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
+TaskSkillAttackLineThroughtTargetsPrepare::TaskSkillAttackLineThroughtTargetsPrepare() = default;
+
+TaskSkillAttackLineThroughtTargetsPrepare::TaskSkillAttackLineThroughtTargetsPrepare(Entities::INodeSkillable* owner,
+                                                                                     Data::ISkill* skill)
+    : TaskINodeSkillableSkillPrepare(owner, skill)
+{
+}
+
+TaskSkillAttackLineThroughtTargetsPrepare::~TaskSkillAttackLineThroughtTargetsPrepare() = default;
+
 Brasswick::Engine::Routine TaskSkillAttackLineThroughtTargetsPrepare::Execute()
 {
-    const Data::ISkill* skill = GetSkill();
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    Blackbox::StandInCalls::Note("TaskSkillAttackLineThroughtTargetsPrepare " + (asset ? asset->name : std::string("none")));
+    Blackbox::StandInCalls::Note("TaskSkillAttackLineThroughtTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
+}
+
+void TaskSkillAttackLineThroughtTargetsPrepare::GetTargets(const glm::vec3& endPoint)
+{
+    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTargets "
+                                 + AttackStandInText::Point(endPoint));
+    targetInfos.clear();
+    Data::ISkill* skill = GetSkill();
+    Entities::INodeSkillable* owner = GetNodeSkillable();
+    const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
+    const auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
+    if (!owner || !rule) return;
+    Grids::TargetDestroyableSearch search(owner, rule);
+    search.SetLookAt(endPoint);
+    if (auto* self = dynamic_cast<Entities::INodeDestroyable*>(owner)) search.AddExcludedTarget(self);
+    search.SearchTarget(false);
+    targetInfos = search.GetTargets();
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

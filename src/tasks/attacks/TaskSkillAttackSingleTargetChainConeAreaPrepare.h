@@ -2,20 +2,49 @@
 
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
 
+#include <memory>
+
+namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
+}
+namespace Cindral::Dungeon::Grids {
+class TargetDestroyableInfo;
+class TargetDestroyableSearch;
+} // namespace Cindral::Dungeon::Grids
+namespace Cindral::Dungeon::UnitTurn::Tasks {
+class ITaskNodeSkillableSkillAttack;
+}
+
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // The aiming of an attack on one target that chains on through a cone behind it. Here: the aiming base's work, and a note when its
 // routine starts ("TaskSkillAttackSingleTargetChainConeAreaPrepare <skill>"); the choice of the target comes with the attack skills.
+// The AI aims through it without input and never starts it: Search, SelectTarget, then GetTask, each noted as
+// "<class> Search <unit> <skill>", "<class> SelectTarget <target>" and "<class> GetTask <skill>". The chain's
+// search behind the target comes with the attack skills; here the execution receives the selected result only.
 class TaskSkillAttackSingleTargetChainConeAreaPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:
-    TaskSkillAttackSingleTargetChainConeAreaPrepare() = default;
-    TaskSkillAttackSingleTargetChainConeAreaPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill)
-        : TaskINodeSkillableSkillPrepare(owner, skill)
-    {
-    }
+    TaskSkillAttackSingleTargetChainConeAreaPrepare();
+    TaskSkillAttackSingleTargetChainConeAreaPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill);
+    ~TaskSkillAttackSingleTargetChainConeAreaPrepare() override;
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
+
+    // The skill's targets from the owner under its default rule, the owner left out.
+    void Search();
+    // The found result of that unit; none when the search did not find it.
+    void SelectTarget(Entities::INodeDestroyable* target);
+    // A fresh attack execution of the skill with the selected result added; none when the
+    // skill has no attack template.
+    std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> GetTask(Data::ISkill* skill);
+
+    const std::shared_ptr<Grids::TargetDestroyableSearch>& GetSearch() const { return search; }
+    const std::shared_ptr<Grids::TargetDestroyableInfo>& GetSelectedTargetInfo() const { return selected; }
+
+private:
+    std::shared_ptr<Grids::TargetDestroyableSearch> search;
+    std::shared_ptr<Grids::TargetDestroyableInfo> selected;
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -128,6 +128,21 @@
 #include "tasks/abilities/TaskSkillOptimizationOfBattlefiedExecute.h"
 #include "tasks/abilities/TaskSkillCleansePrepare.h"
 #include "tasks/abilities/TaskSkillCleanseExecute.h"
+// The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
+#include "tasks/attacks/TaskSkillZephelRiflePrepare.h"
+#include "tasks/attacks/TaskSkillOrrivaxFireAttackPrepare.h"
+#include "tasks/attacks/TaskSkillNerrowBlasterOverloadPrepare.h"
+#include "tasks/attacks/TaskSkillNerrowShredderOverloadPrepare.h"
+#include "tasks/attacks/TaskSkillZorrikCarbinePrepare.h"
+#include "tasks/attacks/TaskSkillScorvaneBlasterOthrinPrepare.h"
+#include "tasks/attacks/TaskSkillTalvicFlamerPrepare.h"
+#include "tasks/attacks/TaskSkillPyrelancePrepare.h"
+#include "tasks/attacks/TaskSkillPyrelanceExecute.h"
+#include "tasks/attacks/TaskSkillLordMorkhalMeleeExecute.h"
+#include "tasks/attacks/TaskSkillLordVelkhorMeleeExecute.h"
+#include "tasks/attacks/TaskSkillKyrathiAxeAreaDmgMeleeExecute.h"
+#include "tasks/abilities/TaskSkillStudyOfPainExecute.h"
+#include "tasks/enemy/TaskSkillLordTeleport.h"
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -260,7 +275,22 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Abilities::Tasks::TaskSkillOptimizationOfBattlefiedPrepare,
                                                      Abilities::Tasks::TaskSkillOptimizationOfBattlefiedExecute,
                                                      Abilities::Tasks::TaskSkillCleansePrepare,
-                                                     Abilities::Tasks::TaskSkillCleanseExecute>("SkillTaskTypes");
+                                                     Abilities::Tasks::TaskSkillCleanseExecute,
+                                                     // The AI's weapon aims, line, cone and area attacks, and the enemy abilities it hands targets to
+                                                     Attacks::Tasks::TaskSkillZephelRiflePrepare,
+                                                     Attacks::Tasks::TaskSkillOrrivaxFireAttackPrepare,
+                                                     Attacks::Tasks::TaskSkillNerrowBlasterOverloadPrepare,
+                                                     Attacks::Tasks::TaskSkillNerrowShredderOverloadPrepare,
+                                                     Attacks::Tasks::TaskSkillZorrikCarbinePrepare,
+                                                     Attacks::Tasks::TaskSkillScorvaneBlasterOthrinPrepare,
+                                                     Attacks::Tasks::TaskSkillTalvicFlamerPrepare,
+                                                     Attacks::Tasks::TaskSkillPyrelancePrepare,
+                                                     Attacks::Tasks::TaskSkillPyrelanceExecute,
+                                                     Attacks::Tasks::TaskSkillLordMorkhalMeleeExecute,
+                                                     Attacks::Tasks::TaskSkillLordVelkhorMeleeExecute,
+                                                     Attacks::Tasks::TaskSkillKyrathiAxeAreaDmgMeleeExecute,
+                                                     Abilities::Tasks::TaskSkillStudyOfPainExecute,
+                                                     Enemy::Tasks::TaskSkillLordTeleport>("SkillTaskTypes");
     return table;
 }
 

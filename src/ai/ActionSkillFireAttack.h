@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ai/ActionSkillAttack.h"
+
+namespace Cindral::Dungeon::AI {
+
+// Strikes with the weapon whose aim is TaskSkillOrrivaxFireAttackPrepare.
+class ActionSkillFireAttack : public ActionSkillAttack {
+protected:
+    AttackTask GetTask() override;
+};
+
+} // namespace Cindral::Dungeon::AI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ai/ActionINodeControllableSkill.h"
+
+namespace Cindral::Dungeon::AI {
+
+// Uses the skill through a new TaskSkillHealingClawExecute with the plan's destroyable target.
+class ActionSkillMendrixClaw : public ActionINodeControllableSkill {
+public:
+    void LoadFields(const Brasswick::Engine::BehaviourFieldReader& fields) override;
+
+protected:
+    // The plan is missing.
+    bool IsFailure() override;
+    Brasswick::Engine::Routine Task() override;
+};
+
+} // namespace Cindral::Dungeon::AI

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tasks/enemy/ITaskNodeSkillableSkillTargetCollectable.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Grids {
+class TargetTacticalPointCollectableInfo;
+}
+
+namespace Cindral::Dungeon::Abilities::Tasks {
+
+// The owner studies a cognition source and gains its points. Here: it notes the call
+// ("TaskSkillStudyOfPainExecute <owner> <source>") and ends; the gain and its presentation come
+// with the ability. A later AddTargetInfo replaces the target.
+class TaskSkillStudyOfPainExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute,
+                                    public virtual Enemy::Tasks::ITaskNodeSkillableSkillTargetCollectable {
+public:
+    TaskSkillStudyOfPainExecute();
+    TaskSkillStudyOfPainExecute(Entities::INodeSkillable* owner, Data::ISkill* skill,
+                                std::shared_ptr<Grids::TargetTacticalPointCollectableInfo> target);
+    ~TaskSkillStudyOfPainExecute() override;
+
+    void AddTargetInfo(std::shared_ptr<Grids::TargetTacticalPointCollectableInfo> targetInfo) override;
+    const std::shared_ptr<Grids::TargetTacticalPointCollectableInfo>& GetTarget() const { return targetCollectableInfo; }
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+
+private:
+    std::shared_ptr<Grids::TargetTacticalPointCollectableInfo> targetCollectableInfo;
+};
+
+} // namespace Cindral::Dungeon::Abilities::Tasks

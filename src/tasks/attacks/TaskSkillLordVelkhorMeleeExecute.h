@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackConeAreaTargetMultiProjectilesExecute.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// This melee sweep, on the area attack.
+class TaskSkillLordVelkhorMeleeExecute : public TaskSkillAttackConeAreaTargetMultiProjectilesExecute {
+public:
+    TaskSkillLordVelkhorMeleeExecute() = default;
+    TaskSkillLordVelkhorMeleeExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackConeAreaTargetMultiProjectilesExecute(owner, skill) {}
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackLineThroughtTargetsExecute.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The pyrelance's attack, on the line attack.
+class TaskSkillPyrelanceExecute : public TaskSkillAttackLineThroughtTargetsExecute {
+public:
+    TaskSkillPyrelanceExecute() = default;
+    TaskSkillPyrelanceExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackLineThroughtTargetsExecute(owner, skill) {}
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tasks/enemy/ITaskINodeSkillableTeleport.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
+
+#include <glm/vec3.hpp>
+
+namespace Cindral::Dungeon::Enemy::Tasks {
+
+// A lord phases to a chosen cell. Here: it notes the call ("TaskSkillLordTeleport <owner>
+// (x, y, z)" with the destination) and ends; the phasing, its payment and its presentation come
+// with the lords' abilities. A later SetDestination replaces the stored one.
+class TaskSkillLordTeleport : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute,
+                              public virtual ITaskINodeSkillableTeleport {
+public:
+    TaskSkillLordTeleport() = default;
+    TaskSkillLordTeleport(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskINodeSkillableSkillExecute(owner, skill) {}
+
+    void SetDestination(const glm::vec3& value) override { destination = value; }
+    const glm::vec3& GetDestination() const { return destination; }
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+
+private:
+    glm::vec3 destination{0.0f};
+};
+
+} // namespace Cindral::Dungeon::Enemy::Tasks
