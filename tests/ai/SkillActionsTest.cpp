@@ -344,7 +344,9 @@ TEST_F(SkillActionsTest, TeleportWithAnotherExecutionFailsWithTwoErrors)
 // Expected: Failure at once where the row says, else Success with the warrior on the row's cell.
 TEST_F(SkillActionsTest, MoveWalksThePlansPathUnlessItCannot)
 {
-    if (!unit->GetSkills().GetSkillMove()) ASSERT_NE(Give(*unit, "Test Ai Move"), nullptr);
+    if (!unit->GetSkills().GetSkillMove()) {
+        ASSERT_NE(Give(*unit, "Test Ai Move"), nullptr);
+    }
     SetRange(*unit, 4.0f);
     struct Row {
         const char* what;
