@@ -1,23 +1,15 @@
 #include "tasks/buffs/TaskLoadDataNodeVexilOrrivaxFireballStatic.h"
 
-#include "blackbox/StepFmodEventInstanceStart.h"
-#include "blackbox/StepFmodEventInstanceStop.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "helpers/SearchAllConstraints.h"
-
-#include <memory>
+#include "tasks/buffs/PresenceSoundStep.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskLoadDataNodeVexilOrrivaxFireballStatic::Setup()
 {
-    Brasswick::Sound::FmodEventInstance* presence = item->sfxPresenceEvent.get();
-    if (Config::SearchAllConstraints::Dead(item)) {
-        AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(presence, 0.3f));
-    } else {
-        AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStart>(presence, 1.0f));
-    }
+    AppendStep(PresenceSoundStep(item->sfxPresenceEvent.get(), Config::SearchAllConstraints::Dead(item)));
     co_return;
 }
 

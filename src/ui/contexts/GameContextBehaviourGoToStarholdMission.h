@@ -1,28 +1,13 @@
 #pragma once
 
-#include "framework/GameSystems/Contexts/GameContextBehaviour.h"
-#include "ui/input/ControllerManager.h"
+#include "ui/contexts/HubShortcutBehaviour.h"
 
 namespace Cindral::Contexts {
 
 // A hub shoulder-button shortcut to the mission screen while its context is active.
-class GameContextBehaviourGoToStarholdMission : public Brasswick::GameSystems::Contexts::GameContextBehaviour {
+class GameContextBehaviourGoToStarholdMission : public HubShortcutBehaviour {
 public:
-    using INDEX = Brasswick::GameSystems::Contexts::GameContextIndex;
-    using CONTROLLER_MAPPING = Dungeon::UI::ControllerManager::CONTROLLER_MAPPING;
-
-    CONTROLLER_MAPPING mapping;
-
-    explicit GameContextBehaviourGoToStarholdMission(CONTROLLER_MAPPING mapping) : mapping(mapping) {}
-    // The event is static: a behaviour going away must not stay subscribed.
-    ~GameContextBehaviourGoToStarholdMission() override;
-
-    void Enable(INDEX slot) override;
-    void Disable(INDEX slot) override;
-    void RemoveLayer() override;
-
-private:
-    void OnGamepadButtonDown(CONTROLLER_MAPPING pressed);
+    explicit GameContextBehaviourGoToStarholdMission(CONTROLLER_MAPPING mapping);
 };
 
 } // namespace Cindral::Contexts
