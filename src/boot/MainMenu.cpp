@@ -136,6 +136,10 @@ void MainMenu::Awake()
 
 void MainMenu::Start()
 {
+    // The legend stands in the scene as placed: only a gamepad player sees it.
+    if (ControllerManager::GetControllerType() != ControllerManager::CONTROLLER_TYPE::GAMEPAD) {
+        ControllerManager::HideControllerHelper();
+    }
     StartRoutine(Run());
 }
 
