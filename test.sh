@@ -6,8 +6,12 @@ source cmake/deps.sh
 cindral_install_deps
 
 jobs=$(nproc)
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_SANITIZE=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCINDRAL_SANITIZE=ON -DCINDRAL_BENCHMARKS=OFF
 cmake --build build/test -j "$jobs"
+# The benchmarks are measured in Release, so they are built there: they keep compiling, and
+# without the sanitised debug build's symbols each is a small file rather than a gigabyte.
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCINDRAL_TESTS=OFF -DCINDRAL_BENCHMARKS=ON
+cmake --build build/bench -j "$jobs"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
