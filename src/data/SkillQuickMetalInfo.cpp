@@ -11,7 +11,7 @@ ActionErrorConfig::ERROR SkillQuickMetalInfo::CanExecute(bool ignoreAggroMelee) 
         return error;
     }
     for (const Entities::QuickMetal* block : Config::Search::QuickMetals.GetAll()) {
-        if (block->height > 0.0f) return ActionErrorConfig::ERROR::NONE;
+        if (block->GetHeight() > 0.0f) return ActionErrorConfig::ERROR::NONE;
     }
     return ActionErrorConfig::ERROR::NO_QUICK_METAL;
 }

@@ -14,10 +14,15 @@ public:
     EmergePlatform();
     ~EmergePlatform() override;
 
-    const std::shared_ptr<EmergePlatformData>& GetData() const { return data; }
+    const std::shared_ptr<EmergePlatformData>& GetEmergePlatformData() const { return data; }
+
+    // Its loader, run when a saved battle is restored.
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTask() override;
 
 protected:
     PlatformData& GetPlatformData() const override;
+    std::shared_ptr<PlatformData> GetRecord() const override;
+    bool SetRecord(const std::shared_ptr<PlatformData>& record) override;
 
 private:
     std::shared_ptr<EmergePlatformData> data;

@@ -26,6 +26,7 @@ void NodeThroneData::Serialize(Brasswick::Engine::Archive& archive)
     NodeData::Serialize(archive);
     archive.Field("lordGuid", lordGuid);
     SerializeAutoExecute(archive);
+    archive.Field("currentExecution", currentExecution);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -10,10 +10,12 @@ class IEntity;
 class Throne;
 
 // A throne's record: beside its place, the unique id of the boss lord seated on it (empty
-// while no lord is seated) and the automatic-execution settings of its entity.
+// while no lord is seated), the automatic-execution settings of its entity and how many times it
+// has executed.
 class NodeThroneData : public NodeData, public AutoExecuteSettings {
 public:
     Brasswick::Engine::Guid lordGuid;
+    int currentExecution = 0;
     // Run-time.
     IEntity* entity = nullptr;
 

@@ -1,18 +1,28 @@
 #pragma once
 
+#include "entities/INodeContainer.h"
+#include "entities/INodeSaveable.h"
 #include "entities/IPlatform.h"
+#include "framework/Triggers/IPreparable.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
 
 class PlatformData;
 
-// What the platforms of a battle room share, in its least form: their cell coordinates and,
-// through their saved record, their position and covered cells. Their tasks, the objects they
-// carry and their moves come with the interactive objects work.
-class Platform : public Brasswick::Engine::Component, public IPlatform {
+// What the platforms of a battle room share, in its least form: their cell coordinates, the
+// nodes they carry and, through their saved record, their position and covered cells. Saved with
+// the battle as that one record; each kind hands out its own loader. Their tasks and their moves
+// come with the interactive objects work.
+class Platform : public Brasswick::Engine::Component,
+                 public Brasswick::Triggers::IPreparable,
+                 public INodeContainer,
+                 public IPlatform,
+                 public virtual INodeSaveable {
 public:
     // The world cell positions the platform covered when it was set up.
     std::vector<glm::vec3> gridNodeCoordinates;
@@ -42,12 +52,40 @@ public:
     // The saved position.
     glm::vec3 GetPosition() const override;
 
+    // Joins the saved entities; leaves them when destroyed.
+    void Prepare() override;
+
+    // INodeContainer: the nodes it carries that are still alive, in the order they were added.
+    std::vector<Node*> GetNodes() const override;
+    Brasswick::Engine::GameObject* GetContainer() const override { return GetNodeContainer(); }
+    void Add(Node* node) override;
+    void Remove(Node* node) override;
+
+    // ISaveable: the kind's record at index 0; a loaded record of another class is refused with
+    // an error and the platform keeps its own.
+    std::vector<std::shared_ptr<Saves::ISavedInjectable>> GetData() const override;
+    void Inject(int index, std::shared_ptr<Saves::ISavedInjectable> value) override;
+    bool IsSaveable() const override { return true; }
+
+    // INodeSaveable: no entity and no injector; the loader is the kind's.
+    IEntity* GetEntity() const override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskSaveData> GetSaveTask() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskInjectData> GetInjectTask() override { return nullptr; }
+    std::shared_ptr<Blackbox::Tasks::ITaskLoadData> GetLoadTaskPostAScan() override { return nullptr; }
+
 protected:
+    void OnDestroy() override;
+
     // The kind's record, never null.
     virtual PlatformData& GetPlatformData() const = 0;
+    virtual std::shared_ptr<PlatformData> GetRecord() const = 0;
+    // The loaded record takes over from the held one, then replaces it; false, changing nothing,
+    // when it is not of the kind's class.
+    virtual bool SetRecord(const std::shared_ptr<PlatformData>& record) = 0;
 
 private:
     std::string nodeContainer;
+    std::vector<Brasswick::Engine::ObjectRef<Node>> nodes;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Blackbox::GameEffects {
 
 void GameEffectEmergePlatformEmerge::Apply()
 {
-    Require(Require(item, "emerging platform").GetData(), "emerging platform's data").isEmerged = emerge;
+    Require(Require(item, "emerging platform").GetEmergePlatformData(), "emerging platform's data").isEmerged = emerge;
 }
 
 } // namespace Cindral::Dungeon::Blackbox::GameEffects

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Blackbox::GameEffects {
 
 void GameEffectFlyingPlatformMove::Apply()
 {
-    Require(Require(item, "flying platform").GetData(), "flying platform's data").Position = position;
+    Require(Require(item, "flying platform").GetFlyingPlatformData(), "flying platform's data").Position = position;
 }
 
 } // namespace Cindral::Dungeon::Blackbox::GameEffects

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Blackbox::GameEffects {
 
 void GameEffectFlyingPlatformSetPath::Apply()
 {
-    Require(Require(item, "flying platform").GetData(), "flying platform's data").SetPath(path);
+    Require(Require(item, "flying platform").GetFlyingPlatformData(), "flying platform's data").SetPath(path);
 }
 
 } // namespace Cindral::Dungeon::Blackbox::GameEffects

@@ -24,7 +24,7 @@ Dungeon::Entities::FlyingPlatform* SearchFlyingPlatformFactory::GetPlatform(cons
 {
     if (!cell) return nullptr;
     for (Dungeon::Entities::FlyingPlatform* platform : GetAll()) {
-        const auto& record = platform->GetData();
+        const auto& record = platform->GetFlyingPlatformData();
         if (record && std::find(record->gridNodes.begin(), record->gridNodes.end(), cell) != record->gridNodes.end()) {
             return platform;
         }

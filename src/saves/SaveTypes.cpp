@@ -19,6 +19,7 @@
 #include "data/SkillInstance.h"
 #include "entities/EmergePlatformData.h"
 #include "entities/FlyingPlatformData.h"
+#include "entities/QuickMetalData.h"
 #include "entities/FlyingPlatformPath.h"
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeBarrierWallData.h"
@@ -230,6 +231,7 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Entities::EmergePlatformData>("EmergePlatformData");
     types.Register<Dungeon::Entities::FlyingPlatformData>("FlyingPlatformData");
     types.Register<Dungeon::Entities::FlyingPlatformPath>("FlyingPlatformPath");
+    types.Register<Dungeon::Entities::QuickMetalData>("QuickMetalData");
     // A unit's run-time skills, saved with its record
     types.Register<Dungeon::Data::SkillInstance>("SkillInstance");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");

@@ -98,7 +98,7 @@ protected:
         made.emerge = Add<EmergePlatform>("EmergePlatform");
         made.flying = Add<FlyingPlatform>("FlyingPlatform");
         made.trigger = Add<AreaTrigger>("AreaTrigger");
-        made.flying->GetData()->paths = {made.first, made.second};
+        made.flying->GetFlyingPlatformData()->paths = {made.first, made.second};
         return made;
     }
 
@@ -150,31 +150,31 @@ const std::vector<FieldCase>& FieldCases()
         {"GameEffectIAreaTriggerTrigger", [](MapObjects& o) { o.trigger->SetIsTriggered(false); },
          [](MapObjects* o) { return std::make_unique<GameEffectIAreaTriggerTrigger>(o ? o->trigger : nullptr); },
          [](const MapObjects& o) { return Flag(o.trigger->GetIsTriggered()); }, "true", nullptr},
-        {"GameEffectEmergePlatformEmerge", [](MapObjects& o) { o.emerge->GetData()->isEmerged = false; },
+        {"GameEffectEmergePlatformEmerge", [](MapObjects& o) { o.emerge->GetEmergePlatformData()->isEmerged = false; },
          [](MapObjects* o) { return std::make_unique<GameEffectEmergePlatformEmerge>(o ? o->emerge : nullptr, true); },
-         [](const MapObjects& o) { return Flag(o.emerge->GetData()->isEmerged); }, "true", nullptr},
-        {"GameEffectEmergePlatformEmerge", [](MapObjects& o) { o.emerge->GetData()->isEmerged = true; },
+         [](const MapObjects& o) { return Flag(o.emerge->GetEmergePlatformData()->isEmerged); }, "true", nullptr},
+        {"GameEffectEmergePlatformEmerge", [](MapObjects& o) { o.emerge->GetEmergePlatformData()->isEmerged = true; },
          [](MapObjects* o) { return std::make_unique<GameEffectEmergePlatformEmerge>(o ? o->emerge : nullptr, false); },
-         [](const MapObjects& o) { return Flag(o.emerge->GetData()->isEmerged); }, "false", nullptr},
+         [](const MapObjects& o) { return Flag(o.emerge->GetEmergePlatformData()->isEmerged); }, "false", nullptr},
         // The data moves, the platform's object stays where its steps will take it from.
-        {"GameEffectFlyingPlatformMove", [](MapObjects& o) { o.flying->GetData()->Position = glm::vec3(0.0f); },
+        {"GameEffectFlyingPlatformMove", [](MapObjects& o) { o.flying->GetFlyingPlatformData()->Position = glm::vec3(0.0f); },
          [](MapObjects* o) {
              return std::make_unique<GameEffectFlyingPlatformMove>(o ? o->flying : nullptr, glm::vec3(21.5f, 0.0f, 27.5f));
          },
          [](const MapObjects& o) {
-             return Text(o.flying->GetData()->Position) + " object " +
+             return Text(o.flying->GetFlyingPlatformData()->Position) + " object " +
                     Text(o.flying->GetGameObject()->GetTransform().Position());
          },
          "21.5,0,27.5 object 0,0,0", nullptr},
-        {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetData()->path = 0; },
+        {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetFlyingPlatformData()->path = 0; },
          [](MapObjects* o) { return SetPathTo(o, &MapObjects::second); },
-         [](const MapObjects& o) { return std::to_string(o.flying->GetData()->path); }, "1", nullptr},
-        {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetData()->path = 1; },
+         [](const MapObjects& o) { return std::to_string(o.flying->GetFlyingPlatformData()->path); }, "1", nullptr},
+        {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetFlyingPlatformData()->path = 1; },
          [](MapObjects* o) { return SetPathTo(o, &MapObjects::foreign); },
-         [](const MapObjects& o) { return std::to_string(o.flying->GetData()->path); }, "-1", nullptr},
-        {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetData()->path = 1; },
+         [](const MapObjects& o) { return std::to_string(o.flying->GetFlyingPlatformData()->path); }, "-1", nullptr},
+        {"GameEffectFlyingPlatformSetPath", [](MapObjects& o) { o.flying->GetFlyingPlatformData()->path = 1; },
          [](MapObjects* o) { return SetPathTo(o, nullptr); },
-         [](const MapObjects& o) { return std::to_string(o.flying->GetData()->path); }, "-1", nullptr},
+         [](const MapObjects& o) { return std::to_string(o.flying->GetFlyingPlatformData()->path); }, "-1", nullptr},
         {"GameEffectNodeBarrierEnable", [](MapObjects& o) { o.barrier->GetNodeBarrierData()->isEnable = false; },
          [](MapObjects* o) { return std::make_unique<GameEffectNodeBarrierEnable>(o ? o->barrier : nullptr); },
          [](const MapObjects& o) { return Flag(o.barrier->GetNodeBarrierData()->isEnable); }, "true",

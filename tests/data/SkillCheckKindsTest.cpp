@@ -33,6 +33,7 @@
 #include "entities/NodeVexilOrrivaxFireballStaticData.h"
 #include "entities/NodeVexilUmbrath.h"
 #include "entities/QuickMetal.h"
+#include "entities/QuickMetalData.h"
 #include "grid/GridConfigDefault.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
@@ -250,7 +251,7 @@ public:
     void QuickMetalBlock(float height)
     {
         auto* block = scene->CreateGameObject("Block")->AddComponent<Cindral::Dungeon::Entities::QuickMetal>();
-        block->height = height;
+        block->data->height = height;
         Search::QuickMetals.Add(block);
     }
 

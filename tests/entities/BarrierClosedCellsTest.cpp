@@ -120,7 +120,7 @@ TEST_F(BarrierClosedCellsTest, CanGoOnGridNodeKeepsUnitsOffClosedLinesTheBorderA
     Search::NodeBarrierWalls.Add(wall);
 
     auto* platform = scene->CreateGameObject("Lift")->AddComponent<FlyingPlatform>();
-    platform->GetData()->gridNodes = {grid.GetNode(2, 4), grid.GetNode(3, 4), grid.GetNode(2, 5), grid.GetNode(3, 5)};
+    platform->GetFlyingPlatformData()->gridNodes = {grid.GetNode(2, 4), grid.GetNode(3, 4), grid.GetNode(2, 5), grid.GetNode(3, 5)};
     Search::FlyingPlatforms.Add(platform);
 
     const Node* one = Place("Scout", 1, 0, 3);

@@ -175,7 +175,7 @@ TEST_F(MapObjectQueriesTest, PlatformsByCellAndLordsByIdentity)
     GridNode free(nullptr, 5, 0, 5, glm::vec3(5.0f, 0.0f, 5.0f));
     auto platform = [&](const std::string& name, std::vector<GridNode*> cells) {
         auto* node = scene->CreateGameObject(name)->AddComponent<FlyingPlatform>();
-        node->GetData()->gridNodes = std::move(cells);
+        node->GetFlyingPlatformData()->gridNodes = std::move(cells);
         Search::FlyingPlatforms.Add(node);
         return node;
     };

@@ -253,12 +253,13 @@ TEST(MapObjectRecordsTest, SpawnerRecordsKeepTheirSavedFormAndReadItBack)
              record->autoExecuteEveryXTurn = 5;
              record->maxExecution = 1;
              record->awakeLevel = AWAKE_LEVEL::LEVEL_2;
+             record->currentExecution = 1;
              return record;
          },
          R"({"$id": 1, "$type": "NodeThroneData", "position": [4.0, 0.0, 5.0], "localEulerRotation": [0.0, 180.0, 0.0],
               "lordGuid": "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0", "autoExecuteWhenEnterRoom": true,
               "autoExecuteWhenAwakeLevelIncreased": true, "autoExecuteEveryXTurn": 5, "maxExecution": 1,
-              "awakeLevel": 2})"},
+              "awakeLevel": 2, "currentExecution": 1})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

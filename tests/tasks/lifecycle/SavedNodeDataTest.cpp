@@ -6,7 +6,16 @@
 #include "blackbox/ITaskLoadData.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "blackbox/StepFmodEventInstanceStop.h"
+#include "entities/EmergePlatform.h"
+#include "entities/EmergePlatformData.h"
 #include "entities/EntityLife.h"
+#include "entities/FlyingPlatform.h"
+#include "entities/FlyingPlatformData.h"
+#include "entities/FlyingPlatformPath.h"
+#include "entities/NodeThrone.h"
+#include "entities/NodeThroneData.h"
+#include "entities/QuickMetal.h"
+#include "entities/QuickMetalData.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeData.h"
 #include "entities/NodeVexilRavager.h"
@@ -26,6 +35,13 @@
 #include "tasks/buffs/TaskLoadDataNodeVexilRavager.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilSorveth.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilSpindrelRevenant.h"
+#include "tasks/buffs/TaskInjectDataQuickMetal.h"
+#include "tasks/buffs/TaskLoadDataEmergePlatform.h"
+#include "tasks/buffs/TaskLoadDataFlyingPlatform.h"
+#include "tasks/buffs/TaskLoadDataNodeThrone.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/util/Guid.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +205,178 @@ TEST_F(SavedNodeDataTest, EachKindRestoresWhatItsRecordsCannotShow)
     EXPECT_EQ(Shown(ravager->GetLoadTask()), Strings{});
     weapon->isWeaponLoaded = true;
     EXPECT_EQ(Shown(ravager->GetLoadTask()), Strings{"StepNodeVexilRavagerWeaponLoad Ravager"});
+}
+
+// What: the saved kinds that are not units, and what each hands out. Actions: a quick-metal block,
+// both platforms and a throne asked for their tasks. Expected: the block has its own injector and
+// no loader; each platform and the throne have their loader in the first pass only.
+TEST_F(SavedNodeDataTest, ObjectKindsHandOutTheirOwnTasks)
+{
+    auto* block = scene->CreateGameObject("Block")->AddComponent<Entities::QuickMetal>();
+    auto* emerging = scene->CreateGameObject("Emerging")->AddComponent<Entities::EmergePlatform>();
+    auto* flying = scene->CreateGameObject("Flying")->AddComponent<Entities::FlyingPlatform>();
+    auto* throne = app->Scenes().Instantiate("Entities/Throne")->GetComponent<Entities::NodeThrone>();
+    ASSERT_NE(throne, nullptr);
+
+    EXPECT_NE(std::dynamic_pointer_cast<TaskInjectDataQuickMetal>(block->GetInjectTask()), nullptr);
+    EXPECT_EQ(block->GetLoadTask(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TaskLoadDataEmergePlatform>(emerging->GetLoadTask()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TaskLoadDataFlyingPlatform>(flying->GetLoadTask()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<TaskLoadDataNodeThrone>(throne->GetLoadTask()), nullptr);
+    for (Entities::INodeSaveable* kind : std::initializer_list<Entities::INodeSaveable*>{block, emerging, flying, throne}) {
+        EXPECT_EQ(kind->GetLoadTaskPostAScan(), nullptr);
+        EXPECT_EQ(kind->GetData().size(), 1u);
+    }
+    EXPECT_EQ(emerging->GetInjectTask(), nullptr);
+    EXPECT_EQ(throne->GetInjectTask(), nullptr);
+}
+
+// What: a quick-metal block restored from its record. Actions: a record with height 2 injected
+// into a sunk block, then one of another class. Expected: the block rises to 2 in no time; the
+// record of another class is refused and the block keeps its height.
+TEST_F(SavedNodeDataTest, AQuickMetalBlockTakesItsSavedHeightAtOnce)
+{
+    auto* block = scene->CreateGameObject("Block")->AddComponent<Entities::QuickMetal>();
+    auto saved = NoRecords();
+    auto record = std::make_shared<Entities::QuickMetalData>();
+    record->height = 2.0f;
+    saved->data = {record};
+
+    EXPECT_TRUE(Run(std::make_shared<TaskInjectNodeData>(block, saved)));
+    EXPECT_EQ(Notes({"ActionQuickMetalRaiseTo"}), Strings{"ActionQuickMetalRaiseTo Block 2 0"});
+    EXPECT_EQ(block->data, record);
+    EXPECT_FLOAT_EQ(block->GetHeight(), 2.0f);
+
+    StandInCalls::Clear();
+    saved->data = {std::make_shared<Entities::NodeThroneData>()};
+    EXPECT_TRUE(Run(std::make_shared<TaskInjectNodeData>(block, saved)));
+    EXPECT_EQ(block->data, record);
+    EXPECT_EQ(Notes({"ActionQuickMetalRaiseTo"}), Strings{"ActionQuickMetalRaiseTo Block 2 0"});
+}
+
+// What: the throne's loader over the states a save can leave it in. Actions: a throne from its
+// template, executed or not and holding a lord or not, loaded. Expected: one that executed loses
+// its seat's collider; one with a lord seats a lord afresh; an untouched one keeps its collider
+// and stays empty.
+TEST_F(SavedNodeDataTest, AThroneFreesItsSeatOnceExecutedAndSeatsItsLordAgain)
+{
+    const struct {
+        const char* what;
+        int executions;
+        bool lord;
+        Strings notes;
+        bool colliderKept;
+    } rows[] = {
+        {"never executed, empty", 0, false, {}, true},
+        {"never executed, a lord seated", 0, true, {"TaskINodeInteractiveThroneInitialize Throne"}, true},
+        {"executed, lord freed", 1, false, {"TaskGridNodeRemoveCollider Seat"}, false},
+        {"executed twice, a lord seated", 2, true,
+         {"TaskGridNodeRemoveCollider Seat", "TaskINodeInteractiveThroneInitialize Throne"}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto* throne = app->Scenes().Instantiate("Entities/Throne")->GetComponent<Entities::NodeThrone>();
+        ASSERT_NE(throne, nullptr);
+        ASSERT_NE(throne->GetColliderNotWalkableSpawn(), nullptr);
+        throne->GetNodeThroneData()->currentExecution = row.executions;
+        throne->GetNodeThroneData()->lordGuid = row.lord ? Brasswick::Engine::Guid::New() : Brasswick::Engine::Guid();
+        StandInCalls::Clear();
+
+        EXPECT_TRUE(Run(throne->GetLoadTask()));
+
+        EXPECT_EQ(Notes({"TaskGridNodeRemoveCollider", "TaskINodeInteractiveThroneInitialize"}), row.notes);
+        EXPECT_EQ(throne->GetColliderNotWalkableSpawn() != nullptr, row.colliderKept);
+        Brasswick::Engine::GameObject::Destroy(throne->GetGameObject());
+    }
+}
+
+// What: an emerging platform restored before or after it rose. Actions: the warrior carried by a
+// platform but standing loose in the scene; the platform's loader run sunk, then risen. Expected:
+// sunk, the warrior goes back under the platform before its battle set-up and its initialisation
+// run; risen, only those two run.
+TEST_F(SavedNodeDataTest, AnEmergingPlatformTakesBackWhatStandsOnItUntilItRises)
+{
+    auto* platform = scene->CreateGameObject("Emerging")->AddComponent<Entities::EmergePlatform>();
+    platform->Add(warrior->Get());
+    const Strings order{"TaskEmergePlatformOnBattleInitialized Emerging", "TaskEmergePlatformInit Emerging"};
+
+    platform->GetEmergePlatformData()->isEmerged = true;
+    EXPECT_TRUE(Run(platform->GetLoadTask()));
+    EXPECT_EQ(Notes({"TaskEmergePlatform"}), order);
+    EXPECT_NE(warrior->GetGameObject()->GetTransform().Parent(), &platform->GetGameObject()->GetTransform());
+
+    StandInCalls::Clear();
+    platform->GetEmergePlatformData()->isEmerged = false;
+    const glm::vec3 standing = warrior->GetGameObject()->GetTransform().Position();
+    EXPECT_TRUE(Run(platform->GetLoadTask()));
+    EXPECT_EQ(Notes({"TaskEmergePlatform"}), order);
+    EXPECT_EQ(warrior->GetGameObject()->GetTransform().Parent(), &platform->GetGameObject()->GetTransform());
+    EXPECT_EQ(warrior->GetGameObject()->GetTransform().Position(), standing);
+}
+
+// What: a flying platform restored on a route, including routes a broken save names. Actions: a
+// platform with a deck child and the warrior standing on it, two routes, saved on route 1, on a
+// route it has not, and without routes; its loader run. Expected: it goes to the first point of
+// its route (route 0 for one it has not), its deck and the warrior stay where they stood and are
+// attached again, and its cells move by that point minus route 0's first point; without routes it
+// stays and its cells are untouched; each broken save is warned about.
+TEST_F(SavedNodeDataTest, AFlyingPlatformGoesBackToTheStartOfItsRoute)
+{
+    const glm::vec3 origin = grid->GetNode(1, 1)->Position();
+    const glm::vec3 second = grid->GetNode(4, 3)->Position();
+    const struct {
+        const char* what;
+        std::int32_t path;
+        bool withRoutes;
+        glm::vec3 end;
+        Grids::GridNode* cell;
+        const char* warning;
+    } rows[] = {
+        {"on route 1", 1, true, second, grid->GetNode(grid->GetNode(2, 2)->Position() + second - origin), nullptr},
+        {"on a route it has not", 7, true, origin, grid->GetNode(2, 2), "route 7 of 2"},
+        {"without routes", 1, false, glm::vec3(9.0f, 0.0f, 9.0f), nullptr, "without routes"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto* object = scene->CreateGameObject("Flying");
+        object->GetTransform().SetPosition(glm::vec3(9.0f, 0.0f, 9.0f));
+        auto* platform = object->AddComponent<Entities::FlyingPlatform>();
+        auto* deck = scene->CreateGameObject("Deck");
+        deck->SetParent(object);
+        deck->GetTransform().SetPosition(glm::vec3(9.0f, 0.5f, 9.0f));
+        warrior->GetGameObject()->SetParent(nullptr);
+        platform->Add(warrior->Get());
+        const glm::vec3 standing = warrior->GetGameObject()->GetTransform().Position();
+
+        const auto& record = platform->GetFlyingPlatformData();
+        if (row.withRoutes) {
+            for (const glm::vec3& start : {origin, second}) {
+                auto route = std::make_shared<Entities::FlyingPlatformPath>();
+                route->points = {start, start + glm::vec3(1.0f, 0.0f, 0.0f)};
+                record->paths.push_back(route);
+            }
+        }
+        record->path = row.path;
+        platform->gridNodeCoordinates = {grid->GetNode(2, 2)->Position()};
+        Grids::GridNode* untouched = grid->GetNode(0, 0);
+        platform->GetGridNodes() = {untouched};
+        LogCapture warnings;
+        LaneReader lanes;
+        ASSERT_TRUE(lanes.Run(*app, platform->GetLoadTask()));
+
+        EXPECT_EQ(lanes.TextsOf(Strings{"StepTransformReparent", "StepGameObjectTeleport"}).size(), row.withRoutes ? 4u : 3u);
+        EXPECT_EQ(object->GetTransform().Position(), row.end);
+        EXPECT_EQ(deck->GetTransform().Parent(), &object->GetTransform());
+        EXPECT_EQ(deck->GetTransform().Position(), glm::vec3(9.0f, 0.5f, 9.0f));
+        EXPECT_EQ(warrior->GetGameObject()->GetTransform().Parent(), &object->GetTransform());
+        EXPECT_EQ(warrior->GetGameObject()->GetTransform().Position(), standing);
+        EXPECT_EQ(platform->GetGridNodes(), std::vector<Grids::GridNode*>{row.cell ? row.cell : untouched});
+        EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {"TaskLoadDataFlyingPlatform"}), row.warning ? 1 : 0);
+        if (row.warning) EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {row.warning}), 1);
+        warrior->GetGameObject()->SetParent(nullptr);
+        Brasswick::Engine::GameObject::Destroy(object);
+        app->Tick();
+    }
 }
 
 } // namespace

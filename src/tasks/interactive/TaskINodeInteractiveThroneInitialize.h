@@ -1,0 +1,24 @@
+#pragma once
+
+#include "entities/NodeThrone.h"
+#include "tasks/interactive/TaskINodeInteractive.h"
+
+namespace Cindral::Dungeon::Interactive::Tasks {
+
+// Seats a lord on a throne. Here: it notes "TaskINodeInteractiveThroneInitialize <throne>";
+// choosing, spawning and seating the lord come with the throne work.
+class TaskINodeInteractiveThroneInitialize : public TaskINodeInteractive<Entities::NodeThrone> {
+public:
+    using TaskINodeInteractive::SetINodeInteractive;
+    // The throne is not an interactive object yet, so it is also taken as itself.
+    TaskINodeInteractiveThroneInitialize& SetINodeInteractive(Entities::NodeThrone* value)
+    {
+        nodeInteractive = value;
+        return *this;
+    }
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
+
+} // namespace Cindral::Dungeon::Interactive::Tasks
