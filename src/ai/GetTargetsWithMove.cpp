@@ -156,6 +156,21 @@ const GetTargetsWithMove::Flood* GetTargetsWithMove::CutBack(const Flood& from) 
     return at;
 }
 
+const GetTargetsWithMove::Flood* GetTargetsWithMove::CutBackFromParent(const Flood& from) const
+{
+    return from.parentData ? CutBack(*from.parentData) : &from;
+}
+
+void GetTargetsWithMove::AddMovePlans()
+{
+    for (const SearchInfo& info : searchInfos) {
+        if (!info.path) continue;
+        auto plan = std::make_shared<Grids::TargetAction>(skill, Grids::TargetAction::DestroyableInfos{nullptr});
+        plan->AddMove(info.path, info.destination);
+        targetActions.push_back(std::move(plan));
+    }
+}
+
 void GetTargetsWithMove::AddMoveRangeSearchInfos()
 {
     const Entities::INodeSkillable* unit = nodeSkillable.Get();
