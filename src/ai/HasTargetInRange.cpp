@@ -27,10 +27,11 @@ void HasTargetInRange::GetTargetActions()
 Brasswick::Engine::TaskStatus HasTargetInRange::OnUpdate()
 {
     using Brasswick::Engine::TaskStatus;
+    GetTargetActions();
+    if (targetActions.empty()) return TaskStatus::Failure;
     const auto& chosen = sharedTargetActionSelected->Value();
     const Entities::INodeDestroyable* wanted = chosen ? PlanParts::Target(*chosen) : nullptr;
     if (!wanted) return TaskStatus::Failure;
-    GetTargetActions();
     for (const auto& plan : targetActions) {
         if (plan && PlanParts::Target(*plan) == wanted) return TaskStatus::Success;
     }

@@ -17,11 +17,13 @@
 #include "data/BuffContainer.h"
 #include "data/BuffDisarm.h"
 #include "data/BuffMorvaneInfiltratorStealth.h"
+#include "data/BuffRaggantBleedingTarget.h"
 #include "data/BuffStealth.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeMitesData.h"
+#include "entities/NodeMitesTrap.h"
 #include "entities/NodeVexilLordAshbaradData.h"
 #include "entities/NodeVexilLordQuthranData.h"
 #include "entities/NodeVexilLordSethnarData.h"
@@ -50,6 +52,7 @@
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/Search.h"
 #include "helpers/SearchINodeControllableFactory.h"
+#include "helpers/SearchINodeDestroyableFactory.h"
 #include "platform/behaviour/BehaviourAsset.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/BattleManager.h"
@@ -454,6 +457,43 @@ TEST_F(ConditionsTest, SkillConditionsFollowTheUseCheckAndTheRoom)
          S},
     };
     RunRows(*this, rows, [&](E::INode& unit, const std::string& condition) { return Evaluate(unit, condition); });
+}
+
+// What: the conditions on the battle around the unit.
+// Actions: a warrior with the strike; no swarm trap, then one; Aldren unmarked, then bleeding;
+//          nobody dead, then a fallen ally who may be revived.
+// Expected: each test fails before and passes after.
+TEST_F(ConditionsTest, BattleConditionsReadTheRoom)
+{
+    NodeControllable* unit = Place(Kind::Warrior, {5, 5});
+    NodeControllable* aldren = Place(Kind::Aldren, {9, 9});
+    NodeControllable* fallen = Place(Kind::Warrior, {2, 2});
+    ASSERT_TRUE(unit && aldren && fallen);
+    ASSERT_NE(Give(*unit, "Test Ai Strike"), nullptr);
+    struct Case {
+        const char* condition;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"RequireMiteTrap",
+         [&] {
+             auto* trap = scene->CreateGameObject("Swarm trap")->AddComponent<E::NodeMitesTrap>();
+             if (!Cindral::Config::Search::NodeMitesTrap.GetAll().SizeHint()) Cindral::Config::Search::NodeMitesTrap.Add(trap);
+         }},
+        {"HasRaggantBleedingTarget", [&] { AddBuff(*aldren, std::make_shared<D::BuffRaggantBleedingTarget>()); }},
+        {"CanExecuteSkillRekindlingOrb",
+         [&] {
+             fallen->Record().isRevivable = true;
+             fallen->GetLife()->hp = 0;
+             ASSERT_FALSE(Cindral::Config::SearchINodeDestroyableFactory::GetAllReviveable().empty());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        EXPECT_EQ(Evaluate(*unit, c.condition), F);
+        c.change();
+        EXPECT_EQ(Evaluate(*unit, c.condition), S);
+    }
 }
 
 // What: the deliberate slip of the opportunity test.

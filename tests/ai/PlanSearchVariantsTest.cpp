@@ -7,6 +7,8 @@
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/NodeVexilOrrivax.h"
+#include "entities/VexilLordQuthran.h"
+#include "entities/VexilLordQuthranDataBase.h"
 #include "entities/VexilOrrivax.h"
 #include "entities/VexilOrrivaxDataBase.h"
 #include "grid/BFSGridNode.h"
@@ -154,6 +156,25 @@ TEST_F(PlanSearchVariantsTest, ConePicksTheDirectionWithMostEnemiesAndNoAlly)
     }
 }
 
+// What: strictly more enemies beat a lower direction.
+// Actions: the cone warrior on (5, 8); Aldren along +x, two commanders along -x.
+// Expected: the plan aims at the two, not at Aldren in direction 0.
+TEST_F(PlanSearchVariantsTest, ConePrefersMoreEnemiesOverALowerDirection)
+{
+    NodeControllable* unit = Searcher({5, 8}, 1.0f);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(Give(*unit, "Test Ai Cone"), nullptr);
+    NodeControllable* aldren = Place(Kind::Aldren, {8, 8});
+    NodeControllable* left = Place(Kind::Aldren, {2, 8});
+    NodeControllable* leftToo = Place(Kind::Ranger, {2, 9});
+    ASSERT_TRUE(aldren && left && leftToo);
+    const auto plans = Search(*unit, "SearchCone");
+    ASSERT_EQ(plans.size(), 1u);
+    std::set<const E::INode*> hit;
+    for (const auto& info : plans.front()->targetDestroyableSearchCone->GetTargets()) hit.insert(info->GetTarget());
+    EXPECT_EQ(hit, (std::set<const E::INode*>{left, leftToo}));
+}
+
 // What: the cone after a move: the candidate and direction that catch the most enemies.
 // Actions: a warrior of range 1 on (7, 8) with the cone (5.5 cells); Aldren 6 cells along +x
 //          (out of reach from the root), then also the ranger 6 along -x.
@@ -192,6 +213,26 @@ TEST_F(PlanSearchVariantsTest, ConeWithMovesAimsFromTheBestReachableCell)
         }
     }
     EXPECT_EQ(DestinationOf(plans.front()), first);
+
+    // A 2 x 2 unit aims from the centre of its footprint at the destination.
+    namespace EE = Cindral::Dungeon::Entities;
+    auto* lord = dynamic_cast<NodeControllable*>(units.Spawn<EE::VexilLordQuthran>(
+        *app, content.Named<EE::VexilLordQuthranDataBase>("VexilLordQuthran_Default"), "Quthran", At({4, 12}), vexil));
+    ASSERT_NE(lord, nullptr);
+    ASSERT_EQ(lord->GetSize(), 2);
+    lord->Record().isActive = true;
+    lord->RefreshSearch();
+    SetCellsWalkable(*lord, false);
+    ASSERT_NE(Give(*lord, "Test Ai Cone"), nullptr);
+    if (!lord->GetSkills().GetSkillMove()) ASSERT_NE(Give(*lord, "Test Ai Move"), nullptr);
+    SetRange(*lord, 0.0f);
+    NodeControllable* target = Place(Kind::Aldren, {8, 12});
+    ASSERT_NE(target, nullptr);
+    const auto lordPlans = Search(*lord, "SearchConeWithMove");
+    ASSERT_EQ(lordPlans.size(), 1u);
+    EXPECT_EQ(DestinationOf(lordPlans.front()), Cell(4, 12));
+    const glm::vec3 lordCentre = At({4, 12})->Position() + glm::vec3(0.5f, 0.0f, 0.5f);
+    EXPECT_LT(glm::distance(lordPlans.front()->targetPositionCone, AI::ConeDirections::LookAt(lordCentre, 0)), 1e-4f);
 }
 
 // What: the cells around a chosen target.
