@@ -6,13 +6,8 @@
 #include "grid/BFSGridNode.h"
 #include "grid/GridNode.h"
 #include "grid/GridPath.h"
-#include "grid/TargetAction.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "helpers/SearchINodeControllableFactory.h"
-
-#include <glm/geometric.hpp>
-
-#include <limits>
 
 namespace Cindral::Dungeon::AI {
 
@@ -31,19 +26,7 @@ Brasswick::Engine::Routine GetAllyTargetsWithMoveNone::GetSearchInfos()
         if (ally == self) continue;
         auto* target = dynamic_cast<Entities::INodeDestroyable*>(ally);
         if (!target) continue;
-        const Flood* chosen = nullptr;
-        float best = std::numeric_limits<float>::infinity();
-        const std::vector<Grids::GridNode*> footprint = ally->GetGridNodes();
-        for (const Flood* data : flood->GetNodesData()) {
-            for (const Grids::GridNode* cell : footprint) {
-                if (!cell) continue;
-                const float distance = glm::distance(data->node->Position(), cell->Position());
-                if (distance < best) {
-                    best = distance;
-                    chosen = data;
-                }
-            }
-        }
+        const Flood* chosen = NearestReached(flood->GetNodesData(), ally->GetGridNodes());
         if (!chosen) continue;
         auto entry = flood->GetNodeData(chosen->node);
         SearchInfo& info = searchInfos.emplace_back(entry, entry);
@@ -55,12 +38,7 @@ Brasswick::Engine::Routine GetAllyTargetsWithMoveNone::GetSearchInfos()
 
 void GetAllyTargetsWithMoveNone::GetTargetActions()
 {
-    for (const SearchInfo& info : searchInfos) {
-        if (!info.path) continue;
-        auto plan = std::make_shared<Grids::TargetAction>(skill, info.targetDestroyableInfo);
-        plan->AddMove(info.path, info.destination);
-        targetActions.push_back(std::move(plan));
-    }
+    AddApproachPlans();
 }
 
 } // namespace Cindral::Dungeon::AI

@@ -1,9 +1,5 @@
 #include "ai/GetTargetsInRangeSkill.h"
 
-#include "data/SkillBehaviourTargetInfo.h"
-#include "entities/INodeSkillable.h"
-#include "grid/TargetAction.h"
-#include "grid/TargetDestroyableSearch.h"
 #include "platform/behaviour/BehaviourFieldReader.h"
 
 namespace Cindral::Dungeon::AI {
@@ -16,13 +12,7 @@ void GetTargetsInRangeSkill::LoadFields(const Brasswick::Engine::BehaviourFieldR
 
 void GetTargetsInRangeSkill::GetTargetActions()
 {
-    Entities::INodeSkillable* unit = nodeSkillable.Get();
-    const auto rule = DefaultRule();
-    if (!unit || !rule) return;
-    Grids::TargetDestroyableSearch search(unit, rule);
-    if (ignoreMelee) search.SetDisableAggroMelee();
-    search.SearchTarget(false);
-    for (const auto& result : search.GetTargets()) targetActions.push_back(std::make_shared<Grids::TargetAction>(skill, result));
+    AddTargetPlansFromHere(ignoreMelee);
 }
 
 } // namespace Cindral::Dungeon::AI

@@ -1,14 +1,10 @@
 #include "ai/GetTargetsInRangeSkillPyrelance.h"
 
-#include "data/SkillBehaviourTargetInfo.h"
 #include "entities/Faction.h"
 #include "entities/INodeDestroyable.h"
-#include "entities/INodeSkillable.h"
 #include "entities/NodePlayer.h"
 #include "entities/Player.h"
-#include "grid/TargetAction.h"
 #include "grid/TargetDestroyableInfo.h"
-#include "grid/TargetDestroyableSearch.h"
 #include "platform/behaviour/BehaviourFieldReader.h"
 #include "tasks/exploration/DungeonManager.h"
 
@@ -31,15 +27,7 @@ bool GetTargetsInRangeSkillPyrelance::IsHostileToSect(const Entities::INodeDestr
 
 void GetTargetsInRangeSkillPyrelance::GetTargetActions()
 {
-    Entities::INodeSkillable* unit = nodeSkillable.Get();
-    const auto rule = DefaultRule();
-    if (!unit || !rule) return;
-    Grids::TargetDestroyableSearch search(unit, rule);
-    if (ignoreMelee) search.SetDisableAggroMelee();
-    search.SearchTarget(false);
-    for (const auto& result : search.GetTargets()) {
-        if (result && IsHostileToSect(result->GetTarget())) targetActions.push_back(std::make_shared<Grids::TargetAction>(skill, result));
-    }
+    AddTargetPlansFromHere(ignoreMelee, [](const Grids::TargetDestroyableInfo& result) { return IsHostileToSect(result.GetTarget()); });
 }
 
 } // namespace Cindral::Dungeon::AI
