@@ -17,6 +17,13 @@
 //   (SelectLowestLifeTargetMaxMoveRange, respectively SelectClosestTargetWithMove).
 //   Goal: under 5 % of a 33 ms frame each, the select node included.
 //   Counters: plans, rays (line-of-sight casts per search).
+// - BM_SearchVariant/<tree>: the same room and searcher, one run of each other search variant
+//   (Tests/Ai/Search*): from where it stands (waived melee lock, collectables, the sect-sparing
+//   line, the cone), with moves (collectables, line, cone over 20 directions from every
+//   reachable cell), the cells around a chosen target (the nearest player's warrior), pure
+//   moves, the ally approach, the farthest cell and the Orrivax boss's positions (the boss on a
+//   free corner cell, eight markers on free cells). The cone searches run the test cone skill.
+//   Goals: under 5 % of a 33 ms frame each, but for the cone with moves: under 30 %.
 // Counter frame_pct: the share of a 33 ms frame one iteration takes.
 
 #include "BenchBattle.h"
@@ -38,7 +45,10 @@
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillContainer.h"
+#include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilWarrior.h"
+#include "entities/VexilOrrivax.h"
+#include "entities/VexilOrrivaxDataBase.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "data/AttributeModifierContainer.h"
@@ -63,6 +73,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -395,6 +406,7 @@ struct AiRoomBattle : BenchBattle {
                 searcher->GetSkills().Enable(skill);
             }
         }
+        Give("Test Ai Cone");
         if (const auto range = searcher->GetAttributes().Has<Data::AttributeMovementRangeMax>()) {
             range->SetValue(4.0f);
         } else {
@@ -403,10 +415,36 @@ struct AiRoomBattle : BenchBattle {
         }
     }
     ~AiRoomBattle() { Battle::BattleManager::room = nullptr; }
+
+    void Give(const char* name)
+    {
+        if (auto asset = content.FindByName<Data::Skill>(name)) {
+            auto skill = std::make_shared<Data::SkillInstance>(asset, false);
+            skill->Initialize(nullptr, searcher);
+            searcher->GetSkills().Add(skill);
+            searcher->GetSkills().Enable(skill);
+        }
+    }
+    // The Orrivax boss on a free corner, its move markers on eight free cells of the room.
+    void AddBoss()
+    {
+        auto definition = content.FindByName<Entities::VexilOrrivaxDataBase>("VexilOrrivax_Default");
+        Grids::GridNode* corner = grid ? grid->GetNode(18, 18) : nullptr;
+        if (!definition || !corner) return;
+        auto* boss = SpawnOnCell<Entities::VexilOrrivax>(app, units, definition, corner, vexil);
+        boss->Record().isActive = true;
+        boss->RefreshSearch();
+        for (const auto& [x, z] : std::vector<std::pair<int, int>>{{4, 5}, {8, 4}, {12, 6}, {14, 4}, {6, 0}, {10, 0}, {3, 4}, {13, 5}}) {
+            if (Grids::GridNode* cell = grid->GetNode(x, z)) boss->movePositionTiles.push_back(cell->Position());
+        }
+        app.Tick();
+    }
 };
 
-// Runs the content's search tree on the searcher once per iteration.
-void RunRoomSearch(benchmark::State& state, const char* treeName)
+// Runs the content's search tree on the searcher once per iteration; `prepare` readies the room
+// and the tree's variables first.
+void RunRoomSearch(benchmark::State& state, const char* treeName,
+                   const std::function<void(AiRoomBattle&, Brasswick::Engine::ExternalBehaviour&)>& prepare = {})
 {
     AiRoomBattle battle;
     if (!battle.searcher) {
@@ -421,6 +459,7 @@ void RunRoomSearch(benchmark::State& state, const char* treeName)
     auto* tree = battle.searcher->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
     if (!tree) tree = battle.searcher->GetGameObject()->AddComponent<Brasswick::Engine::BehaviourTree>();
     tree->SetExternalBehaviour(asset->Instantiate());
+    if (prepare) prepare(battle, *tree->GetExternalBehaviour());
     Brasswick::Engine::BehaviourNode* root = tree->GetExternalBehaviour()->Root();
     auto plans = tree->GetExternalBehaviour()->GetVariable<AI::SharedListTargetAction>("Plans");
     const std::uint64_t raysBefore = Brasswick::Engine::Physics::World()->RayCastCount();
@@ -441,6 +480,35 @@ BENCHMARK(BM_PlanSearchMoveRange);
 
 void BM_PlanSearchApproach(benchmark::State& state) { RunRoomSearch(state, "Tests/Ai/PlanSearchApproach"); }
 BENCHMARK(BM_PlanSearchApproach);
+
+// One search variant of the content's trees, named by its tree.
+void BM_SearchVariant(benchmark::State& state, const char* treeName)
+{
+    const std::string name(treeName);
+    RunRoomSearch(state, treeName, [&](AiRoomBattle& battle, Brasswick::Engine::ExternalBehaviour& behaviour) {
+        if (name == "Tests/Ai/SearchBossPositions") battle.AddBoss();
+        if (name == "Tests/Ai/SearchAroundTarget") {
+            // The chosen plan: the player's warrior in front of the searcher.
+            auto selected = behaviour.GetVariable<AI::SharedTargetAction>("Selected");
+            if (selected) {
+                selected->SetValue(std::make_shared<Grids::TargetAction>(
+                    nullptr, std::make_shared<Grids::TargetDestroyableInfo>(battle.searcher, battle.warriors[5])));
+            }
+        }
+    });
+}
+BENCHMARK_CAPTURE(BM_SearchVariant, InRangeIgnoringMelee, "Tests/Ai/SearchInRangeIgnoringMelee");
+BENCHMARK_CAPTURE(BM_SearchVariant, CollectablesInRange, "Tests/Ai/SearchCollectables");
+BENCHMARK_CAPTURE(BM_SearchVariant, LineInRange, "Tests/Ai/SearchLine");
+BENCHMARK_CAPTURE(BM_SearchVariant, ConeInRange, "Tests/Ai/SearchCone");
+BENCHMARK_CAPTURE(BM_SearchVariant, AroundTarget, "Tests/Ai/SearchAroundTarget");
+BENCHMARK_CAPTURE(BM_SearchVariant, Moves, "Tests/Ai/SearchMoves");
+BENCHMARK_CAPTURE(BM_SearchVariant, CollectablesWithMove, "Tests/Ai/SearchCollectablesWithMove");
+BENCHMARK_CAPTURE(BM_SearchVariant, ConeWithMove, "Tests/Ai/SearchConeWithMove");
+BENCHMARK_CAPTURE(BM_SearchVariant, LineWithMove, "Tests/Ai/SearchLineWithMove");
+BENCHMARK_CAPTURE(BM_SearchVariant, AllyApproach, "Tests/Ai/SearchAllyApproach");
+BENCHMARK_CAPTURE(BM_SearchVariant, FarthestCell, "Tests/Ai/SearchFarthestCell");
+BENCHMARK_CAPTURE(BM_SearchVariant, BossPositions, "Tests/Ai/SearchBossPositions");
 
 } // namespace
 

@@ -47,6 +47,33 @@
 #include "ai/UnitTargetSortTargetListRandom.h"
 
 #include "ai/ConditionalSetPlayer.h"
+// Conditions
+#include "ai/CanPlayINodeControllable.h"
+#include "ai/CanDoUtilityAction.h"
+#include "ai/CancelIfVulnerableToOpportunity.h"
+#include "ai/INodeDestroyableHasRevive.h"
+#include "ai/HasBuffMorvaneInfiltratorStealth.h"
+#include "ai/HasBuffStealth.h"
+#include "ai/EquipmentIsUsable.h"
+#include "ai/RequireNodeMitesNumber.h"
+#include "ai/RavagerHasWeaponLoaded.h"
+#include "ai/RavagerHeavyHasWeaponLoaded.h"
+#include "ai/OrrivaxActivated.h"
+#include "ai/LordQuthranActivated.h"
+#include "ai/LordTirzhelActivated.h"
+#include "ai/AshbaradInBattlefield.h"
+#include "ai/LordSethnarActivated.h"
+#include "ai/OrrivaxTurnEntityType.h"
+#include "ai/CanExecute.h"
+#include "ai/CanExecuteSkillQuickMetalWall.h"
+#include "ai/CanExecuteSkillQuickMetalRandom.h"
+#include "ai/CanExecuteSkillRekindlingOrb.h"
+#include "ai/RequireMiteTrap.h"
+#include "ai/HasRaggantBleedingTarget.h"
+#include "ai/HasTarget.h"
+#include "ai/HasTargetInRange.h"
+#include "ai/UnitTargetHasMeleeWeapon.h"
+#include "ai/UnitTargetCompareAttribute.h"
 // Plan filters and select nodes
 #include "ai/ChooseTarget.h"
 #include "ai/ChooseSkillTarget.h"
@@ -82,6 +109,18 @@
 // End of plan filters and select nodes
 #include "ai/GetTargetsInRangeWithMoveSkill.h"
 #include "ai/GetTargetsWithMoveNone.h"
+#include "ai/GetTargetsInRangeSkill.h"
+#include "ai/GetTargetsCollectableInRangeSkill.h"
+#include "ai/GetTargetsInRangeSkillCone.h"
+#include "ai/GetTargetsInRangeSkillPyrelance.h"
+#include "ai/GetTargetsInRangeSkillAllTiles.h"
+#include "ai/GetTargetsInMoveRange.h"
+#include "ai/GetTargetsCollectableInRangeWithMoveSkill.h"
+#include "ai/GetTargetsInRangeWithMoveSkillCone.h"
+#include "ai/GetTargetsInRangeWithMoveSkillPyrelance.h"
+#include "ai/GetAllyTargetsWithMoveNone.h"
+#include "ai/GetRandomTargetsInRangeWithMoveNone.h"
+#include "ai/GetTargetsOrrivaxWithMoveNone.h"
 #include "ai/MiteDestination.h"
 #include "ai/SharedListINodeDestroyable.h"
 #include "ai/SharedListMiteDestination.h"
@@ -101,6 +140,34 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     bool ok = true;
     ok &= nodes.Register<ConditionalSetPlayer>("ConditionalSetPlayer");
     ok &= nodes.Register<UntilTargetListEmptyOrSuccess>("UntilTargetListEmptyOrSuccess");
+
+    // Conditions
+    ok &= nodes.Register<CanPlayINodeControllable>("CanPlayINodeControllable");
+    ok &= nodes.Register<CanDoUtilityAction>("CanDoUtilityAction");
+    ok &= nodes.Register<CancelIfVulnerableToOpportunity>("CancelIfVulnerableToOpportunity");
+    ok &= nodes.Register<INodeDestroyableHasRevive>("INodeDestroyableHasRevive");
+    ok &= nodes.Register<HasBuffMorvaneInfiltratorStealth>("HasBuffMorvaneInfiltratorStealth");
+    ok &= nodes.Register<HasBuffStealth>("HasBuffStealth");
+    ok &= nodes.Register<EquipmentIsUsable>("EquipmentIsUsable");
+    ok &= nodes.Register<RequireNodeMitesNumber>("RequireNodeMitesNumber");
+    ok &= nodes.Register<RavagerHasWeaponLoaded>("RavagerHasWeaponLoaded");
+    ok &= nodes.Register<RavagerHeavyHasWeaponLoaded>("RavagerHeavyHasWeaponLoaded");
+    ok &= nodes.Register<OrrivaxActivated>("OrrivaxActivated");
+    ok &= nodes.Register<LordQuthranActivated>("LordQuthranActivated");
+    ok &= nodes.Register<LordTirzhelActivated>("LordTirzhelActivated");
+    ok &= nodes.Register<AshbaradInBattlefield>("AshbaradInBattlefield");
+    ok &= nodes.Register<LordSethnarActivated>("LordSethnarActivated");
+    ok &= nodes.Register<OrrivaxTurnEntityType>("OrrivaxTurnEntityType");
+    ok &= nodes.Register<CanExecute>("CanExecute");
+    ok &= nodes.Register<CanExecuteSkillQuickMetalWall>("CanExecuteSkillQuickMetalWall");
+    ok &= nodes.Register<CanExecuteSkillQuickMetalRandom>("CanExecuteSkillQuickMetalRandom");
+    ok &= nodes.Register<CanExecuteSkillRekindlingOrb>("CanExecuteSkillRekindlingOrb");
+    ok &= nodes.Register<RequireMiteTrap>("RequireMiteTrap");
+    ok &= nodes.Register<HasRaggantBleedingTarget>("HasRaggantBleedingTarget");
+    ok &= nodes.Register<HasTarget>("HasTarget");
+    ok &= nodes.Register<HasTargetInRange>("HasTargetInRange");
+    ok &= nodes.Register<UnitTargetHasMeleeWeapon>("UnitTargetHasMeleeWeapon");
+    ok &= nodes.Register<UnitTargetCompareAttribute>("UnitTargetCompareAttribute");
 
     // Find, side and unit-list nodes
     ok &= nodes.Register<FindFurthestUnitTarget>("FindFurthestUnitTarget");
@@ -153,6 +220,18 @@ bool AiTypes::Register(Brasswick::Engine::BehaviourNodeRegistry& nodes, Brasswic
     // Plan searches with moves.
     ok &= nodes.Register<GetTargetsInRangeWithMoveSkill>("GetTargetsInRangeWithMoveSkill");
     ok &= nodes.Register<GetTargetsWithMoveNone>("GetTargetsWithMoveNone");
+    ok &= nodes.Register<GetTargetsInRangeSkill>("GetTargetsInRangeSkill");
+    ok &= nodes.Register<GetTargetsCollectableInRangeSkill>("GetTargetsCollectableInRangeSkill");
+    ok &= nodes.Register<GetTargetsInRangeSkillCone>("GetTargetsInRangeSkillCone");
+    ok &= nodes.Register<GetTargetsInRangeSkillPyrelance>("GetTargetsInRangeSkillPyrelance");
+    ok &= nodes.Register<GetTargetsInRangeSkillAllTiles>("GetTargetsInRangeSkillAllTiles");
+    ok &= nodes.Register<GetTargetsInMoveRange>("GetTargetsInMoveRange");
+    ok &= nodes.Register<GetTargetsCollectableInRangeWithMoveSkill>("GetTargetsCollectableInRangeWithMoveSkill");
+    ok &= nodes.Register<GetTargetsInRangeWithMoveSkillCone>("GetTargetsInRangeWithMoveSkillCone");
+    ok &= nodes.Register<GetTargetsInRangeWithMoveSkillPyrelance>("GetTargetsInRangeWithMoveSkillPyrelance");
+    ok &= nodes.Register<GetAllyTargetsWithMoveNone>("GetAllyTargetsWithMoveNone");
+    ok &= nodes.Register<GetRandomTargetsInRangeWithMoveNone>("GetRandomTargetsInRangeWithMoveNone");
+    ok &= nodes.Register<GetTargetsOrrivaxWithMoveNone>("GetTargetsOrrivaxWithMoveNone");
 
 
     // Actions: skills, moves, turns and tree variables

@@ -1,6 +1,8 @@
 #include "ai/GetTargets.h"
 
 #include "data/ISkill.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillContainer.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
@@ -46,6 +48,12 @@ void GetTargets::CheckTargetActions()
         const auto info = plan ? plan->TargetDestroyableInfo() : nullptr;
         if (info && info->GetTarget() != forced) targetActions.erase(targetActions.begin() + static_cast<std::ptrdiff_t>(index));
     }
+}
+
+std::shared_ptr<Data::SkillBehaviourTargetInfo> GetTargets::DefaultRule() const
+{
+    const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
+    return targeting ? targeting->GetDefaultInfo() : nullptr;
 }
 
 void GetTargets::Publish()

@@ -9,6 +9,7 @@
 
 namespace Cindral::Dungeon::Data {
 class ISkill;
+class SkillBehaviourTargetInfo;
 }
 
 namespace Cindral::Dungeon::AI {
@@ -34,6 +35,8 @@ protected:
     void CheckTargetActions();
     // The node's plans into the shared variable.
     void Publish();
+    // The default targeting rule of the node's skill; null without a skill or a rule.
+    std::shared_ptr<Data::SkillBehaviourTargetInfo> DefaultRule() const;
 
     std::shared_ptr<SharedListTargetAction> sharedTargetActions;
     Data::SkillBehaviourTag::TAG skillTag{};

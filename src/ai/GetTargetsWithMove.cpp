@@ -156,6 +156,49 @@ const GetTargetsWithMove::Flood* GetTargetsWithMove::CutBack(const Flood& from) 
     return at;
 }
 
+const GetTargetsWithMove::Flood* GetTargetsWithMove::NearestReached(const std::vector<Flood*>& reached,
+                                                                  const std::vector<GridNode*>& footprint)
+{
+    const Flood* chosen = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (const Flood* data : reached) {
+        for (const GridNode* cell : footprint) {
+            if (!cell) continue;
+            const float distance = glm::distance(data->node->Position(), cell->Position());
+            if (distance < best) {
+                best = distance;
+                chosen = data;
+            }
+        }
+    }
+    return chosen;
+}
+
+void GetTargetsWithMove::AddApproachPlans()
+{
+    for (const SearchInfo& info : searchInfos) {
+        if (!info.path) continue;
+        auto plan = std::make_shared<Grids::TargetAction>(skill, info.targetDestroyableInfo);
+        plan->AddMove(info.path, info.destination);
+        targetActions.push_back(std::move(plan));
+    }
+}
+
+const GetTargetsWithMove::Flood* GetTargetsWithMove::CutBackFromParent(const Flood& from) const
+{
+    return from.parentData ? CutBack(*from.parentData) : &from;
+}
+
+void GetTargetsWithMove::AddMovePlans()
+{
+    for (const SearchInfo& info : searchInfos) {
+        if (!info.path) continue;
+        auto plan = std::make_shared<Grids::TargetAction>(skill, Grids::TargetAction::DestroyableInfos{nullptr});
+        plan->AddMove(info.path, info.destination);
+        targetActions.push_back(std::move(plan));
+    }
+}
+
 void GetTargetsWithMove::AddMoveRangeSearchInfos()
 {
     const Entities::INodeSkillable* unit = nodeSkillable.Get();
@@ -199,20 +242,7 @@ void GetTargetsWithMove::AddApproachSearchInfos()
             }
         }
         // Else the reached cell nearest in straight line to any cell of the enemy.
-        if (!chosen) {
-            const std::vector<GridNode*> footprint = enemy->GetGridNodes();
-            float best = std::numeric_limits<float>::infinity();
-            for (const Flood* data : reached) {
-                for (const GridNode* cell : footprint) {
-                    if (!cell) continue;
-                    const float distance = glm::distance(data->node->Position(), cell->Position());
-                    if (distance < best) {
-                        best = distance;
-                        chosen = data;
-                    }
-                }
-            }
-        }
+        if (!chosen) chosen = NearestReached(reached, enemy->GetGridNodes());
         if (!chosen) continue;
         auto entry = flood->GetNodeData(chosen->node);
         SearchInfo& info = searchInfos.emplace_back(entry, entry);

@@ -70,6 +70,15 @@ protected:
     void AddMoveRangeSearchInfos();
     // One candidate per approachable enemy: its contact cell, the path cut back to this turn.
     void AddApproachSearchInfos();
+    // The reached cell nearest in straight line to any cell of `footprint`, the earlier reached
+    // on ties; null when nothing was reached.
+    static const Flood* NearestReached(const std::vector<Flood*>& reached, const std::vector<Grids::GridNode*>& footprint);
+    // The approach plans: per candidate with a path, its target and its move.
+    void AddApproachPlans();
+    // CutBack from the cell's parent: the cell itself ends the walk only when it has none.
+    const Flood* CutBackFromParent(const Flood& from) const;
+    // A move plan (one empty target entry, the candidate's move) per candidate with a path.
+    void AddMovePlans();
 
     std::shared_ptr<Data::ISkill> skillMove;
     float movementRangeMax = 0.0f;

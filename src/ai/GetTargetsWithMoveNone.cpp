@@ -1,7 +1,5 @@
 #include "ai/GetTargetsWithMoveNone.h"
 
-#include "grid/TargetAction.h"
-#include "grid/TargetDestroyableInfo.h"
 
 namespace Cindral::Dungeon::AI {
 
@@ -13,12 +11,7 @@ Brasswick::Engine::Routine GetTargetsWithMoveNone::GetSearchInfos()
 
 void GetTargetsWithMoveNone::GetTargetActions()
 {
-    for (const SearchInfo& info : searchInfos) {
-        if (!info.path) continue;
-        auto plan = std::make_shared<Grids::TargetAction>(skill, info.targetDestroyableInfo);
-        plan->AddMove(info.path, info.destination);
-        targetActions.push_back(std::move(plan));
-    }
+    AddApproachPlans();
 }
 
 } // namespace Cindral::Dungeon::AI

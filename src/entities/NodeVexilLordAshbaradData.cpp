@@ -1,8 +1,15 @@
 #include "entities/NodeVexilLordAshbaradData.h"
 
 #include "entities/NodeAshbaradPillar.h"
+#include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
+
+void NodeVexilLordAshbaradData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    NodeControllableCollectableData::Serialize(archive);
+    archive.Field("IsInBattleField", IsInBattleField);
+}
 
 void NodeVexilLordAshbaradData::AddAshbaradPillar(NodeAshbaradPillar* pillar)
 {

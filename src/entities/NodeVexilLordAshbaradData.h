@@ -10,10 +10,13 @@ namespace Cindral::Dungeon::Entities {
 
 class NodeAshbaradPillar;
 
-// The lord Ashbarad's saved record. Here: the collectable unit's and the pillars destroyed since
-// the lord last took their damage (not saved); the lord's other fields come with the lords work.
+// The lord Ashbarad's saved record. Here: the collectable unit's, whether the lord stands in the
+// battlefield, and the pillars destroyed since the lord last took their damage (not saved); the
+// lord's other fields come with the lords work.
 class NodeVexilLordAshbaradData : public NodeControllableCollectableData {
 public:
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+
     // Appends the pillar, creating the list when absent; a pillar may be listed twice.
     void AddAshbaradPillar(NodeAshbaradPillar* pillar);
     // Empties the list, creating it when absent.
@@ -22,6 +25,8 @@ public:
     // Absent until first used. Handles: a pillar's object may be destroyed before the lord
     // reads the list.
     std::optional<std::vector<Brasswick::Engine::ObjectRef<NodeAshbaradPillar>>> destroyedPillars;
+    // False while the lord waits off the field for its entrance.
+    bool IsInBattleField = false;
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -6,7 +6,10 @@
 #include "entities/NodeHackerEnemy.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
+#include <vector>
 
 namespace Brasswick::Engine {
 class GameObject;
@@ -42,6 +45,9 @@ public:
     // The object holding its surrounding effects, shrunk away at its death; none until the
     // boss's model sets it.
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> vfxContainer;
+    // The world positions of the cells the boss may move to (its move markers); the markers
+    // themselves come with the boss's room work.
+    std::vector<glm::vec3> movePositionTiles;
 
 protected:
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;

@@ -87,6 +87,7 @@
 #include "saves/SavedNode.h"
 #include "saves/SavedNodeDungeonEvent.h"
 #include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnEntityControllableOrrivax.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
@@ -235,6 +236,7 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     // A unit's run-time skills, saved with its record
     types.Register<Dungeon::Data::SkillInstance>("SkillInstance");
     types.Register<Dungeon::Battle::TurnEntityControllable>("TurnEntityControllable");
+    types.Register<Dungeon::Battle::TurnEntityControllableOrrivax>("TurnEntityControllableOrrivax");
     types.Register<Dungeon::Battle::TurnEntityVexilActivity>("TurnEntityVexilActivity");
     types.Register<Dungeon::Battle::TurnEntityReinforcement>("TurnEntityReinforcement");
     types.Register<Dungeon::Battle::TurnEntityEndTurn>("TurnEntityEndTurn");
