@@ -94,6 +94,8 @@ void UIWindow::HandFocusIn()
     GameObject* entry = DefaultSelectable();
     if (EventSystem* events = EventSystem::Current()) {
         previousFirst = events->FirstSelectedGameObject();
+        GameObject* selected = events->CurrentSelectedGameObject();
+        previousSelected = IsUnder(selected, GetGameObject()) ? nullptr : selected;
         events->SetFirstSelectedGameObject(entry);
         // An entry left selected behind the window would take the keys meant for the window.
         if (!IsUnder(events->CurrentSelectedGameObject(), GetGameObject())) events->SetSelectedGameObject(nullptr);
@@ -103,12 +105,15 @@ void UIWindow::HandFocusIn()
 
 void UIWindow::HandFocusBack()
 {
-    GameObject* back = previousFirst.Get();
+    GameObject* first = previousFirst.Get();
+    // The gamepad focus goes back to the entry that had it (the one that opened the window).
+    GameObject* back = previousSelected && previousSelected->ActiveInHierarchy() ? previousSelected.Get() : first;
     if (EventSystem* events = EventSystem::Current()) {
         if (IsUnder(events->CurrentSelectedGameObject(), GetGameObject())) events->SetSelectedGameObject(nullptr);
-        events->SetFirstSelectedGameObject(back);
+        events->SetFirstSelectedGameObject(first);
     }
     previousFirst.Reset();
+    previousSelected.Reset();
     ControllerManager::SetSelectedObject(back, 0);
 }
 

@@ -25,7 +25,7 @@ namespace Cindral::Dungeon::UI {
 // cuts it), hides the window, runs AfterClose, then takes onClose, clears it and runs it.
 // Opening also makes the default entry the event system's first-selected object (the first
 // navigation input selects it, under touch too) and gives it the gamepad focus; closing gives
-// both back to what they had before.
+// the first-selected object back, and the gamepad focus to the entry that had it.
 // Preparing a window that is not open hides it, whatever the content left shown.
 // Scene fields: "defaultSelectable" (path below the window of its default entry).
 class UIWindow : public Brasswick::Engine::Component, public Brasswick::Triggers::IPreparable {
@@ -88,6 +88,7 @@ private:
     std::string defaultPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> runtimeDefault;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> previousFirst;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> previousSelected;
     Brasswick::GameSystems::Contexts::IGameContext* pushedContext = nullptr;
     bool closeInFlight = false;
 };
