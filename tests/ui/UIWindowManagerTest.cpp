@@ -11,12 +11,10 @@
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowNewGame.h"
-#include "ui/UIWindowSaveInProgress.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/UIWindowWarning.h"
 #include "ui/contexts/GameContextInfo.h"
-#include "ui/contexts/GameContextSaveInProgress.h"
 #include "ui/contexts/GameContextWarning.h"
 
 #include <gmock/gmock.h>
@@ -282,35 +280,23 @@ TEST_F(UIWindowManagerTest, TheCatcherIsUpWhileAWindowCloses)
     EXPECT_FALSE(a->GetGameObject()->ActiveSelf());
 }
 
-// The three shared windows: each pushes its context on a layer of its own and pops it on
-// close; Setup made right after Open is what BeforeOpen sees.
-TEST_F(UIWindowManagerTest, TheSharedWindowsPushAndPopTheirContexts)
+// Over the menu, the shared windows push their context on a layer of their own and pop it.
+TEST_F(UIWindowManagerTest, TheMenusSharedWindowsPushAndPopTheirContexts)
 {
     manager->Initialize();
     ASSERT_NE(GameContextSystem::Instance(), nullptr);
     const int base = Layer();
-    int actions = 0;
     const struct {
         const char* name;
         std::function<UIWindow*()> open;
         Brasswick::GameSystems::Contexts::IGameContext* context;
     } cases[] = {
-        {"info", [&] { auto* w = manager->Open<UIWindowInfo>(); w->Setup("T", "M", {}); return w; },
-         Cindral::Contexts::GameContextInfo::Instance()},
-        {"warning", [&] { auto* w = manager->Open<UIWindowWarning>(); w->Setup("T", "M", {}, {}); return w; },
-         Cindral::Contexts::GameContextWarning::Instance()},
-        {"save in progress",
-         [&] {
-             auto* w = manager->Open<UIWindowSaveInProgress>();
-             if (w) w->Setup("T", "M", [&] { ++actions; });
-             return w;
-         },
-         Cindral::Contexts::GameContextSaveInProgress::Instance()},
+        {"info", [&] { return manager->Open<UIWindowInfo>(); }, Cindral::Contexts::GameContextInfo::Instance()},
+        {"warning", [&] { return manager->Open<UIWindowWarning>(); }, Cindral::Contexts::GameContextWarning::Instance()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        UIWindow* window = c.open();
-        if (!window) continue; // the main menu has no save-in-progress window
+        ASSERT_NE(c.open(), nullptr);
         Frames(1);
         EXPECT_EQ(Layer(), base + 1);
         EXPECT_TRUE(GameContextSystem::HasContext(c.context));
@@ -319,7 +305,6 @@ TEST_F(UIWindowManagerTest, TheSharedWindowsPushAndPopTheirContexts)
         EXPECT_EQ(Layer(), base);
         EXPECT_FALSE(GameContextSystem::HasContext(c.context));
     }
-    EXPECT_LE(actions, 1);
 }
 
 TEST_F(UIWindowManagerTest, TheInfoWindowShowsItsTextsAsGivenAndStaysOpenWithoutACallback)
