@@ -145,7 +145,7 @@ void UIWindowManager::Close()
     if (UIWindowContainer* container = windowContainer.Get()) container->StartRoutine(CloseThenNotify());
 }
 
-Routine UIWindowManager::OpenSequence(ObjectRef<UIWindow> window)
+Routine UIWindowManager::CloseCurrentAtEndOfFrame()
 {
     co_yield Brasswick::Engine::WaitForEndOfFrame();
     if (current) {
@@ -154,6 +154,11 @@ Routine UIWindowManager::OpenSequence(ObjectRef<UIWindow> window)
         current.Reset();
         HideBlockers();
     }
+}
+
+Routine UIWindowManager::OpenSequence(ObjectRef<UIWindow> window)
+{
+    co_yield CloseCurrentAtEndOfFrame();
     UIWindow* opened = window.Get();
     if (!opened) co_return;
     current = opened;
@@ -176,13 +181,7 @@ Routine UIWindowManager::CloseSequence()
 
 Routine UIWindowManager::CloseThenNotify()
 {
-    co_yield Brasswick::Engine::WaitForEndOfFrame();
-    if (current) {
-        co_yield CloseSequence();
-    } else {
-        current.Reset();
-        HideBlockers();
-    }
+    co_yield CloseCurrentAtEndOfFrame();
     if (onClose) {
         Callback notify = onClose;
         notify();

@@ -78,6 +78,8 @@ private:
     void Interrupt();
     void HideBlockers();
     void Resolve();
+    // At the end of the frame: closes the current window, or with none hides the blockers.
+    Brasswick::Engine::Routine CloseCurrentAtEndOfFrame();
     Brasswick::Engine::Routine OpenSequence(Brasswick::Engine::ObjectRef<UIWindow> window);
     Brasswick::Engine::Routine CloseSequence();
     Brasswick::Engine::Routine CloseThenNotify();
