@@ -43,6 +43,7 @@
 #include "timelines/TweenConfig.h"
 #include "ui/contexts/GameContextMainMenu.h"
 #include "ui/UILoading.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
@@ -212,11 +213,11 @@ void MainMenu::SetupWindows()
     if (auto* window = MenuWindow<UIWindowLoadGame>(*manager, "load")) {
         window->Setup(
             manager,
-            [this, manager] {
-                // Closed first: closing gives the focus back to the entry that had it, which
-                // the refresh may then have to move off a hidden Continue.
+            [this, manager, window] {
+                // Refreshed once closed: closing gives the focus back to the entry that had it,
+                // which the refresh may then have to move off a hidden Continue.
+                static_cast<Dungeon::UI::UIWindow*>(window)->onClose = [this] { RefreshContinue(); };
                 manager->Close();
-                RefreshContinue();
             },
             [this, manager](const std::shared_ptr<Saves::SaveState>& state) {
                 manager->Close();

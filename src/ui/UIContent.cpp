@@ -22,14 +22,17 @@
 #include "ui/HUDTextInfo.h"
 #include "ui/UIHudContainer.h"
 #include "ui/UIWindowArtbook.h"
+#include "ui/UIWindowContainer.h"
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/UIWindowNewGame.h"
+#include "ui/UIWindowSaveInProgress.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
+#include "ui/UIWindowWarning.h"
 #include "ui/input/ControllerDetection.h"
 #include "ui/input/ControllerHelper.h"
 #include "ui/buttons/UIStateButton.h"
@@ -79,7 +82,10 @@ bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
 {
     bool ok = components.Register<UIWindowManager>("UIWindowManager");
+    ok = components.Register<UIWindowContainer>("UIWindowContainer") && ok;
     ok = components.Register<UIWindowInfo>("UIWindowInfo") && ok;
+    ok = components.Register<UIWindowWarning>("UIWindowWarning") && ok;
+    ok = components.Register<UIWindowSaveInProgress>("UIWindowSaveInProgress") && ok;
     ok = components.Register<UIWindowNewGame>("UIWindowNewGame") && ok;
     ok = components.Register<UIWindowLoadGame>("UIWindowLoadGame") && ok;
     ok = components.Register<UIWindowSettingsConsole>("UIWindowSettingsConsole") && ok;

@@ -11,34 +11,57 @@
 namespace Brasswick::Engine {
 class Button;
 class GameObject;
+class Routine;
+}
+namespace Brasswick::GameSystems::Contexts {
+class IGameContext;
 }
 
 namespace Cindral::Dungeon::UI {
 
-// Base of the menu windows: shown (its object active) while open, hidden while closed, with a
-// default entry for gamepad and keyboard focus. Opening makes the default entry the event
-// system's first-selected object (the first navigation input selects it) and gives it the
-// gamepad focus; closing gives both back to what they were before it opened.
+// Base of the menu windows, opened and closed by their window manager. Opening sets isOpened,
+// runs BeforeOpen, shows the window and runs AfterOpen; closing clears isOpened, waits for
+// BeforeClose (a routine on the time manager, so that stopping the manager's sequences never
+// cuts it), hides the window, runs AfterClose, then takes onClose, clears it and runs it.
+// Opening also makes the default entry the event system's first-selected object (the first
+// navigation input selects it, under touch too) and gives it the gamepad focus; closing gives
+// the first-selected object back, and the gamepad focus to the entry that had it.
 // Preparing a window that is not open hides it, whatever the content left shown.
 // Scene fields: "defaultSelectable" (path below the window of its default entry).
 class UIWindow : public Brasswick::Engine::Component, public Brasswick::Triggers::IPreparable {
 public:
     using Callback = std::function<void()>;
 
+    // Run once after the window has closed, then cleared; screens set it before an opening.
+    Callback onClose;
+    // From the start of an opening to the start of the next close.
+    bool isOpened = false;
+
     void Prepare() override;
 
-    // The window manager's close callback (may be empty), called after every close.
-    virtual void Initialize(Callback onClosed);
-    void Open();
-    void Close();
-    bool IsOpen() const { return open; }
+    // Called once by the manager: hides the window.
+    virtual void Initialize();
+    Brasswick::Engine::Routine Open();
+    Brasswick::Engine::Routine Close();
+    // A close that was stopped while it waited for BeforeClose: hides the window, runs
+    // AfterClose and onClose now. Nothing when no close is in flight.
+    void FinishCutClose();
+    bool IsOpen() const { return isOpened; }
     Brasswick::Engine::GameObject* DefaultSelectable() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    virtual void OnOpen() {}
-    virtual void OnClose() {}
+    virtual void BeforeOpen() {}
+    virtual void AfterOpen() {}
+    virtual Brasswick::Engine::Routine BeforeClose();
+    virtual void AfterClose() {}
+
+    // The window's own context layer, with `context` in its main slot; the pop removes the
+    // layer only when this window pushed one (a cut opening may have pushed none).
+    void PushContextLayer(Brasswick::GameSystems::Contexts::IGameContext* context);
+    void PopContextLayer();
+
     // The object at `path` below the window (null, logged, when missing).
     Brasswick::Engine::GameObject* Part(std::string_view path) const;
     // (G keeps the object's type open until use, so this header needs no GameObject.)
@@ -58,12 +81,16 @@ protected:
 
 private:
     void ReportMissing(std::string_view path) const;
+    void HandFocusIn();
+    void HandFocusBack();
+    void EndClose();
 
-    Callback closed;
     std::string defaultPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> runtimeDefault;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> previousFirst;
-    bool open = false;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> previousSelected;
+    Brasswick::GameSystems::Contexts::IGameContext* pushedContext = nullptr;
+    bool closeInFlight = false;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -1,7 +1,7 @@
 #include "ui/UIWindowArtbook.h"
 
 #include "config/AssetBundleArtbookHelper.h"
-#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -12,7 +12,6 @@
 namespace Cindral::Dungeon::UI {
 
 using Boot::AssetBundleArtbookHelper;
-using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Contexts::GameContextMainMenuArtbook;
 
 void UIWindowArtbook::Setup(Callback close)
@@ -41,27 +40,26 @@ void UIWindowArtbook::Next()
     ShowPage();
 }
 
-void UIWindowArtbook::OnOpen()
+void UIWindowArtbook::BeforeOpen()
 {
     ResetPosition();
     ResetZoom();
     AssetBundleArtbookHelper::Open();
     // The layer is the window's own: the contexts beneath come back untouched when it closes.
-    if (GameContextSystem::Instance() && GameContextMainMenuArtbook::Instance()) {
-        GameContextSystem::AddLayer(GameContextMainMenuArtbook::Instance(), GameContextSystem::INDEX::MAIN);
-        layerPushed = true;
-    }
+    PushContextLayer(GameContextMainMenuArtbook::Instance());
     ShowPage();
 }
 
-void UIWindowArtbook::OnClose()
+Brasswick::Engine::Routine UIWindowArtbook::BeforeClose()
+{
+    PopContextLayer();
+    co_return;
+}
+
+void UIWindowArtbook::AfterClose()
 {
     AssetBundleArtbookHelper::Close();
     ShowPage();
-    if (layerPushed && GameContextSystem::Instance()) {
-        GameContextSystem::RemoveLayer(GameContextMainMenuArtbook::Instance(), true);
-    }
-    layerPushed = false;
 }
 
 Brasswick::Engine::Image* UIWindowArtbook::PageImage() const

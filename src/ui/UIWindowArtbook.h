@@ -25,8 +25,9 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void OnOpen() override;
-    void OnClose() override;
+    void BeforeOpen() override;
+    Brasswick::Engine::Routine BeforeClose() override;
+    void AfterClose() override;
 
 private:
     Brasswick::Engine::Image* PageImage() const;
@@ -40,7 +41,6 @@ private:
     std::string previousPath;
     std::string nextPath;
     std::string backPath;
-    bool layerPushed = false;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -2,7 +2,9 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/routines/Routine.h"
 #include "platform/ui/Button.h"
+#include "ui/contexts/GameContextMainMenuCredits.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -12,6 +14,14 @@ void UIWindowCredits::Setup(Callback close)
     Bind(Part<Brasswick::Engine::Button>(backPath), [this] {
         if (onClose) onClose();
     });
+}
+
+void UIWindowCredits::BeforeOpen() { PushContextLayer(Contexts::GameContextMainMenuCredits::Instance()); }
+
+Brasswick::Engine::Routine UIWindowCredits::BeforeClose()
+{
+    PopContextLayer();
+    co_return;
 }
 
 void UIWindowCredits::LoadFields(const Brasswick::Engine::FieldReader& fields)

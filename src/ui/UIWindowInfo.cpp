@@ -1,19 +1,44 @@
 #include "ui/UIWindowInfo.h"
 
+#include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "ui/contexts/GameContextInfo.h"
 
 namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::Label;
 
-void UIWindowInfo::Setup(const std::string& title, const std::string& message, Callback onValidate)
+void UIWindowInfo::Initialize()
+{
+    UIWindow::Initialize();
+    Bind(Part<Brasswick::Engine::Button>(validatePath), [this] { BtnValidate(); });
+}
+
+void UIWindowInfo::Setup(const std::string& title, const std::string& message, Callback validate)
 {
     if (auto* label = Part<Label>(titlePath)) label->SetText(title);
     if (auto* label = Part<Label>(messagePath)) label->SetText(message);
-    Bind(Part<Brasswick::Engine::Button>(validatePath), std::move(onValidate));
+    onValidate = std::move(validate);
+    Bind(Part<Brasswick::Engine::Button>(validatePath), [this] { BtnValidate(); });
+}
+
+void UIWindowInfo::BtnValidate()
+{
+    if (onValidate) {
+        Callback run = onValidate;
+        run();
+    }
+}
+
+void UIWindowInfo::BeforeOpen() { PushContextLayer(Contexts::GameContextInfo::Instance()); }
+
+Brasswick::Engine::Routine UIWindowInfo::BeforeClose()
+{
+    PopContextLayer();
+    co_return;
 }
 
 void UIWindowInfo::LoadFields(const Brasswick::Engine::FieldReader& fields)

@@ -16,12 +16,15 @@ namespace Cindral::Dungeon::UI {
 
 class UIWindowManager;
 
-// The saves, one entry per slot the store lists (damaged ones included, as it lists them),
-// built anew each time the window opens. Choosing an entry calls the load callback with its
-// save state; Back calls the close callback. The first entry is the default one (Back when
-// there is none).
-// Scene fields: "entries" (path below the window of the entries' parent), "entryTemplate"
-// (template of one entry: a button with labels "Line1", "Line2" and "Line3"), "back" (button).
+// The saves, on the window's own context layer, built anew each time the window opens, and
+// never blank. With the mouse: every save the store lists (damaged ones included), newest
+// first, or one row that says there is none. With a gamepad or touch: the autosaves newest
+// first, then the ten manual slots in order, a free one showing its number. Choosing a save
+// calls the load callback with it, once per row; Back calls the close callback. The first row
+// is the default one (Back when there is none).
+// Scene fields: "entries" (path below the window of the rows' parent), "entryTemplate" (a save:
+// a button with labels "Line1", "Line2" and "Line3"), "emptyTemplate" (a free slot, label
+// "Index"), "noSaveTemplate", "back" (button).
 class UIWindowLoadGame : public UIWindow {
 public:
     using StatePtr = std::shared_ptr<Saves::SaveState>;
@@ -34,10 +37,13 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void OnOpen() override;
+    void BeforeOpen() override;
+    Brasswick::Engine::Routine BeforeClose() override;
 
 private:
     void Rebuild();
+    void AddSaveRow(Brasswick::Engine::GameObject& parent, const StatePtr& state);
+    Brasswick::Engine::GameObject* AddRow(Brasswick::Engine::GameObject& parent, const std::string& path);
 
     Brasswick::Engine::ObjectRef<UIWindowManager> manager;
     Callback onClose;
@@ -45,6 +51,8 @@ private:
     std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> entries;
     std::string entriesPath;
     std::string templatePath;
+    std::string emptyTemplatePath;
+    std::string noSaveTemplatePath;
     std::string backPath;
 };
 

@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::UI {
 
-void UIWindowMenuPauseDungeon::OnOpen()
+void UIWindowMenuPauseDungeon::BeforeOpen()
 {
     Blackbox::StandInCalls::Note("UIWindowMenuPauseDungeon Open");
 }

@@ -14,7 +14,7 @@ public:
     static inline bool isDisplayed = false;
 
 protected:
-    void OnOpen() override;
+    void BeforeOpen() override;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -1,12 +1,14 @@
 #include "ui/UIWindowNewGame.h"
 
 #include "platform/localization/LocalizedText.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "ui/UIWindowManager.h"
+#include "ui/contexts/GameContextMainMenuNewGame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,10 +78,17 @@ void UIWindowNewGame::Setup(UIWindowManager* windowManager, Callback close, NewG
     Show();
 }
 
-void UIWindowNewGame::OnOpen()
+void UIWindowNewGame::BeforeOpen()
 {
+    PushContextLayer(Contexts::GameContextMainMenuNewGame::Instance());
     data = Data::Default();
     Show();
+}
+
+Brasswick::Engine::Routine UIWindowNewGame::BeforeClose()
+{
+    PopContextLayer();
+    co_return;
 }
 
 void UIWindowNewGame::Show()

@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::UI {
 
 class UIWindowManager;
 
-// The options of a new campaign. Every opening starts from the defaults; the rows set the
+// The options of a new campaign, on the window's own context layer. Every opening starts from the defaults; the rows set the
 // difficulty, the tutorial skip, ironman and permadeath, and every other option keeps its
 // default. Confirm hands the record to the new-game callback, Back calls the close callback.
 // Scene fields: "difficulty" (a whole-number slider over the difficulties), "difficultyName"
@@ -29,7 +29,8 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void OnOpen() override;
+    void BeforeOpen() override;
+    Brasswick::Engine::Routine BeforeClose() override;
 
 private:
     // Shows the record on the rows (without running their listeners).

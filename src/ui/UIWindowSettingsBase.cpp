@@ -1,11 +1,13 @@
 #include "ui/UIWindowSettingsBase.h"
 
 #include "config/GameConfigSettings.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "ui/UIWindowManager.h"
+#include "ui/contexts/GameContextSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +60,9 @@ void UIWindowSettingsBase::Setup(UIWindowManager* windowManager, Callback close)
     SetupRows();
 }
 
-void UIWindowSettingsBase::OnOpen()
+void UIWindowSettingsBase::BeforeOpen()
 {
+    PushContextLayer(Contexts::GameContextSettings::Instance());
     if (auto* slider = Part<Slider>(qualityPath)) slider->SetValueWithoutNotify(static_cast<float>(GameConfigSettings::Quality()));
     const VolumeRow volumes[] = {
         {&volumeMasterPath, &GameConfigSettings::VolumeMaster, nullptr},
@@ -72,7 +75,13 @@ void UIWindowSettingsBase::OnOpen()
     ShowRows();
 }
 
-void UIWindowSettingsBase::OnClose() { GameConfigSettings::ApplySettings(); }
+Brasswick::Engine::Routine UIWindowSettingsBase::BeforeClose()
+{
+    PopContextLayer();
+    co_return;
+}
+
+void UIWindowSettingsBase::AfterClose() { GameConfigSettings::ApplySettings(); }
 
 void UIWindowSettingsBase::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {

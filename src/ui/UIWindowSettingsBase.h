@@ -21,8 +21,9 @@ public:
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
 protected:
-    void OnOpen() override;
-    void OnClose() override;
+    void BeforeOpen() override;
+    Brasswick::Engine::Routine BeforeClose() override;
+    void AfterClose() override;
     // The rows a window adds: bound once in Setup, shown from the settings at each opening.
     virtual void SetupRows() {}
     virtual void ShowRows() {}

@@ -73,10 +73,17 @@ protected:
         const Label* label = object ? object->GetComponent<Label>() : nullptr;
         return label ? label->Text() : std::string("<none>");
     }
+    // Windows open and close at the end of the frame: both run one frame after the call.
     void Press(GameObject* button)
     {
         ASSERT_NE(button, nullptr);
         button->GetComponent<Button>()->OnClick().Invoke();
+        Tick();
+    }
+    void Click(const std::string& entry)
+    {
+        MainMenuFixture::Click(entry);
+        Tick();
     }
     GameObject* Selected() const
     {
@@ -176,7 +183,7 @@ TEST_F(MainMenuWindowsTest, TheContextIsSetAndAnEndingOpensTheCreditsOnce)
         SCOPED_TRACE(fromEnding ? "from an ending" : "from the boot");
         MainMenu::fromEndGame = fromEnding;
         StartMenu();
-        EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance()));
+        EXPECT_TRUE(GameContextSystem::HasContext(GameContextMainMenu::Instance(), 0));
         EXPECT_FALSE(MainMenu::fromEndGame);
         EXPECT_EQ(dynamic_cast<UIWindowCredits*>(Current()) != nullptr, fromEnding);
         if (fromEnding) {
@@ -413,9 +420,13 @@ TEST_F(MainMenuWindowsTest, AFailedLoadShowsTheErrorAndTheLoadWindowStillLoads)
     ASSERT_EQ(load->Entries().size(), 2u) << "the other slot is still listed";
     EXPECT_TRUE(MainMenu::clicked);
 
-    // The healthy slot (listed first, in index order), from the window: the latch is neither
-    // tested nor set.
-    Press(load->Entries().front().Get());
+    // The healthy slot, from the window: the latch is neither tested nor set.
+    GameObject* healthy = nullptr;
+    for (const auto& entry : load->Entries()) {
+        const Label* line = entry->FindChild("Line1")->GetComponent<Label>();
+        if (line->Text() == SaveManager::Get(0)->GetName()) healthy = entry.Get();
+    }
+    Press(healthy);
     Settle();
     EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
     ASSERT_NE(SaveManager::Get(), nullptr);
@@ -503,6 +514,7 @@ TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
     EventSystem::Current()->SetInputSource(&app->UIInput());
     ClickOn(Entry("NewGame"));
     ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
+    Tick(2);
     ClickOn(Window("WindowNewGame/Confirm"));
     EXPECT_TRUE(MainMenu::clicked);
     EXPECT_NE(SaveManager::Get(), nullptr) << "a campaign was made";
@@ -525,6 +537,86 @@ TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
         EXPECT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
         CloseGame();
     }
+}
+
+// A window open over the menu: a click on an entry lands on the dimmer (no entry runs, no other
+// window opens) and the arrows and Enter act only inside the window, the menu's highlight
+// staying put. After the close the entries work again.
+TEST_F(MainMenuWindowsTest, AnOpenWindowKeepsClicksAndKeysOffTheMenu)
+{
+    StartMenu();
+    UseDevices();
+    ClickOn(Entry("Credits"));
+    Tick(30);
+    ASSERT_NE(dynamic_cast<UIWindowCredits*>(Current()), nullptr);
+    GameObject* highlight = Entry("Highlight");
+    const glm::vec3 highlightAt = highlight->GetTransform().LocalPosition();
+    ClickOn(Entry("NewGame"));
+    Tick(2);
+    EXPECT_NE(dynamic_cast<UIWindowCredits*>(Current()), nullptr) << "the click hit the dimmer";
+    for (KeyCode key : {KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::DownArrow}) {
+        Key(key);
+        GameObject* at = Selected();
+        EXPECT_TRUE(at == nullptr || at == Window("WindowCredits/Back")) << at->Name();
+    }
+    EXPECT_EQ(highlight->GetTransform().LocalPosition(), highlightAt);
+    Key(KeyCode::Return);
+    Tick(2);
+    EXPECT_EQ(Current(), nullptr) << "Enter pressed the window's own Back";
+    Tick(30);
+    ClickOn(Entry("NewGame"));
+    Tick(2);
+    EXPECT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr) << "the entries work again";
+}
+
+// Releasing Escape presses the close button of each window the menu opens, once; Backspace has
+// no window role. The information window has no Escape.
+TEST_F(MainMenuWindowsTest, EscapeClosesEachWindowLikeItsBack)
+{
+    StartMenu();
+    UseDevices();
+    for (const char* entry : {"NewGame", "Load", "Settings", "Credits", "Artbook"}) {
+        SCOPED_TRACE(entry);
+        Click(entry);
+        Tick(3);
+        ASSERT_NE(Current(), nullptr);
+        UIWindow* opened = Current();
+        Key(KeyCode::Backspace);
+        Tick(2);
+        EXPECT_EQ(Current(), opened) << "Backspace closes nothing";
+        Key(KeyCode::Escape);
+        Tick(2);
+        EXPECT_EQ(Current(), nullptr);
+        Tick(30);
+    }
+
+    int validated = 0;
+    menu->OpenInfo("Title", "Message", [&] { ++validated; });
+    Tick(3);
+    Key(KeyCode::Escape);
+    Tick(2);
+    EXPECT_NE(dynamic_cast<UIWindowInfo*>(Current()), nullptr);
+    EXPECT_EQ(validated, 0);
+}
+
+// Under the gamepad the focus comes back to the entry that opened the window.
+TEST_F(MainMenuWindowsTest, ClosingAWindowGivesTheGamepadFocusBackToItsEntry)
+{
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    StartMenu();
+    UseDevices();
+    Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
+    Tick();
+    Pad(GamepadButton::DpadDown);
+    ASSERT_EQ(Selected(), Entry("Load"));
+    Pad(GamepadButton::South);
+    Tick(2);
+    ASSERT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
+    EXPECT_NE(Selected(), Entry("Load"));
+    Press(Window("WindowLoadGame/Back"));
+    Tick(3);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(Selected(), Entry("Load")) << (Selected() ? Selected()->Name() : "none");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "MenuWindowsFixture.h"
 
-#include "framework/Utils/TimeManager.h"
 #include "platform/input/GamepadAxis.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Toggle.h"
@@ -41,6 +40,7 @@ protected:
 TEST_F(MenuDevicesTest, TheMouseHoversAndClicksWindowEntries)
 {
     manager->Open<UIWindowInfo>();
+    Frames(1);
     Frames(1);
     Engine::GameObject* validate = Object("MainMenuCanvas/Windows/WindowInfo/Validate");
     auto* button = validate->GetComponent<Engine::Selectable>();
@@ -90,6 +90,7 @@ TEST_F(MenuDevicesTest, KeysAndPadNavigateAndSubmitWhateverTheControllerType)
         validated = 0;
         manager->Open<UIWindowInfo>();
         Frames(1);
+        Frames(1);
         ASSERT_EQ(Selected(), nullptr);
         device.submit();
         EXPECT_EQ(Selected(), Object("MainMenuCanvas/Windows/WindowInfo/Validate")) << "selected, not pressed";
@@ -99,6 +100,7 @@ TEST_F(MenuDevicesTest, KeysAndPadNavigateAndSubmitWhateverTheControllerType)
 
         manager->Open<UIWindowNewGame>();
         Frames(1);
+        Frames(1);
         EXPECT_EQ(Selected(), nullptr) << "the closed window's entry gave up the selection";
         device.down();
         EXPECT_EQ(Selected(), NewGameRow("Difficulty")) << "the first move selects the default entry";
@@ -107,6 +109,7 @@ TEST_F(MenuDevicesTest, KeysAndPadNavigateAndSubmitWhateverTheControllerType)
         device.submit();
         EXPECT_TRUE(NewGameRow("SkipTutorial")->GetComponent<Engine::Toggle>()->IsOn());
         manager->Close();
+        Frames(1);
     }
 }
 
@@ -163,9 +166,9 @@ TEST_F(MenuDevicesTest, TheDetectedTypeFollowsTheLastDeviceAndOnlyTheActiveTypeI
 
 TEST_F(MenuDevicesTest, GamepadFocusIsGivenOnlyUnderTheGamepadType)
 {
-    scene->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
     Engine::GameObject* validate = Object("MainMenuCanvas/Windows/WindowInfo/Validate");
     manager->Open<UIWindowInfo>();
+    Frames(1);
     Frames(1);
     for (ControllerType type : {ControllerType::TOUCH, ControllerType::MOUSE}) {
         ControllerManager::SetOverrideControllerType(type);
@@ -190,10 +193,14 @@ TEST_F(MenuDevicesTest, GamepadFocusIsGivenOnlyUnderTheGamepadType)
 
     // Windows give their default entry the focus as they open, and hand it back as they close.
     manager->Close();
+    Frames(1);
     events->SetFirstSelectedGameObject(nullptr);
     manager->Open<UIWindowNewGame>();
+    Frames(1);
+    Frames(1);
     EXPECT_EQ(Selected(), NewGameRow("Difficulty"));
     manager->Close();
+    Frames(1);
     EXPECT_EQ(Selected(), nullptr);
 
     // The legend: set up when set (its one skin joins the device change; only opening shows

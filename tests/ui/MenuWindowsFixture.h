@@ -23,6 +23,9 @@
 #include "platform/window/Cursor.h"
 #include "platform/window/Screen.h"
 #include "boot/MainMenu.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "platform/core/Log.h"
+#include "ui/contexts/GameContextMainMenu.h"
 #include "ui/UIWindowManager.h"
 #include "ui/input/ControllerManager.h"
 
@@ -37,6 +40,7 @@ using SaveTests::WriteText;
 using Cindral::Dungeon::UI::ControllerManager;
 using Cindral::Dungeon::UI::UIWindowManager;
 using ControllerType = ControllerManager::CONTROLLER_TYPE;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
 
 class MenuWindowsTest : public SaveTests::SaveStoreTest {
 protected:
@@ -47,6 +51,10 @@ protected:
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         // The boot's forced device type: every device must still drive the windows.
         ControllerManager::SetOverrideControllerType(ControllerType::TOUCH);
+        // The configuration first, as the game has it: the time manager and the context system.
+        EXPECT_NE(app.Scenes().LoadScene("Config", Engine::LoadSceneMode::Additive), nullptr);
+        app.Tick();
+        Engine::Log::SetEnabled(true);
         scene = app.Scenes().LoadScene("MainMenuTablet", Engine::LoadSceneMode::Additive);
         EXPECT_NE(scene, nullptr);
         // The windows on their own: the menu's component, which drives them in the game (and
@@ -63,6 +71,10 @@ protected:
         auto managers = Engine::GameObject::FindObjectsOfType<UIWindowManager>(true);
         EXPECT_EQ(managers.size(), 1u);
         manager = managers.empty() ? nullptr : managers.front();
+        // The menu's own context, which its start puts in the main slot.
+        if (GameContextSystem::Instance() && Cindral::Dungeon::UI::GameContextMainMenu::Instance()) {
+            GameContextSystem::SetContext(Cindral::Dungeon::UI::GameContextMainMenu::Instance(), GameContextSystem::INDEX::MAIN);
+        }
         app.Tick();
     }
     ~MenuWindowsTest() override
@@ -87,6 +99,12 @@ protected:
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) app.Tick();
+    }
+    // Frames until `seconds` of game time have passed (the headless step is fixed).
+    void Seconds(float seconds)
+    {
+        const double end = Engine::Time::TimeSinceStartup() + seconds;
+        while (Engine::Time::TimeSinceStartup() < end - 1e-4f) app.Tick();
     }
 
     // A left click in the middle of the object, through the mouse, then a frame for the release.

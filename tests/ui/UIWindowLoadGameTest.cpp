@@ -1,5 +1,6 @@
 #include "MenuWindowsFixture.h"
 
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/util/TimeSpan.h"
 #include "ui/UIWindowLoadGame.h"
@@ -49,51 +50,89 @@ protected:
     int backs = 0;
 };
 
-TEST_F(UIWindowLoadGameTest, OneEntryPerSaveWithItsThreeLinesAndAClickLoadsThatState)
+// With the mouse every save is listed, newest first, with its name, mission and awakening
+// lines, autosaves on black; a row loads its save once.
+TEST_F(UIWindowLoadGameTest, WithTheMouseEverySaveIsListedNewestFirstAndARowLoadsOnce)
 {
-    SaveSlot(0, 2);
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
     SaveSlot(2, 5);
+    SaveSlot(0, 2);
+    auto autosave = SaveManager::GetAutosaveState();
+    SaveOk(autosave, TYPE::AUTOSAVE, autosave->data.index);
     manager->Open<UIWindowLoadGame>();
-    Frames(1);
+    Frames(2);
 
-    const auto states = SaveManager::GetAllSaveStates();
-    ASSERT_EQ(states.size(), 2u);
     const auto entries = Entries();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
+    const std::shared_ptr<SaveState> newestFirst[] = {SaveManager::Get(autosave->data.index), SaveManager::Get(0),
+                                                      SaveManager::Get(2)};
+    const Engine::Color black{0, 0, 0, 1};
+    const Engine::Color green{30.0f / 255.0f, 68.0f / 255.0f, 32.0f / 255.0f, 1};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_THAT(Lines(entries[i]), ElementsAre(states[i]->GetLine1(), states[i]->GetLine2(), states[i]->GetLine3()));
+        ASSERT_NE(newestFirst[i], nullptr);
+        EXPECT_THAT(Lines(entries[i]), ElementsAre(newestFirst[i]->GetName(), newestFirst[i]->data.missionName,
+                                                   newestFirst[i]->GetLine3()));
+        EXPECT_EQ(entries[i]->GetComponent<Engine::Image>()->GetColor(), i == 0 ? black : green);
     }
     EXPECT_EQ(window->DefaultSelectable(), entries[0]);
 
-    Click(entries[1]);
-    ASSERT_EQ(loaded.size(), 1u);
-    EXPECT_EQ(loaded[0], states[1]);
+    Click(entries[2]);
+    Click(entries[2]);
+    ASSERT_EQ(loaded.size(), 1u) << "a second press on the same row does nothing";
     EXPECT_EQ(loaded[0]->data.index, 2);
     EXPECT_EQ(backs, 0);
 }
 
+// With a gamepad or touch: the autosaves, then the ten slots in order, a free one numbered.
+TEST_F(UIWindowLoadGameTest, WithAGamepadOrTouchTheTenSlotsFollowTheAutosaves)
+{
+    SaveSlot(3, 1);
+    auto autosave = SaveManager::GetAutosaveState();
+    SaveOk(autosave, TYPE::AUTOSAVE, autosave->data.index);
+    for (ControllerType type : {ControllerType::GAMEPAD, ControllerType::TOUCH}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ControllerManager::SetOverrideControllerType(type);
+        manager->Open<UIWindowLoadGame>();
+        Frames(2);
+        const auto entries = Entries();
+        ASSERT_EQ(entries.size(), 11u);
+        EXPECT_EQ(Lines(entries[0])[0], SaveManager::Get(autosave->data.index)->GetName());
+        EXPECT_EQ(Lines(entries[4])[0], SaveManager::Get(3)->GetName());
+        for (int slot : {0, 1, 2, 4, 9}) {
+            Engine::GameObject* index = entries[slot + 1]->FindChild("Index");
+            ASSERT_NE(index, nullptr) << slot;
+            EXPECT_EQ(index->GetComponent<Engine::Label>()->Text(), std::to_string(slot + 1));
+        }
+        EXPECT_EQ(window->DefaultSelectable(), entries[0]);
+        manager->Close();
+        Frames(1);
+    }
+}
+
 TEST_F(UIWindowLoadGameTest, EachOpeningListsTheStoreAnewAndADamagedSlotIsChosenLikeAnyOther)
 {
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
     SaveSlot(0, 1);
     manager->Open<UIWindowLoadGame>();
-    Frames(1);
+    Frames(2);
     ASSERT_EQ(Entries().size(), 1u);
     manager->Close();
+    Frames(1);
 
     SaveSlot(1, 1);
     WriteText(Slot("0") / "SaveState.sav", "{ not json");
     const std::string before = Snapshot(Root());
     SaveManager::RefreshSaveStates();
     manager->Open<UIWindowLoadGame>();
-    Frames(1);
+    Frames(2);
     const auto entries = Entries();
     ASSERT_EQ(entries.size(), 2u) << "the old entries are gone, the damaged slot is listed";
     auto damaged = SaveManager::Get(0);
     ASSERT_TRUE(damaged && !damaged->InfoError().empty());
-    EXPECT_EQ(Lines(entries[0])[0], damaged->GetLine1());
+    EXPECT_EQ(Lines(entries[1])[0], damaged->GetLine1()) << "undated, so listed last";
 
-    Click(entries[0]);
+    Click(entries[1]);
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], damaged) << "its load then fails with the store's text";
     SaveResult result;
@@ -103,13 +142,16 @@ TEST_F(UIWindowLoadGameTest, EachOpeningListsTheStoreAnewAndADamagedSlotIsChosen
     EXPECT_EQ(Snapshot(Root()), before) << "listing and choosing touch no file";
 }
 
-TEST_F(UIWindowLoadGameTest, WithoutASavesFolderTheListIsEmptyAndBackIsTheDefault)
+// Never blank: with the mouse and no save, one row says so, and Back stays the default.
+TEST_F(UIWindowLoadGameTest, WithTheMouseAndNoSaveOneRowSaysSo)
 {
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
     fs::remove_all(Root());
     SaveManager::RefreshSaveStates();
     manager->Open<UIWindowLoadGame>();
-    Frames(1);
-    EXPECT_THAT(Entries(), IsEmpty());
+    Frames(2);
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Entries()[0]->Name(), "WindowLoadGameNoSave");
     EXPECT_EQ(window->DefaultSelectable(), Object("MainMenuCanvas/Windows/WindowLoadGame/Back"));
     Click(Object("MainMenuCanvas/Windows/WindowLoadGame/Back"));
     EXPECT_EQ(backs, 1);

@@ -81,6 +81,7 @@ TEST_F(UIWindowNewGameTest, ConfirmHandsTheRowsOverTheDefaults)
         chosen.reset();
         manager->Open<UIWindowNewGame>();
         Frames(1);
+        Frames(1);
         // Every opening starts from the defaults, whatever the last one chose.
         EXPECT_EQ(Difficulty()->Value(), static_cast<float>(DIFFICULTY::NORMAL));
         EXPECT_FALSE(ToggleRow("SkipTutorial")->IsOn());
@@ -97,12 +98,14 @@ TEST_F(UIWindowNewGameTest, ConfirmHandsTheRowsOverTheDefaults)
         ExpectUntouchedAsDefault(*chosen);
         EXPECT_EQ(backs, 0);
         manager->Close();
+        Frames(1);
     }
 }
 
 TEST_F(UIWindowNewGameTest, TheDifficultyRowNamesItsChoiceAndBackOnlyCloses)
 {
     manager->Open<UIWindowNewGame>();
+    Frames(1);
     Frames(1);
     auto* name = Row("DifficultyName")->GetComponent<Engine::LocalizedText>();
     EXPECT_EQ(name->Text(), "Normal");

@@ -57,6 +57,7 @@ TEST_F(UIWindowSettingsTest, TheReducedWindowWritesQualityAndVolumesAndAppliesTh
     GameConfigSettings::SetVolumeMusic(0.25f);
     manager->Open<UIWindowSettingsConsole>();
     Frames(1);
+    Frames(1);
     const std::string window = "WindowSettingsConsole";
     EXPECT_EQ(SliderAt(window, "Quality")->Value(), 2.0f) << "the rows open on the stored settings";
     EXPECT_FLOAT_EQ(SliderAt(window, "VolumeMusic")->Value(), 0.25f);
@@ -99,6 +100,7 @@ TEST_F(UIWindowSettingsTest, TheFullWindowFlipsEachSwitchThroughItsToggle)
     for (const auto& row : rows) before.push_back(row.get());
     manager->Open<UIWindowSettings>();
     Frames(1);
+    Frames(1);
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].row);
         Engine::GameObject* object = Object(std::string("MainMenuCanvas/Windows/WindowSettings/") + rows[i].row);
@@ -109,6 +111,7 @@ TEST_F(UIWindowSettingsTest, TheFullWindowFlipsEachSwitchThroughItsToggle)
     SliderAt("WindowSettings", "Quality")->SetValue(2.0f);
     EXPECT_EQ(applied, 0);
     manager->Close();
+    Frames(1);
     EXPECT_EQ(applied, 1) << "however the window closes";
     Reread();
     for (std::size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(rows[i].get(), !before[i]) << rows[i].row;
