@@ -68,6 +68,16 @@ public:
     bool needEnableOnFirstExecution = false;
     glm::vec3 position{0.0f};
     glm::vec3 centre{0.0f};
+    // The automatic-execution settings and marks; by default it takes part in no rule. A kind
+    // that ignores the room-entry mark (as platforms do) keeps it false whatever is set.
+    bool autoExecuteWhenAwakeGaugeIncreased = false;
+    bool hasAutoExecuteWhenAwakeGaugeIncreased = false;
+    bool autoExecuteWhenEnterRoom = false;
+    bool hasAutoExecuteWhenEnterRoom = false;
+    bool ignoresEnterRoomMark = false;
+    int nbFullTurnSinceAwake = 0;
+    int autoExecuteEveryXTurn = -1;
+    std::vector<int> autoExecuteAtTurns;
     // Which phases the kind has a task for.
     bool hasInitialize = true;
     bool hasPostScan = true;
@@ -94,16 +104,19 @@ public:
     std::shared_ptr<ITaskINodeInteractive> GetTaskDisable() override { return Phase(hasDisable, "Disable"); }
     std::function<bool(Cindral::Dungeon::Entities::INodeInteractive*)> CanExecute() const override { return canExecute; }
     bool CanDisable() const override { return true; }
-    bool AutoExecuteWhenAwakeGaugeIncreased() const override { return false; }
-    bool GetHasAutoExecuteWhenAwakeGaugeIncreased() const override { return false; }
-    void SetHasAutoExecuteWhenAwakeGaugeIncreased(bool) override {}
-    bool AutoExecuteWhenEnterRoom() const override { return false; }
-    bool GetHasAutoExecuteWhenEnterRoom() const override { return false; }
-    void SetHasAutoExecuteWhenEnterRoom(bool) override {}
-    int GetNbFullTurnSinceAwake() const override { return 0; }
-    void SetNbFullTurnSinceAwake(int) override {}
-    int GetAutoExecuteEveryXTurn() const override { return -1; }
-    std::vector<int> GetAutoExecuteAtTurns() const override { return {}; }
+    bool AutoExecuteWhenAwakeGaugeIncreased() const override { return autoExecuteWhenAwakeGaugeIncreased; }
+    bool GetHasAutoExecuteWhenAwakeGaugeIncreased() const override { return hasAutoExecuteWhenAwakeGaugeIncreased; }
+    void SetHasAutoExecuteWhenAwakeGaugeIncreased(bool value) override { hasAutoExecuteWhenAwakeGaugeIncreased = value; }
+    bool AutoExecuteWhenEnterRoom() const override { return autoExecuteWhenEnterRoom; }
+    bool GetHasAutoExecuteWhenEnterRoom() const override { return hasAutoExecuteWhenEnterRoom; }
+    void SetHasAutoExecuteWhenEnterRoom(bool value) override
+    {
+        if (!ignoresEnterRoomMark) hasAutoExecuteWhenEnterRoom = value;
+    }
+    int GetNbFullTurnSinceAwake() const override { return nbFullTurnSinceAwake; }
+    void SetNbFullTurnSinceAwake(int value) override { nbFullTurnSinceAwake = value; }
+    int GetAutoExecuteEveryXTurn() const override { return autoExecuteEveryXTurn; }
+    std::vector<int> GetAutoExecuteAtTurns() const override { return autoExecuteAtTurns; }
     int GetMaxExecution() const override { return maxExecution; }
     int GetCurrentExecution() const override { return currentExecution; }
     void IncreaseCurrentExecution() override { ++currentExecution; }
