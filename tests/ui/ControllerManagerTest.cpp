@@ -62,7 +62,7 @@ TEST_F(ControllerManagerTest, TheOverrideWinsAndSetsCursorAndUiMouseInput)
     EXPECT_EQ(ControllerManager::GetControllerType(), Type::TOUCH) << "a detected type does not beat the override";
     EXPECT_EQ(ControllerManager::GetGamepadType(), ControllerManager::GAMEPAD_TYPE::NONE);
     EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::CONTROLLER_MAPPING::RIGHT_SHOULDER_2), 9);
-    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL), 0);
+    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL), 22) << "the input map's CANCEL";
     EXPECT_EQ(ControllerManager::Player(), nullptr) << "the content's input map is loaded, but no gamepad is connected";
 }
 
