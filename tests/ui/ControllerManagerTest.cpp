@@ -151,5 +151,33 @@ TEST_F(ControllerManagerLegendTest, WithoutALegendTheThreeOperationsDoNothing)
     EXPECT_TRUE(SkinShown(legend->skin2()));
 }
 
+TEST_F(ControllerManagerLegendTest, RegisteringNoLegendClearsTheWish)
+{
+    ASSERT_NE(legend, nullptr);
+    ControllerManager::SetControllerHelper(legend);
+    ControllerManager::OpenControllerHelper(SKIN::SKIN_2);
+    ASSERT_TRUE(ControllerManager::ControllerHelperIsOpened());
+    ControllerManager::SetControllerHelper(nullptr);
+    EXPECT_FALSE(ControllerManager::ControllerHelperIsOpened());
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
+}
+
+// The device change outlives every scene: a legend set up on it and then destroyed must have
+// left it (AddressSanitizer would catch a call into the freed skins).
+TEST_F(ControllerManagerLegendTest, ADestroyedLegendHasLeftTheDeviceChange)
+{
+    ASSERT_NE(legend, nullptr);
+    const std::size_t before = ControllerManager::ControllerTypeChangeHandlerCount();
+    ControllerManager::SetControllerHelper(legend);
+    ControllerManager::OpenControllerHelper(SKIN::SKIN_1);
+    EXPECT_GT(ControllerManager::ControllerTypeChangeHandlerCount(), before) << "its set-up joined the change";
+    Brasswick::Engine::GameObject::DestroyImmediate(legend->GetGameObject());
+    legend = nullptr;
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before);
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
+    ControllerManager::SetControllerType(Type::GAMEPAD);
+    ControllerManager::SetControllerType(Type::MOUSE);
+}
+
 } // namespace
 } // namespace Cindral::Dungeon::UI
