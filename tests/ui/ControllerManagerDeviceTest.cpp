@@ -112,9 +112,11 @@ protected:
         ControllerManager::ResetForTests();
         ControllerManager::SetControllerType(Type::MOUSE);
         Brasswick::Engine::Cursor::SetVisible(true);
-        events->Settings().allowMouseInput = true;
-        events->Settings().allowMouseInputIfTouchSupported = true;
-        events->SetSelectedGameObject(nullptr);
+        if (events) {
+            events->Settings().allowMouseInput = true;
+            events->Settings().allowMouseInputIfTouchSupported = true;
+            events->SetSelectedGameObject(nullptr);
+        }
         changes.clear();
         focused.clear();
     }
@@ -296,6 +298,21 @@ TEST_F(ControllerManagerDeviceTest, AForcedPadWithoutAPadPluggedInDoesNothing)
     EXPECT_EQ(Selected(), nullptr);
     EXPECT_TRUE(shoulders.empty());
     EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(ControllerManagerDeviceTest, WithoutAnEventSystemThePadStillTakesOverAndTheFocusIsSkipped)
+{
+    AddButton("Only", {100.0f, 100.0f});
+    GameObject::DestroyImmediate(events->GetGameObject());
+    events = nullptr;
+    PlugPad();
+    LetTheDevicesDecide();
+    Frame({DeviceEvent::MouseMoveTo({100.0f, 100.0f}), Stick(GamepadAxis::LeftX, 1.0f)});
+    EXPECT_EQ(ControllerManager::GetControllerType(), Type::GAMEPAD);
+    Frame({Stick(GamepadAxis::LeftX, 0.0f)});
+    ControllerManager::SetSelectedObject(canvas->FindChild("Only"), 0);
+    ControllerManager::AutoSelectObject();
+    EXPECT_TRUE(focused.empty());
 }
 
 TEST_F(ControllerManagerDeviceTest, ADelayedFocusComesThatManyFramesLaterAndIsAnnounced)
