@@ -33,7 +33,7 @@
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
 #include "ui/UIWindowWarning.h"
-#include "ui/input/ControllerDetection.h"
+#include "ui/input/ControllerManager.h"
 #include "ui/input/ControllerHelper.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/buttons/UIStateButtonGameObjectActivationEffect.h"
@@ -94,7 +94,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowArtbook>("UIWindowArtbook") && ok;
     // Unit control layer: the mission's pause window
     ok = components.Register<UIWindowMenuPauseDungeon>("UIWindowMenuPauseDungeon") && ok;
-    ok = components.Register<ControllerDetection>("ControllerDetection") && ok;
+    ok = components.Register<ControllerManager>("ControllerManager") && ok;
     // Panels the contexts reach: the event dialog, the delay button, the hub's navigation bar
     ok = components.Register<UIExploEvent>("UIExploEvent") && ok;
     ok = components.Register<UIBtnDelay>("UIBtnDelay") && ok;

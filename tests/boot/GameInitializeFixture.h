@@ -95,8 +95,9 @@ protected:
         Cindral::Boot::GameConfigSettings::OnSettingsApplied.Clear();
         Cindral::Boot::GameStateConfig::ResetForTests();
         Cindral::Boot::GameStateSwitch::ResetForTests();
-        Cindral::Dungeon::UI::ControllerManager::SetControllerType(
-            Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        // The mouse, and no type forced: the configuration's device manager forces touch as it
+        // wakes, and that outlives the application.
+        Cindral::Dungeon::UI::ControllerManager::ResetForTests();
     }
 
     std::filesystem::path Content() const { return folder.Path() / "content"; }

@@ -137,6 +137,16 @@ protected:
         Tick(frames);
         Brasswick::Engine::Log::SetEnabled(true);
     }
+    // The same with a device forced once the configuration has woken (its device manager forces
+    // touch as it wakes), as the menu then finds it.
+    void StartMenu(Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE device, int frames = 5)
+    {
+        StartGame();
+        Cindral::Dungeon::UI::ControllerManager::SetOverrideControllerType(device);
+        OpenMenu();
+        Tick(frames);
+        Brasswick::Engine::Log::SetEnabled(true);
+    }
 
     // Ends the game of a table row: the next row starts afresh (no providers, no campaign, the
     // slots read again, the latch clear).

@@ -215,8 +215,7 @@ TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheGamepadFocus)
         fs::remove_all(Saves());
         SaveManager::RefreshSaveStates();
         if (c.save) WriteSave(0, STATE::STARHOLD, 10);
-        ControllerManager::SetOverrideControllerType(c.type);
-        StartMenu();
+        StartMenu(c.type);
         EXPECT_EQ(Selected(), c.focused ? Entry(c.focused) : nullptr)
             << (Selected() ? Selected()->Name() : std::string("nothing"));
         EXPECT_EQ(EventSystem::Current()->FirstSelectedGameObject(), Entry(c.first));
@@ -379,8 +378,7 @@ TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
 TEST_F(MainMenuWindowsTest, ClosingTheLoadWindowWithNoSaveLeftHidesContinue)
 {
     WriteSave(0, STATE::STARHOLD, 10);
-    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
-    StartMenu();
+    StartMenu(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
     ASSERT_EQ(Selected(), Entry("Continue"));
     Click("Load");
     ASSERT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);

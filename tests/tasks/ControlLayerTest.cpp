@@ -529,7 +529,8 @@ TEST_P(ControlLayerTutorialTest, TheCommandersTutorialShowsOnceInTheDevicesVaria
         ASSERT_NE(app->Scenes().LoadScene("ControlStory", Engine::LoadSceneMode::Additive), nullptr);
         ASSERT_NE(Cindral::Dungeon::Entities::StoryLibrary::Instance(), nullptr);
     }
-    UI::ControllerManager::SetControllerType(c.touch ? CONTROLLER_TYPE::TOUCH : CONTROLLER_TYPE::MOUSE);
+    // Forced: the configuration's device manager forces touch as it wakes.
+    UI::ControllerManager::SetOverrideControllerType(c.touch ? CONTROLLER_TYPE::TOUCH : CONTROLLER_TYPE::MOUSE);
     const auto state = campaign->dataStarhold->story->tutoBattleBeginTurnFORGEWRIGHT;
     ASSERT_NE(state, nullptr);
     state->isEnded = c.ended;

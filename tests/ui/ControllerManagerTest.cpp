@@ -62,7 +62,7 @@ TEST_F(ControllerManagerTest, TheOverrideWinsAndSetsCursorAndUiMouseInput)
     EXPECT_EQ(ControllerManager::GetControllerType(), Type::TOUCH) << "a detected type does not beat the override";
     EXPECT_EQ(ControllerManager::GetGamepadType(), ControllerManager::GAMEPAD_TYPE::NONE);
     EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::CONTROLLER_MAPPING::RIGHT_SHOULDER_2), 9);
-    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL), 0);
+    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL), 22) << "the input map's CANCEL";
     EXPECT_EQ(ControllerManager::Player(), nullptr) << "the content's input map is loaded, but no gamepad is connected";
 }
 
@@ -149,6 +149,34 @@ TEST_F(ControllerManagerLegendTest, WithoutALegendTheThreeOperationsDoNothing)
     ControllerManager::CloseControllerHelper();
     EXPECT_TRUE(LegendShown()) << "an unregistered legend is left alone";
     EXPECT_TRUE(SkinShown(legend->skin2()));
+}
+
+TEST_F(ControllerManagerLegendTest, RegisteringNoLegendClearsTheWish)
+{
+    ASSERT_NE(legend, nullptr);
+    ControllerManager::SetControllerHelper(legend);
+    ControllerManager::OpenControllerHelper(SKIN::SKIN_2);
+    ASSERT_TRUE(ControllerManager::ControllerHelperIsOpened());
+    ControllerManager::SetControllerHelper(nullptr);
+    EXPECT_FALSE(ControllerManager::ControllerHelperIsOpened());
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
+}
+
+// The device change outlives every scene: a legend set up on it and then destroyed must have
+// left it (AddressSanitizer would catch a call into the freed skins).
+TEST_F(ControllerManagerLegendTest, ADestroyedLegendHasLeftTheDeviceChange)
+{
+    ASSERT_NE(legend, nullptr);
+    const std::size_t before = ControllerManager::ControllerTypeChangeHandlerCount();
+    ControllerManager::SetControllerHelper(legend);
+    ControllerManager::OpenControllerHelper(SKIN::SKIN_1);
+    EXPECT_GT(ControllerManager::ControllerTypeChangeHandlerCount(), before) << "its set-up joined the change";
+    Brasswick::Engine::GameObject::DestroyImmediate(legend->GetGameObject());
+    legend = nullptr;
+    EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), before);
+    EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
+    ControllerManager::SetControllerType(Type::GAMEPAD);
+    ControllerManager::SetControllerType(Type::MOUSE);
 }
 
 } // namespace

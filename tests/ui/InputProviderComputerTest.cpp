@@ -25,13 +25,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Screen.h"
+#include "framework/input/InputManager.h"
+#include "platform/ui/InputModuleSettings.h"
+#include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
+#include "ui/input/InputConfigCindral.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputProviderComputer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,16 +209,144 @@ TEST_F(InputProviderComputerTest, WithTheGamepadThePadSpeaksWithoutTheFlagAndThe
                      button(Brasswick::Engine::GamepadButton::DpadLeft, true),
                      DeviceEvent::Key(KeyCode::Tab, true)}),
               (std::vector<std::string>{"63/ui", "64/ui", "59/ui", "0=100%", "1=0%", "2", "3=0%", "4=0%", "5", "12",
-                                        "26", "32", "65/ui"}));
+                                        "26", "32", "6", "65/ui"}));
     EXPECT_EQ(Frame({button(Brasswick::Engine::GamepadButton::South, false),
                      button(Brasswick::Engine::GamepadButton::RightTrigger, false),
                      button(Brasswick::Engine::GamepadButton::DpadLeft, false)}),
               (std::vector<std::string>{"63/ui", "64/ui", "0=100%", "1=0%", "2", "3=0%", "4=0%", "5", "13", "27",
-                                        "65/ui"}));
+                                        "7", "65/ui"}));
     ControllerManager::SetOverrideControllerType(Type::TOUCH);
     EXPECT_EQ(Frame({DeviceEvent::MouseButton(0, false, {50.0f, 50.0f})}),
               (std::vector<std::string>{"63/ui", "64/ui", "38/ui", "34=5000%/ui", "35=5000%/ui", "49=0%", "65/ui"}))
         << "touch reads the pointer, not the pad";
+}
+
+// The pad's codes of a frame, without the framing codes and the stick positions raised every
+// pad frame.
+std::vector<std::string> PadButtonsOf(const std::vector<std::string>& codes)
+{
+    static const std::vector<std::string> everyFrame = {"63", "64", "65", "0=0%", "1=0%", "2", "3=0%", "4=0%", "5"};
+    std::vector<std::string> kept;
+    for (const std::string& code : codes) {
+        if (std::find(everyFrame.begin(), everyFrame.end(), code) == everyFrame.end()) kept.push_back(code);
+    }
+    return kept;
+}
+
+class InputProviderComputerPadTest : public InputProviderComputerTest {
+protected:
+    InputProviderComputerPadTest()
+    {
+        ControllerManager::SetOverrideControllerType(Type::GAMEPAD);
+        Frame({DeviceEvent::Pad(Kind::PadAdded, kPad)});
+    }
+    ~InputProviderComputerPadTest() override { ControllerManager::SetGamepadTypeOverride(std::nullopt); }
+
+    static DeviceEvent Button(Brasswick::Engine::GamepadButton button, bool down)
+    {
+        return DeviceEvent::Pad(down ? Kind::PadButtonDown : Kind::PadButtonUp, kPad, static_cast<int>(button));
+    }
+    static constexpr int kPad = 1;
+};
+
+// What is tested: the pad's submit and cancel reach the mission as their own codes, after the
+// button codes, from the input map's two UI actions, which the keys share.
+// Actions: press and release each button or key, a frame each.
+// Expected: each frame's codes, submit and cancel never together.
+TEST_F(InputProviderComputerPadTest, SubmitAndCancelComeFromTheMapsUiActionsAfterTheButtons)
+{
+    using Brasswick::Engine::GamepadButton;
+    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::SUBMIT), 21);
+    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL), 22);
+    struct Case {
+        const char* name;
+        DeviceEvent event;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"South down", Button(GamepadButton::South, true), {"12", "6"}},
+        {"South up", Button(GamepadButton::South, false), {"13", "7"}},
+        {"East down", Button(GamepadButton::East, true), {"14", "8"}},
+        {"East up", Button(GamepadButton::East, false), {"15", "9"}},
+        {"d-pad down", Button(GamepadButton::DpadDown, true), {"31"}},
+        {"d-pad up", Button(GamepadButton::DpadDown, false), {}},
+        {"stick buttons", Button(GamepadButton::LeftStick, true), {}},
+        {"stick buttons up", Button(GamepadButton::LeftStick, false), {}},
+        {"Return down", DeviceEvent::Key(KeyCode::Return, true), {"6"}},
+        {"Return up", DeviceEvent::Key(KeyCode::Return, false), {"7"}},
+        {"keypad Enter down", DeviceEvent::Key(KeyCode::KeypadEnter, true), {"6"}},
+        {"keypad Enter up", DeviceEvent::Key(KeyCode::KeypadEnter, false), {"7"}},
+        {"Escape down", DeviceEvent::Key(KeyCode::Escape, true), {"54", "8"}},
+        {"Escape up", DeviceEvent::Key(KeyCode::Escape, false), {"55", "9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PadButtonsOf(Frame({c.event})), c.codes);
+    }
+}
+
+TEST_F(InputProviderComputerPadTest, AKnownModelPutsSubmitAndCancelOnItsOwnFaceButtons)
+{
+    using Brasswick::Engine::GamepadButton;
+    using Model = ControllerManager::GAMEPAD_TYPE;
+    AddUiSquare("Default");
+    struct Case {
+        Model model;
+        int submit;
+        int cancel;
+        std::vector<std::string> south;
+    };
+    const Case cases[] = {
+        {Model::XBOX, 2, 3, {"12", "6"}},
+        {Model::PS4, 2, 3, {"12", "6"}},
+        {Model::SWITCH, 3, 2, {"12", "8"}},
+        {Model::UNKNOWN, 21, 22, {"12", "6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.model));
+        ControllerManager::SetGamepadTypeOverride(c.model);
+        EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::SUBMIT), c.submit);
+        EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL), c.cancel);
+        ControllerManager::SetControllerType(Type::GAMEPAD);
+        const Brasswick::Engine::InputModuleSettings& module = Brasswick::Engine::EventSystem::Current()->Settings();
+        EXPECT_EQ(module.submitActionId, c.submit);
+        EXPECT_EQ(module.cancelActionId, c.cancel);
+        EXPECT_EQ(PadButtonsOf(Frame({Button(GamepadButton::South, true)})), c.south);
+        Frame({Button(GamepadButton::South, false)});
+    }
+    EXPECT_EQ(ControllerManager::GetActionId(ControllerManager::ACTION::NONE), 0);
+}
+
+TEST_F(InputProviderComputerPadTest, AMapWithoutSubmitLeavesItSilentNamedOnceAndTheRestComes)
+{
+    using Brasswick::Engine::GamepadButton;
+    LogCapture log;
+    const std::string map = R"({ "actions": [
+        { "id": 2, "name": "ACTION_BOTTOM_ROW_1", "gamepad": "South" },
+        { "id": 3, "name": "ACTION_BOTTOM_ROW_2", "gamepad": "East" },
+        { "id": 22, "name": "CANCEL", "gamepad": "East" } ] })";
+    EXPECT_TRUE(app->Input().Mapping().LoadText(map, "test map").empty());
+    EXPECT_EQ(PadButtonsOf(Frame({Button(GamepadButton::South, true), Button(GamepadButton::East, true)})),
+              (std::vector<std::string>{"12", "14", "8"}));
+    EXPECT_EQ(PadButtonsOf(Frame({Button(GamepadButton::South, false)})), (std::vector<std::string>{"13"}));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"SUBMIT"}), 1);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"CANCEL"}), 0);
+}
+
+TEST_F(InputProviderComputerPadTest, SwitchedOffTheProviderRaisesNothingNotEvenTheFramingCodes)
+{
+    auto shared = std::make_shared<InputProviderComputer>();
+    Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<InputConfigCindral>(), shared);
+    Brasswick::Input::InputManager::SetProviderActive(false);
+    Frame({Button(Brasswick::Engine::GamepadButton::South, true), DeviceEvent::Key(KeyCode::Tab, true)});
+    heard.clear();
+    Brasswick::Input::InputManager::Update(1.0f / 30.0f);
+    EXPECT_TRUE(heard.empty());
+    Brasswick::Input::InputManager::SetProviderActive(true);
+    Brasswick::Input::InputManager::Update(1.0f / 30.0f);
+    EXPECT_EQ(heard.front(), "63");
+    EXPECT_EQ(heard.back(), "65");
+    Brasswick::Input::InputManager::Destroy();
 }
 
 TEST_F(InputProviderComputerTest, WithTouchTheFirstFingerIsTheLeftButtonAndThePointer)

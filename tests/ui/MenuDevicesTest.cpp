@@ -6,7 +6,7 @@
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowNewGame.h"
-#include "ui/input/ControllerDetection.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/input/ControllerHelper.h"
 
 #include <gmock/gmock.h>
@@ -113,55 +113,40 @@ TEST_F(MenuDevicesTest, KeysAndPadNavigateAndSubmitWhateverTheControllerType)
     }
 }
 
-TEST_F(MenuDevicesTest, TheDetectedTypeFollowsTheLastDeviceAndOnlyTheActiveTypeIsAnnounced)
+// What is tested: the device manager of the configuration scene over the real menu windows.
+// Actions: wake it (it forces touch), lift the override, press a pad button over the open
+// window, then move the mouse away.
+// Expected end state: the pad takes over and focuses the window entry nearest to the pointer;
+// the mouse takes back once it has moved 10 px; each change is announced.
+TEST_F(MenuDevicesTest, APadTakesOverFromTheMouseAndFocusesTheEntryNearestThePointer)
 {
-    ControllerManager::ResetForTests();
-    scene->CreateGameObject("Detection")->AddComponent<ControllerDetection>();
     std::vector<ControllerType> announced;
     struct Watch {
         std::vector<ControllerType>* seen;
         void Heard(ControllerType type) { seen->push_back(type); }
     } watch{&announced};
     ControllerManager::AddControllerTypeChangeEvent({&watch, &Watch::Heard});
+    scene->CreateGameObject("Devices")->AddComponent<ControllerManager>();
+    EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::TOUCH) << "forced as it wakes";
+    ControllerManager::ResetForTests();
+    manager->Open<UIWindowInfo>();
+    Frames(1);
     EXPECT_EQ(ControllerManager::Player(), nullptr) << "no gamepad connected";
     PlugPad();
     EXPECT_NE(ControllerManager::Player(), nullptr);
+    EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::MOUSE) << "plugging is not using";
 
-    using Kind = Engine::DeviceEvent::Kind;
-    const struct {
-        const char* name;
-        std::function<void()> use;
-        ControllerType expected;
-    } uses[] = {
-        {"pad button", [this] { Pad(GamepadButton::East); }, ControllerType::GAMEPAD},
-        {"key", [this] { Key(KeyCode::A); }, ControllerType::MOUSE},
-        {"touch", [this] {
-             Script().Queue(Next(), Engine::DeviceEvent::Touch(Kind::TouchDown, 1, {100.0f, 100.0f}));
-             Script().Queue(Next() + 1, Engine::DeviceEvent::Touch(Kind::TouchUp, 1, {100.0f, 100.0f}));
-             Frames(2);
-         }, ControllerType::TOUCH},
-        {"stick", [this] {
-             Script().Queue(Next(), Engine::DeviceEvent::Pad(Kind::PadAxis, kPad, static_cast<int>(Engine::GamepadAxis::LeftX), 0.8f));
-             Frames(1);
-         }, ControllerType::GAMEPAD},
-        {"mouse click", [this] { Script().Click(Next(), 0, {10.0f, 10.0f}); Frames(2); }, ControllerType::MOUSE},
-    };
-    for (const auto& use : uses) {
-        SCOPED_TRACE(use.name);
-        use.use();
-        EXPECT_EQ(ControllerManager::DetectedType(), use.expected);
-        EXPECT_EQ(ControllerManager::GetControllerType(), use.expected);
-    }
-    EXPECT_THAT(announced, ElementsAre(ControllerType::GAMEPAD, ControllerType::MOUSE, ControllerType::TOUCH,
-                                       ControllerType::GAMEPAD, ControllerType::MOUSE));
-
-    // The forced type wins: the devices still change the detected type, silently.
-    ControllerManager::SetOverrideControllerType(ControllerType::TOUCH);
-    announced.clear();
-    Pad(GamepadButton::East);
-    EXPECT_EQ(ControllerManager::DetectedType(), ControllerType::GAMEPAD);
-    EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::TOUCH);
-    EXPECT_TRUE(announced.empty());
+    Engine::GameObject* validate = Object("MainMenuCanvas/Windows/WindowInfo/Validate");
+    const glm::vec2 at = validate->GetComponent<Engine::RectTransform>()->ScreenRect().Center();
+    Script().Queue(Next(), Engine::DeviceEvent::MouseMoveTo(at + glm::vec2(0.0f, -30.0f)));
+    Frames(1);
+    Pad(GamepadButton::North);
+    EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::GAMEPAD);
+    EXPECT_EQ(Selected(), validate);
+    Script().Queue(Next(), Engine::DeviceEvent::MouseMoveTo(at + glm::vec2(0.0f, -20.0f)));
+    Frames(1);
+    EXPECT_EQ(ControllerManager::GetControllerType(), ControllerType::MOUSE);
+    EXPECT_THAT(announced, ElementsAre(ControllerType::TOUCH, ControllerType::GAMEPAD, ControllerType::MOUSE));
 }
 
 TEST_F(MenuDevicesTest, GamepadFocusIsGivenOnlyUnderTheGamepadType)

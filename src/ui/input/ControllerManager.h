@@ -1,17 +1,19 @@
 #pragma once
 
 #include "framework/Delegates/Event.h"
+#include "framework/GameSystems/AssetLibrary.h"
 #include "ui/input/ControllerHelperTypes.h"
+
+#include <glm/vec3.hpp>
 
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 namespace Brasswick::Engine {
 class GameObject;
 class Selectable;
 class InputMapping;
-enum class InputDeviceKind;
+struct InputModuleSettings;
 }
 
 namespace Cindral::Dungeon::UI {
@@ -19,9 +21,11 @@ namespace Cindral::Dungeon::UI {
 class ControllerHelper;
 
 // The input device the player uses (mouse, gamepad or touch), with a forced type that wins
-// over the detected one, and the event raised when it is set. The gamepad model is not
-// detected: GetGamepadType is always NONE.
-class ControllerManager {
+// over the detected one, and the event raised when it is set; gamepad focus on the UI and the
+// controller legend. The component of the configuration scene forces TOUCH when it wakes and
+// watches the devices every frame; everything else is static and works without it. The
+// gamepad model is not detected: GetGamepadType is NONE unless a test sets one.
+class ControllerManager : public Brasswick::GameSystems::AssetLibrary<ControllerManager> {
 public:
     enum class CONTROLLER_TYPE { MOUSE = 0, GAMEPAD = 1, TOUCH = 2 };
     enum class GAMEPAD_TYPE { NONE = 0, XBOX = 1, PS4 = 2, SWITCH = 3, UNKNOWN = 4 };
@@ -65,18 +69,17 @@ public:
     // Stands in for model detection (tests); none gives NONE again.
     static void SetGamepadTypeOverride(std::optional<GAMEPAD_TYPE> value) { gamepadTypeOverride = value; }
 
-    // The device the player used last, as the input layer reports it (the keyboard counts as
-    // the mouse). Raises OnControllerTypeChange when the active type changes by it: never while
-    // an override is set.
-    static void SetDetectedType(Brasswick::Engine::InputDeviceKind device);
+    // The detected type, whatever the override.
     static CONTROLLER_TYPE DetectedType() { return type; }
 
     // The input map while a gamepad is connected and the content has loaded a map, else null.
     // Not cached: each application run has an input system of its own.
     static const Brasswick::Engine::InputMapping* Player();
     static int GetActionId(CONTROLLER_MAPPING mapping) { return static_cast<int>(mapping); }
-    // No model is detected, so every action maps to NONE: id 0.
-    static int GetActionId(ACTION) { return GetActionId(CONTROLLER_MAPPING::NONE); }
+    // The pad's submit or cancel: for a known model its button from the per-model table; for
+    // an undetected one the input map's "SUBMIT" or "CANCEL" action (pad, Return and Escape
+    // alike), -1 when the map lacks it (named once in the log). NONE gives 0.
+    static int GetActionId(ACTION action);
 
     // Gamepad focus: only under GAMEPAD, with an event system and an object. Clears the UI
     // selection, then selects the object (its select event runs) at once for a delay of 0 or
@@ -86,8 +89,28 @@ public:
 
     // A valid focus target: active in the scene, its selectable interactable and navigable.
     static bool IsSelectableValid(Brasswick::Engine::GameObject* object);
-    // Every selectable of the UI, the last registered first.
-    static std::vector<Brasswick::Engine::Selectable*> GetAllSelectables();
+    // Every selectable of the UI, from the last index down to 0, read from the live list at
+    // each step: an index that fell outside a list shrunk meanwhile is skipped.
+    class SelectableWalk {
+    public:
+        class iterator {
+        public:
+            Brasswick::Engine::Selectable* operator*() const;
+            iterator& operator++();
+            bool operator!=(const iterator& other) const { return index != other.index; }
+
+        private:
+            friend class SelectableWalk;
+            explicit iterator(std::ptrdiff_t at);
+            // Steps down past the indices the list no longer has.
+            void Settle();
+            std::ptrdiff_t index;
+        };
+        iterator begin() const;
+        iterator end() const;
+        bool empty() const;
+    };
+    static SelectableWalk GetAllSelectables() { return {}; }
     // Under GAMEPAD, the first valid selectable of GetAllSelectables gets the focus at once,
     // whatever was selected.
     static void AutoSelectObject();
@@ -95,6 +118,8 @@ public:
     // Raised with the button's mapping on the frame a shoulder button goes down, only while
     // the gamepad is the active device.
     static inline Brasswick::Delegates::Event<CONTROLLER_MAPPING> OnGamepadButtonDown;
+    // Raised with the object when gamepad focus is given to it (at once or after the delay).
+    static inline Brasswick::Delegates::Event<Brasswick::Engine::GameObject*> OnGameObjectSelected;
 
     // The on-screen controller legend: set and set up, or cleared with null.
     static void SetControllerHelper(ControllerHelper* helper);
@@ -119,7 +144,27 @@ public:
     // Removes every handler of the device change.
     static void ClearControllerTypeChangeEvent() { OnControllerTypeChange.Clear(); }
 
+    // Where the pointer was when the gamepad took over; the mouse takes back from 10 px away.
+    glm::vec3 mousePosition{0.0f};
+
+protected:
+    // Forces TOUCH.
+    void Initialize() override;
+    // Nothing under TOUCH. Under GAMEPAD the shoulder buttons. With an override only the
+    // focus recovery (GAMEPAD override). Without one: under MOUSE a used pad takes over; under
+    // GAMEPAD a moved pointer gives the mouse back, else the focus is recovered.
+    void Update() override;
+
 private:
+    // The event system's input-module settings, null without an event system.
+    static Brasswick::Engine::InputModuleSettings* standaloneInputModule();
+    static void SetModuleMouseInput(bool allowed);
+    static bool AnyStickPushed(const Brasswick::Engine::InputMapping& player);
+    void CheckShoulderButtons(const Brasswick::Engine::InputMapping& player);
+    void DetectGamepad(const Brasswick::Engine::InputMapping& player);
+    bool DetectMouse();
+    void RecoverFocus(const Brasswick::Engine::InputMapping& player);
+
     static inline CONTROLLER_TYPE type = CONTROLLER_TYPE::MOUSE;
     static inline std::optional<CONTROLLER_TYPE> overridedType;
     static inline Brasswick::Delegates::Event<CONTROLLER_TYPE> OnControllerTypeChange;

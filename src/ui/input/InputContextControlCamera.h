@@ -4,10 +4,10 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The camera's input: pan, rotate and zoom. Its interpreters come with the mission's screens.
+// The camera's input: pan, rotate and zoom by pad, drag, screen edge and the touch buttons.
 class InputContextControlCamera final : public Brasswick::Input::InputContext {
 protected:
-    void SetupInterpreters() override {}
+    void SetupInterpreters() override;
 };
 
 } // namespace Cindral::Dungeon::UI

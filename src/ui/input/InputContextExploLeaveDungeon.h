@@ -5,10 +5,9 @@
 namespace Cindral::Dungeon::UI {
 
 // The mission's input during the choice to leave the dungeon.
-// Its interpreters come with the mission's screens.
 class InputContextExploLeaveDungeon final : public Brasswick::Input::InputContext {
 protected:
-    void SetupInterpreters() override {}
+    void SetupInterpreters() override;
 };
 
 } // namespace Cindral::Dungeon::UI

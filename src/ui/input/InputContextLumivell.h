@@ -5,10 +5,9 @@
 namespace Cindral::Dungeon::UI {
 
 // The mission's input during the data-net overlay.
-// Its interpreters come with the mission's screens.
 class InputContextLumivell final : public Brasswick::Input::InputContext {
 protected:
-    void SetupInterpreters() override {}
+    void SetupInterpreters() override;
 };
 
 } // namespace Cindral::Dungeon::UI

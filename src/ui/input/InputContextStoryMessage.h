@@ -5,10 +5,9 @@
 namespace Cindral::Dungeon::UI {
 
 // The mission's input during a story message on screen.
-// Its interpreters come with the mission's screens.
 class InputContextStoryMessage final : public Brasswick::Input::InputContext {
 protected:
-    void SetupInterpreters() override {}
+    void SetupInterpreters() override;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -2,6 +2,7 @@
 
 #include "framework/Delegates/Event.h"
 #include "framework/input/InputInterpreter.h"
+#include "ui/input/InputInterpreterMouse.h"
 #include "ui/input/IInputInterpreterHoverable.h"
 
 #include <optional>
@@ -43,7 +44,11 @@ public:
         OnSelected.Clear();
     }
     void SetupBindings() override {}
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    // The pointer is read through the mouse interpreter.
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override
+    {
+        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
+    }
     void EnableDependencies() override {}
     void DisableDependencies() override {}
 };

@@ -2,6 +2,7 @@
 
 #include "framework/Delegates/Event.h"
 #include "framework/input/InputInterpreter.h"
+#include "ui/input/InputInterpreterMouse.h"
 
 #include <vector>
 
@@ -28,7 +29,11 @@ public:
         OnSelected.Clear();
     }
     void SetupBindings() override {}
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    // The pointer is read through the mouse interpreter.
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override
+    {
+        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
+    }
     void EnableDependencies() override {}
     void DisableDependencies() override {}
 };

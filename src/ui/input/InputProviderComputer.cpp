@@ -106,6 +106,12 @@ constexpr PadButton kPadButtons[] = {
     {CONTROLLER_MAPPING::DPAD_RIGHT, RAW::DPAD_RIGHT, false, RAW::DPAD_RIGHT},
 };
 
+struct UiAction {
+    ControllerManager::ACTION action;
+    RAW down;
+    RAW up;
+};
+
 bool Test(const Brasswick::Engine::Keyboard& keyboard, KeyCode key, Edge edge)
 {
     switch (edge) {
@@ -176,19 +182,20 @@ void ProvideGamepad(const Brasswick::Engine::InputMapping& player)
             Raise(button.up, false);
         }
     }
-    const int submit = ControllerManager::GetActionId(ControllerManager::ACTION::SUBMIT);
-    if (player.GetButtonDown(submit)) {
-        Raise(RAW::SUBMIT, false);
-    }
-    if (player.GetButtonUp(submit)) {
-        Raise(RAW::SUBMIT_UP, false);
-    }
-    const int cancel = ControllerManager::GetActionId(ControllerManager::ACTION::CANCEL);
-    if (player.GetButtonDown(cancel)) {
-        Raise(RAW::CANCEL, false);
-    }
-    if (player.GetButtonUp(cancel)) {
-        Raise(RAW::CANCEL_UP, false);
+    // The UI actions after the d-pad; -1 when the map lacks one, which then stays silent.
+    const UiAction uiActions[] = {{ControllerManager::ACTION::SUBMIT, RAW::SUBMIT, RAW::SUBMIT_UP},
+                                  {ControllerManager::ACTION::CANCEL, RAW::CANCEL, RAW::CANCEL_UP}};
+    for (const UiAction& action : uiActions) {
+        const int id = ControllerManager::GetActionId(action.action);
+        if (id < 0) {
+            continue;
+        }
+        if (player.GetButtonDown(id)) {
+            Raise(action.down, false);
+        }
+        if (player.GetButtonUp(id)) {
+            Raise(action.up, false);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
+#include "ui/input/ControllerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,13 @@ protected:
         tutorial = state->dataStarhold->story->tutoBattleNoMoreActions;
         ASSERT_NE(tutorial, nullptr);
         SaveManager::Set(state);
+        // The mouse's variant of the tutorial: the configuration's device manager forced touch
+        // as it woke.
+        UI::ControllerManager::SetOverrideControllerType(UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
     }
     void TearDown() override
     {
+        UI::ControllerManager::ResetForTests();
         SaveManager::Unload();
         SkillTaskBaseFixture::TearDown();
     }

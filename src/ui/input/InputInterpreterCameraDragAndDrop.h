@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/input/InputInterpreter.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::UI {
+
+// The camera's drag by pointer. Its bindings come with the camera input.
+class InputInterpreterCameraDragAndDrop : public Brasswick::Input::InputInterpreter {
+public:
+    void CleanEvents() override {}
+    void SetupBindings() override {}
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    void EnableDependencies() override {}
+    void DisableDependencies() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/input/InputInterpreter.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::UI {
+
+// The cognition marks over collectable points, relayed from the input bus. Its bindings come
+// with the world HUD.
+class InputInterpreterHUDTacticalPointCollectable : public Brasswick::Input::InputInterpreter {
+public:
+    void CleanEvents() override {}
+    void SetupBindings() override {}
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
+    void EnableDependencies() override {}
+    void DisableDependencies() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/input/InputInterpreter.h"
+#include "ui/input/InputInterpreterMouse.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::UI {
+
+// The pick of a player unit under the pointer or the gamepad cursor, for the deployment. It reads the pointer through the
+// mouse interpreter; its bindings come with the world-object input.
+class InputInterpreterINodePlayable : public Brasswick::Input::InputInterpreter {
+public:
+    void CleanEvents() override {}
+    void SetupBindings() override {}
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override
+    {
+        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
+    }
+    void EnableDependencies() override {}
+    void DisableDependencies() override {}
+};
+
+} // namespace Cindral::Dungeon::UI
