@@ -1,4 +1,5 @@
 #include "ai/GetTargetsCollectableInRangeWithMoveSkill.h"
+#include "ai/PlansFromCandidates.h"
 
 #include "data/SkillBehaviourTargetInfo.h"
 #include "entities/INodeHacker.h"
@@ -21,17 +22,7 @@ void GetTargetsCollectableInRangeWithMoveSkill::GetTargetActions()
     const auto rule = DefaultRule();
     if (!collector || !rule) return;
     Grids::TargetTacticalPointCollectableSearch search(collector, rule);
-    for (const SearchInfo& info : searchInfos) {
-        if (!info.path || !info.destination || !info.LookAt) continue;
-        search.SetLookAt(info.LookAt->node->Position());
-        search.SetOrigin(info.destination->node);
-        search.SearchTarget(false);
-        for (const auto& result : search.GetTargets()) {
-            auto plan = std::make_shared<Grids::TargetAction>(skill, result);
-            plan->AddMove(info.path, info.destination);
-            targetActions.push_back(std::move(plan));
-        }
-    }
+    AddPlansFromCandidates(search, skill, searchInfos, targetActions);
 }
 
 } // namespace Cindral::Dungeon::AI

@@ -1,4 +1,5 @@
 #include "ai/GetTargetsWithMove.h"
+#include "ai/PlansFromCandidates.h"
 
 #include "data/AttributeModifierContainer.h"
 #include "data/AttributeMovementRangeMax.h"
@@ -102,22 +103,10 @@ Brasswick::Engine::Routine GetTargetsWithMove::CrtAi()
 void GetTargetsWithMove::GetTargetActions()
 {
     Entities::INodeSkillable* unit = nodeSkillable.Get();
-    if (!unit || !skill) return;
-    const auto targeting = skill->Get<Data::SkillBehaviourTarget>();
-    const auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
-    if (!rule) return;
+    const auto rule = DefaultRule();
+    if (!unit || !rule) return;
     Grids::TargetDestroyableSearch search(unit, rule);
-    for (const SearchInfo& info : searchInfos) {
-        if (!info.path || !info.destination || !info.LookAt) continue;
-        search.SetLookAt(info.LookAt->node->Position());
-        search.SetOrigin(info.destination->node);
-        search.SearchTarget(false);
-        for (const auto& result : search.GetTargets()) {
-            auto plan = std::make_shared<Grids::TargetAction>(skill, result);
-            plan->AddMove(info.path, info.destination);
-            targetActions.push_back(std::move(plan));
-        }
-    }
+    AddPlansFromCandidates(search, skill, searchInfos, targetActions);
 }
 
 std::unique_ptr<Grids::BFSGridNode> GetTargetsWithMove::UnitFlood(float maxDistance, bool reportStart) const

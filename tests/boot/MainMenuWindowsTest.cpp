@@ -400,7 +400,7 @@ TEST_F(MainMenuWindowsTest, AFailedLoadShowsTheErrorAndTheLoadWindowStillLoads)
     WriteSave(1, STATE::STARHOLD, 50);
     std::ofstream(Saves() / "1" / "Meta.sav", std::ios::trunc) << "{ not a record";
     const std::string before = SaveTests::Snapshot(Saves());
-    StartMenu();
+    StartMenu(ControllerManager::CONTROLLER_TYPE::MOUSE);
 
     Click("Continue");
     Settle();
@@ -435,7 +435,7 @@ TEST_F(MainMenuWindowsTest, AFailedLoadShowsTheErrorAndTheLoadWindowStillLoads)
 TEST_F(MainMenuWindowsTest, LoadingFromTheLoadWindowDoesNotSetTheLatch)
 {
     WriteSave(0, STATE::STARHOLD, 10);
-    StartMenu();
+    StartMenu(ControllerManager::CONTROLLER_TYPE::MOUSE);
     Click("Load");
     auto* load = dynamic_cast<UIWindowLoadGame*>(Current());
     ASSERT_NE(load, nullptr);
@@ -600,8 +600,7 @@ TEST_F(MainMenuWindowsTest, EscapeClosesEachWindowLikeItsBack)
 // Under the gamepad the focus comes back to the entry that opened the window.
 TEST_F(MainMenuWindowsTest, ClosingAWindowGivesTheGamepadFocusBackToItsEntry)
 {
-    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
-    StartMenu();
+    StartMenu(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
     UseDevices();
     Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
     Tick();
