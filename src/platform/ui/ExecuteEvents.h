@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -19,9 +21,10 @@ public:
     static bool Execute(GameObject* target, Data& data, void (Handler::*method)(Data&))
     {
         if (!target || target->IsDestroyPending()) return false;
-        std::vector<Handler*> handlers;
+        HandlerList<Handler> handlers;
         Collect(target, handlers);
-        for (Handler* handler : handlers) {
+        for (std::size_t index = 0; index < handlers.Size(); ++index) {
+            Handler* handler = handlers[index];
             try {
                 (handler->*method)(data);
             } catch (const std::exception& error) {
@@ -30,7 +33,7 @@ public:
                 Report("an unknown exception");
             }
         }
-        return !handlers.empty();
+        return handlers.Size() > 0;
     }
 
     template <class Handler>
@@ -63,11 +66,35 @@ public:
     }
 
 private:
+    // The handlers of one event, gathered before any runs (a handler may add or remove
+    // components). An object seldom holds more than a few, so they stay on the stack and a
+    // selection or click allocates nothing; a crowded object spills the rest to the heap.
     template <class Handler>
-    static void Collect(GameObject* target, std::vector<Handler*>& out)
+    class HandlerList {
+    public:
+        void Add(Handler* handler)
+        {
+            if (size < onStack.size()) onStack[size] = handler;
+            else spilled.push_back(handler);
+            ++size;
+        }
+        std::size_t Size() const { return size; }
+        Handler* operator[](std::size_t index) const
+        {
+            return index < onStack.size() ? onStack[index] : spilled[index - onStack.size()];
+        }
+
+    private:
+        std::array<Handler*, 8> onStack{};
+        std::vector<Handler*> spilled;
+        std::size_t size = 0;
+    };
+
+    template <class Handler>
+    static void Collect(GameObject* target, HandlerList<Handler>& out)
     {
         target->ForEachComponent<Handler>([&](Handler* handler, Component* component) {
-            if (component->IsActiveAndEnabled() && !component->IsDestroyPending()) out.push_back(handler);
+            if (component->IsActiveAndEnabled() && !component->IsDestroyPending()) out.Add(handler);
         });
     }
     static void Report(const std::string& what);
