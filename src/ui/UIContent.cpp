@@ -29,6 +29,8 @@
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/UIWindowNewGame.h"
+#include "ui/UIWindowNewGameExtraSettings.h"
+#include "ui/UIWindowNewGameExtraSettingsOption.h"
 #include "ui/UIWindowSaveInProgress.h"
 #include "ui/UIWindowSettings.h"
 #include "ui/UIWindowSettingsConsole.h"
@@ -87,6 +89,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowWarning>("UIWindowWarning") && ok;
     ok = components.Register<UIWindowSaveInProgress>("UIWindowSaveInProgress") && ok;
     ok = components.Register<UIWindowNewGame>("UIWindowNewGame") && ok;
+    ok = components.Register<UIWindowNewGameExtraSettings>("UIWindowNewGameExtraSettings") && ok;
+    ok = components.Register<UIWindowNewGameExtraSettingsOption>("UIWindowNewGameExtraSettingsOption") && ok;
     ok = components.Register<UIWindowLoadGame>("UIWindowLoadGame") && ok;
     ok = components.Register<UIWindowSettingsConsole>("UIWindowSettingsConsole") && ok;
     ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;

@@ -10,21 +10,46 @@
 namespace Cindral::Dungeon::UI {
 
 class UIWindowManager;
+class UIWindowNewGameExtraSettings;
 
-// The options of a new campaign, on the window's own context layer. Every opening starts from the defaults; the rows set the
-// difficulty, the tutorial skip, ironman and permadeath, and every other option keeps its
-// default. Confirm hands the record to the new-game callback, Back calls the close callback.
-// Scene fields: "difficulty" (a whole-number slider over the difficulties), "difficultyName"
-// (the label that names the chosen one, through a translated term "NewGame/Difficulty_<NAME>"),
-// "skipTutorial", "ironmanMod", "permadeath" (toggles), "confirm" and "back" (buttons); all
-// paths below the window.
+// The options of a new campaign, on the window's own context layer. The window edits one
+// record, kept between openings; only a reset or a new Setup replaces it, and a reset keeps the
+// difficulty, the tutorial skip, ironman, permadeath and the content pack. The four difficulty
+// toggles form one exclusive group; the extra-settings panel inside edits the rest. New game
+// hands the record to the new-game callback, except an ironman game under gamepad or touch
+// with no free save slot, which the info window refuses.
+// Scene fields (paths below the window): "windowExtraSettings", "textDifficultyDesc",
+// "toggleDifficulty1" to "toggleDifficulty4", "toggleSkipTutorial", "toggleIronmanMod",
+// "togglePermadeath", "toggleDlcSchismar", "containerDlcSchismar", the marks
+// "ironmanAchievementAvailable", "permadeathAchievementAvailable",
+// "dlcSchismarAchievementAvailable", and the buttons "btnExtraSettings", "btnNewGame",
+// "btnReset", "btnClose". Its first selectable is the window's "defaultSelectable".
 class UIWindowNewGame : public UIWindow {
 public:
     using Data = Boot::GameNewSaveState::Data;
     using NewGameCallback = std::function<void(const Data&)>;
 
+    static constexpr int kManualSlots = 10;
+
     void Setup(UIWindowManager* manager, Callback onClose, NewGameCallback onNewGame);
+    void ResetData();
+    void Refresh();
     const Data& Options() const { return data; }
+    UIWindowNewGameExtraSettings* ExtraSettings() const;
+
+    void Difficulty1Change(bool on);
+    void Difficulty2Change(bool on);
+    void Difficulty3Change(bool on);
+    void Difficulty4Change(bool on);
+    void SkipTutorialChange(bool on);
+    void IronmanChange(bool on);
+    void PermadeathChange(bool on);
+    void DlcSchismarChange(bool on);
+
+    void BtnExtraSettings();
+    void BtnNewGame();
+    void BtnReset();
+    void BtnClose();
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
@@ -33,21 +58,32 @@ protected:
     Brasswick::Engine::Routine BeforeClose() override;
 
 private:
-    // Shows the record on the rows (without running their listeners).
-    void Show();
-    void ShowDifficultyName();
+    void SetDifficulty(Data::DIFFICULTY level);
+    void SetToggle(const std::string& path, bool on);
+    void SetShown(const std::string& path, bool shown);
+    void BindToggles();
 
     Brasswick::Engine::ObjectRef<UIWindowManager> manager;
-    Callback onClose;
+    Callback onCloseButton;
     NewGameCallback onNewGame;
     Data data = Data::Default();
-    std::string difficultyPath;
-    std::string difficultyNamePath;
+    bool hasData = false;
+
+    std::string extraSettingsPath;
+    std::string difficultyDescPath;
+    std::string difficultyPaths[4];
     std::string skipTutorialPath;
     std::string ironmanPath;
     std::string permadeathPath;
-    std::string confirmPath;
-    std::string backPath;
+    std::string dlcSchismarPath;
+    std::string dlcContainerPath;
+    std::string ironmanMarkPath;
+    std::string permadeathMarkPath;
+    std::string dlcMarkPath;
+    std::string btnExtraSettingsPath;
+    std::string btnNewGamePath;
+    std::string btnResetPath;
+    std::string btnClosePath;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -289,16 +289,25 @@ TEST_F(MainMenuWindowsTest, SlidersAndTogglesShowTheirValues)
             }
         }
         for (Toggle* toggle : window->GetComponentsInChildren<Toggle>(true)) {
+            // Hidden parts (a closed panel, an option the window never shows) take no click.
+            if (!toggle->GetGameObject()->ActiveInHierarchy()) continue;
             ++toggles;
             Graphic* check = toggle->CheckGraphic();
             ASSERT_NE(check, nullptr) << toggle->GetGameObject()->Name();
             EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
+            // One of an exclusive group is turned on by a click and stays on under the next.
+            const bool grouped = toggle->Group() != nullptr;
             for (int i = 0; i < 2; ++i) {
                 const bool was = toggle->IsOn();
                 ClickOn(toggle->GetGameObject());
-                EXPECT_NE(toggle->IsOn(), was) << toggle->GetGameObject()->Name() << ": a click flips it";
+                if (grouped) {
+                    EXPECT_TRUE(toggle->IsOn()) << toggle->GetGameObject()->Name() << ": a click turns it on";
+                } else {
+                    EXPECT_NE(toggle->IsOn(), was) << toggle->GetGameObject()->Name() << ": a click flips it";
+                }
                 EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
             }
+            if (grouped) continue;
             toggle->SetIsOnWithoutNotify(!toggle->IsOn());
             EXPECT_EQ(check->Enabled(), toggle->IsOn()) << toggle->GetGameObject()->Name();
         }
@@ -325,6 +334,9 @@ TEST_F(MainMenuWindowsTest, WindowTitlesAreClearOfTheRowsBelowThem)
         const UIRect titleRect = title->GetComponent<RectTransform>()->ScreenRect();
         for (std::size_t i = 0; i < window->ChildCount(); ++i) {
             GameObject* part = window->GetChild(i);
+            // A hidden part (the new game's extra-settings panel, which covers the window while
+            // shown) covers nothing.
+            if (!part->ActiveSelf()) continue;
             const UIRect rect = part->GetComponent<RectTransform>()->ScreenRect();
             const UIRect inside = rect.Intersect(frame);
             EXPECT_EQ(inside, rect) << part->Name() << " leaves the window";
@@ -372,6 +384,13 @@ TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
     Window("WindowNewGame/Ironman")->GetComponent<Toggle>()->SetIsOn(true);
     Tick(10);
     shoot("menu-newgame-headless.png");
+    // The extra campaign settings over it, with one choice that disables achievements.
+    ClickOn(Window("WindowNewGame/ExtraSettingsButton"));
+    Tick(10);
+    ASSERT_TRUE(Window("WindowNewGame/ExtraSettings")->ActiveInHierarchy());
+    ClickOn(Window("WindowNewGame/ExtraSettings/Awakening"));
+    Tick(10);
+    shoot("menu-newgame-extra-headless.png");
 }
 
 // Closing the load window once no save is left hides Continue and moves its focus to New game.

@@ -103,11 +103,13 @@ TEST_F(MenuDevicesTest, KeysAndPadNavigateAndSubmitWhateverTheControllerType)
         Frames(1);
         EXPECT_EQ(Selected(), nullptr) << "the closed window's entry gave up the selection";
         device.down();
-        EXPECT_EQ(Selected(), NewGameRow("Difficulty")) << "the first move selects the default entry";
+        EXPECT_EQ(Selected(), NewGameRow("Difficulties/Difficulty2")) << "the first move selects the default entry";
         device.down();
         EXPECT_EQ(Selected(), NewGameRow("SkipTutorial")) << (Selected() ? Selected()->Name() : "none");
+        // The window keeps its record between openings: each submit flips the toggle.
+        const bool before = NewGameRow("SkipTutorial")->GetComponent<Engine::Toggle>()->IsOn();
         device.submit();
-        EXPECT_TRUE(NewGameRow("SkipTutorial")->GetComponent<Engine::Toggle>()->IsOn());
+        EXPECT_NE(NewGameRow("SkipTutorial")->GetComponent<Engine::Toggle>()->IsOn(), before);
         manager->Close();
         Frames(1);
     }
@@ -183,7 +185,7 @@ TEST_F(MenuDevicesTest, GamepadFocusIsGivenOnlyUnderTheGamepadType)
     manager->Open<UIWindowNewGame>();
     Frames(1);
     Frames(1);
-    EXPECT_EQ(Selected(), NewGameRow("Difficulty"));
+    EXPECT_EQ(Selected(), NewGameRow("Difficulties/Difficulty2"));
     manager->Close();
     Frames(1);
     EXPECT_EQ(Selected(), nullptr);
