@@ -14,7 +14,7 @@ Brasswick::Engine::TaskStatus CanExecuteSkillQuickMetalRandom::OnUpdate()
 {
     using Brasswick::Engine::TaskStatus;
     for (const Entities::QuickMetal* block : Config::Search::QuickMetals.GetAll()) {
-        if (block && block->height > kRaisedHeight) return TaskStatus::Failure;
+        if (block && block->GetHeight() > kRaisedHeight) return TaskStatus::Failure;
     }
     return TaskStatus::Success;
 }
