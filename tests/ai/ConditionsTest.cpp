@@ -32,6 +32,7 @@
 #include "entities/NodeVexilRavagerData.h"
 #include "entities/NodeVexilRavagerHeavyData.h"
 #include "entities/QuickMetal.h"
+#include "entities/QuickMetalData.h"
 #include "entities/VexilHelmrik.h"
 #include "entities/VexilHelmrikDataBase.h"
 #include "entities/VexilLordAshbarad.h"
@@ -419,7 +420,7 @@ TEST_F(ConditionsTest, SkillConditionsFollowTheUseCheckAndTheRoom)
         Cindral::Config::Search::QuickMetals.Clear();
         for (float height : heights) {
             auto* block = scene->CreateGameObject("Quick metal")->AddComponent<E::QuickMetal>();
-            block->height = height;
+            block->data->height = height;
             Cindral::Config::Search::QuickMetals.Add(block);
         }
     };
