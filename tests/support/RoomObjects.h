@@ -32,8 +32,10 @@ inline Cindral::Dungeon::Entities::NodeVexilProps* Prop(Brasswick::Engine::Scene
         hack->GetTransform().SetPosition(point);
         prop->hackPositions.emplace_back(&hack->GetTransform());
     }
-    // Set up as a placed prop is, so that it stays in the battle.
+    // Set up and alive as a placed prop is, so that it stays in the battle and in the searches.
     prop->GetNodeVexilPropsData()->isSetuped = true;
+    prop->GetNodeVexilPropsData()->life.hpMax = 4;
+    prop->GetNodeVexilPropsData()->life.hp = 4;
     Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
     return prop;
 }
