@@ -119,6 +119,7 @@
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 #include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilPropsModel.h"
 #include "entities/NodeVexilRaggant.h"
 #include "entities/NodeVexilRavager.h"
 #include "entities/NodeVexilRavagerHeavy.h"
@@ -437,6 +438,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
     ok = components.Register<NodeBarrierWall>("NodeBarrierWall") && ok;
     ok = components.Register<NodeVexilProps>("NodeVexilProps") && ok;
+    ok = components.Register<NodeVexilPropsModel>("NodeVexilPropsModel") && ok;
     ok = components.Register<AreaSpawn>("AreaSpawn") && ok;
     ok = components.Register<AreaTrigger>("AreaTrigger") && ok;
     ok = components.Register<AreaTriggerAll>("AreaTriggerAll") && ok;

@@ -1,6 +1,9 @@
 #include "entities/NodeVexilPropsData.h"
 
+#include "entities/INodeInteractive.h"
+#include "entities/NodeVexilProps.h"
 #include "entities/VexilProps.h"
+#include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -10,7 +13,21 @@ void NodeVexilPropsData::Setup(VexilProps* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    nodeInteractivesToTrigger = value->nodeInteractivesToTrigger;
+    attributes = Data::AttributeModifierContainer();
+    name = value->GetName();
+    nodeInteractivesToTrigger.clear();
+    for (const auto& object : value->nodeInteractivesToTrigger) {
+        Brasswick::Engine::GameObject* target = object.Get();
+        nodeInteractivesToTrigger.push_back(target ? target->GetComponent<INodeInteractive>() : nullptr);
+    }
+    life = value->baseData->life;
+    isSetuped = true;
+}
+
+void NodeVexilPropsData::Init(NodeVexilProps* owner)
+{
+    node = owner;
+    life.Init(owner);
 }
 
 void NodeVexilPropsData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -20,11 +37,16 @@ void NodeVexilPropsData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjec
     if (!from || !to) return;
     to->entity = from->entity;
     to->nodeInteractivesToTrigger = from->nodeInteractivesToTrigger;
+    to->node = from->node;
+    to->name = from->name;
 }
 
 void NodeVexilPropsData::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("attributes", attributes);
+    archive.Field("life", life);
     archive.Field("isScanned", isScanned);
+    archive.Field("isSetuped", isSetuped);
     archive.Field("isDisable", isDisable);
 }
 

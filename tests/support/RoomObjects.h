@@ -13,12 +13,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "entities/NodeVexilPropsData.h"
+
 #include <string>
 #include <vector>
 
 namespace RoomObjects {
 
-// An enemy prop not yet scanned, with a scan point at each world position, in the given order.
+// A set-up enemy prop not yet scanned, with a scan point at each world position, in the given order.
 inline Cindral::Dungeon::Entities::NodeVexilProps* Prop(Brasswick::Engine::Scene& scene, const std::string& name,
                                                        const std::vector<glm::vec3>& points = {})
 {
@@ -30,6 +32,10 @@ inline Cindral::Dungeon::Entities::NodeVexilProps* Prop(Brasswick::Engine::Scene
         hack->GetTransform().SetPosition(point);
         prop->hackPositions.emplace_back(&hack->GetTransform());
     }
+    // Set up and alive as a placed prop is, so that it stays in the battle and in the searches.
+    prop->GetNodeVexilPropsData()->isSetuped = true;
+    prop->GetNodeVexilPropsData()->life.hpMax = 4;
+    prop->GetNodeVexilPropsData()->life.hp = 4;
     Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
     return prop;
 }
