@@ -24,6 +24,7 @@
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowContainer.h"
 #include "ui/UIWindowCredits.h"
+#include "ui/UIWindowDifficultySettings.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowManager.h"
@@ -91,6 +92,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowNewGame>("UIWindowNewGame") && ok;
     ok = components.Register<UIWindowNewGameExtraSettings>("UIWindowNewGameExtraSettings") && ok;
     ok = components.Register<UIWindowNewGameExtraSettingsOption>("UIWindowNewGameExtraSettingsOption") && ok;
+    ok = components.Register<UIWindowDifficultySettings>("UIWindowDifficultySettings") && ok;
     ok = components.Register<UIWindowLoadGame>("UIWindowLoadGame") && ok;
     ok = components.Register<UIWindowSettingsConsole>("UIWindowSettingsConsole") && ok;
     ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;

@@ -57,11 +57,8 @@ constexpr ToggleRow kToggles[] = {
     {"toggleAoeWeapon", &Data::aoeWeapon},
 };
 
-struct MarkRow {
-    const char* name;
-    bool (Data::*rule)() const;
-};
-constexpr MarkRow kMarks[] = {
+using MarkRule = UIWindowNewGameExtraSettings::MarkRule;
+constexpr MarkRule kMarks[] = {
     {"awakeningAchievementsDisabled", &Data::AwakeningAchievementDisabled},
     {"awakeningRoomAchievementsDisabled", &Data::AwakeningRoomAchievementDisabled},
     {"awakeningTurnAchievementsDisabled", &Data::AwakeningTurnAchievementDisabled},
@@ -81,22 +78,6 @@ constexpr MarkRow kMarks[] = {
 };
 constexpr const char* kWarning = "achievementWarningContainer";
 
-// What each difficulty adds to the campaign's options: starting currency, enemy life and
-// extra enemies (percent), extra fights.
-struct Modifiers {
-    int noctrineStart, vexilLife, extraVexil, extraFight;
-};
-bool ModifiersOf(DIFFICULTY difficulty, Modifiers& out)
-{
-    switch (difficulty) {
-    case DIFFICULTY::CASUAL: out = {200, -25, -25, 0}; return true;
-    case DIFFICULTY::NORMAL: out = {0, 0, 0, 0}; return true;
-    case DIFFICULTY::HARD: out = {0, 25, 25, 1}; return true;
-    case DIFFICULTY::IMPOSSIBLE: out = {0, 50, 50, 1}; return true;
-    }
-    return false;
-}
-
 void Paint(Label* label, const std::string& text, int value, bool invert)
 {
     label->SetText(text);
@@ -109,6 +90,28 @@ void Paint(Label* label, const std::string& text, int value, bool invert)
 }
 
 } // namespace
+
+std::span<const MarkRule> UIWindowNewGameExtraSettings::MarkRules() { return kMarks; }
+
+const MarkRule* UIWindowNewGameExtraSettings::FindMarkRule(std::string_view name)
+{
+    for (const MarkRule& mark : kMarks) {
+        if (name == mark.name) return &mark;
+    }
+    return nullptr;
+}
+
+std::optional<UIWindowNewGameExtraSettings::DifficultyModifiers>
+UIWindowNewGameExtraSettings::ModifiersOf(DIFFICULTY difficulty)
+{
+    switch (difficulty) {
+    case DIFFICULTY::CASUAL: return DifficultyModifiers{200, -25, -25, 0};
+    case DIFFICULTY::NORMAL: return DifficultyModifiers{0, 0, 0, 0};
+    case DIFFICULTY::HARD: return DifficultyModifiers{0, 25, 25, 1};
+    case DIFFICULTY::IMPOSSIBLE: return DifficultyModifiers{0, 50, 50, 1};
+    }
+    return std::nullopt;
+}
 
 void UIWindowNewGameExtraSettings::RefreshDifficultyModifierFlat(Label* label, int value, bool invert)
 {
@@ -129,7 +132,7 @@ void UIWindowNewGameExtraSettings::RefreshDifficultyModifierPercent(Label* label
 void UIWindowNewGameExtraSettings::Setup()
 {
     GetGameObject()->SetActive(false);
-    for (const MarkRow& mark : kMarks) SetShown(PathOf(mark.name), false);
+    for (const MarkRule& mark : kMarks) SetShown(PathOf(mark.name), false);
     GameObject* object = Part(validatePath);
     if (auto* button = object ? object->GetComponent<Brasswick::Engine::Button>() : nullptr) {
         button->OnClick().RemoveAllListeners();
@@ -189,17 +192,17 @@ void UIWindowNewGameExtraSettings::Refresh()
 {
     if (!data) return;
     SetShown(PathOf(kWarning), data->AchievementsDisabled());
-    for (const MarkRow& mark : kMarks) SetShown(PathOf(mark.name), (data->*mark.rule)());
-    Modifiers modifiers{};
-    if (!ModifiersOf(data->difficulty, modifiers)) return;
+    for (const MarkRule& mark : kMarks) SetShown(PathOf(mark.name), (data->*mark.rule)());
+    const std::optional<DifficultyModifiers> modifiers = ModifiersOf(data->difficulty);
+    if (!modifiers) return;
     auto label = [this](const char* name) -> Label* {
         GameObject* object = Part(PathOf(name));
         return object ? object->GetComponent<Label>() : nullptr;
     };
-    RefreshDifficultyModifierFlat(label("txtDifficultyModifierNoctrineStart"), modifiers.noctrineStart, false);
-    RefreshDifficultyModifierPercent(label("txtDifficultyModifierVexilLife"), modifiers.vexilLife, true);
-    RefreshDifficultyModifierPercent(label("txtDifficultyModifierExtraVexil"), modifiers.extraVexil, true);
-    RefreshDifficultyModifierFlat(label("txtDifficultyModifierExtraFight"), modifiers.extraFight, true);
+    RefreshDifficultyModifierFlat(label("txtDifficultyModifierNoctrineStart"), modifiers->noctrineStart, false);
+    RefreshDifficultyModifierPercent(label("txtDifficultyModifierVexilLife"), modifiers->vexilLife, true);
+    RefreshDifficultyModifierPercent(label("txtDifficultyModifierExtraVexil"), modifiers->extraVexil, true);
+    RefreshDifficultyModifierFlat(label("txtDifficultyModifierExtraFight"), modifiers->extraFight, true);
 }
 
 void UIWindowNewGameExtraSettings::BtnValidate()
@@ -244,7 +247,7 @@ void UIWindowNewGameExtraSettings::LoadFields(const Brasswick::Engine::FieldRead
     for (const ToggleRow& row : kToggles) add(row.name);
     for (const OptionRow& row : kOptions) add(row.name);
     add(kWarning);
-    for (const MarkRow& mark : kMarks) add(mark.name);
+    for (const MarkRule& mark : kMarks) add(mark.name);
     for (const char* name : {"txtDifficultyModifierExtraVexil", "txtDifficultyModifierVexilLife",
                              "txtDifficultyModifierExtraFight", "txtDifficultyModifierNoctrineStart"}) {
         add(name);

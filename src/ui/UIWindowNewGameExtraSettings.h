@@ -3,7 +3,10 @@
 #include "saves/GameNewSaveState.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -35,6 +38,23 @@ public:
     void Refresh();
     void BtnValidate();
     bool IsShown() const;
+
+    // A mark of the campaign options (by its field name) and the record rule that shows it;
+    // the difficulty settings window shows a part of them by the same rules.
+    struct MarkRule {
+        const char* name;
+        bool (Data::*rule)() const;
+    };
+    static std::span<const MarkRule> MarkRules();
+    // Null for a name that is no mark.
+    static const MarkRule* FindMarkRule(std::string_view name);
+
+    // What a difficulty adds to the campaign's options: starting currency (flat), enemy life
+    // and extra enemies (percent), extra fights (flat). None for a value outside the four.
+    struct DifficultyModifiers {
+        int noctrineStart, vexilLife, extraVexil, extraFight;
+    };
+    static std::optional<DifficultyModifiers> ModifiersOf(Data::DIFFICULTY difficulty);
 
     // Flat: "+N" up colour above 0, "N" down colour below, "+0" white. Percent: the up term with
     // the value, the down term with its magnitude, white at 0. `invert` swaps up and down.
