@@ -7,6 +7,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -29,6 +32,8 @@
 #include "ui/input/ControllerManager.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -491,3 +496,29 @@ TEST_F(UIWindowDifficultySettingsTest, WithoutACampaignItShowsTheDefaultsAndWrit
 }
 
 } // namespace
+
+// The window as a player sees it in a mission (the notice up), with one option that disables
+// achievements, photographed into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR names,
+// else in the test's own.
+TEST_F(UIWindowDifficultySettingsTest, TheWindowIsPhotographedAsShown)
+{
+    namespace fs = std::filesystem;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : folder.Path() / "shots";
+    fs::create_directories(into);
+    Data options;
+    options.difficulty = DIFFICULTY::HARD;
+    options.awakening = false;
+    StartCampaign(options);
+    GameStateConfig::Current(GameStateConfig::dungeon);
+    Open();
+    Ticks(30);
+    const fs::path file = into / "windows-difficulty-headless.png";
+    fs::remove(file);
+    app->Render().CaptureScreenshotTo(file);
+    Ticks(1);
+    const auto picture = Engine::RenderContent::ReadPng(file, "windows-difficulty-headless.png");
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->Width(), 1280);
+    EXPECT_EQ(picture->Height(), 720);
+}
