@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "saves/SaveState.h"
 
 namespace Cindral::Dungeon::UI {
@@ -31,6 +32,32 @@ void UISaveRowContent::ScrollToTop(Brasswick::Engine::GameObject& content)
 {
     if (auto* rect = content.GetComponent<Brasswick::Engine::RectTransform>()) {
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.0f});
+    }
+}
+
+void UISaveRowContent::ChainRows(const std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>>& rows,
+                                 Brasswick::Engine::GameObject* after)
+{
+    using Brasswick::Engine::Selectable;
+    std::vector<Selectable*> chain;
+    for (const auto& row : rows) {
+        if (auto* selectable = row ? row->GetComponent<Selectable>() : nullptr) chain.push_back(selectable);
+    }
+    Selectable* last = after ? after->GetComponent<Selectable>() : nullptr;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        Brasswick::Engine::Navigation navigation;
+        navigation.mode = Brasswick::Engine::Navigation::Mode::Explicit;
+        navigation.selectOnUp = i > 0 ? chain[i - 1] : nullptr;
+        navigation.selectOnDown = i + 1 < chain.size() ? chain[i + 1] : last;
+        Brasswick::Engine::GameObject* row = chain[i]->GetGameObject();
+        for (std::size_t c = 0; c < row->ChildCount(); ++c) {
+            Brasswick::Engine::GameObject* child = row->GetChild(c);
+            auto* button = child->ActiveSelf() ? child->GetComponent<Selectable>() : nullptr;
+            if (!button) continue;
+            navigation.selectOnRight = button;
+            break;
+        }
+        chain[i]->SetNavigation(navigation);
     }
 }
 

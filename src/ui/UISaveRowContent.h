@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Brasswick::Engine {
+template <class T>
+class ObjectRef;
 class GameObject;
 class Image;
 class Label;
@@ -39,6 +42,13 @@ public:
     // Back to the top of a rebuilt list: the rows' parent is a scroll view's content anchored
     // at its top.
     static void ScrollToTop(Brasswick::Engine::GameObject& content);
+
+    // Gamepad moves through a list: up and down go from row to row in list order (hidden rows
+    // included, which the scroll view then brings into view), down from the last row to
+    // `after`; right goes to the row's first shown button. Rows that take no selection are
+    // skipped.
+    static void ChainRows(const std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>>& rows,
+                          Brasswick::Engine::GameObject* after);
 
     // The picture's UI sprite name from the global library; empty (logged) without one.
     static std::string Picture(const Saves::SaveState& state);

@@ -131,6 +131,7 @@ void UIWindowLoadGame::Refresh()
         }
         if (!entries.empty()) SetDefaultSelectable(entries.front().Get());
     }
+    UISaveRowContent::ChainRows(entries, backPath.empty() ? nullptr : Part(backPath));
     UISaveRowContent::ScrollToTop(*parent);
 }
 

@@ -180,6 +180,7 @@ void UIWindowSaveGame::Refresh()
         }
     }
     if (!entries.empty()) SetDefaultSelectable(entries.front().Get());
+    UISaveRowContent::ChainRows(entries, newSavePath.empty() ? nullptr : Part(newSavePath));
     UISaveRowContent::ScrollToTop(*parent);
 }
 
