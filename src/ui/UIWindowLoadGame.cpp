@@ -1,15 +1,13 @@
 #include "ui/UIWindowLoadGame.h"
 
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 #include "ui/UIWindowLoadGameItem.h"
 #include "ui/UIWindowLoadGameItemEmpty.h"
 #include "ui/UIWindowManager.h"
@@ -72,21 +70,9 @@ Brasswick::Engine::Routine UIWindowLoadGame::BeforeClose()
     co_return;
 }
 
-GameObject* UIWindowLoadGame::AddRow(GameObject& parent, const std::string& path)
-{
-    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
-    GameObject* row = app ? app->Scenes().Instantiate(path, &parent) : nullptr;
-    if (!row) {
-        Brasswick::Engine::Log::Error("UIWindowLoadGame: no row template \"" + path + "\"");
-        return nullptr;
-    }
-    entries.emplace_back(row);
-    return row;
-}
-
 void UIWindowLoadGame::AddSaveRow(GameObject& parent, const StatePtr& state)
 {
-    GameObject* row = AddRow(parent, templatePath);
+    GameObject* row = UISaveRows::AddRow(parent, templatePath, "UIWindowLoadGame", entries);
     if (!row) return;
     auto* item = row->GetComponent<UIWindowLoadGameItem>();
     if (!item) {
@@ -100,10 +86,7 @@ void UIWindowLoadGame::AddSaveRow(GameObject& parent, const StatePtr& state)
 
 void UIWindowLoadGame::Refresh()
 {
-    for (const auto& entry : entries) {
-        if (GameObject* old = entry.Get()) GameObject::DestroyImmediate(old);
-    }
-    entries.clear();
+    UISaveRows::ClearRows(entries);
     SetDefaultSelectable(nullptr);
     GameObject* parent = Part(entriesPath);
     if (!parent) return;
@@ -111,7 +94,7 @@ void UIWindowLoadGame::Refresh()
         for (const StatePtr& state : NewestFirst(SaveManager::GetAllSaveStates())) AddSaveRow(*parent, state);
         if (entries.empty()) {
             // Never blank; the row that says so is no choice, so Back stays the default.
-            AddRow(*parent, noSaveTemplatePath);
+            UISaveRows::AddRow(*parent, noSaveTemplatePath, "UIWindowLoadGame", entries);
         } else {
             SetDefaultSelectable(entries.front().Get());
         }
@@ -120,7 +103,7 @@ void UIWindowLoadGame::Refresh()
         for (int index = 0; index < kManualSlots; ++index) {
             if (StatePtr state = SaveManager::Get(index)) {
                 AddSaveRow(*parent, state);
-            } else if (GameObject* row = AddRow(*parent, emptyTemplatePath)) {
+            } else if (GameObject* row = UISaveRows::AddRow(*parent, emptyTemplatePath, "UIWindowLoadGame", entries)) {
                 if (auto* empty = row->GetComponent<UIWindowLoadGameItemEmpty>()) {
                     empty->Initialize(index);
                 } else {
@@ -131,8 +114,8 @@ void UIWindowLoadGame::Refresh()
         }
         if (!entries.empty()) SetDefaultSelectable(entries.front().Get());
     }
-    UISaveRowContent::ChainRows(entries, backPath.empty() ? nullptr : Part(backPath));
-    UISaveRowContent::ScrollToTop(*parent);
+    UISaveRows::ChainRows(entries, backPath.empty() ? nullptr : Part(backPath));
+    UISaveRows::ScrollToTop(*parent);
 }
 
 void UIWindowLoadGame::LoadFields(const Brasswick::Engine::FieldReader& fields)

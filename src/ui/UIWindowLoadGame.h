@@ -50,7 +50,6 @@ protected:
 
 private:
     void AddSaveRow(Brasswick::Engine::GameObject& parent, const StatePtr& state);
-    Brasswick::Engine::GameObject* AddRow(Brasswick::Engine::GameObject& parent, const std::string& path);
 
     Brasswick::Engine::ObjectRef<UIWindowManager> windowManager;
     Callback onCloseWindow;

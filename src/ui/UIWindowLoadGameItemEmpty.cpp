@@ -3,13 +3,13 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Label.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 
 namespace Cindral::Dungeon::UI {
 
 void UIWindowLoadGameItemEmpty::Initialize(int index)
 {
-    if (auto* label = UISaveRowContent::Part<Brasswick::Engine::Label>(*GetGameObject(), indexPath)) {
+    if (auto* label = UISaveRows::Part<Brasswick::Engine::Label>(*GetGameObject(), indexPath)) {
         label->SetText(std::to_string(index + 1));
     }
 }

@@ -2,12 +2,10 @@
 
 #include "framework/Utils/TimeManager.h"
 #include "localization/I2LocalizationManager.h"
-#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -15,7 +13,7 @@
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
 #include "ui/UIPanel.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowSaveGameItem.h"
@@ -120,30 +118,15 @@ void UIWindowSaveGame::BtnClose()
     }
 }
 
-GameObject* UIWindowSaveGame::AddRow(GameObject& parent, const std::string& path)
-{
-    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
-    GameObject* row = app ? app->Scenes().Instantiate(path, &parent) : nullptr;
-    if (!row) {
-        Brasswick::Engine::Log::Error("UIWindowSaveGame: no row template \"" + path + "\"");
-        return nullptr;
-    }
-    entries.emplace_back(row);
-    return row;
-}
-
 void UIWindowSaveGame::Refresh()
 {
-    for (const auto& entry : entries) {
-        if (GameObject* old = entry.Get()) GameObject::DestroyImmediate(old);
-    }
-    entries.clear();
+    UISaveRows::ClearRows(entries);
     SetDefaultSelectable(nullptr);
     GameObject* parent = Part(entriesPath);
     if (!parent) return;
     ReplaceFunction replace = [this](const StatePtr& state) { return ReplaceSave(state); };
     auto addSave = [&](const StatePtr& state) {
-        GameObject* row = AddRow(*parent, templatePath);
+        GameObject* row = UISaveRows::AddRow(*parent, templatePath, "UIWindowSaveGame", entries);
         if (!row) return;
         if (auto* item = row->GetComponent<UIWindowSaveGameItem>()) {
             item->Initialize(windowManager.Get(), state, replace);
@@ -169,7 +152,7 @@ void UIWindowSaveGame::Refresh()
         for (int index = 0; index < kManualSlots; ++index) {
             if (StatePtr state = SaveManager::Get(index)) {
                 addSave(state);
-            } else if (GameObject* row = AddRow(*parent, emptyTemplatePath)) {
+            } else if (GameObject* row = UISaveRows::AddRow(*parent, emptyTemplatePath, "UIWindowSaveGame", entries)) {
                 if (auto* empty = row->GetComponent<UIWindowSaveGameItemEmpty>()) {
                     empty->Initialize(windowManager.Get(), index, replace);
                 } else {
@@ -180,8 +163,8 @@ void UIWindowSaveGame::Refresh()
         }
     }
     if (!entries.empty()) SetDefaultSelectable(entries.front().Get());
-    UISaveRowContent::ChainRows(entries, newSavePath.empty() ? nullptr : Part(newSavePath));
-    UISaveRowContent::ScrollToTop(*parent);
+    UISaveRows::ChainRows(entries, newSavePath.empty() ? nullptr : Part(newSavePath));
+    UISaveRows::ScrollToTop(*parent);
 }
 
 void UIWindowSaveGame::SaveStateNameChanged(const std::string& text) { newSaveName = CleanText(text, kNameLimit); }

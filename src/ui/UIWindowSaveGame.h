@@ -77,7 +77,6 @@ protected:
     void AfterClose() override;
 
 private:
-    Brasswick::Engine::GameObject* AddRow(Brasswick::Engine::GameObject& parent, const std::string& path);
     void CloseNewSavePanel();
     static double Realtime();
 

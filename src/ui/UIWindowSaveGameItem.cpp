@@ -4,12 +4,9 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowSaveGame.h"
 #include "ui/UIWindowWarning.h"
@@ -19,17 +16,8 @@ namespace Cindral::Dungeon::UI {
 using Boot::I2LocalizationManager;
 using Brasswick::Engine::Button;
 using Brasswick::Engine::GameObject;
-using Brasswick::Engine::Image;
-using Brasswick::Engine::Label;
 
 namespace {
-
-void BindButton(Button* button, std::function<void()> action)
-{
-    if (!button) return;
-    button->OnClick().RemoveAllListeners();
-    button->OnClick().AddListener(std::move(action));
-}
 
 bool IsAutoSave(const Saves::SaveState& state) { return state.data.type == Saves::SaveState::Data::TYPE::AUTOSAVE; }
 
@@ -42,18 +30,14 @@ void UIWindowSaveGameItem::Initialize(UIWindowManager* manager, StatePtr state, 
     onReplaceSave = std::move(replace);
     if (!saveState) return;
     GameObject& row = *GetGameObject();
-    UISaveRowContent::Show(*saveState, colorAutoSave, colorSave, UISaveRowContent::Part<Image>(row, bgPath),
-                           UISaveRowContent::Part<Image>(row, screenshotPath),
-                           UISaveRowContent::Part<Label>(row, linePaths[0]),
-                           UISaveRowContent::Part<Label>(row, linePaths[1]),
-                           UISaveRowContent::Part<Label>(row, linePaths[2]));
-    if (GameObject* btnSave = UISaveRowContent::Part(row, savePath)) {
+    UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, bgPath, screenshotPath, linePaths);
+    if (GameObject* btnSave = UISaveRows::Part(row, savePath)) {
         btnSave->SetActive(!IsAutoSave(*saveState));
-        BindButton(btnSave->GetComponent<Button>(), [this] { BtnSave(); });
+        UISaveRows::Bind(btnSave->GetComponent<Button>(), [this] { BtnSave(); });
     }
-    BindButton(UISaveRowContent::Part<Button>(row, deletePath), [this] { BtnDelete(); });
+    UISaveRows::Bind(UISaveRows::Part<Button>(row, deletePath), [this] { BtnDelete(); });
     // Pressing the row itself (the gamepad's focus) is its save button; an autosave's does nothing.
-    if (!savePath.empty()) BindButton(row.GetComponent<Button>(), [this] { BtnSave(); });
+    if (!savePath.empty()) UISaveRows::Bind(row.GetComponent<Button>(), [this] { BtnSave(); });
 }
 
 void UIWindowSaveGameItem::BtnSave()
@@ -80,21 +64,7 @@ void UIWindowSaveGameItem::BtnSave()
 
 void UIWindowSaveGameItem::BtnDelete()
 {
-    UIWindowManager* manager = windowManager.Get();
-    if (!manager || !saveState) return;
-    auto* warning = manager->Open<UIWindowWarning>();
-    if (!warning) return;
-    Brasswick::Engine::ObjectRef<UIWindowManager> owner(manager);
-    StatePtr state = saveState;
-    warning->Setup(I2LocalizationManager::TranslateAndFormat("Game/WindowWarningDeleteSaveTitle"),
-                   I2LocalizationManager::TranslateAndFormat("Game/WindowWarningDeleteSaveMsg"),
-                   [owner] {
-                       if (UIWindowManager* m = owner.Get()) m->Open<UIWindowSaveGame>();
-                   },
-                   [owner, state] {
-                       Saves::SaveManager::Delete(state);
-                       if (UIWindowManager* m = owner.Get()) m->Open<UIWindowSaveGame>();
-                   });
+    UISaveRows::AskDelete(windowManager.Get(), saveState, [](UIWindowManager& manager) { manager.Open<UIWindowSaveGame>(); });
 }
 
 void UIWindowSaveGameItem::LoadFields(const Brasswick::Engine::FieldReader& fields)

@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowSaveGame.h"
 
@@ -18,8 +18,8 @@ void UIWindowSaveGameItemEmpty::Initialize(UIWindowManager* manager, int slot, R
     index = slot;
     onReplaceSave = std::move(replace);
     Brasswick::Engine::GameObject& row = *GetGameObject();
-    if (auto* label = UISaveRowContent::Part<Brasswick::Engine::Label>(row, indexPath)) label->SetText(std::to_string(index + 1));
-    if (auto* button = UISaveRowContent::Part<Brasswick::Engine::Button>(row, savePath)) {
+    if (auto* label = UISaveRows::Part<Brasswick::Engine::Label>(row, indexPath)) label->SetText(std::to_string(index + 1));
+    if (auto* button = UISaveRows::Part<Brasswick::Engine::Button>(row, savePath)) {
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener([this] { BtnSave(); });
     }

@@ -3,7 +3,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 #include "ui/UIWindowSaveGame.h"
 
 namespace Cindral::Dungeon::UI {
@@ -12,7 +12,7 @@ void UIWindowSaveGameItemNew::Initialize(UIWindowSaveGame* saveWindow, std::func
 {
     window = saveWindow;
     onNewSave = std::move(callback);
-    if (auto* button = UISaveRowContent::Part<Brasswick::Engine::Button>(*GetGameObject(), buttonPath)) {
+    if (auto* button = UISaveRows::Part<Brasswick::Engine::Button>(*GetGameObject(), buttonPath)) {
         button->OnClick().RemoveAllListeners();
         button->OnClick().AddListener([this] { BtnNewSave(); });
     }

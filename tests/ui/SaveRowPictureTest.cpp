@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "saves/SaveState.h"
-#include "ui/UISaveRowContent.h"
+#include "ui/UISaveRows.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 namespace Engine = Brasswick::Engine;
 using Cindral::Dungeon::Exploration::Room;
-using Cindral::Dungeon::UI::UISaveRowContent;
+using Cindral::Dungeon::UI::UISaveRows;
 using Cindral::Saves::SaveState;
 using STATE = SaveState::Data::STATE;
 using TILESET = Room::TILESET;
@@ -38,7 +38,7 @@ protected:
         SaveState save;
         save.data.state = state;
         save.data.sector = sector;
-        return UISaveRowContent::Picture(save);
+        return UISaveRows::Picture(save);
     }
     int Errors(const std::string& part, const std::string& also = {}) const
     {

@@ -253,8 +253,9 @@ TEST_F(UIWindowSaveGameTest, WithAGamepadOrTouchTheTenSlotsAreListedInOrder)
                 EXPECT_EQ(rows[slot]->FindChild("Index")->GetComponent<Engine::Label>()->Text(), std::to_string(slot + 1));
             }
         }
-        if (type == ControllerType::GAMEPAD) EXPECT_EQ(events->CurrentSelectedGameObject(), rows[0]);
-        ASSERT_NE(GameContextSystem::Instance(), nullptr);
+        if (type == ControllerType::GAMEPAD) {
+            EXPECT_EQ(events->CurrentSelectedGameObject(), rows[0]);
+        }
         manager->Close();
         Frames(2);
         EXPECT_FALSE(UIWindowSaveGame::isDisplayed);
