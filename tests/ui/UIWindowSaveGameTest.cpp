@@ -6,6 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/DeviceEvent.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInput.h"
@@ -41,6 +44,7 @@ namespace Engine = Brasswick::Engine;
 using namespace Cindral::Dungeon::UI;
 using Brasswick::GameSystems::Contexts::GameContextSystem;
 using ControllerType = ControllerManager::CONTROLLER_TYPE;
+namespace fs = std::filesystem;
 using SaveTests::Snapshot;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -544,6 +548,37 @@ TEST_F(UIWindowSaveGameTest, AMissingRowTemplateIsNamedAndTheRestIsListed)
     EXPECT_TRUE(HasError("UI/WindowSaveGameItemGone"));
     EXPECT_EQ(Rows().size(), 9u) << "the nine free slots";
     EXPECT_EQ(Current(), window);
+}
+
+// The window as drawn: under touch the ten slots scroll inside it, clear of its buttons; with
+// the mouse the name panel over the list. Written where CINDRAL_SCREENSHOT_DIR says, to look at.
+TEST_F(UIWindowSaveGameTest, TheSaveWindowIsPhotographedAsShown)
+{
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : folder.Path() / "shots";
+    fs::create_directories(into);
+    auto shoot = [&](const char* name) {
+        const fs::path file = into / name;
+        fs::remove(file);
+        app.Render().CaptureScreenshotTo(file);
+        app.Tick();
+        const auto picture = Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+        EXPECT_EQ(picture->Height(), 720);
+    };
+    StoreSlot(1, "Before the <b>tomb</b>");
+    StoreAutosave();
+    ControllerManager::SetOverrideControllerType(ControllerType::TOUCH);
+    Open();
+    Seconds(1.0);
+    shoot("save-touch-headless.png");
+
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+    Open();
+    Click(Part(window, "NewSave"));
+    Seconds(1.0);
+    shoot("save-name-headless.png");
 }
 
 } // namespace
