@@ -229,6 +229,20 @@ TEST_F(UIWindowSaveGameTest, WithTheMouseEverySaveIsListedNewestFirst)
     }
     EXPECT_EQ(UIWindowSaveGameItem::colorSave, (Engine::Color{30.0f / 255.0f, 68.0f / 255.0f, 32.0f / 255.0f, 1.0f}));
     EXPECT_EQ(window->DefaultSelectable(), rows[0]);
+
+    // A damaged slot is listed as the store lists it (undated, so last), and listing it
+    // touches no file.
+    manager->Close();
+    Frames(2);
+    SaveTests::WriteText(Slot("4") / "SaveState.sav", "{ not json");
+    SaveManager::RefreshSaveStates();
+    const std::string files = Snapshot(Root());
+    Open();
+    ASSERT_EQ(Rows().size(), 3u);
+    auto damaged = SaveManager::Get(4);
+    ASSERT_TRUE(damaged && !damaged->InfoError().empty());
+    EXPECT_EQ(Line1(Rows()[2]), damaged->GetName());
+    EXPECT_EQ(Snapshot(Root()), files);
 }
 
 // With a gamepad or touch: always the ten manual slots in order, a free one numbered, the
