@@ -23,6 +23,7 @@
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/ui/UISpriteAtlas.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
@@ -128,6 +130,73 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     surgeAxeOthrinDlcBonusBlueprint = fields.GetAsset<Hub::Blueprint>("surgeAxeOthrinDlcBonusBlueprint");
     LoadList(fields, "backpackBlueprints", "", backpackBlueprints);
     LoadList(fields, "allTroopBlueprints", "", allTroopBlueprints);
+    LoadSaveScreenshots(fields);
+}
+
+namespace {
+
+// The picture fields in sector order (1 to 7), then the mission's and the hub's.
+constexpr const char* kSaveScreenshotFields[] = {
+    "saveSethnarScreenshot",
+    "saveMorkhalScreenshot",
+    "saveTirzhelScreenshot",
+    "saveQuthranScreenshot",
+    "saveAshbaradScreenshot",
+    "saveVelkhorScreenshot",
+    "saveStarholdScreenshot",
+    "saveExplorationScreenshot",
+    "saveHubScreenshot",
+};
+constexpr int kSaveExploration = 7;
+constexpr int kSaveHub = 8;
+
+} // namespace
+
+std::string* CindralLibrary::SaveScreenshotField(int position)
+{
+    std::string* const fields[] = {
+        &saveSethnarScreenshot,
+        &saveMorkhalScreenshot,
+        &saveTirzhelScreenshot,
+        &saveQuthranScreenshot,
+        &saveAshbaradScreenshot,
+        &saveVelkhorScreenshot,
+        &saveStarholdScreenshot,
+        &saveExplorationScreenshot,
+        &saveHubScreenshot,
+    };
+    return fields[position];
+}
+
+void CindralLibrary::LoadSaveScreenshots(const Brasswick::Engine::FieldReader& fields)
+{
+    for (int position = 0; position <= kSaveHub; ++position) {
+        const char* name = kSaveScreenshotFields[position];
+        std::string& into = *SaveScreenshotField(position);
+        into = fields.GetString(name, "");
+        // Unset ones are reported by the row that needs one (libraries of tests show no saves).
+        if (!into.empty() && !Brasswick::Engine::UISpriteAtlas::Contains(into)) {
+            Brasswick::Engine::Log::Error(fields.Context() + ": CindralLibrary: field '" + name + "' names the picture \"" +
+                                          into + "\", which the UI sprites do not have");
+        }
+    }
+}
+
+const std::string& CindralLibrary::GetSaveScreenshot(SaveScreenshotPlace place, Exploration::Room::TILESET sector) const
+{
+    const int tomb = static_cast<int>(sector);
+    int position = kSaveHub;
+    if (place == SaveScreenshotPlace::MISSION) {
+        position = kSaveExploration;
+    } else if (place == SaveScreenshotPlace::BATTLE && tomb >= 1 && tomb <= 7) {
+        position = tomb - 1;
+    }
+    const std::string& picture = *const_cast<CindralLibrary*>(this)->SaveScreenshotField(position);
+    if (picture.empty()) {
+        Brasswick::Engine::Log::Error(std::string("CindralLibrary: field '") + kSaveScreenshotFields[position] +
+                                      "' is not set; the save row shows no picture");
+    }
+    return picture;
 }
 
 std::shared_ptr<SectorConfig> CindralLibrary::GetSectorConfig(Exploration::Room::TILESET tileset) const

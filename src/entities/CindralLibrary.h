@@ -41,6 +41,9 @@ class VexilsConfig;
 // player unit kind, the content a new campaign starts with, the commanders' identities, the
 // sectors and the blueprints with the rules that decide which of them the campaign offers.
 // Asset GUIDs; an unknown GUID is logged and left out.
+// Where a save was made, for its picture.
+enum class SaveScreenshotPlace { HUB, MISSION, BATTLE };
+
 class CindralLibrary : public Brasswick::GameSystems::AssetLibrary<CindralLibrary> {
 public:
     CindralLibrary();
@@ -82,12 +85,26 @@ public:
     std::shared_ptr<Hub::Blueprint> surgeAxeOthrinDlcBonusBlueprint;
     std::vector<std::shared_ptr<Hub::Blueprint>> backpackBlueprints;
     std::vector<std::shared_ptr<Hub::TroopBlueprint>> allTroopBlueprints;
+    // The save rows' pictures (UI sprite names): a battle in each tomb, a mission, the hub.
+    std::string saveSethnarScreenshot;
+    std::string saveMorkhalScreenshot;
+    std::string saveTirzhelScreenshot;
+    std::string saveQuthranScreenshot;
+    std::string saveAshbaradScreenshot;
+    std::string saveVelkhorScreenshot;
+    std::string saveStarholdScreenshot;
+    std::string saveExplorationScreenshot;
+    std::string saveHubScreenshot;
     // Position of the next identity handed out; not saved, so a restart begins at the first.
     int currentInfoIndex = 0;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 
     const std::vector<std::shared_ptr<SectorConfig>>& GetAllSectorConfigs() const { return sectorConfigs; }
+    // A save row's picture: in battle the tomb's (the hub's for any other sector), in a mission
+    // the exploration one, in the hub the hub's. Empty, logged naming the field, when unset.
+    const std::string& GetSaveScreenshot(SaveScreenshotPlace place, Exploration::Room::TILESET sector) const;
+
     // The first sector configuration of that tileset, or null.
     std::shared_ptr<SectorConfig> GetSectorConfig(Exploration::Room::TILESET tileset) const;
     // That sector's banner; empty without the sector.
@@ -143,6 +160,11 @@ public:
                                  std::vector<std::shared_ptr<Hub::Blueprint>>& blueprints,
                                  std::vector<std::shared_ptr<Hub::ShipSkill>>& shipSkills,
                                  std::vector<std::shared_ptr<Hub::TroopBlueprint>>& troopBlueprints);
+
+private:
+    void LoadSaveScreenshots(const Brasswick::Engine::FieldReader& fields);
+    // The save picture field at that position (sectors 1 to 7, the mission's, the hub's).
+    std::string* SaveScreenshotField(int position);
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -26,7 +26,14 @@
 #include "ui/UIWindowCredits.h"
 #include "ui/UIWindowDifficultySettings.h"
 #include "ui/UIWindowInfo.h"
+#include "ui/UIScrollRectFollowSelection.h"
 #include "ui/UIWindowLoadGame.h"
+#include "ui/UIWindowLoadGameItem.h"
+#include "ui/UIWindowLoadGameItemEmpty.h"
+#include "ui/UIWindowSaveGame.h"
+#include "ui/UIWindowSaveGameItem.h"
+#include "ui/UIWindowSaveGameItemEmpty.h"
+#include "ui/UIWindowSaveGameItemNew.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/UIWindowNewGame.h"
@@ -94,6 +101,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowNewGameExtraSettingsOption>("UIWindowNewGameExtraSettingsOption") && ok;
     ok = components.Register<UIWindowDifficultySettings>("UIWindowDifficultySettings") && ok;
     ok = components.Register<UIWindowLoadGame>("UIWindowLoadGame") && ok;
+    ok = components.Register<UIWindowLoadGameItem>("UIWindowLoadGameItem") && ok;
+    ok = components.Register<UIWindowLoadGameItemEmpty>("UIWindowLoadGameItemEmpty") && ok;
+    ok = components.Register<UIWindowSaveGame>("UIWindowSaveGame") && ok;
+    ok = components.Register<UIWindowSaveGameItem>("UIWindowSaveGameItem") && ok;
+    ok = components.Register<UIWindowSaveGameItemEmpty>("UIWindowSaveGameItemEmpty") && ok;
+    ok = components.Register<UIWindowSaveGameItemNew>("UIWindowSaveGameItemNew") && ok;
+    ok = components.Register<UIScrollRectFollowSelection>("UIScrollRectFollowSelection") && ok;
     ok = components.Register<UIWindowSettingsConsole>("UIWindowSettingsConsole") && ok;
     ok = components.Register<UIWindowSettings>("UIWindowSettings") && ok;
     ok = components.Register<UIWindowCredits>("UIWindowCredits") && ok;

@@ -377,6 +377,14 @@ TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
     shoot("menu-settings-headless.png");
     Manager().Close();
     Tick(30);
+    // Under touch the load window lists the ten slots: they scroll inside it, clear of Back.
+    WriteSave(1, STATE::STARHOLD, 10);
+    ClickOn(Entry("Load"));
+    Tick(30);
+    ASSERT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
+    shoot("menu-load-headless.png");
+    Manager().Close();
+    Tick(30);
     ClickOn(Entry("NewGame"));
     Tick(30);
     ASSERT_NE(dynamic_cast<UIWindowNewGame*>(Current()), nullptr);
@@ -424,7 +432,7 @@ TEST_F(MainMenuWindowsTest, AFailedLoadShowsTheErrorAndTheLoadWindowStillLoads)
     Click("Continue");
     Settle();
     ASSERT_NE(dynamic_cast<UIWindowInfo*>(Current()), nullptr);
-    EXPECT_EQ(Text("WindowInfo/Title"), "Load game");
+    EXPECT_EQ(Text("WindowInfo/Title"), "Saved games");
     const std::string message = Text("WindowInfo/Message");
     EXPECT_EQ(message.rfind("This save could not be loaded: ", 0), 0u) << message;
     EXPECT_GT(message.size(), std::string("This save could not be loaded: ").size()) << "the error is shown";

@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/util/TimeSpan.h"
 #include "ui/UIWindowLoadGame.h"
+#include "ui/UIWindowWarning.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,7 @@ namespace MenuTests {
 namespace {
 
 using Cindral::Dungeon::UI::UIWindowLoadGame;
+using Cindral::Dungeon::UI::UIWindowWarning;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -156,6 +158,107 @@ TEST_F(UIWindowLoadGameTest, WithTheMouseAndNoSaveOneRowSaysSo)
     Click(Object("MainMenuCanvas/Windows/WindowLoadGame/Back"));
     EXPECT_EQ(backs, 1);
     EXPECT_THAT(loaded, IsEmpty());
+}
+
+// A row's delete asks first: cancel reopens the unchanged list, validation deletes the save
+// (an autosave like any other) and reopens the rebuilt list. Neither loads anything.
+TEST_F(UIWindowLoadGameTest, DeletingARowAsksThenReopensTheRebuiltList)
+{
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+    SaveSlot(1, 1);
+    auto autosave = SaveManager::GetAutosaveState();
+    SaveOk(autosave, TYPE::AUTOSAVE, autosave->data.index);
+    manager->Open<UIWindowLoadGame>();
+    Frames(2);
+    ASSERT_EQ(Entries().size(), 2u);
+    const std::string files = Snapshot(Root());
+    auto text = [](Engine::GameObject* window, const char* child) {
+        return window->FindChild(child)->GetComponent<Engine::Label>()->Text();
+    };
+
+    Click(Entries()[0]->FindChild("Delete"));
+    auto* warning = dynamic_cast<UIWindowWarning*>(manager->Current());
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(text(warning->GetGameObject(), "Title"), "Delete this save?");
+    EXPECT_EQ(text(warning->GetGameObject(), "Message"), "This save will be removed for good.");
+    warning->BtnCancel();
+    Frames(2);
+    EXPECT_EQ(manager->Current(), window);
+    EXPECT_EQ(Snapshot(Root()), files);
+    ASSERT_EQ(Entries().size(), 2u);
+
+    Click(Entries()[0]->FindChild("Delete"));
+    warning = dynamic_cast<UIWindowWarning*>(manager->Current());
+    ASSERT_NE(warning, nullptr);
+    warning->BtnValidate();
+    Frames(2);
+    EXPECT_EQ(manager->Current(), window);
+    EXPECT_TRUE(SaveManager::GetAutoSaveStates().empty());
+    ASSERT_EQ(Entries().size(), 1u);
+    EXPECT_EQ(Lines(Entries()[0])[0], SaveManager::Get(1)->GetName());
+    EXPECT_THAT(loaded, IsEmpty());
+}
+
+// The autosave and ten slots overflow the list's viewport: the list ends above Back, the rows
+// below it are clipped for the pointer too, and with a gamepad each row the focus moves to is
+// scrolled into view, the first one focused from the start, Back after the last.
+TEST_F(UIWindowLoadGameTest, TheRowsScrollInsideTheWindowAndTheFocusedOneIsKeptInView)
+{
+    auto autosave = SaveManager::GetAutosaveState();
+    SaveOk(autosave, TYPE::AUTOSAVE, autosave->data.index);
+    SaveSlot(3, 1);
+    SaveSlot(4, 1);
+    ASSERT_EQ(ControllerManager::GetControllerType(), ControllerType::TOUCH);
+    manager->Open<UIWindowLoadGame>();
+    Frames(3);
+    ASSERT_EQ(Entries().size(), 11u);
+    const auto rect = [](Engine::GameObject* object) { return object->GetComponent<Engine::RectTransform>()->ScreenRect(); };
+    const Engine::UIRect view = rect(Object("MainMenuCanvas/Windows/WindowLoadGame/Entries/Viewport"));
+    const Engine::UIRect back = rect(Object("MainMenuCanvas/Windows/WindowLoadGame/Back"));
+    const Engine::UIRect frame = rect(Object("MainMenuCanvas/Windows/WindowLoadGame"));
+    EXPECT_GE(view.Min().y, back.Max().y) << "the list ends above Back";
+    EXPECT_GE(view.Min().y, frame.Min().y);
+    EXPECT_LE(view.Max().y, frame.Max().y);
+    EXPECT_LT(rect(Entries().back()).Max().y, view.Min().y) << "the last row starts out of view";
+
+    // Slot 5's row lies under the mask beside Back: a press there reaches nothing.
+    const Engine::UIRect hidden = rect(Entries()[5]);
+    ASSERT_LE(hidden.Max().y, view.Min().y + 0.5f);
+    const glm::vec2 besideBack{view.Min().x + 40.0f, back.Center().y};
+    ASSERT_TRUE(hidden.Contains(besideBack)) << "the row would be under the pointer";
+    Script().Click(Next(), 0, besideBack);
+    Frames(2);
+    EXPECT_THAT(loaded, IsEmpty());
+    Click(Entries()[4]);
+    ASSERT_EQ(loaded.size(), 1u) << "a shown row takes the press";
+    EXPECT_EQ(loaded[0]->data.index, 3);
+
+    ControllerManager::SetOverrideControllerType(ControllerType::GAMEPAD);
+    PlugPad();
+    manager->Open<UIWindowLoadGame>();
+    Frames(3);
+    const auto rows = Entries();
+    EXPECT_EQ(Selected(), rows[0]);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        Pad(Engine::GamepadButton::DpadDown);
+        Frames(1);
+        ASSERT_EQ(Selected(), rows[i]) << (Selected() ? Selected()->Name() : "none");
+        const Engine::UIRect row = rect(rows[i]);
+        EXPECT_GE(row.Min().y, view.Min().y - 0.5f);
+        EXPECT_LE(row.Max().y, view.Max().y + 0.5f);
+    }
+    EXPECT_GE(rect(rows[0]).Min().y, view.Max().y - 0.5f) << "the first row has scrolled out above";
+    Pad(Engine::GamepadButton::DpadDown);
+    EXPECT_EQ(Selected(), Object("MainMenuCanvas/Windows/WindowLoadGame/Back")) << "after the last row";
+
+    // Each opening starts again at the top.
+    manager->Close();
+    Frames(2);
+    manager->Open<UIWindowLoadGame>();
+    Frames(3);
+    EXPECT_LE(rect(Entries()[0]).Max().y, view.Max().y + 0.5f);
+    EXPECT_GE(rect(Entries()[0]).Max().y, view.Max().y - 8.0f);
 }
 
 } // namespace

@@ -88,6 +88,27 @@ void ScrollRect::MoveContent(glm::vec2 offset)
     onValueChanged.Invoke(NormalizedPosition().y);
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& target)
+{
+    RectTransform* v = Viewport();
+    if (!content || !v) return;
+    // Both boxes in canvas space (no camera): the offset is then the content's own move.
+    const UIRect item = target.ScreenRect(nullptr), view = v->ScreenRect(nullptr);
+    glm::vec2 offset(0.0f);
+    // x: the left edge wins; y: the top edge wins.
+    if (item.width > view.width || item.Min().x < view.Min().x) {
+        offset.x = view.Min().x - item.Min().x;
+    } else if (item.Max().x > view.Max().x) {
+        offset.x = view.Max().x - item.Max().x;
+    }
+    if (item.height > view.height || item.Max().y > view.Max().y) {
+        offset.y = view.Max().y - item.Max().y;
+    } else if (item.Min().y < view.Min().y) {
+        offset.y = view.Min().y - item.Min().y;
+    }
+    MoveContent(offset / Scale());
+}
+
 void ScrollRect::Clamp()
 {
     RectTransform* c = content.Get();

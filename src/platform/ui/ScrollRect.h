@@ -51,6 +51,9 @@ public:
     void SetVerticalNormalizedPosition(float value);
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float value);
+    // Moves the content the least that shows `target` (a rectangle inside the content) whole
+    // in the viewport, along the scrolling axes; one taller than the viewport shows its top.
+    void ScrollIntoView(const RectTransform& target);
     // Ends a drag in progress: later drag moves of that press are ignored.
     void StopMovement();
     CallbackList<float>& OnValueChanged() { return onValueChanged; }

@@ -113,4 +113,10 @@ std::shared_ptr<Sprite> UISpriteAtlas::Find(std::string_view name)
     return Blank();
 }
 
+bool UISpriteAtlas::Contains(std::string_view name)
+{
+    if (!loaded) Load();
+    return sprites.find(name) != sprites.end();
+}
+
 } // namespace Brasswick::Engine

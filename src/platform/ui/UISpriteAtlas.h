@@ -20,6 +20,8 @@ class UISpriteAtlas {
 public:
     static void SetContentRoot(std::string root);
     static std::shared_ptr<Sprite> Find(std::string_view name);
+    // Whether the atlas names that sprite; logs nothing (content checks report it themselves).
+    static bool Contains(std::string_view name);
     // The blank stand-in (a white 4x4 picture).
     static std::shared_ptr<Sprite> Blank();
     static void Clear();
