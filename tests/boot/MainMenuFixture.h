@@ -163,7 +163,7 @@ protected:
     // Writes a campaign into slot `index`, saved in `state`, dated `date` (seconds).
     void WriteSave(int index, STATE state, long seconds)
     {
-        now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL + seconds * 1000LL);
+        now = DateTime(2026, 11, 14, 18, 30) + TimeSpan::FromSeconds(seconds);
         auto saved = SaveState::Create(index, SaveState::Data::TYPE::NORMAL);
         const auto mission = content.Named<Hub::Mission>("Mission_Sethnar_01");
         const auto room = content.Named<Dungeon::Exploration::RoomData>("Morkhal_Fight_01");
@@ -222,7 +222,7 @@ protected:
         for (int i = 0; i < 200 && (GameStateSwitch::IsRunning() || LoadingShown()); ++i) Tick();
         Tick(extra);
     }
-    DateTime now = DateTime::FromMillisecondsSinceEpoch(1'700'000'000'000LL);
+    DateTime now = DateTime(2026, 11, 14, 18, 30);
     MainMenu* menu = nullptr;
     std::shared_ptr<MenuPlatform> menuPlatform = std::make_shared<MenuPlatform>();
 };
