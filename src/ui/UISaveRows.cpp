@@ -4,6 +4,7 @@
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -80,20 +81,30 @@ std::string UISaveRows::Picture(const SaveState& state)
     return library->GetSaveScreenshot(place, state.data.sector);
 }
 
+void UISaveRows::RowParts::Load(const Brasswick::Engine::FieldReader& fields)
+{
+    bg = fields.GetString("bg", bg);
+    screenshot = fields.GetString("screenshot", screenshot);
+    lines[0] = fields.GetString("line1", lines[0]);
+    lines[1] = fields.GetString("line2", lines[1]);
+    lines[2] = fields.GetString("line3", lines[2]);
+    deleteButton = fields.GetString("delete", deleteButton);
+}
+
 void UISaveRows::Show(Brasswick::Engine::GameObject& row, const SaveState& state,
                             const Brasswick::Engine::Color& colorAutoSave, const Brasswick::Engine::Color& colorSave,
-                            const std::string& bgPath, const std::string& screenshotPath, const std::string (&linePaths)[3])
+                            const RowParts& parts)
 {
     using Brasswick::Engine::Image;
     using Brasswick::Engine::Label;
-    if (auto* bg = Part<Image>(row, bgPath)) {
+    if (auto* bg = Part<Image>(row, parts.bg)) {
         bg->SetColor(state.data.type == SaveState::Data::TYPE::AUTOSAVE ? colorAutoSave : colorSave);
     }
     // Typed save names are the player's own text: plain labels show them as given, never as markup.
-    if (auto* line = Part<Label>(row, linePaths[0])) line->SetText(state.GetName());
-    if (auto* line = Part<Label>(row, linePaths[1])) line->SetText(state.data.missionName);
-    if (auto* line = Part<Label>(row, linePaths[2])) line->SetText(state.GetLine3());
-    if (auto* screenshot = Part<Image>(row, screenshotPath)) {
+    if (auto* line = Part<Label>(row, parts.lines[0])) line->SetText(state.GetName());
+    if (auto* line = Part<Label>(row, parts.lines[1])) line->SetText(state.data.missionName);
+    if (auto* line = Part<Label>(row, parts.lines[2])) line->SetText(state.GetLine3());
+    if (auto* screenshot = Part<Image>(row, parts.screenshot)) {
         const std::string picture = Picture(state);
         if (!picture.empty()) screenshot->SetSpriteByName(picture);
     }

@@ -10,6 +10,7 @@ namespace Brasswick::Engine {
 template <class T>
 class ObjectRef;
 class Button;
+class FieldReader;
 class GameObject;
 class Image;
 class Label;
@@ -31,10 +32,20 @@ class UISaveRows {
 public:
     using Rows = std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>>;
 
-    // The row's parts at those paths (empty: the row itself) show the save.
+    // Where a stored save's row keeps its parts (paths below the row; empty: the row itself),
+    // read from the row's scene fields "bg", "screenshot", "line1", "line2", "line3", "delete".
+    struct RowParts {
+        std::string bg;
+        std::string screenshot = "Screenshot";
+        std::string lines[3] = {"Line1", "Line2", "Line3"};
+        std::string deleteButton = "Delete";
+        void Load(const Brasswick::Engine::FieldReader& fields);
+    };
+
+    // The row's parts show the save.
     static void Show(Brasswick::Engine::GameObject& row, const Saves::SaveState& state,
                      const Brasswick::Engine::Color& colorAutoSave, const Brasswick::Engine::Color& colorSave,
-                     const std::string& bgPath, const std::string& screenshotPath, const std::string (&linePaths)[3]);
+                     const RowParts& parts);
     // Replaces the button's run-time listeners with `action`; nothing without a button.
     static void Bind(Brasswick::Engine::Button* button, std::function<void()> action);
     // A row's delete: the warning window asks; cancel runs `reopen`, validation deletes the

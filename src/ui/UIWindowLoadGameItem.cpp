@@ -21,9 +21,9 @@ void UIWindowLoadGameItem::Initialize(UIWindowManager* manager, UIWindowLoadGame
     isLoading = false;
     if (!saveState) return;
     GameObject& row = *GetGameObject();
-    UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, bgPath, screenshotPath, linePaths);
+    UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, parts);
     UISaveRows::Bind(UISaveRows::Part<Button>(row, loadPath), [this] { BtnLoad(); });
-    UISaveRows::Bind(UISaveRows::Part<Button>(row, deletePath), [this] { BtnDelete(); });
+    UISaveRows::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
 }
 
 void UIWindowLoadGameItem::BtnLoad()
@@ -40,13 +40,8 @@ void UIWindowLoadGameItem::BtnDelete()
 
 void UIWindowLoadGameItem::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    bgPath = fields.GetString("bg", bgPath);
-    screenshotPath = fields.GetString("screenshot", screenshotPath);
-    linePaths[0] = fields.GetString("line1", linePaths[0]);
-    linePaths[1] = fields.GetString("line2", linePaths[1]);
-    linePaths[2] = fields.GetString("line3", linePaths[2]);
+    parts.Load(fields);
     loadPath = fields.GetString("load", loadPath);
-    deletePath = fields.GetString("delete", deletePath);
 }
 
 } // namespace Cindral::Dungeon::UI

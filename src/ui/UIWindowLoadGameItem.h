@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/UISaveRows.h"
+
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/util/Color.h"
@@ -48,11 +50,8 @@ private:
     StatePtr saveState;
     LoadCallback onLoad;
     bool isLoading = false;
-    std::string bgPath;
-    std::string screenshotPath = "Screenshot";
-    std::string linePaths[3] = {"Line1", "Line2", "Line3"};
+    UISaveRows::RowParts parts;
     std::string loadPath;
-    std::string deletePath = "Delete";
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -30,12 +30,12 @@ void UIWindowSaveGameItem::Initialize(UIWindowManager* manager, StatePtr state, 
     onReplaceSave = std::move(replace);
     if (!saveState) return;
     GameObject& row = *GetGameObject();
-    UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, bgPath, screenshotPath, linePaths);
+    UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, parts);
     if (GameObject* btnSave = UISaveRows::Part(row, savePath)) {
         btnSave->SetActive(!IsAutoSave(*saveState));
         UISaveRows::Bind(btnSave->GetComponent<Button>(), [this] { BtnSave(); });
     }
-    UISaveRows::Bind(UISaveRows::Part<Button>(row, deletePath), [this] { BtnDelete(); });
+    UISaveRows::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
     // Pressing the row itself (the gamepad's focus) is its save button; an autosave's does nothing.
     if (!savePath.empty()) UISaveRows::Bind(row.GetComponent<Button>(), [this] { BtnSave(); });
 }
@@ -69,13 +69,8 @@ void UIWindowSaveGameItem::BtnDelete()
 
 void UIWindowSaveGameItem::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    bgPath = fields.GetString("bg", bgPath);
-    screenshotPath = fields.GetString("screenshot", screenshotPath);
-    linePaths[0] = fields.GetString("line1", linePaths[0]);
-    linePaths[1] = fields.GetString("line2", linePaths[1]);
-    linePaths[2] = fields.GetString("line3", linePaths[2]);
+    parts.Load(fields);
     savePath = fields.GetString("btnSave", savePath);
-    deletePath = fields.GetString("delete", deletePath);
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/UISaveRows.h"
+
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/util/Color.h"
@@ -43,11 +45,8 @@ private:
     Brasswick::Engine::ObjectRef<UIWindowManager> windowManager;
     StatePtr saveState;
     ReplaceFunction onReplaceSave;
-    std::string bgPath;
-    std::string screenshotPath = "Screenshot";
-    std::string linePaths[3] = {"Line1", "Line2", "Line3"};
+    UISaveRows::RowParts parts;
     std::string savePath = "Save";
-    std::string deletePath = "Delete";
 };
 
 } // namespace Cindral::Dungeon::UI
