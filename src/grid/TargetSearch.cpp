@@ -60,6 +60,15 @@ bool Contains(const std::vector<RELATION_TYPE>& relations, RELATION_TYPE relatio
     return std::find(relations.begin(), relations.end(), relation) != relations.end();
 }
 
+// Marks a run (or sweep) as under way while it lives: the caches of the run hold meanwhile.
+struct RunningFlag {
+    explicit RunningFlag(bool& flag) : running(flag) { running = true; }
+    ~RunningFlag() { running = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+    bool& running;
+};
+
 // Whether `area`, seen from `origin` plus any of the offsets and looking at `lookAt`, holds any
 // of the destinations.
 bool AnyInArea(const AreaRange& area, const AreaRange::ValueRangeFloat& range, const glm::vec3& origin,
@@ -246,11 +255,7 @@ void TargetSearchBase::Run(bool searchNodes)
     ClearResults();
     if (!targetResearcher) return;
     RememberSource();
-    running = true;
-    struct EndRun {
-        bool& running;
-        ~EndRun() { running = false; }
-    } endRun{running};
+    const RunningFlag inRun{running};
     const std::vector<Entities::INodeControllable*> lockers = AggroMelee();
     if (!lockers.empty()) {
         for (Entities::INodeControllable* unit : lockers) AddAggroInMelee(unit);
@@ -295,11 +300,7 @@ void TargetSearchBase::Sweep(std::span<const SweepOrigin> origins, std::vector<s
     found.resize(pairs);
     if (!targetResearcher) return;
     RememberSource();
-    running = true;
-    struct EndRun {
-        bool& running;
-        ~EndRun() { running = false; }
-    } endRun{running};
+    const RunningFlag inRun{running};
 
     // The candidates that pass the filters and the points aimed at on them: a run's first steps,
     // which neither the origin nor the facing changes. Whether the rule may target one is asked
