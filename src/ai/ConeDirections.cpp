@@ -1,11 +1,9 @@
 #include "ai/ConeDirections.h"
 
 #include "entities/Faction.h"
-#include "entities/INodeDestroyable.h"
+#include "entities/INodePlayer.h"
 #include "entities/INodeSkillable.h"
 #include "entities/Player.h"
-#include "grid/TargetDestroyableInfo.h"
-#include "grid/TargetDestroyableSearch.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -26,14 +24,20 @@ glm::vec3 ConeDirections::LookAt(const glm::vec3& centre, int index)
     return centre + turn * glm::vec3(1.0f, 0.0f, 0.0f);
 }
 
-int ConeDirections::Score(const Grids::TargetDestroyableSearch& search, const Entities::INodeSkillable& unit)
+std::array<glm::vec3, ConeDirections::count> ConeDirections::LookAts(const glm::vec3& centre)
+{
+    std::array<glm::vec3, count> points{};
+    for (int index = 0; index < count; ++index) points[static_cast<std::size_t>(index)] = LookAt(centre, index);
+    return points;
+}
+
+int ConeDirections::Score(const std::vector<Entities::INode*>& targets, const Entities::INodeSkillable& unit)
 {
     const Entities::Faction* own = FactionOf(&unit);
     int enemies = 0;
-    for (const auto& result : search.GetTargets()) {
-        const Entities::INodeDestroyable* target = result ? result->GetTarget() : nullptr;
+    for (const Entities::INode* target : targets) {
         if (!target) continue;
-        const Entities::Faction* theirs = FactionOf(target);
+        const Entities::Faction* theirs = FactionOf(dynamic_cast<const Entities::INodePlayer*>(target));
         const bool ally = own && theirs ? own->type == theirs->type : own == theirs;
         if (ally) return -1;
         ++enemies;

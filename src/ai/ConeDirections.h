@@ -2,11 +2,12 @@
 
 #include <glm/vec3.hpp>
 
+#include <array>
+#include <vector>
+
 namespace Cindral::Dungeon::Entities {
+class INode;
 class INodeSkillable;
-}
-namespace Cindral::Dungeon::Grids {
-class TargetDestroyableSearch;
 }
 
 namespace Cindral::Dungeon::AI {
@@ -20,9 +21,11 @@ public:
 
     // The point one unit from `centre` in direction `index`.
     static glm::vec3 LookAt(const glm::vec3& centre, int index);
-    // The enemies the search found, or -1 when it found an ally (a target whose side's faction
-    // type is the unit's own): a cone never fires into friends.
-    static int Score(const Grids::TargetDestroyableSearch& search, const Entities::INodeSkillable& unit);
+    // The look-at points of every direction, in index order.
+    static std::array<glm::vec3, count> LookAts(const glm::vec3& centre);
+    // The enemies among the targets a direction's search found, or -1 when it found an ally (a
+    // target whose side's faction type is the unit's own): a cone never fires into friends.
+    static int Score(const std::vector<Entities::INode*>& targets, const Entities::INodeSkillable& unit);
 };
 
 } // namespace Cindral::Dungeon::AI

@@ -8,6 +8,9 @@
 #include "grid/TargetDestroyableSearch.h"
 #include "platform/behaviour/BehaviourFieldReader.h"
 
+#include <span>
+#include <vector>
+
 namespace Cindral::Dungeon::AI {
 
 void GetTargetsInRangeSkillCone::LoadFields(const Brasswick::Engine::BehaviourFieldReader& fields)
@@ -21,26 +24,34 @@ void GetTargetsInRangeSkillCone::GetTargetActions()
     Entities::INodeSkillable* unit = nodeSkillable.Get();
     const auto rule = DefaultRule();
     if (!unit || !rule) return;
-    const glm::vec3 centre = unit->GetCenterPosition();
     auto* self = dynamic_cast<Entities::INodeDestroyable*>(unit);
-    std::shared_ptr<Grids::TargetDestroyableSearch> best;
-    glm::vec3 bestPoint{0.0f};
-    int bestEnemies = 0;
-    for (int index = 0; index < ConeDirections::count; ++index) {
-        const glm::vec3 point = ConeDirections::LookAt(centre, index);
+    const auto makeSearch = [&] {
         auto search = std::make_shared<Grids::TargetDestroyableSearch>(unit, rule);
         if (self) search->AddExcludedTarget(self);
         if (ignoreMelee) search->SetDisableAggroMelee();
-        search->SetLookAt(point);
-        search->SearchTarget(false);
-        const int enemies = ConeDirections::Score(*search, *unit);
+        return search;
+    };
+    // All directions are weighed in one sweep; only the winner's search is run for the plan.
+    const auto points = ConeDirections::LookAts(unit->GetCenterPosition());
+    auto sweep = makeSearch();
+    const Grids::TargetSearchBase::SweepOrigin from{sweep->GetOriginNode(), points};
+    std::vector<std::vector<Entities::INode*>> found;
+    sweep->Sweep(std::span(&from, 1), found);
+    int bestIndex = -1;
+    int bestEnemies = 0;
+    for (int index = 0; index < ConeDirections::count; ++index) {
+        const int enemies = ConeDirections::Score(found[static_cast<std::size_t>(index)], *unit);
         if (enemies > bestEnemies) {
-            best = std::move(search);
-            bestPoint = point;
+            bestIndex = index;
             bestEnemies = enemies;
         }
     }
-    if (best) targetActions.push_back(std::make_shared<Grids::TargetAction>(skill, best, bestPoint));
+    if (bestIndex < 0) return;
+    const glm::vec3 point = points[static_cast<std::size_t>(bestIndex)];
+    auto best = makeSearch();
+    best->SetLookAt(point);
+    best->SearchTarget(false);
+    targetActions.push_back(std::make_shared<Grids::TargetAction>(skill, best, point));
 }
 
 } // namespace Cindral::Dungeon::AI

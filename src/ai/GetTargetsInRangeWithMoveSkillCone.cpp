@@ -10,6 +10,9 @@
 #include "grid/TargetAction.h"
 #include "grid/TargetDestroyableSearch.h"
 
+#include <array>
+#include <vector>
+
 namespace Cindral::Dungeon::AI {
 
 Brasswick::Engine::Routine GetTargetsInRangeWithMoveSkillCone::GetSearchInfos()
@@ -26,30 +29,41 @@ void GetTargetsInRangeWithMoveSkillCone::GetTargetActions()
     if (!unit || !node || !rule) return;
     auto* self = dynamic_cast<Entities::INodeDestroyable*>(unit);
     const glm::vec3 offset = node->GetCenterOffset();
-    std::shared_ptr<Grids::TargetDestroyableSearch> best;
-    const SearchInfo* bestInfo = nullptr;
-    glm::vec3 bestPoint{0.0f};
-    int bestEnemies = 0;
+    // Every reachable cell and direction is weighed in one sweep, which gathers the candidates
+    // once; only the winner's search is run for the plan.
+    std::vector<const SearchInfo*> infos;
+    std::vector<std::array<glm::vec3, ConeDirections::count>> points;
     for (const SearchInfo& info : searchInfos) {
         if (!info.path || !info.destination) continue;
-        const glm::vec3 centre = info.destination->node->Position() + offset;
-        for (int index = 0; index < ConeDirections::count; ++index) {
-            const glm::vec3 point = ConeDirections::LookAt(centre, index);
-            auto search = std::make_shared<Grids::TargetDestroyableSearch>(unit, rule);
-            if (self) search->AddExcludedTarget(self);
-            search->SetLookAt(point);
-            search->SetOrigin(info.destination->node);
-            search->SearchTarget(false);
-            const int enemies = ConeDirections::Score(*search, *unit);
-            if (enemies > bestEnemies) {
-                best = std::move(search);
-                bestInfo = &info;
-                bestPoint = point;
-                bestEnemies = enemies;
-            }
+        infos.push_back(&info);
+        points.push_back(ConeDirections::LookAts(info.destination->node->Position() + offset));
+    }
+    std::vector<Grids::TargetSearchBase::SweepOrigin> origins;
+    origins.reserve(infos.size());
+    for (std::size_t i = 0; i < infos.size(); ++i) origins.push_back({infos[i]->destination->node, points[i]});
+    Grids::TargetDestroyableSearch sweep(unit, rule);
+    if (self) sweep.AddExcludedTarget(self);
+    std::vector<std::vector<Entities::INode*>> found;
+    sweep.Sweep(origins, found);
+    // Cells in candidate order, then directions in index order; ties keep the earlier.
+    std::size_t bestPair = found.size();
+    int bestEnemies = 0;
+    for (std::size_t pair = 0; pair < found.size(); ++pair) {
+        const int enemies = ConeDirections::Score(found[pair], *unit);
+        if (enemies > bestEnemies) {
+            bestPair = pair;
+            bestEnemies = enemies;
         }
     }
-    if (!best) return;
+    if (bestPair == found.size()) return;
+    const std::size_t cell = bestPair / ConeDirections::count;
+    const SearchInfo* bestInfo = infos[cell];
+    const glm::vec3 bestPoint = points[cell][bestPair % ConeDirections::count];
+    auto best = std::make_shared<Grids::TargetDestroyableSearch>(unit, rule);
+    if (self) best->AddExcludedTarget(self);
+    best->SetLookAt(bestPoint);
+    best->SetOrigin(bestInfo->destination->node);
+    best->SearchTarget(false);
     auto plan = std::make_shared<Grids::TargetAction>(skill, best, bestPoint);
     plan->AddMove(bestInfo->path, bestInfo->destination);
     targetActions.push_back(std::move(plan));

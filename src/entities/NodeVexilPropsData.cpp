@@ -3,6 +3,7 @@
 #include "entities/INodeInteractive.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/VexilProps.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 
@@ -11,6 +12,18 @@ namespace Cindral::Dungeon::Entities {
 void NodeVexilPropsData::Setup(VexilProps* value)
 {
     if (!value) return;
+    // Without a data asset, or with one that gives no life, the record stays unset and its
+    // component leaves the decoration as scenery.
+    if (!value->GetRefData() && !value->baseData) {
+        Brasswick::Engine::Log::Error("A VexilProps entity has no data asset: the decoration stays as scenery");
+        return;
+    }
+    const VexilPropsDataBase& definition = value->baseData ? *value->baseData : *value->GetRefData();
+    if (!definition.HasLife()) {
+        Brasswick::Engine::Log::Error(definition.Describe() +
+                                      ": life: a decoration needs at least 1 health; it stays as scenery");
+        return;
+    }
     value->Setup();
     entity = value;
     attributes = Data::AttributeModifierContainer();

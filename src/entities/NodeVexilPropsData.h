@@ -32,7 +32,9 @@ public:
     bool isDisable = false;
 
     // Runs the entity's one-time setup, then fills the record from it: fresh attributes, its name,
-    // its trigger list and its data copy's life; null changes nothing.
+    // its trigger list and its data copy's life; null changes nothing. An entity without a data
+    // asset, or whose data asset has no life (under 1 health), is logged as an error and leaves
+    // the record unset, the decoration plain scenery.
     void Setup(VexilProps* value);
     // Remembers the component and binds the life to it.
     void Init(NodeVexilProps* owner);

@@ -48,10 +48,9 @@ const Faction* FactionOf(const Entities::INode* node)
     return side ? side->faction.get() : nullptr;
 }
 
-// The relation of `from`'s side towards `to`'s side; NONE when either has no side.
-RELATION_TYPE Relation(const Entities::INode* from, const Entities::INode* to)
+// The relation of the side of faction `mine` towards `to`'s side; NONE when either has no side.
+RELATION_TYPE Relation(const Faction* mine, const Entities::INode* to)
 {
-    const Faction* mine = FactionOf(from);
     const Faction* theirs = FactionOf(to);
     return mine && theirs ? mine->Compare(theirs) : RELATION_TYPE::NONE;
 }
@@ -59,6 +58,28 @@ RELATION_TYPE Relation(const Entities::INode* from, const Entities::INode* to)
 bool Contains(const std::vector<RELATION_TYPE>& relations, RELATION_TYPE relation)
 {
     return std::find(relations.begin(), relations.end(), relation) != relations.end();
+}
+
+// Marks a run (or sweep) as under way while it lives: the caches of the run hold meanwhile.
+struct RunningFlag {
+    explicit RunningFlag(bool& flag) : running(flag) { running = true; }
+    ~RunningFlag() { running = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+    bool& running;
+};
+
+// Whether `area`, seen from `origin` plus any of the offsets and looking at `lookAt`, holds any
+// of the destinations.
+bool AnyInArea(const AreaRange& area, const AreaRange::ValueRangeFloat& range, const glm::vec3& origin,
+               const std::vector<glm::vec3>& offsets, const glm::vec3& lookAt, const std::vector<glm::vec3>& destinations)
+{
+    for (const glm::vec3& destination : destinations) {
+        for (const glm::vec3& offset : offsets) {
+            if (area.InArea(origin + offset, lookAt, destination, &range)) return true;
+        }
+    }
+    return false;
 }
 
 // The scene object of an entity: the object its component sits on.
@@ -110,8 +131,11 @@ std::vector<glm::vec3> TargetSearchBase::PointsOn(const Entities::INode& node,
     std::vector<glm::vec3> found;
     found.reserve(points.size());
     const glm::vec3 position = node.GetPosition();
+    // The node's object is looked up once: finding it is a cross cast, and every point shares it.
+    const Brasswick::Engine::GameObject* object = ObjectOf(&node);
+    const glm::vec3 base = object ? object->GetTransform().Position() : glm::vec3(0.0f);
     for (const Brasswick::Engine::GameObject* point : points) {
-        if (point) found.push_back(position + OffsetFromObject(node, point));
+        if (point) found.push_back(position + (point->GetTransform().Position() - base));
     }
     return found;
 }
@@ -215,7 +239,7 @@ bool TargetSearchBase::PassesFilters(Entities::INode* candidate) const
     }
     if (excludedTargets.contains(candidate)) return false;
     if (!rule.CanTargetOwner() && candidate == sourceNode) return false;
-    return Contains(rule.GetTargetRelations(), Relation(sourceNode, candidate));
+    return Contains(rule.GetTargetRelations(), Relation(sourceFaction, candidate));
 }
 
 bool TargetSearchBase::InRange(const std::vector<glm::vec3>& destinations,
@@ -223,26 +247,15 @@ bool TargetSearchBase::InRange(const std::vector<glm::vec3>& destinations,
 {
     const AreaRange* area = targetResearcher->GetAreaRange();
     if (!area) return false;
-    const AreaRange::ValueRangeFloat range = area->GetRange();
-    for (const glm::vec3& destination : destinations) {
-        for (const glm::vec3& offset : origins) {
-            if (area->InArea(origin + offset, lookAt, destination, &range)) return true;
-        }
-    }
-    return false;
+    return AnyInArea(*area, area->GetRange(), origin, origins, lookAt, destinations);
 }
 
 void TargetSearchBase::Run(bool searchNodes)
 {
     ClearResults();
     if (!targetResearcher) return;
-    seeThrough.clear();
-    sourceObject = sourceNode ? ObjectOf(sourceNode) : nullptr;
-    running = true;
-    struct EndRun {
-        bool& running;
-        ~EndRun() { running = false; }
-    } endRun{running};
+    RememberSource();
+    const RunningFlag inRun{running};
     const std::vector<Entities::INodeControllable*> lockers = AggroMelee();
     if (!lockers.empty()) {
         for (Entities::INodeControllable* unit : lockers) AddAggroInMelee(unit);
@@ -279,10 +292,86 @@ void TargetSearchBase::Run(bool searchNodes)
     if (searchNodes) SearchNodes(relativeOrigins, found);
 }
 
-void TargetSearchBase::PrepareOutsideRun(bool withOrigins)
+void TargetSearchBase::Sweep(std::span<const SweepOrigin> origins, std::vector<std::vector<Entities::INode*>>& found)
+{
+    std::size_t pairs = 0;
+    for (const SweepOrigin& from : origins) pairs += from.lookAts.size();
+    found.clear();
+    found.resize(pairs);
+    if (!targetResearcher) return;
+    RememberSource();
+    const RunningFlag inRun{running};
+
+    // The candidates that pass the filters and the points aimed at on them: a run's first steps,
+    // which neither the origin nor the facing changes. Whether the rule may target one is asked
+    // the first time it is in range, as a run asks it only then.
+    struct Candidate {
+        Entities::INode* node = nullptr;
+        std::vector<glm::vec3> destinations;
+        std::optional<bool> targetable;
+    };
+    std::vector<Candidate> pool;
+    const std::size_t count = CollectCandidates();
+    for (std::size_t index = 0; index < count; ++index) {
+        Entities::INode* candidate = CandidateAt(index);
+        if (!candidate || !PassesFilters(candidate)) continue;
+        Candidate& entry = pool.emplace_back();
+        entry.node = candidate;
+        DestinationsAt(index, entry.destinations);
+    }
+
+    const AreaRange* area = targetResearcher->GetAreaRange();
+    std::vector<bool> inRange;
+    std::size_t first = 0;
+    for (const SweepOrigin& from : origins) {
+        const std::size_t facings = from.lookAts.size();
+        SetOrigin(from.cell);
+        // A locked source finds nothing, whichever way it looks; without an area nothing is in range.
+        if (facings > 0 && area && AggroMelee().empty()) {
+            relativeOrigins = RelativeOrigins();
+            const AreaRange::ValueRangeFloat range = area->GetRange();
+            for (Candidate& entry : pool) {
+                inRange.assign(facings, false);
+                bool any = false;
+                for (std::size_t k = 0; k < facings; ++k) {
+                    if (AnyInArea(*area, range, origin, relativeOrigins, from.lookAts[k], entry.destinations)) {
+                        inRange[k] = true;
+                        any = true;
+                    }
+                }
+                if (!any) continue;
+                if (!entry.targetable) {
+                    entry.targetable = targetResearcher->CanTarget(entry.node) == Data::ActionErrorConfig::ERROR::NONE;
+                }
+                if (!*entry.targetable) continue;
+                // The line of sight does not depend on the facing: tested once for all of them.
+                cachedInFovPoints.clear();
+                firstBlocked.reset();
+                for (const glm::vec3& destination : entry.destinations) {
+                    InFov(origin, entry.node, destination, cachedInFovPoints);
+                }
+                if (static_cast<int>(cachedInFovPoints.size()) < GetFieldOfViewMinimumPoints()) continue;
+                for (std::size_t k = 0; k < facings; ++k) {
+                    if (inRange[k]) found[first + k].push_back(entry.node);
+                }
+            }
+        }
+        first += facings;
+    }
+}
+
+void TargetSearchBase::RememberSource()
 {
     seeThrough.clear();
     sourceObject = sourceNode ? ObjectOf(sourceNode) : nullptr;
+    sourceFaction = sourceNode ? FactionOf(sourceNode) : nullptr;
+    objectOwner = nullptr;
+    ownerObject = nullptr;
+}
+
+void TargetSearchBase::PrepareOutsideRun(bool withOrigins)
+{
+    RememberSource();
     if (withOrigins) relativeOrigins = RelativeOrigins();
 }
 
@@ -322,7 +411,11 @@ std::optional<Brasswick::Engine::RaycastHit> TargetSearchBase::CheckHit(const gl
         if (const Brasswick::Engine::GameObject* owner = EntityObjectBehind(hit)) {
             if (sourceNode && owner == sourceObject) continue;
             if (candidate && !candidateObjectKnown) {
-                candidateObject = ObjectOf(candidate);
+                if (candidate != objectOwner) {
+                    objectOwner = candidate;
+                    ownerObject = ObjectOf(candidate);
+                }
+                candidateObject = ownerObject;
                 candidateObjectKnown = true;
             }
             if (candidate && owner == candidateObject) continue;
@@ -348,7 +441,7 @@ bool TargetSearchBase::SeesThrough(const Brasswick::Engine::GameObject& owner)
     if (!entity) entity = owner.GetComponent<Entities::INode>();
     const bool through = Config::SearchAllConstraints::Dead(entity)
                          || (dynamic_cast<Entities::INodeControllable*>(entity)
-                             && Contains(targetResearcher->IgnoreNodeControllableRelations(), Relation(sourceNode, entity)));
+                             && Contains(targetResearcher->IgnoreNodeControllableRelations(), Relation(sourceFaction, entity)));
     seeThrough.emplace_back(&owner, through);
     return through;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ namespace Cindral::Dungeon::Data {
 class ISkill;
 }
 namespace Cindral::Dungeon::Entities {
+class Faction;
 class INode;
 class INodeControllable;
 }
@@ -90,6 +92,21 @@ public:
     std::optional<Brasswick::Engine::RaycastHit> CheckHit(const glm::vec3& start, const glm::vec3& end,
                                                           const Entities::INode* candidate);
 
+    // One origin of a sweep: the cell a run would stand on and the points it would look at.
+    struct SweepOrigin {
+        GridNode* cell = nullptr;
+        std::span<const glm::vec3> lookAts;
+    };
+    // What runs of this search from each origin cell (as SetOrigin with the cell) and each of
+    // its look-at points would find, without building any result: `found` gets one list per
+    // (origin, look-at) pair, origins in order and their points in order, each holding the
+    // candidates such a run finds, in the run's order. What depends on neither the origin nor
+    // the facing (the candidates, the filters, their aim points, whether they may be targeted)
+    // is done once for the whole sweep, the line of sight once per origin and candidate: a
+    // search aimed many ways costs little more than one run. The results of the last run are
+    // left as they were; the search stands on the last origin afterwards.
+    void Sweep(std::span<const SweepOrigin> origins, std::vector<std::vector<Entities::INode*>>& found);
+
     // The point's world position minus that of the node's scene object (zero for a null point).
     static glm::vec3 OffsetFromObject(const Entities::INode& node, const Brasswick::Engine::GameObject* point);
     // The node's position plus each point's offset from its scene object, in order.
@@ -134,6 +151,8 @@ private:
     void PrepareOutsideRun(bool withOrigins);
     // Whether an entity hit by a sight ray lets the view through.
     bool SeesThrough(const Brasswick::Engine::GameObject& owner);
+    // The caches a run keeps about its source, set again at the start of each run.
+    void RememberSource();
     // The units that hold the source in melee, when the lock applies; else none.
     std::vector<Entities::INodeControllable*> AggroMelee() const;
     bool UsesAggroMeleeRule() const;
@@ -160,6 +179,11 @@ private:
     // search meets few of them; the list keeps its room between runs.
     std::vector<std::pair<const Brasswick::Engine::GameObject*, bool>> seeThrough;
     const Brasswick::Engine::GameObject* sourceObject = nullptr;
+    const Entities::Faction* sourceFaction = nullptr;
+    // The scene object of the last candidate a sight ray was tested for: its several rays
+    // share one lookup. Dropped with the other caches of a run.
+    const Entities::INode* objectOwner = nullptr;
+    const Brasswick::Engine::GameObject* ownerObject = nullptr;
     // Inside a run the caches and origins above hold; a visibility test asked outside one
     // sets them up for itself.
     bool running = false;

@@ -11,6 +11,11 @@
 #include "entities/NodeVexilPropsModel.h"
 #include "entities/VexilProps.h"
 #include "entities/VexilPropsDataMb.h"
+#include "entities/EntityContent.h"
+#include "entities/EntityLife.h"
+#include "entities/VexilPropsDataBase.h"
+#include "platform/content/ContentRegistry.h"
+#include "platform/serialization/TypeRegistry.h"
 #include "helpers/Search.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -24,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -181,6 +187,90 @@ TEST_F(VexilPropsTest, AListedObjectWithoutAnInteractivePartLeavesAnEmptyEntry)
     ASSERT_EQ(record.nodeInteractivesToTrigger.size(), 1u);
     EXPECT_EQ(record.nodeInteractivesToTrigger[0], nullptr);
     EXPECT_TRUE(record.isSetuped);
+}
+
+// What: a decoration definition without life is a load error naming its file and the field.
+// Actions: load the props fixtures (one without "life", one with 0 health) with the game's types.
+// End state: one error per file, each naming it and "life"; neither definition is loaded.
+TEST(VexilPropsContentTest, ADefinitionWithoutLifeIsALoadErrorNamingItsFileAndField)
+{
+    LogCapture log;
+    Brasswick::Engine::TypeRegistry types;
+    Brasswick::Engine::ContentRegistry registry(types);
+    ASSERT_TRUE(GameContent::RegisterAssets(registry));
+    const auto result = registry.Load(SceneTests::ContentDir() / "testing" / "props");
+    for (const char* file : {"VexilProps_NoLife.json", "VexilProps_NoHealth.json"}) {
+        const auto named = std::count_if(result.errors.begin(), result.errors.end(), [&](const std::string& error) {
+            return error.find(file) != std::string::npos && error.find("life") != std::string::npos;
+        });
+        EXPECT_EQ(named, 1) << file << ": " << ::testing::PrintToString(result.errors);
+    }
+    EXPECT_EQ(registry.FindByName<VexilPropsDataBase>("VexilProps_NoLife"), nullptr);
+    EXPECT_EQ(registry.FindByName<VexilPropsDataBase>("VexilProps_NoHealth"), nullptr);
+    EntityContent::Unregister(registry);
+}
+
+// What: a room's decoration whose entity names a definition that did not load stays scenery.
+// Actions: load the props fixtures beside the shipped content, then the room whose "Ghost" names
+// the lifeless definition, and initialise it. End state: the room's load names its file and the
+// field; no random definition is drawn, the wreck stays under the placement, the decoration's
+// object is gone and none of the four containers holds it.
+TEST_F(VexilPropsTest, ARoomDecorationNamingAMissingDefinitionStaysScenery)
+{
+    content->registry.Load(SceneTests::ContentDir() / "testing" / "props");
+    log.entries.clear();
+    Brasswick::Engine::Scene* scene =
+        app->Scenes().LoadScene("TestPropsRoomUnset", Brasswick::Engine::LoadSceneMode::Additive);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TestPropsRoomUnset", "refData"}), 1);
+    GameObject* ghostRoom = nullptr;
+    for (GameObject* root : scene->GetRootGameObjects()) {
+        if (root->Name() == "Room") ghostRoom = root;
+    }
+    ASSERT_NE(ghostRoom, nullptr);
+    GameObject* ghost = ghostRoom->FindChild("Ghost");
+    ASSERT_NE(ghost, nullptr);
+    auto* placement = ghost->GetComponent<VexilPropsDataMb>();
+    ASSERT_NE(placement, nullptr);
+    NodeVexilProps* node = placement->GetNode();
+    ASSERT_NE(node, nullptr);
+    GameObject* wreck = node->meshBroken.Get();
+    ASSERT_NE(wreck, nullptr);
+
+    ASSERT_NO_THROW(Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*ghostRoom));
+    app->Tick();
+
+    EXPECT_EQ(placement->entity->RefData(), nullptr) << "no random definition stands in";
+    EXPECT_EQ(wreck->Parent(), ghost) << "the wreck stays under the object's parent";
+    EXPECT_TRUE(wreck->ActiveSelf());
+    EXPECT_EQ(ghost->FindChild("Body"), nullptr);
+    EXPECT_EQ(Held(), (std::vector<int>{1, 1, 1, 1})) << "only the crate of the props room";
+}
+
+// An entity without a data asset, or whose data asset gives no health, leaves the record unset
+// with an error, instead of failing the room's set-up.
+TEST_F(VexilPropsTest, ARecordStaysUnsetForAnEntityWithoutDataAssetOrLife)
+{
+    auto lifeless = std::make_shared<VexilPropsDataBase>(*content->Named<VexilPropsDataBase>("VexilProps_Default"));
+    lifeless->life = EntityLife(0, 0, 2);
+    const struct {
+        const char* name;
+        std::shared_ptr<VexilPropsDataBase> definition;
+        const char* logged;
+    } cases[] = {
+        {"no data asset", nullptr, "no data asset"},
+        {"no health", lifeless, "life"},
+    };
+    for (const auto& c : cases) {
+        log.entries.clear();
+        auto entity = std::make_shared<VexilProps>();
+        if (c.definition) entity->RefData(c.definition);
+        NodeVexilPropsData record;
+        ASSERT_NO_THROW(record.Setup(entity.get())) << c.name;
+        EXPECT_FALSE(record.isSetuped) << c.name;
+        EXPECT_EQ(record.entity, nullptr) << c.name;
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {c.logged, "scenery"}), 1) << c.name;
+    }
 }
 
 // A restore: its own record, then the Node's; the saved state comes back, the links stay live, and

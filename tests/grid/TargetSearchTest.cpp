@@ -35,6 +35,7 @@
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DCollider.h"
 #include "grid/AreaRangeCircle.h"
+#include "grid/AreaRangeCone.h"
 #include "grid/BFSData.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
@@ -450,6 +451,75 @@ TEST_F(TargetSearchTest, EveryConstraintIsEvaluatedAndAnyRefusalDropsTheCandidat
     EXPECT_TRUE(search.GetUnavailableTargets().empty());
     EXPECT_EQ(first->calls, 1);
     EXPECT_EQ(second->calls, 1);
+}
+
+// What is tested: a sweep finds, for every origin and facing, exactly what a run from there
+// finds. Actions: a cone rule (60 degrees, 0 to 6) and the candidates of the sorting test (in
+// view, behind the wall, far, refused, friendly, excluded, in stealth, the source), swept from
+// three cells looking eight ways, after one ordinary run. End state: each pair's list equals
+// the targets of a fresh run with that origin and look-at, in order; the earlier run's
+// results are untouched.
+TEST_F(TargetSearchTest, ASweepFindsWhatARunFromEachOriginAndFacingFinds)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    NodeVexilWarrior* hidden = Warrior("Hidden", 2, 6, vexil);
+    hidden->GetBuffs().Add(std::make_shared<Data::BuffMorvaneInfiltratorStealth>());
+    const std::vector<INodeDestroyable*> candidates{
+        Warrior("InView", 1, 5, vexil),  Warrior("BehindWall", 5, 1, vexil), Warrior("Far", 7, 7, vexil),
+        Warrior("Refused", 3, 5, vexil), Warrior("Friendly", 0, 4, cindral), Warrior("Excluded", 0, 6, vexil),
+        hidden,                          Warrior("Close", 2, 2, vexil),      source};
+    auto cone = std::make_shared<AreaRangeCone>();
+    cone->angle = 60.0f;
+    cone->snapLookAtYWithOrigin = true;
+    cone->SetRange(Range{0.0f, 6.0f});
+    rule->area = cone;
+    rule->refusals[candidates[3]] = ERROR::CANT_ACTION;
+    const auto prepare = [&](ListSearch& search) {
+        search.candidates = candidates;
+        search.AddExcludedTarget(candidates[5]);
+    };
+
+    std::vector<GridNode*> cells{grid->GetNode(1, 1), grid->GetNode(1, 3), grid->GetNode(5, 5)};
+    std::vector<std::vector<glm::vec3>> points;
+    for (GridNode* cell : cells) {
+        auto& facing = points.emplace_back();
+        for (int i = 0; i < 8; ++i) {
+            const float angle = glm::radians(45.0f * static_cast<float>(i));
+            facing.push_back(cell->Position() + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)));
+        }
+    }
+    std::vector<TargetSearchBase::SweepOrigin> origins;
+    for (std::size_t i = 0; i < cells.size(); ++i) origins.push_back({cells[i], points[i]});
+
+    ListSearch sweep(source, rule);
+    prepare(sweep);
+    sweep.SearchTarget(false);
+    const auto earlierTargets = sweep.GetTargets();
+    const auto earlierRefusals = sweep.GetUnavailableTargets();
+    std::vector<std::vector<INode*>> found;
+    sweep.Sweep(origins, found);
+
+    ASSERT_EQ(found.size(), cells.size() * 8);
+    std::size_t nonEmpty = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        for (std::size_t k = 0; k < 8; ++k) {
+            ListSearch run(source, rule);
+            prepare(run);
+            run.SetOrigin(cells[i]);
+            run.SetLookAt(points[i][k]);
+            run.SearchTarget(false);
+            std::vector<INode*> expected;
+            for (const auto& info : run.GetTargets()) expected.push_back(info->GetTarget());
+            EXPECT_EQ(found[i * 8 + k], expected) << "origin " << i << " facing " << k;
+            if (!expected.empty()) ++nonEmpty;
+        }
+    }
+    // The table is worth something only when some facings find targets and some do not.
+    EXPECT_GT(nonEmpty, 2u);
+    EXPECT_LT(nonEmpty, found.size());
+    EXPECT_EQ(sweep.GetTargets(), earlierTargets);
+    EXPECT_EQ(sweep.GetUnavailableTargets(), earlierRefusals);
+    EXPECT_EQ(sweep.GetOriginNode(), cells.back());
 }
 
 // What is tested: which origins a search looks from, and how many rays it casts.
