@@ -136,7 +136,9 @@ TEST_F(PlanSearchVariantsTest, ConePicksTheDirectionWithMostEnemiesAndNoAlly)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        if (row.ally) ASSERT_NE(Place(Kind::Warrior, *row.ally), nullptr);
+        if (row.ally) {
+            ASSERT_NE(Place(Kind::Warrior, *row.ally), nullptr);
+        }
         TaskStatus status{};
         const auto plans = Search(*unit, "SearchCone", &status);
         if (row.direction < 0) {
@@ -224,7 +226,9 @@ TEST_F(PlanSearchVariantsTest, ConeWithMovesAimsFromTheBestReachableCell)
     lord->RefreshSearch();
     SetCellsWalkable(*lord, false);
     ASSERT_NE(Give(*lord, "Test Ai Cone"), nullptr);
-    if (!lord->GetSkills().GetSkillMove()) ASSERT_NE(Give(*lord, "Test Ai Move"), nullptr);
+    if (!lord->GetSkills().GetSkillMove()) {
+        ASSERT_NE(Give(*lord, "Test Ai Move"), nullptr);
+    }
     SetRange(*lord, 0.0f);
     NodeControllable* target = Place(Kind::Aldren, {8, 12});
     ASSERT_NE(target, nullptr);
