@@ -45,45 +45,11 @@ bool WithTheMouse()
     return ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::MOUSE;
 }
 
-// The length of the UTF-8 sequence at `at`, or 0 when it is not a whole, valid one.
-std::size_t SequenceLength(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
-
-bool IsControl(std::string_view sequence)
-{
-    const auto first = static_cast<unsigned char>(sequence[0]);
-    if (sequence.size() == 1) return first < 0x20 || first == 0x7F;
-    // U+0080 to U+009F.
-    return sequence.size() == 2 && first == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
-}
-
 } // namespace
 
 std::string UIWindowSaveGame::CleanText(std::string_view text, int limit)
 {
-    std::string clean;
-    int count = 0;
-    for (std::size_t at = 0; at < text.size() && count < limit;) {
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 0) {
-            ++at;  // a broken byte is dropped
-            continue;
-        }
-        const std::string_view sequence = text.substr(at, length);
-        at += length;
-        if (IsControl(sequence)) continue;
-        clean += sequence;
-        ++count;
-    }
-    return clean;
+    return Brasswick::Engine::InputField::Clean(text, limit);
 }
 
 void UIWindowSaveGame::SetRealtimeClock(std::function<double()> clock) { realtimeClock = std::move(clock); }

@@ -34,22 +34,28 @@ void InputField::SetText(std::string_view value)
     if (text != old) onValueChanged.Invoke(text);
 }
 
+std::string InputField::Clean(std::string_view text, int limit)
+{
+    std::string clean;
+    int count = 0;
+    std::size_t at = 0;
+    while (at < text.size() && count < limit) {
+        const std::size_t start = at;
+        const char32_t c = RichText::NextCodepoint(text, at);
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD) continue;
+        clean.append(text.substr(start, at - start));
+        ++count;
+    }
+    return clean;
+}
+
 bool InputField::Append(std::string_view typed)
 {
     // Without a limit the field still stops at kMaxLimit characters.
     const int limit = characterLimit > 0 ? characterLimit : kMaxLimit;
-    int count = CountCharacters(text);
-    bool changed = false;
-    std::size_t at = 0;
-    while (at < typed.size() && count < limit) {
-        const std::size_t start = at;
-        const char32_t c = RichText::NextCodepoint(typed, at);
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD) continue;
-        text.append(typed.substr(start, at - start));
-        ++count;
-        changed = true;
-    }
-    return changed;
+    const std::string clean = Clean(typed, limit - CountCharacters(text));
+    text += clean;
+    return !clean.empty();
 }
 
 void InputField::Show()

@@ -8,6 +8,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <string>
+#include <string_view>
 
 namespace Brasswick::Engine {
 
@@ -22,6 +23,10 @@ class Label;
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
 public:
     static constexpr int kMaxLimit = 1024;
+
+    // Text as the field keeps it: control characters and broken UTF-8 dropped, at most `limit`
+    // characters (whole UTF-8 sequences).
+    static std::string Clean(std::string_view text, int limit);
 
     InputField() : onEndEdit(this), onSubmit(this), onValueChanged(this) {}
 
