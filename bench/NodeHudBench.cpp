@@ -24,7 +24,7 @@
 #include "ui/UIContent.h"
 #include "ui/UIHud.h"
 #include "ui/UIHudContainer.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 
 #include <benchmark/benchmark.h>
 

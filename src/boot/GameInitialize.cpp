@@ -25,7 +25,7 @@
 #include "platform/scene/SceneOperation.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 #include "ui/input/ControllerManager.h"
 
 namespace Cindral::Boot {

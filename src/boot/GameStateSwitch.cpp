@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/routines/WaitForSecondsRealtime.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 #include <memory>
 

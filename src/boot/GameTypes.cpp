@@ -52,7 +52,7 @@
 #include "tasks/exploration/ExplorationContent.h"
 #include "tasks/mission/MissionContent.h"
 #include "ui/UIContent.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 // Presentation steps: the visual effects.
 #include "vfx/VFXContent.h"
 

@@ -3,7 +3,7 @@
 #include "saves/GameStateConfig.h"
 #include "boot/MainMenu.h"
 #include "platform/scene/FieldReader.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 namespace Cindral::Boot {
 

@@ -1,7 +1,7 @@
 #include "boot/GoToStarhold.h"
 
 #include "saves/GameStateConfig.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 namespace Cindral::Boot {
 

@@ -42,7 +42,7 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "timelines/TweenConfig.h"
 #include "ui/contexts/GameContextMainMenu.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowCredits.h"

@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 
 #include <filesystem>
 
@@ -77,7 +77,7 @@ void NodeHUD::Initialize()
     Brasswick::Engine::Camera* camera = GetCamera();
     if (!templateHudInUi.empty() && camera) {
         Brasswick::Engine::GameObject* anchor = uiPoint ? uiPoint.Get() : object;
-        if (Cindral::UI::UIHud* hud = Cindral::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera)) {
+        if (Cindral::UI::UIHud* hud = Cindral::Dungeon::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera)) {
             uiHud = hud;
             hud->Hide();
             Collect(*hud->GetGameObject(), uiHudElements);
@@ -143,7 +143,7 @@ void NodeHUD::Clear()
     }
     hudElements.clear();
     if (Cindral::UI::UIHud* hud = uiHud.Get()) {
-        Cindral::UI::UIManager::RemoveHud(GetContainer(), hud);
+        Cindral::Dungeon::UI::UIManager::RemoveHud(GetContainer(), hud);
         uiHudElements.clear();
     }
 }

@@ -3,7 +3,7 @@
 #include "framework/rendering/Engine3D.h"
 #include "helpers/Search.h"
 #include "tasks/battle/BattleManager.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Entities {
 
@@ -21,7 +21,7 @@ Brasswick::Engine::Camera* NodeHUDBattle::GetCamera() const
 
 Cindral::UI::UIHudContainer* NodeHUDBattle::GetContainer() const
 {
-    return Cindral::UI::UIManager::containerHudBattle.Get();
+    return Cindral::Dungeon::UI::UIManager::containerHudBattle.Get();
 }
 
 void NodeHUDBattle::Forward(void (Battle::IRoomItem::*call)())

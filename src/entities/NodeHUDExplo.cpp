@@ -6,7 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/DungeonConfig.h"
 #include "tasks/exploration/DungeonManager.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -20,7 +20,7 @@ Brasswick::Engine::Camera* NodeHUDExplo::GetCamera() const
 
 Cindral::UI::UIHudContainer* NodeHUDExplo::GetContainer() const
 {
-    return Cindral::UI::UIManager::containerHudExplo.Get();
+    return Cindral::Dungeon::UI::UIManager::containerHudExplo.Get();
 }
 
 void NodeHUDExplo::Update()

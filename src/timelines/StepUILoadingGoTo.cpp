@@ -1,7 +1,7 @@
 #include "timelines/StepUILoadingGoTo.h"
 
 #include "tasks/exploration/DungeonManager.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 namespace Cindral::Dungeon::Timelines {
 

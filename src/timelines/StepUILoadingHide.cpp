@@ -2,7 +2,7 @@
 
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StandInText.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 namespace Cindral::Dungeon::Timelines {
 

@@ -8,6 +8,7 @@
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIManager.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -116,6 +117,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowMenuPauseDungeon>("UIWindowMenuPauseDungeon") && ok;
     ok = components.Register<ControllerManager>("ControllerManager") && ok;
     // Panels the contexts reach: the event dialog, the delay button, the hub's navigation bar
+    // The mission interface's root and its screens.
+    ok = components.Register<UIManager>("UIManager") && ok;
     ok = components.Register<UIExploEvent>("UIExploEvent") && ok;
     ok = components.Register<UIBtnDelay>("UIBtnDelay") && ok;
     ok = components.Register<::Cindral::Hub::UIStarholdNav>("UIStarholdNav") && ok;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/video/VideoPlayer.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 namespace Cindral::Boot {
 namespace {

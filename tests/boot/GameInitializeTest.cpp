@@ -19,7 +19,7 @@
 #include "platform/window/Window.h"
 #include "saves/SaveState.h"
 #include "support/TestFiles.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 namespace Cindral::Boot {
 namespace {

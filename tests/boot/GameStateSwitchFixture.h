@@ -25,7 +25,7 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 #include <gtest/gtest.h>
 

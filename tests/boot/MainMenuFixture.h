@@ -32,7 +32,7 @@
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/RoomData.h"
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -16,7 +16,7 @@ using Cindral::Dungeon::Entities::Node;
 using Cindral::Dungeon::Entities::NodeHUD;
 using Cindral::Dungeon::Entities::NodeHUDBattle;
 using Cindral::UI::HUDElement;
-using Cindral::UI::UIManager;
+using Cindral::Dungeon::UI::UIManager;
 using ::testing::ElementsAre;
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::LogType;

@@ -18,7 +18,7 @@
 #include "ui/UIContent.h"
 #include "ui/UIHud.h"
 #include "ui/UIHudContainer.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 
 #include <string>
 #include <vector>
@@ -62,8 +62,8 @@ protected:
         ASSERT_NE(view->MainCamera(), nullptr);
         battleLayer = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::UI::UIHudContainer>();
         exploLayer = scene->CreateGameObject("HudExplo")->AddComponent<Cindral::UI::UIHudContainer>();
-        Cindral::UI::UIManager::containerHudBattle = battleLayer;
-        Cindral::UI::UIManager::containerHudExplo = exploLayer;
+        Cindral::Dungeon::UI::UIManager::containerHudBattle = battleLayer;
+        Cindral::Dungeon::UI::UIManager::containerHudExplo = exploLayer;
         Cindral::Dungeon::Battle::BattleManager::engine3D = view;
         Cindral::Dungeon::Exploration::DungeonManager::engine3D = view;
     }
@@ -72,8 +72,8 @@ protected:
     {
         Cindral::Dungeon::Battle::BattleManager::engine3D = nullptr;
         Cindral::Dungeon::Exploration::DungeonManager::engine3D = nullptr;
-        Cindral::UI::UIManager::containerHudBattle.Reset();
-        Cindral::UI::UIManager::containerHudExplo.Reset();
+        Cindral::Dungeon::UI::UIManager::containerHudBattle.Reset();
+        Cindral::Dungeon::UI::UIManager::containerHudExplo.Reset();
         ContentFixture::TearDown();
         Cindral::Config::Search::Clear();
         Brasswick::Rendering::EngineConfig::Reset();

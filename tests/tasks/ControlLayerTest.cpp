@@ -37,7 +37,7 @@
 #include "ui/contexts/GameContextBattleControlMe.h"
 #include "ui/contexts/GameContextBattleControlMeLumivell.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/input/InputConfigCindral.h"
@@ -145,7 +145,7 @@ protected:
     {
         Cindral::Dungeon::Battle::BattleManager::turnManager = nullptr;
         TaskINodeControllableControlMe::OnMissionEvacute.Clear();
-        Cindral::UI::UIManager::windowManager = {};
+        Cindral::Dungeon::UI::UIManager::windowManager = {};
         InputManager::Destroy();
         GameContextSystem::SetInstance(nullptr);
         Saves::SaveManager::Unload();
@@ -378,7 +378,7 @@ TEST_F(ControlLayerTest, TheMenuOpensThePauseWindowAndChangesNoTask)
     auto* windowManager = windows->AddComponent<UI::UIWindowManager>();
     windows->CreateChild("Pause")->AddComponent<UI::UIWindowMenuPauseDungeon>();
     windowManager->Initialize();
-    Cindral::UI::UIManager::windowManager = windowManager;
+    Cindral::Dungeon::UI::UIManager::windowManager = windowManager;
     auto control = Control();
     auto move = ActiveMove();
     StandInCalls::Clear();

@@ -55,7 +55,7 @@
 #include "ui/contexts/GameContextBattleControlMeLumivell.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
 #include "ui/StoryDialog.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowMenuPauseDungeon.h"
 #include "ui/input/InputContextControlSkill.h"
@@ -296,7 +296,7 @@ void TaskINodeControllableControlMe::OnBtnMenuClicked()
     if (GameContextSystem::Instance() && UI::GameContextDungeonPauseMenu::Instance()) {
         GameContextSystem::AddLayer(UI::GameContextDungeonPauseMenu::Instance(), GameContextIndex::MAIN);
     }
-    if (UI::UIWindowManager* windows = ::Cindral::UI::UIManager::windowManager.Get()) windows->Open<UI::UIWindowMenuPauseDungeon>();
+    if (UI::UIWindowManager* windows = ::Cindral::Dungeon::UI::UIManager::windowManager.Get()) windows->Open<UI::UIWindowMenuPauseDungeon>();
 }
 
 void TaskINodeControllableControlMe::OnMissionCancel()

@@ -1,7 +1,7 @@
 #include "ui/contexts/GameContextBehaviourEventPickFirstOption.h"
 
 #include "platform/ui/EventSystem.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/mission/UIExploEvent.h"
 
@@ -13,7 +13,7 @@ void GameContextBehaviourEventPickFirstOption::Enable(INDEX)
     Brasswick::Engine::EventSystem* events = Brasswick::Engine::EventSystem::Current();
     if (!events || events->CurrentSelectedGameObject()) return;
     if (ControllerManager::GetControllerType() != ControllerManager::CONTROLLER_TYPE::GAMEPAD) return;
-    if (auto* dialog = ::Cindral::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>()) dialog->GamepadSelectFirstAction();
+    if (auto* dialog = ::Cindral::Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>()) dialog->GamepadSelectFirstAction();
 }
 
 void GameContextBehaviourEventPickFirstOption::Disable(INDEX) {}

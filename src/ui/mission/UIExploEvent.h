@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "ui/mission/IUIElement.h"
 
 #include <vector>
 
@@ -12,8 +13,8 @@ class GameObject;
 namespace Cindral::Dungeon::UI {
 
 // The exploration event screen. Here only its flag and its choices' focus; the screen comes
-// with the mission's screens. Found through UIManager::GetUI.
-class UIExploEvent : public Brasswick::Engine::Component {
+// with the mission's screens. A registered mission screen, found through UIManager::GetUI.
+class UIExploEvent : public Brasswick::Engine::Component, public IUIElement {
 public:
     // Set while the screen is open: rooms on the map can be neither hovered nor selected.
     static inline bool isDisplayed = false;
@@ -24,9 +25,9 @@ public:
     // The gamepad focus on the first choice, when the dialog has one.
     void GamepadSelectFirstAction();
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
+    // The dialog itself comes with the exploration screens: nothing to set up or hide yet.
+    void Initialize() override {}
+    void Hide() override {}
 };
 
 } // namespace Cindral::Dungeon::UI

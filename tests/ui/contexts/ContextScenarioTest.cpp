@@ -1,7 +1,7 @@
 #include "ui/contexts/ContextsFixture.h"
 
 #include "framework/GameSystems/Contexts/GameContextNone.h"
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
 #include "ui/battle/UIBtnDelay.h"
 
 namespace Cindral::Contexts::Testing {
@@ -93,13 +93,18 @@ TEST_F(ContextScenarioTest, TheUnitControlContextRunsWithAndWithoutTheDelayButto
     GameContextSystem::SetContext(control, INDEX::MAIN);
     EXPECT_EQ(ShownSkin(), 2);
     GameContextSystem::ResetContexts(true);
-    GameObject* button = scene->CreateGameObject("Delay");
+    // A mission interface holding the button: its root registers it.
+    GameObject* root = scene->CreateGameObject("MissionUI");
+    root->SetActive(false);
+    GameObject* button = root->CreateChild("Delay");
     button->AddComponent<Dungeon::UI::UIBtnDelay>();
-    EXPECT_EQ(::Cindral::UI::UIManager::GetUI<Dungeon::UI::UIBtnDelay>(), button->GetComponent<Dungeon::UI::UIBtnDelay>());
+    root->AddComponent<Dungeon::UI::UIManager>();
+    root->SetActive(true);
+    EXPECT_EQ(::Cindral::Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBtnDelay>(), button->GetComponent<Dungeon::UI::UIBtnDelay>());
     GameContextSystem::SetContext(control, INDEX::MAIN);
     EXPECT_EQ(legend->GetAction(1).text, English("DlcSchismar/ActionMove"));
-    GameObject::DestroyImmediate(button);
-    EXPECT_EQ(::Cindral::UI::UIManager::GetUI<Dungeon::UI::UIBtnDelay>(), nullptr);
+    GameObject::DestroyImmediate(root);
+    EXPECT_EQ(::Cindral::Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBtnDelay>(), nullptr);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
 }
 

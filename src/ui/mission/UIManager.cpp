@@ -1,4 +1,6 @@
-#include "ui/UIManager.h"
+#include "ui/mission/UIManager.h"
+
+#include "ui/mission/IUIElement.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -12,7 +14,10 @@
 #include <algorithm>
 #include <string>
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
+
+using ::Cindral::UI::UIHud;
+using ::Cindral::UI::UIHudContainer;
 
 UIHud* UIManager::AddHud(UIHudContainer* container, std::string_view hudTemplate, Brasswick::Engine::GameObject* target,
                          Brasswick::Engine::Camera* camera)
@@ -45,17 +50,44 @@ void UIManager::RemoveHud(UIHudContainer* container, UIHud* hud)
     if (hud) Brasswick::Engine::GameObject::Destroy(hud->GetGameObject());
 }
 
-void UIManager::RegisterUI(Brasswick::Engine::Component* panel)
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
+void UIManager::Awake()
 {
-    if (!panel) return;
-    // Handles of destroyed panels go first, so the list never grows with reloads.
-    std::erase_if(panels, [](const auto& held) { return !held.Get(); });
-    if (std::find(panels.begin(), panels.end(), panel) == panels.end()) panels.emplace_back(panel);
+    Register();
 }
 
-void UIManager::UnregisterUI(Brasswick::Engine::Component* panel)
+void UIManager::Register()
 {
-    std::erase_if(panels, [panel](const auto& held) { return !held.Get() || held.Get() == panel; });
+    uis.clear();
+    for (IUIElement* element : GetGameObject()->GetComponentsInChildren<IUIElement>(true)) {
+        uis.push_back({element, dynamic_cast<Brasswick::Engine::Component*>(element)});
+    }
+    // Copied: a screen's start may destroy another's object.
+    const std::vector<Entry> entries = uis;
+    for (const Entry& entry : entries) {
+        if (!entry.owner.Get()) continue;
+        entry.element->Initialize();
+        if (entry.owner.Get()) entry.element->Hide();
+    }
 }
 
-} // namespace Cindral::UI
+void UIManager::OnDestroy()
+{
+    uis.clear();
+    containerHudBattle.Reset();
+    containerHudExplo.Reset();
+    windowManager.Reset();
+}
+
+std::vector<IUIElement*> UIManager::Elements()
+{
+    std::vector<IUIElement*> live;
+    for (const Entry& entry : uis) {
+        if (entry.owner.Get()) live.push_back(entry.element);
+    }
+    return live;
+}
+
+} // namespace Cindral::Dungeon::UI

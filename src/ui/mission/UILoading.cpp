@@ -1,4 +1,4 @@
-#include "ui/UILoading.h"
+#include "ui/mission/UILoading.h"
 
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
