@@ -165,6 +165,8 @@ void InputInterpreterGamepadCamera::Reset()
     leftStickAxis = glm::vec2(0.0f);
     rightStickAxis = glm::vec2(0.0f);
     virtualPosition.reset();
+    // The emptied cursor may be read without a rig again: that is worth a warning again.
+    warnedWithoutRig = false;
     SetGridNode(nullptr);
     KillSnap();
 }

@@ -69,7 +69,7 @@ public:
     // context; nothing without a rig.
     static void ResetVirtualPosition();
     // The cursor, first put on the rig when empty. Without a rig an empty cursor stays empty
-    // and reads as the origin, with a warning.
+    // and reads as the origin, with one warning until the cursor is filled or emptied again.
     static glm::vec3 GetVirtualPosition();
     // The battle cell under the cursor; none once that cell's grid is gone.
     static Grids::GridNode* GetGridNode();
