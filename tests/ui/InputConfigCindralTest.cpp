@@ -111,6 +111,10 @@ TEST(InputConfigCindralTest, EachContextHoldsItsInterpretersInOrderWithThePointe
 // given a recording callback for one raw code.
 class InputContextsTest : public ::testing::Test {
 protected:
+    // A code that no interpreter binds (the provider never raises it either), so every one can
+    // take the recording callback; how a code is routed does not depend on which it is.
+    static constexpr RAW kProbe = RAW::LEFT_STICK_BUTTON;
+
     InputContextsTest()
     {
         InputManager::Initialize(nullptr, std::make_shared<InputConfigCindral>(),
@@ -140,19 +144,19 @@ TEST_F(InputContextsTest, AfterStartRawInputReachesNoInterpreter)
     EXPECT_EQ(InputManager::ContextsToString(),
               "Context 0: InputContextNone\n\nContext 1: InputContextNone\n\nContext 2: InputContextNone\n\n"
               "Context 3: InputContextAll\n\n");
-    Record<InputContextControlUnit>(RAW::LEFT_CLICK_DOWN);
+    Record<InputContextControlUnit>(kProbe);
     EXPECT_EQ(InputProvider::OnInputAction.Count(), 0u);
-    EXPECT_TRUE(Raise(RAW::LEFT_CLICK_DOWN, false).empty());
+    EXPECT_TRUE(Raise(kProbe, false).empty());
 }
 
 TEST_F(InputContextsTest, OverTheUiOnlyTheMarkedInterpretersOfTheSkillContextHear)
 {
-    Record<InputContextControlSkill>(RAW::LEFT_CLICK_DOWN);
+    Record<InputContextControlSkill>(kProbe);
     InputManager::SetContext<InputContextControlSkill>(0);
-    EXPECT_THAT(Raise(RAW::LEFT_CLICK_DOWN, true),
+    EXPECT_THAT(Raise(kProbe, true),
                 ElementsAre("InputInterpreterUINodeControllableAction", "InputInterpreterUICamera",
                             "InputInterpreterToogleLumivell"));
-    EXPECT_EQ(Raise(RAW::LEFT_CLICK_DOWN, false).size(), 18u);
+    EXPECT_EQ(Raise(kProbe, false).size(), 18u);
 }
 
 TEST_F(InputContextsTest, ASwitchDisablesTheOldContextBeforeEnablingTheNewOneAndASecondSetResets)
@@ -176,20 +180,20 @@ TEST_F(InputContextsTest, ASwitchDisablesTheOldContextBeforeEnablingTheNewOneAnd
 
 TEST_F(InputContextsTest, TheInputPauseEmptiesTheMainAndCameraSlotsAndPutsTheCopyBack)
 {
-    Record<InputContextControlUnit>(RAW::LEFT_CLICK_DOWN);
-    Record<InputContextControlCamera>(RAW::LEFT_CLICK_DOWN);
+    Record<InputContextControlUnit>(kProbe);
+    Record<InputContextControlCamera>(kProbe);
     InputManager::SetContext<InputContextControlUnit>(0);
     InputManager::SetContext<InputContextControlCamera>(1);
-    const std::size_t before = Raise(RAW::LEFT_CLICK_DOWN, false).size();
+    const std::size_t before = Raise(kProbe, false).size();
     EXPECT_EQ(before, 22u);
 
     const std::vector<InputContext*> saved = InputManager::GetAllContexts();
     InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
     InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
-    EXPECT_TRUE(Raise(RAW::LEFT_CLICK_DOWN, false).empty());
+    EXPECT_TRUE(Raise(kProbe, false).empty());
     InputManager::SetAllContexts(saved);
     EXPECT_EQ(InputManager::GetAllContexts(), saved);
-    EXPECT_EQ(Raise(RAW::LEFT_CLICK_DOWN, false).size(), before);
+    EXPECT_EQ(Raise(kProbe, false).size(), before);
 }
 
 TEST_F(InputContextsTest, AnUnknownContextOrAnInterpreterAContextLacksIsANamedError)

@@ -7,7 +7,6 @@
 #include "entities/INodeControllable.h"
 #include "framework/GameSystems/Contexts/GameContextIndex.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
-#include "framework/input/InputManager.h"
 #include "tasks/abilities/AbilityInput.h"
 #include "tasks/abilities/AbilitySteps.h"
 #include "tasks/abilities/TaskSkillStimulateSelectExecute.h"
@@ -22,11 +21,9 @@
 #include "timelines/StepUIBtnTouchValidateShow.h"
 #include "timelines/StepUIErrorMessageHide.h"
 #include "ui/contexts/GameContextBattleSkillStimulateSelectPrepare.h"
-#include "ui/input/InputContextControlUnit.h"
 #include "ui/input/InputInterpreterGamepadCamera.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace Cindral::Dungeon::Abilities::Tasks {
 
@@ -41,14 +38,7 @@ constexpr float kCameraSpeed = 20.0f;
 // Put back on what the camera now centres once the move is over.
 void ResetGamepadCursor()
 {
-    if (!Brasswick::Input::InputManager::IsInitialized()) return;
-    try {
-        if (auto* cursor = Brasswick::Input::InputManager::Get<UI::InputContextControlUnit, UI::InputInterpreterGamepadCamera>()) {
-            cursor->ResetVirtualPosition();
-        }
-    } catch (const std::exception&) {
-        // A configuration without the unit-control context has no gamepad cursor.
-    }
+    UI::InputInterpreterGamepadCamera::ResetVirtualPosition();
 }
 
 } // namespace

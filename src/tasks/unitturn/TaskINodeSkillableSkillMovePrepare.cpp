@@ -393,7 +393,7 @@ void TaskINodeSkillableSkillMovePrepare::Activate()
         ShowForbiddenGridNodes();
     }
     if (UI::ControllerManager::GetControllerType() == UI::ControllerManager::CONTROLLER_TYPE::GAMEPAD) {
-        if (auto* cursor = ControlUnit<UI::InputInterpreterGamepadCamera>()) OnHovered(cursor->GetGridNode());
+        if (ControlUnit<UI::InputInterpreterGamepadCamera>()) OnHovered(UI::InputInterpreterGamepadCamera::GetGridNode());
     }
 }
 

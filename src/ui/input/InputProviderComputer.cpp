@@ -252,6 +252,16 @@ void InputProviderComputer::Init()
     }
 }
 
+glm::vec2 InputProviderComputer::PointerPosition()
+{
+    const Brasswick::Engine::InputSystem* input = Brasswick::Engine::InputSystem::Current();
+    if (!input) {
+        return glm::vec2(0.0f);
+    }
+    const bool touch = ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::TOUCH;
+    return ReadPointer(*input, touch).position;
+}
+
 bool InputProviderComputer::HasOverUiObject()
 {
     Brasswick::Engine::EventSystem* events = Brasswick::Engine::EventSystem::Current();

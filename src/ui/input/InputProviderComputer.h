@@ -3,6 +3,8 @@
 #include "config/GameConfigKeyBinding.h"
 #include "framework/input/InputProvider.h"
 
+#include <glm/vec2.hpp>
+
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -32,6 +34,9 @@ public:
     void ProvideInput() override;
     // The pointer is over an object of the "UI" layer (false without an event system).
     bool HasOverUiObject();
+    // Where the device's pointer is now: the first finger while the screen is touched and the
+    // device is touch, else the mouse; (0, 0) without an input system.
+    static glm::vec2 PointerPosition();
 
 private:
     std::vector<Brasswick::Engine::RaycastResult> raycastResults;
