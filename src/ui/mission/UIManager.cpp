@@ -256,16 +256,17 @@ void UIManager::Load(std::shared_ptr<SaveState> saveState)
     loadSaveState = std::move(saveState);
     UILoading::Show(kLoadingFade, [self = ObjectRef<UIManager>(this)] {
         UIManager* root = self.Get();
-        return root ? root->CrtLoad() : Routine();
+        return root ? CrtLoad(self) : Routine();
     });
 }
 
-Routine UIManager::CrtLoad()
+Routine UIManager::CrtLoad(ObjectRef<UIManager> self)
 {
     co_yield nullptr;
-    if (!loadSaveState) co_return;
-    // Copied: the switch below destroys this root and its fields.
-    const int index = loadSaveState->data.index;
+    // The loading screen runs this: the mission's interface may have gone in the meantime.
+    UIManager* root = self.Get();
+    if (!root || !root->loadSaveState) co_return;
+    const int index = root->loadSaveState->data.index;
     SaveResult result;
     Boot::GameLoadSaveState::Load(index, result);
     const SaveState* loaded = result.state == SaveResult::STATE::FAIL ? nullptr : Saves::SaveManager::Get();
@@ -275,10 +276,10 @@ Routine UIManager::CrtLoad()
     if (!toHub && !toMission) {
         const std::string error = loaded ? "unknown saved state " + std::to_string(static_cast<int>(loaded->data.state))
                                          : result.error;
-        OpenInfo(LocalizationManager::Translate(kLoadFailedTitle),
-                 Boot::I2LocalizationManager::TranslateAndFormat(kLoadFailedMessage, {error}), [this] {
-                     if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowLoadGame>();
-                 });
+        root->OpenInfo(LocalizationManager::Translate(kLoadFailedTitle),
+                       Boot::I2LocalizationManager::TranslateAndFormat(kLoadFailedMessage, {error}), [] {
+                           if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowLoadGame>();
+                       });
         UILoading::Hide(kLoadingFade);
         co_return;
     }

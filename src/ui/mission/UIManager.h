@@ -108,7 +108,7 @@ private:
     // Ironman first writes the slot played; false (the reason shown) when that write failed.
     bool SaveBeforeLeaving(bool ironman);
     void OpenInfo(const std::string& title, const std::string& message, std::function<void()> onValidate);
-    Brasswick::Engine::Routine CrtLoad();
+    static Brasswick::Engine::Routine CrtLoad(Brasswick::Engine::ObjectRef<UIManager> self);
 
     std::string refContainerHudBattlePath;
     std::string refContainerHudExploPath;

@@ -117,6 +117,36 @@ TEST_F(UIManagerRegistryTest, UnsetFieldsAreNamedOnceAndTheStaticsDieWithTheRoot
     EXPECT_EQ(ControllerManager::GetControllerHelper(), nullptr);
 }
 
+// What is tested: a root whose fields name the wrong things and whose window manager holds no
+// window. Actions: load it. Expected: one warning for each field (naming nothing, naming an
+// object without the component, left unset) and for each window the root sets up, naming it; the
+// manager is still published and the rest of the start still runs.
+TEST_F(UIManagerRegistryTest, WrongFieldsAndMissingWindowsAreEachNamedOnce)
+{
+    log.entries.clear();
+    scene = app.Scenes().LoadScene("TestMissionUIBareWindows", Engine::LoadSceneMode::Additive);
+    ASSERT_NE(scene, nullptr);
+    app.Tick();
+    const std::vector<std::vector<std::string>> warnings = {
+        {"refContainerHudBattle", "Bare/Nothing"},
+        {"refContainerHudExplo", "Bare/Windows", "UIHudContainer"},
+        {"refCameraShaker", "not set"},
+        {"no pause window"},
+        {"no save window"},
+        {"no load window"},
+        {"no settings window"},
+        {"no console settings window"},
+        {"no difficulty window"},
+    };
+    for (const auto& pieces : warnings) {
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, pieces), 1) << pieces[0];
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+    ASSERT_NE(UIManager::windowManager.Get(), nullptr);
+    EXPECT_EQ(UIManager::windowManager.Get()->GetGameObject()->Name(), "Windows");
+    EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("HUBLUMIVELL"), 1.0f);
+}
+
 // What is tested: the shipped mission interface. Actions: load it, then destroy its root.
 // Expected: it loads without a warning or an error and publishes its HUD containers, window
 // manager, camera shaker and canvas; destroyed, every static is empty and AddHud with the battle
