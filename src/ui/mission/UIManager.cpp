@@ -40,7 +40,6 @@
 
 #include <algorithm>
 #include <string>
-#include <typeinfo>
 
 namespace Cindral::Dungeon::UI {
 
@@ -54,12 +53,12 @@ namespace {
 
 // A component the field's object carries, or a warning naming the field and the type.
 template <class T>
-T* Carried(GameObject* object, const char* field, const std::string& path)
+T* Carried(GameObject* object, const char* field, const std::string& path, const char* type)
 {
     if (!object) return nullptr;
     T* found = object->GetComponent<T>();
     if (!found) {
-        Log::Warning(std::string("[UIManager] field '") + field + "': \"" + path + "\" has no " + typeid(T).name()
+        Log::Warning(std::string("[UIManager] field '") + field + "': \"" + path + "\" has no " + type
                      + "; what needs it is skipped");
     }
     return found;
@@ -153,14 +152,14 @@ GameObject* UIManager::FindField(const char* field, const std::string& path)
 void UIManager::Awake()
 {
     windowManager = Carried<UIWindowManager>(FindField("refWindowManager", refWindowManagerPath), "refWindowManager",
-                                             refWindowManagerPath);
+                                             refWindowManagerPath, "UIWindowManager");
     Register();
     cameraShake = Carried<Brasswick::Camera::CameraShake>(FindField("refCameraShaker", refCameraShakerPath),
-                                                          "refCameraShaker", refCameraShakerPath);
+                                                          "refCameraShaker", refCameraShakerPath, "CameraShake");
     containerHudBattle = Carried<UIHudContainer>(FindField("refContainerHudBattle", refContainerHudBattlePath),
-                                                 "refContainerHudBattle", refContainerHudBattlePath);
+                                                 "refContainerHudBattle", refContainerHudBattlePath, "UIHudContainer");
     containerHudExplo = Carried<UIHudContainer>(FindField("refContainerHudExplo", refContainerHudExploPath),
-                                                "refContainerHudExplo", refContainerHudExploPath);
+                                                "refContainerHudExplo", refContainerHudExploPath, "UIHudContainer");
     const std::vector<Canvas*> canvases = GetGameObject()->GetComponentsInChildren<Canvas>(true);
     canvas = canvases.empty() ? nullptr : canvases.front();
     InitializeElements();
@@ -235,9 +234,9 @@ bool UIManager::SaveBeforeLeaving(bool ironman)
     Saves::TaskSaveGame::Save(SaveState::Data::TYPE::NORMAL,
                               current ? std::optional<int>(current->data.index) : std::nullopt, result);
     if (result.state != SaveResult::STATE::FAIL) return true;
-    // Leaving now would lose the run: the player stays, told why.
+    // Leaving now would lose the run: the player stays, told why, and goes back to the pause menu.
     Log::Warning("[UIManager] the ironman save before leaving failed: " + result.error);
-    OpenInfo(LocalizationManager::Translate(kLoadFailedTitle), result.error, {});
+    OpenInfo(LocalizationManager::Translate(kInfoTitle), result.error, [this] { OpenPause(); });
     return false;
 }
 
@@ -276,7 +275,7 @@ Routine UIManager::CrtLoad(ObjectRef<UIManager> self)
     if (!toHub && !toMission) {
         const std::string error = loaded ? "unknown saved state " + std::to_string(static_cast<int>(loaded->data.state))
                                          : result.error;
-        root->OpenInfo(LocalizationManager::Translate(kLoadFailedTitle),
+        root->OpenInfo(LocalizationManager::Translate(kInfoTitle),
                        Boot::I2LocalizationManager::TranslateAndFormat(kLoadFailedMessage, {error}), [] {
                            if (UIWindowManager* manager = windowManager.Get()) manager->Open<UIWindowLoadGame>();
                        });

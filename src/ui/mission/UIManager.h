@@ -46,7 +46,8 @@ class UIManager : public Brasswick::Engine::Component {
 public:
     // The loading screen's duration when the mission's load covers and uncovers it.
     static constexpr float kLoadingFade = 0.3f;
-    static constexpr const char* kLoadFailedTitle = "Game/WindowPauseSave";
+    // The information window's title when a save or a load from the mission fails.
+    static constexpr const char* kInfoTitle = "Game/WindowPauseSave";
     static constexpr const char* kLoadFailedMessage = "DlcSchismar/Game_WindowInfoLoadFailed";
     static constexpr const char* kHubLumivell = "HUBLUMIVELL";
 

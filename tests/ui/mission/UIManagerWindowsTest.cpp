@@ -114,7 +114,8 @@ TEST_F(UIManagerWindowsTest, ClosingThePauseShutsItAndTurnsThePlayersInputBackOn
 // Actions: each leave from an open pause window.
 // Expected: without ironman nothing is written; with it the slot played is written first; a
 // failed write shows its error in the information window and the player stays (no switch, no
-// quit). The main menu is reached through the switch with the screen shown, the desktop by a quit.
+// quit), back in the pause menu once the message is validated. The main menu is reached
+// through the switch with the screen shown, the desktop by a quit.
 TEST_F(UIManagerWindowsTest, LeavingSavesIronmanRunsFirstAndStaysWhenThatSaveFails)
 {
     ASSERT_NE(pause, nullptr);
@@ -154,6 +155,9 @@ TEST_F(UIManagerWindowsTest, LeavingSavesIronmanRunsFirstAndStaysWhenThatSaveFai
                 << Text("Windows/WindowInfo/Message");
             EXPECT_TRUE(switches.empty());
             EXPECT_EQ(app.IsQuitRequested(), quitBefore) << "no quit";
+            info->BtnValidate();
+            Frames(20);
+            EXPECT_EQ(Current(), pause) << "validated, back to the pause menu";
             continue;
         }
         if (c.desktop) {
