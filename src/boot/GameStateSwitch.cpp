@@ -18,6 +18,8 @@ using namespace Brasswick::Engine;
 namespace {
 
 // The loading screen's fades take 0.5 s whatever duration is passed; any positive one asks for a fade.
+constexpr float kShow = 0.3f;
+constexpr float kHide = 1.0f;
 constexpr float kFade = 0.5f;
 
 void ReleaseUnusedAssets()
@@ -49,7 +51,7 @@ Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::funct
     } guard;
 
     if (show) {
-        Dungeon::UI::UILoading::Show(kFade);
+        Dungeon::UI::UILoading::Show(kShow);
         co_yield WaitForSecondsRealtime(kFade);
     }
     if (auto* config = Brasswick::Libraries::ConfigLibrary::Instance()) {
@@ -86,7 +88,7 @@ Routine GameStateSwitch::Switch(const GameStateConfig::State& target, std::funct
     ReleaseUnusedAssets();
     // A state whose scene could not load cannot hide the screen itself: never leave it covered.
     if (target.AutomaticallyHideLoadingScreen() || failed) {
-        Dungeon::UI::UILoading::Hide(kFade);
+        Dungeon::UI::UILoading::Hide(kHide);
     }
 }
 

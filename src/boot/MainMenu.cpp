@@ -6,7 +6,7 @@
 #include "config/GameConfigKeyBinding.h"
 #include "boot/GameInitialize.h"
 #include "boot/GameInitializeParts.h"
-#include "boot/GameLoadSaveState.h"
+#include "saves/GameLoadSaveState.h"
 #include "saves/GameStateConfig.h"
 #include "localization/I2LocalizationManager.h"
 #include "boot/MainMenuElements.h"

@@ -9,6 +9,13 @@
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIManager.h"
+#include "ui/mission/UIBtnMenu.h"
+#include "ui/mission/UIContainerCommon.h"
+#include "ui/mission/UIContainerCommon2.h"
+#include "ui/mission/UIContainerExplo.h"
+#include "ui/mission/UIMeta.h"
+#include "ui/mission/UIResourceNoctrine.h"
+#include "ui/mission/UITransitionFade.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -119,6 +126,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // Panels the contexts reach: the event dialog, the delay button, the hub's navigation bar
     // The mission interface's root and its screens.
     ok = components.Register<UIManager>("UIManager") && ok;
+    ok = components.Register<UIMeta>("UIMeta") && ok;
+    ok = components.Register<UIResourceNoctrine>("UIResourceNoctrine") && ok;
+    ok = components.Register<UIBtnMenu>("UIBtnMenu") && ok;
+    ok = components.Register<UIContainerCommon>("UIContainerCommon") && ok;
+    ok = components.Register<UIContainerCommon2>("UIContainerCommon2") && ok;
+    ok = components.Register<UIContainerExplo>("UIContainerExplo") && ok;
+    ok = components.Register<UITransitionFade>("UITransitionFade") && ok;
     ok = components.Register<UIExploEvent>("UIExploEvent") && ok;
     ok = components.Register<UIBtnDelay>("UIBtnDelay") && ok;
     ok = components.Register<::Cindral::Hub::UIStarholdNav>("UIStarholdNav") && ok;

@@ -1,6 +1,6 @@
 #include "boot/NewCampaignFixture.h"
 
-#include "boot/GameLoadSaveState.h"
+#include "saves/GameLoadSaveState.h"
 #include "saves/GameNewSaveState.h"
 #include "saves/SaveDataStarholdSettings.h"
 

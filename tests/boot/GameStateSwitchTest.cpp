@@ -189,6 +189,8 @@ TEST_F(GameStateSwitchTest, TheSwitchRunsItsStepsInOrder)
     EXPECT_GE(FrameOf("unload Exploration") - start, 15);
     EXPECT_EQ(alphaAtFirstUnload, 1.0f);
     EXPECT_EQ(pooledAtFirstUnload, 0u) << "pooled widgets are taken back before their scenes go";
+    // The ending hides the screen itself once it is active: a 0.5 s fade.
+    EXPECT_EQ(FrameOf("hidden") - FrameOf("active Ending_Illustration_Velkhor_Defeated"), 15);
 
     // The callback already sees the target, with the context layers emptied and the old
     // scenes gone, before the new ones load.
@@ -267,6 +269,27 @@ TEST_F(GameStateSwitchTest, WithoutShowingToAMissionItResetsAndLeavesTheScreenUp
     EXPECT_EQ(Notes({}), (Names{"callback", "release", "loaded Exploration", "active Exploration", "release"}));
     EXPECT_TRUE(UILoading::Instance()->IsShown());
     EXPECT_EQ(UILoading::Instance()->Alpha(), 1.0f);
+}
+
+// The switch's routine, for callers that start it themselves: nothing happens until it is
+// started, then it is the same switch as GoTo's.
+TEST_F(GameStateSwitchTest, CrtGoToIsTheSwitchACallerStartsItself)
+{
+    LoadAll({"MainMenuTablet"});
+    Frames(1);
+    journal.notes.clear();
+    CallbackView seen;
+    Engine::Routine routine = UILoading::CrtGoTo(GameStateConfig::meta, Spy(seen), false);
+    Frames(3);
+    EXPECT_EQ(seen.calls, 0);
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::mainMenu);
+
+    UILoading::Instance()->StartRoutine(std::move(routine));
+    Settle();
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
+    EXPECT_EQ(Named("unload"), Names{"MainMenuTablet"});
+    EXPECT_EQ(Named("loaded"), Names{"StarholdGlobal"});
 }
 
 // One switch at a time: a second request while one runs is ignored and logged, the first

@@ -55,7 +55,7 @@ TEST_F(UILoadingTest, WhenItWakesItIsTheInstanceWithItsContainerHidden)
 }
 
 // The fades take 0.5 s whatever duration is asked for, in real time (a paused game still
-// fades); a duration of 0 or less acts at once, and a show at once runs no callback.
+// fades); a duration of 0 or less acts at once, and a show at once starts its callback at once.
 TEST_F(UILoadingTest, FadesTakeHalfASecondWhateverTheDuration)
 {
     const struct {
@@ -65,9 +65,9 @@ TEST_F(UILoadingTest, FadesTakeHalfASecondWhateverTheDuration)
         int frames;  // until shown at alpha 1, or hidden
         bool callback;
     } cases[] = {
-        {true, 0.3f, 1.0f, 15, true},  {true, 0.5f, 1.0f, 15, true},   {true, 2.0f, 0.0f, 15, true},
-        {true, 0.0f, 1.0f, 0, false},  {true, -1.0f, 1.0f, 0, false},  {false, 0.1f, 1.0f, 15, false},
-        {false, 3.0f, 0.0f, 15, false}, {false, 0.0f, 1.0f, 0, false}, {false, -2.0f, 1.0f, 0, false},
+        {true, 0.3f, 1.0f, 15, true},  {true, 1.0f, 1.0f, 15, true},   {true, 5.0f, 0.0f, 15, true},
+        {true, 0.0f, 1.0f, 0, true},   {true, -1.0f, 1.0f, 0, true},   {false, 0.3f, 1.0f, 15, false},
+        {false, 5.0f, 0.0f, 15, false}, {false, 0.0f, 1.0f, 0, false}, {false, -2.0f, 1.0f, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.show ? "show " : "hide ") + std::to_string(c.duration) + " at time scale "

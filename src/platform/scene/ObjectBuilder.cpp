@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ContentError.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -66,6 +67,8 @@ public:
     };
 
     std::shared_ptr<const nlohmann::json> document;
+    // The templates built in place inside it: the parts' fields point into them too.
+    std::vector<std::shared_ptr<const nlohmann::json>> included;
     // In the order they were built: a parent before its children, children in order.
     std::vector<Node> nodes;
 };
@@ -135,6 +138,7 @@ GameObject* ObjectBuilder::BuildTemplate(std::shared_ptr<const nlohmann::json> d
         throw;
     }
     recording = nullptr;
+    prototype->included = included;
     recorded = std::move(prototype);
     return root;
 }
@@ -215,6 +219,9 @@ GameObject* ObjectBuilder::BuildObject(const nlohmann::json& node, Scene& scene,
         Fail(parentPath.empty() ? std::string() : "under object '" + parentPath + "'",
              "field 'name': expected a non-empty string of at most 256 characters");
     }
+    if (node.contains("template")) {
+        return BuildTemplateChild(node, scene, parent, parentPath, depth);
+    }
     const std::string& name = nameIt->get_ref<const std::string&>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     std::string where = "object '" + path + "'";
@@ -271,6 +278,61 @@ GameObject* ObjectBuilder::BuildObject(const nlohmann::json& node, Scene& scene,
         }
     }
     return raw;
+}
+
+GameObject* ObjectBuilder::BuildTemplateChild(const nlohmann::json& node, Scene& scene, GameObject* parent,
+                                              const std::string& parentPath, int depth)
+{
+    const std::string& name = node["name"].get_ref<const std::string&>();
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string where = "object '" + path + "'";
+    CheckKeys(node, {"name", "template", "active"}, [&](const std::string& problem) {
+        Fail(where, problem + " (a template child takes only 'name', 'template' and 'active')");
+    });
+    const auto& templateName = node["template"];
+    if (!templateName.is_string() || templateName.get_ref<const std::string&>().empty()) {
+        Fail(where, "field 'template': expected a template name");
+    }
+    const std::string& templatePath = templateName.get_ref<const std::string&>();
+    if (templateFolder.empty()) {
+        Fail(where, "field 'template': no template folder to read '" + templatePath + "' from");
+    }
+    for (const std::string& open : including) {
+        if (open == templatePath) {
+            Fail(where, "field 'template': '" + templatePath + "' includes itself");
+        }
+    }
+    nlohmann::json document;
+    std::filesystem::path file;
+    try {
+        file = ContentFile::Resolve(templateFolder, templatePath, true);
+        document = Parse(ContentFile::Read(file));
+    } catch (const std::exception& error) {
+        Fail(where, "field 'template': cannot read template '" + templatePath + "': " + error.what());
+    }
+    if (!document.is_object()) {
+        Fail(where, "field 'template': template '" + templatePath + "' (" + file.string() + ") is not an object");
+    }
+    document["name"] = name;
+    if (auto it = node.find("active"); it != node.end()) {
+        document["active"] = *it;
+    }
+    auto held = std::make_shared<const nlohmann::json>(std::move(document));
+    included.push_back(held);
+    // Errors inside it name the template's file.
+    const std::string outer = source;
+    source = "template '" + templatePath + "' (" + file.string() + ") in " + outer;
+    including.push_back(templatePath);
+    struct Restore {
+        ObjectBuilder& builder;
+        std::string outer;
+        ~Restore()
+        {
+            builder.including.pop_back();
+            builder.source = std::move(outer);
+        }
+    } restore{*this, outer};
+    return BuildObject(*held, scene, parent, parentPath, depth);
 }
 
 void ObjectBuilder::LoadTransform(const nlohmann::json& node, GameObject& object, const std::string& where)

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ class Scene;
 //             "components": [{"type": "Name", "enabled": true, "fields": {...}}],
 //             "children": [ <object>, ... ]}
 //            Only "name" is required; rotation is Euler degrees (see Transform).
+//            A child may instead be a template built in place:
+//            {"name": "X", "template": "UI/Windows/WindowLoadGame", "active": false}
+//            (the template's root renamed, "active" taken when given; nothing else merged).
+//            Needs the templates folder (SetTemplateFolder); a missing template or one that
+//            includes itself fails the load, naming the file and the field.
 //            Once the whole tree is built, each component checks the object paths its
 //            fields name (Component::CheckFieldPaths); one that names nothing fails the load.
 // Scene:     {"objects": [ <object>, ... ]}
@@ -34,6 +40,9 @@ public:
     static constexpr std::size_t kMaxComponentsPerObject = 256;
 
     ObjectBuilder(const ComponentRegistry& registry, std::string source);
+
+    // Where the "template" children are read from; without one they fail the load.
+    void SetTemplateFolder(std::filesystem::path folder) { templateFolder = std::move(folder); }
 
     // Parses a whole file, bounding its nesting.
     nlohmann::json Parse(const std::string& text) const;
@@ -54,6 +63,8 @@ public:
 private:
     GameObject* BuildObject(const nlohmann::json& node, Scene& scene, GameObject* parent,
                             const std::string& parentPath, int depth);
+    GameObject* BuildTemplateChild(const nlohmann::json& node, Scene& scene, GameObject* parent,
+                                   const std::string& parentPath, int depth);
     void LoadTransform(const nlohmann::json& node, GameObject& object, const std::string& where);
     void LoadComponents(const nlohmann::json& list, GameObject& object, const std::string& where);
     void CheckFieldPaths() const;
@@ -73,6 +84,11 @@ private:
     std::vector<GameObject*> recordedObjects;
     std::size_t objectCount = 0;
     std::vector<Built> built;
+    std::filesystem::path templateFolder;
+    // The templates being built in place, outermost first (a name met again is a cycle).
+    std::vector<std::string> including;
+    // Their documents, as built (renamed): the built components' fields point into them.
+    std::vector<std::shared_ptr<const nlohmann::json>> included;
 };
 
 } // namespace Brasswick::Engine

@@ -156,6 +156,7 @@ std::unique_ptr<Scene> SceneManager::BuildScene(const std::string& name, const s
     std::string source = "scene '" + name + "' (" + (contentRoot / "scenes" / (name + ".json")).string() + ")";
     auto staged = std::make_unique<Scene>(name, const_cast<SceneManager*>(this));
     ObjectBuilder builder(registry, source);
+    builder.SetTemplateFolder(contentRoot / "templates");
     try {
         builder.BuildScene(builder.Parse(text), *staged);
     } catch (const ContentError&) {
@@ -412,6 +413,7 @@ GameObject* SceneManager::Instantiate(std::string_view templatePath, GameObject*
                 root = ObjectBuilder::BuildFromPrototype(registry, *entry.prototype, staging);
             } else {
                 ObjectBuilder builder(registry, entry.source);
+                builder.SetTemplateFolder(contentRoot / "templates");
                 root = builder.BuildTemplate(templateCache->Document(entry, builder), staging, entry.prototype);
             }
         } catch (const ContentError&) {

@@ -121,12 +121,16 @@ void UILoading::GoTo(const Boot::GameStateConfig::State& target, std::function<v
         NoInstance("the state switch");
         return;
     }
+    screen->StartRoutine(CrtGoTo(target, std::move(callback), show));
+}
+
+Routine UILoading::CrtGoTo(const Boot::GameStateConfig::State& target, std::function<void()> callback, bool show)
+{
     if (!stateSwitch) {
         Log::Error("[UILoading] no state switch is installed; the switch is not started");
-        return;
+        return Routine();
     }
-    Routine routine = stateSwitch(target, std::move(callback), show);
-    screen->StartRoutine(std::move(routine));
+    return stateSwitch(target, std::move(callback), show);
 }
 
 Tween& UILoading::StartFade(float alpha)
@@ -148,6 +152,9 @@ void UILoading::ShowHere(float duration, Callback callback)
         // screen itself, right after a switch ended).
         KillFade();
         SetAlpha(1.0f);
+        if (callback) {
+            StartRoutine(callback());
+        }
         return;
     }
     KillFade();

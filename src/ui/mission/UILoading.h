@@ -34,13 +34,17 @@ public:
     static UILoading* Instance() { return instance.Get(); }
 
     // Shows the screen. A duration above 0 fades it in over 0.5 s, whatever the duration, then
-    // starts the callback's routine on this object; 0 or less shows it at once and runs nothing.
+    // starts the callback's routine on this object; 0 or less shows it and starts the routine at once.
     static void Show(float duration, Callback callback = {});
     // A duration above 0 fades out over 0.5 s, then hides; 0 or less hides at once (a fade-in
     // in progress still ends and runs its callback).
     static void Hide(float duration);
     // Starts the switch to the target state as a routine of the loading screen.
     static void GoTo(const Boot::GameStateConfig::State& target, std::function<void()> callback, bool show);
+    // The switch routine itself, for callers that start it on the loading screen themselves;
+    // empty (logged) without an installed switch, or while another switch runs.
+    static Brasswick::Engine::Routine CrtGoTo(const Boot::GameStateConfig::State& target,
+                                              std::function<void()> callback, bool show);
 
     // The routine of one state switch (empty while another runs); the start-up installs the
     // game's switch here.

@@ -3,12 +3,25 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace Brasswick::Engine {
 class Camera;
+class Canvas;
 class GameObject;
+class Routine;
+}
+
+namespace Brasswick::Camera {
+class CameraShake;
+}
+
+namespace Cindral::Saves {
+class SaveState;
 }
 
 namespace Cindral::UI {
@@ -24,11 +37,26 @@ class UIWindowManager;
 // The root of a mission's interface. When it is made it gathers every screen under it
 // (IUIElement, inactive objects included, depth first) into the registry and puts each into
 // its hidden start state; everything in a mission reaches a screen through GetUI. The statics
-// hold while the root lives and are cleared when it is destroyed.
+// hold while the root lives and are cleared when it is destroyed. It also wires the mission's
+// pause menu and its save, load, settings and difficulty windows.
+// Scene fields (scene paths): "refContainerHudBattle", "refContainerHudExplo" (UIHudContainer),
+// "refWindowManager" (UIWindowManager), "refCameraShaker" (CameraShake). One left unset or naming
+// nothing is a warning naming it; only what needs it goes without.
 class UIManager : public Brasswick::Engine::Component {
 public:
+    // The loading screen's duration when the mission's load covers and uncovers it.
+    static constexpr float kLoadingFade = 0.3f;
+    // The information window's title when a save or a load from the mission fails.
+    static constexpr const char* kInfoTitle = "Game/WindowPauseSave";
+    static constexpr const char* kLoadFailedMessage = "DlcSchismar/Game_WindowInfoLoadFailed";
+    static constexpr const char* kHubLumivell = "HUBLUMIVELL";
+
     UIManager();
     ~UIManager() override;
+
+    static inline Brasswick::Engine::ObjectRef<Brasswick::Camera::CameraShake> cameraShake;
+    // The first canvas under the root.
+    static inline Brasswick::Engine::ObjectRef<Brasswick::Engine::Canvas> canvas;
 
     // The HUD layers of the battle view and of the exploration map.
     static inline Brasswick::Engine::ObjectRef<::Cindral::UI::UIHudContainer> containerHudBattle;
@@ -58,14 +86,37 @@ public:
     // The registry, in hierarchy order (screens destroyed since are skipped).
     static std::vector<IUIElement*> Elements();
 
+    // Loads the slot from inside the mission: covers the screen, then loads it and switches to
+    // the state it was saved in; a failed load shows why and leaves the player here.
+    void Load(std::shared_ptr<Saves::SaveState> saveState);
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
-    // Gathers the screens under the root and initialises and hides each, in order.
+    // Gathers the screens under the root, in hierarchy order.
     void Register();
+    // Initialises and hides each registered screen, in order.
+    void InitializeElements();
 
 private:
+    // The object a field names, or a warning naming the field (unset or naming nothing).
+    Brasswick::Engine::GameObject* FindField(const char* field, const std::string& path);
+    void SetupWindows();
+    void OpenPause();
+    // Ironman first writes the slot played; false (the reason shown) when that write failed.
+    bool SaveBeforeLeaving(bool ironman);
+    void OpenInfo(const std::string& title, const std::string& message, std::function<void()> onValidate);
+    static Brasswick::Engine::Routine CrtLoad(Brasswick::Engine::ObjectRef<UIManager> self);
+
+    std::string refContainerHudBattlePath;
+    std::string refContainerHudExploPath;
+    std::string refWindowManagerPath;
+    std::string refCameraShakerPath;
+    std::shared_ptr<Saves::SaveState> loadSaveState;
+
     // A screen and the component that carries it: the handle says whether it still lives.
     struct Entry {
         IUIElement* element = nullptr;

@@ -458,3 +458,95 @@ TEST_F(SceneErrors, ATemplateIsReadAgainOnceItsFileChanges)
 }
 
 } // namespace
+
+namespace {
+
+// What is tested: a child built in place from a template, in a scene and inside a template.
+// Actions: load a scene whose children name templates (one renamed and inactive, one nesting
+// another); instantiate a template that does the same.
+// Expected: each template's tree stands where the child is, under the child's name, with the
+// child's "active" when it gives one and the template's otherwise; the rest of the template is
+// as its file says, and its components load their fields and wake.
+TEST_F(SceneErrors, ATemplateChildIsBuiltInPlace)
+{
+    std::filesystem::create_directories(root / "templates" / "UI");
+    Write(root / "templates" / "UI" / "Panel.json", R"({"name": "Panel", "tag": 4,
+        "components": [{"type": "Probe", "fields": {"label": "panel", "speed": 2}}],
+        "children": [{"name": "Title", "components": [{"type": "Probe", "fields": {"label": "title"}}]}]})");
+    Write(root / "templates" / "Frame.json", R"({"name": "Frame",
+        "children": [{"name": "Inner", "template": "UI/Panel"}]})");
+    Write(root / "scenes" / "Host.json", R"({"objects": [{"name": "Host", "children": [
+        {"name": "Before"},
+        {"name": "Hidden", "active": false, "template": "UI/Panel"},
+        {"name": "Framed", "template": "Frame"},
+        {"name": "After"}]}]})");
+    Application local(root);
+    local.Components().Register<Probe>("Probe");
+    std::string error;
+    Scene* scene = local.Scenes().LoadScene("Host", LoadSceneMode::Additive, &error);
+    ASSERT_NE(scene, nullptr) << error;
+    GameObject* host = scene->GetRootGameObjects().front();
+    ASSERT_EQ(host->ChildCount(), 4u);
+    GameObject* hidden = host->FindChild("Hidden");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(host->FindChild("Panel"), nullptr) << "renamed";
+    EXPECT_EQ(hidden->SiblingIndex(), 1u);
+    EXPECT_FALSE(hidden->ActiveSelf());
+    EXPECT_EQ(hidden->Tag(), 4);
+    ASSERT_NE(hidden->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(hidden->GetComponent<Probe>()->speed, 2.0f);
+    EXPECT_NE(host->FindChild("Hidden/Title"), nullptr);
+    GameObject* inner = host->FindChild("Framed/Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->ActiveSelf()) << "the template's own flag without one on the child";
+    EXPECT_NE(host->FindChild("Framed/Inner/Title"), nullptr);
+    const Log_ woke = TakeLog();
+    EXPECT_NE(std::find(woke.begin(), woke.end(), "title:Awake"), woke.end());
+    EXPECT_EQ(std::count(woke.begin(), woke.end(), "panel:OnEnable"), 1) << "only the active copy is enabled";
+
+    local.Scenes().CreateScene("Main");
+    for (int i = 0; i < 2; ++i) {
+        GameObject* frame = local.Scenes().Instantiate("Frame");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(frame->FindChild("Inner/Title"), nullptr) << "build " << i;
+        EXPECT_EQ(frame->FindChild("Inner")->GetComponent<Probe>()->speed, 2.0f) << "build " << i;
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// What is tested: template children that cannot be built. Actions: load scenes naming a missing
+// template, a template that includes itself through another, a child with more than a name, a
+// template and a flag, and a template whose own content is bad. Expected: each load fails with an
+// error naming the file and the field, and for the bad content the template's file.
+TEST_F(SceneErrors, ABadTemplateChildFailsTheLoadNamingIt)
+{
+    Write(root / "templates" / "Ping.json", R"({"name": "Ping", "children": [{"name": "P", "template": "Pong"}]})");
+    Write(root / "templates" / "Pong.json", R"({"name": "Pong", "children": [{"name": "Q", "template": "Ping"}]})");
+    Write(root / "templates" / "Broken.json", R"({"name": "Broken", "components": [{"type": "Nope"}]})");
+    const struct {
+        const char* name;
+        const char* child;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"MissingTemplate", R"({"name": "W", "template": "UI/Windows/Nowhere"})",
+         {"MissingTemplate.json", "object 'Host/W'", "field 'template'", "UI/Windows/Nowhere", "missing"}},
+        {"Cycle", R"({"name": "W", "template": "Ping"})", {"Cycle.json", "field 'template'", "'Ping' includes itself"}},
+        {"Merged", R"({"name": "W", "template": "Ping", "components": []})",
+         {"Merged.json", "object 'Host/W'", "unknown key 'components'"}},
+        {"BadInside", R"({"name": "W", "template": "Broken"})",
+         {"BadInside.json", "Broken.json", "unknown component type 'Nope'"}},
+        {"NotAName", R"({"name": "W", "template": 3})", {"NotAName.json", "field 'template'"}},
+    };
+    Application local(root);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(root / "scenes" / (std::string(c.name) + ".json"),
+              std::string(R"({"objects": [{"name": "Host", "children": [)") + c.child + "]}]}");
+        std::string error;
+        EXPECT_EQ(local.Scenes().LoadScene(c.name, LoadSceneMode::Additive, &error), nullptr);
+        for (const std::string& part : c.expected) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+    EXPECT_TRUE(local.Scenes().LoadedScenes().empty());
+}
+
+} // namespace

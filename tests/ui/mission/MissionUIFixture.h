@@ -18,10 +18,15 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UIObjectPath.h"
 #include "platform/window/Screen.h"
+#include "platform/routines/Routine.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/mission/UILoading.h"
 #include "ui/mission/UIManager.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace MissionUITests {
 
@@ -29,6 +34,16 @@ namespace Engine = Brasswick::Engine;
 using Cindral::Dungeon::UI::ControllerManager;
 using Cindral::Dungeon::UI::UIManager;
 using ControllerType = ControllerManager::CONTROLLER_TYPE;
+using Cindral::Boot::GameStateConfig;
+using Cindral::Dungeon::UI::UILoading;
+
+// A state switch the loading screen was asked for: its target, its callback and its show flag.
+struct SwitchCall {
+    const GameStateConfig::State* to = nullptr;
+    std::function<void()> onUnloaded;
+    bool show = false;
+    std::int64_t frame = 0;
+};
 
 class MissionUITest : public SaveTests::SaveStoreTest {
 protected:
@@ -44,10 +59,18 @@ protected:
         // The boot's forced device type, as the device manager's wake leaves it.
         ControllerManager::SetOverrideControllerType(ControllerType::TOUCH);
         Engine::Log::SetEnabled(true);
+        // The boot's switch is not part of the mission interface: the loading screen's requests
+        // are recorded instead.
+        UILoading::SetStateSwitch([this](const GameStateConfig::State& to, std::function<void()> onUnloaded,
+                                         bool show) {
+            switches.push_back({&to, std::move(onUnloaded), show, Engine::Time::FrameCount()});
+            return Engine::Routine();
+        });
         if (loadInterface) LoadInterface();
     }
     ~MissionUITest() override
     {
+        UILoading::SetStateSwitch({});
         ControllerManager::ClearControllerTypeChangeEvent();
         ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
         ControllerManager::SetControllerHelper(nullptr);
@@ -65,7 +88,7 @@ protected:
     // An object of the mission interface by its path under the root ("Widgets/TouchButtons").
     Engine::GameObject* Object(std::string_view path)
     {
-        Engine::GameObject* found = scene ? Engine::UIObjectPath::Find(*Root(), path) : nullptr;
+        Engine::GameObject* found = scene && Root() ? Root()->FindChild(path) : nullptr;
         EXPECT_NE(found, nullptr) << path;
         return found;
     }
@@ -86,6 +109,7 @@ protected:
 
     Engine::Application app{SceneTests::ContentDir()};
     Engine::Scene* scene = nullptr;
+    std::vector<SwitchCall> switches;
 };
 
 } // namespace MissionUITests

@@ -1,4 +1,4 @@
-#include "boot/GameLoadSaveState.h"
+#include "saves/GameLoadSaveState.h"
 
 #include "framework/Utils/TimeManager.h"
 #include "platform/tweens/Tweens.h"

@@ -1,0 +1,1 @@
+#include "ui/mission/UIBtnMenu.h"

@@ -1,0 +1,1 @@
+#include "ui/mission/UIResourceNoctrine.h"

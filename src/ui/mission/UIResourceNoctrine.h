@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "ui/mission/IUIElement.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The meta bar's currency counter. Its counting comes with the mission's currency screens.
+class UIResourceNoctrine : public Brasswick::Engine::Component, public IUIElement {
+public:
+    void Initialize() override {}
+    void Hide() override {}
+};
+
+} // namespace Cindral::Dungeon::UI

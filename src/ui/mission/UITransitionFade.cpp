@@ -1,0 +1,91 @@
+#include "ui/mission/UITransitionFade.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tweens/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIObjectPath.h"
+
+namespace Cindral::Dungeon::UI {
+
+using namespace Brasswick::Engine;
+
+void UITransitionFade::LoadFields(const FieldReader& fields)
+{
+    imgFadePath = fields.GetString("imgFade", "");
+}
+
+Image* UITransitionFade::ImgFade()
+{
+    if (!resolved) {
+        resolved = true;
+        GameObject* found = imgFadePath.empty() ? nullptr : UIObjectPath::Find(*GetGameObject(), imgFadePath);
+        imgFade = found ? found->GetComponent<Image>() : nullptr;
+        if (!imgFade.Get()) {
+            Log::Warning("[UITransitionFade] '" + GetGameObject()->Name() + "': field 'imgFade' names no image (\""
+                         + imgFadePath + "\"); it fades nothing");
+        }
+    }
+    return imgFade.Get();
+}
+
+void UITransitionFade::Initialize()
+{
+    GetGameObject()->SetActive(false);
+}
+
+void UITransitionFade::Hide()
+{
+    GetGameObject()->SetActive(false);
+}
+
+void UITransitionFade::SetAlpha(float alpha)
+{
+    if (Image* image = ImgFade()) image->SetColor(Color{0.0f, 0.0f, 0.0f, alpha});
+}
+
+void UITransitionFade::FadeTo(float alpha, bool deactivate)
+{
+    Image* image = ImgFade();
+    if (!image) {
+        if (deactivate) GetGameObject()->SetActive(false);
+        return;
+    }
+    Tweens::KillByTarget(image);
+    ObjectRef<Image> target = image;
+    ObjectRef<UITransitionFade> self = this;
+    Tweens::To<float>([target] { return target.Get() ? target.Get()->Alpha() : 0.0f; },
+                      [target](const float& value) {
+                          if (Image* shown = target.Get()) shown->SetAlpha(value);
+                      },
+                      alpha, kFadeDuration)
+        ->SetTarget(image)
+        .OnComplete([self, deactivate] {
+            if (deactivate && self.Get()) self.Get()->GetGameObject()->SetActive(false);
+        });
+}
+
+void UITransitionFade::Show(float duration)
+{
+    GetGameObject()->SetActive(true);
+    if (duration <= 0.0f) {
+        if (Image* image = ImgFade()) Tweens::KillByTarget(image);
+        SetAlpha(1.0f);
+        return;
+    }
+    SetAlpha(0.0f);
+    FadeTo(1.0f, false);
+}
+
+void UITransitionFade::Hide(float duration)
+{
+    GetGameObject()->SetActive(true);
+    if (duration <= 0.0f) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
+    FadeTo(0.0f, true);
+}
+
+} // namespace Cindral::Dungeon::UI
