@@ -236,7 +236,8 @@ bool UIManager::SaveBeforeLeaving(bool ironman)
     if (result.state != SaveResult::STATE::FAIL) return true;
     // Leaving now would lose the run: the player stays, told why, and goes back to the pause menu.
     Log::Warning("[UIManager] the ironman save before leaving failed: " + result.error);
-    OpenInfo(LocalizationManager::Translate(kInfoTitle), result.error, [this] { OpenPause(); });
+    OpenInfo(LocalizationManager::Translate(kInfoTitle),
+             Boot::I2LocalizationManager::TranslateAndFormat(kSaveFailedMessage, {result.error}), [this] { OpenPause(); });
     return false;
 }
 

@@ -49,6 +49,7 @@ public:
     // The information window's title when a save or a load from the mission fails.
     static constexpr const char* kInfoTitle = "Game/WindowPauseSave";
     static constexpr const char* kLoadFailedMessage = "DlcSchismar/Game_WindowInfoLoadFailed";
+    static constexpr const char* kSaveFailedMessage = "DlcSchismar/Game_WindowInfoSaveFailed";
     static constexpr const char* kHubLumivell = "HUBLUMIVELL";
 
     UIManager();
