@@ -4,10 +4,22 @@
 #include "ui/StoryDialog.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/CallableRegistry.h"
 #include "ui/HUDElement.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/contexts/ContextsContent.h"
+#include "ui/mission/UIBtn.h"
+#include "ui/mission/UIBtnMenu.h"
+#include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIBtnTouchCamera.h"
+#include "ui/mission/UICanticleCard.h"
+#include "ui/mission/UIExploBattleDebug.h"
 #include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIMouseInfo.h"
+#include "ui/mission/UIMouseInfoLine.h"
+#include "ui/mission/UISelection.h"
+#include "ui/mission/UIText.h"
+#include "ui/mission/UITouchMessage.h"
 #include "ui/mission/UIManager.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
@@ -76,6 +88,19 @@
 #include "ui/input/ConstraintGamepadAndContext.h"
 
 namespace Cindral::Dungeon::UI {
+
+namespace {
+
+// A click handler content may bind to a button's onClick; registered once per run.
+template <class T>
+void Clickable(const char* component, const char* method, void (T::*handler)())
+{
+    if (Brasswick::Engine::CallableRegistry::Find(component, method)) return;
+    Brasswick::Engine::CallableRegistry::RegisterMethod<T>(
+        component, method, 0, [handler](T& target, const Brasswick::Engine::CallArgument&) { (target.*handler)(); });
+}
+
+} // namespace
 
 bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
@@ -155,6 +180,25 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIFullButton>("UIFullButton") && ok;
     ok = components.Register<UIFullButtonAutoConfig>("UIFullButtonAutoConfig") && ok;
     ok = components.Register<UITab>("UITab") && ok;
+    // The mission's small widgets: touch buttons, cursor tooltip and hint, mission buttons, the
+    // canticle card, the typed label, the drag box and the debug battle button.
+    ok = components.Register<UIBtnTouch>("UIBtnTouch") && ok;
+    ok = components.Register<UIBtnTouchCamera>("UIBtnTouchCamera") && ok;
+    ok = components.Register<UIBtn>("UIBtn") && ok;
+    ok = components.Register<UIBtnMenu>("UIBtnMenu") && ok;
+    ok = components.Register<UIMouseInfo>("UIMouseInfo") && ok;
+    ok = components.Register<UIMouseInfoLine>("UIMouseInfoLine") && ok;
+    ok = components.Register<UITouchMessage>("UITouchMessage") && ok;
+    ok = components.Register<UICanticleCard>("UICanticleCard") && ok;
+    ok = components.Register<UIText>("UIText") && ok;
+    ok = components.Register<UISelection>("UISelection") && ok;
+    ok = components.Register<UIExploBattleDebug>("UIExploBattleDebug") && ok;
+    Clickable<UIBtnTouch>("UIBtnTouch", "BtnCancel", &UIBtnTouch::BtnCancel);
+    Clickable<UIBtnTouch>("UIBtnTouch", "BtnValidate", &UIBtnTouch::BtnValidate);
+    Clickable<UIBtnTouch>("UIBtnTouch", "BtnUse", &UIBtnTouch::BtnUse);
+    Clickable<UIBtnTouchCamera>("UIBtnTouchCamera", "BtnPrevious", &UIBtnTouchCamera::BtnPrevious);
+    Clickable<UIBtnTouchCamera>("UIBtnTouchCamera", "BtnNext", &UIBtnTouchCamera::BtnNext);
+    Clickable<UIExploBattleDebug>("UIExploBattleDebug", "OnClick", &UIExploBattleDebug::OnClick);
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;
