@@ -65,9 +65,9 @@ private:
     void SetShown(const Part& part, bool shown) const;
     Brasswick::Engine::Routine DelayedHide(const Part* part);
 
-    Part btnCancel{"btnCancel"};
-    Part btnValidate{"btnValidate"};
-    Part btnUse{"btnUse"};
+    Part btnCancel{"btnCancel", {}};
+    Part btnValidate{"btnValidate", {}};
+    Part btnUse{"btnUse", {}};
     Data::ISkill* skill = nullptr;
     bool isPreparable = false;
     Brasswick::Engine::RoutineHandle crtCancel;

@@ -1,7 +1,6 @@
 #include "ui/mission/UISelection.h"
 
 #include "entities/INodeControllable.h"
-#include "entities/Node.h"
 #include "entities/NodePlayer.h"
 #include "framework/Utils/UI_Utils.h"
 #include "helpers/SearchINodeControllableFactory.h"
@@ -82,8 +81,8 @@ std::vector<Entities::INodeControllable*> UISelection::GetPlayersSelected() cons
     Entities::NodePlayer* player = Exploration::DungeonManager::GetCindral();
     if (!player) return selected;
     for (Entities::INodeControllable* unit : Config::SearchINodeControllableFactory::GetAllActiveAlive(player->GetPlayer())) {
-        Entities::Node* node = unit ? unit->Get() : nullptr;
-        if (node && IsWithinSelectionBounds(*node->GetGameObject())) selected.push_back(unit);
+        const auto* component = dynamic_cast<const Component*>(unit);
+        if (component && IsWithinSelectionBounds(*component->GetGameObject())) selected.push_back(unit);
     }
     return selected;
 }

@@ -5,6 +5,14 @@
 #include "ui/mission/UIBtnMenu.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIBtnTouchCamera.h"
+#include "ui/mission/UIMouseInfo.h"
+#include "blackbox/StandInCalls.h"
+#include "timelines/StepUIBtnTouchCancelHide.h"
+#include "timelines/StepUIBtnTouchCancelShow.h"
+#include "timelines/StepUIBtnTouchUseHide.h"
+#include "timelines/StepUIBtnTouchValidateHide.h"
+#include "timelines/StepUIBtnTouchValidateShow.h"
+#include "timelines/StepUIMouseInfoHide.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
@@ -146,6 +154,40 @@ TEST_F(TouchButtonsTest, SoundsOffLeaveTheEventsAndDropTheSounds)
     Buttons()->BtnValidate();
     EXPECT_THAT(bus.heard, ElementsAre("OnBtnCancel", "OnBtnValidate"));
     EXPECT_THAT(OneShots(), IsEmpty());
+}
+
+// The touch steps note their call and drive the registered widgets when they play.
+TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
+{
+    namespace Timelines = Cindral::Dungeon::Timelines;
+    using Cindral::Dungeon::Blackbox::StandInCalls;
+    auto play = [](std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::Step> step) { step->Execute(0.0f); };
+    StandInCalls::Clear();
+    play(std::make_shared<Timelines::StepUIBtnTouchCancelShow>());
+    play(std::make_shared<Timelines::StepUIBtnTouchValidateShow>());
+    EXPECT_TRUE(Shown("BtnCancel"));
+    EXPECT_TRUE(Shown("BtnValidate"));
+    Buttons()->ShowBtnUse(nullptr, false);
+    play(std::make_shared<Timelines::StepUIBtnTouchUseHide>());
+    EXPECT_FALSE(Shown("BtnUse"));
+    play(std::make_shared<Timelines::StepUIBtnTouchCancelHide>());
+    play(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
+    EXPECT_TRUE(Shown("BtnCancel")) << "the widget's own one-frame wait";
+    Frames(1);
+    EXPECT_FALSE(Shown("BtnCancel"));
+    EXPECT_FALSE(Shown("BtnValidate"));
+
+    auto* tooltip = UIManager::GetUI<Cindral::Dungeon::UI::UIMouseInfo>();
+    tooltip->AddLine("Row", {1.0f, 1.0f, 1.0f, 1.0f});
+    tooltip->Show();
+    play(std::make_shared<Timelines::StepUIMouseInfoHide>());
+    EXPECT_FALSE(Widget("MouseInfo")->ActiveSelf());
+    EXPECT_TRUE(tooltip->Lines().empty());
+
+    EXPECT_THAT(StandInCalls::Notes(),
+                ElementsAre("StepUIBtnTouchCancelShow", "StepUIBtnTouchValidateShow", "StepUIBtnTouchUseHide",
+                            "StepUIBtnTouchCancelHide", "StepUIBtnTouchValidateHide", "StepUIMouseInfoHide"));
+    StandInCalls::Clear();
 }
 
 // A touch widget without one of its buttons warns, naming the field, and leaves the rest.
