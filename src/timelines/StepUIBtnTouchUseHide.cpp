@@ -1,8 +1,8 @@
 #include "timelines/StepUIBtnTouchUseHide.h"
 
 #include "blackbox/StandInCalls.h"
-#include "ui/mission/UIManager.h"
 #include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 

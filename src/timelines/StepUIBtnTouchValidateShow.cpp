@@ -1,7 +1,7 @@
 #include "timelines/StepUIBtnTouchValidateShow.h"
 
-#include "ui/mission/UIManager.h"
 #include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 

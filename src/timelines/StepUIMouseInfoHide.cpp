@@ -1,7 +1,7 @@
 #include "timelines/StepUIMouseInfoHide.h"
 
-#include "ui/mission/UIManager.h"
 #include "ui/mission/UIMouseInfo.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
