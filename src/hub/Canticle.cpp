@@ -2,6 +2,9 @@
 
 #include "hub/CanticleUnlockObjective.h"
 
+#include "data/LocalizableItems.h"
+#include "framework/Localization/ILocalizable.h"
+
 #include "platform/serialization/Archive.h"
 
 #include <string>
@@ -23,6 +26,9 @@ void Canticle::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("canticleType", type);
     archive.Field("level", level);
     archive.Field("canticleName", canticleName);
+    archive.Field("canticleFluff", canticleFluff);
+    archive.Field("icon", icon);
+    Dungeon::Data::LocalizableItems::Field(archive, "canticleDescriptions", canticleDescriptions);
     archive.Field("unlockObjective", unlockObjective);
     if (!archive.IsReading()) return;
     if (type < CANTICLE::NONE || type > CANTICLE::CIPHRANT_HARVEST) {

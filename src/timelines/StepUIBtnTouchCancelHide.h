@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch cancel button; done at once.
-// Here: it notes the call; the button comes with the battle interface work.
+// Hides the touch cancel button (after a frame, see UIBtnTouch); done at once. It notes the call,
+// then calls the registered UIBtnTouch (nothing without one).
 class StepUIBtnTouchCancelHide : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchCancelHide() { SetInstant(); }

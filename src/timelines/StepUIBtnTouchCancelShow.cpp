@@ -1,12 +1,15 @@
 #include "timelines/StepUIBtnTouchCancelShow.h"
 
 #include "blackbox/StandInCalls.h"
+#include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCancelShow::Start()
 {
     Blackbox::StandInCalls::Note("StepUIBtnTouchCancelShow");
+    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>()) buttons->ShowBtnCancel();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch cancel button; done at once.
-// Here: it notes the call; the button comes with the battle interface work.
+// Shows the touch cancel button; done at once. It notes the call, then calls the registered
+// UIBtnTouch (nothing without one).
 class StepUIBtnTouchCancelShow : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchCancelShow() { SetInstant(); }

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch use button; done at once.
-// Here: it notes the call; the button comes with the battle interface work.
+// Hides the touch use button; done at once. It notes the call, then calls the registered UIBtnTouch
+// (nothing without one).
 class StepUIBtnTouchUseHide : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchUseHide() { SetInstant(); }

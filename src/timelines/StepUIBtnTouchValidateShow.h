@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch validate button; done at once. Here: it notes the call; the button comes with
-// the battle interface work.
+// Shows the touch validate button; done at once. It notes the call, then calls the registered
+// UIBtnTouch (nothing without one).
 class StepUIBtnTouchValidateShow : public StepNoted {
 public:
     StepUIBtnTouchValidateShow() : StepNoted("StepUIBtnTouchValidateShow") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

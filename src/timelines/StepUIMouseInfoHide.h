@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the mouse information panel; done at once. Here: it notes the call; the panel comes with
-// the battle interface work.
+// Hides the cursor tooltip and drops its rows; done at once. It notes the call, then calls the
+// registered UIMouseInfo (nothing without one).
 class StepUIMouseInfoHide : public StepNoted {
 public:
     StepUIMouseInfoHide() : StepNoted("StepUIMouseInfoHide") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

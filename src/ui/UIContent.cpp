@@ -4,12 +4,23 @@
 #include "ui/StoryDialog.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/CallableRegistry.h"
 #include "ui/HUDElement.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/contexts/ContextsContent.h"
-#include "ui/mission/UIExploEvent.h"
-#include "ui/mission/UIManager.h"
+#include "ui/mission/UIBtn.h"
 #include "ui/mission/UIBtnMenu.h"
+#include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIBtnTouchCamera.h"
+#include "ui/mission/UICanticleCard.h"
+#include "ui/mission/UIExploBattleDebug.h"
+#include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIMouseInfo.h"
+#include "ui/mission/UIMouseInfoLine.h"
+#include "ui/mission/UISelection.h"
+#include "ui/mission/UIText.h"
+#include "ui/mission/UITouchMessage.h"
+#include "ui/mission/UIManager.h"
 #include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIContainerCommon2.h"
 #include "ui/mission/UIContainerExplo.h"
@@ -84,6 +95,19 @@
 
 namespace Cindral::Dungeon::UI {
 
+namespace {
+
+// A click handler content may bind to a button's onClick; registered once per run.
+template <class T>
+void Clickable(const char* component, const char* method, void (T::*handler)())
+{
+    if (Brasswick::Engine::CallableRegistry::Find(component, method)) return;
+    Brasswick::Engine::CallableRegistry::RegisterMethod<T>(
+        component, method, 0, [handler](T& target, const Brasswick::Engine::CallArgument&) { (target.*handler)(); });
+}
+
+} // namespace
+
 bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
     // Every screen's and input situation's context
@@ -123,16 +147,15 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // Unit control layer: the mission's pause window
     ok = components.Register<UIWindowMenuPauseDungeon>("UIWindowMenuPauseDungeon") && ok;
     ok = components.Register<ControllerManager>("ControllerManager") && ok;
-    // Panels the contexts reach: the event dialog, the delay button, the hub's navigation bar
     // The mission interface's root and its screens.
     ok = components.Register<UIManager>("UIManager") && ok;
     ok = components.Register<UIMeta>("UIMeta") && ok;
     ok = components.Register<UIResourceNoctrine>("UIResourceNoctrine") && ok;
-    ok = components.Register<UIBtnMenu>("UIBtnMenu") && ok;
     ok = components.Register<UIContainerCommon>("UIContainerCommon") && ok;
     ok = components.Register<UIContainerCommon2>("UIContainerCommon2") && ok;
     ok = components.Register<UIContainerExplo>("UIContainerExplo") && ok;
     ok = components.Register<UITransitionFade>("UITransitionFade") && ok;
+    // Panels the contexts reach: the event dialog, the delay button, the hub's navigation bar
     ok = components.Register<UIExploEvent>("UIExploEvent") && ok;
     ok = components.Register<UIBtnDelay>("UIBtnDelay") && ok;
     ok = components.Register<::Cindral::Hub::UIStarholdNav>("UIStarholdNav") && ok;
@@ -169,6 +192,25 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIFullButton>("UIFullButton") && ok;
     ok = components.Register<UIFullButtonAutoConfig>("UIFullButtonAutoConfig") && ok;
     ok = components.Register<UITab>("UITab") && ok;
+    // The mission's small widgets: touch buttons, cursor tooltip and hint, mission buttons, the
+    // canticle card, the typed label, the drag box and the debug battle button.
+    ok = components.Register<UIBtnTouch>("UIBtnTouch") && ok;
+    ok = components.Register<UIBtnTouchCamera>("UIBtnTouchCamera") && ok;
+    ok = components.Register<UIBtn>("UIBtn") && ok;
+    ok = components.Register<UIBtnMenu>("UIBtnMenu") && ok;
+    ok = components.Register<UIMouseInfo>("UIMouseInfo") && ok;
+    ok = components.Register<UIMouseInfoLine>("UIMouseInfoLine") && ok;
+    ok = components.Register<UITouchMessage>("UITouchMessage") && ok;
+    ok = components.Register<UICanticleCard>("UICanticleCard") && ok;
+    ok = components.Register<UIText>("UIText") && ok;
+    ok = components.Register<UISelection>("UISelection") && ok;
+    ok = components.Register<UIExploBattleDebug>("UIExploBattleDebug") && ok;
+    Clickable<UIBtnTouch>("UIBtnTouch", "BtnCancel", &UIBtnTouch::BtnCancel);
+    Clickable<UIBtnTouch>("UIBtnTouch", "BtnValidate", &UIBtnTouch::BtnValidate);
+    Clickable<UIBtnTouch>("UIBtnTouch", "BtnUse", &UIBtnTouch::BtnUse);
+    Clickable<UIBtnTouchCamera>("UIBtnTouchCamera", "BtnPrevious", &UIBtnTouchCamera::BtnPrevious);
+    Clickable<UIBtnTouchCamera>("UIBtnTouchCamera", "BtnNext", &UIBtnTouchCamera::BtnNext);
+    Clickable<UIExploBattleDebug>("UIExploBattleDebug", "OnClick", &UIExploBattleDebug::OnClick);
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;

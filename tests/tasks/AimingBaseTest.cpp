@@ -39,11 +39,11 @@
 #include "ui/contexts/GameContextBattleControlSkill.h"
 #include "ui/contexts/GameContextBattleControlSkillUse.h"
 #include "ui/StoryDialog.h"
-#include "ui/UIBtnTouch.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
 #include "ui/input/InputProviderComputer.h"
+#include "tasks/TouchButtonsFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,8 +128,9 @@ protected:
         ASSERT_NE(unit, nullptr);
         ASSERT_EQ(unit->GetNodePlayer(), side);
 
+        TaskTests::TouchButtons::Install();
         StandInCalls::Clear();
-        UIBtnTouch::SetValidateShown(false);
+        TaskTests::TouchButtons::SetValidateShown(false);
         raisedInputs.clear();
     }
 
@@ -145,7 +146,7 @@ protected:
         GameContextSystem::SetInstance(nullptr);
         Cindral::Saves::SaveManager::Unload();
         Cindral::Dungeon::Exploration::DungeonManager::players.clear();
-        UIBtnTouch::SetValidateShown(false);
+        TaskTests::TouchButtons::SetValidateShown(false);
         StandInCalls::Clear();
         GameEffectFixture::TearDown();
     }
@@ -409,12 +410,12 @@ TEST_F(AimingBaseTest, TheTouchCancelCancelsOrRaisesTheRawCancelOnceAndACustomCa
     PlayOut();
     ASSERT_EQ(Button()->OnCancel.Count(), 1u);
 
-    UIBtnTouch::SetValidateShown(true);
+    TaskTests::TouchButtons::SetValidateShown(true);
     Button()->PressCancel();
     EXPECT_EQ(aim->cancels, 1);
     EXPECT_TRUE(raisedInputs.empty());
 
-    UIBtnTouch::SetValidateShown(false);
+    TaskTests::TouchButtons::SetValidateShown(false);
     Button()->PressCancel();
     EXPECT_EQ(aim->cancels, 1);
     EXPECT_THAT(raisedInputs, ElementsAre(std::make_pair(InputEnum::RAW::CANCEL_TOUCH, true)));
@@ -429,7 +430,7 @@ TEST_F(AimingBaseTest, TheTouchCancelCancelsOrRaisesTheRawCancelOnceAndACustomCa
     raisedInputs.clear();
     EXPECT_EQ(Button()->OnCancel.Count(), 0u);
     Button()->PressCancel();
-    UIBtnTouch::SetValidateShown(true);
+    TaskTests::TouchButtons::SetValidateShown(true);
     Button()->PressCancel();
     EXPECT_EQ(aim->cancels, 1) << "the stopped task hears nothing";
     EXPECT_EQ(custom->cancels, 0);

@@ -32,6 +32,9 @@ public:
     // amount), made on first use under the material name. Recorded: the UI painter is unlit.
     Material& GetMaterial();
     const Material& GetMaterial() const;
+    // Puts another material in its place (a copy, so effects on it stay on this graphic);
+    // null goes back to making one on first use.
+    void SetMaterial(std::shared_ptr<Material> value) { materialInstance = std::move(value); }
 
     // A factor on the colour that selectables set for their state (white by default).
     const Color& Tint() const { return tint; }

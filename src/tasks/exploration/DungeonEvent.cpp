@@ -4,6 +4,7 @@
 #include "platform/util/Guid.h"
 #include "tasks/exploration/DungeonEventDialog.h"
 #include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/exploration/RoomData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,7 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     if (archive.IsReading() && !IsValid(roomType)) {
         archive.Fail("event '" + name + "': unknown roomType " + std::to_string(static_cast<int>(roomType)));
     }
+    archive.Field("roomData", roomData);
     archive.Field("constrainPosition", constrainPosition);
     archive.Field("rangePosition", rangePosition);
     if (archive.IsReading() && constrainPosition && rangePosition.y < rangePosition.x) {

@@ -18,6 +18,7 @@ namespace Cindral::Dungeon::Exploration {
 
 class DungeonEventDialog;
 class DungeonEventDialogAction;
+class RoomData;
 
 // A narrative event the mission places in a room or on a door; compared by identity. Here the
 // template of its map marker, its name term, its kind, the room it wants, its dialogs or the
@@ -35,6 +36,8 @@ public:
     TYPE type = TYPE::NONE;  // "eventType" in content files
     // The room type of its fight.
     Room::TYPE roomType = Room::TYPE::FIGHT;
+    // The battle room its fight is played in; none for an event that starts no battle.
+    std::shared_ptr<RoomData> roomData;
     // When set, the room's distance from the start is held to rangePosition (fractions of the
     // farthest distance, x the lower and y the upper bound).
     bool constrainPosition = false;

@@ -39,7 +39,8 @@
 #include "ui/contexts/GameContextBattleControlSkill.h"
 #include "ui/contexts/GameContextBattleControlSkillUse.h"
 #include "ui/StoryDialog.h"
-#include "ui/UIBtnTouch.h"
+#include "ui/mission/UIBtnTouch.h"
+#include "ui/mission/UIManager.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
 
@@ -188,7 +189,10 @@ bool TaskINodeSkillableSkillPrepare::IsUseSkill() const
 
 void TaskINodeSkillableSkillPrepare::Cancel()
 {
-    if (UI::UIBtnTouch::IsValidateShown()) {
+    // With the validate button up the preparation cancels itself; else the raw cancel goes
+    // through the control context.
+    const UI::UIBtnTouch* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>();
+    if (buttons && buttons->IsValidateShown()) {
         DoCancel();
         return;
     }

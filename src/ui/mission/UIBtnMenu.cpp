@@ -1,1 +1,12 @@
 #include "ui/mission/UIBtnMenu.h"
+
+#include "ui/input/InputEvents.h"
+
+namespace Cindral::Dungeon::UI {
+
+void UIBtnMenu::OnPointerClick(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    InputEvents::OnBtnMenuClicked.Dispatch();
+}
+
+} // namespace Cindral::Dungeon::UI

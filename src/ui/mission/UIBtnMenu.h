@@ -4,7 +4,11 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The meta bar's menu button.
-class UIBtnMenu : public UIBtn {};
+// The menu button of the mission's meta bar: a click only raises the bus's menu event.
+class UIBtnMenu : public UIBtn {
+public:
+    void Initialize() override {}
+    void OnPointerClick(Brasswick::Engine::PointerEventData& eventData) override;
+};
 
 } // namespace Cindral::Dungeon::UI

@@ -30,7 +30,7 @@
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/contexts/GameContextBattleSkillAttackSingleTarget.h"
 #include "ui/HUDLibrary.h"
-#include "ui/UIBtnTouch.h"
+#include "tasks/TouchButtonsFixture.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterINodeDestroyable.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"
@@ -73,7 +73,8 @@ protected:
         scene->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>()->matPostFXForbidden =
             "matPostFXForbidden";
         Brasswick::Sound::SoundLibrary::attached = Brasswick::Engine::Camera::Main()->GetGameObject();
-        Cindral::Dungeon::UI::UIBtnTouch::SetValidateShown(false);
+        TaskTests::TouchButtons::Install();
+        TaskTests::TouchButtons::SetValidateShown(false);
     }
 
     void TearDown() override
@@ -81,7 +82,7 @@ protected:
         BlackboxManager::ClearBlackboxRoutine();
         Brasswick::Sound::SoundLibrary::attached = nullptr;
         BlackboxManager::SetMissionHooks(nullptr);
-        Cindral::Dungeon::UI::UIBtnTouch::SetValidateShown(false);
+        TaskTests::TouchButtons::SetValidateShown(false);
         Cindral::Dungeon::UI::GameContextBattleSkillAttackSingleTarget::Instance()->SetInstance(nullptr);
         SkillBarFixture::TearDown();
     }

@@ -339,7 +339,7 @@ TEST_F(SingleTargetAimTest, SelectionCancelAndValidationHandTheKeptTargetToTheEx
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->GetTarget(), warrior);
 
-    Cindral::Dungeon::UI::UIBtnTouch::SetValidateShown(true);
+    TaskTests::TouchButtons::SetValidateShown(true);
     steps = After([&] { Buttons()->PressCancel(); });
     EXPECT_THAT(Described(steps), ElementsAre("StepHUDINodeUnHover Warrior", "StepHUDINodeTextInfoForceHide",
                                               "StepHUDINodeUnAimTarget Warrior", "StepUIBtnTouchValidateHide",

@@ -1,0 +1,14 @@
+#include "timelines/StepUIMouseInfoHide.h"
+
+#include "ui/mission/UIMouseInfo.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIMouseInfoHide::Start()
+{
+    StepNoted::Start();
+    if (auto* widget = UI::UIManager::GetUI<UI::UIMouseInfo>()) widget->Hide();
+}
+
+} // namespace Cindral::Dungeon::Timelines
