@@ -150,7 +150,9 @@ TEST_F(UIManagerLoadTest, AFailedLoadShowsWhyAndStaysInTheMission)
         EXPECT_GT(message.size(), std::string("This save could not be loaded: ").size()) << "with the error text";
         EXPECT_FALSE(UILoading::Instance()->IsShown()) << "faded out";
         EXPECT_TRUE(switches.empty());
-        if (c.unreadable) EXPECT_EQ(SaveManager::Get(), playing.get()) << "a failed read changes nothing";
+        if (c.unreadable) {
+            EXPECT_EQ(SaveManager::Get(), playing.get()) << "a failed read changes nothing";
+        }
 
         info->BtnValidate();
         Frames(30);

@@ -23,7 +23,7 @@ class CanticleCardTest : public WidgetsTest {
 protected:
     UICanticleCard* Card(const char* templatePath)
     {
-        Engine::GameObject* copy = app.Scenes().Instantiate(templatePath, Object("DungeonUITablet/Widgets"));
+        Engine::GameObject* copy = app.Scenes().Instantiate(templatePath, Object("Widgets"));
         EXPECT_NE(copy, nullptr) << templatePath;
         return copy ? copy->GetComponent<UICanticleCard>() : nullptr;
     }

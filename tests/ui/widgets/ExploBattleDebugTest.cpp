@@ -32,7 +32,7 @@ protected:
         // The manager's wake sets the game's log up, which applies the log settings' switch;
         // these tests read the warnings.
         Engine::Log::SetEnabled(true);
-        buttons = app.Scenes().Instantiate("UI/TestExploBattleDebug", Object("DungeonUITablet/Widgets"));
+        buttons = app.Scenes().Instantiate("UI/TestExploBattleDebug", Object("Widgets"));
         StandInCalls::Clear();
     }
     ~ExploBattleDebugTest() override

@@ -21,7 +21,7 @@ class MissionButtonTest : public WidgetsTest {
 protected:
     MissionButtonTest()
     {
-        object = app.Scenes().Instantiate("UI/TestMissionButton", Object("DungeonUITablet/Widgets"));
+        object = app.Scenes().Instantiate("UI/TestMissionButton", Object("Widgets"));
         button = object ? object->GetComponent<UIBtn>() : nullptr;
         app.Tick();
     }

@@ -85,7 +85,7 @@ TEST_F(MouseInfoTest, RowsComeInOrderAndHideDestroysThem)
 // shows nothing.
 TEST_F(MouseInfoTest, AMissingRowTemplateOrContainerIsWarnedByName)
 {
-    Engine::GameObject* copy = app.Scenes().Instantiate("UI/TestMouseInfoBroken", Object("DungeonUITablet/Widgets"));
+    Engine::GameObject* copy = app.Scenes().Instantiate("UI/TestMouseInfoBroken", Object("Widgets"));
     ASSERT_NE(copy, nullptr);
     struct Case {
         const char* object;

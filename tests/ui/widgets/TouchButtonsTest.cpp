@@ -193,7 +193,7 @@ TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
 // A touch widget without one of its buttons warns, naming the field, and leaves the rest.
 TEST_F(TouchButtonsTest, AMissingButtonIsWarnedByName)
 {
-    Engine::GameObject* copy = app.Scenes().Instantiate("UI/TestTouchButtonsBroken", Object("DungeonUITablet/Widgets"));
+    Engine::GameObject* copy = app.Scenes().Instantiate("UI/TestTouchButtonsBroken", Object("Widgets"));
     ASSERT_NE(copy, nullptr);
     auto* broken = copy->GetComponent<UIBtnTouch>();
     ClearProblems();

@@ -21,7 +21,7 @@ class TypedTextTest : public WidgetsTest {
 protected:
     TypedTextTest()
     {
-        Engine::GameObject* copy = app.Scenes().Instantiate("UI/TestTypedText", Object("DungeonUITablet/Widgets"));
+        Engine::GameObject* copy = app.Scenes().Instantiate("UI/TestTypedText", Object("Widgets"));
         text = copy ? copy->GetComponent<UIText>() : nullptr;
     }
     std::string Shown() const { return text->GetLabel()->Text(); }
