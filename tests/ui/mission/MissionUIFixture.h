@@ -7,6 +7,7 @@
 // system reads the real devices, so tests drive it through the input layer's scripted events.
 
 #include "saves/SaveStoreFixture.h"
+#include "support/AppTicks.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -96,16 +97,8 @@ protected:
 
     Engine::ScriptedInput& Script() { return app.Input().Script(); }
     std::int64_t Next() const { return Engine::Time::FrameCount() + 1; }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) app.Tick();
-    }
-    // Frames until `seconds` of game time have passed (the headless step is fixed).
-    void Seconds(float seconds)
-    {
-        const double end = Engine::Time::TimeSinceStartup() + seconds;
-        while (Engine::Time::TimeSinceStartup() < end - 1e-4f) app.Tick();
-    }
+    void Frames(int count) { TickFrames(app, count); }
+    void Seconds(float seconds) { TickSeconds(app, seconds); }
 
     Engine::Application app{SceneTests::ContentDir()};
     Engine::Scene* scene = nullptr;
