@@ -66,7 +66,7 @@ struct Map {
         auto* view = app.Scenes().Instantiate("Camera/Engine3DRoot")->GetComponent<Brasswick::Rendering::Engine3D>();
         rig = view->containerCamera->GetGameObject();
         Cindral::Dungeon::Exploration::DungeonManager::engine3D = view;
-        Cindral::UI::UIManager::containerHudExplo =
+        Cindral::Dungeon::UI::UIManager::containerHudExplo =
             scene->CreateGameObject("HudExplo")->AddComponent<Cindral::UI::UIHudContainer>();
         for (int i = 0; i < kHuds; ++i) {
             GameObject* unit = scene->CreateGameObject("Pointer" + std::to_string(i));
@@ -85,7 +85,7 @@ struct Map {
     ~Map()
     {
         Cindral::Dungeon::Exploration::DungeonManager::engine3D = nullptr;
-        Cindral::UI::UIManager::containerHudExplo.Reset();
+        Cindral::Dungeon::UI::UIManager::containerHudExplo.Reset();
     }
 
     void Frame()
