@@ -1,11 +1,10 @@
 #include "ui/mission/UIMeta.h"
 
-#include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/UIObjectPath.h"
 #include "ui/mission/UIBtnMenu.h"
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIResourceNoctrine.h"
@@ -16,40 +15,30 @@ using namespace Brasswick::Engine;
 
 void UIMeta::LoadFields(const FieldReader& fields)
 {
-    pivotPath = fields.GetString("pivot", "");
-    resourceNoctrinePath = fields.GetString("resourceNoctrine", "");
+    pivot = fields.GetString("pivot", pivot);
+    resourceNoctrine = fields.GetString("resourceNoctrine", resourceNoctrine);
 }
 
-void UIMeta::Resolve()
+void UIMeta::CheckFieldPaths(const FieldReader& fields) const
 {
-    if (resolved) return;
-    resolved = true;
-    auto find = [this](const char* field, const std::string& path) -> GameObject* {
-        GameObject* found = path.empty() ? nullptr : UIObjectPath::Find(*GetGameObject(), path);
-        if (!found) {
-            Log::Warning(std::string("[UIMeta] '") + GetGameObject()->Name() + "': field '" + field + "' names nothing (\""
-                         + path + "\")");
-        }
-        return found;
-    };
-    pivot = find("pivot", pivotPath);
-    if (GameObject* counter = find("resourceNoctrine", resourceNoctrinePath)) {
-        resourceNoctrine = counter->GetComponent<UIResourceNoctrine>();
-        if (!resourceNoctrine.Get()) {
-            Log::Warning("[UIMeta] field 'resourceNoctrine': \"" + resourceNoctrinePath + "\" has no UIResourceNoctrine");
-        }
-    }
+    const GameObject& owner = *GetGameObject();
+    ChildPath::CheckObject(fields, owner, "pivot", pivot);
+    ChildPath::Check<UIResourceNoctrine>(fields, owner, "resourceNoctrine", resourceNoctrine, "UIResourceNoctrine");
+}
+
+void UIMeta::SetShown(bool shown) const
+{
+    if (GameObject* bar = ChildPath::FindObject(*GetGameObject(), pivot)) bar->SetActive(shown);
+    if (GameObject* counter = ChildPath::FindObject(*GetGameObject(), resourceNoctrine)) counter->SetActive(shown);
 }
 
 void UIMeta::Show()
 {
-    Resolve();
-    if (GameObject* bar = pivot.Get()) bar->SetActive(true);
+    SetShown(true);
     if (UIBtnMenu* menu = UIManager::GetUI<UIBtnMenu>()) {
         menu->Show();
         menu->SetInteractable(true);
     }
-    if (UIResourceNoctrine* counter = resourceNoctrine.Get()) counter->GetGameObject()->SetActive(true);
 }
 
 Routine UIMeta::ShowDelayed()
@@ -65,9 +54,7 @@ void UIMeta::Disable()
 
 void UIMeta::Hide()
 {
-    Resolve();
-    if (GameObject* bar = pivot.Get()) bar->SetActive(false);
-    if (UIResourceNoctrine* counter = resourceNoctrine.Get()) counter->GetGameObject()->SetActive(false);
+    SetShown(false);
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/scene/ObjectRef.h"
 #include "ui/mission/IUIElement.h"
 
 #include <string>
@@ -16,7 +15,8 @@ namespace Cindral::Dungeon::UI {
 class UIResourceNoctrine;
 
 // The mission's meta bar: the menu button (the registered UIBtnMenu) and the currency counter.
-// Scene fields (scene paths): "pivot" (the bar's object), "resourceNoctrine" (the counter's).
+// Scene fields (paths below the bar's own object; empty: none): "pivot" (the bar's object),
+// "resourceNoctrine" (the counter's).
 class UIMeta : public Brasswick::Engine::Component, public IUIElement {
 public:
     static constexpr float kShowDelay = 0.5f;
@@ -32,16 +32,14 @@ public:
     void Hide() override;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 private:
-    // Looked up on first use: the registry initialises screens before they wake.
-    void Resolve();
+    // Shows or hides the bar and the counter.
+    void SetShown(bool shown) const;
 
-    std::string pivotPath;
-    std::string resourceNoctrinePath;
-    bool resolved = false;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> pivot;
-    Brasswick::Engine::ObjectRef<UIResourceNoctrine> resourceNoctrine;
+    std::string pivot;
+    std::string resourceNoctrine;
 };
 
 } // namespace Cindral::Dungeon::UI

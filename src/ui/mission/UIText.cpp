@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +13,6 @@
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIMouseInfo.h"
 
-#include <cctype>
 
 namespace Cindral::Dungeon::UI {
 
@@ -28,15 +28,6 @@ std::vector<std::size_t> CharacterStarts(std::string_view text)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
     }
     return starts;
-}
-
-std::string UpperCase(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return upper;
 }
 
 // The first `count` characters of the text; rich-text tags come whole and count for none.
@@ -142,7 +133,7 @@ void UIText::Show(std::string_view text)
                      "\" is not shown");
         return;
     }
-    const std::string upper = UpperCase(text);
+    const std::string upper = LocalizationManager::ToUpper(text);
     typing = Tweens::Counter(0, VisibleCount(upper), kTypeDuration, [this, upper](int count) {
         const std::string typed = Typed(upper, count);
         if (Label* label = GetLabel()) label->SetRichText(typed);

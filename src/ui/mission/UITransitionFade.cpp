@@ -1,11 +1,11 @@
 #include "ui/mission/UITransitionFade.h"
 
-#include "platform/core/Log.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UIObjectPath.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -13,21 +13,21 @@ using namespace Brasswick::Engine;
 
 void UITransitionFade::LoadFields(const FieldReader& fields)
 {
-    imgFadePath = fields.GetString("imgFade", "");
+    imgFade = fields.GetString("imgFade", imgFade);
 }
 
-Image* UITransitionFade::ImgFade()
+void UITransitionFade::CheckFieldPaths(const FieldReader& fields) const
 {
-    if (!resolved) {
-        resolved = true;
-        GameObject* found = imgFadePath.empty() ? nullptr : UIObjectPath::Find(*GetGameObject(), imgFadePath);
-        imgFade = found ? found->GetComponent<Image>() : nullptr;
-        if (!imgFade.Get()) {
-            Log::Warning("[UITransitionFade] '" + GetGameObject()->Name() + "': field 'imgFade' names no image (\""
-                         + imgFadePath + "\"); it fades nothing");
-        }
+    if (imgFade.empty()) {
+        if (!GetGameObject()->GetComponent<Image>()) fields.Fail("imgFade", "no image on '" + GetGameObject()->Name() + "'");
+        return;
     }
-    return imgFade.Get();
+    ChildPath::Check<Image>(fields, *GetGameObject(), "imgFade", imgFade, "image");
+}
+
+Image* UITransitionFade::ImgFade() const
+{
+    return imgFade.empty() ? GetGameObject()->GetComponent<Image>() : ChildPath::Find<Image>(*GetGameObject(), imgFade);
 }
 
 void UITransitionFade::Initialize()

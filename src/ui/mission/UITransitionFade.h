@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "platform/scene/ObjectRef.h"
 #include "ui/mission/IUIElement.h"
 
 #include <string>
@@ -13,7 +12,8 @@ class Image;
 namespace Cindral::Dungeon::UI {
 
 // Fades the view to black and back.
-// Scene field: "imgFade" (scene path of the full-screen image; black, its alpha faded).
+// Scene field: "imgFade" (path below the fade's own object of the full-screen image, black, its
+// alpha faded; empty: the image on the fade's own object).
 class UITransitionFade : public Brasswick::Engine::Component, public IUIElement {
 public:
     // Every positive duration fades over this time.
@@ -26,17 +26,16 @@ public:
     // Gone at once for 0 or less, else a fade to clear, then gone.
     void Hide(float duration);
 
-    Brasswick::Engine::Image* ImgFade();
+    Brasswick::Engine::Image* ImgFade() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 private:
     void SetAlpha(float alpha);
     void FadeTo(float alpha, bool deactivate);
 
-    std::string imgFadePath;
-    bool resolved = false;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::Image> imgFade;
+    std::string imgFade;
 };
 
 } // namespace Cindral::Dungeon::UI
