@@ -1,6 +1,7 @@
 #include "ui/UIExtensions.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
 namespace Cindral::Dungeon::UI {
@@ -14,6 +15,13 @@ void UIExtensions::DetachToCanvas(Transform& transform)
     // A canvas on the object itself: it already is its own root.
     if (!canvas || canvas->GetGameObject() == object) return;
     object->SetParent(canvas->GetGameObject(), true);
+}
+
+void UIExtensions::Bind(Button* button, std::function<void()> action)
+{
+    if (!button) return;
+    button->OnClick().RemoveAllListeners();
+    if (action) button->OnClick().AddListener(std::move(action));
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 namespace Brasswick::Engine {
+class Button;
 class Transform;
 }
 
@@ -11,6 +14,9 @@ public:
     // Moves the transform directly under the nearest canvas above it, keeping its world
     // position; nothing without one.
     static void DetachToCanvas(Brasswick::Engine::Transform& transform);
+    // Replaces the button's run-time listeners with `action` (none: no listener); nothing
+    // without a button.
+    static void Bind(Brasswick::Engine::Button* button, std::function<void()> action);
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -110,13 +110,6 @@ void UISaveRows::Show(Brasswick::Engine::GameObject& row, const SaveState& state
     }
 }
 
-void UISaveRows::Bind(Brasswick::Engine::Button* button, std::function<void()> action)
-{
-    if (!button) return;
-    button->OnClick().RemoveAllListeners();
-    if (action) button->OnClick().AddListener(std::move(action));
-}
-
 void UISaveRows::AskDelete(UIWindowManager* manager, std::shared_ptr<SaveState> state,
                                  std::function<void(UIWindowManager&)> reopen)
 {

@@ -9,7 +9,6 @@
 namespace Brasswick::Engine {
 template <class T>
 class ObjectRef;
-class Button;
 class FieldReader;
 class GameObject;
 class Image;
@@ -46,8 +45,6 @@ public:
     static void Show(Brasswick::Engine::GameObject& row, const Saves::SaveState& state,
                      const Brasswick::Engine::Color& colorAutoSave, const Brasswick::Engine::Color& colorSave,
                      const RowParts& parts);
-    // Replaces the button's run-time listeners with `action`; nothing without a button.
-    static void Bind(Brasswick::Engine::Button* button, std::function<void()> action);
     // A row's delete: the warning window asks; cancel runs `reopen`, validation deletes the
     // save first. The answers outlive the row, whose window the reopening rebuilds.
     static void AskDelete(UIWindowManager* manager, std::shared_ptr<Saves::SaveState> state,

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/UIExtensions.h"
 #include "ui/input/ControllerManager.h"
 
 #include <string>
@@ -154,9 +155,7 @@ GameObject* UIWindow::Part(std::string_view path) const
 
 void UIWindow::Bind(Brasswick::Engine::Button* button, Callback action)
 {
-    if (!button) return;
-    button->OnClick().RemoveAllListeners();
-    if (action) button->OnClick().AddListener(std::move(action));
+    UIExtensions::Bind(button, std::move(action));
 }
 
 void UIWindow::ReportMissing(std::string_view path) const

@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "saves/SaveState.h"
+#include "ui/UIExtensions.h"
 #include "ui/UISaveRows.h"
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowManager.h"
@@ -22,8 +23,8 @@ void UIWindowLoadGameItem::Initialize(UIWindowManager* manager, UIWindowLoadGame
     if (!saveState) return;
     GameObject& row = *GetGameObject();
     UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, parts);
-    UISaveRows::Bind(UISaveRows::Part<Button>(row, loadPath), [this] { BtnLoad(); });
-    UISaveRows::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
+    UIExtensions::Bind(UISaveRows::Part<Button>(row, loadPath), [this] { BtnLoad(); });
+    UIExtensions::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
 }
 
 void UIWindowLoadGameItem::BtnLoad()

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "saves/SaveResult.h"
 #include "saves/SaveState.h"
+#include "ui/UIExtensions.h"
 #include "ui/UISaveRows.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowSaveGame.h"
@@ -33,11 +34,11 @@ void UIWindowSaveGameItem::Initialize(UIWindowManager* manager, StatePtr state, 
     UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, parts);
     if (GameObject* btnSave = UISaveRows::Part(row, savePath)) {
         btnSave->SetActive(!IsAutoSave(*saveState));
-        UISaveRows::Bind(btnSave->GetComponent<Button>(), [this] { BtnSave(); });
+        UIExtensions::Bind(btnSave->GetComponent<Button>(), [this] { BtnSave(); });
     }
-    UISaveRows::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
+    UIExtensions::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
     // Pressing the row itself (the gamepad's focus) is its save button; an autosave's does nothing.
-    if (!savePath.empty()) UISaveRows::Bind(row.GetComponent<Button>(), [this] { BtnSave(); });
+    if (!savePath.empty()) UIExtensions::Bind(row.GetComponent<Button>(), [this] { BtnSave(); });
 }
 
 void UIWindowSaveGameItem::BtnSave()
