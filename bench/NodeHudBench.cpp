@@ -22,8 +22,8 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "ui/UIContent.h"
-#include "ui/UIHud.h"
-#include "ui/UIHudContainer.h"
+#include "ui/mission/UIHud.h"
+#include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIManager.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +67,7 @@ struct Map {
         rig = view->containerCamera->GetGameObject();
         Cindral::Dungeon::Exploration::DungeonManager::engine3D = view;
         Cindral::Dungeon::UI::UIManager::containerHudExplo =
-            scene->CreateGameObject("HudExplo")->AddComponent<Cindral::UI::UIHudContainer>();
+            scene->CreateGameObject("HudExplo")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
         for (int i = 0; i < kHuds; ++i) {
             GameObject* unit = scene->CreateGameObject("Pointer" + std::to_string(i));
             // 20 by 10 cells, 1.5 apart, around the table: some in view, some near the table.

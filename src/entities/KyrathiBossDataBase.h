@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::Entities {
 class KyrathiBossDataBase : public EntityControllableDataBase {
 public:
     // Who speaks the taunts and the localisation terms they say.
-    std::shared_ptr<UI::Character> tauntCharacter;
+    std::shared_ptr<Cindral::UI::Character> tauntCharacter;
     std::vector<std::string> tauntSentences;
 
     std::string_view TypeName() const override { return "KyrathiBossDataBase"; }

@@ -4,39 +4,19 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/scene/ContentError.h"
-#include "platform/scene/ContentFile.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "ui/UIHud.h"
+#include "ui/mission/UIHud.h"
 #include "ui/mission/UIManager.h"
-
-#include <filesystem>
 
 namespace Cindral::Dungeon::Entities {
 
 namespace {
 
-// A template path from content must name a template file; checked when the content is read so
-// that a broken entity is refused at load, not when it first shows its HUD.
-void RequireTemplate(const Brasswick::Engine::FieldReader& fields, std::string_view field, const std::string& path)
+void Collect(const Brasswick::Engine::GameObject& root, std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>>& into)
 {
-    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
-    if (!app) return;
-    std::filesystem::path file;
-    try {
-        file = Brasswick::Engine::ContentFile::Resolve(app->Scenes().ContentRoot() / "templates", path, true);
-    } catch (const Brasswick::Engine::ContentError& error) {
-        fields.Fail(field, "template '" + path + "': " + error.what());
-    }
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) fields.Fail(field, "template '" + path + "' does not exist");
-}
-
-void Collect(const Brasswick::Engine::GameObject& root, std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& into)
-{
-    for (Cindral::UI::HUDElement* element : root.GetComponentsInChildren<Cindral::UI::HUDElement>(true)) into.emplace_back(element);
+    for (Cindral::Dungeon::UI::HUDElement* element : root.GetComponentsInChildren<Cindral::Dungeon::UI::HUDElement>(true)) into.emplace_back(element);
 }
 
 } // namespace
@@ -46,9 +26,9 @@ NodeHUD::~NodeHUD() = default;
 void NodeHUD::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     templateHudInUi = fields.GetString("templateHudInUi", templateHudInUi);
-    if (!templateHudInUi.empty()) RequireTemplate(fields, "templateHudInUi", templateHudInUi);
+    if (!templateHudInUi.empty()) fields.RequireTemplate("templateHudInUi", templateHudInUi);
     if (fields.Has("huds")) huds = fields.GetStringList("huds");
-    for (const std::string& path : huds) RequireTemplate(fields, "huds", path);
+    for (const std::string& path : huds) fields.RequireTemplate("huds", path);
     uiPointPath = fields.GetString("uiPoint", uiPointPath);
 }
 
@@ -77,7 +57,7 @@ void NodeHUD::Initialize()
     Brasswick::Engine::Camera* camera = GetCamera();
     if (!templateHudInUi.empty() && camera) {
         Brasswick::Engine::GameObject* anchor = uiPoint ? uiPoint.Get() : object;
-        if (Cindral::UI::UIHud* hud = Cindral::Dungeon::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera)) {
+        if (Cindral::Dungeon::UI::UIHud* hud = Cindral::Dungeon::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera)) {
             uiHud = hud;
             hud->Hide();
             Collect(*hud->GetGameObject(), uiHudElements);
@@ -94,7 +74,7 @@ void NodeHUD::Initialize()
             continue;
         }
         copy->GetTransform().SetLocalPosition(centerOffset);
-        auto* element = copy->GetComponent<Cindral::UI::HUDElement>();
+        auto* element = copy->GetComponent<Cindral::Dungeon::UI::HUDElement>();
         if (!element) {
             // A world HUD template is one element; anything else is a content fault.
             Brasswick::Engine::Log::Error(object->Name() + ": HUD template '" + path + "' has no HUDElement on its root");
@@ -106,7 +86,7 @@ void NodeHUD::Initialize()
 
     for (const auto* list : {&hudElements, &uiHudElements}) {
         for (const auto& held : *list) {
-            if (Cindral::UI::HUDElement* element = held.Get()) element->Initialize();
+            if (Cindral::Dungeon::UI::HUDElement* element = held.Get()) element->Initialize();
         }
     }
 }
@@ -119,7 +99,7 @@ bool NodeHUD::IsInView(const glm::vec3& viewportPoint)
 
 void NodeHUD::Update()
 {
-    Cindral::UI::UIHud* hud = uiHud.Get();
+    Cindral::Dungeon::UI::UIHud* hud = uiHud.Get();
     if (!hud || isDisable) return;
     const Brasswick::Engine::Camera* camera = GetCamera();
     if (!camera) return;
@@ -131,7 +111,7 @@ void NodeHUD::Update()
     }
 }
 
-void NodeHUD::AddUiHud(Cindral::UI::HUDElement* element)
+void NodeHUD::AddUiHud(Cindral::Dungeon::UI::HUDElement* element)
 {
     if (element) uiHudElements.emplace_back(element);
 }
@@ -139,26 +119,26 @@ void NodeHUD::AddUiHud(Cindral::UI::HUDElement* element)
 void NodeHUD::Clear()
 {
     for (const auto& held : hudElements) {
-        if (Cindral::UI::HUDElement* element = held.Get()) Brasswick::Engine::GameObject::Destroy(element->GetGameObject());
+        if (Cindral::Dungeon::UI::HUDElement* element = held.Get()) Brasswick::Engine::GameObject::Destroy(element->GetGameObject());
     }
     hudElements.clear();
-    if (Cindral::UI::UIHud* hud = uiHud.Get()) {
+    if (Cindral::Dungeon::UI::UIHud* hud = uiHud.Get()) {
         Cindral::Dungeon::UI::UIManager::RemoveHud(GetContainer(), hud);
         uiHudElements.clear();
     }
 }
 
-void NodeHUD::SetShown(const std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& elements, bool shown)
+void NodeHUD::SetShown(const std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>>& elements, bool shown)
 {
     for (const auto& held : elements) {
-        if (Cindral::UI::HUDElement* element = held.Get()) element->GetGameObject()->SetActive(shown);
+        if (Cindral::Dungeon::UI::HUDElement* element = held.Get()) element->GetGameObject()->SetActive(shown);
     }
 }
 
 void NodeHUD::Disable()
 {
     SetShown(hudElements, false);
-    if (Cindral::UI::UIHud* hud = uiHud.Get()) hud->Hide();
+    if (Cindral::Dungeon::UI::UIHud* hud = uiHud.Get()) hud->Hide();
     isDisable = true;
 }
 
@@ -166,12 +146,12 @@ void NodeHUD::OnEnable()
 {
     // A disabled HUD stays hidden until the entity goes.
     if (isDisable) return;
-    if (Cindral::UI::UIHud* hud = uiHud.Get()) hud->Show();
+    if (Cindral::Dungeon::UI::UIHud* hud = uiHud.Get()) hud->Show();
 }
 
 void NodeHUD::OnDisable()
 {
-    if (Cindral::UI::UIHud* hud = uiHud.Get()) hud->Hide();
+    if (Cindral::Dungeon::UI::UIHud* hud = uiHud.Get()) hud->Hide();
 }
 
 void NodeHUD::OnDestroy()

@@ -5,7 +5,7 @@
 #include "framework/Triggers/IPreparable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
-#include "ui/HUDElement.h"
+#include "ui/hud/HUDElement.h"
 
 #include <glm/vec3.hpp>
 
@@ -17,7 +17,7 @@ namespace Brasswick::Engine {
 class Camera;
 class GameObject;
 }
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 class UIHud;
 class UIHudContainer;
 }
@@ -41,9 +41,9 @@ public:
     std::string templateHudInUi;
     std::vector<std::string> huds;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> uiPoint;
-    std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>> hudElements;
-    std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>> uiHudElements;
-    Brasswick::Engine::ObjectRef<Cindral::UI::UIHud> uiHud;
+    std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>> hudElements;
+    std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>> uiHudElements;
+    Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::UIHud> uiHud;
     bool isDisable = false;
 
     ~NodeHUD() override;
@@ -62,7 +62,7 @@ public:
     // The camera the interface HUD follows, or null.
     virtual Brasswick::Engine::Camera* GetCamera() const = 0;
     // The layer that holds interface HUDs, or null.
-    virtual Cindral::UI::UIHudContainer* GetContainer() const = 0;
+    virtual Cindral::Dungeon::UI::UIHudContainer* GetContainer() const = 0;
 
     // The index-th element that is a T (from 0), world elements first; null, with a warning,
     // when there is none.
@@ -71,7 +71,7 @@ public:
     {
         int seen = 0;
         T* found = nullptr;
-        const auto visit = [&](const std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& list) {
+        const auto visit = [&](const std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>>& list) {
             for (const auto& held : list) {
                 if (found) return;
                 T* typed = dynamic_cast<T*>(held.Get());
@@ -97,7 +97,7 @@ public:
     }
 
     // An interface element anchored by someone else (the battle HUD) that this HUD answers for.
-    void AddUiHud(Cindral::UI::HUDElement* element);
+    void AddUiHud(Cindral::Dungeon::UI::HUDElement* element);
     // Destroys the world elements' objects, then takes the interface HUD out of its container.
     void Clear();
     // Hides everything for good: the per-frame update never shows the interface HUD again.
@@ -112,7 +112,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    static void SetShown(const std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& elements, bool shown);
+    static void SetShown(const std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>>& elements, bool shown);
 
 private:
     void WarnMissingHud(const std::string& typeName) const;

@@ -19,7 +19,7 @@ Brasswick::Engine::Camera* NodeHUDBattle::GetCamera() const
     return view ? view->MainCamera() : nullptr;
 }
 
-Cindral::UI::UIHudContainer* NodeHUDBattle::GetContainer() const
+Cindral::Dungeon::UI::UIHudContainer* NodeHUDBattle::GetContainer() const
 {
     return Cindral::Dungeon::UI::UIManager::containerHudBattle.Get();
 }

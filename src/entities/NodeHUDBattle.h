@@ -14,7 +14,7 @@ public:
     void Prepare() override;
     // The battle view's main camera, or null outside a battle view.
     Brasswick::Engine::Camera* GetCamera() const override;
-    Cindral::UI::UIHudContainer* GetContainer() const override;
+    Cindral::Dungeon::UI::UIHudContainer* GetContainer() const override;
 
     // Each to the world elements that are room items, then to the interface ones.
     void BeforeActivate() override;

@@ -18,7 +18,7 @@ Brasswick::Engine::Camera* NodeHUDExplo::GetCamera() const
     return view ? view->MainCamera() : nullptr;
 }
 
-Cindral::UI::UIHudContainer* NodeHUDExplo::GetContainer() const
+Cindral::Dungeon::UI::UIHudContainer* NodeHUDExplo::GetContainer() const
 {
     return Cindral::Dungeon::UI::UIManager::containerHudExplo.Get();
 }

@@ -13,7 +13,7 @@ public:
 
     // The exploration view's main camera, or null without one.
     Brasswick::Engine::Camera* GetCamera() const override;
-    Cindral::UI::UIHudContainer* GetContainer() const override;
+    Cindral::Dungeon::UI::UIHudContainer* GetContainer() const override;
 
 protected:
     void Update() override;

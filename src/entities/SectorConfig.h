@@ -30,7 +30,7 @@ public:
     std::string sectorDescription;
     std::string sectorGamePlayDescription;
     // The speaking character of the sector's lord; may be empty.
-    std::shared_ptr<UI::Character> sectorBoss;
+    std::shared_ptr<Cindral::UI::Character> sectorBoss;
     // Whether unlocking the sector shows the hub's unlock window.
     bool displayUnlockPopup = false;
 

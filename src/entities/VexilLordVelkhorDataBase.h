@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordVelkhorDataBase : public EntityControllableDataBase {
 public:
     // Who speaks the taunts, the localisation terms they say, and their sound events.
-    std::shared_ptr<UI::Character> tauntCharacter;
+    std::shared_ptr<Cindral::UI::Character> tauntCharacter;
     std::vector<std::string> tauntSentences;
     std::vector<std::string> tauntSentencesEvent;
     // What the lord says when it falls and when it wins, with their sound events.

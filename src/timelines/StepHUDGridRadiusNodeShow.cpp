@@ -1,7 +1,7 @@
 #include "timelines/StepHUDGridRadiusNodeShow.h"
 
 #include "blackbox/StandInCalls.h"
-#include "ui/HUDRadiusNode.h"
+#include "ui/hud/HUDRadiusNode.h"
 
 #include <string>
 #include <utility>

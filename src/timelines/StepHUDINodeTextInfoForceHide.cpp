@@ -5,7 +5,7 @@
 #include "entities/Node.h"
 #include "platform/scene/GameObject.h"
 #include "timelines/TextInfoPanel.h"
-#include "ui/HUDTextInfo.h"
+#include "ui/hud/HUDTextInfo.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -24,7 +24,7 @@ void StepHUDINodeTextInfoForceHide::Start()
         Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
         return;
     }
-    if (Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
+    if (Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

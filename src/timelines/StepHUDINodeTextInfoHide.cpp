@@ -5,7 +5,7 @@
 #include "entities/Node.h"
 #include "helpers/NodeName.h"
 #include "timelines/TextInfoPanel.h"
-#include "ui/HUDTextInfo.h"
+#include "ui/hud/HUDTextInfo.h"
 
 namespace Cindral::Dungeon::Timelines {
 
@@ -21,7 +21,7 @@ void StepHUDINodeTextInfoHide::Start()
         Blackbox::StandInCalls::Note("StepHUDINodeTextInfoHide " + nodeName);
         return;
     }
-    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
+    Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     if (!panel) {
         TextInfoPanel::ReportMissing(*this, nodeName);
         missingPanel = true;

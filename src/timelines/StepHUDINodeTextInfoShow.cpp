@@ -8,7 +8,7 @@
 #include "entities/Node.h"
 #include "helpers/NodeName.h"
 #include "timelines/TextInfoPanel.h"
-#include "ui/HUDTextInfo.h"
+#include "ui/hud/HUDTextInfo.h"
 
 #include <sstream>
 #include <utility>
@@ -90,7 +90,7 @@ StepHUDINodeTextInfoShow& StepHUDINodeTextInfoShow::SetFriendlyFire(bool value)
     return *this;
 }
 
-Cindral::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { return hud.Get(); }
+Cindral::Dungeon::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { return hud.Get(); }
 
 void StepHUDINodeTextInfoShow::Start()
 {
@@ -108,7 +108,7 @@ void StepHUDINodeTextInfoShow::Start()
         Blackbox::StandInCalls::Note(note.str());
         return;
     }
-    Cindral::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
+    Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     hud = panel;
     if (!panel) {
         TextInfoPanel::ReportMissing(*this, nodeName);

@@ -12,7 +12,7 @@ class INode;
 class Node;
 } // namespace Cindral::Dungeon::Entities
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 class HUDTextInfo;
 }
 
@@ -60,7 +60,7 @@ public:
     bool GetDead() const { return dead; }
     bool GetFriendlyFire() const { return friendlyFire; }
     // The panel found at start, or null.
-    Cindral::UI::HUDTextInfo* GetHud() const;
+    Cindral::Dungeon::UI::HUDTextInfo* GetHud() const;
 
 protected:
     void Start() override;
@@ -71,7 +71,7 @@ private:
     Entities::INode* node;
     // Whether the unit is still there when the step plays.
     Brasswick::Engine::ObjectRef<Entities::Node> nodeComponent;
-    Brasswick::Engine::ObjectRef<Cindral::UI::HUDTextInfo> hud;
+    Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDTextInfo> hud;
     bool missingPanel = false;
     // Taken when queued: the unit may be gone by the time the step plays.
     std::string nodeName;

@@ -3,14 +3,14 @@
 #include "blackbox/StepWarnings.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
-#include "ui/HUDTextInfo.h"
-#include "ui/UIHudContainer.h"
+#include "ui/hud/HUDTextInfo.h"
+#include "ui/mission/UIHudContainer.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDTextInfoAdd::StepHUDTextInfoAdd(std::string templatePath, Cindral::UI::UIHudContainer* hudContainer, glm::vec3 targetToFollow,
+StepHUDTextInfoAdd::StepHUDTextInfoAdd(std::string templatePath, Cindral::Dungeon::UI::UIHudContainer* hudContainer, glm::vec3 targetToFollow,
                                        Brasswick::Engine::Camera* hudCamera, const void* id, std::string line1,
                                        std::string line2)
     : templatePath(std::move(templatePath)), hudContainer(hudContainer), targetToFollow(targetToFollow),
@@ -27,13 +27,13 @@ StepHUDTextInfoAdd& StepHUDTextInfoAdd::SetColor(Brasswick::Engine::Color value)
 void StepHUDTextInfoAdd::Start()
 {
     if (!color) color = Brasswick::Engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
-    Cindral::UI::UIHudContainer* container = hudContainer.Get();
+    Cindral::Dungeon::UI::UIHudContainer* container = hudContainer.Get();
     if (!container) {
         Blackbox::Steps::StepWarnings::Missing(*this, "HUD container");
         return;
     }
     Brasswick::Engine::GameObject* label = container->Add(templatePath, targetToFollow, hudCamera.Get(), id);
-    auto* panel = label ? label->GetComponent<Cindral::UI::HUDTextInfo>() : nullptr;
+    auto* panel = label ? label->GetComponent<Cindral::Dungeon::UI::HUDTextInfo>() : nullptr;
     if (!panel) return;
     panel->Hide();
     if (!line1.empty()) {

@@ -13,7 +13,7 @@ namespace Brasswick::Engine {
 class Camera;
 }
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 class UIHudContainer;
 }
 
@@ -24,7 +24,7 @@ namespace Cindral::Dungeon::Timelines {
 // set) until it is removed. A template without a floating text panel is only made.
 class StepHUDTextInfoAdd : public Blackbox::Steps::Step {
 public:
-    StepHUDTextInfoAdd(std::string templatePath, Cindral::UI::UIHudContainer* hudContainer, glm::vec3 targetToFollow,
+    StepHUDTextInfoAdd(std::string templatePath, Cindral::Dungeon::UI::UIHudContainer* hudContainer, glm::vec3 targetToFollow,
                        Brasswick::Engine::Camera* hudCamera, const void* id, std::string line1, std::string line2);
 
     StepHUDTextInfoAdd& SetColor(Brasswick::Engine::Color value);
@@ -39,7 +39,7 @@ protected:
 
 private:
     std::string templatePath;
-    Brasswick::Engine::ObjectRef<Cindral::UI::UIHudContainer> hudContainer;
+    Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::UIHudContainer> hudContainer;
     glm::vec3 targetToFollow;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Camera> hudCamera;
     const void* id;

@@ -3,7 +3,7 @@
 #include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 class UIHudContainer;
 }
 
@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Timelines {
 // Removes the text label registered under the key; a null or unknown key does nothing.
 class StepHUDTextInfoRemove : public Blackbox::Steps::Step {
 public:
-    StepHUDTextInfoRemove(Cindral::UI::UIHudContainer* hudContainer, const void* id);
+    StepHUDTextInfoRemove(Cindral::Dungeon::UI::UIHudContainer* hudContainer, const void* id);
 
     const void* GetId() const { return id; }
 
@@ -21,7 +21,7 @@ protected:
     void End() override {}
 
 private:
-    Brasswick::Engine::ObjectRef<Cindral::UI::UIHudContainer> hudContainer;
+    Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::UIHudContainer> hudContainer;
     const void* id;
 };
 

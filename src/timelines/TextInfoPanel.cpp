@@ -6,7 +6,7 @@
 #include "entities/Node.h"
 #include "entities/NodeHUD.h"
 #include "platform/core/Log.h"
-#include "ui/HUDTextInfo.h"
+#include "ui/hud/HUDTextInfo.h"
 
 #include <typeinfo>
 #include <vector>
@@ -19,13 +19,13 @@ bool TextInfoPanel::HasWorldHud(Entities::INode* node)
     return component && component->GetHud();
 }
 
-Cindral::UI::HUDTextInfo* TextInfoPanel::Of(Entities::INode* node)
+Cindral::Dungeon::UI::HUDTextInfo* TextInfoPanel::Of(Entities::INode* node)
 {
     Entities::Node* component = node ? node->Get() : nullptr;
     Entities::NodeHUD* hud = component ? component->GetHud() : nullptr;
     if (!hud) return nullptr;
     // Looked up without the world HUD's own warning: the step reports the miss itself.
-    const std::vector<Cindral::UI::HUDTextInfo*> panels = hud->GetHuds<Cindral::UI::HUDTextInfo>();
+    const std::vector<Cindral::Dungeon::UI::HUDTextInfo*> panels = hud->GetHuds<Cindral::Dungeon::UI::HUDTextInfo>();
     return panels.empty() ? nullptr : panels.front();
 }
 

@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Entities {
 class INode;
 }
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 class HUDTextInfo;
 }
 
@@ -24,7 +24,7 @@ public:
     // interface work; until then a step on a unit without one only notes what it would show.
     static bool HasWorldHud(Entities::INode* node);
     // The panel, or null (no node, no world HUD, no panel on it).
-    static Cindral::UI::HUDTextInfo* Of(Entities::INode* node);
+    static Cindral::Dungeon::UI::HUDTextInfo* Of(Entities::INode* node);
     // The one error a step logs when the unit it shows on has no panel.
     static void ReportMissing(const Blackbox::Steps::Step& step, const std::string& nodeName);
 };

@@ -5,7 +5,8 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/CallableRegistry.h"
-#include "ui/HUDElement.h"
+#include "ui/hud/HUDContainer.h"
+#include "ui/hud/HUDElement.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIBtn.h"
@@ -37,9 +38,9 @@
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
 #include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
 #include "ui/UIBtnEquipmentWeapon.h"
-#include "ui/UIHud.h"
-#include "ui/HUDTextInfo.h"
-#include "ui/UIHudContainer.h"
+#include "ui/mission/UIHud.h"
+#include "ui/hud/HUDTextInfo.h"
+#include "ui/mission/UIHudContainer.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowContainer.h"
 #include "ui/UIWindowCredits.h"
@@ -170,11 +171,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Brasswick::UI::UiButtonConstraintShipSkillUnlocked>("UiButtonConstraintShipSkillUnlocked") && ok;
     ok = components.Register<Brasswick::UI::UiButtonConstraintTroopIsUnlocked>("UiButtonConstraintTroopIsUnlocked") && ok;
     ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
-    // World-anchored HUDs: the elements, the anchors and the layers that hold them.
-    ok = components.Register<Cindral::UI::HUDElement>("HUDElement") && ok;
-    ok = components.Register<Cindral::UI::UIHud>("UIHud") && ok;
-    ok = components.Register<Cindral::UI::UIHudContainer>("UIHudContainer") && ok;
-    ok = components.Register<Cindral::UI::HUDTextInfo>("HUDTextInfo") && ok;
+    // Screen-space anchors over world points and the layers that hold them.
+    ok = components.Register<UIHud>("UIHud") && ok;
+    ok = components.Register<UIHudContainer>("UIHudContainer") && ok;
+    // The world HUD: its manager, the element containers of anchored templates, the grid
+    // highlights and the named world objects and shapes.
+    ok = components.Register<HUDElement>("HUDElement") && ok;
+    ok = components.Register<HUDContainer>("HUDContainer") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;
     ok = components.Register<UIStateButtonGameObjectActivationEffect>("UIStateButtonGameObjectActivationEffect") && ok;
@@ -211,6 +214,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     Clickable<UIBtnTouchCamera>("UIBtnTouchCamera", "BtnPrevious", &UIBtnTouchCamera::BtnPrevious);
     Clickable<UIBtnTouchCamera>("UIBtnTouchCamera", "BtnNext", &UIBtnTouchCamera::BtnNext);
     Clickable<UIExploBattleDebug>("UIExploBattleDebug", "OnClick", &UIExploBattleDebug::OnClick);
+    // Over the units: floating texts, life bars, names, buff icons and world buff objects.
+    ok = components.Register<HUDTextInfo>("HUDTextInfo") && ok;
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;

@@ -15,7 +15,7 @@ using Cindral::Config::Search;
 using Cindral::Dungeon::Entities::Node;
 using Cindral::Dungeon::Entities::NodeHUD;
 using Cindral::Dungeon::Entities::NodeHUDBattle;
-using Cindral::UI::HUDElement;
+using Cindral::Dungeon::UI::HUDElement;
 using Cindral::Dungeon::UI::UIManager;
 using ::testing::ElementsAre;
 using Brasswick::Engine::GameObject;
@@ -224,7 +224,7 @@ TEST_F(NodeHudTest, RoomCallsReachRoomItemElementsAndDestructionClears)
                                         "Activate GoneMarker"));
 
     GameObject* goneUnit = gone->GetGameObject();
-    const Cindral::UI::UIHud* goneAnchor = gone->uiHud.Get();
+    const Cindral::Dungeon::UI::UIHud* goneAnchor = gone->uiHud.Get();
     GameObject::Destroy(gone);
     app->Tick();
     EXPECT_EQ(goneUnit->FindChild("GoneWorldMarker"), nullptr) << "world elements destroyed with the HUD";

@@ -14,10 +14,10 @@
 #include "tasks/battle/IRoomItem.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
-#include "ui/HUDElement.h"
+#include "ui/hud/HUDElement.h"
 #include "ui/UIContent.h"
-#include "ui/UIHud.h"
-#include "ui/UIHudContainer.h"
+#include "ui/mission/UIHud.h"
+#include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIManager.h"
 
 #include <string>
@@ -29,12 +29,12 @@ namespace EntityTests {
 inline std::vector<std::string> hudJournal;
 
 // Stand-ins for the battle HUD's element kinds, which come later: they only record.
-class TestHudLife : public Cindral::UI::HUDElement {
+class TestHudLife : public Cindral::Dungeon::UI::HUDElement {
 public:
     void Initialize() override { hudJournal.push_back("Initialize " + GetGameObject()->Name()); }
 };
 
-class TestHudMarker : public Cindral::UI::HUDElement, public Cindral::Dungeon::Battle::IRoomItem {
+class TestHudMarker : public Cindral::Dungeon::UI::HUDElement, public Cindral::Dungeon::Battle::IRoomItem {
 public:
     void Initialize() override { hudJournal.push_back("Initialize " + GetGameObject()->Name()); }
     void BeforeActivate() override { hudJournal.push_back("BeforeActivate " + GetGameObject()->Name()); }
@@ -60,8 +60,8 @@ protected:
         ASSERT_NE(root, nullptr);
         view = root->GetComponent<Brasswick::Rendering::Engine3D>();
         ASSERT_NE(view->MainCamera(), nullptr);
-        battleLayer = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::UI::UIHudContainer>();
-        exploLayer = scene->CreateGameObject("HudExplo")->AddComponent<Cindral::UI::UIHudContainer>();
+        battleLayer = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
+        exploLayer = scene->CreateGameObject("HudExplo")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
         Cindral::Dungeon::UI::UIManager::containerHudBattle = battleLayer;
         Cindral::Dungeon::UI::UIManager::containerHudExplo = exploLayer;
         Cindral::Dungeon::Battle::BattleManager::engine3D = view;
@@ -93,7 +93,7 @@ protected:
         return hud;
     }
 
-    static std::vector<std::string> Names(const std::vector<Brasswick::Engine::ObjectRef<Cindral::UI::HUDElement>>& list)
+    static std::vector<std::string> Names(const std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>>& list)
     {
         std::vector<std::string> names;
         for (const auto& held : list) names.push_back(held ? held->GetGameObject()->Name() : "(gone)");
@@ -102,13 +102,13 @@ protected:
 
     static bool Shown(const Cindral::Dungeon::Entities::NodeHUD& hud)
     {
-        const Cindral::UI::UIHud* anchor = hud.uiHud.Get();
+        const Cindral::Dungeon::UI::UIHud* anchor = hud.uiHud.Get();
         return anchor && anchor->IsShown();
     }
 
     Brasswick::Rendering::Engine3D* view = nullptr;
-    Cindral::UI::UIHudContainer* battleLayer = nullptr;
-    Cindral::UI::UIHudContainer* exploLayer = nullptr;
+    Cindral::Dungeon::UI::UIHudContainer* battleLayer = nullptr;
+    Cindral::Dungeon::UI::UIHudContainer* exploLayer = nullptr;
 };
 
 } // namespace EntityTests

@@ -17,8 +17,8 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepHUDTextInfoAdd.h"
 #include "timelines/StepHUDTextInfoRemove.h"
-#include "ui/HUDTextInfo.h"
-#include "ui/UIHudContainer.h"
+#include "ui/hud/HUDTextInfo.h"
+#include "ui/mission/UIHudContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -31,7 +31,7 @@ using namespace Cindral::Dungeon::Timelines;
 using Brasswick::Engine::Color;
 using Cindral::Dungeon::Blackbox::Steps::StepCallback;
 using Cindral::Dungeon::Entities::ColorConstant;
-using Cindral::UI::HUDTextInfo;
+using Cindral::Dungeon::UI::HUDTextInfo;
 using DAMAGE_TYPE = Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE;
 using LINE = HUDTextInfo::LINE;
 
@@ -320,7 +320,7 @@ TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompl
 // remove destroys the label of its key only; nothing else happens; no template is an error.
 TEST_F(FloatingTextStepsTest, LabelsAreAddedUnderTheirKeyShowTheirTwoLinesAndAreRemovedByKey)
 {
-    auto* container = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::UI::UIHudContainer>();
+    auto* container = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
     int white = 0, blue = 0, plain = 0;
     auto add = std::make_shared<StepHUDTextInfoAdd>("UI/HUDTextInfo", container, glm::vec3(1, 0, 1), nullptr, &white,
                                                     "Objective", "Reach the gate");

@@ -2,12 +2,16 @@
 
 #include "platform/content/ContentAsset.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ContentFile.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/ContentError.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 namespace Brasswick::Engine {
@@ -187,6 +191,20 @@ std::vector<std::shared_ptr<ContentAsset>> FieldReader::GetAssetList(std::string
 void FieldReader::FailWrongAsset(std::string_view name, const ContentAsset& asset) const
 {
     Fail(name, "asset '" + asset.name + "' is a " + std::string(asset.TypeName()) + ", which does not fit here");
+}
+
+void FieldReader::RequireTemplate(std::string_view name, const std::string& path) const
+{
+    Application* app = Application::Current();
+    if (!app) return;
+    std::filesystem::path file;
+    try {
+        file = ContentFile::Resolve(app->Scenes().ContentRoot() / "templates", path, true);
+    } catch (const ContentError& error) {
+        Fail(name, "template '" + path + "': " + error.what());
+    }
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) Fail(name, "template '" + path + "' does not exist");
 }
 
 } // namespace Brasswick::Engine

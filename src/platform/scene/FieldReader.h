@@ -71,6 +71,10 @@ public:
     const nlohmann::json& Json() const { return fields; }
 
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
+    // A template path read from `name` must name a template file of the current application's
+    // content; otherwise the load fails naming the field and the path. Without an application
+    // (a bare reader in a unit test) nothing is checked.
+    void RequireTemplate(std::string_view name, const std::string& path) const;
 
     // Where these fields come from (file and object), as errors name it; for reports that do
     // not stop the load.

@@ -69,7 +69,7 @@
 #include "timelines/StepUIMouseInfoHide.h"
 #include "ui/contexts/GameContextBattleSkillAttackSingleTarget.h"
 #include "ui/HUDLibrary.h"
-#include "ui/HUDRadiusNode.h"
+#include "ui/hud/HUDRadiusNode.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterINodeDestroyable.h"
 #include "ui/input/InputInterpreterUIBtnTouch.h"

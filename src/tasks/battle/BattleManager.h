@@ -36,7 +36,7 @@ namespace Cindral::Hub {
 class ObjectiveBattle;
 class ObjectiveGoToPosition;
 }
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 class HUDManager;
 }
 
@@ -120,7 +120,7 @@ public:
     // The battle scene's managers, each set by the manager itself (the grid's when initialised,
     // the HUD's when prepared, the turn order's when made).
     static inline Grids::GridManager* gridManager = nullptr;
-    static inline Cindral::UI::HUDManager* hudManager = nullptr;
+    static inline Cindral::Dungeon::UI::HUDManager* hudManager = nullptr;
     static inline TurnManager* turnManager = nullptr;
     static inline std::shared_ptr<Exploration::BattleData> battleData;
     // The GUIDs of the placed objects despawned in this battle, each once; saved with the battle.

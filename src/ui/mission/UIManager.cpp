@@ -25,8 +25,8 @@
 #include "saves/SaveState.h"
 #include "saves/TaskSaveGame.h"
 #include "tasks/exploration/DungeonManager.h"
-#include "ui/UIHud.h"
-#include "ui/UIHudContainer.h"
+#include "ui/mission/UIHud.h"
+#include "ui/mission/UIHudContainer.h"
 #include "ui/UIWindowDifficultySettings.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowLoadGame.h"
@@ -44,8 +44,6 @@
 namespace Cindral::Dungeon::UI {
 
 using namespace Brasswick::Engine;
-using ::Cindral::UI::UIHud;
-using ::Cindral::UI::UIHudContainer;
 using Saves::SaveResult;
 using Saves::SaveState;
 

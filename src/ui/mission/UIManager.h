@@ -24,12 +24,10 @@ namespace Cindral::Saves {
 class SaveState;
 }
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
+
 class UIHud;
 class UIHudContainer;
-}
-
-namespace Cindral::Dungeon::UI {
 
 class IUIElement;
 class UIWindowManager;
@@ -60,18 +58,18 @@ public:
     static inline Brasswick::Engine::ObjectRef<Brasswick::Engine::Canvas> canvas;
 
     // The HUD layers of the battle view and of the exploration map.
-    static inline Brasswick::Engine::ObjectRef<::Cindral::UI::UIHudContainer> containerHudBattle;
-    static inline Brasswick::Engine::ObjectRef<::Cindral::UI::UIHudContainer> containerHudExplo;
+    static inline Brasswick::Engine::ObjectRef<UIHudContainer> containerHudBattle;
+    static inline Brasswick::Engine::ObjectRef<UIHudContainer> containerHudExplo;
     // The mission's windows (the pause menu...).
     static inline Brasswick::Engine::ObjectRef<UIWindowManager> windowManager;
 
     // A copy of the template inside the container, following `target` as `camera` sees it;
     // the copy's UIHud (added when the template has none). Null without a container, or
     // when the template cannot be made (logged, naming it).
-    static ::Cindral::UI::UIHud* AddHud(::Cindral::UI::UIHudContainer* container, std::string_view hudTemplate,
+    static UIHud* AddHud(UIHudContainer* container, std::string_view hudTemplate,
                                         Brasswick::Engine::GameObject* target, Brasswick::Engine::Camera* camera);
     // Takes the HUD out of the container and destroys its object; nothing for a HUD already gone.
-    static void RemoveHud(::Cindral::UI::UIHudContainer* container, ::Cindral::UI::UIHud* hud);
+    static void RemoveHud(UIHudContainer* container, UIHud* hud);
 
     // The first registered screen that is a T (or derives from one), in hierarchy order; null
     // when none is, or outside a mission. Scans on every call.

@@ -26,7 +26,7 @@
 #include "timelines/StepHUDObjectShow.h"
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXShow.h"
-#include "ui/HUDRadiusNode.h"
+#include "ui/hud/HUDRadiusNode.h"
 #include "ui/StoryDialog.h"
 
 #include <gmock/gmock.h>

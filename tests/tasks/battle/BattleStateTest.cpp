@@ -28,7 +28,7 @@
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
-#include "ui/HUDManager.h"
+#include "ui/hud/HUDManager.h"
 #include "ui/input/InputEvents.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +182,7 @@ TEST_F(BattleStateTest, CleanResetsTheBattlesTransientStateAndKeepsRoomRecordAnd
         turns->SetupTurnEntities({});
         turns->SetTurnEntity(turns->endTurn);
         turns->SetNbTurn(3);
-        auto* hud = Add<Cindral::UI::HUDManager>("Hud");
+        auto* hud = Add<Cindral::Dungeon::UI::HUDManager>("Hud");
         hud->Prepare();
         EXPECT_EQ(BattleManager::hudManager, hud);
 

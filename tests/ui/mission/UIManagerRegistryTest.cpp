@@ -5,7 +5,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/ui/Canvas.h"
 #include "support/Journal.h"
-#include "ui/UIHudContainer.h"
+#include "ui/mission/UIHudContainer.h"
 #include "ui/UIWindowManager.h"
 #include "ui/input/ControllerHelper.h"
 #include "ui/mission/IUIElement.h"
@@ -159,8 +159,8 @@ TEST_F(MissionUITest, TheShippedInterfaceLoadsCleanAndItsStaticsDieWithIt)
         }
     }
     ASSERT_NE(Root(), nullptr);
-    EXPECT_EQ(UIManager::containerHudBattle.Get(), Object("Screens/HudBattle")->GetComponent<Cindral::UI::UIHudContainer>());
-    EXPECT_EQ(UIManager::containerHudExplo.Get(), Object("Screens/HudExplo")->GetComponent<Cindral::UI::UIHudContainer>());
+    EXPECT_EQ(UIManager::containerHudBattle.Get(), Object("Screens/HudBattle")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>());
+    EXPECT_EQ(UIManager::containerHudExplo.Get(), Object("Screens/HudExplo")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>());
     EXPECT_EQ(UIManager::windowManager.Get(), Object("Windows")->GetComponent<Cindral::Dungeon::UI::UIWindowManager>());
     ASSERT_NE(UIManager::cameraShake.Get(), nullptr);
     EXPECT_EQ(UIManager::cameraShake.Get()->GetGameObject()->Name(), "CameraShaker");

@@ -8,7 +8,7 @@ class Camera;
 class GameObject;
 }
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 // A screen-space HUD anchored to a scene node: each frame it sits where its camera sees the
 // target. Made by UIManager::AddHud inside a HUD container.
@@ -26,4 +26,4 @@ protected:
     void LateUpdate() override;
 };
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

@@ -1,4 +1,4 @@
-#include "ui/HUDTextInfo.h"
+#include "ui/hud/HUDTextInfo.h"
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 namespace {
 
@@ -126,4 +126,4 @@ void HUDTextInfo::ForceHide()
     SetFriendlyFire(false);
 }
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

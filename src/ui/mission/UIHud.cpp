@@ -1,4 +1,4 @@
-#include "ui/UIHud.h"
+#include "ui/mission/UIHud.h"
 
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 void UIHud::Show()
 {
@@ -38,4 +38,4 @@ void UIHud::LateUpdate()
     }
 }
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

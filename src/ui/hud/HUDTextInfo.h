@@ -2,7 +2,7 @@
 
 #include "platform/scene/ObjectRef.h"
 #include "platform/util/Color.h"
-#include "ui/HUDElement.h"
+#include "ui/hud/HUDElement.h"
 
 #include <glm/vec3.hpp>
 
@@ -15,7 +15,7 @@ class GameObject;
 class Sequence;
 } // namespace Brasswick::Engine
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 // A unit's floating text panel: three free lines and three damage lines (physical, energy,
 // health), each popping in and out on its own, and the death and friendly-fire marks. The
@@ -49,7 +49,7 @@ public:
     // The pivot at its base position (true) or at the panel's origin (false).
     void SetBasePosition(bool value);
     // Lines whose sequence has finished go off, the marks too, and every line is scaled to 0.
-    void Hide();
+    void Hide() override;
     // Every sequence killed; all lines and both marks off at once.
     void ForceHide();
 
@@ -87,4 +87,4 @@ private:
     glm::vec3 basePosition{0.0f};
 };
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

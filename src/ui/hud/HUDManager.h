@@ -3,7 +3,7 @@
 #include "framework/Triggers/IPreparable.h"
 #include "platform/scene/Component.h"
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 // The battle scene's HUD manager. Here only its publication: it becomes the battle's HUD
 // manager when prepared and stops being it when destroyed; the HUD itself comes with the
@@ -16,4 +16,4 @@ protected:
     void OnDestroy() override;
 };
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

@@ -1,8 +1,8 @@
-#include "ui/HUDManager.h"
+#include "ui/hud/HUDManager.h"
 
 #include "tasks/battle/BattleManager.h"
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 void HUDManager::Prepare() { Dungeon::Battle::BattleManager::hudManager = this; }
 
@@ -11,4 +11,4 @@ void HUDManager::OnDestroy()
     if (Dungeon::Battle::BattleManager::hudManager == this) Dungeon::Battle::BattleManager::hudManager = nullptr;
 }
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

@@ -1,4 +1,4 @@
-#include "ui/UIHudContainer.h"
+#include "ui/mission/UIHudContainer.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -6,12 +6,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "ui/UIHud.h"
+#include "ui/mission/UIHud.h"
 
 #include <algorithm>
 #include <string>
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 void UIHudContainer::Add(UIHud* hud)
 {
@@ -88,4 +88,4 @@ void UIHudContainer::LateUpdate()
     for (const auto& [key, entry] : anchored) Place(entry);
 }
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

@@ -14,7 +14,7 @@ class Camera;
 class GameObject;
 } // namespace Brasswick::Engine
 
-namespace Cindral::UI {
+namespace Cindral::Dungeon::UI {
 
 class UIHud;
 
@@ -54,4 +54,4 @@ private:
     std::map<const void*, Anchored> anchored;
 };
 
-} // namespace Cindral::UI
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace Cindral::Dungeon::UI {
+
+// Base of the world and interface HUD elements of a grid entity (life bars, buff icons,
+// markers). The node HUD that owns an element initialises it once, after creating it; an
+// element starts hidden unless it says otherwise.
+class HUDElement : public Brasswick::Engine::Component {
+public:
+    virtual void Initialize() { Hide(); }
+    virtual void Hide() {}
+};
+
+} // namespace Cindral::Dungeon::UI
