@@ -34,6 +34,8 @@ void InputInterpreterComponent<T>::GetObjectsHit()
 {
     cachedHitObjects.clear();
     if (ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::GAMEPAD) {
+        // No cursor yet and no rig to start it on: the cursor would read as the origin.
+        if (!InputInterpreterGamepadCamera::virtualPosition && !InputInterpreterGamepadCamera::cameraContainer) return;
         Scene::ScreenUtils::GetObjectsHitGamepad(InputInterpreterGamepadCamera::GetVirtualPosition(), true,
                                                  &cachedHitObjects, layerMask);
     } else {

@@ -56,7 +56,8 @@ public:
     void SetLayerMask(int mask) { layerMask = mask; }
 
     // Fills cachedHitObjects with the entities under the pointer (or the gamepad's cursor),
-    // constraints applied; nothing without a main camera.
+    // constraints applied; nothing without a main camera, nor with the gamepad before its
+    // cursor exists while there is no camera rig to put it on.
     void GetObjectsHit();
     // The entity the last search reports: the nearest hit's; none when it found nothing.
     T* NearestHitObject() const { return cachedHitObjects.empty() ? nullptr : cachedHitObjects.back(); }

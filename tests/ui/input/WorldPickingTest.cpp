@@ -260,9 +260,10 @@ TEST_F(WorldPickingTest, ResetKeepsTheHoverTheConstraintsAndTheMask)
 
 // What is tested: with the gamepad, the search goes straight down onto the virtual cursor.
 // Actions: under GAMEPAD, the pointer left on the ground, the cursor put on Side, then on
-// Near's ground point, then on open ground, the hover refreshed each time.
+// Near's ground point, then on open ground, the hover refreshed each time; then the cursor
+// emptied with no camera rig to start it on.
 // Expected: the unit standing on the cursor, whatever the pointer; Far, behind Near on the
-// screen, is not on that vertical ray; none on open ground.
+// screen, is not on that vertical ray; none on open ground; none without a cursor.
 TEST_F(WorldPickingTest, WithTheGamepadTheRayGoesDownOntoTheVirtualCursor)
 {
     MoveTo(kGround);
@@ -283,6 +284,13 @@ TEST_F(WorldPickingTest, WithTheGamepadTheRayGoesDownOntoTheVirtualCursor)
         mouse->TriggerOnCursorMoving();
         EXPECT_EQ(heard, c.heard);
     }
+
+    InputInterpreterGamepadCamera::virtualPosition = Object("Side")->GetTransform().Position();
+    mouse->TriggerOnCursorMoving();
+    heard.clear();
+    InputInterpreterGamepadCamera::virtualPosition.reset();
+    mouse->TriggerOnCursorMoving();
+    EXPECT_EQ(heard, (std::vector<std::string>{"hover none"})) << "no cursor and no rig: not Far, on the origin";
 }
 
 // What is tested: pointer input over the UI reaches no unit.
