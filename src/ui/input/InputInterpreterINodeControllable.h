@@ -1,10 +1,7 @@
 #pragma once
 
 #include "framework/Delegates/Event.h"
-#include "framework/input/InputInterpreter.h"
-#include "ui/input/InputInterpreterMouse.h"
-
-#include <vector>
+#include "ui/input/InputInterpreterComponent.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
@@ -12,30 +9,22 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::UI {
 
-// The pick of a unit of any side by click, tap or gamepad, for the abilities that act on units
-// (the stimulation, the heals, the cleanse). Here: the events are raised through Hover and
-// Select; the pointer's pick of a unit comes with the mission input work.
-class InputInterpreterINodeControllable : public Brasswick::Input::InputInterpreter {
+// The pointing at and picking of units of any side (the aims of the abilities that act on
+// units, the enemy's intentions on hover), with the keys of the unit control: Tab for the
+// next unit and shift for the select mode (down, every tick held, up). ResetFocus is raised
+// by code only.
+class InputInterpreterINodeControllable : public InputInterpreterComponent<Entities::INodeControllable> {
 public:
-    Brasswick::Delegates::Event<Entities::INodeControllable*> OnHovered;
-    Brasswick::Delegates::Event<Entities::INodeControllable*> OnSelected;
+    Brasswick::Delegates::Event<> OnNext;
+    Brasswick::Delegates::Event<> OnStartSelectMode;
+    Brasswick::Delegates::Event<> OnHoldSelectMode;
+    Brasswick::Delegates::Event<> OnEndSelectMode;
+    Brasswick::Delegates::Event<> OnResetFocus;
 
-    void Hover(Entities::INodeControllable* node) { OnHovered.Invoke(node); }
-    void Select(Entities::INodeControllable* node) { OnSelected.Invoke(node); }
+    void ResetFocus() { OnResetFocus.Invoke(); }
 
-    void CleanEvents() override
-    {
-        OnHovered.Clear();
-        OnSelected.Clear();
-    }
-    void SetupBindings() override {}
-    // The pointer is read through the mouse interpreter.
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override
-    {
-        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
-    }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    void CleanEvents() override;
+    void SetupBindings() override;
 };
 
 } // namespace Cindral::Dungeon::UI

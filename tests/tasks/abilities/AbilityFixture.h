@@ -109,7 +109,7 @@ protected:
     }
     std::vector<Step> Pick(Entities::INodeControllable* unit)
     {
-        return After([&] { ControllableUnits()->Select(unit); });
+        return After([&] { ControllableUnits()->OnSelected.Invoke(unit); });
     }
     std::vector<Step> PressValidate()
     {

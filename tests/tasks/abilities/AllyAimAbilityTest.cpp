@@ -49,7 +49,7 @@ protected:
     // The single-target aim's pick of Maelis, then the validation; the validation's steps.
     std::vector<std::string> AimAtAndValidate(Entities::INodeDestroyable* unit)
     {
-        After([&] { Units()->Select(unit); });
+        After([&] { Units()->OnSelected.Invoke(unit); });
         return Shown(PressValidate());
     }
     std::vector<std::shared_ptr<Data::BuffDefensiveMatrix>> Protections(Entities::INodeBuffable& unit)
@@ -81,7 +81,7 @@ TEST_F(AllyAimAbilityTest, TheHealingClawPreviewsItsRangeAndHealsOneDraw)
     EXPECT_EQ(aim->GetAimMaterial(), "Materials/HUD/LineAimTargetAlly");
     EXPECT_THAT(Shown(kept), Not(Contains("StepHUDINodeSelect Maelis")));
     ASSERT_NE(aim->GetTargetInfo(maelis), nullptr);
-    const auto preview = Shown(After([&] { Units()->Select(maelis); }));
+    const auto preview = Shown(After([&] { Units()->OnSelected.Invoke(maelis); }));
     EXPECT_THAT(preview, Contains("Text Maelis -1.0 |  | +2-3 repaired |  | "));
 
     const auto played = Shown(PressValidate());
@@ -143,7 +143,7 @@ TEST_F(AllyAimAbilityTest, AClawWithoutAValueIsAContentErrorAndHealsNothing)
     ASSERT_NE(aim, nullptr);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Ability Claw Valueless", "no value"}), 1);
     ASSERT_NE(aim->GetTargetInfo(maelis), nullptr);
-    const auto preview = Shown(After([&] { Units()->Select(maelis); }));
+    const auto preview = Shown(After([&] { Units()->OnSelected.Invoke(maelis); }));
     EXPECT_EQ(IndexOf(preview, "Text Maelis"), -1);
     PressValidate();
     EXPECT_EQ(Health(*maelis), before);
