@@ -1,6 +1,8 @@
 #include "WorldHudFixture.h"
 
+#include "ui/hud/HUDContainer.h"
 #include "ui/hud/HUDTextInfo.h"
+#include "ui/input/ControllerManager.h"
 #include "ui/mission/UIHud.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,46 @@ TEST_F(WorldHudManagerTest, DeactivateRemovesEveryAnchorThenClearsTheNode)
     EXPECT_FALSE(grid) << "the node's elements are destroyed";
     EXPECT_TRUE(node->hudElements.empty());
 }
+
+struct ContainerCase {
+    UI::ControllerManager::CONTROLLER_TYPE device;
+    std::vector<std::string> made;
+};
+
+class HudContainerInitTest : public WorldHudFixture, public ::testing::WithParamInterface<ContainerCase> {
+protected:
+    void TearDown() override
+    {
+        UI::ControllerManager::SetOverrideControllerType(UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        WorldHudFixture::TearDown();
+    }
+};
+
+// What is tested: a HUD container's elements by device. Actions: a container listing an empty
+// entry, the text panel and a cell template, initialised under the row's device. Expected: the
+// empty entry skipped, the text panel in its console form under touch only, each copy under the
+// container at local position zero.
+TEST_P(HudContainerInitTest, MakesEachListedElementAndTheConsolePanelUnderTouch)
+{
+    UI::ControllerManager::SetOverrideControllerType(GetParam().device);
+    Engine::GameObject* object = scene->CreateGameObject("Anchor");
+    object->GetTransform().SetPosition({3, 4, 5});
+    auto* container = object->AddComponent<UI::HUDContainer>();
+    container->huds = {"", "HUD/ElementTextInfo", "HUD/RadiusNode"};
+    container->Init();
+    std::vector<std::string> made;
+    for (std::size_t i = 0; i < object->ChildCount(); ++i) {
+        Engine::GameObject* child = object->GetChild(i);
+        made.push_back(child->Name());
+        EXPECT_EQ(child->GetTransform().LocalPosition(), glm::vec3(0.0f)) << child->Name();
+    }
+    EXPECT_EQ(made, GetParam().made);
+}
+INSTANTIATE_TEST_SUITE_P(Devices, HudContainerInitTest,
+                         ::testing::Values(ContainerCase{UI::ControllerManager::CONTROLLER_TYPE::MOUSE, {"ElementTextInfo", "RadiusNode"}},
+                                           ContainerCase{UI::ControllerManager::CONTROLLER_TYPE::GAMEPAD, {"ElementTextInfo", "RadiusNode"}},
+                                           ContainerCase{UI::ControllerManager::CONTROLLER_TYPE::TOUCH,
+                                                         {"ElementTextInfoConsole", "RadiusNode"}}));
 
 } // namespace
 } // namespace WorldHudTests
