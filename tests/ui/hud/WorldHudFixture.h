@@ -2,7 +2,8 @@
 
 // The battle HUD scene "TestBattleHUD" with the game's components and the shipped HUD library
 // ("Config"): one room cell, so a walking grid of 10 x 10 cells from (15.5, 25.5) to
-// (24.5, 34.5), whose cell (2, 2) at (17.5, 27.5) is blocked by a hole; the 3D view with its
+// (24.5, 34.5), whose cell (2, 2) at (17.5, 27.5) is blocked by a hole, with a warrior on cell
+// (5, 5) and a drudge on cell (7, 3), each with a collider on "GameObj"; the 3D view with its
 // dynamic objects and main camera as the battle's view; a battle HUD layer; and the world HUD
 // node "HUD" (NodeHUDBattle, HUDManager) holding the range and data-net grids, the named
 // objects and the named shapes. The grids are built; InitializeHud prepares and initialises the
