@@ -1,9 +1,10 @@
 #include "timelines/StepHUDGridRadiusNodeShow.h"
 
-#include "blackbox/StandInCalls.h"
+#include "entities/NodeHUD.h"
+#include "ui/hud/HUDGridRadiusNode.h"
+#include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDRadiusNode.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -19,13 +20,14 @@ StepHUDGridRadiusNodeShow::~StepHUDGridRadiusNodeShow() = default;
 void StepHUDGridRadiusNodeShow::Start()
 {
     shown.clear();
-    shown.reserve(nodes.size());
-    for (Grids::GridNode* node : nodes) {
-        if (!node) continue;
-        shown.emplace_back(node);
-        if (onNodeShown) onNodeShown(shown.back());
+    Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
+    UI::HUDGridRadiusNode* grid = world ? world->GetHud<UI::HUDGridRadiusNode>() : nullptr;
+    if (!grid) return;
+    grid->Show(nullptr);
+    grid->Show(&nodes, onNodeShown);
+    for (const auto& [node, highlight] : grid->grid) {
+        if (highlight && highlight->isShown) shown.emplace_back(node, highlight);
     }
-    Blackbox::StandInCalls::Note("StepHUDGridRadiusNodeShow " + std::to_string(shown.size()));
 }
 
 } // namespace Cindral::Dungeon::Timelines

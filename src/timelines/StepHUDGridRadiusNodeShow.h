@@ -1,9 +1,11 @@
 #pragma once
 
 #include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <functional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Grids {
@@ -15,21 +17,21 @@ class HUDRadiusNode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Clears the range highlight and shows it over the cells, calling back for each cell shown;
-// done at once. Here: each cell shown is a record of its own, kept by the step for as long as
-// it lives, and the step notes the number of cells ("StepHUDGridRadiusNodeShow 12"); the drawn
-// tiles come with the battle interface work.
+// Replaces the range highlight of the world HUD node with the cells, calling back with each
+// cell's highlight as it is shown (the callers colour it there); done at once. Without a world
+// HUD node nothing is shown; a node without the range highlight warns.
 class StepHUDGridRadiusNodeShow : public Blackbox::Steps::Step {
 public:
     using Cells = std::unordered_set<Grids::GridNode*>;
     using OnNodeShown = std::function<void(UI::HUDRadiusNode&)>;
+    using Shown = std::pair<Grids::GridNode*, Brasswick::Engine::ObjectRef<UI::HUDRadiusNode>>;
 
     StepHUDGridRadiusNodeShow(Cells nodes, OnNodeShown onNodeShown);
     ~StepHUDGridRadiusNodeShow() override;
 
     const Cells& GetNodes() const { return nodes; }
-    // The cells shown so far, each with the colour the callback gave it.
-    const std::vector<UI::HUDRadiusNode>& GetShown() const { return shown; }
+    // The cells the step showed, each with its highlight, in the highlight grid's order.
+    const std::vector<Shown>& GetShown() const { return shown; }
 
 protected:
     void Start() override;
@@ -38,7 +40,7 @@ protected:
 private:
     Cells nodes;
     OnNodeShown onNodeShown;
-    std::vector<UI::HUDRadiusNode> shown;
+    std::vector<Shown> shown;
 };
 
 } // namespace Cindral::Dungeon::Timelines

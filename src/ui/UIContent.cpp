@@ -7,6 +7,11 @@
 #include "platform/ui/CallableRegistry.h"
 #include "ui/hud/HUDContainer.h"
 #include "ui/hud/HUDElement.h"
+#include "ui/hud/HUDGridHighlightedNodeInLumivell.h"
+#include "ui/hud/HUDGridRadiusNode.h"
+#include "ui/hud/HUDManager.h"
+#include "ui/hud/HUDObject.h"
+#include "ui/hud/HUDShape.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIBtn.h"
@@ -178,6 +183,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // highlights and the named world objects and shapes.
     ok = components.Register<HUDElement>("HUDElement") && ok;
     ok = components.Register<HUDContainer>("HUDContainer") && ok;
+    ok = components.Register<HUDManager>("HUDManager") && ok;
+    ok = components.Register<HUDGridRadiusNode>("HUDGridRadiusNode") && ok;
+    ok = components.Register<HUDGridHighlightedNodeInLumivell>("HUDGridHighlightedNodeInLumivell") && ok;
+    ok = components.Register<HUDRadiusNode>("HUDRadiusNode") && ok;
+    ok = components.Register<HUDHighlightedNodeInLumivell>("HUDHighlightedNodeInLumivell") && ok;
+    ok = components.Register<HUDObject>("HUDObject") && ok;
+    ok = components.Register<HUDShape>("HUDShape") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;
     ok = components.Register<UIStateButtonGameObjectActivationEffect>("UIStateButtonGameObjectActivationEffect") && ok;

@@ -4,7 +4,8 @@
 // unit: the commander Aldren on walking cell (10, 5) facing the warrior on (14, 5), with the
 // aiming skills of content/testing/sight, the battle's camera rig, the HUD's aim and area
 // materials and blocked marker, the mission's forbidden effect, and the interface sounds
-// attached to the main camera. The aim is started as the player starts it: a control pass,
+// attached to the main camera, and the world HUD node with the range highlight of the walking
+// grid. The aim is started as the player starts it: a control pass,
 // then a click on the skill in the bar.
 
 #include "tasks/SkillBarFixture.h"
@@ -30,6 +31,10 @@
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/contexts/GameContextBattleSkillAttackSingleTarget.h"
 #include "ui/HUDLibrary.h"
+#include "entities/NodeHUDBattle.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+#include "ui/hud/HUDGridRadiusNode.h"
+#include "ui/hud/HUDManager.h"
 #include "tasks/TouchButtonsFixture.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterINodeDestroyable.h"
@@ -48,6 +53,7 @@ using Step = std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>;
 inline constexpr const char* kAimMaterial = "Materials/HUD/LineAimTarget";
 inline constexpr const char* kAreaMaterial = "Materials/HUD/AreaLine";
 inline constexpr const char* kBlockedMarker = "HUD/HUDBlocked";
+inline constexpr const char* kRadiusCell = "HUD/RadiusNode";
 
 class SingleTargetAimFixture : public SkillBarFixture {
 protected:
@@ -69,6 +75,18 @@ protected:
         hud->matLineAimTarget = kAimMaterial;
         hud->matAreaLine = kAreaMaterial;
         hud->prefabHUDBlocked = kBlockedMarker;
+        hud->prefabHUDRadiusNode = kRadiusCell;
+        // The world HUD node with its range highlight, built over the walking grid as the
+        // room's activation does.
+        Brasswick::Engine::GameObject* world = scene->CreateGameObject("WorldHUD");
+        auto* worldHud = world->AddComponent<Cindral::Dungeon::Entities::NodeHUDBattle>();
+        world->AddComponent<Cindral::Dungeon::UI::HUDManager>();
+        Brasswick::Engine::GameObject* grid = scene->CreateGameObject("GridRadius");
+        grid->GetTransform().SetParent(&world->GetTransform(), false);
+        grid->AddComponent<Cindral::Dungeon::UI::HUDGridRadiusNode>();
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*world);
+        worldHud->Activate();
+        ASSERT_EQ(Cindral::Dungeon::UI::HUDManager::HUDWorld(), worldHud);
         Cindral::Dungeon::Mission::BlackboxMissionHooks::Install();
         scene->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>()->matPostFXForbidden =
             "matPostFXForbidden";

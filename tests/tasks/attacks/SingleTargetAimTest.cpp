@@ -26,6 +26,7 @@
 #include "timelines/StepHUDObjectShow.h"
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXShow.h"
+#include "platform/render/Decal.h"
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/StoryDialog.h"
 
@@ -114,9 +115,10 @@ TEST_F(SingleTargetAimTest, InitialisationMarksTheFoundTargetsLightsTheRangeAndM
     ASSERT_EQ(radius.size(), 1u);
     ASSERT_FALSE(radius.front()->GetShown().empty());
     const auto own = commander->GetGridNodes();
-    for (const auto& cell : radius.front()->GetShown()) {
-        EXPECT_EQ(cell.GetColor(), Cindral::Dungeon::Entities::ColorConstant::gridNodeEnemyColor);
-        EXPECT_EQ(std::find(own.begin(), own.end(), cell.GetNode()), own.end()) << "the attacker's cell is not lit";
+    for (const auto& [node, cell] : radius.front()->GetShown()) {
+        ASSERT_TRUE(cell && cell->projection);
+        EXPECT_EQ(cell->projection->color, Cindral::Dungeon::Entities::ColorConstant::gridNodeEnemyColor);
+        EXPECT_EQ(std::find(own.begin(), own.end(), node), own.end()) << "the attacker's cell is not lit";
     }
     const auto distances = Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableFOVDistanceShow>(kept);
     ASSERT_EQ(distances.size(), 1u);
@@ -502,7 +504,8 @@ TEST_P(SingleTargetAimHookTest, EachHookChangesItsPartOfTheAim)
     const auto radius = Of<Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeShow>(initial);
     ASSERT_EQ(radius.size(), 1u);
     ASSERT_FALSE(radius.front()->GetShown().empty());
-    EXPECT_EQ(radius.front()->GetShown().front().GetColor(),
+    ASSERT_TRUE(radius.front()->GetShown().front().second);
+    EXPECT_EQ(radius.front()->GetShown().front().second->projection->color,
               aim->allyColour ? Cindral::Dungeon::Entities::ColorConstant::gridNodeAllyColor
                               : Cindral::Dungeon::Entities::ColorConstant::gridNodeEnemyColor);
     StandInCalls::Clear();
