@@ -1,3 +1,5 @@
+#include "MissionUIFixture.h"
+
 #include "support/AppTicks.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
@@ -384,6 +386,38 @@ TEST_F(UIHudTest, TheScalerDriftsAgainstThePointerAndSwaysWithTime)
         const float sway = 2.0f * static_cast<float>(std::sin(Engine::Time::TimeSinceStartup()));
         EXPECT_NEAR(drift->AnchoredPosition().x, c.offset + sway, 1e-4f) << c.pointer.x;
         EXPECT_NEAR(drift->AnchoredPosition().y, c.offset + sway, 1e-4f) << c.pointer.y;
+    }
+}
+
+using MissionAnchorTest = MissionUITests::MissionUITest;
+
+// What is tested: the mission interface's two HUD layers on a screen its canvas scales.
+// Actions: on a 1920 x 1080 screen, anchor the interface HUD of units to a unit in each layer
+// through a camera; move the unit; frames.
+// Expected: each is drawn centred where the camera sees the unit, and follows it.
+TEST_F(MissionAnchorTest, TheMissionLayersDrawAnAnchorWhereTheCameraSeesItsPoint)
+{
+    Engine::Screen::SetResolution(1920, 1080, false);
+    Engine::Screen::Resized(1920, 1080);
+    Engine::GameObject* eye = scene->CreateGameObject("Eye");
+    eye->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    Engine::GameObject* unit = scene->CreateGameObject("Unit");
+    std::vector<UIHud*> huds;
+    for (UIHudContainer* layer : {UIManager::containerHudBattle.Get(), UIManager::containerHudExplo.Get()}) {
+        ASSERT_NE(layer, nullptr);
+        huds.push_back(UIManager::AddHud(layer, "UI/NodeHudInterface", unit, camera));
+        ASSERT_NE(huds.back(), nullptr);
+    }
+    for (glm::vec3 at : {glm::vec3(2.0f, 1.0f, 3.0f), glm::vec3(-4.0f, -2.0f, 6.0f)}) {
+        unit->GetTransform().SetPosition(at);
+        Frames(2);
+        const glm::vec3 seen = camera->WorldToScreenPoint(at);
+        for (const UIHud* hud : huds) {
+            const Engine::UIRect drawn = hud->GetGameObject()->GetComponent<Engine::RectTransform>()->ScreenRect();
+            EXPECT_NEAR(drawn.Center().x, seen.x, 1.0f) << hud->GetGameObject()->Parent()->Name();
+            EXPECT_NEAR(drawn.Center().y, seen.y, 1.0f) << hud->GetGameObject()->Parent()->Name();
+        }
     }
 }
 
