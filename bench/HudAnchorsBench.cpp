@@ -2,7 +2,8 @@
 // depth and re-places each through the camera on the centred canvas, then sets its sibling
 // index. Half follow objects, half fixed world points; a tenth of both lie behind the camera.
 // Steady: nothing moves. Moving: every tenth object steps 6 units along the view and back each
-// frame and the camera sways sideways, so the order and every position change.
+// frame and the camera sways sideways, so the order and every position change; the UI's
+// layout runs between frames, untimed, as the frame loop runs it.
 // Goal: under 1 % of a 33 ms frame (330 us), and no heap allocation after the first frame.
 
 #include "CountedAllocations.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "ui/UIContent.h"
 #include "ui/mission/UIHud.h"
 #include "ui/mission/UIHudContainer.h"
@@ -91,6 +93,12 @@ struct Layer {
         }
         app.Tick();
         layer->Frame();
+        // The first frames of movement size the layout's and the draw order's buffers.
+        for (bool away : {true, false}) {
+            Move(away);
+            layer->Frame();
+            UISystem::Update();
+        }
     }
 
     void Move(bool away)
@@ -113,6 +121,8 @@ void Run(benchmark::State& state, bool moving)
     for (auto _ : state) {
         if (moving) {
             state.PauseTiming();
+            // The frame's layout of the moves of the frame before, then the updates.
+            UISystem::Update();
             away = !away;
             scene.Move(away);
             state.ResumeTiming();

@@ -39,8 +39,9 @@ bool Project(const Brasswick::Engine::Camera& camera, glm::vec3 world, Projectio
     const Brasswick::Engine::Transform* eye = camera.GetTransform();
     const glm::vec3 forward = eye->TransformDirection(glm::vec3(0.0f, 0.0f, 1.0f));
     const float facing = glm::dot(forward, world - eye->Position());
+    // The screen point's depth is the viewport point's: one projection gives both.
     const glm::vec3 viewport = camera.WorldToViewportPoint(world);
-    const float depth = camera.WorldToScreenPoint(world).z;
+    const float depth = viewport.z;
     const bool behind = facing <= 0.0f;
     if (!std::isfinite(facing) || !std::isfinite(depth) || (!behind && !Finite(viewport))) return false;
     out.viewport = glm::vec2(viewport);
