@@ -19,6 +19,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "ui/UIContent.h"
@@ -66,8 +69,17 @@ struct Map {
         auto* view = app.Scenes().Instantiate("Camera/Engine3DRoot")->GetComponent<Brasswick::Rendering::Engine3D>();
         rig = view->containerCamera->GetGameObject();
         Cindral::Dungeon::Exploration::DungeonManager::engine3D = view;
-        Cindral::Dungeon::UI::UIManager::containerHudExplo =
-            scene->CreateGameObject("HudExplo")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
+        // The exploration layer fills a screen canvas, as in the mission interface.
+        GameObject* canvas = scene->CreateGameObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        GameObject* layer = canvas->CreateChild("HudExplo");
+        auto* rect = layer->AddComponent<RectTransform>();
+        rect->SetAnchorMin({0.0f, 0.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        Cindral::Dungeon::UI::UIManager::containerHudExplo = layer->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
         for (int i = 0; i < kHuds; ++i) {
             GameObject* unit = scene->CreateGameObject("Pointer" + std::to_string(i));
             // 20 by 10 cells, 1.5 apart, around the table: some in view, some near the table.

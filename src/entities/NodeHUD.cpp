@@ -123,7 +123,7 @@ void NodeHUD::Clear()
     }
     hudElements.clear();
     if (Cindral::Dungeon::UI::UIHud* hud = uiHud.Get()) {
-        Cindral::Dungeon::UI::UIManager::RemoveHud(GetContainer(), hud);
+        Cindral::Dungeon::UI::UIManager::RemoveHud(GetContainer(), hud->GetGameObject());
         uiHudElements.clear();
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "ui/hud/HUDTextInfo.h"
+#include "ui/mission/UIHud.h"
 #include "ui/mission/UIHudContainer.h"
 
 #include <utility>
@@ -32,8 +33,8 @@ void StepHUDTextInfoAdd::Start()
         Blackbox::Steps::StepWarnings::Missing(*this, "HUD container");
         return;
     }
-    Brasswick::Engine::GameObject* label = container->Add(templatePath, targetToFollow, hudCamera.Get(), id);
-    auto* panel = label ? label->GetComponent<Cindral::Dungeon::UI::HUDTextInfo>() : nullptr;
+    Cindral::Dungeon::UI::UIHud* label = container->Add(templatePath, targetToFollow, hudCamera.Get(), id);
+    auto* panel = label ? label->GetGameObject()->GetComponent<Cindral::Dungeon::UI::HUDTextInfo>() : nullptr;
     if (!panel) return;
     panel->Hide();
     if (!line1.empty()) {

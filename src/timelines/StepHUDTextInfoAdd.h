@@ -20,7 +20,7 @@ class UIHudContainer;
 namespace Cindral::Dungeon::Timelines {
 
 // A free-standing text label at a world point: made from its template in the screen HUD
-// container, registered under the key, and showing its two lines in one colour (white unless
+// container, registered under the key (the label the key held before is removed), and showing its two lines in one colour (white unless
 // set) until it is removed. A template without a floating text panel is only made.
 class StepHUDTextInfoAdd : public Blackbox::Steps::Step {
 public:

@@ -46,6 +46,7 @@
 #include "ui/mission/UIHud.h"
 #include "ui/hud/HUDTextInfo.h"
 #include "ui/mission/UIHudContainer.h"
+#include "ui/mission/UIScaler.h"
 #include "ui/UIWindowArtbook.h"
 #include "ui/UIWindowContainer.h"
 #include "ui/UIWindowCredits.h"
@@ -179,6 +180,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // Screen-space anchors over world points and the layers that hold them.
     ok = components.Register<UIHud>("UIHud") && ok;
     ok = components.Register<UIHudContainer>("UIHudContainer") && ok;
+    ok = components.Register<UIScaler>("UIScaler") && ok;
     // The world HUD: its manager, the element containers of anchored templates, the grid
     // highlights and the named world objects and shapes.
     ok = components.Register<HUDElement>("HUDElement") && ok;

@@ -22,7 +22,7 @@ TEST_F(NodeHudExploTest, AnchorsInTheExplorationLayerOnItsOwnObjectAndIsNoRoomIt
     ASSERT_NE(hud->uiHud.Get(), nullptr);
     EXPECT_THAT(exploLayer->GetHuds(), ElementsAre(hud->uiHud.Get()));
     EXPECT_TRUE(battleLayer->GetHuds().empty());
-    EXPECT_EQ(hud->uiHud->target.Get(), hud->GetGameObject()) << "no uiPoint: the node's own object";
+    EXPECT_EQ(hud->uiHud->GetTarget(), hud->GetGameObject()) << "no uiPoint: the node's own object";
     for (auto* entry : Search::IRoomItems.GetAll()) {
         EXPECT_EQ(dynamic_cast<NodeHUDExplo*>(entry), nullptr);
     }

@@ -53,8 +53,8 @@ TEST_F(NodeHudTest, PreparationCollectsElementsAndInitialisationAnchorsHidesAndI
     EXPECT_THAT(battleLayer->GetHuds(), ElementsAre(hud->uiHud.Get()));
     EXPECT_TRUE(exploLayer->GetHuds().empty());
     EXPECT_FALSE(Shown(*hud)) << "anchored hidden";
-    EXPECT_EQ(hud->uiHud->target.Get(), unit->FindChild("HudPoint"));
-    EXPECT_EQ(hud->uiHud->camera.Get(), view->MainCamera());
+    EXPECT_EQ(hud->uiHud->GetTarget(), unit->FindChild("HudPoint"));
+    EXPECT_EQ(hud->uiHud->GetCamera(), view->MainCamera());
     EXPECT_THAT(Names(hud->uiHudElements), ElementsAre("Life", "Marker"));
 
     EXPECT_THAT(hudJournal, ElementsAre("Initialize Badge", "Initialize WorldMarker", "Initialize Life", "Initialize Marker"));
@@ -147,8 +147,9 @@ TEST_F(NodeHudTest, TheInterfaceHudShowsWhileItsAnchorIsInTheCamerasView)
     const glm::vec3 screen = camera->WorldToScreenPoint(anchor->GetTransform().Position());
     const auto* rect = hud->uiHud->GetGameObject()->GetComponent<Brasswick::Engine::RectTransform>();
     ASSERT_NE(rect, nullptr);
-    EXPECT_NEAR(rect->AnchoredPosition().x, screen.x, 1e-3f) << "the anchor sits where the camera sees its point";
-    EXPECT_NEAR(rect->AnchoredPosition().y, screen.y, 1e-3f);
+    const Brasswick::Engine::UIRect drawn = rect->ScreenRect();
+    EXPECT_NEAR(drawn.Center().x, screen.x, 0.5f) << "the anchor sits where the camera sees its point";
+    EXPECT_NEAR(drawn.Center().y, screen.y, 0.5f);
 
     anchor->GetTransform().SetPosition(eye + eye);
     app->Tick();

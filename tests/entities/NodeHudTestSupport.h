@@ -60,8 +60,11 @@ protected:
         ASSERT_NE(root, nullptr);
         view = root->GetComponent<Brasswick::Rendering::Engine3D>();
         ASSERT_NE(view->MainCamera(), nullptr);
-        battleLayer = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
-        exploLayer = scene->CreateGameObject("HudExplo")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
+        // The two HUD layers on a screen canvas of constant scale: canvas units are pixels.
+        Brasswick::Engine::GameObject* layers = app->Scenes().Instantiate("Tests/NodeHud/HudLayers");
+        ASSERT_NE(layers, nullptr);
+        battleLayer = layers->FindChild("HudBattle")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>();
+        exploLayer = layers->FindChild("HudExplo")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>();
         Cindral::Dungeon::UI::UIManager::containerHudBattle = battleLayer;
         Cindral::Dungeon::UI::UIManager::containerHudExplo = exploLayer;
         Cindral::Dungeon::Battle::BattleManager::engine3D = view;

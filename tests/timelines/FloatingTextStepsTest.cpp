@@ -18,6 +18,7 @@
 #include "timelines/StepHUDTextInfoAdd.h"
 #include "timelines/StepHUDTextInfoRemove.h"
 #include "ui/hud/HUDTextInfo.h"
+#include "ui/mission/UIHud.h"
 #include "ui/mission/UIHudContainer.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +35,13 @@ using Cindral::Dungeon::Entities::ColorConstant;
 using Cindral::Dungeon::UI::HUDTextInfo;
 using DAMAGE_TYPE = Cindral::Dungeon::Grids::DamageConstant::DAMAGE_TYPE;
 using LINE = HUDTextInfo::LINE;
+
+// The object of the label registered under the key, or null.
+GameObject* Label(const void* key)
+{
+    const Cindral::Dungeon::UI::UIHud* hud = Cindral::Dungeon::UI::UIHudContainer::GetFromLibrary(key);
+    return hud ? hud->GetGameObject() : nullptr;
+}
 
 const Color kWhite{1, 1, 1, 1};
 const Color kRed{1, 0, 0, 1};
@@ -316,8 +324,8 @@ TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompl
 // Actions: add a label in white, one in blue, one from a template without a panel, re-add
 // under a used key; remove by key, by an unknown key and by null; add without a template.
 // Expected: each label made under the container, hidden then showing line 1 and 2 in its
-// colour with no end; the panel-less one only made; a re-added key keeps the earlier label;
-// remove destroys the label of its key only; nothing else happens; no template is an error.
+// colour with no end; the panel-less one only made; a re-added key destroys the earlier label;
+// remove destroys the label of its key only; nothing else happens; no template is a warning.
 TEST_F(FloatingTextStepsTest, LabelsAreAddedUnderTheirKeyShowTheirTwoLinesAndAreRemovedByKey)
 {
     auto* container = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
@@ -332,9 +340,9 @@ TEST_F(FloatingTextStepsTest, LabelsAreAddedUnderTheirKeyShowTheirTwoLinesAndAre
     Append(addBlue);
     Append(addPlain);
     Tick();
-    GameObject* label = container->Get(&white);
-    GameObject* blueLabel = container->Get(&blue);
-    ASSERT_TRUE(label && blueLabel && container->Get(&plain));
+    GameObject* label = Label(&white);
+    GameObject* blueLabel = Label(&blue);
+    ASSERT_TRUE(label && blueLabel && Label(&plain));
     EXPECT_EQ(label->Parent(), container->GetGameObject());
     auto* panel = label->GetComponent<HUDTextInfo>();
     EXPECT_EQ(panel->Text(LINE::LINE_1), "Objective");
@@ -347,25 +355,25 @@ TEST_F(FloatingTextStepsTest, LabelsAreAddedUnderTheirKeyShowTheirTwoLinesAndAre
     EXPECT_TRUE(panel->LineObject(LINE::LINE_1)->ActiveSelf());
     EXPECT_TRUE(panel->LineObject(LINE::LINE_2)->ActiveSelf());
 
+    const Brasswick::Engine::ObjectRef<GameObject> earlier(label);
     auto readd = std::make_shared<StepHUDTextInfoAdd>("UI/HUDTextInfo", container, glm::vec3(1, 0, 1), nullptr, &white, "New", "");
     Append(readd);
     Tick();
-    const Brasswick::Engine::ObjectRef<GameObject> earlier(label);
-    ASSERT_NE(container->Get(&white), label);
-    const Brasswick::Engine::ObjectRef<GameObject> replacing(container->Get(&white));
+    ASSERT_NE(Label(&white), nullptr);
+    EXPECT_FALSE(earlier) << "the label a re-added key held is destroyed";
+    const Brasswick::Engine::ObjectRef<GameObject> replacing(Label(&white));
     int unknown = 0;
     Append(std::make_shared<StepHUDTextInfoRemove>(container, &white));
     Append(std::make_shared<StepHUDTextInfoRemove>(container, &unknown));
     Append(std::make_shared<StepHUDTextInfoRemove>(container, nullptr));
     Tick(2);
     EXPECT_FALSE(replacing);
-    EXPECT_TRUE(earlier) << "the label a re-added key held is not destroyed";
-    EXPECT_NE(container->Get(&blue), nullptr);
+    EXPECT_NE(Label(&blue), nullptr);
     EXPECT_EQ(log->Count(LogType::Error), 0);
 
     EXPECT_EQ(container->Add("", glm::vec3(0), nullptr, &unknown), nullptr);
-    EXPECT_EQ(container->Get(&unknown), nullptr);
-    EXPECT_EQ(log->Count(LogType::Error, {"HudBattle", "template"}), 1);
+    EXPECT_EQ(Label(&unknown), nullptr);
+    EXPECT_EQ(log->Count(LogType::Warning, {"HudBattle", "template"}), 1);
 }
 
 } // namespace

@@ -118,7 +118,9 @@ void LayoutRebuilder::RebuildMarked()
     };
     std::vector<Pending> pending;
     for (int round = 0; round < kMaxRounds && !marked.empty(); ++round) {
-        std::vector<ObjectRef<RectTransform>> batch;
+        // The spare list's storage becomes the new mark list, so marking reuses it next frame.
+        std::vector<ObjectRef<RectTransform>> batch = std::move(spareMarked);
+        batch.clear();
         batch.swap(marked);
         pending.clear();
         for (const ObjectRef<RectTransform>& ref : batch) {
@@ -141,6 +143,8 @@ void LayoutRebuilder::RebuildMarked()
             ++passes;
             Apply(*rect, item.depth);
         }
+        batch.clear();
+        spareMarked = std::move(batch);
     }
 }
 

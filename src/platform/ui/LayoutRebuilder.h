@@ -38,6 +38,8 @@ private:
     static inline int passes = 0;
     static inline bool allMarked = false;
     static inline std::vector<ObjectRef<RectTransform>> marked;
+    // The storage of the last laid-out mark list, kept for the next one.
+    static inline std::vector<ObjectRef<RectTransform>> spareMarked;
 };
 
 } // namespace Brasswick::Engine

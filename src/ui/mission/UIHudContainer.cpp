@@ -2,10 +2,10 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "ui/hud/HUDContainer.h"
 #include "ui/mission/UIHud.h"
 
 #include <algorithm>
@@ -13,79 +13,149 @@
 
 namespace Cindral::Dungeon::UI {
 
-void UIHudContainer::Add(UIHud* hud)
+namespace {
+
+// Destroyed, or going at this frame's destroy point.
+UIHud* Live(const Brasswick::Engine::ObjectRef<UIHud>& held)
 {
-    if (!hud || Contains(hud)) return;
-    // Entries of HUDs destroyed meanwhile go first, so the list does not grow with dead ones.
-    std::erase_if(huds, [](const Brasswick::Engine::ObjectRef<UIHud>& held) { return !held; });
+    UIHud* hud = held.Get();
+    if (!hud || hud->IsDestroyPending() || hud->GetGameObject()->IsDestroyPending()) return nullptr;
+    return hud;
+}
+
+} // namespace
+
+UIHud* UIHudContainer::Add(std::string_view hudTemplate, Brasswick::Engine::GameObject* target,
+                           Brasswick::Engine::Camera* camera, const void* id)
+{
+    UIHud* hud = Create(hudTemplate);
+    if (!hud) return nullptr;
+    hud->SetTarget(target, camera);
+    AddToLibrary(id, hud);
+    return hud;
+}
+
+UIHud* UIHudContainer::Add(std::string_view hudTemplate, glm::vec3 position, Brasswick::Engine::Camera* camera,
+                           const void* id)
+{
+    UIHud* hud = Create(hudTemplate);
+    if (!hud) return nullptr;
+    hud->SetTarget(position, camera);
+    AddToLibrary(id, hud);
+    return hud;
+}
+
+UIHud* UIHudContainer::Create(std::string_view hudTemplate)
+{
+    Brasswick::Engine::GameObject* layer = GetGameObject();
+    if (hudTemplate.empty()) {
+        Brasswick::Engine::Log::Warning("[UIHudContainer] \"" + layer->Name() + "\": Add without a HUD template");
+        return nullptr;
+    }
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    std::string error = "no application";
+    Brasswick::Engine::GameObject* copy = app ? app->Scenes().Instantiate(hudTemplate, layer, &error) : nullptr;
+    if (!copy) {
+        Brasswick::Engine::Log::Error("[UIHudContainer] \"" + layer->Name() + "\": cannot make HUD template '" +
+                                      std::string(hudTemplate) + "': " + error);
+        return nullptr;
+    }
+    copy->GetTransform().SetLocalScale(glm::vec3(1.0f));
+    if (auto* elements = copy->GetComponent<HUDContainer>()) elements->Init();
+    UIHud* hud = copy->GetComponent<UIHud>();
+    if (!hud) hud = copy->AddComponent<UIHud>();
     huds.emplace_back(hud);
+    return hud;
 }
 
-void UIHudContainer::Remove(const UIHud* hud)
+void UIHudContainer::Remove(Brasswick::Engine::GameObject* hud)
 {
-    std::erase_if(huds, [&](const Brasswick::Engine::ObjectRef<UIHud>& held) { return !held || held.Get() == hud; });
+    if (!hud) return;
+    const auto held = std::find_if(huds.begin(), huds.end(), [&](const Brasswick::Engine::ObjectRef<UIHud>& entry) {
+        const UIHud* anchor = entry.Get();
+        return anchor && anchor->GetGameObject() == hud;
+    });
+    if (held != huds.end()) huds.erase(held);
+    Brasswick::Engine::GameObject::Destroy(hud);
 }
 
-bool UIHudContainer::Contains(const UIHud* hud) const
+void UIHudContainer::Remove(const void* id)
 {
-    return hud && std::any_of(huds.begin(), huds.end(),
-                              [&](const Brasswick::Engine::ObjectRef<UIHud>& held) { return held.Get() == hud; });
+    if (!id) return;
+    const auto found = uiHudsLibrary.find(id);
+    if (found == uiHudsLibrary.end()) return;
+    UIHud* hud = found->second.Get();
+    uiHudsLibrary.erase(found);
+    if (hud) Remove(hud->GetGameObject());
+}
+
+void UIHudContainer::AddToLibrary(const void* id, UIHud* hud)
+{
+    if (!id) return;
+    auto [entry, added] = uiHudsLibrary.try_emplace(id, hud);
+    if (added) return;
+    UIHud* earlier = entry->second.Get();
+    entry->second = hud;
+    if (!earlier || earlier == hud) return;
+    // The anchor the key held would otherwise stay on screen with no way to remove it.
+    Brasswick::Engine::GameObject* object = earlier->GetGameObject();
+    Brasswick::Engine::GameObject* layer = object->Parent();
+    if (auto* owner = layer ? layer->GetComponent<UIHudContainer>() : nullptr) {
+        owner->Remove(object);
+    } else {
+        Brasswick::Engine::GameObject::Destroy(object);
+    }
+}
+
+UIHud* UIHudContainer::GetFromLibrary(const void* id)
+{
+    const auto found = uiHudsLibrary.find(id);
+    return found == uiHudsLibrary.end() ? nullptr : found->second.Get();
 }
 
 std::vector<UIHud*> UIHudContainer::GetHuds() const
 {
     std::vector<UIHud*> live;
     for (const auto& held : huds) {
-        if (UIHud* hud = held.Get()) live.push_back(hud);
+        if (UIHud* hud = Live(held)) live.push_back(hud);
     }
     return live;
 }
 
-Brasswick::Engine::GameObject* UIHudContainer::Add(std::string_view templatePath, glm::vec3 worldPosition,
-                                                   Brasswick::Engine::Camera* camera, const void* key)
+void UIHudContainer::SortByDepth()
 {
-    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
-    if (templatePath.empty() || !app) {
-        Brasswick::Engine::Log::Error("[UIHudContainer] \"" + GetGameObject()->Name() + "\": no template to add");
-        return nullptr;
+    // Insertion sort: stable, in place (no allocation each frame), and close to linear since
+    // the order changes little from one frame to the next.
+    const auto key = [](const Brasswick::Engine::ObjectRef<UIHud>& held) {
+        const UIHud* hud = Live(held);
+        return hud ? hud->GetZIndex() : 0.0f;
+    };
+    for (std::size_t i = 1; i < huds.size(); ++i) {
+        const float moving = key(huds[i]);
+        std::size_t at = i;
+        while (at > 0 && key(huds[at - 1]) < moving) --at;
+        if (at == i) continue;
+        std::rotate(huds.begin() + static_cast<std::ptrdiff_t>(at), huds.begin() + static_cast<std::ptrdiff_t>(i),
+                    huds.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     }
-    // The scenes report a template that cannot be made, naming it.
-    Brasswick::Engine::GameObject* object = app->Scenes().Instantiate(templatePath, GetGameObject());
-    if (!object) return nullptr;
-    Anchored entry{object, worldPosition, camera};
-    Place(entry);
-    if (key) anchored[key] = std::move(entry);
-    return object;
-}
-
-void UIHudContainer::Remove(const void* key)
-{
-    if (!key) return;
-    const auto found = anchored.find(key);
-    if (found == anchored.end()) return;
-    Brasswick::Engine::GameObject* object = found->second.object.Get();
-    anchored.erase(found);
-    if (object) Brasswick::Engine::GameObject::Destroy(object);
-}
-
-Brasswick::Engine::GameObject* UIHudContainer::Get(const void* key) const
-{
-    const auto found = anchored.find(key);
-    return found == anchored.end() ? nullptr : found->second.object.Get();
-}
-
-void UIHudContainer::Place(const Anchored& entry)
-{
-    Brasswick::Engine::GameObject* object = entry.object.Get();
-    if (!object) return;
-    const Brasswick::Engine::Camera* camera = entry.camera.Get();
-    object->GetTransform().SetPosition(camera ? camera->WorldToScreenPoint(entry.worldPosition) : entry.worldPosition);
 }
 
 void UIHudContainer::LateUpdate()
 {
-    std::erase_if(anchored, [](const auto& held) { return !held.second.object; });
-    for (const auto& [key, entry] : anchored) Place(entry);
+    SortByDepth();
+    std::size_t index = 0;
+    for (const auto& held : huds) {
+        UIHud* hud = Live(held);
+        if (!hud) continue;
+        hud->UpdatePosition();
+        hud->GetGameObject()->SetSiblingIndex(index);
+        ++index;
+    }
+}
+
+void UIHudContainer::OnDestroy()
+{
+    uiHudsLibrary.clear();
 }
 
 } // namespace Cindral::Dungeon::UI

@@ -5,8 +5,8 @@
 
 #include <glm/vec3.hpp>
 
-#include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -18,40 +18,48 @@ namespace Cindral::Dungeon::UI {
 
 class UIHud;
 
-// The screen layer that holds the interface HUDs of one view (battle or exploration); its
-// object is their parent.
+// The screen layer that holds the anchored HUDs of one view (battle or exploration); its
+// object is their parent. After every frame it re-places its anchors and orders them by depth,
+// the farthest first, so that nearer ones draw on top.
 class UIHudContainer : public Brasswick::Engine::Component {
 public:
-    void Add(UIHud* hud);
-    // Nothing for a HUD it does not hold.
-    void Remove(const UIHud* hud);
-    bool Contains(const UIHud* hud) const;
-    // The live HUDs it holds, in the order added.
-    std::vector<UIHud*> GetHuds() const;
+    // Anchors by a caller's key, shared by every container; emptied when any container goes.
+    static inline std::unordered_map<const void*, Brasswick::Engine::ObjectRef<UIHud>> uiHudsLibrary;
 
-    // A screen object made from the template under the container, kept at the world position
-    // as the camera sees it and registered under the key (a used key is taken over; the object
-    // it held stays); returns the object. Without a template: an error, nothing made.
-    Brasswick::Engine::GameObject* Add(std::string_view templatePath, glm::vec3 worldPosition,
-                                       Brasswick::Engine::Camera* camera, const void* key);
-    // Unregisters and destroys the object of the key; a null or unknown key does nothing.
-    void Remove(const void* key);
-    // The live object registered under the key, or null.
-    Brasswick::Engine::GameObject* Get(const void* key) const;
+    // A copy of the template under the container at scale one (its world HUD container, if
+    // any, initialised), anchored to the object or to the fixed world point through the
+    // camera and registered under the key when one is given: a key already registered has its
+    // anchor removed and destroyed first. Without a template: a warning and null.
+    UIHud* Add(std::string_view hudTemplate, Brasswick::Engine::GameObject* target,
+               Brasswick::Engine::Camera* camera, const void* id = nullptr);
+    UIHud* Add(std::string_view hudTemplate, glm::vec3 position, Brasswick::Engine::Camera* camera,
+               const void* id = nullptr);
+    // Takes the anchor off the list and destroys its object; null does nothing.
+    void Remove(Brasswick::Engine::GameObject* hud);
+    // An anchor goes by its object (the key form would take it for a key).
+    void Remove(const UIHud* hud) = delete;
+    // Unregisters the key and removes its anchor; a null or unknown key does nothing.
+    void Remove(const void* id);
+
+    // Registers the anchor under the key (nothing for a null key); the anchor the key held
+    // before, if another, is removed from its container and destroyed.
+    static void AddToLibrary(const void* id, UIHud* hud);
+    // The live anchor registered under the key, or null.
+    static UIHud* GetFromLibrary(const void* id);
+
+    // The live anchors it holds, in its current order.
+    std::vector<UIHud*> GetHuds() const;
 
 protected:
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
-    struct Anchored {
-        Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> object;
-        glm::vec3 worldPosition{0.0f};
-        Brasswick::Engine::ObjectRef<Brasswick::Engine::Camera> camera;
-    };
-    static void Place(const Anchored& anchored);
+    // The copy of the template, made ready to anchor; null (reported) when none is made.
+    UIHud* Create(std::string_view hudTemplate);
+    void SortByDepth();
 
     std::vector<Brasswick::Engine::ObjectRef<UIHud>> huds;
-    std::map<const void*, Anchored> anchored;
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -94,32 +94,18 @@ void QuitApplication()
 UIHud* UIManager::AddHud(UIHudContainer* container, std::string_view hudTemplate, Brasswick::Engine::GameObject* target,
                          Brasswick::Engine::Camera* camera)
 {
-    if (!container || !container->GetGameObject()) return nullptr;
-    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
-    std::string error = "no application";
-    Brasswick::Engine::GameObject* copy =
-        app ? app->Scenes().Instantiate(hudTemplate, container->GetGameObject(), &error) : nullptr;
-    if (!copy) {
-        Brasswick::Engine::Log::Error("UIManager: cannot anchor HUD template '" + std::string(hudTemplate) + "': " + error);
-        return nullptr;
-    }
-    if (auto* rect = copy->GetComponent<Brasswick::Engine::RectTransform>()) {
-        // Placed by screen pixels from the container's bottom-left corner as it follows.
-        rect->SetAnchorMin({0.0f, 0.0f});
-        rect->SetAnchorMax({0.0f, 0.0f});
-    }
-    UIHud* hud = copy->GetComponent<UIHud>();
-    if (!hud) hud = copy->AddComponent<UIHud>();
-    hud->target = target;
-    hud->camera = camera;
-    container->Add(hud);
-    return hud;
+    return container ? container->Add(hudTemplate, target, camera) : nullptr;
 }
 
-void UIManager::RemoveHud(UIHudContainer* container, UIHud* hud)
+UIHud* UIManager::AddHud(UIHudContainer* container, std::string_view hudTemplate, glm::vec3 position,
+                         Brasswick::Engine::Camera* camera)
+{
+    return container ? container->Add(hudTemplate, position, camera) : nullptr;
+}
+
+void UIManager::RemoveHud(UIHudContainer* container, Brasswick::Engine::GameObject* hud)
 {
     if (container) container->Remove(hud);
-    if (hud) Brasswick::Engine::GameObject::Destroy(hud->GetGameObject());
 }
 
 UIManager::UIManager() = default;

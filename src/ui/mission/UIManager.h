@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,13 +65,15 @@ public:
     // The mission's windows (the pause menu...).
     static inline Brasswick::Engine::ObjectRef<UIWindowManager> windowManager;
 
-    // A copy of the template inside the container, following `target` as `camera` sees it;
-    // the copy's UIHud (added when the template has none). Null without a container, or
-    // when the template cannot be made (logged, naming it).
+    // The container's anchored copy of the template, following `target` (or the fixed world
+    // point) as `camera` sees it, under no key (UIHudContainer::Add). Null without a container.
     static UIHud* AddHud(UIHudContainer* container, std::string_view hudTemplate,
-                                        Brasswick::Engine::GameObject* target, Brasswick::Engine::Camera* camera);
-    // Takes the HUD out of the container and destroys its object; nothing for a HUD already gone.
-    static void RemoveHud(UIHudContainer* container, UIHud* hud);
+                         Brasswick::Engine::GameObject* target, Brasswick::Engine::Camera* camera);
+    static UIHud* AddHud(UIHudContainer* container, std::string_view hudTemplate, glm::vec3 position,
+                         Brasswick::Engine::Camera* camera);
+    // The container's removal of the anchored object (UIHudContainer::Remove); nothing without
+    // a container.
+    static void RemoveHud(UIHudContainer* container, Brasswick::Engine::GameObject* hud);
 
     // The first registered screen that is a T (or derives from one), in hierarchy order; null
     // when none is, or outside a mission. Scans on every call.
