@@ -46,8 +46,8 @@ void HUDManager::Prepare()
     if (!camera) return;
     for (const std::string& path : uiHuds) {
         if (path.empty()) continue;
-        // Anchored to no object: the world-level anchor stands at the world origin.
-        UIHud* anchor = UIManager::AddHud(node->GetContainer(), path, nullptr, camera);
+        // The world-level anchors stand at the world origin.
+        UIHud* anchor = UIManager::AddHud(node->GetContainer(), path, glm::vec3(0.0f), camera);
         if (!anchor) continue;
         uiHudAnchors.emplace_back(anchor);
         if (auto* element = anchor->GetGameObject()->GetComponent<HUDElement>()) {
@@ -69,7 +69,7 @@ void HUDManager::Deactivate()
     Entities::NodeHUD* node = HUDWorld();
     UIHudContainer* container = node ? node->GetContainer() : nullptr;
     for (const auto& held : uiHudAnchors) {
-        if (UIHud* anchor = held.Get()) UIManager::RemoveHud(container, anchor);
+        if (UIHud* anchor = held.Get()) UIManager::RemoveHud(container, anchor->GetGameObject());
     }
     uiHudAnchors.clear();
     if (node) node->Clear();

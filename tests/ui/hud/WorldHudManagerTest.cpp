@@ -39,8 +39,11 @@ TEST_F(WorldHudManagerTest, PreparePublishesTheNodeAndAnchorsEveryTemplate)
     ASSERT_EQ(layer->GetHuds().size(), 2u);
     for (const auto& anchor : hudManager->uiHudAnchors) {
         ASSERT_TRUE(anchor);
-        EXPECT_TRUE(layer->Contains(anchor.Get()));
-        EXPECT_EQ(anchor->camera.Get(), view->MainCamera());
+        const auto held = layer->GetHuds();
+        EXPECT_NE(std::find(held.begin(), held.end(), anchor.Get()), held.end());
+        EXPECT_EQ(anchor->GetCamera(), view->MainCamera());
+        ASSERT_TRUE(anchor->GetPosition().has_value()) << "the world-level anchors stand at the origin";
+        EXPECT_EQ(*anchor->GetPosition(), glm::vec3(0.0f));
         EXPECT_EQ(anchor->GetGameObject()->GetTransform().Parent(), &layer->GetGameObject()->GetTransform());
     }
     EXPECT_EQ(node->GetHuds<UI::HUDTextInfo>().size(), 2u);
