@@ -20,10 +20,18 @@ void WorldBuffObjectVFX::CheckFieldPaths(const FieldReader& fields) const
     ChildPath::Check<Effects::VFX>(fields, *GetGameObject(), "vfx", vfxPath, "visual effect");
 }
 
+Effects::VFX* WorldBuffObjectVFX::Effect()
+{
+    // Show refreshes before the object is switched on, so before it has woken.
+    if (!vfx) {
+        vfx = vfxPath.empty() ? GetGameObject()->GetComponent<Effects::VFX>() : ChildPath::Find<Effects::VFX>(*GetGameObject(), vfxPath);
+    }
+    return vfx.Get();
+}
+
 void WorldBuffObjectVFX::Awake()
 {
-    vfx = vfxPath.empty() ? GetGameObject()->GetComponent<Effects::VFX>() : ChildPath::Find<Effects::VFX>(*GetGameObject(), vfxPath);
-    if (!vfx) {
+    if (!Effect()) {
         Log::Warning("[" + Blackbox::BlackboxText::TypeName(typeid(*this)) + "] '" + GetGameObject()->Name() +
                      "' has no vfx: nothing is played");
     }
@@ -31,7 +39,7 @@ void WorldBuffObjectVFX::Awake()
 
 void WorldBuffObjectVFX::Refresh()
 {
-    if (Effects::VFX* effect = vfx.Get()) effect->Play();
+    if (Effects::VFX* effect = Effect()) effect->Play();
 }
 
 } // namespace Cindral::Dungeon::UI

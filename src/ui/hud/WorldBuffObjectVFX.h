@@ -17,7 +17,8 @@ class WorldBuffObjectVFX : public WorldBuffObject {
 public:
     void Refresh() override;
 
-    Effects::VFX* Effect() const { return vfx.Get(); }
+    // The effect (or null), found on first use.
+    Effects::VFX* Effect();
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
