@@ -6,7 +6,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/CallableRegistry.h"
 #include "ui/hud/HUDContainer.h"
-#include "ui/hud/HUDElement.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIBtn.h"
@@ -191,7 +190,6 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIHudContainer>("UIHudContainer") && ok;
     // The world HUD: its manager, the element containers of anchored templates, the grid
     // highlights and the named world objects and shapes.
-    ok = components.Register<HUDElement>("HUDElement") && ok;
     ok = components.Register<HUDContainer>("HUDContainer") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;
