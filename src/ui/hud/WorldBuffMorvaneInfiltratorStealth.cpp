@@ -40,6 +40,11 @@ void WorldBuffMorvaneInfiltratorStealth::Show()
 void WorldBuffMorvaneInfiltratorStealth::Hide()
 {
     if (ParticleSystem* particles = partSystem.Get()) particles->Stop(true, ParticleSystem::StopBehavior::StopEmitting);
+    if (!Brasswick::Utils::TimeManager::instance) {
+        // Without the timer service the delayed end would never come: go at once.
+        WorldBuffObject::Hide();
+        return;
+    }
     Brasswick::Utils::TimeManager::Delay(FADE_SECONDS, [self = ObjectRef<WorldBuffMorvaneInfiltratorStealth>(this)] {
         if (WorldBuffMorvaneInfiltratorStealth* live = self.Get()) live->WorldBuffObject::Hide();
     });

@@ -24,6 +24,8 @@
 #include "ui/hud/HUDBuffIcon.h"
 #include "ui/hud/HUDBuffIconShield.h"
 #include "ui/hud/HUDBuffList.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDTextInfo.h"
 #include "ui/hud/WorldBuffAcid.h"
 #include "ui/hud/WorldBuffAggro.h"
 #include "ui/hud/WorldBuffBerserk.h"
@@ -59,6 +61,9 @@ protected:
         list = HudOf<UI::HUDBuffList>(unit);
         owner = unit->GetComponent<Entities::INodeBuffable>();
         ASSERT_TRUE(marks && list && owner);
+        // The unit interface HUD carries the life bar and the text panel beside the buff list.
+        ASSERT_NE(HudOf<UI::HUDEntityLife>(unit), nullptr);
+        ASSERT_NE(HudOf<UI::HUDTextInfo>(unit), nullptr);
         log->entries.clear();
     }
     template <class T>

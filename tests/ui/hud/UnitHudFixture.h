@@ -53,6 +53,7 @@ protected:
         Brasswick::Rendering::EngineConfig::Reset();
         Cindral::Config::Search::Clear();
         content.emplace();
+        ASSERT_TRUE(content->result.Ok()) << content->result.errors.front();
         app = std::make_unique<Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
         audio = dynamic_cast<Engine::RecordingAudioBackend*>(&app->Audio().Backend());
