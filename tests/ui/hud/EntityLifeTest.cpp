@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDEntityName.h"
 
 #include <string>
 
@@ -239,6 +240,27 @@ TEST_F(EntityLifeTest, RefreshReadsTheUnitsLifeAndMissingPartsAreSkipped)
     EXPECT_FLOAT_EQ(partial->RegenerateFill()->FillAmount(), 0.25f);
     EXPECT_EQ(log->Count(LogType::Warning), 1);
     EXPECT_EQ(log->Count(LogType::Error), 0);
+}
+
+// What is tested: the name label.
+// Actions: initialise the shipped label, show it and set a name; hide it.
+// Expected: hidden after initialising, the name written as given (markup shown as written),
+// shown and hidden by its calls, no warning.
+TEST_F(EntityLifeTest, TheNameLabelWritesTheNameAsGiven)
+{
+    GameObject* object = Make("HUD/EntityName");
+    auto* name = object ? object->GetComponent<Cindral::Dungeon::UI::HUDEntityName>() : nullptr;
+    ASSERT_TRUE(name && name->Text());
+    name->Initialize();
+    EXPECT_FALSE(object->ActiveSelf());
+    name->Show();
+    name->SetName("Orrin <color=#ff0000>");
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(name->Text()->Text(), "Orrin <color=#ff0000>");
+    EXPECT_FALSE(name->Text()->IsRich());
+    name->Hide();
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(log->Count(LogType::Warning), 0);
 }
 
 } // namespace
