@@ -6,7 +6,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/CallableRegistry.h"
 #include "ui/hud/HUDContainer.h"
-#include "ui/hud/HUDElement.h"
 #include "ui/hud/HUDGridHighlightedNodeInLumivell.h"
 #include "ui/hud/HUDGridRadiusNode.h"
 #include "ui/hud/HUDManager.h"
@@ -45,6 +44,21 @@
 #include "ui/UIBtnEquipmentWeapon.h"
 #include "ui/mission/UIHud.h"
 #include "ui/hud/HUDTextInfo.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDEntityName.h"
+#include "ui/hud/HUDBuff.h"
+#include "ui/hud/HUDBuffList.h"
+#include "ui/hud/HUDBuffIcon.h"
+#include "ui/hud/HUDBuffIconShield.h"
+#include "ui/hud/WorldBuffAcid.h"
+#include "ui/hud/WorldBuffBerserk.h"
+#include "ui/hud/WorldBuffBurn.h"
+#include "ui/hud/WorldBuffImmobilize.h"
+#include "ui/hud/WorldBuffGlimmartMark.h"
+#include "ui/hud/WorldBuffAggro.h"
+#include "ui/hud/WorldBuffShield.h"
+#include "ui/hud/WorldBuffMorvaneInfiltratorStealth.h"
+#include "ui/hud/HUDRaggantBleedingTarget.h"
 #include "ui/mission/UIHudContainer.h"
 #include "ui/mission/UIScaler.h"
 #include "ui/UIWindowArtbook.h"
@@ -183,7 +197,6 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIScaler>("UIScaler") && ok;
     // The world HUD: its manager, the element containers of anchored templates, the grid
     // highlights and the named world objects and shapes.
-    ok = components.Register<HUDElement>("HUDElement") && ok;
     ok = components.Register<HUDContainer>("HUDContainer") && ok;
     ok = components.Register<HUDManager>("HUDManager") && ok;
     ok = components.Register<HUDGridRadiusNode>("HUDGridRadiusNode") && ok;
@@ -230,6 +243,21 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     Clickable<UIExploBattleDebug>("UIExploBattleDebug", "OnClick", &UIExploBattleDebug::OnClick);
     // Over the units: floating texts, life bars, names, buff icons and world buff objects.
     ok = components.Register<HUDTextInfo>("HUDTextInfo") && ok;
+    ok = components.Register<HUDEntityLife>("HUDEntityLife") && ok;
+    ok = components.Register<HUDEntityName>("HUDEntityName") && ok;
+    ok = components.Register<HUDBuff>("HUDBuff") && ok;
+    ok = components.Register<HUDBuffList>("HUDBuffList") && ok;
+    ok = components.Register<HUDBuffIcon>("HUDBuffIcon") && ok;
+    ok = components.Register<HUDBuffIconShield>("HUDBuffIconShield") && ok;
+    ok = components.Register<WorldBuffAcid>("WorldBuffAcid") && ok;
+    ok = components.Register<WorldBuffBerserk>("WorldBuffBerserk") && ok;
+    ok = components.Register<WorldBuffBurn>("WorldBuffBurn") && ok;
+    ok = components.Register<WorldBuffImmobilize>("WorldBuffImmobilize") && ok;
+    ok = components.Register<WorldBuffGlimmartMark>("WorldBuffGlimmartMark") && ok;
+    ok = components.Register<WorldBuffAggro>("WorldBuffAggro") && ok;
+    ok = components.Register<WorldBuffShield>("WorldBuffShield") && ok;
+    ok = components.Register<WorldBuffMorvaneInfiltratorStealth>("WorldBuffMorvaneInfiltratorStealth") && ok;
+    ok = components.Register<HUDRaggantBleedingTarget>("HUDRaggantBleedingTarget") && ok;
     // Panels and their effects, fades and small UI helpers; the controller legend's companions.
     ok = components.Register<UIPanel>("UIPanel") && ok;
     ok = components.Register<UIPanelActiveEffect>("UIPanelActiveEffect") && ok;

@@ -32,6 +32,7 @@ inline std::vector<std::string> hudJournal;
 class TestHudLife : public Cindral::Dungeon::UI::HUDElement {
 public:
     void Initialize() override { hudJournal.push_back("Initialize " + GetGameObject()->Name()); }
+    void Hide() override {}
 };
 
 class TestHudMarker : public Cindral::Dungeon::UI::HUDElement, public Cindral::Dungeon::Battle::IRoomItem {
@@ -40,6 +41,7 @@ public:
     void BeforeActivate() override { hudJournal.push_back("BeforeActivate " + GetGameObject()->Name()); }
     void Activate() override { hudJournal.push_back("Activate " + GetGameObject()->Name()); }
     void Deactivate() override { hudJournal.push_back("Deactivate " + GetGameObject()->Name()); }
+    void Hide() override {}
 };
 
 // The entity content with the interface and framework components, the recording elements, the

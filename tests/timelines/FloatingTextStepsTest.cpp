@@ -238,7 +238,7 @@ TEST_F(FloatingTextStepsTest, AnEnemysTextsMoveToTheBasePositionOnceItHasBeenInT
     afterScan->SetLine1("12", kWhite);
     Append(afterScan);
     Tick();
-    EXPECT_EQ(panel.Pivot()->GetTransform().LocalPosition(), panel.BasePosition());
+    EXPECT_EQ(panel.Pivot()->GetTransform().LocalPosition(), panel.basePivotPosition);
 
     HUDTextInfo& beacon = *Panel(marker);
     beacon.Pivot()->GetTransform().SetLocalPosition({1, 2, 3});
@@ -330,9 +330,9 @@ TEST_F(FloatingTextStepsTest, LabelsAreAddedUnderTheirKeyShowTheirTwoLinesAndAre
 {
     auto* container = scene->CreateGameObject("HudBattle")->AddComponent<Cindral::Dungeon::UI::UIHudContainer>();
     int white = 0, blue = 0, plain = 0;
-    auto add = std::make_shared<StepHUDTextInfoAdd>("UI/HUDTextInfo", container, glm::vec3(1, 0, 1), nullptr, &white,
+    auto add = std::make_shared<StepHUDTextInfoAdd>("HUD/TextInfo", container, glm::vec3(1, 0, 1), nullptr, &white,
                                                     "Objective", "Reach the gate");
-    auto addBlue = std::make_shared<StepHUDTextInfoAdd>("UI/HUDTextInfo", container, glm::vec3(3, 0, 1), nullptr, &blue,
+    auto addBlue = std::make_shared<StepHUDTextInfoAdd>("HUD/TextInfo", container, glm::vec3(3, 0, 1), nullptr, &blue,
                                                         "Reward", "");
     EXPECT_EQ(&addBlue->SetColor(kBlue), addBlue.get());
     auto addPlain = std::make_shared<StepHUDTextInfoAdd>("VFX/MuzzleFlash", container, glm::vec3(0), nullptr, &plain, "x", "y");
@@ -356,7 +356,7 @@ TEST_F(FloatingTextStepsTest, LabelsAreAddedUnderTheirKeyShowTheirTwoLinesAndAre
     EXPECT_TRUE(panel->LineObject(LINE::LINE_2)->ActiveSelf());
 
     const Brasswick::Engine::ObjectRef<GameObject> earlier(label);
-    auto readd = std::make_shared<StepHUDTextInfoAdd>("UI/HUDTextInfo", container, glm::vec3(1, 0, 1), nullptr, &white, "New", "");
+    auto readd = std::make_shared<StepHUDTextInfoAdd>("HUD/TextInfo", container, glm::vec3(1, 0, 1), nullptr, &white, "New", "");
     Append(readd);
     Tick();
     ASSERT_NE(Label(&white), nullptr);

@@ -6,11 +6,11 @@ namespace Cindral::Dungeon::UI {
 
 // Base of the world and interface HUD elements of a grid entity (life bars, buff icons,
 // markers). The node HUD that owns an element initialises it once, after creating it; an
-// element starts hidden unless it says otherwise.
+// element starts hidden unless it says otherwise. Every element says how it hides.
 class HUDElement : public Brasswick::Engine::Component {
 public:
     virtual void Initialize() { Hide(); }
-    virtual void Hide() {}
+    virtual void Hide() = 0;
 };
 
 } // namespace Cindral::Dungeon::UI

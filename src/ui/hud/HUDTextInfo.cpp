@@ -1,5 +1,7 @@
 #include "ui/hud/HUDTextInfo.h"
 
+#include "platform/core/Log.h"
+#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -7,20 +9,29 @@
 #include "platform/tweens/Sequence.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/tweens/ValueTween.h"
+#include "platform/ui/Label.h"
 
 #include <string_view>
 
 namespace Cindral::Dungeon::UI {
 
+using namespace Brasswick::Engine;
+
 namespace {
 
-using Brasswick::Engine::GameObject;
+struct LineFields {
+    std::string_view background;
+    std::string_view text;
+};
 
-constexpr std::string_view PIVOT = "Pivot";
-constexpr std::array<std::string_view, HUDTextInfo::LINE_COUNT> LINE_PATHS{
-    "Pivot/Line1", "Pivot/Line2", "Pivot/Line3", "Pivot/LinePhysical", "Pivot/LineEnergy", "Pivot/LineHealth"};
-constexpr std::string_view DEAD = "Pivot/Dead";
-constexpr std::string_view FRIENDLY_FIRE = "Pivot/FriendlyFire";
+constexpr std::array<LineFields, HUDTextInfo::LINE_COUNT> LINE_FIELDS{{
+    {"bgLine1", "line1"},
+    {"bgLine2", "line2"},
+    {"bgLine3", "line3"},
+    {"bgLineDamagePhysical", "lineDamagePhysical"},
+    {"bgLineDamageEnergy", "lineDamageEnergy"},
+    {"bgLineDamageHealth", "lineDamageHealth"},
+}};
 
 void Activate(GameObject* object, bool value)
 {
@@ -29,99 +40,174 @@ void Activate(GameObject* object, bool value)
 
 } // namespace
 
-void HUDTextInfo::LoadFields(const Brasswick::Engine::FieldReader& fields)
+void HUDTextInfo::LoadFields(const FieldReader& fields)
 {
-    basePosition = fields.GetVec3("basePosition", basePosition);
-}
-
-void HUDTextInfo::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
-{
-    std::vector<std::string_view> paths{PIVOT, DEAD, FRIENDLY_FIRE};
-    paths.insert(paths.end(), LINE_PATHS.begin(), LINE_PATHS.end());
-    for (std::string_view path : paths) {
-        if (!GetGameObject()->FindChild(path)) {
-            fields.Fail("basePosition", "the panel has no child object \"" + std::string(path) + "\"");
-        }
+    pivotPath = fields.GetString("pivot", pivotPath);
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        lines[i].backgroundPath = fields.GetString(LINE_FIELDS[i].background, lines[i].backgroundPath);
+        lines[i].textPath = fields.GetString(LINE_FIELDS[i].text, lines[i].textPath);
     }
+    deathPath = fields.GetString("containerDeath", deathPath);
+    friendlyFirePath = fields.GetString("containerFriendlyFire", friendlyFirePath);
 }
 
-void HUDTextInfo::Awake() { Find(); }
+void HUDTextInfo::CheckFieldPaths(const FieldReader& fields) const
+{
+    const GameObject& owner = *GetGameObject();
+    ChildPath::CheckObject(fields, owner, "pivot", pivotPath);
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        ChildPath::CheckObject(fields, owner, LINE_FIELDS[i].background, lines[i].backgroundPath);
+        ChildPath::Check<Label>(fields, owner, LINE_FIELDS[i].text, lines[i].textPath, "label");
+    }
+    ChildPath::CheckObject(fields, owner, "containerDeath", deathPath);
+    ChildPath::CheckObject(fields, owner, "containerFriendlyFire", friendlyFirePath);
+}
+
+void HUDTextInfo::Awake()
+{
+    Find();
+    if (!isInit) Hide();
+}
 
 void HUDTextInfo::Find()
 {
-    GameObject* root = GetGameObject();
-    pivot = root->FindChild(PIVOT);
-    for (int i = 0; i < LINE_COUNT; ++i) lines[i].object = root->FindChild(LINE_PATHS[i]);
-    dead = root->FindChild(DEAD);
-    friendlyFire = root->FindChild(FRIENDLY_FIRE);
+    const GameObject& owner = *GetGameObject();
+    std::string missing;
+    const auto note = [&missing](std::string_view field) {
+        missing += missing.empty() ? "" : ", ";
+        missing += field;
+    };
+    pivot = ChildPath::FindObject(owner, pivotPath);
+    if (!pivot) note("pivot");
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        lines[i].background = ChildPath::FindObject(owner, lines[i].backgroundPath);
+        lines[i].text = ChildPath::Find<Label>(owner, lines[i].textPath);
+        if (!lines[i].background) note(LINE_FIELDS[i].background);
+        if (!lines[i].text) note(LINE_FIELDS[i].text);
+    }
+    // The marks are optional: a panel without them simply never shows them.
+    containerDeath = ChildPath::FindObject(owner, deathPath);
+    containerFriendlyFire = ChildPath::FindObject(owner, friendlyFirePath);
+    if (!missing.empty()) {
+        Log::Warning("[HUDTextInfo] '" + owner.Name() + "' has no " + missing + ": those parts are skipped");
+    }
+    if (GameObject* held = pivot.Get()) basePivotPosition = held->GetTransform().LocalPosition();
+}
+
+void HUDTextInfo::Initialize()
+{
+    Hide();
+    if (GameObject* held = pivot.Get()) basePivotPosition = held->GetTransform().LocalPosition();
 }
 
 void HUDTextInfo::OnDestroy()
 {
+    destroyed = true;
     for (Line& line : lines) {
         if (line.sequence) line.sequence->Kill();
         line.sequence.reset();
     }
 }
 
-void HUDTextInfo::Set(LINE line, const std::string& text, Brasswick::Engine::Color color)
+void HUDTextInfo::SetLine(LINE index, const std::string& text, Color color)
 {
-    lines[line].text = text;
-    lines[line].color = color;
+    if (!isInit) Hide();
+    isInit = true;
+    if (Label* label = lines[index].text.Get()) {
+        label->SetRichText(text);
+        label->SetColor(color);
+    }
 }
 
-void HUDTextInfo::Show(LINE index, float duration)
+void HUDTextInfo::ShowLine(LINE index, float duration)
 {
     Line& line = lines[index];
     if (line.sequence) line.sequence->Kill();
-    line.sequence.reset();
-    GameObject* object = line.object.Get();
-    if (!object) return;
-    object->SetActive(true);
-    Brasswick::Engine::Transform& transform = object->GetTransform();
+    GameObject* background = line.background.Get();
+    if (!background) return;
+    Transform& transform = background->GetTransform();
+    Tweens::KillByTarget(&transform);
+    background->SetActive(true);
+    // A line whose last show kept it up has no hide of its own: it restarts from nothing too.
     transform.SetLocalScale(glm::vec3(0.0f));
-    auto sequence = Brasswick::Engine::Tweens::NewSequence();
-    auto grow = Brasswick::Engine::Tweens::Scale(transform, 1.0f, POP_SECONDS);
-    grow->SetEase(Brasswick::Engine::Ease::OutBack);
+    auto sequence = Tweens::NewSequence();
+    auto grow = Tweens::Scale(transform, 1.0f, POP_SECONDS);
+    grow->SetEase(Ease::OutBack);
     sequence->Append(grow);
     if (duration > -1.0f) {
-        auto shrink = Brasswick::Engine::Tweens::Scale(transform, 0.0f, POP_SECONDS);
-        shrink->SetEase(Brasswick::Engine::Ease::OutSine);
+        auto shrink = Tweens::Scale(transform, 0.0f, POP_SECONDS);
+        shrink->SetEase(Ease::OutSine);
         sequence->AppendInterval(duration).Append(shrink);
-        sequence->AppendCallback([handle = line.object] { Activate(handle.Get(), false); });
+        const auto hide = [self = ObjectRef<HUDTextInfo>(this), index] {
+            HUDTextInfo* panel = self.Get();
+            if (panel && !panel->destroyed) panel->HideLine(index);
+        };
+        sequence->OnComplete(hide);
+        sequence->OnKill(hide);
     }
-    sequence->SetTarget(object);
+    sequence->SetTarget(background);
     line.sequence = sequence;
+    sequence->Play();
 }
 
-void HUDTextInfo::SetDead(bool value) { Activate(dead.Get(), value); }
+bool HUDTextInfo::UpdateLine(LINE index) const
+{
+    const std::shared_ptr<Tween>& sequence = lines[index].sequence;
+    if (!sequence || !sequence->IsPlaying()) return true;
+    return sequence->IsComplete();
+}
 
-void HUDTextInfo::SetFriendlyFire(bool value) { Activate(friendlyFire.Get(), value); }
+void HUDTextInfo::HideLine(LINE index)
+{
+    GameObject* background = lines[index].background.Get();
+    if (!background) return;
+    background->SetActive(false);
+    background->GetTransform().SetLocalScale(glm::vec3(0.0f));
+}
+
+const std::string& HUDTextInfo::Text(LINE index) const
+{
+    static const std::string none;
+    const Label* label = lines[index].text.Get();
+    return label ? label->Text() : none;
+}
+
+Color HUDTextInfo::LineColor(LINE index) const
+{
+    const Label* label = lines[index].text.Get();
+    return label ? label->GetColor() : Color{1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+void HUDTextInfo::SetDead(bool value) { Activate(containerDeath.Get(), value); }
+
+void HUDTextInfo::SetFriendlyFire(bool value) { Activate(containerFriendlyFire.Get(), value); }
 
 void HUDTextInfo::SetBasePosition(bool value)
 {
-    if (GameObject* object = pivot.Get()) object->GetTransform().SetLocalPosition(value ? basePosition : glm::vec3(0.0f));
+    if (GameObject* held = pivot.Get()) {
+        held->GetTransform().SetLocalPosition(value ? basePivotPosition : glm::vec3(0.0f));
+    }
 }
 
 void HUDTextInfo::Hide()
 {
-    for (Line& line : lines) {
-        GameObject* object = line.object.Get();
-        if (!object) continue;
-        if (!line.sequence || !line.sequence->IsActive()) object->SetActive(false);
-        object->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    for (int i = 0; i < LINE_COUNT; ++i) {
+        if (UpdateLine(static_cast<LINE>(i))) Activate(lines[i].background.Get(), false);
     }
     SetDead(false);
     SetFriendlyFire(false);
+    for (Line& line : lines) {
+        if (!line.sequence) line.sequence = Tweens::Empty();
+        if (GameObject* background = line.background.Get()) background->GetTransform().SetLocalScale(glm::vec3(0.0f));
+    }
 }
 
 void HUDTextInfo::ForceHide()
 {
     for (Line& line : lines) {
         if (line.sequence) line.sequence->Kill();
-        line.sequence.reset();
-        Activate(line.object.Get(), false);
     }
+    for (LINE index : {LINE_1, LINE_2, LINE_3, LINE_ENERGY, LINE_PHYSICAL, LINE_HEALTH}) HideLine(index);
     SetDead(false);
     SetFriendlyFire(false);
 }

@@ -173,7 +173,7 @@ TEST_F(MissionUITest, TheShippedInterfaceLoadsCleanAndItsStaticsDieWithIt)
     EXPECT_EQ(UIManager::containerHudExplo.Get(), nullptr);
     EXPECT_EQ(UIManager::windowManager.Get(), nullptr);
     EXPECT_EQ(UIManager::cameraShake.Get(), nullptr);
-    EXPECT_EQ(UIManager::AddHud(UIManager::containerHudBattle.Get(), "UI/HUDTextInfo", nullptr, nullptr), nullptr);
+    EXPECT_EQ(UIManager::AddHud(UIManager::containerHudBattle.Get(), "HUD/TextInfo", nullptr, nullptr), nullptr);
 }
 
 } // namespace
