@@ -1,0 +1,114 @@
+#include "WorldHudFixture.h"
+
+#include "support/AppTicks.h"
+
+#include "entities/Node.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/util/Color.h"
+#include "platform/window/Screen.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/hud/HUDRadiusNode.h"
+#include "ui/hud/HUDTextInfo.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace WorldHudTests {
+namespace {
+
+class BattleHudPhotoTest : public WorldHudFixture {
+protected:
+    void SetUp() override
+    {
+        Engine::Screen::SetResolution(1280, 720, false);
+        Engine::Screen::Resized(1280, 720);
+        WorldHudFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        WorldHudFixture::TearDown();
+        Engine::Screen::Reset();
+    }
+
+    // A shipped-HUD unit on the cell, prepared and initialised as a spawned unit is.
+    Engine::GameObject* Unit(int x, int z)
+    {
+        Engine::GameObject* unit = app->Scenes().Instantiate("Tests/UnitHud/Unit");
+        EXPECT_NE(unit, nullptr);
+        if (!unit) return nullptr;
+        unit->GetTransform().SetPosition(Cell(x, z)->Position());
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*unit);
+        return unit;
+    }
+    template <class T>
+    static T* HudOf(Engine::GameObject* unit)
+    {
+        auto* hud = unit ? unit->GetComponent<Cindral::Dungeon::Entities::Node>()->GetHud() : nullptr;
+        return hud ? hud->GetHud<T>() : nullptr;
+    }
+};
+
+// The battle HUD as the player sees it while aiming: two units with their life bars (one with
+// both armours, one with health only), a floating damage line and a status line over the first,
+// and the reach of a skill highlighted round it, photographed into a 1280x720 PNG in the folder
+// CINDRAL_SCREENSHOT_DIR names, else in the test's own.
+TEST_F(BattleHudPhotoTest, TheBattleHudIsPhotographedAsShown)
+{
+    namespace fs = std::filesystem;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+
+    Engine::GameObject* layers = app->Scenes().Instantiate("Tests/NodeHud/HudLayers");
+    ASSERT_NE(layers, nullptr);
+    UI::UIManager::containerHudBattle = layers->FindChild("HudBattle")->GetComponent<UI::UIHudContainer>();
+    ActivateHud();
+    view->GetGameObject()->FindChild("CameraRig")->GetTransform().SetPosition(Cell(5, 4)->Position());
+
+    Engine::GameObject* first = Unit(4, 4);
+    Engine::GameObject* second = Unit(6, 6);
+    ASSERT_TRUE(first && second);
+    app->Tick();
+    auto* life = HudOf<UI::HUDEntityLife>(first);
+    auto* otherLife = HudOf<UI::HUDEntityLife>(second);
+    auto* texts = HudOf<UI::HUDTextInfo>(first);
+    ASSERT_TRUE(life && otherLife && texts);
+    life->Show();
+    life->SetHealth(7, 12, true);
+    life->SetArmorPhysical(2);
+    life->SetArmorEnergetic(3);
+    otherLife->Show();
+    otherLife->SetHealth(5, 5, true);
+    texts->SetLineHealth("-4", Engine::Color{0.9f, 0.2f, 0.2f, 1.0f});
+    texts->ShowLineDamageHealth(-1.0f);
+    texts->SetLine1("Hit", Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    texts->ShowLine1(-1.0f);
+
+    UI::HUDGridRadiusNode::Cells reach;
+    for (int x = 2; x <= 6; ++x) {
+        for (int z = 2; z <= 6; ++z) {
+            if (std::abs(x - 4) + std::abs(z - 4) <= 2) reach.insert(Cell(x, z));
+        }
+    }
+    radius->Show(&reach, [](UI::HUDRadiusNode& cell) { cell.SetColor(Engine::Color{0.3f, 0.7f, 1.0f, 0.6f}); });
+    TickFrames(*app, 15);
+    // The views drawn over the world view (the line camera) must keep what it drew.
+    const auto& views = app->Render().LastFrame().views;
+    ASSERT_FALSE(views.empty());
+    for (std::size_t i = 1; i < views.size(); ++i) EXPECT_FALSE(views[i].clear) << views[i].cameraPath;
+
+    const fs::path file = into / "battle-hud-headless.png";
+    fs::remove(file);
+    app->Render().CaptureScreenshotTo(file);
+    app->Tick();
+    const auto picture = Engine::RenderContent::ReadPng(file, "battle-hud-headless.png");
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->Width(), 1280);
+    EXPECT_EQ(picture->Height(), 720);
+}
+
+} // namespace
+} // namespace WorldHudTests
