@@ -2,7 +2,6 @@
 
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
-#include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/HUDMissingParts.h"
 
 #include <algorithm>
 #include <sstream>
@@ -99,23 +99,18 @@ void HUDEntityLife::Awake() { Find(); }
 void HUDEntityLife::Find()
 {
     const GameObject& owner = *GetGameObject();
-    std::string missing;
-    const auto note = [&missing](bool found, std::string_view field) {
-        if (found) return;
-        missing += missing.empty() ? "" : ", ";
-        missing += field;
-    };
+    HUDMissingParts missing;
     const auto object = [&](ObjectRef<GameObject>& part, const std::string& path, std::string_view field) {
         part = ChildPath::FindObject(owner, path);
-        note(part.Get() != nullptr, field);
+        missing.Note(part.Get() != nullptr, field);
     };
     const auto image = [&](ObjectRef<Image>& part, const std::string& path, std::string_view field) {
         part = ChildPath::Find<Image>(owner, path);
-        note(part.Get() != nullptr, field);
+        missing.Note(part.Get() != nullptr, field);
     };
     const auto label = [&](ObjectRef<Label>& part, const std::string& path, std::string_view field) {
         part = ChildPath::Find<Label>(owner, path);
-        note(part.Get() != nullptr, field);
+        missing.Note(part.Get() != nullptr, field);
     };
     object(containerLife, paths.containerLife, "containerLife");
     image(imgRibbonLife, paths.imgRibbonLife, "imgRibbonLife");
@@ -131,9 +126,7 @@ void HUDEntityLife::Find()
     object(containerRegenerate, paths.containerRegenerate, "containerRegenerate");
     image(imgRegenerateFill, paths.imgRegenerateFill, "imgRegenerateFill");
     label(txtRegenerate, paths.txtRegenerate, "txtRegenerate");
-    if (!missing.empty()) {
-        Log::Warning("[HUDEntityLife] '" + owner.Name() + "' has no " + missing + ": those parts are skipped");
-    }
+    missing.Report("HUDEntityLife", owner);
 }
 
 void HUDEntityLife::Initialize()

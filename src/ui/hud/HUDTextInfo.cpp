@@ -1,6 +1,5 @@
 #include "ui/hud/HUDTextInfo.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -10,6 +9,7 @@
 #include "platform/tweens/Tweens.h"
 #include "platform/tweens/ValueTween.h"
 #include "platform/ui/Label.h"
+#include "ui/hud/HUDMissingParts.h"
 
 #include <string_view>
 
@@ -72,25 +72,19 @@ void HUDTextInfo::Awake()
 void HUDTextInfo::Find()
 {
     const GameObject& owner = *GetGameObject();
-    std::string missing;
-    const auto note = [&missing](std::string_view field) {
-        missing += missing.empty() ? "" : ", ";
-        missing += field;
-    };
+    HUDMissingParts missing;
     pivot = ChildPath::FindObject(owner, pivotPath);
-    if (!pivot) note("pivot");
+    missing.Note(pivot.Get() != nullptr, "pivot");
     for (int i = 0; i < LINE_COUNT; ++i) {
         lines[i].background = ChildPath::FindObject(owner, lines[i].backgroundPath);
         lines[i].text = ChildPath::Find<Label>(owner, lines[i].textPath);
-        if (!lines[i].background) note(LINE_FIELDS[i].background);
-        if (!lines[i].text) note(LINE_FIELDS[i].text);
+        missing.Note(lines[i].background.Get() != nullptr, LINE_FIELDS[i].background);
+        missing.Note(lines[i].text.Get() != nullptr, LINE_FIELDS[i].text);
     }
     // The marks are optional: a panel without them simply never shows them.
     containerDeath = ChildPath::FindObject(owner, deathPath);
     containerFriendlyFire = ChildPath::FindObject(owner, friendlyFirePath);
-    if (!missing.empty()) {
-        Log::Warning("[HUDTextInfo] '" + owner.Name() + "' has no " + missing + ": those parts are skipped");
-    }
+    missing.Report("HUDTextInfo", owner);
     if (GameObject* held = pivot.Get()) basePivotPosition = held->GetTransform().LocalPosition();
 }
 
