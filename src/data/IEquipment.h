@@ -24,6 +24,13 @@ class ISkillable;
 // behaviour or record take exactly the asked class; removals take subclasses too.
 class IEquipment : public virtual IAttributable, public Brasswick::Engine::Serializable {
 public:
+    IEquipment() = default;
+    // A copy is another item, with a handle of its own.
+    IEquipment(const IEquipment& other) : IAttributable(other), Brasswick::Engine::Serializable(other) {}
+    IEquipment& operator=(const IEquipment&) { return *this; }
+
+    // Lives exactly as long as this item: widgets that show it keep it weakly.
+    std::weak_ptr<IEquipment* const> GetHandle() const { return handle; }
     // The asset it was made from.
     virtual std::shared_ptr<Equipment> GetRefEquipment() const = 0;
     // Its behaviours are the shared preview copies.
@@ -69,6 +76,9 @@ public:
     {
         GetDefaultData().template RemoveData<T>();
     }
+
+private:
+    std::shared_ptr<IEquipment* const> handle = std::make_shared<IEquipment* const>(this);
 };
 
 template <class T>

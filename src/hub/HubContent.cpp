@@ -62,6 +62,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdShopCanticleItem>("UIStarholdShopCanticleItem") && ok;
     ok = components.Register<UIStarholdShopShipSkillButton>("UIStarholdShopShipSkillButton") && ok;
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
+    // The hub's registries and test components.
+    // (libraries block)
     return ok;
 }
 

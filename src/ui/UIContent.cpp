@@ -41,7 +41,7 @@
 #include "ui/buttons/UiButtonConstraintItemHasBlueprint.h"
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
 #include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
-#include "ui/UIBtnEquipmentWeapon.h"
+#include "ui/battle/UIBtnEquipmentWeapon.h"
 #include "ui/mission/UIHud.h"
 #include "ui/hud/HUDTextInfo.h"
 #include "ui/hud/HUDEntityLife.h"
@@ -268,6 +268,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIImageColorColor>("UIImageColorColor") && ok;
     ok = components.Register<UIParallax>("UIParallax") && ok;
     ok = components.Register<ConstraintGamepadAndContext>("ConstraintGamepadAndContext") && ok;
+    // The skill button face and the passive list.
+    // (face block)
+    // (passive block)
+    // The control bars and the turn buttons.
+    // (bars block)
+    // The skill bar and its buttons.
+    // (bar block)
     return ok;
 }
 

@@ -21,8 +21,8 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectPrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
-#include "ui/UIBtnEquipmentWeapon.h"
-#include "ui/UISkills.h"
+#include "ui/battle/UIBtnEquipmentWeapon.h"
+#include "ui/battle/UISkills.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>

@@ -7,8 +7,8 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
-#include "ui/UIBtnEquipmentWeapon.h"
-#include "ui/UISkills.h"
+#include "ui/battle/UIBtnEquipmentWeapon.h"
+#include "ui/battle/UISkills.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
@@ -119,7 +119,7 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     ASSERT_EQ(Cindral::Dungeon::UI::UISkills::Instance(), skillBar);
     const auto button = [&](int index, Data::ISkill* skill, bool shown = true, bool interactable = true) {
         auto* made = barObject->CreateChild("Button" + std::to_string(index))->AddComponent<UIBtnEquipmentWeapon>();
-        made->skill = skill;
+        made->Initialize(nullptr, skill);
         made->interactable = interactable;
         made->GetGameObject()->SetActive(shown);
         skillBar->SetBtnEquipment(index, made);

@@ -1,7 +1,7 @@
 #include "ui/buttons/UiButtonConstraintDisableIfNoSkill.h"
 
 #include "platform/scene/FieldReader.h"
-#include "ui/UIBtnEquipmentWeapon.h"
+#include "ui/battle/UIBtnEquipmentWeapon.h"
 
 namespace Brasswick::UI {
 

@@ -16,8 +16,11 @@ namespace Cindral::Dungeon::UI {
 // with the button's interactable state, a click that executes with whether an aim is being
 // confirmed), the skill hotkeys by bar index (0 to 9), the cancel input and the pointer over
 // the turn-order strip; the delay button (whatever its form) and the delay-or-end key, the
-// end-turn button and the finish click. The skill buttons raise the clicks (IBtnEquipment); the key bindings
-// and the other widgets come with the battle screen, until then their owners raise the events.
+// end-turn button, the reinforcement button and the finish click.
+//
+// The widgets raise the input event bus; while its context is enabled this interpreter listens
+// to the bus and raises the same events as its own. The key bindings come with the battle
+// screen's shortcuts; until then their owners raise the events.
 class InputInterpreterUINodeControllableAction : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<Battle::ITurnEntity*> OnTimelineTurnEntityPointerEnter;
@@ -31,25 +34,28 @@ public:
     Brasswick::Delegates::Event<> OnBtnDelayTurnClicked;
     Brasswick::Delegates::Event<> OnBtnEndTurnClicked;
     Brasswick::Delegates::Event<> OnBtnFinishTurnClicked;
+    Brasswick::Delegates::Event<> OnBtnReinforcementClicked;
 
-    void CleanEvents() override
-    {
-        OnTimelineTurnEntityPointerEnter.Clear();
-        OnTimelineTurnEntityPointerExit.Clear();
-        OnBtnSkillPointerEnter.Clear();
-        OnBtnSkillPointerExit.Clear();
-        OnBtnSkillPrepareClicked.Clear();
-        OnBtnSkillExecuteClicked.Clear();
-        OnActionSkill.Clear();
-        OnCancel.Clear();
-        OnBtnDelayTurnClicked.Clear();
-        OnBtnEndTurnClicked.Clear();
-        OnBtnFinishTurnClicked.Clear();
-    }
+    // A destroyed interpreter leaves the bus, whether or not its context was disabled.
+    ~InputInterpreterUINodeControllableAction() override;
+
+    void CleanEvents() override;
     void SetupBindings() override {}
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    // Starts (stops) relaying the bus.
+    void EnableDependencies() override;
+    void DisableDependencies() override;
+
+private:
+    void RelaySkillPrepareClicked(Data::ISkill* skill, bool interactable);
+    void RelaySkillExecuteClicked(Data::ISkill* skill, bool prepared);
+    void RelaySkillPointerEnter(Data::ISkill* skill);
+    void RelaySkillPointerExit(Data::ISkill* skill);
+    void RelayDelayTurnClicked();
+    void RelayEndTurnClicked();
+    void RelayReinforcementClicked();
+    void RelayTurnEntityPointerEnter(Battle::ITurnEntity* entity);
+    void RelayTurnEntityPointerExit(Battle::ITurnEntity* entity);
 };
 
 } // namespace Cindral::Dungeon::UI

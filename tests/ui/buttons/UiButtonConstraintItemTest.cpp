@@ -14,7 +14,7 @@
 #include "hub/UIStarholdTechTreeTroop.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveDataStarholdTech.h"
-#include "ui/UIBtnEquipmentWeapon.h"
+#include "ui/battle/UIBtnEquipmentWeapon.h"
 
 #include <gtest/gtest.h>
 
@@ -124,13 +124,13 @@ TEST_F(ItemConstraintTest, PluggedSlotsAndBoundWeaponsEnableTheirButtons)
     } steps[] = {
         {"empty slot, unbound weapon", [] {}, false, false},
         {"helm plugged", [&] { slot->uiEquipment = helm; }, true, false},
-        {"weapon skill bound", [&] { weapon->skill = &shot; }, true, true},
-        {"weapon item bound as well", [&] { weapon->equipment = &rifle; }, true, true},
-        {"weapon skill unbound", [&] { weapon->skill = nullptr; }, true, true},
+        {"weapon skill bound", [&] { weapon->Initialize(nullptr, &shot); }, true, true},
+        {"weapon item bound as well", [&] { weapon->Initialize(&rifle, &shot); }, true, true},
+        {"weapon skill unbound", [&] { weapon->Initialize(&rifle, nullptr); }, true, true},
         {"helm unplugged, weapon unbound",
          [&] {
              slot->uiEquipment = nullptr;
-             weapon->equipment = nullptr;
+             weapon->Initialize(nullptr, nullptr);
          },
          false, false},
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/UIBtnEquipment.h"
+#include "ui/battle/UIBtnEquipment.h"
 
 namespace Cindral::Dungeon::Data {
 class IEquipment;

@@ -1,7 +1,7 @@
-#include "ui/UISkills.h"
+#include "ui/battle/UISkills.h"
 
 #include "platform/scene/GameObject.h"
-#include "ui/IBtnEquipment.h"
+#include "ui/battle/IBtnEquipment.h"
 
 namespace Cindral::Dungeon::UI {
 
