@@ -276,3 +276,23 @@ TEST_F(EquipmentButtonTest, ThePlainSkillButtonEnablesAndColoursByTheChecks)
 
 } // namespace
 } // namespace SkillButtonTests
+
+namespace SkillButtonTests {
+namespace {
+
+// What is tested: the run-time skill button template of the pool holds the equipment button.
+// Actions: make the pool's template and bind a pressable skill to the button found below it.
+// Expected: the button is there with its face and is pressable.
+TEST_F(EquipmentButtonTest, ThePooledSkillButtonTemplateHoldsTheEquipmentButton)
+{
+    Brasswick::Engine::GameObject* pooled = app->Scenes().Instantiate("UI/BtnSkill");
+    ASSERT_NE(pooled, nullptr);
+    auto* button = pooled->GetComponentInChildren<UIBtnEquipmentWeapon>(true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->SkillButton(), nullptr);
+    button->Initialize(nullptr, Give("Test Face Free"));
+    EXPECT_TRUE(Pressable(button));
+}
+
+} // namespace
+} // namespace SkillButtonTests
