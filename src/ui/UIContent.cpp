@@ -42,6 +42,10 @@
 #include "ui/buttons/UiButtonConstraintShipSkillUnlocked.h"
 #include "ui/buttons/UiButtonConstraintTroopIsUnlocked.h"
 #include "ui/battle/UIBtnEquipmentWeapon.h"
+#include "ui/battle/UIBtnSkill.h"
+#include "ui/battle/UIBtnSkillBase.h"
+#include "ui/battle/UIBtnSkillReload.h"
+#include "ui/mission/UISkillButton.h"
 #include "ui/mission/UIHud.h"
 #include "ui/hud/HUDTextInfo.h"
 #include "ui/hud/HUDEntityLife.h"
@@ -270,6 +274,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<ConstraintGamepadAndContext>("ConstraintGamepadAndContext") && ok;
     // The skill button face and the passive list.
     // (face block)
+    ok = components.Register<UISkillButton>("UISkillButton") && ok;
+    ok = components.Register<UIBtnSkill>("UIBtnSkill") && ok;
+    ok = components.Register<UIBtnSkillBase>("UIBtnSkillBase") && ok;
+    ok = components.Register<UIBtnSkillReload>("UIBtnSkillReload") && ok;
     // (passive block)
     // The control bars and the turn buttons.
     // (bars block)

@@ -7,6 +7,7 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
+#include "platform/ui/Button.h"
 #include "ui/battle/UIBtnEquipmentWeapon.h"
 #include "ui/battle/UISkills.h"
 #include "vfx/VFX.h"
@@ -118,9 +119,12 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     auto* skillBar = barObject->AddComponent<Cindral::Dungeon::UI::UISkills>();
     ASSERT_EQ(Cindral::Dungeon::UI::UISkills::Instance(), skillBar);
     const auto button = [&](int index, Data::ISkill* skill, bool shown = true, bool interactable = true) {
-        auto* made = barObject->CreateChild("Button" + std::to_string(index))->AddComponent<UIBtnEquipmentWeapon>();
+        Brasswick::Engine::GameObject* object = barObject->CreateChild("Button" + std::to_string(index));
+        auto* pressable = object->AddComponent<Brasswick::Engine::Button>();
+        auto* made = object->AddComponent<UIBtnEquipmentWeapon>();
         made->Initialize(nullptr, skill);
-        made->interactable = interactable;
+        // A button its checks left pressable, made not so.
+        if (!interactable) pressable->SetInteractable(false);
         made->GetGameObject()->SetActive(shown);
         skillBar->SetBtnEquipment(index, made);
     };
