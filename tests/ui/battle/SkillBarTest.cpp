@@ -17,6 +17,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UIObjectPool.h"
 #include "saves/ConfigLibrary.h"
+#include "support/LogCapture.h"
+#include "ui/battle/UISkillsDungeon.h"
 #include "ui/battle/IBtnEquipment.h"
 #include "ui/battle/UISkills.h"
 #include "ui/battle/UIWeapon.h"
@@ -293,6 +295,39 @@ TEST_F(SkillBarTest, TheFirstAvailableSkillIsTheHighestThenTheLeftmost)
     EXPECT_EQ(bar->GetFirstAvailableSkill(), right);
     melee->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     EXPECT_EQ(bar->GetFirstAvailableSkill(), melee);
+}
+
+// What is tested: what is missing gives no button and says what it is.
+// Actions: Refresh a bar made without its fields with an item at HANDS and a skill without
+// equipment; the real bar's melee frame without its button, then with the skill-button pool
+// gone, each with the same skills.
+// Expected: no button each time, with a warning naming the slot field, the frame or the pool.
+TEST_F(SkillBarTest, AnUnsetSlotAFrameWithoutButtonOrAMissingPoolWarnsAndGivesNoButton)
+{
+    Add("Test Bar Item", Kind::Commander, SLOT::HANDS);
+    Add("Test Bar Free A");
+    LogCapture log;
+
+    auto* bare = scene->CreateGameObject("BareBar")->AddComponent<Cindral::Dungeon::UI::UISkillsDungeon>();
+    bare->Refresh(&holder);
+    EXPECT_EQ(bare->GetBtnEquipment(0), nullptr);
+    EXPECT_EQ(bare->GetBtnEquipment(8), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"BareBar", "'weaponMelee'", "not set"}), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"BareBar", "'skillsContainer'"}), 1);
+
+    Engine::GameObject* frame = bar->GetWeapon(0)->GetGameObject();
+    Engine::GameObject::Destroy(frame->FindChild("Button"));
+    Frames(1);
+    bar->Refresh(&holder);
+    EXPECT_EQ(bar->GetBtnEquipment(0), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"'weaponMelee'", "'WeaponMelee'", "no equipment button"}), 1);
+
+    auto& pool = Brasswick::Libraries::ConfigLibrary::Instance()->poolPrBtnSkill;
+    std::unique_ptr<Engine::UIObjectPool> kept = std::move(pool);
+    bar->Refresh(&holder);
+    pool = std::move(kept);
+    EXPECT_EQ(bar->GetBtnEquipment(8), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, {"'poolPrBtnSkill'"}), 1);
 }
 
 class SkillBarGaugeTest : public SkillBarTest {
