@@ -2,7 +2,15 @@
 
 #include "entities/INodeDestroyableExtensions.h"
 #include "platform/scene/GameObject.h"
+#include "blackbox/TimelineConfig.h"
 #include "platform/ui/Image.h"
+#include "timelines/StepUISkillBlur.h"
+#include "timelines/StepUISkillFocus.h"
+#include "timelines/StepUISkillsAggroMeleeDisableShow.h"
+#include "timelines/StepUISkillsAggroMeleeHide.h"
+#include "timelines/StepUISkillsHide.h"
+#include "timelines/StepUISkillsShow.h"
+#include "timelines/StepUISkillsStartShining.h"
 #include "platform/ui/UIObjectPool.h"
 #include "saves/ConfigLibrary.h"
 #include "ui/battle/IBtnEquipment.h"
@@ -97,6 +105,46 @@ TEST_F(SkillBarDisplayTest, DisplayShowsTheUnitsNameAndLifeOnlyWhenItsNumbersAre
     EXPECT_FALSE(life->GetGameObject()->ActiveSelf());
     EXPECT_EQ(bar->GetBtnEquipment(8), nullptr);
     EXPECT_TRUE(bar->GetPivot()->ActiveSelf());
+}
+
+// What is tested: the bar's steps act on the registered bar and still note their call.
+// Actions: play the show step for the commander, the melee message step, the hide step, the
+// melee hide step, a focus step for a skill gone before it plays, and a shine step.
+// Expected: the commander's button at 8 after the show, the message shown, then the run-time
+// buttons gone and the name hidden, the message hidden; nothing for the gone skill; every note.
+TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
+{
+    namespace Steps = Cindral::Dungeon::Timelines;
+    using Config = Cindral::Dungeon::Blackbox::Timelines::TimelineConfig;
+    Data::ISkill* freeA = Give("Test Bar Free A");
+    const auto play = [&](std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep> step) {
+        Timeline()->Append(std::move(step), Config::LAYER::DEFAULT, Config::SUB_LAYER::DEFAULT);
+        Frame(2);
+    };
+    StandInCalls::Clear();
+    play(std::make_shared<Steps::StepUISkillsShow>(commander));
+    ASSERT_NE(bar->GetBtnEquipment(8), nullptr);
+    EXPECT_EQ(bar->GetBtnEquipment(8)->GetSkill(), freeA);
+    EXPECT_TRUE(NameShown());
+    play(std::make_shared<Steps::StepUISkillsAggroMeleeDisableShow>());
+    EXPECT_TRUE(bar->GetAggroMeleeContainer()->ActiveSelf());
+    play(std::make_shared<Steps::StepUISkillsHide>(0.5f));
+    EXPECT_EQ(bar->GetBtnEquipment(8), nullptr);
+    EXPECT_FALSE(NameShown());
+    EXPECT_FALSE(buffs->GetGameObject()->ActiveSelf());
+    play(std::make_shared<Steps::StepUISkillsAggroMeleeHide>());
+    EXPECT_FALSE(bar->GetAggroMeleeContainer()->ActiveSelf());
+
+    auto gone = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Test Bar Free B"), false);
+    auto focus = std::make_shared<Steps::StepUISkillFocus>(gone.get());
+    gone.reset();
+    play(focus);
+    play(std::make_shared<Steps::StepUISkillsStartShining>(skills));
+    play(std::make_shared<Steps::StepUISkillBlur>());
+    EXPECT_EQ(Notes({"StepUISkill"}),
+              (Names{"StepUISkillsShow", "StepUISkillsAggroMeleeDisableShow", "StepUISkillsHide 0.5",
+                     "StepUISkillsAggroMeleeHide", "StepUISkillFocus Test Bar Free B",
+                     "StepUISkillsStartShining Test Bar Free A", "StepUISkillBlur"}));
 }
 
 } // namespace
