@@ -330,6 +330,28 @@ TEST_F(SkillBarTest, AnUnsetSlotAFrameWithoutButtonOrAMissingPoolWarnsAndGivesNo
     EXPECT_EQ(log.Count(Engine::LogType::Warning, {"'poolPrBtnSkill'"}), 1);
 }
 
+// What is tested: the slot shine follows the listed skills.
+// Actions: items at HANDS and WEAPON_LEFT; shine the HANDS skill's slots for 0.3 s; stop all,
+// then 0.25 s.
+// Expected: the melee frame's highlight lit, the left one's still dark; both dark after the stop.
+TEST_F(SkillBarTest, ShiningLightsTheFramesOfTheListedSkillsUntilStopped)
+{
+    Data::ISkill* hands = Add("Test Bar Item", Kind::Commander, SLOT::HANDS);
+    Add("Test Bar Item", Kind::Commander, SLOT::WEAPON_LEFT);
+    bar->Refresh(&holder);
+    Engine::Image* melee = bar->GetWeapon(0)->GetImgShining();
+    Engine::Image* left = bar->GetWeapon(1)->GetImgShining();
+    ASSERT_TRUE(melee && left);
+    bar->StartShiningAllSkills({hands});
+    Seconds(0.3f);
+    EXPECT_GT(melee->GetColor().a, 0.9f);
+    EXPECT_EQ(left->GetColor().a, 0.0f);
+    bar->StopShiningAllSkills();
+    Seconds(0.25f);
+    EXPECT_EQ(melee->GetColor().a, 0.0f);
+    EXPECT_EQ(left->GetColor().a, 0.0f);
+}
+
 class SkillBarGaugeTest : public SkillBarTest {
 protected:
     std::vector<Engine::Color> Points(UIWeapon& frame) const
