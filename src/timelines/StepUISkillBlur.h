@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Unfocuses every skill button; done at once. Here: it notes the call; the battle screen comes with the battle
-// interface work.
+// Unfocuses every button of the skill bar; done at once. It notes the call and blurs the bar when
+// one is registered.
 class StepUISkillBlur : public StepNoted {
 public:
     StepUISkillBlur() : StepNoted("StepUISkillBlur") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -2,6 +2,7 @@
 
 #include "blackbox/Step.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Data {
@@ -10,8 +11,9 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Focuses the skill's button on the skill bar; done at once. Here: it notes the skill's name
-// ("StepUISkillFocus Sample Shot"); the bar comes with the battle interface work.
+// Focuses the skill's buttons on the skill bar; done at once. It notes the skill's name
+// ("StepUISkillFocus Sample Shot") and focuses them on the bar when one is registered and the
+// skill still lives.
 class StepUISkillFocus : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillFocus(const Data::ISkill* skill);
@@ -23,6 +25,7 @@ protected:
 private:
     // Taken when queued: the skill may be gone by the time the step plays.
     std::string skillName;
+    std::weak_ptr<Data::ISkill* const> skill;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill bar's melee-aggro marker as "disabled"; done at once.
-// Here: it notes the call; the presentation comes with the battle interface work.
+// Shows the skill bar's melee-engagement message as "disabled"; done at once. It notes the call
+// and shows the message on the bar when one is registered.
 class StepUISkillsAggroMeleeDisableShow : public StepNoted {
 public:
     StepUISkillsAggroMeleeDisableShow() : StepNoted("StepUISkillsAggroMeleeDisableShow") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

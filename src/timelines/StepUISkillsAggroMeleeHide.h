@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill bar's melee-aggro marker; done at once.
-// Here: it notes the call; the presentation comes with the battle interface work.
+// Hides the skill bar's melee-engagement message; done at once. It notes the call and hides the
+// message on the bar when one is registered.
 class StepUISkillsAggroMeleeHide : public StepNoted {
 public:
     StepUISkillsAggroMeleeHide() : StepNoted("StepUISkillsAggroMeleeHide") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

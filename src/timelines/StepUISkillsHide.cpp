@@ -1,5 +1,9 @@
 #include "timelines/StepUISkillsHide.h"
 
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UIBuffInfoContainer.h"
+
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StandInText.h"
 
@@ -8,6 +12,8 @@ namespace Cindral::Dungeon::Timelines {
 void StepUISkillsHide::Start()
 {
     Blackbox::StandInCalls::Note("StepUISkillsHide " + Blackbox::StandInText::Number(wait));
+    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Hide();
+    if (auto* buffs = UI::UIManager::GetUI<UI::UIBuffInfoContainer>()) buffs->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

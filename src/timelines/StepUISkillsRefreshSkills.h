@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the skill bar's buttons; done at once. Here: it notes the call; the battle screen comes with the battle
-// interface work.
+// Asks the skill bar's run-time buttons to re-evaluate; done at once. It notes the call and
+// refreshes the bar when one is registered.
 class StepUISkillsRefreshSkills : public StepNoted {
 public:
     StepUISkillsRefreshSkills() : StepNoted("StepUISkillsRefreshSkills") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

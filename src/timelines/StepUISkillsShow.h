@@ -8,8 +8,8 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill bar of the unit; done at once. Here: it notes the call; the
-// panel comes with the battle interface work.
+// Shows the skill bar for the unit; done at once. It notes the call and displays the unit on the
+// bar when one is registered.
 class StepUISkillsShow : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillsShow(Entities::INodeControllable* unit) : unit(unit) { SetInstant(); }

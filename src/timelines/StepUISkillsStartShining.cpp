@@ -1,5 +1,8 @@
 #include "timelines/StepUISkillsStartShining.h"
 
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+
 #include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
@@ -12,6 +15,7 @@ StepUISkillsStartShining::StepUISkillsStartShining(const std::vector<std::shared
         const auto asset = skill ? skill->GetRefSkill() : nullptr;
         if (!skillNames.empty()) skillNames += ", ";
         skillNames += asset ? asset->name : std::string("none");
+        if (skill) handles.push_back(skill->GetHandle());
     }
     SetInstant();
 }
@@ -19,6 +23,13 @@ StepUISkillsStartShining::StepUISkillsStartShining(const std::vector<std::shared
 void StepUISkillsStartShining::Start()
 {
     Blackbox::StandInCalls::Note("StepUISkillsStartShining " + skillNames);
+    UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>();
+    if (!bar) return;
+    std::vector<const Data::ISkill*> live;
+    for (const auto& handle : handles) {
+        if (const auto skill = handle.lock()) live.push_back(*skill);
+    }
+    bar->StartShiningAllSkills(live);
 }
 
 } // namespace Cindral::Dungeon::Timelines

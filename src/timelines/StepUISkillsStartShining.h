@@ -12,9 +12,9 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the shine of the buttons of the given skills; done at once. Here: it notes the
-// skills' names in order ("StepUISkillsStartShining Sample Shot, Sample Strike"); the bar
-// comes with the battle interface work.
+// Starts the shine of the slot frames of the given skills; done at once. It notes the skills'
+// names in order ("StepUISkillsStartShining Sample Shot, Sample Strike") and makes the frames of
+// those still alive shine on the bar when one is registered.
 class StepUISkillsStartShining : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillsStartShining(const std::vector<std::shared_ptr<Data::ISkill>>& skills);
@@ -26,6 +26,7 @@ protected:
 private:
     // Taken when queued: the skills may be gone by the time the step plays.
     std::string skillNames;
+    std::vector<std::weak_ptr<Data::ISkill* const>> handles;
 };
 
 } // namespace Cindral::Dungeon::Timelines

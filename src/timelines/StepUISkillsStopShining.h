@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the shine of the skill bar's buttons; done at once. Here: it notes the call; the battle screen comes with the battle
-// interface work.
+// Stops the shine of the skill bar's slot frames; done at once. It notes the call and stops the
+// bar's shine when one is registered.
 class StepUISkillsStopShining : public StepNoted {
 public:
     StepUISkillsStopShining() : StepNoted("StepUISkillsStopShining") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

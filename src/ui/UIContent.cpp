@@ -117,6 +117,10 @@
 #include "ui/UIPanelScaleEffect.h"
 #include "ui/UIParallax.h"
 #include "ui/input/ConstraintGamepadAndContext.h"
+// The skill bar and its buttons (bar block).
+#include "ui/battle/UISkillsDungeon.h"
+#include "ui/battle/UIWeapon.h"
+#include "ui/mission/UIBuffInfoContainer.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -283,6 +287,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (bars block)
     // The skill bar and its buttons.
     // (bar block)
+    ok = components.Register<UISkillsDungeon>("UISkillsDungeon") && ok;
+    ok = components.Register<UIWeapon>("UIWeapon") && ok;
+    ok = components.Register<UIBuffInfoContainer>("UIBuffInfoContainer") && ok;
     return ok;
 }
 

@@ -7,9 +7,12 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
-#include "platform/ui/Button.h"
 #include "ui/battle/UIBtnEquipmentWeapon.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIObjectPool.h"
+#include "saves/ConfigLibrary.h"
 #include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
@@ -105,53 +108,59 @@ TEST_F(SkillBarPointerTest, PointingAtASkillPreviewsItUnlessTheAimedSkillHoldsIt
 }
 
 // What is tested: a hotkey clicks its bar button only for a skill of the unit whose turn it is.
-// Actions: a bar whose buttons hold the commander's shot (0), an enemy's skill (1), no skill (2),
-// the shot but hidden (3), the shot disabled (5), none at 4; press 1, 2, 3, 4, 12 and -1; press
-// 0 while the turn is the end-of-turn entry's; press 5; press 0.
-// Expected: nothing for the first eight presses; 5 is a refused click (the commander's line);
-// 0 aims the shot a frame later.
+// Actions: the skill bar template, registered, refreshed with the commander holding two skills
+// without equipment (at 8 and 9); press the empty slots 0 to 7, 12 and -1; 9 bound to an enemy's
+// skill; 9 hidden; 8 while the turn is the end-of-turn entry's; 9 not pressable; press 8.
+// Expected: nothing for the empty, outside, enemy and hidden presses nor outside a unit's turn;
+// the unpressable 9 is a refused click (the commander's line); 8 aims its skill a frame later.
 TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
 {
-    Data::ISkill* shot = Give("Test Bar Shot");
+    Data::ISkill* freeA = Give("Test Bar Free A");
+    Data::ISkill* freeB = Give("Test Bar Free B");
     auto enemySkill = std::make_shared<Data::SkillInstance>(content.Named<Data::Skill>("Test Bar Snipe"), false);
     enemySkill->Initialize(nullptr, warrior);
-    Brasswick::Engine::GameObject* barObject = scene->CreateGameObject("SkillBar");
-    auto* skillBar = barObject->AddComponent<Cindral::Dungeon::UI::UISkills>();
-    ASSERT_EQ(Cindral::Dungeon::UI::UISkills::Instance(), skillBar);
-    const auto button = [&](int index, Data::ISkill* skill, bool shown = true, bool interactable = true) {
-        Brasswick::Engine::GameObject* object = barObject->CreateChild("Button" + std::to_string(index));
-        auto* pressable = object->AddComponent<Brasswick::Engine::Button>();
-        auto* made = object->AddComponent<UIBtnEquipmentWeapon>();
-        made->Initialize(nullptr, skill);
-        // A button its checks left pressable, made not so.
-        if (!interactable) pressable->SetInteractable(false);
-        made->GetGameObject()->SetActive(shown);
-        skillBar->SetBtnEquipment(index, made);
-    };
-    button(0, shot);
-    button(1, enemySkill.get());
-    button(2, nullptr);
-    button(3, shot, false);
-    button(5, shot, true, false);
+    auto* config = scene->CreateGameObject("Config")->AddComponent<Brasswick::Libraries::ConfigLibrary>();
+    config->poolPrBtnSkill = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/BtnSkill");
+    Brasswick::Engine::GameObject* root = scene->CreateGameObject("DungeonUITablet");
+    ASSERT_NE(app->Scenes().Instantiate("UI/Battle/SkillBar", root), nullptr);
+    root->AddComponent<Cindral::Dungeon::UI::UIManager>();
+    auto* skillBar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UISkills>();
+    ASSERT_NE(skillBar, nullptr);
+    skillBar->Refresh(commander);
+    ASSERT_TRUE(skillBar->GetBtnEquipment(8) && skillBar->GetBtnEquipment(9));
+    Data::ISkill* atEight = skillBar->GetBtnEquipment(8)->GetSkill();
+    Data::ISkill* atNine = skillBar->GetBtnEquipment(9)->GetSkill();
+    ASSERT_TRUE((atEight == freeA && atNine == freeB) || (atEight == freeB && atNine == freeA));
+    const std::string eightName = atEight->GetRefSkill()->name;
+    auto* nine = dynamic_cast<UIBtnEquipmentWeapon*>(skillBar->GetBtnEquipment(9));
+    ASSERT_NE(nine, nullptr);
     Control();
     const auto nothing = Names{};
     const Names clicks = {"StepUISkillFocus", "StepHUDINodeTextInfoShow", "TaskSkillAttack"};
 
-    for (const int index : {1, 2, 3, 4, 12, -1}) {
+    for (const int index : {0, 1, 2, 3, 4, 5, 6, 7, 12, -1}) {
         SCOPED_TRACE(testing::Message() << "hotkey " << index);
         EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(index); }, clicks), nothing);
     }
+    nine->Initialize(nullptr, enemySkill.get());
+    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks), nothing) << "an enemy's skill";
+    nine->Initialize(nullptr, atNine);
+    nine->GetGameObject()->Parent()->SetActive(false);
+    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks), nothing) << "a hidden button";
+    nine->GetGameObject()->Parent()->SetActive(true);
     const auto turn = turnManager->GetCurrentTurnEntity();
     turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityEndTurn>());
-    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(0); }, clicks), nothing) << "not a unit's turn";
+    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks), nothing) << "not a unit's turn";
     turnManager->SetTurnEntity(turn);
     EXPECT_EQ(AimedSkill(), "none");
 
-    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(5); }, clicks),
+    ASSERT_NE(nine->GetButton(), nullptr);
+    nine->GetButton()->SetInteractable(false);
+    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks),
                 ElementsAre("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."));
-    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(0); }, clicks),
-                ElementsAre("StepUISkillFocus Test Bar Shot"));
-    EXPECT_EQ(AimedSkill(), "Test Bar Shot");
+    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks),
+                ElementsAre("StepUISkillFocus " + eightName));
+    EXPECT_EQ(AimedSkill(), eightName);
 }
 
 // What is tested: the pointer over the turn-order strip centres the camera on a unit and marks

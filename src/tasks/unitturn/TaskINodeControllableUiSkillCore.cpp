@@ -66,6 +66,7 @@
 #include "timelines/StepUISkillsStopShining.h"
 #include "ui/contexts/GameContextBattleControlMe.h"
 #include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
 #include "ui/battle/IBtnEquipment.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputContextControlSkill.h"
@@ -432,7 +433,8 @@ void TaskINodeControllableUiSkillCore::OnActionSkill(int index)
     const auto entry = turns ? std::dynamic_pointer_cast<Battle::TurnEntityControllable>(turns->GetCurrentTurnEntity()) : nullptr;
     Entities::INodeControllable* unit = entry ? entry->NodeControllable() : nullptr;
     if (!unit) return;
-    UI::IBtnEquipment* button = UI::UISkills::GetBtnEquipment(index);
+    UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>();
+    UI::IBtnEquipment* button = bar ? bar->GetBtnEquipment(index) : nullptr;
     const Data::ISkill* skill = button ? button->GetSkill() : nullptr;
     if (!skill || skill->GetNodeSkillable() != static_cast<Entities::INodeSkillable*>(unit)) return;
     button->Trigger();

@@ -1,0 +1,14 @@
+#include "timelines/StepUISkillBlur.h"
+
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUISkillBlur::Start()
+{
+    StepNoted::Start();
+    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Blur();
+}
+
+} // namespace Cindral::Dungeon::Timelines

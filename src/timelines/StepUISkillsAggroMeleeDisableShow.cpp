@@ -1,0 +1,14 @@
+#include "timelines/StepUISkillsAggroMeleeDisableShow.h"
+
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUISkillsAggroMeleeDisableShow::Start()
+{
+    StepNoted::Start();
+    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->ShowAggroMeleeDisable();
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,14 @@
+#include "timelines/StepUISkillsAggroMeleeWillDisableShow.h"
+
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUISkillsAggroMeleeWillDisableShow::Start()
+{
+    StepNoted::Start();
+    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->ShowAggroMeleeWillDisable();
+}
+
+} // namespace Cindral::Dungeon::Timelines

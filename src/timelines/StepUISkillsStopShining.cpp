@@ -1,0 +1,14 @@
+#include "timelines/StepUISkillsStopShining.h"
+
+#include "ui/battle/UISkills.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUISkillsStopShining::Start()
+{
+    StepNoted::Start();
+    if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->StopShiningAllSkills();
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "ui/mission/IUIElement.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeBuffable;
+}
+
+namespace Cindral::Dungeon::UI {
+
+// The buff list beside the skill bar: what currently affects the shown unit. Here: it keeps
+// the unit it was filled for and shows its object; its rows come with the buff list's work.
+class UIBuffInfoContainer : public Brasswick::Engine::Component, public IUIElement {
+public:
+    void Initialize() override {}
+    // Hides the list and forgets its unit.
+    void Hide() override;
+    // Shows the list for the unit (none: an empty list).
+    void Populate(Entities::INodeBuffable* unit);
+
+    Entities::INodeBuffable* GetUnit() const { return unit; }
+
+private:
+    Entities::INodeBuffable* unit = nullptr;
+};
+
+} // namespace Cindral::Dungeon::UI
