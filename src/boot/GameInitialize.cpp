@@ -234,9 +234,7 @@ void GameInitialize::ChooseLanguage(SystemLanguage language)
 
 void GameInitialize::SetShaderColors()
 {
-    ShaderGlobals::SetGlobalColor("CindralPrimaryColor", GameplayConfig::riraPrimaryColor);
-    ShaderGlobals::SetGlobalFloat("CindralPrimaryIntensity", GameplayConfig::riraPrimaryIntensity);
-    ShaderGlobals::SetGlobalColor("CindralSecondaryColor", GameplayConfig::riraSecondaryColor);
+    GameplayConfig::PublishShaderColors();
 }
 
 void GameInitialize::InitializePlatform()

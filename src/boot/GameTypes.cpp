@@ -44,6 +44,7 @@
 #include "platform/pathfinding/Seeker.h"
 #include "framework/FrameworkTypes.h"
 #include "hub/HubContent.h"
+#include "hub/StarholdTest.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -128,6 +129,8 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = registry.Register<Shapes::ShapeRendererRing>("ShapeRendererRing") && ok;
     // Mission state: a directly opened exploration's developer start starts the platform service.
     Dungeon::Exploration::DungeonManager::platformStarter = &GameInitialize::InitializePlatform;
+    // The hub's testing start does the same.
+    Hub::StarholdTest::platformStarter = &GameInitialize::InitializePlatform;
     return ok;
 }
 

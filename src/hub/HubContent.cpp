@@ -15,10 +15,16 @@
 #include "hub/ShipSkillAddForgewright.h"
 #include "hub/ShipSkillAugmentCognitionGauge.h"
 #include "hub/ShipSkillReduceTroopDeploymentCost.h"
+#include "hub/StarholdSoundLibrary.h"
+#include "hub/StarholdTest.h"
 #include "hub/TroopBlueprint.h"
 #include "hub/UIBlueprint.h"
+#include "hub/UIDebugAction.h"
 #include "hub/UIEquipment.h"
+#include "hub/UILibrary.h"
 #include "hub/UIStarholdCustomizationSlot.h"
+#include "hub/UIStarholdDebugScene.h"
+#include "hub/UIStarholdLibrary.h"
 #include "hub/UIStarholdShopCanticleItem.h"
 #include "hub/UIStarholdShopShipSkillButton.h"
 #include "hub/UIStarholdTechTreeTroop.h"
@@ -64,6 +70,12 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdTechTreeTroop>("UIStarholdTechTreeTroop") && ok;
     // The hub's registries and test components.
     // (libraries block)
+    ok = components.Register<StarholdSoundLibrary>("StarholdSoundLibrary") && ok;
+    ok = components.Register<UILibrary>("UILibrary") && ok;
+    ok = components.Register<UIStarholdLibrary>("UIStarholdLibrary") && ok;
+    ok = components.Register<UIDebugAction>("UIDebugAction") && ok;
+    ok = components.Register<UIStarholdDebugScene>("UIStarholdDebugScene") && ok;
+    ok = components.Register<StarholdTest>("StarholdTest") && ok;
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "entities/NodePlayerData.h"
 #include "hub/Mission.h"
 #include "platform/core/Random.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -83,6 +84,14 @@ void RequireFinite(Brasswick::Engine::Archive& archive, const std::string& asset
 }
 
 } // namespace
+
+void GameplayConfig::PublishShaderColors()
+{
+    using Brasswick::Engine::ShaderGlobals;
+    ShaderGlobals::SetGlobalColor("CindralPrimaryColor", riraPrimaryColor);
+    ShaderGlobals::SetGlobalFloat("CindralPrimaryIntensity", riraPrimaryIntensity);
+    ShaderGlobals::SetGlobalColor("CindralSecondaryColor", riraSecondaryColor);
+}
 
 void GameplayConfig::Serialize(Brasswick::Engine::Archive& archive)
 {

@@ -50,6 +50,10 @@ public:
     static inline const Brasswick::Engine::Color brenlowSecondaryColor{203.0f / 255.0f, 39.0f / 255.0f,
                                                                        39.0f / 255.0f, 1.0f};
 
+    // Publishes the first preset as the shaders' global team colour ("CindralPrimaryColor",
+    // "CindralPrimaryIntensity", "CindralSecondaryColor").
+    static void PublishShaderColors();
+
     // Asset fields, with the values a new asset gets.
     float overallAwakeningVexilIntervalMissionDifficulty = 10.0f;
     int nbGlyphClickToReveal = 1;

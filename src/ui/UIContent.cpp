@@ -32,6 +32,8 @@
 #include "ui/mission/UIMeta.h"
 #include "ui/mission/UIResourceNoctrine.h"
 #include "ui/mission/UITransitionFade.h"
+#include "ui/mission/UISkillsPassiveContainer.h"
+#include "ui/mission/UISkillsPassiveItem.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -283,6 +285,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIBtnSkillBase>("UIBtnSkillBase") && ok;
     ok = components.Register<UIBtnSkillReload>("UIBtnSkillReload") && ok;
     // (passive block)
+    ok = components.Register<UISkillsPassiveContainer>("UISkillsPassiveContainer") && ok;
+    ok = components.Register<UISkillsPassiveItem>("UISkillsPassiveItem") && ok;
     // The control bars and the turn buttons.
     // (bars block)
     // The skill bar and its buttons.
