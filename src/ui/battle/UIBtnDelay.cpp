@@ -5,6 +5,7 @@
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/tweens/ValueTween.h"
@@ -17,6 +18,23 @@
 namespace Cindral::Dungeon::UI {
 
 using namespace Brasswick::Engine;
+
+namespace {
+
+// Kills what runs on the shine, then fades it; the tween dies with the image.
+Tween& FadeShine(Image& shine, float to, float duration)
+{
+    Tweens::KillByTarget(&shine);
+    ObjectRef<Image> glow(&shine);
+    return Tweens::To<float>([glow] { return glow ? glow->Alpha() : 0.0f; },
+                             [glow](const float& value) {
+                                 if (Image* alive = glow.Get()) alive->SetAlpha(value);
+                             },
+                             to, duration)
+        ->SetTarget(&shine);
+}
+
+} // namespace
 
 UIBtnDelay::UIBtnDelay() = default;
 UIBtnDelay::~UIBtnDelay() = default;
@@ -175,15 +193,7 @@ void UIBtnDelay::StartShining()
     noMoreActionDisplayed = true;
     Image* shine = Part(imgShining);
     if (!shine) return;
-    Tweens::KillByTarget(shine);
-    ObjectRef<Image> glow(shine);
-    Tweens::To<float>([glow] { return glow ? glow->Alpha() : 0.0f; },
-                      [glow](const float& value) {
-                          if (Image* alive = glow.Get()) alive->SetAlpha(value);
-                      },
-                      1.0f, kShinePulseSeconds)
-        ->SetTarget(shine)
-        .SetLoops(-1, LoopType::Yoyo);
+    FadeShine(*shine, 1.0f, kShinePulseSeconds).SetLoops(-1, LoopType::Yoyo);
 }
 
 void UIBtnDelay::StopShining()
@@ -193,14 +203,7 @@ void UIBtnDelay::StopShining()
     noMoreActionElapsed = 0.0f;
     Image* shine = Part(imgShining);
     if (!shine) return;
-    Tweens::KillByTarget(shine);
-    ObjectRef<Image> glow(shine);
-    Tweens::To<float>([glow] { return glow ? glow->Alpha() : 0.0f; },
-                      [glow](const float& value) {
-                          if (Image* alive = glow.Get()) alive->SetAlpha(value);
-                      },
-                      0.0f, kShineFadeSeconds)
-        ->SetTarget(shine);
+    FadeShine(*shine, 0.0f, kShineFadeSeconds);
 }
 
 void UIBtnDelay::ShowText()

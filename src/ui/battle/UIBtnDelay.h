@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scene/ObjectRef.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
