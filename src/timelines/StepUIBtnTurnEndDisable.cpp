@@ -1,12 +1,17 @@
 #include "timelines/StepUIBtnTurnEndDisable.h"
 
 #include "blackbox/StandInCalls.h"
+#include "ui/battle/UIBtnEndTurn.h"
+#include "ui/buttons/UIStateButton.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndDisable::Start()
 {
     Blackbox::StandInCalls::Note("StepUIBtnTurnEndDisable");
+    auto* endTurn = UI::UIManager::GetUI<UI::UIBtnEndTurn>();
+    if (UI::UIStateButton* button = endTurn ? endTurn->Button() : nullptr) button->Disable();
 }
 
 } // namespace Cindral::Dungeon::Timelines

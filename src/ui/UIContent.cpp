@@ -12,13 +12,20 @@
 #include "ui/hud/HUDObject.h"
 #include "ui/hud/HUDShape.h"
 #include "ui/battle/UIBtnDelay.h"
+#include "ui/battle/UIBtnEndTurn.h"
+#include "ui/battle/UIBtnLumivell.h"
+#include "ui/battle/UIBtnReinforcement.h"
 #include "ui/contexts/ContextsContent.h"
+#include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIBtn.h"
 #include "ui/mission/UIBtnMenu.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIBtnTouchCamera.h"
 #include "ui/mission/UICanticleCard.h"
+#include "ui/mission/UICanticleOpen.h"
+#include "ui/mission/UIControl.h"
 #include "ui/mission/UIExploBattleDebug.h"
+#include "ui/mission/UIExploControl.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIMouseInfo.h"
 #include "ui/mission/UIMouseInfoLine.h"
@@ -289,6 +296,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UISkillsPassiveItem>("UISkillsPassiveItem") && ok;
     // The control bars and the turn buttons.
     // (bars block)
+    ok = components.Register<UIControl>("UIControl") && ok;
+    ok = components.Register<UIExploControl>("UIExploControl") && ok;
+    ok = components.Register<UIBattleDeploy>("UIBattleDeploy") && ok;
+    ok = components.Register<UICanticleOpen>("UICanticleOpen") && ok;
+    ok = components.Register<UIBtnEndTurn>("UIBtnEndTurn") && ok;
+    ok = components.Register<UIBtnLumivell>("UIBtnLumivell") && ok;
+    ok = components.Register<UIBtnReinforcement>("UIBtnReinforcement") && ok;
     // The skill bar and its buttons.
     // (bar block)
     ok = components.Register<UISkillsDungeon>("UISkillsDungeon") && ok;

@@ -1,0 +1,14 @@
+#include "timelines/StepUIBtnTurnEndHoldStart.h"
+
+#include "ui/battle/UIBtnDelay.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIBtnTurnEndHoldStart::Start()
+{
+    StepNoted::Start();
+    if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StartHold();
+}
+
+} // namespace Cindral::Dungeon::Timelines

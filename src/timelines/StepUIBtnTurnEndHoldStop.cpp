@@ -1,0 +1,14 @@
+#include "timelines/StepUIBtnTurnEndHoldStop.h"
+
+#include "ui/battle/UIBtnDelay.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIBtnTurnEndHoldStop::Start()
+{
+    StepNoted::Start();
+    if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StopHold();
+}
+
+} // namespace Cindral::Dungeon::Timelines

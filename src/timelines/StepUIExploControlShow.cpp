@@ -1,0 +1,14 @@
+#include "timelines/StepUIExploControlShow.h"
+
+#include "ui/mission/UIExploControl.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIExploControlShow::Start()
+{
+    StepNoted::Start();
+    if (auto* screen = UI::UIManager::GetUI<UI::UIExploControl>()) screen->Show();
+}
+
+} // namespace Cindral::Dungeon::Timelines
