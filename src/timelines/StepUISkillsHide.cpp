@@ -3,6 +3,7 @@
 #include "ui/battle/UISkills.h"
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIBuffInfoContainer.h"
+#include "ui/mission/UIControl.h"
 
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StandInText.h"
@@ -13,6 +14,7 @@ void StepUISkillsHide::Start()
 {
     Blackbox::StandInCalls::Note("StepUISkillsHide " + Blackbox::StandInText::Number(wait));
     if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Hide();
+    if (UI::UIControl* control = UI::UIManager::GetUI<UI::UIControl>()) control->Hide();
     if (auto* buffs = UI::UIManager::GetUI<UI::UIBuffInfoContainer>()) buffs->Hide();
 }
 
