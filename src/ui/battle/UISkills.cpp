@@ -1,4 +1,5 @@
 #include "ui/battle/UISkills.h"
+#include "ui/mission/UISkillsPassiveContainer.h"
 
 #include "data/IEquipable.h"
 #include "data/IEquipment.h"
@@ -95,7 +96,7 @@ void UISkills::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) con
         ChildPath::Check<UIWeapon>(fields, owner, kSlotFields[index], slots[index], "UIWeapon");
     }
     ChildPath::CheckObject(fields, owner, "skillsContainer", skillsContainer);
-    ChildPath::CheckObject(fields, owner, "passiveContainer", passiveContainer);
+    ChildPath::Check<UISkillsPassiveContainer>(fields, owner, "passiveContainer", passiveContainer, "UISkillsPassiveContainer");
     ChildPath::CheckObject(fields, owner, "aggroMeleeContainer", aggroMeleeContainer);
     ChildPath::Check<Brasswick::Engine::Label>(fields, owner, "aggroMeleeText", aggroMeleeText, "Label");
 }

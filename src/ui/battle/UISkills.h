@@ -38,7 +38,7 @@ class UIWeapon;
 // Scene fields (paths below the bar's object; empty: none): "pivot", "imgPortrait",
 // "weaponMelee", "weaponRangeLeft", "weaponRangeRight", "orbdrone", "backpackItem2",
 // "backpackItem3", "tendrachLeft", "tendrachRight" (UIWeapon frames), "skillsContainer",
-// "passiveContainer", "aggroMeleeContainer", "aggroMeleeText" (Label). A path naming nothing
+// "passiveContainer" (UISkillsPassiveContainer), "aggroMeleeContainer", "aggroMeleeText" (Label). A path naming nothing
 // fails the load.
 class UISkills : public Brasswick::Engine::Component, public IUIElement {
 public:
