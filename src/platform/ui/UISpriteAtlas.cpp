@@ -107,6 +107,7 @@ std::shared_ptr<Sprite> UISpriteAtlas::Find(std::string_view name)
 {
     if (!loaded) Load();
     if (const auto it = sprites.find(name); it != sprites.end()) return it->second;
+    if (auto picture = LoadPicture(name)) return picture;
     if (reported.insert(std::string(name)).second) {
         Log::Error("UI sprite \"" + std::string(name) + "\" not found; a blank sprite stands in");
     }
@@ -117,6 +118,20 @@ bool UISpriteAtlas::Contains(std::string_view name)
 {
     if (!loaded) Load();
     return sprites.find(name) != sprites.end();
+}
+
+std::shared_ptr<Sprite> UISpriteAtlas::LoadPicture(std::string_view path)
+{
+    if (contentRoot.empty() || std::filesystem::path(path).extension() != ".png") return nullptr;
+    // Only pictures inside the content folder: a name never reaches beyond it.
+    const auto file = FileSystem::ResolveInside(contentRoot, std::string(path));
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(file.path, ec)) return nullptr;
+    std::shared_ptr<Texture> texture = RenderContent::ReadPng(file.path, std::string(path));
+    if (!texture) return nullptr;
+    std::shared_ptr<Sprite> sprite = Sprite::Create(texture);
+    sprites.emplace(std::string(path), sprite);
+    return sprite;
 }
 
 } // namespace Brasswick::Engine

@@ -14,7 +14,9 @@ class Texture;
 // The UI's named sprites, from "<content>/ui/sprites.json":
 //   { "sprites": { "<name>": { "texture": "<file>.png", "rect": [x, y, w, h] }, ... } }
 // with textures PNG files inside "<content>/ui/" (rect in pixels from the top-left; missing:
-// the whole texture). Loaded on first use. A missing name, file or broken entry is logged
+// the whole texture). Loaded on first use. A name that is not in the atlas but is the path of a
+// PNG picture inside the content folder ("sprites/skills/stride.png", as content assets name
+// their icons) is that whole picture, read once. A missing name, file or broken entry is logged
 // once (naming it) and a blank white sprite stands in.
 class UISpriteAtlas {
 public:
@@ -28,6 +30,8 @@ public:
 
 private:
     static void Load();
+    // The whole picture at a content path, kept under that name; null when it is none.
+    static std::shared_ptr<Sprite> LoadPicture(std::string_view path);
 
     static inline std::string contentRoot;
     static inline bool loaded = false;

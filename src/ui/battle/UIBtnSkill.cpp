@@ -1,5 +1,7 @@
 #include "ui/battle/UIBtnSkill.h"
 
+#include "ui/UIExtensions.h"
+
 #include "data/ActionErrorConfig.h"
 #include "data/ISkill.h"
 #include "data/ISkillInfo.h"
@@ -97,9 +99,7 @@ void UIBtnSkill::UpdateIcon()
     const auto icons = bound ? bound->Get<Data::SkillBehaviourIcons>() : nullptr;
     Image* picture = GetImgIcon();
     if (!icons || !picture) return;
-    const std::optional<std::string> sprite = icons->GetIcon();
-    if (sprite) picture->SetSpriteByName(*sprite);
-    else picture->SetSprite(nullptr);
+    UIExtensions::ShowSkillIcon(*picture, icons.get());
     const auto mainBar = bound->Get<Data::SkillBehaviourMainBar>();
     if (!Usable(bound)) picture->SetColor(Entities::ColorConstant::disableSkill);
     else if (mainBar) picture->SetColor(mainBar->GetUseColor());

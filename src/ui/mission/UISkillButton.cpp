@@ -1,5 +1,7 @@
 #include "ui/mission/UISkillButton.h"
 
+#include "ui/UIExtensions.h"
+
 #include "data/ActionErrorConfig.h"
 #include "data/ISkill.h"
 #include "data/ISkillInfo.h"
@@ -82,12 +84,7 @@ void UISkillButton::Setup(Data::ISkill* skill)
     GetGameObject()->SetActive(true);
     if (GameObject* filled = GetContainerButton()) filled->SetActive(true);
     Show(GetImgEmpty(), false);
-    if (Image* picture = GetIcon()) {
-        const auto icons = skill->Get<Data::SkillBehaviourIcons>();
-        const std::optional<std::string> sprite = icons ? icons->GetIcon() : std::nullopt;
-        if (sprite) picture->SetSpriteByName(*sprite);
-        else picture->SetSprite(nullptr);
-    }
+    if (Image* picture = GetIcon()) UIExtensions::ShowSkillIcon(*picture, skill->Get<Data::SkillBehaviourIcons>().get());
     SetupCognition(*skill);
     SetupCooldown(*skill);
     Blur();

@@ -8,7 +8,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UISpriteAtlas.h"
+#include "ui/UIExtensions.h"
 #include "scene/ColorPair.h"
 #include "ui/buttons/UIFullButtonConfig.h"
 #include "ui/input/InputEvents.h"
@@ -44,18 +44,7 @@ void UISkillsPassiveItem::Populate(Data::ISkill* value)
                                             "' keeps its look");
         }
     }
-    if (Image* image = icon.AtPathIfAny(*this)) {
-        const auto icons = value->Get<Data::SkillBehaviourIcons>();
-        const std::optional<std::string> sprite = icons ? icons->GetIcon() : std::nullopt;
-        if (!sprite) {
-            image->SetSprite(nullptr);
-        } else if (Brasswick::Engine::UISpriteAtlas::Contains(*sprite)) {
-            image->SetSpriteByName(*sprite);
-        } else {
-            // A picture of the content folder rather than an atlas sprite: shown by its name.
-            image->SetSprite(Brasswick::Engine::UISpriteAtlas::Blank(), *sprite);
-        }
-    }
+    if (Image* image = icon.AtPathIfAny(*this)) UIExtensions::ShowSkillIcon(*image, value->Get<Data::SkillBehaviourIcons>().get());
 }
 
 Data::ISkill* UISkillsPassiveItem::GetSkill() const
