@@ -60,6 +60,7 @@ TEST_F(SkillBarPhotoTest, TheBottomBarIsPhotographedAsShown)
     auto* bar = UIManager::GetUI<Cindral::Dungeon::UI::UISkillsDungeon>();
     auto* delay = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnDelay>();
     ASSERT_TRUE(control && bar && delay);
+    Give("Test Face Aimed");
     Give("Test Bar Free A");
 
     control->Show();
