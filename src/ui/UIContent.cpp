@@ -130,6 +130,11 @@
 #include "ui/battle/UISkillsDungeon.h"
 #include "ui/battle/UIWeapon.h"
 #include "ui/mission/UIBuffInfoContainer.h"
+// The turn-order bar, its slots and the turn banner (turn order block).
+// The cognition gauges and their points (gauge block).
+// The exploration event dialogs and their choice buttons (event dialog block).
+// The reward item (reward block).
+#include "ui/mission/UIReward.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -308,6 +313,15 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UISkillsDungeon>("UISkillsDungeon") && ok;
     ok = components.Register<UIWeapon>("UIWeapon") && ok;
     ok = components.Register<UIBuffInfoContainer>("UIBuffInfoContainer") && ok;
+    // The turn-order bar and the turn banner.
+    // (turn order block)
+    // The cognition gauges.
+    // (gauge block)
+    // The exploration event dialogs.
+    // (event dialog block)
+    // The reward item.
+    // (reward block)
+    ok = components.Register<UIReward>("UIReward") && ok;
     return ok;
 }
 
