@@ -47,8 +47,7 @@ public:
     // the further slot at the index, advancing it; none once the index passes the last one.
     UITurnEntityInfo* GetNextUiTurnEntity(bool& selected, int& index) const;
     // The later passes: from offset + 1 on, every displayed entry sorted by its initiative at
-    // the offset (the previous pass's order breaking ties). Returns with `offset` the last one
-    // filled.
+    // the offset (the previous pass's order breaking ties); `offset` ends at the last pass's.
     void FillExtraTurn(const TurnEntities& displayed, bool& selected, int& index, int& used, int& offset) const;
     UITurnEntityInfo* GetFirstTurnEnity() const;
     // The further slots, in display order (gone ones skipped).

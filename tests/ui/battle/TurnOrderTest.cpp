@@ -546,5 +546,33 @@ TEST_F(TurnOrderTest, TheBannerFadesThePhasesInAndOut)
     EXPECT_FALSE(shown(P::ICON_CINDRAL) || shown(P::BG_CINDRAL));
 }
 
+// What is tested: a slot, a bar and a banner whose editor parts are left unset.
+// Actions: each made bare on a new object and initialised, then used twice as a battle would.
+// Expected: one warning per part naming the object and the field; the rest still works.
+TEST_F(TurnOrderTest, UnsetPartsAreWarnedAboutOnceAndSkipped)
+{
+    using Engine::LogType;
+    DungeonManager::mission = std::make_shared<Cindral::Hub::Mission>();
+    log.entries.clear();
+    auto* slot = scene->CreateGameObject("Bare slot")->AddComponent<UITurnEntityInfo>();
+    slot->Initialize();
+    auto* bareBar = scene->CreateGameObject("Bare bar")->AddComponent<UITurnEntities>();
+    auto* bareBanner = scene->CreateGameObject("Bare banner")->AddComponent<UITurn>();
+    for (int time = 0; time < 2; ++time) {
+        slot->Refresh(Activity(false), 0);
+        slot->Refresh(UnitEntry(commander, 1200), 0);
+        bareBar->Refresh(Entries{Activity(false)});
+        bareBanner->ShowVexil("Info");
+        bareBanner->HideVexil();
+    }
+    EXPECT_EQ(slot->State(), STATE::UNIT_1);
+    EXPECT_EQ(log.Count(LogType::Warning, {"Bare slot", "'imgVexilActivity'"}), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, {"Bare slot", "'imgPortrait1'"}), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, {"Bare bar", "'selectedTurnEntity'"}), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, {"Bare banner", "'iconVexil'"}), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, {"Bare banner", "'txtInfoVexil'"}), 1);
+    EXPECT_TRUE(bareBanner->GetGameObject()->ActiveSelf());
+}
+
 } // namespace
 } // namespace TurnOrderTests
