@@ -131,6 +131,9 @@
 #include "ui/battle/UIWeapon.h"
 #include "ui/mission/UIBuffInfoContainer.h"
 // The turn-order bar, its slots and the turn banner (turn order block).
+#include "ui/battle/UITurn.h"
+#include "ui/battle/UITurnEntities.h"
+#include "ui/battle/UITurnEntityInfo.h"
 // The cognition gauges and their points (gauge block).
 // The exploration event dialogs and their choice buttons (event dialog block).
 // The reward item (reward block).
@@ -315,6 +318,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIBuffInfoContainer>("UIBuffInfoContainer") && ok;
     // The turn-order bar and the turn banner.
     // (turn order block)
+    ok = components.Register<UITurnEntities>("UITurnEntities") && ok;
+    ok = components.Register<UITurnEntityInfo>("UITurnEntityInfo") && ok;
+    ok = components.Register<UITurn>("UITurn") && ok;
     // The cognition gauges.
     // (gauge block)
     // The exploration event dialogs.

@@ -5,10 +5,14 @@
 #include "entities/INodeControllable.h"
 #include "entities/Node.h"
 #include "helpers/SearchNodeFactory.h"
+#include "helpers/SearchNodePlayerConstraints.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 #include "saves/UniqueId.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/DungeonManager.h"
 
 #include <cmath>
 
@@ -35,6 +39,17 @@ void TurnEntityControllable::NodeControllable(Entities::INodeControllable* unit)
 {
     nodeControllable = unit;
     nodeControllableGuid = GuidText(unit);
+}
+
+int TurnEntityControllable::GetInitiative(int nbExecution) const
+{
+    constexpr int kFirstStrike = 50000;
+    if (nbExecution != 0 || !nodeControllable) return initiative;
+    if (nodeControllable->GetNodePlayer() == Exploration::DungeonManager::GetCindral()) return initiative;
+    const int level = Config::SearchNodePlayerConstraints::GetInitiative();
+    const TurnManager* manager = BattleManager::turnManager;
+    if (level == 0 || !manager || manager->GetTurnNumber() > 1) return initiative;
+    return initiative + level * kFirstStrike;
 }
 
 void TurnEntityControllable::Load()

@@ -11,8 +11,8 @@ class INodeControllable;
 namespace Cindral::Dungeon::Battle {
 
 // The turn entry of one unit. Saved by the GUID text of the unit's scene node; Load finds the
-// unit again through the registry. Here: the unit, its initiative and the restore; the first-turn
-// initiative rule and the unit's turn tasks come with the turn loop.
+// unit again through the registry. Here: the unit, its initiative with the enemy's first-turn
+// bonus, and the restore; the unit's turn tasks come with the turn loop.
 class TurnEntityControllable : public TurnEntity {
 public:
     TurnEntityControllable() = default;
@@ -26,6 +26,11 @@ public:
     // Also rewrites nodeControllableGuid.
     void NodeControllable(Entities::INodeControllable* unit);
     void SetInitiative(std::int32_t value) { initiative = value; }
+
+    // The stored initiative; for the first execution (0) of a unit not on the player's side, in
+    // the battle's first full turn (or before it), the enemy's first-strike level times 50000 is
+    // added, so the whole enemy side acts before (or after) the player's units.
+    int GetInitiative(int nbExecution) const override;
 
     void Load() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -1,0 +1,20 @@
+#include "tasks/battle/TurnEntityReinforcement.h"
+
+#include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxData.h"
+#include "helpers/SearchINodeDestroyableFactory.h"
+#include "tasks/exploration/DungeonManager.h"
+
+namespace Cindral::Dungeon::Battle {
+
+bool TurnEntityReinforcement::CanExecute(int offsetExecution) const
+{
+    if (const Entities::NodeVexilOrrivax* boss = Config::SearchINodeDestroyableFactory::GetNodeOrrivax()) {
+        const auto data = std::dynamic_pointer_cast<Entities::NodeVexilOrrivaxData>(boss->Data());
+        if (!data || !data->isActivated) return false;
+    }
+    if (nbExecuted + offsetExecution == 0) return false;
+    return !Exploration::DungeonManager::GetCindralPlayableNotInBattleNotDead().empty();
+}
+
+} // namespace Cindral::Dungeon::Battle
