@@ -10,6 +10,11 @@
 #include "hub/MissionLibrary.h"
 #include "hub/MissionObjective.h"
 #include "hub/MissionRequirementFenwyra.h"
+#include "hub/MissionRewardBlueprint.h"
+#include "hub/MissionRewardData.h"
+#include "hub/MissionRewardForgewright.h"
+#include "hub/MissionRewardShipSkill.h"
+#include "hub/MissionRewardTroop.h"
 #include "hub/ShipSkill.h"
 #include "hub/ShipSkillAddDeploymentPoints.h"
 #include "hub/ShipSkillAddForgewright.h"
@@ -48,6 +53,12 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
     // Mission objectives, embedded in mission definitions.
     ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
+    // Mission rewards, one kind per thing paid, embedded in mission definitions.
+    ok = registry.RegisterRecordType<MissionRewardData>("MissionRewardData") && ok;
+    ok = registry.RegisterRecordType<MissionRewardBlueprint>("MissionRewardBlueprint") && ok;
+    ok = registry.RegisterRecordType<MissionRewardShipSkill>("MissionRewardShipSkill") && ok;
+    ok = registry.RegisterRecordType<MissionRewardTroop>("MissionRewardTroop") && ok;
+    ok = registry.RegisterRecordType<MissionRewardForgewright>("MissionRewardForgewright") && ok;
     // Mission offer
     ok = registry.RegisterType<MissionRequirementFenwyra>("MissionRequirementFenwyra") && ok;
     // Ship upgrades, one type per kind of effect

@@ -1,6 +1,7 @@
 #include "hub/ShipSkill.h"
 
 #include "config/IntExtensions.h"
+#include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
 
@@ -10,6 +11,12 @@ bool ShipSkill::IsUnlocked() const
 {
     const Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current();
     return tech && tech->HasUnlockedShipSkill(this);
+}
+
+void ShipSkill::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("icon", icon);
 }
 
 int ShipSkill::AddPoints(int total, int points)

@@ -1,5 +1,6 @@
 #include "hub/ShipSkillAddDeploymentPoints.h"
 
+#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -16,6 +17,11 @@ void ShipSkillAddDeploymentPoints::Execute()
     if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
         tech->additionalDeploymentPoints = AddPoints(tech->additionalDeploymentPoints, pointAdded);
     }
+}
+
+std::string ShipSkillAddDeploymentPoints::GetDescription() const
+{
+    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipAdditionalDeployment", {pointAdded});
 }
 
 } // namespace Cindral::Hub

@@ -2,6 +2,7 @@
 
 #include "entities/ForgewrightDataBase.h"
 #include "hub/ForgewrightData.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTeam.h"
 
@@ -21,6 +22,11 @@ void ShipSkillAddForgewright::Execute()
     if (auto commander = std::dynamic_pointer_cast<ForgewrightData>(EntityData::Create(forgewright))) {
         team->AddForgewright(std::move(commander));
     }
+}
+
+std::string ShipSkillAddForgewright::GetDescription() const
+{
+    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipAdditionalForgewright");
 }
 
 } // namespace Cindral::Hub

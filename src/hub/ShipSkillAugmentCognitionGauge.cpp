@@ -1,5 +1,6 @@
 #include "hub/ShipSkillAugmentCognitionGauge.h"
 
+#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -16,6 +17,11 @@ void ShipSkillAugmentCognitionGauge::Execute()
     if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
         tech->cognitionBonusPoint = AddPoints(tech->cognitionBonusPoint, pointToAdd);
     }
+}
+
+std::string ShipSkillAugmentCognitionGauge::GetDescription() const
+{
+    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipCognitionGaugeSize", {pointToAdd});
 }
 
 } // namespace Cindral::Hub

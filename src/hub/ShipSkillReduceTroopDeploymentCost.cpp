@@ -1,5 +1,6 @@
 #include "hub/ShipSkillReduceTroopDeploymentCost.h"
 
+#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -16,6 +17,11 @@ void ShipSkillReduceTroopDeploymentCost::Execute()
     if (Saves::SaveDataStarholdTech* tech = Saves::SaveDataStarholdTech::Current()) {
         tech->reduceTroopDeploymentCost = static_cast<float>(costReduction);
     }
+}
+
+std::string ShipSkillReduceTroopDeploymentCost::GetDescription() const
+{
+    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipReduceTroopDeployment", {costReduction});
 }
 
 } // namespace Cindral::Hub

@@ -13,6 +13,7 @@ public:
     std::string_view TypeName() const override { return "ShipSkillReduceTroopDeploymentCost"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
     void Execute() override;
+    std::string GetDescription() const override;
 };
 
 } // namespace Cindral::Hub

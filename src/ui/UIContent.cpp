@@ -137,6 +137,7 @@
 // The cognition gauges and their points (gauge block).
 // The exploration event dialogs and their choice buttons (event dialog block).
 // The reward item (reward block).
+#include "ui/mission/UIParticleReceiver.h"
 #include "ui/mission/UIReward.h"
 
 namespace Cindral::Dungeon::UI {
@@ -328,6 +329,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // The reward item.
     // (reward block)
     ok = components.Register<UIReward>("UIReward") && ok;
+    ok = components.Register<UIParticleReceiver>("UIParticleReceiver") && ok;
     return ok;
 }
 

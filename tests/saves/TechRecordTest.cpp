@@ -26,6 +26,7 @@ public:
     std::vector<bool> unlockedWhenRun;
     std::string_view TypeName() const override { return "ShipSkillProbe"; }
     void Execute() override { unlockedWhenRun.push_back(IsUnlocked()); }
+    std::string GetDescription() const override { return {}; }
 };
 
 class TechRecordTest : public CampaignTest {

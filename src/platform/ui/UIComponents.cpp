@@ -24,6 +24,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIParticleAttractor.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldText.h"
 
@@ -53,6 +54,7 @@ void UIComponents::Register(ComponentRegistry& registry)
     registry.Register<Scrollbar>("Scrollbar");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<InputField>("InputField");
+    registry.Register<UIParticleAttractor>("UIParticleAttractor");
     registry.Register<DemoDragItem>("DemoDragItem");
     registry.Register<DemoDropSlot>("DemoDropSlot");
     CallableRegistry::RegisterBuiltIns();
