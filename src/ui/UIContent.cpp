@@ -132,6 +132,10 @@
 #include "ui/mission/UIBuffInfoContainer.h"
 // The turn-order bar, its slots and the turn banner (turn order block).
 // The cognition gauges and their points (gauge block).
+#include "ui/UIPrefabContainer.h"
+#include "ui/battle/UICognitionGaugeBattle.h"
+#include "ui/battle/UICognitionGaugeExplo.h"
+#include "ui/battle/UICognitionItem.h"
 // The exploration event dialogs and their choice buttons (event dialog block).
 // The reward item (reward block).
 #include "ui/mission/UIReward.h"
@@ -317,6 +321,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (turn order block)
     // The cognition gauges.
     // (gauge block)
+    ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;
+    ok = components.Register<UICognitionGaugeBattle>("UICognitionGaugeBattle") && ok;
+    ok = components.Register<UICognitionGaugeExplo>("UICognitionGaugeExplo") && ok;
+    ok = components.Register<UICognitionItem>("UICognitionItem") && ok;
     // The exploration event dialogs.
     // (event dialog block)
     // The reward item.
