@@ -135,6 +135,10 @@
 #include "ui/battle/UITurnEntities.h"
 #include "ui/battle/UITurnEntityInfo.h"
 // The cognition gauges and their points (gauge block).
+#include "ui/UIPrefabContainer.h"
+#include "ui/battle/UICognitionGaugeBattle.h"
+#include "ui/battle/UICognitionGaugeExplo.h"
+#include "ui/battle/UICognitionItem.h"
 // The exploration event dialogs and their choice buttons (event dialog block).
 // The reward item (reward block).
 #include "ui/mission/UIParticleReceiver.h"
@@ -324,6 +328,10 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UITurn>("UITurn") && ok;
     // The cognition gauges.
     // (gauge block)
+    ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;
+    ok = components.Register<UICognitionGaugeBattle>("UICognitionGaugeBattle") && ok;
+    ok = components.Register<UICognitionGaugeExplo>("UICognitionGaugeExplo") && ok;
+    ok = components.Register<UICognitionItem>("UICognitionItem") && ok;
     // The exploration event dialogs.
     // (event dialog block)
     // The reward item.

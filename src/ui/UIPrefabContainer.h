@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+#include <cstddef>
 
 namespace Brasswick::Engine {
 class Transform;
@@ -15,6 +18,18 @@ public:
     void Clear();
     // Moves the item under this object, as its last child.
     void Push(Brasswick::Engine::Transform& item);
+    // Calls the action on every item that has a T, last to first. Items already being
+    // destroyed are left out.
+    template <class T, class Action>
+    void OnEach(Action&& action)
+    {
+        Brasswick::Engine::GameObject& owner = *GetGameObject();
+        for (std::size_t index = owner.ChildCount(); index > 0; --index) {
+            Brasswick::Engine::GameObject* child = owner.GetChild(index - 1);
+            if (!child || child->IsDestroyPending()) continue;
+            if (T* item = child->template GetComponent<T>()) action(*item);
+        }
+    }
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -2,6 +2,8 @@
 
 #include "ui/input/InputEvents.h"
 
+#include <utility>
+
 namespace Cindral::Dungeon::UI {
 
 using Self = InputInterpreterUINodeControllableAction;
@@ -25,6 +27,23 @@ void Self::CleanEvents()
     OnBtnEndTurnClicked.Clear();
     OnBtnFinishTurnClicked.Clear();
     OnBtnReinforcementClicked.Clear();
+}
+
+void Self::SetupBindings()
+{
+    using RAW = Brasswick::Input::InputEnum::RAW;
+    AddActionCallback(RAW::CANCEL_TOUCH, [this] { OnCancel.Invoke(); });
+    // Raw code and the skill bar slot it uses.
+    constexpr std::pair<RAW, int> skillKeys[] = {
+        {RAW::ACTION_MELEE, 0},      {RAW::ACTION_RANGE_1, 1},     {RAW::ACTION_RANGE_2, 2},
+        {RAW::ACTION_ORBDRONE, 3},   {RAW::ACTION_BACKPACK_1, 4},  {RAW::ACTION_BACKPACK_2, 5},
+        {RAW::ACTION_TENDRACH_1, 6}, {RAW::ACTION_TENDRACH_2, 7}, {RAW::ACTION_SKILL_1, 8},
+        {RAW::ACTION_SKILL_2, 9},
+    };
+    for (const auto& [raw, slot] : skillKeys) {
+        AddActionCallback(raw, [this, slot = slot] { OnActionSkill.Invoke(slot); });
+    }
+    AddActionCallback(RAW::DELAY_END_TURN, [this] { OnBtnFinishTurnClicked.Invoke(); });
 }
 
 void Self::EnableDependencies()

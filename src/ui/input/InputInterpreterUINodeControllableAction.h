@@ -19,8 +19,10 @@ namespace Cindral::Dungeon::UI {
 // end-turn button, the reinforcement button and the finish click.
 //
 // The widgets raise the input event bus; while its context is enabled this interpreter listens
-// to the bus and raises the same events as its own. The key bindings come with the battle
-// screen's shortcuts; until then their owners raise the events.
+// to the bus and raises the same events as its own. It also binds the raw shortcut codes: the
+// ten skill keys (melee 0, ranged 1 and 2, orb drone 3, backpack 4 and 5, limbs 6 and 7, the
+// two equipment-free skills 8 and 9) raise OnActionSkill with the skill bar's slot, the
+// delay-or-end key raises OnBtnFinishTurnClicked and the touch cancel raises OnCancel.
 class InputInterpreterUINodeControllableAction : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<Battle::ITurnEntity*> OnTimelineTurnEntityPointerEnter;
@@ -40,7 +42,7 @@ public:
     ~InputInterpreterUINodeControllableAction() override;
 
     void CleanEvents() override;
-    void SetupBindings() override {}
+    void SetupBindings() override;
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
     // Starts (stops) relaying the bus.
     void EnableDependencies() override;
