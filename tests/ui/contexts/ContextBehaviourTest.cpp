@@ -223,7 +223,7 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
     SetInteractable("Dialog/Choice2", false);
     GameContextSystem::SetContext(mission, INDEX::MAIN);
     // The last registered valid selectable comes first.
-    EXPECT_EQ(Selected(), Object("Dialog/Choice1"));
+    EXPECT_EQ(Selected(), Object("Dialog/Event/Choice1"));
     GameContextSystem::ResetContexts(true);
     SetInteractable("Dialog/Choice2", true);
     // A selectable the navigation cannot reach is no focus target either.
@@ -231,7 +231,7 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
     ASSERT_NE(unreachable, nullptr);
     unreachable->GetNavigation().mode = Brasswick::Engine::Navigation::Mode::None;
     GameContextSystem::SetContext(mission, INDEX::MAIN);
-    EXPECT_EQ(Selected(), Object("Dialog/Choice1"));
+    EXPECT_EQ(Selected(), Object("Dialog/Event/Choice1"));
     GameContextSystem::ResetContexts(true);
     unreachable->GetNavigation().mode = Brasswick::Engine::Navigation::Mode::Automatic;
     // What the focus memory saved on that reset must not leak into the cases below.
@@ -252,8 +252,8 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         ControllerManager::SetControllerType(each.device);
-        dialog->choices.clear();
-        if (each.choices) dialog->choices = {Object("Dialog/Choice1"), Object("Dialog/Choice2")};
+        dialog->actions.clear();
+        if (each.choices) dialog->actions = {Choice("Dialog/Event/Choice1"), Choice("Dialog/Event/Choice2")};
         Select(each.selected ? Object(each.selected) : nullptr);
         GameContextSystem::SetContext(event, INDEX::MAIN);
         EXPECT_EQ(Selected(), each.expected ? Object(each.expected) : nullptr);
