@@ -16,6 +16,7 @@ void SectorConfig::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("sector", sector);
     archive.Field("sectorColor", sectorColor);
     archive.Field("sectorBanner", sectorBanner);
+    archive.Field("sectorIllustration", sectorIllustration);
     archive.Field("sectorName", sectorName);
     archive.Field("sectorTitle", sectorTitle);
     archive.Field("sectorDescription", sectorDescription);

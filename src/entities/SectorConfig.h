@@ -14,7 +14,7 @@ class Character;
 namespace Cindral::Dungeon::Entities {
 
 // One sector of the campaign map, keyed by its tileset; compared by identity. Texts are
-// localisation terms. (Its introduction dialogue and illustration come with the hub screens.)
+// localisation terms. (Its introduction dialogue comes with the hub screens.)
 class SectorConfig : public Brasswick::Engine::ContentAsset {
 public:
     SectorConfig();
@@ -25,6 +25,8 @@ public:
     Brasswick::Engine::Color sectorColor{1.0f, 1.0f, 1.0f, 1.0f};
     // The banner picture, by content name; empty when none is authored.
     std::string sectorBanner;
+    // The sector's illustration (the mission end dialog shows it), by content name; may be empty.
+    std::string sectorIllustration;
     std::string sectorName;
     std::string sectorTitle;
     std::string sectorDescription;

@@ -140,6 +140,12 @@
 #include "ui/battle/UICognitionGaugeExplo.h"
 #include "ui/battle/UICognitionItem.h"
 // The exploration event dialogs and their choice buttons (event dialog block).
+#include "ui/mission/UIExploEventActionGlyph.h"
+#include "ui/mission/UIExploEventActionRewardIcon.h"
+#include "ui/mission/UIExploEventActionText.h"
+#include "ui/mission/UIExploEventActionTextEnd.h"
+#include "ui/mission/UIExploEventCancel.h"
+#include "ui/mission/UIExploEventEnd.h"
 // The reward item (reward block).
 #include "ui/mission/UIParticleReceiver.h"
 #include "ui/mission/UIReward.h"
@@ -334,6 +340,13 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UICognitionItem>("UICognitionItem") && ok;
     // The exploration event dialogs.
     // (event dialog block)
+    ok = components.Register<UIExploEventEnd>("UIExploEventEnd") && ok;
+    ok = components.Register<UIExploEventActionText>("UIExploEventActionText") && ok;
+    ok = components.Register<UIExploEventActionGlyph>("UIExploEventActionGlyph") && ok;
+    ok = components.Register<UIExploEventActionTextEnd>("UIExploEventActionTextEnd") && ok;
+    ok = components.Register<UIExploEventCancel>("UIExploEventCancel") && ok;
+    ok = components.Register<UIExploEventActionRewardIcon>("UIExploEventActionRewardIcon") && ok;
+    Clickable<UIExploEventCancel>("UIExploEventCancel", "OnClick", &UIExploEventCancel::OnClick);
     // The reward item.
     // (reward block)
     ok = components.Register<UIReward>("UIReward") && ok;

@@ -18,6 +18,12 @@ glm::vec2 FiniteNonNegative(glm::vec2 v)
     return {std::isfinite(v.x) ? std::max(v.x, 0.0f) : 0.0f, std::isfinite(v.y) ? std::max(v.y, 0.0f) : 0.0f};
 }
 
+// Spacing may be negative (cells that overlap), never infinite.
+glm::vec2 Finite(glm::vec2 v)
+{
+    return {std::isfinite(v.x) ? v.x : 0.0f, std::isfinite(v.y) ? v.y : 0.0f};
+}
+
 int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
 
 } // namespace
@@ -30,7 +36,7 @@ void GridLayoutGroup::SetCellSize(glm::vec2 value)
 
 void GridLayoutGroup::SetSpacing(glm::vec2 value)
 {
-    spacing = FiniteNonNegative(value);
+    spacing = Finite(value);
     SetDirty();
 }
 
@@ -84,7 +90,7 @@ float GridLayoutGroup::PreferredSize(int axis) const
         // Unconstrained along the filling axis: ask for a square-ish block.
         cells = std::max(count > 0 ? 1 : 0, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count)))));
     }
-    const float body = cells > 0 ? cells * cellSize[axis] + (cells - 1) * spacing[axis] : 0.0f;
+    const float body = cells > 0 ? std::max(0.0f, cells * cellSize[axis] + (cells - 1) * spacing[axis]) : 0.0f;
     return PaddingAlong(axis) + body;
 }
 
@@ -97,7 +103,7 @@ void GridLayoutGroup::SetLayout()
     const glm::vec2 size = Self().RectSize();
     glm::vec2 start;
     for (int axis = 0; axis < 2; ++axis) {
-        const float required = cells[axis] * cellSize[axis] + (cells[axis] - 1) * spacing[axis];
+        const float required = std::max(0.0f, cells[axis] * cellSize[axis] + (cells[axis] - 1) * spacing[axis]);
         const float inner = size[axis] - PaddingAlong(axis);
         start[axis] = PaddingStart(axis) + (inner - required) * AnchorFraction(childAlignment, axis);
     }

@@ -6,9 +6,10 @@
 
 namespace Brasswick::Engine {
 
-// Children in cells of one size, `spacing` apart, filled from the start corner along the
-// start axis. Columns (or rows, for a vertical start axis) are as many as fit the inner width
-// (height), or fixed by the constraint. The block of used cells sits at the child alignment.
+// Children in cells of one size, `spacing` apart (negative spacing overlaps them), filled from
+// the start corner along the start axis. Columns (or rows, for a vertical start axis) are as
+// many as fit the inner width (height), or fixed by the constraint. The block of used cells
+// sits at the child alignment.
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };

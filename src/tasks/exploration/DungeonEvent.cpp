@@ -52,6 +52,7 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     ContentAsset::Serialize(archive);
     archive.Field("node", node);
     archive.Field("infoboxName", infoboxName);
+    archive.Field("illustrationPath", illustrationPath);
     // The file's "type" names the asset's class, so the event's kind is written as "eventType".
     archive.Field("eventType", type);
     if (archive.IsReading() && !IsValid(type)) {

@@ -33,6 +33,8 @@ public:
     // Template path of the event node's scene object; an event without one is never placed.
     std::string node;
     std::string infoboxName;  // localisation term
+    // The picture its dialog shows, by content name; empty for none.
+    std::string illustrationPath;
     TYPE type = TYPE::NONE;  // "eventType" in content files
     // The room type of its fight.
     Room::TYPE roomType = Room::TYPE::FIGHT;

@@ -1,5 +1,6 @@
 #include "tasks/exploration/DungeonEventDialogAction.h"
 
+#include "tasks/exploration/DungeonEventDialogActionRewardFactory.h"
 #include "tasks/exploration/ITaskDialogActionTrigger.h"
 
 namespace Cindral::Dungeon::Exploration {
@@ -14,7 +15,13 @@ DungeonEventDialogAction::List DungeonEventDialogAction::GetActions(const List& 
     List flattened;
     flattened.reserve(actions.size());
     for (const auto& action : actions) {
-        if (action) flattened.push_back(action);
+        if (!action) continue;
+        // A bundle stands for the rewards it enables; it is opened one level deep.
+        if (const auto* bundle = dynamic_cast<const DungeonEventDialogActionRewardFactory*>(action.get())) {
+            for (auto& reward : bundle->GetActions()) flattened.push_back(std::move(reward));
+        } else {
+            flattened.push_back(action);
+        }
     }
     return flattened;
 }

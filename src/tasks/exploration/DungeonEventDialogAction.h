@@ -25,8 +25,8 @@ public:
     virtual int GetPriorityLevel() const = 0;
     virtual TYPE GetActionType() const = 0;
 
-    // The actions to run, in the given order, with reward bundles opened (none exist yet, so
-    // each action stands for itself). Empty entries are dropped.
+    // The actions to run, in the given order, each reward bundle replaced in place by the
+    // rewards it enables (one level deep). Empty entries are dropped.
     static List GetActions(const List& actions);
 };
 

@@ -7,6 +7,8 @@
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonEventConfig.h"
 #include "tasks/exploration/DungeonEventDialog.h"
+#include "tasks/exploration/DungeonEventDialogActionRewardFactory.h"
+#include "tasks/exploration/DungeonEventDialogChoice.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardData.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonLibrary.h"
@@ -65,6 +67,8 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<TeamTest>("TeamTest") && ok;
     // Event nodes and their tasks: the dialogs and dialog actions events and glyphs embed
     ok = registry.RegisterRecordType<DungeonEventDialog>("DungeonEventDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogChoice>("DungeonEventDialogChoice") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardFactory>("DungeonEventDialogActionRewardFactory") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionRewardIncreaseAwakening>(
              "DungeonEventDialogActionRewardIncreaseAwakening") && ok;

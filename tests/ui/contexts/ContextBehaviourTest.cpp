@@ -163,7 +163,7 @@ TEST_F(ContextBehaviourTest, FocusMemoryRestoresTheSavedButtonOrTheNearestValidO
         {"the nearest when it cannot take the focus", "Buttons/Options", {"Buttons/Options"}, "Buttons/Play"},
         {"the nearest of the others", "Buttons/Credits", {"Buttons/Credits"}, "Buttons/Quit"},
         {"none when no button is valid", "Buttons/Options",
-         {"Buttons/Play", "Buttons/Options", "Buttons/Credits", "Buttons/Quit", "Dialog/Choice1", "Dialog/Choice2"},
+         {"Buttons/Play", "Buttons/Options", "Buttons/Credits", "Buttons/Quit", "Dialog/Event/Choice1", "Dialog/Event/Choice2"},
          nullptr},
     };
     for (const auto& each : cases) {
@@ -220,18 +220,18 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
 
     ControllerManager::SetControllerType(Type::GAMEPAD);
     Select(Object("Buttons/Quit"));
-    SetInteractable("Dialog/Choice2", false);
+    SetInteractable("Dialog/Event/Choice2", false);
     GameContextSystem::SetContext(mission, INDEX::MAIN);
     // The last registered valid selectable comes first.
-    EXPECT_EQ(Selected(), Object("Dialog/Choice1"));
+    EXPECT_EQ(Selected(), Object("Dialog/Event/Choice1"));
     GameContextSystem::ResetContexts(true);
-    SetInteractable("Dialog/Choice2", true);
+    SetInteractable("Dialog/Event/Choice2", true);
     // A selectable the navigation cannot reach is no focus target either.
-    auto* unreachable = Find<Brasswick::Engine::Selectable>("Dialog/Choice2");
+    auto* unreachable = Find<Brasswick::Engine::Selectable>("Dialog/Event/Choice2");
     ASSERT_NE(unreachable, nullptr);
     unreachable->GetNavigation().mode = Brasswick::Engine::Navigation::Mode::None;
     GameContextSystem::SetContext(mission, INDEX::MAIN);
-    EXPECT_EQ(Selected(), Object("Dialog/Choice1"));
+    EXPECT_EQ(Selected(), Object("Dialog/Event/Choice1"));
     GameContextSystem::ResetContexts(true);
     unreachable->GetNavigation().mode = Brasswick::Engine::Navigation::Mode::Automatic;
     // What the focus memory saved on that reset must not leak into the cases below.
@@ -244,7 +244,7 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
         bool choices;
         const char* expected;
     } cases[] = {
-        {"nothing selected", Type::GAMEPAD, nullptr, true, "Dialog/Choice1"},
+        {"nothing selected", Type::GAMEPAD, nullptr, true, "Dialog/Event/Choice1"},
         {"a button already selected", Type::GAMEPAD, "Buttons/Quit", true, "Buttons/Quit"},
         {"a dialog without choices", Type::GAMEPAD, nullptr, false, nullptr},
         {"the mouse", Type::MOUSE, nullptr, true, nullptr},
@@ -252,8 +252,8 @@ TEST_F(ContextBehaviourTest, FirstFocusAndFirstEventChoiceActOnlyUnderTheGamepad
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         ControllerManager::SetControllerType(each.device);
-        dialog->choices.clear();
-        if (each.choices) dialog->choices = {Object("Dialog/Choice1"), Object("Dialog/Choice2")};
+        dialog->actions.clear();
+        if (each.choices) dialog->actions = {Choice("Dialog/Event/Choice1"), Choice("Dialog/Event/Choice2")};
         Select(each.selected ? Object(each.selected) : nullptr);
         GameContextSystem::SetContext(event, INDEX::MAIN);
         EXPECT_EQ(Selected(), each.expected ? Object(each.expected) : nullptr);

@@ -34,6 +34,7 @@
 #include "ui/input/InputInterpreterGamepadCamera.h"
 #include "ui/input/InputInterpreterUICanticle.h"
 #include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIExploEventActionText.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,12 @@ protected:
         legend = Find<ControllerHelper>("Canvas/Legend");
         ControllerManager::SetControllerHelper(legend);
         nav = Find<Hub::UIStarholdNav>("Nav");
-        dialog = Find<Dungeon::UI::UIExploEvent>("Dialog");
-        if (dialog) dialog->choices = {Object("Dialog/Choice1"), Object("Dialog/Choice2")};
+        dialog = Find<Dungeon::UI::UIExploEvent>("Dialog/Event");
+        // The event context runs while the dialog is open.
+        if (dialog) {
+            dialog->GetGameObject()->SetActive(true);
+            dialog->actions = {Choice("Dialog/Event/Choice1"), Choice("Dialog/Event/Choice2")};
+        }
     }
     ~ContextsTest() override
     {
@@ -110,6 +115,10 @@ protected:
         T* found = object ? object->GetComponent<T>() : nullptr;
         EXPECT_NE(found, nullptr) << path;
         return found;
+    }
+    Dungeon::UI::UIExploEventAction* Choice(std::string_view path) const
+    {
+        return Find<Dungeon::UI::UIExploEventActionText>(path);
     }
     IGameContext* Context(std::string_view name) const
     {

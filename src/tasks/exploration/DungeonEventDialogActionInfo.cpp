@@ -1,0 +1,23 @@
+#include "tasks/exploration/DungeonEventDialogActionInfo.h"
+
+#include "localization/I2LocalizationManager.h"
+#include "tasks/exploration/DungeonEventDialogChoice.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+DungeonEventDialogActionInfo::DungeonEventDialogActionInfo(std::shared_ptr<DungeonEventDialogChoice> choice, bool active)
+    : eventDialogChoice(std::move(choice)), isActive(active)
+{
+    if (eventDialogChoice) {
+        name = eventDialogChoice->choiceName;
+        desc = eventDialogChoice->choiceDesc;
+    }
+}
+
+std::string DungeonEventDialogActionInfo::GetDescription() const
+{
+    if (desc.empty()) return {};
+    return Boot::I2LocalizationManager::TranslateAndFormat(desc);
+}
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/mission/UIExploEventAction.h"
+
+namespace Cindral::Dungeon::UI {
+
+// The continue choice of the mission end dialog: its number and the choice (none), whose text and look come with the exploration widgets.
+class UIExploEventActionTextEnd : public UIExploEventAction {
+public:
+    void Initialize(std::shared_ptr<Info> choice, int number) override;
+};
+
+} // namespace Cindral::Dungeon::UI

@@ -1,0 +1,634 @@
+#include "MissionUIFixture.h"
+
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "hub/Mission.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "support/LogCapture.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonEventDialog.h"
+#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/exploration/DungeonEventDialogActionInfo.h"
+#include "tasks/exploration/DungeonEventDialogChoice.h"
+#include "tasks/exploration/DungeonEventDialogInfo.h"
+#include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/mission/SoundLibrary.h"
+#include "ui/contexts/GameContextExplorationMissionEnd.h"
+#include "ui/input/InputEvents.h"
+#include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIExploEventAction.h"
+#include "ui/mission/UIExploEventActionGlyph.h"
+#include "ui/mission/UIExploEventActionText.h"
+#include "ui/mission/UIExploEventActionTextEnd.h"
+#include "ui/mission/UIExploEventCancel.h"
+#include "ui/mission/UIExploEventEnd.h"
+#include "ui/mission/UIReward.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace MissionUITests {
+namespace {
+
+namespace Exploration = Cindral::Dungeon::Exploration;
+namespace Entities = Cindral::Dungeon::Entities;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Cindral::Contexts::GameContextExplorationMissionEnd;
+using Cindral::Dungeon::UI::InputEvents;
+using Cindral::Dungeon::UI::UIExploEvent;
+using Cindral::Dungeon::UI::UIExploEventAction;
+using Cindral::Dungeon::UI::UIExploEventActionGlyph;
+using Cindral::Dungeon::UI::UIExploEventActionText;
+using Cindral::Dungeon::UI::UIExploEventActionTextEnd;
+using Cindral::Dungeon::UI::UIExploEventCancel;
+using Cindral::Dungeon::UI::UIExploEventEnd;
+using Cindral::Dungeon::UI::UIReward;
+using Exploration::DungeonEvent;
+using Exploration::DungeonEventDialogAction;
+using Exploration::DungeonEventDialogActionInfo;
+using Exploration::DungeonEventDialogChoice;
+using Exploration::DungeonEventDialogInfo;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
+
+const std::string kUI = "event:/UI/UI_EXPLORATION/";
+
+// An action of a chosen kind: the kinds with no content form yet (fight, damage, cinematic).
+class KindAction : public DungeonEventDialogAction {
+public:
+    explicit KindAction(TYPE kind) : kind(kind) {}
+    int GetPriorityLevel() const override { return 0; }
+    TYPE GetActionType() const override { return kind; }
+    void Serialize(Engine::Archive&) override {}
+
+private:
+    TYPE kind;
+};
+
+// Writes its name into a shared list when its object is destroyed.
+class DestroyRecorder : public Engine::Component {
+public:
+    DestroyRecorder(std::vector<std::string>* seen) : seen(seen) {}
+    void OnDestroy() override { seen->push_back(GetGameObject()->Name()); }
+
+private:
+    std::vector<std::string>* seen;
+};
+
+// The shipped event dialogs of the mission interface ("Screens/ExploEvent",
+// "Screens/ExploEventEnd") with the shipped events, recorded audio and the hand-driven clock.
+class ExploEventDialogTest : public MissionUITest {
+protected:
+    ExploEventDialogTest()
+    {
+        for (const std::string& error : content.result.errors) ADD_FAILURE() << error;
+        ResetFlags();
+        // The mission scene brings the focus's event system; the interface has none.
+        scene->CreateGameObject("EventSystem")->AddComponent<Engine::EventSystem>();
+        // The focus moves only with a gamepad.
+        ControllerManager::SetOverrideControllerType(ControllerType::GAMEPAD);
+    }
+    ~ExploEventDialogTest() override { ResetFlags(); }
+    static void ResetFlags()
+    {
+        UIExploEvent::isDisplayed = false;
+        UIExploEventEnd::isDisplayed = false;
+        UIExploEventAction::didClick = false;
+    }
+
+    UIExploEvent& Dialog() { return *UIManager::GetUI<UIExploEvent>(); }
+    UIExploEventEnd& End() { return *UIManager::GetUI<UIExploEventEnd>(); }
+    Engine::RecordingAudioBackend& Recorder() { return *dynamic_cast<Engine::RecordingAudioBackend*>(&app.Audio().Backend()); }
+    std::vector<std::string> OneShotsSince(std::int64_t frame)
+    {
+        std::vector<std::string> paths;
+        for (const Engine::AudioCall& call : Recorder().PlayedSince(frame)) {
+            if (call.kind == Engine::AudioCall::Kind::OneShot) paths.push_back(call.path);
+        }
+        return paths;
+    }
+    bool Started(std::int64_t frame, const std::string& path)
+    {
+        for (const Engine::AudioCall& call : Recorder().PlayedSince(frame)) {
+            if (call.kind == Engine::AudioCall::Kind::Start && call.path == path) return true;
+        }
+        return false;
+    }
+
+    // A placed event node of that shipped event.
+    Entities::INodeDungeonEvent* Node(const char* eventName)
+    {
+        auto event = content.Named<DungeonEvent>(eventName);
+        EXPECT_NE(event, nullptr) << eventName;
+        Engine::GameObject* object = app.Scenes().Instantiate("Events/DungeonEventDefault");
+        EXPECT_NE(object, nullptr);
+        auto* node = object ? object->GetComponent<Exploration::NodeDungeonEventDefault>() : nullptr;
+        if (node && event) node->Setup(event, {}, {0.0f, 0.0f}, nullptr);
+        return node;
+    }
+    std::shared_ptr<DungeonEventDialogInfo> Page(Entities::INodeDungeonEvent* node, int dialog = -1)
+    {
+        auto event = node->GetDungeonEvent();
+        const auto& page = dialog < 0 ? event->startDialog : event->dialogs.at(static_cast<std::size_t>(dialog));
+        return page->GetDialogInfo(node);
+    }
+
+    Engine::GameObject* Part(std::string_view path) { return Object("Screens/ExploEvent/" + std::string(path)); }
+    Engine::GameObject* EndPart(std::string_view path) { return Object("Screens/ExploEventEnd/" + std::string(path)); }
+    template <class T>
+    T& On(Engine::GameObject* object)
+    {
+        T* found = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    float Alpha(std::string_view path) { return On<Engine::Image>(Part(path)).Alpha(); }
+    float GroupAlpha(std::string_view path) { return On<Engine::CanvasGroup>(Part(path)).Alpha(); }
+    glm::vec3 Scale(Engine::GameObject* object) { return object->GetTransform().LocalScale(); }
+    void ClearSelection() { Engine::EventSystem::Current()->SetSelectedGameObject(nullptr); }
+    Engine::GameObject* Selected() { return Engine::EventSystem::Current()->CurrentSelectedGameObject(); }
+
+    // The shown dialog, its animation over.
+    void ShowSettled(Entities::INodeDungeonEvent* node)
+    {
+        Dialog().Show(node, false);
+        Seconds(1.0f);
+    }
+};
+
+// What is tested: the first showing of the dialog, one recorded timeline per event kind.
+// Actions: per row, show the dialog for an event of that kind (first time or not), sample the
+// animation, then hide it to the end.
+// Expected: the kind's sounds and music; block 0 → 0.99 in 0.5 s; border (1, 0, 1) and dialog
+// 0.75 scale to 1 in 0.2 s; the background waits 0.2 s and fades in over 0.2 s; the canvas
+// groups, switched on at 0, fade in over the next 0.2 s.
+TEST_F(ExploEventDialogTest, FirstShowPlaysTheKindsSoundsAndOneTimeline)
+{
+    auto* sounds = Brasswick::Sound::SoundLibrary::Instance();
+    ASSERT_NE(sounds, nullptr);
+    struct Row {
+        const char* event;
+        bool firstTime;
+        std::vector<std::string> oneShots;
+        bool fightMusic;
+    };
+    const Row rows[] = {
+        {"DungeonEvent_Fight", true, {kUI + "M_EXPLO_Panneau_FIGHT"}, true},
+        {"DungeonEvent_NicheOffering", true, {kUI + "M_EXPLO_Aparitions_PANNEAUX"}, false},
+        {"DungeonEvent_GlyphShrine", true,
+         {kUI + "M_EXPLO_Aparitions_PANNEAUX", kUI + "M_EXPLO_aparitions_PANNEAUX_DEVICE"}, false},
+        {"DungeonEvent_Fight", false, {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.event) + (row.firstTime ? " first" : " again"));
+        auto* node = Node(row.event);
+        ASSERT_NE(node, nullptr);
+        sounds->StartExploMusic();
+        Part("Dialog/Page")->SetActive(false);
+        const std::int64_t from = Next();
+        Dialog().Show(node, row.firstTime);
+        EXPECT_TRUE(UIExploEvent::isDisplayed);
+        EXPECT_TRUE(Object("Screens/ExploEvent")->ActiveSelf());
+        EXPECT_EQ(OneShotsSince(from - 1), row.oneShots);
+        EXPECT_EQ(!sounds->exploMusicStarted, row.fightMusic);
+        EXPECT_EQ(Started(from - 1, "event:/Music/M_Music_Preparation_Fight") ||
+                      Started(from - 1, "event:/Music/M_Music_Preparation_Fight_2"),
+                  row.fightMusic);
+
+        EXPECT_EQ(Alpha("BlockRaycast"), 0.0f);
+        EXPECT_EQ(Scale(Part("Dialog/Border")), glm::vec3(1.0f, 0.0f, 1.0f));
+        EXPECT_EQ(Scale(Object("Screens/ExploEvent")), glm::vec3(0.75f));
+        EXPECT_EQ(On<Engine::Image>(Part("Dialog/Background")).GetColor(), (Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}));
+        EXPECT_TRUE(Part("Dialog/Page")->ActiveSelf()) << "inactive groups are switched on";
+        EXPECT_EQ(GroupAlpha("Dialog/Page"), 0.0f);
+        EXPECT_EQ(GroupAlpha("Dialog/Actions"), 0.0f);
+
+        Seconds(0.1f);
+        EXPECT_GT(Alpha("BlockRaycast"), 0.0f);
+        EXPECT_LT(Alpha("BlockRaycast"), 0.99f);
+        EXPECT_GT(Scale(Part("Dialog/Border")).y, 0.0f);
+        EXPECT_LT(Scale(Part("Dialog/Border")).y, 1.0f);
+        EXPECT_EQ(Alpha("Dialog/Background"), 0.0f) << "the background waits 0.2 s";
+        Seconds(0.15f);
+        EXPECT_EQ(Scale(Part("Dialog/Border")), glm::vec3(1.0f));
+        EXPECT_EQ(Scale(Object("Screens/ExploEvent")), glm::vec3(1.0f));
+        EXPECT_GT(Alpha("Dialog/Background"), 0.0f);
+        EXPECT_LT(Alpha("Dialog/Background"), 1.0f);
+        EXPECT_EQ(GroupAlpha("Dialog/Page"), 0.0f) << "the groups wait for the background";
+        Seconds(0.25f);
+        EXPECT_EQ(Alpha("Dialog/Background"), 1.0f);
+        EXPECT_GT(GroupAlpha("Dialog/Page"), 0.0f);
+        EXPECT_LT(GroupAlpha("Dialog/Page"), 1.0f);
+        Seconds(0.3f);
+        EXPECT_EQ(GroupAlpha("Dialog/Page"), 1.0f);
+        EXPECT_EQ(GroupAlpha("Dialog/Actions"), 1.0f);
+        EXPECT_FLOAT_EQ(Alpha("BlockRaycast"), 0.99f);
+
+        Dialog().Hide();
+        Seconds(2.0f);
+        EXPECT_FALSE(Object("Screens/ExploEvent")->ActiveSelf());
+        sounds->StopMusicPreparationFight();
+    }
+}
+
+// A Show while shown changes nothing, whatever node it names; a Show during the hide stops it
+// and shows the dialog again.
+TEST_F(ExploEventDialogTest, ShowWhileShownIsIgnoredAndShowDuringHideShowsAgain)
+{
+    auto* glyph = Node("DungeonEvent_GlyphShrine");
+    auto* fight = Node("DungeonEvent_Fight");
+    ShowSettled(glyph);
+    const std::int64_t from = Next();
+    Dialog().Show(fight, true);
+    Frames(1);
+    EXPECT_TRUE(OneShotsSince(from - 1).empty());
+    EXPECT_FLOAT_EQ(Alpha("BlockRaycast"), 0.99f);
+    EXPECT_EQ(Scale(Object("Screens/ExploEvent")), glm::vec3(1.0f)) << "no second animation";
+
+    Dialog().Hide();
+    EXPECT_FALSE(UIExploEvent::isDisplayed) << "cleared as the hide starts";
+    Seconds(0.5f);
+    EXPECT_FALSE(Part("Dialog/Page")->ActiveSelf());
+    Dialog().Show(glyph, false);
+    Seconds(2.0f);
+    EXPECT_TRUE(Object("Screens/ExploEvent")->ActiveSelf()) << "the hide was abandoned";
+    EXPECT_TRUE(UIExploEvent::isDisplayed);
+    EXPECT_TRUE(Part("Dialog/Page")->ActiveSelf());
+    EXPECT_EQ(GroupAlpha("Dialog/Page"), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha("BlockRaycast"), 0.99f);
+}
+
+// What is tested: the hide sequence. Actions: show a page with its choices and a description,
+// hide, and watch each frame. Expected: the leave button and the groups go first, the choices
+// are destroyed, the block fades out; the dialog is switched off 1.5 s and three frames after
+// the hide, with the illustration cleared.
+TEST_F(ExploEventDialogTest, HideEndsAfterOneAndAHalfSecondsAndThreeFrames)
+{
+    auto* node = Node("DungeonEvent_GlyphShrine");
+    ShowSettled(node);
+    auto page = Page(Node("DungeonEvent_NicheOffering"));
+    Dialog().ShowDialog(*page, false);
+    Dialog().ShowDialogActions(*Page(node));
+    Dialog().DisplayActionDescription("A glyph hums");
+    Seconds(1.0f);
+    ASSERT_EQ(Dialog().GetActions().size(), 3u);
+    ASSERT_TRUE(Part("Dialog/BtnLeave")->ActiveSelf());
+
+    Dialog().Hide();
+    EXPECT_FALSE(Part("Dialog/BtnLeave")->ActiveSelf());
+    EXPECT_TRUE(Part("Dialog/Page")->ActiveSelf()) << "the groups go a frame later";
+    int frames = 0;
+    while (Object("Screens/ExploEvent")->ActiveSelf() && frames < 200) {
+        Frames(1);
+        ++frames;
+        if (frames == 1) {
+            EXPECT_FALSE(Part("Dialog/Page")->ActiveSelf());
+            EXPECT_FALSE(Part("Dialog/Actions")->ActiveSelf());
+            EXPECT_TRUE(Dialog().GetActions().empty());
+            EXPECT_GT(Alpha("BlockRaycast"), 0.9f);
+        }
+    }
+    // 1 s of block fade and 0.5 s of description fade at 30 frames a second, and three frames.
+    EXPECT_EQ(frames, 45 + 3);
+    EXPECT_EQ(Alpha("BlockRaycast"), 0.0f);
+    EXPECT_EQ(On<Engine::Label>(Part("Dialog/ActionDescription")).Alpha(), 0.0f);
+    EXPECT_EQ(On<Engine::Image>(Part("Dialog/Page/Illustration")).GetSprite(), nullptr);
+    EXPECT_TRUE(On<Engine::Image>(Part("Dialog/Page/Illustration")).SpriteName().empty());
+    EXPECT_EQ(Part("Dialog/Actions")->ChildCount(), 0u);
+
+    Dialog().Hide();
+    Frames(1);
+    EXPECT_FALSE(Object("Screens/ExploEvent")->ActiveSelf()) << "hiding a hidden dialog does nothing";
+}
+
+// ShowDialog per page: the jingle only with the victory flag; a page without illustration or
+// with an empty description hides that part; the previous page's choices go.
+TEST_F(ExploEventDialogTest, ShowDialogFillsThePageAndHidesWhatIsMissing)
+{
+    auto* niche = Node("DungeonEvent_NicheOffering");
+    auto* glyph = Node("DungeonEvent_GlyphShrine");
+    struct Row {
+        const char* name;
+        Entities::INodeDungeonEvent* node;
+        int dialog;
+        bool victory;
+        std::string illustration;  // empty: hidden
+        std::string description;   // empty: hidden
+    };
+    const Row rows[] = {
+        {"after a won fight", niche, -1, true, "Events/IllustrationNiche", "Whispering Niche"},
+        {"plain page", niche, -1, false, "Events/IllustrationNiche", "Whispering Niche"},
+        {"page without description", niche, 0, false, "Events/IllustrationNiche", ""},
+        {"event without illustration", glyph, -1, false, "", "Glyph Altar"},
+    };
+    ShowSettled(niche);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog().ShowDialogActions(*Page(niche));
+        ASSERT_FALSE(Dialog().GetActions().empty());
+        const std::int64_t from = Next();
+        Dialog().ShowDialog(*Page(row.node, row.dialog), row.victory);
+        EXPECT_EQ(OneShotsSince(from - 1),
+                  row.victory ? std::vector<std::string>{kUI + "M_Jingle_apresFIGHT_Panneau_EXPLO"} : std::vector<std::string>{});
+        Engine::GameObject* illustration = Part("Dialog/Page/Illustration");
+        EXPECT_EQ(illustration->ActiveSelf(), !row.illustration.empty());
+        if (!row.illustration.empty()) EXPECT_EQ(On<Engine::Image>(illustration).SpriteName(), row.illustration);
+        Engine::GameObject* description = Part("Dialog/Page/Description");
+        EXPECT_EQ(description->ActiveSelf(), !row.description.empty());
+        EXPECT_EQ(On<Engine::Label>(description).Text(), row.description);
+        EXPECT_TRUE(Dialog().GetActions().empty());
+        Frames(1);
+        EXPECT_EQ(Part("Dialog/Actions")->ChildCount(), 0u) << "the buttons are destroyed";
+    }
+}
+
+// What is tested: the choice buttons of a text page and of a page with one glyph choice.
+// Actions: build each page several times. Expected: text buttons numbered from 1 for every
+// choice, the leave button hidden, spacing (0, -23.5); with one glyph choice every button is a
+// glyph one, the leave button shows for the event, spacing (0, 40); in both the order is
+// shuffled and the first button takes the focus one frame later.
+TEST_F(ExploEventDialogTest, ShowDialogActionsBuildsTextOrGlyphButtons)
+{
+    struct Row {
+        const char* event;
+        bool glyph;
+        float spacingY;
+    };
+    const Row rows[] = {
+        {"DungeonEvent_NicheOffering", false, -23.5f},
+        {"DungeonEvent_GlyphShrine", true, 40.0f},
+        {"DungeonEvent_NicheOffering", false, -23.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.event);
+        auto* node = Node(row.event);
+        ShowSettled(node);
+        auto page = Page(node);
+        std::set<std::vector<const DungeonEventDialogActionInfo*>> orders;
+        for (int round = 0; round < 12; ++round) {
+            ClearSelection();
+            Frames(1);
+            Dialog().ShowDialogActions(*page);
+            const auto& actions = Dialog().GetActions();
+            ASSERT_EQ(actions.size(), page->actions.size());
+            std::vector<const DungeonEventDialogActionInfo*> shown;
+            for (std::size_t i = 0; i < actions.size(); ++i) {
+                EXPECT_EQ(actions[i]->GetIndex(), static_cast<int>(i) + 1);
+                EXPECT_EQ(dynamic_cast<UIExploEventActionGlyph*>(actions[i]) != nullptr, row.glyph);
+                EXPECT_EQ(dynamic_cast<UIExploEventActionText*>(actions[i]) != nullptr, !row.glyph);
+                EXPECT_EQ(actions[i]->GetGameObject()->Parent(), Part("Dialog/Actions"));
+                shown.push_back(actions[i]->GetInfo().get());
+            }
+            std::vector<const DungeonEventDialogActionInfo*> offered;
+            for (const auto& info : page->actions) offered.push_back(info.get());
+            EXPECT_THAT(shown, UnorderedElementsAreArray(offered));
+            orders.insert(shown);
+            EXPECT_EQ(Selected(), nullptr) << "the focus waits a frame";
+            Frames(1);
+            EXPECT_EQ(Selected(), actions.front()->ButtonToSelect());
+        }
+        EXPECT_GT(orders.size(), 1u) << "the order is shuffled";
+        EXPECT_EQ(Part("Dialog/BtnLeave")->ActiveSelf(), row.glyph);
+        if (row.glyph) EXPECT_EQ(On<UIExploEventCancel>(Part("Dialog/BtnLeave")).nodeEvent, node);
+        EXPECT_EQ(On<Engine::GridLayoutGroup>(Part("Dialog/Actions")).Spacing(), glm::vec2(0.0f, row.spacingY));
+        Frames(1);
+        EXPECT_EQ(Part("Dialog/Actions")->ChildCount(), page->actions.size()) << "the previous buttons are gone";
+
+        ClearSelection();
+        Dialog().GamepadSelectFirstAction();
+        EXPECT_EQ(Selected(), Dialog().GetActions().front()->ButtonToSelect()) << "at once";
+        Dialog().Hide();
+        Seconds(2.0f);
+    }
+    ClearSelection();
+    Dialog().GamepadSelectFirstAction();
+    EXPECT_EQ(Selected(), nullptr) << "no choice, no focus";
+}
+
+// What is tested: the click sound of a choice, over the six rules, first match wins; bundles
+// are opened. Actions: give a text button each choice. Expected: the row's sound.
+TEST_F(ExploEventDialogTest, TheClickSoundFollowsTheChoicesActions)
+{
+    using TYPE = DungeonEventDialogAction::TYPE;
+    auto niche = content.Named<DungeonEvent>("DungeonEvent_NicheOffering");
+    ASSERT_NE(niche, nullptr);
+    const auto& authored = niche->startDialog->choices;
+    ASSERT_EQ(authored.size(), 5u);
+    const auto bonus = authored[0]->actions.front();
+    const auto malus = authored[1]->actions.front();
+    const auto kind = [](TYPE type) { return std::make_shared<KindAction>(type); };
+    const auto made = [](std::vector<std::shared_ptr<DungeonEventDialogAction>> actions) {
+        auto choice = std::make_shared<DungeonEventDialogChoice>();
+        choice->actions = std::move(actions);
+        return choice;
+    };
+    struct Row {
+        const char* name;
+        std::shared_ptr<DungeonEventDialogChoice> choice;  // null: no choice
+        std::string sound;
+    };
+    const Row rows[] = {
+        {"no choice", nullptr, kUI + "M_EXPLO_Bouton_Continue"},
+        {"its own sound over a malus", authored[3], kUI + "M_EXPLO_Reponse_BONUS"},
+        {"cinematic over fight", made({bonus, kind(TYPE::FIGHT), kind(TYPE::CINEMATIC)}), kUI + "M_EXPLO_Reponse_CINEMATIQUE"},
+        {"fight with a malus", made({malus, kind(TYPE::FIGHT)}), "event:/UI/UI__SFX_Bouton_PLAY_DEPLOY_FIGHT"},
+        {"damaged over bonuses", made({bonus, bonus, kind(TYPE::DAMAGED)}),
+         kUI + "M_EXPLO_Reponse_NEUTRE_Avec_DegatPhysique"},
+        {"a bonus", authored[0], kUI + "M_EXPLO_Reponse_BONUS"},
+        {"more maluses", made({malus, bonus, malus}), kUI + "M_EXPLO_Reponse_MALUS"},
+        {"a malus", authored[1], kUI + "M_EXPLO_Reponse_MALUS"},
+        {"a bundle of one bonus and one malus", authored[2], kUI + "M_EXPLO_Reponse_NEUTRE_Sans_DegatPhysique"},
+        {"a bundle and a bonus", made({authored[2]->actions.front(), bonus}), kUI + "M_EXPLO_Reponse_BONUS"},
+        {"no actions", authored[4], kUI + "M_EXPLO_Bouton_Continue"},
+        {"neutral actions only", made({kind(TYPE::NEUTRAL)}), kUI + "M_EXPLO_Bouton_Continue"},
+    };
+    Engine::GameObject* object = app.Scenes().Instantiate("UI/Exploration/EventActionText", Part("Dialog/Actions"));
+    ASSERT_NE(object, nullptr);
+    auto& button = On<UIExploEventActionText>(object);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        button.Initialize(row.choice ? std::make_shared<DungeonEventDialogActionInfo>(row.choice, true) : nullptr, 2);
+        EXPECT_EQ(button.GetSoundEvent(), row.sound);
+        EXPECT_EQ(button.GetIndex(), 2);
+        EXPECT_EQ(button.GetInfo() ? button.GetInfo()->eventDialogChoice : nullptr, row.choice);
+    }
+}
+
+// The reward area: each created item is a reward in the shown area; cleaning destroys them
+// last to first and hides the area.
+TEST_F(ExploEventDialogTest, CleanRewardDestroysLastToFirstAndHidesTheArea)
+{
+    ShowSettled(Node("DungeonEvent_NicheOffering"));
+    EXPECT_FALSE(Part("Dialog/Rewards")->ActiveSelf());
+    std::vector<std::string> destroyed;
+    for (const char* name : {"first", "second", "third"}) {
+        UIReward* reward = Dialog().CreateReward();
+        ASSERT_NE(reward, nullptr);
+        EXPECT_TRUE(Part("Dialog/Rewards")->ActiveSelf());
+        EXPECT_EQ(reward->GetGameObject()->Parent(), Part("Dialog/Rewards/List"));
+        reward->GetGameObject()->SetName(name);
+        reward->GetGameObject()->AddComponent<DestroyRecorder>(&destroyed);
+    }
+    Dialog().CleanReward();
+    EXPECT_FALSE(Part("Dialog/Rewards")->ActiveSelf());
+    Frames(1);
+    EXPECT_THAT(destroyed, ElementsAre("third", "second", "first"));
+    EXPECT_EQ(Part("Dialog/Rewards/List")->ChildCount(), 0u);
+}
+
+// The hovered choice's description: an empty text changes nothing; a text fades in with the
+// line's images over 0.5 s and fades out the same way.
+TEST_F(ExploEventDialogTest, TheActionDescriptionFadesInAndOut)
+{
+    ShowSettled(Node("DungeonEvent_NicheOffering"));
+    auto& text = On<Engine::Label>(Part("Dialog/ActionDescription"));
+    auto& line = On<Engine::Image>(Part("Dialog/ActionDescription/Line"));
+    EXPECT_EQ(text.Alpha(), 0.0f) << "starts out";
+    EXPECT_EQ(line.Alpha(), 0.0f);
+    Dialog().DisplayActionDescription("");
+    Seconds(0.6f);
+    EXPECT_EQ(text.Alpha(), 0.0f);
+
+    Dialog().DisplayActionDescription("Take what lies in the niche");
+    EXPECT_EQ(text.Text(), "Take what lies in the niche");
+    Seconds(0.25f);
+    EXPECT_GT(text.Alpha(), 0.0f);
+    EXPECT_LT(text.Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(line.Alpha(), text.Alpha());
+    Seconds(0.3f);
+    EXPECT_EQ(text.Alpha(), 1.0f);
+    EXPECT_EQ(line.Alpha(), 1.0f);
+
+    Dialog().HideActionDescription();
+    Seconds(0.25f);
+    EXPECT_GT(text.Alpha(), 0.0f);
+    EXPECT_LT(text.Alpha(), 1.0f);
+    Seconds(0.3f);
+    EXPECT_EQ(text.Alpha(), 0.0f);
+    EXPECT_EQ(line.Alpha(), 0.0f);
+}
+
+// The leave button's click, through its authored binding, closes the event only while the
+// button is interactable.
+TEST_F(ExploEventDialogTest, TheLeaveButtonClosesTheEventOnlyWhenInteractable)
+{
+    auto* node = Node("DungeonEvent_GlyphShrine");
+    ShowSettled(node);
+    Dialog().ShowDialogActions(*Page(node));
+    struct Closed {
+        std::vector<Entities::INodeDungeonEvent*> seen;
+        void On(Entities::INodeDungeonEvent* value) { seen.push_back(value); }
+    } closed;
+    InputEvents::OnEventCloseTriggered.Listen({&closed, &Closed::On});
+    auto& button = On<Engine::Button>(Part("Dialog/BtnLeave"));
+    button.OnClick().Invoke();
+    button.SetInteractable(false);
+    button.OnClick().Invoke();
+    InputEvents::OnEventCloseTriggered.Unlisten({&closed, &Closed::On});
+    EXPECT_THAT(closed.seen, ElementsAre(node));
+}
+
+// What is tested: the mission end dialog. Actions: per row, show it for a mission with a
+// message, then hide it. Expected: the row's jingle, title and colour; the sector's
+// illustration; the message as given (hidden when empty); the end button holds no choice and
+// number 1; the mission-end layer is pushed and the focus goes to the button a frame later;
+// hiding removes the layer.
+TEST_F(ExploEventDialogTest, TheEndDialogShowsSuccessOrFailure)
+{
+    auto mission = content.Named<Cindral::Hub::Mission>("Mission_Sethnar_02");
+    ASSERT_NE(mission, nullptr);
+    struct Row {
+        bool success;
+        std::string message;
+        std::string jingle;
+        std::string title;
+        Engine::Color color;
+    };
+    const Row rows[] = {
+        {true, "The squad returns", kUI + "M_Jingle_panneau_MISSION_COMPLETE", "Mission complete", {0.537f, 0.682f, 0.69f, 1.0f}},
+        {false, "", kUI + "M_Jingle_apresFIGHT_Panneau_LOOSE", "Mission failed", {0.8f, 0.0f, 0.0f, 1.0f}},
+    };
+    auto* end = GameContextExplorationMissionEnd::Instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title);
+        ClearSelection();
+        Frames(1);
+        End().Show();
+        const std::int64_t from = Next();
+        End().ShowDialog(mission.get(), row.message, row.success);
+        EXPECT_EQ(OneShotsSince(from - 1), std::vector<std::string>{row.jingle});
+        auto& title = On<Engine::Label>(EndPart("Dialog/Page/Title"));
+        EXPECT_EQ(title.Text(), row.title);
+        EXPECT_EQ(title.GetColor(), row.color);
+        EXPECT_TRUE(EndPart("Dialog/Page/Illustration")->ActiveSelf());
+        EXPECT_EQ(On<Engine::Image>(EndPart("Dialog/Page/Illustration")).SpriteName(), "Sectors/IllustrationSethnar");
+        EXPECT_EQ(On<Engine::Label>(EndPart("Dialog/Page/Description")).Text(), row.message);
+        EXPECT_EQ(EndPart("Dialog/Page/Description")->ActiveSelf(), !row.message.empty());
+        auto& continueButton = On<UIExploEventActionTextEnd>(EndPart("Dialog/Actions/Continue"));
+        EXPECT_EQ(continueButton.GetInfo(), nullptr);
+        EXPECT_EQ(continueButton.GetIndex(), 1);
+        EXPECT_TRUE(GameContextSystem::HasContext(end));
+        EXPECT_EQ(Selected(), nullptr);
+        Frames(1);
+        EXPECT_EQ(Selected(), EndPart("Dialog/Actions/Continue"));
+        Seconds(1.0f);
+        EXPECT_FLOAT_EQ(On<Engine::Image>(EndPart("BlockRaycast")).Alpha(), 0.99f);
+
+        End().Hide();
+        EXPECT_FALSE(GameContextSystem::HasContext(end));
+        EXPECT_FALSE(EndPart("Dialog/Actions/Continue")->ActiveSelf());
+        EXPECT_FALSE(UIExploEventEnd::isDisplayed);
+        Seconds(1.5f);
+        EXPECT_FALSE(Object("Screens/ExploEventEnd")->ActiveSelf());
+        EndPart("Dialog/Actions/Continue")->SetActive(true);
+    }
+}
+
+// The end dialog's edges: a tileset without a sector configuration hides the illustration
+// with one warning; hiding while hidden still removes the layer; a Show during the hide lets
+// the hide finish.
+TEST_F(ExploEventDialogTest, TheEndDialogsEdges)
+{
+    auto* end = GameContextExplorationMissionEnd::Instance();
+    auto noSector = content.Named<Cindral::Hub::Mission>("Mission_Schismar_X1");
+    ASSERT_NE(noSector, nullptr);
+    {
+        LogCapture log;
+        End().ShowDialog(noSector.get(), "Lost in the dark", false);
+        EXPECT_FALSE(EndPart("Dialog/Page/Illustration")->ActiveSelf());
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, {"UIExploEventEnd", "sector", "Mission_Schismar_X1"}), 1);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), 1);
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+    }
+    EXPECT_FALSE(Object("Screens/ExploEventEnd")->ActiveSelf()) << "ShowDialog does not show";
+    EXPECT_TRUE(GameContextSystem::HasContext(end));
+    End().Hide();
+    EXPECT_FALSE(GameContextSystem::HasContext(end)) << "removed while hidden";
+    Frames(2);
+    EXPECT_FALSE(Object("Screens/ExploEventEnd")->ActiveSelf());
+
+    End().Show();
+    Seconds(1.0f);
+    End().Hide();
+    Seconds(0.3f);
+    End().Show();
+    EXPECT_TRUE(UIExploEventEnd::isDisplayed);
+    Seconds(1.5f);
+    EXPECT_FALSE(Object("Screens/ExploEventEnd")->ActiveSelf()) << "the running hide finished";
+    EXPECT_TRUE(UIExploEventEnd::isDisplayed) << "as the dialog leaves it";
+}
+
+} // namespace
+} // namespace MissionUITests
