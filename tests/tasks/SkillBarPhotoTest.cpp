@@ -9,8 +9,16 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UIObjectPool.h"
 #include "platform/window/Screen.h"
+#include "entities/CindralLibrary.h"
 #include "saves/ConfigLibrary.h"
+#include "saves/GameplayConfig.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnManager.h"
 #include "ui/battle/UIBtnDelay.h"
+#include "ui/battle/UICognitionGauge.h"
+#include "ui/battle/UICognitionGaugeBattle.h"
+#include "ui/battle/UITurn.h"
+#include "ui/battle/UITurnEntities.h"
 #include "ui/battle/UISkillsDungeon.h"
 #include "ui/mission/UIControl.h"
 #include "ui/mission/UIManager.h"
@@ -38,9 +46,10 @@ protected:
     }
 };
 
-// The battle's bottom bar as the player sees it on the commander's turn with a mouse: the
-// control bar up with its turn buttons, the skill bar showing the commander's portrait frame,
-// name, life and skills, photographed into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR
+// The battle screen as the player sees it on the commander's turn with a mouse: the control bar
+// up with its turn buttons, the skill bar showing the commander's portrait frame, name, life and
+// skills, the cognition gauge with three of its points lit, the player's turn banner and the
+// turn order across the top (the commander now, then the enemy and the coming turns), photographed into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR
 // names, else in the temporary folder.
 TEST_F(SkillBarPhotoTest, TheBottomBarIsPhotographedAsShown)
 {
@@ -54,18 +63,35 @@ TEST_F(SkillBarPhotoTest, TheBottomBarIsPhotographedAsShown)
     auto* config = scene->CreateGameObject("Config")->AddComponent<Brasswick::Libraries::ConfigLibrary>();
     config->poolPrBtnSkill = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/BtnSkill");
     config->poolPrUiWeaponVessant = std::make_unique<Brasswick::Engine::UIObjectPool>("UI/UiWeaponVessant");
+    // The gauge takes the base size of the gameplay configuration outside a campaign.
+    auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<Cindral::Dungeon::Entities::CindralLibrary>();
+    library->gameplayConfig = std::make_shared<Cindral::Boot::GameplayConfig>();
     ASSERT_NE(app->Scenes().LoadScene("DungeonUITablet", Brasswick::Engine::LoadSceneMode::Additive), nullptr);
     app->Tick();
     auto* control = UIManager::GetUI<Cindral::Dungeon::UI::UIControl>();
     auto* bar = UIManager::GetUI<Cindral::Dungeon::UI::UISkillsDungeon>();
     auto* delay = UIManager::GetUI<Cindral::Dungeon::UI::UIBtnDelay>();
-    ASSERT_TRUE(control && bar && delay);
+    auto* order = UIManager::GetUI<Cindral::Dungeon::UI::UITurnEntities>();
+    auto* banner = UIManager::GetUI<Cindral::Dungeon::UI::UITurn>();
+    auto* gauge = UIManager::GetUI<Cindral::Dungeon::UI::UICognitionGaugeBattle>();
+    ASSERT_TRUE(control && bar && delay && order && banner && gauge);
     Give("Test Face Aimed");
     Give("Test Bar Free A");
 
     control->Show();
     bar->Display(commander);
     delay->Refresh(true);
+    using Cindral::Dungeon::Battle::TurnEntityControllable;
+    turnManager->SetNbTurn(2);
+    turnManager->SetupTurnEntities({commander, warrior});
+    for (const auto& entry : turnManager->GetTurnEntities()) {
+        auto* unit = dynamic_cast<TurnEntityControllable*>(entry.get());
+        if (unit && unit->NodeControllable() == commander) turnManager->SetTurnEntity(entry);
+    }
+    order->Show();
+    order->Refresh(turnManager->GetTurnEntities());
+    banner->ShowCindral();
+    gauge->SetValue(3);
     TickFrames(*app, 30);
 
     const fs::path file = into / "battle-skill-bar-headless.png";

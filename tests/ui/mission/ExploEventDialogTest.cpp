@@ -4,6 +4,9 @@
 #include "hub/Mission.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,6 +37,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -328,9 +333,9 @@ TEST_F(ExploEventDialogTest, ShowDialogFillsThePageAndHidesWhatIsMissing)
         std::string description;   // empty: hidden
     };
     const Row rows[] = {
-        {"after a won fight", niche, -1, true, "Events/IllustrationNiche", "Whispering Niche"},
-        {"plain page", niche, -1, false, "Events/IllustrationNiche", "Whispering Niche"},
-        {"page without description", niche, 0, false, "Events/IllustrationNiche", ""},
+        {"after a won fight", niche, -1, true, "pictures/artbook/artbook3.png", "Whispering Niche"},
+        {"plain page", niche, -1, false, "pictures/artbook/artbook3.png", "Whispering Niche"},
+        {"page without description", niche, 0, false, "pictures/artbook/artbook3.png", ""},
         {"event without illustration", glyph, -1, false, "", "Glyph Altar"},
     };
     ShowSettled(niche);
@@ -573,7 +578,7 @@ TEST_F(ExploEventDialogTest, TheEndDialogShowsSuccessOrFailure)
         EXPECT_EQ(title.Text(), row.title);
         EXPECT_EQ(title.GetColor(), row.color);
         EXPECT_TRUE(EndPart("Dialog/Page/Illustration")->ActiveSelf());
-        EXPECT_EQ(On<Engine::Image>(EndPart("Dialog/Page/Illustration")).SpriteName(), "Sectors/IllustrationSethnar");
+        EXPECT_EQ(On<Engine::Image>(EndPart("Dialog/Page/Illustration")).SpriteName(), "pictures/artbook/artbook1.png");
         EXPECT_EQ(On<Engine::Label>(EndPart("Dialog/Page/Description")).Text(), row.message);
         EXPECT_EQ(EndPart("Dialog/Page/Description")->ActiveSelf(), !row.message.empty());
         auto& continueButton = On<UIExploEventActionTextEnd>(EndPart("Dialog/Actions/Continue"));
@@ -628,6 +633,48 @@ TEST_F(ExploEventDialogTest, TheEndDialogsEdges)
     Seconds(1.5f);
     EXPECT_FALSE(Object("Screens/ExploEventEnd")->ActiveSelf()) << "the running hide finished";
     EXPECT_TRUE(UIExploEventEnd::isDisplayed) << "as the dialog leaves it";
+}
+
+} // namespace
+} // namespace MissionUITests
+
+namespace MissionUITests {
+namespace {
+
+// The event dialog as the player sees it with a mouse: the niche's page with its shuffled text
+// choices and, below, the reward area with a currency gain and a cognition loss, photographed
+// into a 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder.
+TEST_F(ExploEventDialogTest, TheEventDialogIsPhotographedAsShown)
+{
+    namespace fs = std::filesystem;
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+    fs::create_directories(into);
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+
+    auto* niche = Node("DungeonEvent_NicheOffering");
+    ASSERT_NE(niche, nullptr);
+    auto page = Page(niche);
+    Dialog().Show(niche, true);
+    Dialog().ShowDialog(*page, false);
+    Dialog().ShowDialogActions(*page);
+    UIReward* data = Dialog().CreateReward();
+    UIReward* cognition = Dialog().CreateReward();
+    ASSERT_TRUE(data && cognition);
+    data->SetRewardNoctrine(12, false);
+    cognition->SetRewardCognition(1, true);
+    data->Show();
+    cognition->Show();
+    Seconds(1.5f);
+
+    const fs::path file = into / "exploration-event-dialog-headless.png";
+    fs::remove(file);
+    app.Render().CaptureScreenshotTo(file);
+    app.Tick();
+    const auto picture = Engine::RenderContent::ReadPng(file, "exploration-event-dialog-headless.png");
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->Width(), 1280);
+    EXPECT_EQ(picture->Height(), 720);
 }
 
 } // namespace

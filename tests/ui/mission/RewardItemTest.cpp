@@ -320,8 +320,8 @@ TEST_F(RewardItemTest, KillRewardsOfTheSectKindsTakeTheirSprites)
         TYPE kind;
         std::string sprite;
     } cases[] = {
-        {TYPE::KYRATHI_FORGEWRIGHT, "UI/Rewards/KyrathiKill"},
-        {TYPE::KYRATHI_DRUDGE, "UI/Rewards/KyrathiDrudgeKill"},
+        {TYPE::KYRATHI_FORGEWRIGHT, "pictures/ui/rewards/kyrathi_kill.png"},
+        {TYPE::KYRATHI_DRUDGE, "pictures/ui/rewards/kyrathi_drudge_kill.png"},
         {TYPE::VEXIL_WARRIOR, templateSprite},
         {TYPE::FORGEWRIGHT, templateSprite},
     };
