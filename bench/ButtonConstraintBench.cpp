@@ -47,6 +47,7 @@ class BenchShipSkill : public Cindral::Hub::ShipSkill {
 public:
     std::string_view TypeName() const override { return "BenchShipSkill"; }
     void Execute() override {}
+    std::string GetDescription() const override { return {}; }
 };
 
 // Always valid; counts how often its button asks, which is once per refresh.
