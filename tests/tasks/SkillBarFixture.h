@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../blackbox/GameEffectFixture.h"
+#include "../blackbox/CommanderFixture.h"
 #include "support/StandInNotes.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -69,17 +69,16 @@ using Names = std::vector<std::string>;
 // mission's input and game contexts, the shipped sound table with the recording backend, the
 // effect library's two hover rings, and Aldren's entry as the current turn. The task manager's
 // frame (its timeline, then its routine stack) is played by Frame.
-class SkillBarFixture : public GameEffectFixture {
+class SkillBarFixture : public CommanderFixture {
 protected:
     void SetUp() override
     {
         GameEffectFixture::SetUp();
         if (HasFatalFailure()) return;
-        Brasswick::Engine::LocalizationManager::Reset();
-        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+        UseEnglishAndSounds();
+        if (HasFatalFailure()) return;
         const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "skillbar");
         ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
-        app->Audio().LoadTable();
         scene->CreateGameObject("MainCamera")->AddComponent<Brasswick::Engine::Camera>()->isMain = true;
 
         contexts = content.Named<GameContextSystem>("GameContextSystem");
@@ -93,16 +92,10 @@ protected:
         library->highlightGridNodeRed = "Effects/VFX/highlightGridNodeRed";
         library->highlightGridNodeBlue = "Effects/VFX/highlightGridNodeBlue";
 
-        side = scene->CreateGameObject("Side Cindral")->AddComponent<Entities::NodePlayer>();
-        side->GetNodePlayerData()->player = cindral;
-        side->GetNodePlayerData()->tacticalPoint = 5;
-        Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
-        auto aldren = content.Named<Entities::ForgewrightDataBase>("Forgewright_Aldren");
-        ASSERT_NE(aldren, nullptr);
-        commander = dynamic_cast<Entities::NodeForgewright*>(Spawn<Entities::Forgewright>(aldren, "Aldren", 10, 5, cindral));
+        PlaceCommander();
+        if (HasFatalFailure()) return;
         warrior = Warrior("Warrior", 14, 5);
-        ASSERT_TRUE(commander && warrior);
-        turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityControllable>(commander));
+        ASSERT_NE(warrior, nullptr);
         Cindral::Dungeon::Battle::Tasks::TaskBattleCheckEnd::standInIsEnd = false;
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
         Recorder().Clear();
@@ -122,9 +115,8 @@ protected:
         Brasswick::GameSystems::Contexts::GameContextTemporary::Instance()->SetInstance(nullptr);
         GameContextSystem::SetInstance(nullptr);
         Cindral::Dungeon::UI::ControllerManager::ResetForTests();
-        Cindral::Dungeon::Exploration::DungeonManager::players.clear();
+        ForgetCommander();
         Cindral::Dungeon::Battle::BattleManager::engine3D = nullptr;
-        skills.clear();
         StandInCalls::Clear();
         GameEffectFixture::TearDown();
         Brasswick::Engine::LocalizationManager::Reset();
@@ -164,24 +156,6 @@ protected:
     }
     static InputInterpreterUINodeControllableAction* Action() { return Action<Cindral::Dungeon::UI::InputContextControlUnit>(); }
 
-    // A run-time skill of the content asset, in the commander's set and enabled.
-    Data::ISkill* Give(const std::string& name)
-    {
-        const auto asset = content.Named<Data::Skill>(name);
-        EXPECT_NE(asset, nullptr) << name;
-        if (!asset) return nullptr;
-        auto skill = std::make_shared<Data::SkillInstance>(asset, false);
-        skill->Initialize(nullptr, commander);
-        commander->Record().skills.Add(skill);
-        commander->Record().skills.Enable(skill);
-        skills.push_back(skill);
-        return skill.get();
-    }
-
-    Brasswick::Engine::RecordingAudioBackend& Recorder()
-    {
-        return dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
-    }
     // The recorded sound calls of the kinds, as "Kind path".
     Names Sounds(std::vector<AudioCall::Kind> kinds)
     {
@@ -196,10 +170,7 @@ protected:
     static Names Notes(const Names& prefixes) { return StandInNotes::Notes(prefixes); }
 
     std::shared_ptr<GameContextSystem> contexts;
-    Entities::NodePlayer* side = nullptr;
-    Entities::NodeForgewright* commander = nullptr;
     Entities::NodeVexilWarrior* warrior = nullptr;
-    std::vector<std::shared_ptr<Data::ISkill>> skills;
 };
 
 } // namespace SkillBarTests

@@ -5,22 +5,12 @@
 // ("Test Face …") to give it, the buttons made from their shipped template at the scene's
 // root, the recording audio backend, and a listener of the bus's four skill events.
 
-#include "blackbox/GameEffectFixture.h"
+#include "blackbox/CommanderFixture.h"
 
 #include "data/ISkill.h"
-#include "data/Skill.h"
-#include "data/SkillContainer.h"
 #include "data/SkillData.h"
-#include "data/SkillInstance.h"
-#include "entities/Forgewright.h"
-#include "entities/ForgewrightDataBase.h"
-#include "entities/NodeForgewright.h"
-#include "entities/NodePlayer.h"
-#include "entities/NodePlayerData.h"
 #include "framework/sound/FmodExtensions.h"
 #include "platform/audio/AudioCall.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -29,9 +19,6 @@
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
-#include "tasks/battle/TurnEntityControllable.h"
-#include "tasks/battle/TurnManager.h"
-#include "tasks/exploration/DungeonManager.h"
 #include "ui/input/InputEvents.h"
 
 #include <gtest/gtest.h>
@@ -88,27 +75,19 @@ private:
     void Exit(Data::ISkill* skill) { heard.push_back("Exit " + Name(skill)); }
 };
 
-class SkillButtonFixture : public GameEffectFixture {
+class SkillButtonFixture : public CommanderFixture {
 protected:
     void SetUp() override
     {
         GameEffectFixture::SetUp();
         if (HasFatalFailure()) return;
-        Brasswick::Engine::LocalizationManager::Reset();
-        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
-        app->Audio().LoadTable();
+        UseEnglishAndSounds();
+        if (HasFatalFailure()) return;
         Cindral::Scene::FmodExtensions::disable = false;
-        side = scene->CreateGameObject("Side Cindral")->AddComponent<Entities::NodePlayer>();
-        side->GetNodePlayerData()->player = cindral;
-        side->GetNodePlayerData()->tacticalPoint = 5;
-        Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
-        auto aldren = content.Named<Entities::ForgewrightDataBase>("Forgewright_Aldren");
-        ASSERT_NE(aldren, nullptr);
-        commander = dynamic_cast<Entities::NodeForgewright*>(Spawn<Entities::Forgewright>(aldren, "Aldren", 10, 5, cindral));
-        ASSERT_NE(commander, nullptr);
+        PlaceCommander();
+        if (HasFatalFailure()) return;
         // Its turn, with actions left.
         commander->Record().aiNbActionMax = -1;
-        turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityControllable>(commander));
         GameStateConfig::Current(GameStateConfig::dungeon);
         Recorder().Clear();
         log.entries.clear();
@@ -118,25 +97,17 @@ protected:
     {
         GameStateConfig::ResetForTests();
         Cindral::Saves::SaveManager::Unload();
-        Cindral::Dungeon::Exploration::DungeonManager::players.clear();
-        skills.clear();
+        ForgetCommander();
         GameEffectFixture::TearDown();
         Brasswick::Engine::LocalizationManager::Reset();
     }
 
-    // A run-time skill of the content asset, in the commander's set and enabled.
+    // A given skill (see CommanderFixture::Give) with that many turns of cooldown left.
     Data::ISkill* Give(const std::string& name, int cooldownLeft = 0)
     {
-        const auto asset = content.Named<Data::Skill>(name);
-        EXPECT_NE(asset, nullptr) << name;
-        if (!asset) return nullptr;
-        auto skill = std::make_shared<Data::SkillInstance>(asset, false);
-        skill->Initialize(nullptr, commander);
-        commander->Record().skills.Add(skill);
-        commander->Record().skills.Enable(skill);
-        skill->GetData()->cooldown = cooldownLeft;
-        skills.push_back(skill);
-        return skill.get();
+        Data::ISkill* skill = CommanderFixture::Give(name);
+        if (skill) skill->GetData()->cooldown = cooldownLeft;
+        return skill;
     }
 
     // A campaign whose cooldown option holds once-per-battle skills.
@@ -159,10 +130,6 @@ protected:
         return found;
     }
 
-    Brasswick::Engine::RecordingAudioBackend& Recorder()
-    {
-        return dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
-    }
     // The one-shots played since the last call, as "path" (attached ones too), then cleared.
     Names TakeSounds()
     {
@@ -176,10 +143,6 @@ protected:
         Recorder().Clear();
         return found;
     }
-
-    Entities::NodePlayer* side = nullptr;
-    Entities::NodeForgewright* commander = nullptr;
-    std::vector<std::shared_ptr<Data::ISkill>> skills;
 };
 
 } // namespace SkillButtonTests
