@@ -20,6 +20,11 @@
 #include "hub/ShipSkillAddForgewright.h"
 #include "hub/ShipSkillAugmentCognitionGauge.h"
 #include "hub/ShipSkillReduceTroopDeploymentCost.h"
+#include "hub/StarholdManager.h"
+#include "hub/StarholdSectorCustomization.h"
+#include "hub/StarholdSectorMission.h"
+#include "hub/StarholdSectorShop.h"
+#include "hub/StarholdSectorTeam.h"
 #include "hub/StarholdSoundLibrary.h"
 #include "hub/StarholdTest.h"
 #include "hub/TroopBlueprint.h"
@@ -30,9 +35,20 @@
 #include "hub/UIStarholdCustomizationSlot.h"
 #include "hub/UIStarholdDebugScene.h"
 #include "hub/UIStarholdLibrary.h"
+#include "hub/UIStarhold.h"
+#include "hub/UIStarholdAwakeningGauge.h"
+#include "hub/UIStarholdCampaign.h"
 #include "hub/UIStarholdShopCanticleItem.h"
 #include "hub/UIStarholdShopShipSkillButton.h"
 #include "hub/UIStarholdTechTreeTroop.h"
+#include "hub/UIStarholdWindowCustomization.h"
+#include "hub/UIStarholdWindowMission.h"
+#include "hub/UIStarholdWindowShop.h"
+#include "hub/UIStarholdWindowTeam.h"
+// (root includes)
+// (host includes)
+// (campaign includes)
+// (mission select includes)
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -87,6 +103,26 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIDebugAction>("UIDebugAction") && ok;
     ok = components.Register<UIStarholdDebugScene>("UIStarholdDebugScene") && ok;
     ok = components.Register<StarholdTest>("StarholdTest") && ok;
+    // The hub manager, the ship's sectors, the interface root and the four screens.
+    ok = components.Register<StarholdManager>("StarholdManager") && ok;
+    ok = components.Register<StarholdSectorMission>("StarholdSectorMission") && ok;
+    ok = components.Register<StarholdSectorShop>("StarholdSectorShop") && ok;
+    ok = components.Register<StarholdSectorTeam>("StarholdSectorTeam") && ok;
+    ok = components.Register<StarholdSectorCustomization>("StarholdSectorCustomization") && ok;
+    ok = components.Register<UIStarhold>("UIStarhold") && ok;
+    ok = components.Register<UIStarholdWindowMission>("UIStarholdWindowMission") && ok;
+    ok = components.Register<UIStarholdWindowShop>("UIStarholdWindowShop") && ok;
+    ok = components.Register<UIStarholdWindowTeam>("UIStarholdWindowTeam") && ok;
+    ok = components.Register<UIStarholdWindowCustomization>("UIStarholdWindowCustomization") && ok;
+    // (root block)
+    // The window host and the hub's windows.
+    // (host block)
+    // The campaign view, the awakening gauge, the back button and the cost counter.
+    ok = components.Register<UIStarholdCampaign>("UIStarholdCampaign") && ok;
+    ok = components.Register<UIStarholdAwakeningGauge>("UIStarholdAwakeningGauge") && ok;
+    // (campaign block)
+    // The mission selection widgets.
+    // (mission select block)
     return ok;
 }
 

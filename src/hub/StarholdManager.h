@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+
 #include <memory>
+#include <vector>
 
 namespace Brasswick::Sound {
 class FmodEventInstance;
@@ -11,10 +16,24 @@ class SaveState;
 
 namespace Cindral::Hub {
 
-// The hub's manager, in its least form. Here: the hub record's share of an autosave; the hub
-// ship's screens, areas and flow come with the hub work.
-class StarholdManager {
+// The hub's manager: the hub start, the switch of the ship's sectors with the hub screens, and
+// the hub record's share of an autosave.
+class StarholdManager : public Brasswick::Engine::Component {
 public:
+    // The live manager; none outside the hub.
+    static inline Brasswick::Engine::ObjectRef<StarholdManager> instance;
+
+    // The sector component of type T under the live manager, inactive ones included; null
+    // without a manager or such a sector.
+    template <class T>
+    static T* GetSector()
+    {
+        StarholdManager* manager = instance.Get();
+        if (!manager) return nullptr;
+        const std::vector<T*> found = manager->GetGameObject()->template GetComponentsInChildren<T>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+
     // The hub track that plays: one of the hub sound library's tracks (not owned), and 0 while
     // it plays, 1 once the next one has been scheduled.
     struct PlayState {

@@ -149,6 +149,9 @@
 // The reward item (reward block).
 #include "ui/mission/UIParticleReceiver.h"
 #include "ui/mission/UIReward.h"
+// The hub's pause menu (hub pause block).
+// The story message (story message block).
+// The controller legend's button hook (legend hook block).
 
 namespace Cindral::Dungeon::UI {
 
@@ -351,6 +354,12 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (reward block)
     ok = components.Register<UIReward>("UIReward") && ok;
     ok = components.Register<UIParticleReceiver>("UIParticleReceiver") && ok;
+    // The hub's pause menu.
+    // (hub pause block)
+    // The story message.
+    // (story message block)
+    // The controller legend's button hook.
+    // (legend hook block)
     return ok;
 }
 

@@ -1,0 +1,7 @@
+#include "hub/UIStarholdCampaign.h"
+
+namespace Cindral::Hub {
+
+void UIStarholdCampaign::Populate(bool /*instant*/) {}
+
+} // namespace Cindral::Hub
