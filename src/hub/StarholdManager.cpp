@@ -87,10 +87,8 @@ void StarholdManager::AutosaveMeta(const std::shared_ptr<Saves::SaveState>& auto
 void StarholdManager::PlayMusicHub()
 {
     StarholdSoundLibrary* sounds = StarholdSoundLibrary::Instance();
-    if (!sounds) {
-        Log::Warning("[StarholdManager] no hub sound library; the hub music does not play");
-        return;
-    }
+    // Without the hub's sound library the hub is silent, as with any missing sound.
+    if (!sounds) return;
     const int turn = ((metaEnterCounter + musicOffset) % 4 + 4) % 4;
     Brasswick::Sound::FmodEventInstance* track = &sounds->musicHub;
     if (turn == 1) track = &sounds->musicHub2;
@@ -127,6 +125,13 @@ void StarholdManager::OnDisable()
 void StarholdManager::OnDestroy()
 {
     Listen(false);
+    if (commandsRegistered) {
+        using Brasswick::Log::Console;
+        Console::RemoveCommand(COMMAND_DEFAULT_INFO);
+        Console::RemoveCommand(COMMAND_HIERARCHY);
+        Console::RemoveCommand(COMMAND_GAME_CONTEXT);
+        commandsRegistered = false;
+    }
     Dungeon::UI::ControllerManager::ClearControllerTypeChangeEvent();
     if (instance.Get() == this) instance.Reset();
 }
@@ -175,6 +180,7 @@ void StarholdManager::RegisterCommands()
     Console::AddCommand(COMMAND_DEFAULT_INFO, &Boot::GameConfig::ReportDefaultInfo);
     Console::AddCommand(COMMAND_HIERARCHY, &Brasswick::Utils::EngineDebug::GetHierarchy);
     Console::AddCommand(COMMAND_GAME_CONTEXT, &Brasswick::GameSystems::Contexts::GameContextSystem::GetLogStringContexts);
+    commandsRegistered = true;
 }
 
 Routine StarholdManager::HubStart()
@@ -189,10 +195,11 @@ Routine StarholdManager::HubStart()
     co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::CONFIG_SCENE_NAME);
     co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::CONFIG_UI_SCENE_NAME());
     if (testing) {
-        if (StarholdTest* test = GetGameObject()->GetComponentInChildren<StarholdTest>(true)) {
-            test->Test();
+        const std::vector<StarholdTest*> tests = GameObject::FindObjectsOfType<StarholdTest>(true);
+        if (!tests.empty()) {
+            tests.front()->Test();
         } else {
-            Log::Warning("[StarholdManager] testing mode without a StarholdTest under the manager");
+            Log::Warning("[StarholdManager] testing mode, but no StarholdTest is loaded to start the hub with");
         }
     }
     co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::META_UI_SCENE_NAME());

@@ -27,7 +27,7 @@ class StarholdManager : public Brasswick::Engine::Component {
 public:
     static constexpr float kLoadingHideDuration = 0.3f;
     static constexpr float kAmbienceFade = 1.0f;
-    // The text dumps the hub registers for bug reports.
+    // The text dumps the hub registers for bug reports while it lives.
     static constexpr const char* COMMAND_DEFAULT_INFO = "DefaultInfo";
     static constexpr const char* COMMAND_HIERARCHY = "Hierarchy";
     static constexpr const char* COMMAND_GAME_CONTEXT = "GameContext";
@@ -66,7 +66,7 @@ public:
     static void AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write);
 
     // Starts the hub track for (metaEnterCounter + musicOffset) mod 4: 0 and 2 the first track,
-    // 1 the second, 3 the third; recorded in currentMusic. Nothing without the hub's sound
+    // 1 the second, 3 the third; recorded in currentMusic. Silent without the hub's sound
     // library.
     static void PlayMusicHub();
 
@@ -92,6 +92,7 @@ private:
     void Listen(bool on);
 
     bool listening = false;
+    bool commandsRegistered = false;
 };
 
 } // namespace Cindral::Hub

@@ -139,8 +139,6 @@ void UIStarhold::Init()
         if (hub && hub->Settings().SchismarDlc()) {
             Dungeon::Entities::CindralLibrary::UnlockBlueprint(library->surgeAxeOthrinDlcBonusBlueprint);
         }
-    } else {
-        Log::Warning("[UIStarhold] Init: no unit library; the bonus blueprints are not unlocked");
     }
 
     for (IStarholdWindow* screen : GetGameObject()->GetComponentsInChildren<IStarholdWindow>(true)) {
