@@ -238,7 +238,17 @@ Routine UIStarhold::Switch(IStarholdWindow* screen, bool glitch)
 {
     currentWindow = screen;
     screen->BeforeOpen();
-    if (glitch) co_yield Brasswick::Engine::WaitForSeconds(kGlitchSwitchDelay);
+    if (glitch) {
+        // A screen that is a component may be destroyed during the wait: then the switch ends.
+        const Brasswick::Engine::ObjectRef<Brasswick::Engine::Component> alive(
+            dynamic_cast<Brasswick::Engine::Component*>(screen));
+        const bool watched = alive.Get() != nullptr;
+        co_yield Brasswick::Engine::WaitForSeconds(kGlitchSwitchDelay);
+        if (watched && !alive.Get()) {
+            if (currentWindow == screen) currentWindow = nullptr;
+            co_return;
+        }
+    }
     for (IStarholdWindow* each : GetGameObject()->GetComponentsInChildren<IStarholdWindow>(false)) {
         if (!each->IsEnable()) continue;
         each->Leave();
