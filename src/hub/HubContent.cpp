@@ -46,6 +46,12 @@
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
 // (root includes)
+#include "hub/TutoLauncher.h"
+#include "hub/UIStarholdCamera.h"
+#include "hub/UIStarholdForgewrightMission.h"
+#include "hub/UIStarholdPart.h"
+#include "hub/UIStarholdResources.h"
+#include "hub/UIStarholdStoryManager.h"
 // (host includes)
 // (campaign includes)
 // (mission select includes)
@@ -115,6 +121,12 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdWindowTeam>("UIStarholdWindowTeam") && ok;
     ok = components.Register<UIStarholdWindowCustomization>("UIStarholdWindowCustomization") && ok;
     // (root block)
+    ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
+    ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
+    ok = components.Register<UIStarholdPart>("UIStarholdPart") && ok;
+    ok = components.Register<UIStarholdStoryManager>("UIStarholdStoryManager") && ok;
+    ok = components.Register<TutoLauncher>("TutoLauncher") && ok;
+    ok = components.Register<UIStarholdForgewrightMission>("UIStarholdForgewrightMission") && ok;
     // The window host and the hub's windows.
     // (host block)
     // The campaign view, the awakening gauge, the back button and the cost counter.

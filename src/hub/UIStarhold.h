@@ -1,25 +1,65 @@
 #pragma once
 
+#include "framework/Delegates/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+class Routine;
+}
+namespace Cindral::Dungeon::UI {
+class UIActionQueue;
+}
+
 namespace Cindral::Hub {
 
+class IStarholdWindow;
+class TutoLauncher;
+class UIStarholdAwakeningGauge;
+class UIStarholdCamera;
+class UIStarholdForgewrightMission;
 class UIStarholdNav;
+class UIStarholdNavButton;
+class UIStarholdResources;
+class UIStarholdStoryManager;
 
-// The hub interface's root: the switch between the hub screens and their sectors, the glitch,
-// and the hub lock. (The root's start, switch and glitch are being built; these statics are
-// what other hub widgets read.)
+// The hub interface's root: the switch between the hub screens and their sectors (with or
+// without the glitch), the hub lock, and the one-time start of the hub interface, which ends by
+// handing over to the introduction tutorial or to the return from a mission.
+// Scene fields, paths below the root: "navButtonDefault" (the navigation entry pressed at
+// start), "HUD" (shown and hidden with the root), "refStoryManager", "refTutoLauncher",
+// "refUiCamera", "refUiResources", "refUiForgewrightMission", "refUiNav", "awakeningGauge".
 class UIStarhold : public Brasswick::Engine::Component {
 public:
+    // Nothing reads it; kept with the root's settings.
+    static constexpr float transitionSpeed = 0.5f;
+    // The wait between a glitching switch's start and the new screen.
+    static constexpr float kGlitchSwitchDelay = 0.25f;
+    static constexpr const char* kHubLumivell = "HUBLUMIVELL";
+    static constexpr const char* kGlitchSound = "event:/SFX/Glitch/M_HUB_Glitch";
+    static constexpr const char* kGlobalSceneName = "StarholdGlobal";
+
     // Set while a modal window, a dialogue or a scripted sequence owns the hub: the hub's
     // buttons and widgets do nothing.
     static inline bool isLocked = false;
     // The live root; none outside the hub.
     static inline Brasswick::Engine::ObjectRef<UIStarhold> instance;
-    // The hub's navigation bar while the hub is loaded; reads none once it unloads.
+    // The hub's shared widgets while the hub is loaded; each reads none once it unloads.
     static inline Brasswick::Engine::ObjectRef<UIStarholdNav> uiNav;
+    static inline Brasswick::Engine::ObjectRef<UIStarholdStoryManager> storyManager;
+    static inline Brasswick::Engine::ObjectRef<TutoLauncher> tutoLauncher;
+    static inline Brasswick::Engine::ObjectRef<UIStarholdCamera> uiCamera;
+    static inline Brasswick::Engine::ObjectRef<UIStarholdForgewrightMission> uiForgewrightMission;
+    // The screen of the last switch; null until the first one and once the root is gone.
+    static inline IStarholdWindow* currentWindow = nullptr;
+    // Raised at the end of every switch with the new screen. Listeners must unsubscribe when
+    // they are disabled or destroyed.
+    static inline Brasswick::Delegates::Event<IStarholdWindow*> OnChangeScene;
 
     static bool IsLocked() { return isLocked; }
     static void IsLocked(bool value) { isLocked = value; }
@@ -34,6 +74,63 @@ public:
         const std::vector<T*> found = root->GetGameObject()->template GetComponentsInChildren<T>(true);
         return found.empty() ? nullptr : found.front();
     }
+
+    // Switches the hub to the screen: with the glitch, the glitch at once and the new screen
+    // 0.25 s later; without, in the call's frame. A null screen, or no live root to run the
+    // switch, is a warning and nothing happens.
+    static void DisplaySectorUI(IStarholdWindow* screen, bool glitch);
+    // The glitch alone: the sound on the screen (or the current one) and the camera's effect;
+    // with neither screen, the camera's effect only.
+    static void Glitch(IStarholdWindow* screen);
+    // Deactivate or activate the root's object and the HUD; nothing without a live root.
+    static void HideSectorsUI();
+    static void ShowSectorsUI();
+
+    // The steps of the return from a mission.
+    Dungeon::UI::UIActionQueue& ActionQueue() { return *actionQueue; }
+
+    UIStarhold();
+    ~UIStarhold() override;
+
+    // The hub interface's one-time start, called by the hub manager once every sector is set up:
+    // the bonus blueprints, every screen set up, every initialisable widget initialised, the
+    // default navigation entry pressed (only with the ship's scene loaded), then Initialize.
+    void Init();
+    // The gauge hidden when the campaign runs without the awakening, the mission givers set up,
+    // then the return from a mission or the introduction tutorial.
+    void Initialize();
+    void HideNavControl();
+    void HideResources();
+    // The return from a mission. Its steps come with the return sequence; until then the queue
+    // is run as it stands, which at least runs its final action once.
+    void LaunchRewardScreen();
+    // The introduction tutorial; it comes with the return sequence.
+    void LaunchIntroTutorial();
+
+    UIStarholdAwakeningGauge* AwakeningGauge() const { return awakeningGauge.Get(); }
+    UIStarholdResources* UiResources() const { return uiResources.Get(); }
+    UIStarholdNavButton* NavButtonDefault() const { return navButtonDefault.Get(); }
+    Brasswick::Engine::GameObject* Hud() const { return hud.Get(); }
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    enum FIELD { NAV_DEFAULT, HUD, STORY, TUTO, CAMERA, RESOURCES, FORGEWRIGHT, NAV, GAUGE, FIELD_COUNT };
+
+    Brasswick::Engine::Routine Switch(IStarholdWindow* screen, bool glitch);
+
+    std::string paths[FIELD_COUNT];
+    Brasswick::Engine::ObjectRef<UIStarholdNavButton> navButtonDefault;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> hud;
+    Brasswick::Engine::ObjectRef<UIStarholdResources> uiResources;
+    Brasswick::Engine::ObjectRef<UIStarholdAwakeningGauge> awakeningGauge;
+    std::unique_ptr<Dungeon::UI::UIActionQueue> actionQueue;
 };
 
 } // namespace Cindral::Hub

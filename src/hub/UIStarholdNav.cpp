@@ -1,12 +1,17 @@
 #include "hub/UIStarholdNav.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdNavButton.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 
 namespace Cindral::Hub {
+
+namespace {
+
+constexpr const char* kFields[3] = {"btnShop", "btnMission", "btnTeam"};
+
+} // namespace
 
 void UIStarholdNav::SelectMenu(UIStarholdNavButton* button, bool glitch)
 {
@@ -16,14 +21,30 @@ void UIStarholdNav::SelectMenu(UIStarholdNavButton* button, bool glitch)
     if (!button) return;
     button->Select();
     if (onDisplay) onDisplay(button, glitch);
-    Dungeon::Blackbox::StandInCalls::Note("UIStarhold.DisplaySectorUI");
+    UIStarhold::DisplaySectorUI(button->Screen(), glitch);
+}
+
+void UIStarholdNav::Show()
+{
+    GetGameObject()->SetActive(true);
+}
+
+void UIStarholdNav::Hide()
+{
+    GetGameObject()->SetActive(false);
 }
 
 void UIStarholdNav::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    paths[0] = fields.GetString("btnShop", paths[0]);
-    paths[1] = fields.GetString("btnMission", paths[1]);
-    paths[2] = fields.GetString("btnTeam", paths[2]);
+    for (int i = 0; i < 3; ++i) paths[i] = fields.GetString(kFields[i], paths[i]);
+}
+
+void UIStarholdNav::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    for (int i = 0; i < 3; ++i) {
+        Brasswick::Engine::ChildPath::Check<UIStarholdNavButton>(fields, *GetGameObject(), kFields[i], paths[i],
+                                                                  "UIStarholdNavButton");
+    }
 }
 
 void UIStarholdNav::Awake()
@@ -33,11 +54,26 @@ void UIStarholdNav::Awake()
     btnMission = ChildPath::Find<UIStarholdNavButton>(*GetGameObject(), paths[1]);
     btnTeam = ChildPath::Find<UIStarholdNavButton>(*GetGameObject(), paths[2]);
     UIStarhold::uiNav = this;
+    UIStarholdNavButton::OnStarholdNavButtonPressed.Add(
+        Brasswick::Delegates::Delegate<UIStarholdNavButton*>(this, &UIStarholdNav::OnButtonPressed));
+    listening = true;
 }
 
 void UIStarholdNav::OnDestroy()
 {
+    if (listening) {
+        UIStarholdNavButton::OnStarholdNavButtonPressed.Remove(
+            Brasswick::Delegates::Delegate<UIStarholdNavButton*>(this, &UIStarholdNav::OnButtonPressed));
+        listening = false;
+    }
     if (UIStarhold::uiNav.Get() == this) UIStarhold::uiNav.Reset();
+}
+
+void UIStarholdNav::OnButtonPressed(UIStarholdNavButton* button)
+{
+    // Only this bar's own buttons.
+    if (!button || (button != btnShop.Get() && button != btnMission.Get() && button != btnTeam.Get())) return;
+    SelectMenu(button, false);
 }
 
 } // namespace Cindral::Hub

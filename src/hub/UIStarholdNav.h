@@ -10,8 +10,10 @@ namespace Cindral::Hub {
 
 class UIStarholdNavButton;
 
-// The hub's navigation bar: the mission, squad and shop buttons. Here the selection of a
-// button and a hook for showing its screen; the screens come with the hub.
+// The hub's navigation bar: the mission, squad and shop buttons. Selecting a button opens its
+// screen through the hub root's switch. The bar takes the buttons' pressed event from its
+// creation to its destruction, hidden or not: the hub's start presses the default entry while
+// the bar is still hidden.
 // Scene fields: "btnShop", "btnMission", "btnTeam": paths below the bar's object.
 class UIStarholdNav : public Brasswick::Engine::Component {
 public:
@@ -19,21 +21,29 @@ public:
     Brasswick::Engine::ObjectRef<UIStarholdNavButton> btnMission;
     Brasswick::Engine::ObjectRef<UIStarholdNavButton> btnTeam;
 
-    // Shows the screen of a button (the glitch flag as given). Here it only notes the call,
-    // "UIStarhold.DisplaySectorUI", after this hook.
+    // Heard with the button and the glitch flag before its screen is opened.
     std::function<void(UIStarholdNavButton*, bool)> onDisplay;
 
-    // The three buttons back to normal, the given one selected, its screen shown.
+    // The three buttons back to normal, the given one selected, its screen opened
+    // (UIStarhold::DisplaySectorUI, the glitch flag as given).
     void SelectMenu(UIStarholdNavButton* button, bool glitch);
+    // Activate and deactivate the bar's object.
+    void Show();
+    void Hide();
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // A pressed button opens its screen without the glitch.
+    void OnButtonPressed(UIStarholdNavButton* button);
+
     std::string paths[3];
+    bool listening = false;
 };
 
 } // namespace Cindral::Hub

@@ -62,10 +62,11 @@ TEST_F(GameStateSwitchTest, EveryStateUnloadsAndLoadsItsScenesInOrder)
     } rows[] = {
         {&GameStateConfig::mainMenu, {menu}, {menu}, {menu}, menu, true},
         {&GameStateConfig::intro, {"01_IntroTablet"}, {"01_IntroTablet"}, {"01_IntroTablet"}, "01_IntroTablet", true},
+        // The hub's manager loads the interface scene itself at its start.
         {&GameStateConfig::meta,
          {"StarholdGlobal", "StarholdUITablet"},
          {"StarholdUITablet", "StarholdGlobal"},
-         {"StarholdGlobal"},
+         {"StarholdGlobal", "StarholdUITablet"},
          "StarholdGlobal",
          false},
         {&GameStateConfig::dungeon,
@@ -289,7 +290,7 @@ TEST_F(GameStateSwitchTest, CrtGoToIsTheSwitchACallerStartsItself)
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
     EXPECT_EQ(Named("unload"), Names{"MainMenuTablet"});
-    EXPECT_EQ(Named("loaded"), Names{"StarholdGlobal"});
+    EXPECT_EQ(Named("loaded"), (Names{"StarholdGlobal", "StarholdUITablet"}));
 }
 
 // One switch at a time: a second request while one runs is ignored and logged, the first
@@ -311,7 +312,7 @@ TEST_F(GameStateSwitchTest, ASecondSwitchWhileOneRunsIsIgnored)
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 0);
     EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
-    EXPECT_EQ(Named("loaded"), Names{"StarholdGlobal"});
+    EXPECT_EQ(Named("loaded"), (Names{"StarholdGlobal", "StarholdUITablet"}));
 
     UILoading::GoTo(GameStateConfig::endingDefeat, Spy(second), false);
     Settle();
@@ -352,8 +353,8 @@ TEST_F(GameStateSwitchTest, MissingScenesNeverLeaveTheScreenUp)
         const char* error;    // scene named by the switch's error
         Names unloads;
     } cases[] = {
-        {"hub UI never loaded", &GameStateConfig::meta, &GameStateConfig::endingDefeat, {"StarholdGlobal"}, nullptr,
-         {"StarholdUITablet"}, nullptr, {"StarholdUITablet", "StarholdGlobal"}},
+        {"ship never loaded", &GameStateConfig::meta, &GameStateConfig::endingDefeat, {"StarholdUITablet"}, nullptr,
+         {"StarholdGlobal"}, nullptr, {"StarholdUITablet", "StarholdGlobal"}},
         {"hub scene missing", &GameStateConfig::mainMenu, &GameStateConfig::meta, {"MainMenuTablet"},
          "StarholdGlobal", {}, "StarholdGlobal", {"MainMenuTablet"}},
         {"mission scene missing", &GameStateConfig::mainMenu, &GameStateConfig::dungeon, {"MainMenuTablet"},

@@ -6,7 +6,7 @@ namespace {
 using GoToStarholdTest = GameStateSwitchFixture;
 
 // Enabled at the end of a sequence, it takes the game to the hub behind the loading screen,
-// which the hub's own scene then hides.
+// which the hub's own start then hides (its fade still runs here).
 TEST_F(GoToStarholdTest, WhenEnabledItSwitchesToTheHubShowingTheScreen)
 {
     GameStateConfig::Current(GameStateConfig::endingVictory);
@@ -21,7 +21,7 @@ TEST_F(GoToStarholdTest, WhenEnabledItSwitchesToTheHubShowingTheScreen)
 
     EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
     EXPECT_EQ(Named("unload"), std::vector<std::string>{"Ending_Illustration_Velkhor_Defeated"});
-    EXPECT_EQ(Named("loaded"), std::vector<std::string>({"TestGoToState", "StarholdGlobal"}));
+    EXPECT_EQ(Named("loaded"), std::vector<std::string>({"TestGoToState", "StarholdGlobal", "StarholdUITablet"}));
     EXPECT_TRUE(UILoading::Instance()->IsShown());
 }
 
