@@ -53,6 +53,11 @@
 #include "hub/UIStarholdResources.h"
 #include "hub/UIStarholdStoryManager.h"
 // (host includes)
+#include "hub/UIStarholdPermadeathEndWindow.h"
+#include "hub/UIStarholdRewardWindow.h"
+#include "hub/UIStarholdWindow.h"
+#include "hub/UIWindowCanticleUnlock.h"
+#include "hub/UIWindowSector.h"
 // (campaign includes)
 // (mission select includes)
 #include "platform/content/ContentRegistry.h"
@@ -129,6 +134,11 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdForgewrightMission>("UIStarholdForgewrightMission") && ok;
     // The window host and the hub's windows.
     // (host block)
+    ok = components.Register<UIStarholdWindow>("UIStarholdWindow") && ok;
+    ok = components.Register<UIStarholdRewardWindow>("UIStarholdRewardWindow") && ok;
+    ok = components.Register<UIStarholdPermadeathEndWindow>("UIStarholdPermadeathEndWindow") && ok;
+    ok = components.Register<UIWindowSector>("UIWindowSector") && ok;
+    ok = components.Register<UIWindowCanticleUnlock>("UIWindowCanticleUnlock") && ok;
     // The campaign view, the awakening gauge, the back button and the cost counter.
     ok = components.Register<UIStarholdCampaign>("UIStarholdCampaign") && ok;
     ok = components.Register<UIStarholdAwakeningGauge>("UIStarholdAwakeningGauge") && ok;

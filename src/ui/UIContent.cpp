@@ -150,6 +150,7 @@
 #include "ui/mission/UIParticleReceiver.h"
 #include "ui/mission/UIReward.h"
 // The hub's pause menu (hub pause block).
+#include "ui/UIWindowMenuPause.h"
 // The story message (story message block).
 // The controller legend's button hook (legend hook block).
 
@@ -356,6 +357,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIParticleReceiver>("UIParticleReceiver") && ok;
     // The hub's pause menu.
     // (hub pause block)
+    ok = components.Register<UIWindowMenuPause>("UIWindowMenuPause") && ok;
     // The story message.
     // (story message block)
     // The controller legend's button hook.

@@ -32,6 +32,7 @@ class UIHud;
 class UIHudContainer;
 
 class IUIElement;
+class UIPauseMenuWindows;
 class UIWindowManager;
 
 // The root of a mission's interface. When it is made it gathers every screen under it
@@ -44,12 +45,6 @@ class UIWindowManager;
 // nothing is a warning naming it; only what needs it goes without.
 class UIManager : public Brasswick::Engine::Component {
 public:
-    // The loading screen's duration when the mission's load covers and uncovers it.
-    static constexpr float kLoadingFade = 0.3f;
-    // The information window's title when a save or a load from the mission fails.
-    static constexpr const char* kInfoTitle = "Game/WindowPauseSave";
-    static constexpr const char* kLoadFailedMessage = "DlcSchismar/Game_WindowInfoLoadFailed";
-    static constexpr const char* kSaveFailedMessage = "DlcSchismar/Game_WindowInfoSaveFailed";
     static constexpr const char* kHubLumivell = "HUBLUMIVELL";
 
     UIManager();
@@ -109,16 +104,13 @@ private:
     Brasswick::Engine::GameObject* FindField(const char* field, const std::string& path);
     void SetupWindows();
     void OpenPause();
-    // Ironman first writes the slot played; false (the reason shown) when that write failed.
-    bool SaveBeforeLeaving(bool ironman);
-    void OpenInfo(const std::string& title, const std::string& message, std::function<void()> onValidate);
-    static Brasswick::Engine::Routine CrtLoad(Brasswick::Engine::ObjectRef<UIManager> self);
 
     std::string refContainerHudBattlePath;
     std::string refContainerHudExploPath;
     std::string refWindowManagerPath;
     std::string refCameraShakerPath;
-    std::shared_ptr<Saves::SaveState> loadSaveState;
+    // The pause menu's windows, its ironman save before leaving and its load.
+    std::unique_ptr<UIPauseMenuWindows> pauseWindows;
 
     // A screen and the component that carries it: the handle says whether it still lives.
     struct Entry {

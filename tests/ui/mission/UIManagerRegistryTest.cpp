@@ -131,12 +131,12 @@ TEST_F(UIManagerRegistryTest, WrongFieldsAndMissingWindowsAreEachNamedOnce)
         {"refContainerHudBattle", "Bare/Nothing"},
         {"refContainerHudExplo", "Bare/Windows", "UIHudContainer"},
         {"refCameraShaker", "not set"},
-        {"no pause window"},
-        {"no save window"},
-        {"no load window"},
-        {"no settings window"},
-        {"no console settings window"},
-        {"no difficulty window"},
+        {"[UIManager]", "has no UIWindowMenuPauseDungeon;"},
+        {"[UIManager]", "has no UIWindowSaveGame;"},
+        {"[UIManager]", "has no UIWindowLoadGame;"},
+        {"[UIManager]", "has no UIWindowSettings;"},
+        {"[UIManager]", "has no UIWindowSettingsConsole;"},
+        {"[UIManager]", "has no UIWindowDifficultySettings;"},
     };
     for (const auto& pieces : warnings) {
         EXPECT_EQ(log.Count(Engine::LogType::Warning, pieces), 1) << pieces[0];
