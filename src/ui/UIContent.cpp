@@ -151,6 +151,7 @@
 #include "ui/mission/UIReward.h"
 // The hub's pause menu (hub pause block).
 // The story message (story message block).
+#include "ui/UIStoryMessage.h"
 // The controller legend's button hook (legend hook block).
 
 namespace Cindral::Dungeon::UI {
@@ -358,6 +359,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (hub pause block)
     // The story message.
     // (story message block)
+    ok = components.Register<UIStoryMessage>("UIStoryMessage") && ok;
     // The controller legend's button hook.
     // (legend hook block)
     return ok;
