@@ -57,17 +57,15 @@ void UIStarholdCostHandler::Update()
     if (currentCost == cost) {
         tween = false;
     } else {
+        // One step each time a step's time has run out, carrying the rest over to the next
+        // frame: the count keeps to its speed whatever the frame rate.
         const float step = 1.0f / speed;
-        float remaining = Brasswick::Engine::Time::DeltaTime();
-        while (step < remaining && currentCost != cost) {
-            UpdateNumber();
-            remaining -= step;
-        }
         currentDelay -= Brasswick::Engine::Time::DeltaTime();
-        if (currentDelay <= 0.0f) {
-            currentDelay = step;
+        while (currentDelay <= 0.0f && currentCost != cost) {
             UpdateNumber();
+            currentDelay += step;
         }
+        if (currentCost == cost) currentDelay = step;
     }
     ShowNumber(currentCost);
     Evaluate();

@@ -1,6 +1,7 @@
 #include "ui/UIStoryMessage.h"
 
 #include "localization/I2LocalizationManager.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -8,8 +9,6 @@
 #include "platform/ui/Label.h"
 #include "ui/Character.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace Cindral::Dungeon::UI {
 
@@ -19,12 +18,6 @@ using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::Image;
 using Brasswick::Engine::Label;
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 } // namespace
 
@@ -61,7 +54,7 @@ Brasswick::Engine::Routine UIStoryMessage::Setup(std::string nameTerm, std::stri
         if (!portrait.empty()) image->SetSpriteByName(portrait);
         image->SetMaterialName(character ? character->matPortrait : std::string());
     }
-    if (Label* name = NameComponent()) name->SetText(Upper(Boot::I2LocalizationManager::TranslateAndFormat(nameTerm)));
+    if (Label* name = NameComponent()) name->SetText(Brasswick::Engine::LocalizationManager::ToUpper(Boot::I2LocalizationManager::TranslateAndFormat(nameTerm)));
     if (GameObject* container = MsgContainer()) container->SetActive(true);
     // The message comes from the game's own terms, so its markup is meant.
     if (Label* label = Text()) label->SetRichText(message);
