@@ -20,6 +20,7 @@
 #include "hub/Blueprint.h"
 #include "hub/CanticleConfig.h"
 #include "hub/ForgewrightInfo.h"
+#include "hub/ForgewrightXP.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/scene/FieldReader.h"
@@ -107,6 +108,7 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     customizationForgewright = fields.GetAsset<Hub::CustomizationForgewright>("customizationForgewright");
     forgewrightDefaultData = fields.GetAsset<ForgewrightDataBase>("forgewrightDefaultData");
     vexilsConfig = fields.GetAsset<VexilsConfig>("vexilsConfig");
+    forgewrightXpConfig = fields.GetAsset<Hub::ForgewrightXP>("forgewrightXpConfig");
     drudgeDefaultData = fields.GetAsset<DrudgeDataBase>("drudgeDefaultData");
     halvanniRangerDefaultData = fields.GetAsset<HalvanniRangerDataBase>("halvanniRangerDefaultData");
     halvanniRangerMeleeDefaultData = fields.GetAsset<HalvanniRangerMeleeDataBase>("halvanniRangerMeleeDefaultData");

@@ -15,6 +15,7 @@ class GameplayConfig;
 }
 namespace Cindral::Hub {
 class CustomizationForgewright;
+class ForgewrightXP;
 class CanticleConfig;
 class ForgewrightInfo;
 class ShipSkill;
@@ -60,6 +61,8 @@ public:
     std::shared_ptr<Hub::CanticleConfig> canticleConfig;
     // The commander model configuration; null when not authored.
     std::shared_ptr<Hub::CustomizationForgewright> customizationForgewright;
+    // The price of each commander level.
+    std::shared_ptr<Hub::ForgewrightXP> forgewrightXpConfig;
     std::shared_ptr<ForgewrightDataBase> forgewrightDefaultData;
     // The enemy definitions by kind.
     std::shared_ptr<VexilsConfig> vexilsConfig;

@@ -16,6 +16,7 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
     EntityData::Serialize(archive);
     archive.Field("info", info);
     archive.Field("skillTreePoints", skillTreePoints);
+    archive.Field("level", level);
 }
 
 std::shared_ptr<ForgewrightInfo> ForgewrightData::GetInfo()

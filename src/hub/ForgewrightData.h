@@ -20,6 +20,8 @@ public:
     std::shared_ptr<ForgewrightStatsContainer> statistics;
     // Unspent skill-tree points.
     int skillTreePoints = 1;
+    // Levels bought or earned so far; records written before levels existed read 0.
+    int level = 0;
 
     // The identity; a record without one takes the player-side library's next free identity on
     // first use, so commanders made one after another differ (null without a library or

@@ -59,6 +59,12 @@
 #include "hub/UIWindowCanticleUnlock.h"
 #include "hub/UIWindowSector.h"
 // (campaign includes)
+#include "hub/ForgewrightXP.h"
+#include "hub/UIStarholdBackButton.h"
+#include "hub/UIStarholdCampaignSector.h"
+#include "hub/UIStarholdCostHandler.h"
+#include "hub/UIStarholdDeploymentPointer.h"
+#include "hub/UIStarholdDeploymentPreview.h"
 // (mission select includes)
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -93,6 +99,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<ShipSkillAddForgewright>("ShipSkillAddForgewright") && ok;
     ok = registry.RegisterType<ShipSkillAugmentCognitionGauge>("ShipSkillAugmentCognitionGauge") && ok;
     ok = registry.RegisterType<ShipSkillReduceTroopDeploymentCost>("ShipSkillReduceTroopDeploymentCost") && ok;
+    // The price of each commander level (campaign block).
+    ok = registry.RegisterType<ForgewrightXP>("ForgewrightXP") && ok;
     return ok;
 }
 
@@ -143,6 +151,11 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdCampaign>("UIStarholdCampaign") && ok;
     ok = components.Register<UIStarholdAwakeningGauge>("UIStarholdAwakeningGauge") && ok;
     // (campaign block)
+    ok = components.Register<UIStarholdCampaignSector>("UIStarholdCampaignSector") && ok;
+    ok = components.Register<UIStarholdBackButton>("UIStarholdBackButton") && ok;
+    ok = components.Register<UIStarholdCostHandler>("UIStarholdCostHandler") && ok;
+    ok = components.Register<UIStarholdDeploymentPointer>("UIStarholdDeploymentPointer") && ok;
+    ok = components.Register<UIStarholdDeploymentPreview>("UIStarholdDeploymentPreview") && ok;
     // The mission selection widgets.
     // (mission select block)
     return ok;

@@ -1,6 +1,9 @@
 #include "hub/StarholdConfig.h"
 
 #include "config/IntExtensions.h"
+#include "entities/CindralLibrary.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightXP.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -47,6 +50,14 @@ void StarholdConfig::ResourceDataOwned(int amount)
     if (!resources) return;
     resources->data = std::max(amount, 0);
     OnResourceDataValueChanged.Invoke(amount);
+}
+
+bool StarholdConfig::CanLevelUp(const ForgewrightData& forgewright)
+{
+    const auto* library = Dungeon::Entities::CindralLibrary::Instance();
+    const ForgewrightXP* prices = library ? library->forgewrightXpConfig.get() : nullptr;
+    if (!prices) return false;
+    return ResourceDataOwned() >= prices->GetXPForNextLevel(forgewright.level);
 }
 
 void StarholdConfig::PreviewResourceDataOwned(int amount)

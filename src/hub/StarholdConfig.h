@@ -4,6 +4,8 @@
 
 namespace Cindral::Hub {
 
+class ForgewrightData;
+
 // The hub's one way to read and change the campaign's currency and overall awakening
 // countdown, and to hear of their changes. Holds nothing but its two events; every call works
 // on the save that is current then. Without a current campaign the getters answer 0 and the
@@ -28,6 +30,10 @@ public:
     // A finished mission's alarm level: the previewed countdown grows by at least 3, the real
     // one by the amount itself.
     static void AddOverallVexilCountdown(int amount);
+
+    // Whether the currency owned pays the commander's next level (false without a price
+    // table).
+    static bool CanLevelUp(const ForgewrightData& forgewright);
 
     // Announces the stored countdown, then the stored currency, each only to listeners.
     static void ForceRefresh();

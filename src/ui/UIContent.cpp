@@ -152,6 +152,7 @@
 // The hub's pause menu (hub pause block).
 #include "ui/UIWindowMenuPause.h"
 // The story message (story message block).
+#include "ui/UIStoryMessage.h"
 // The controller legend's button hook (legend hook block).
 
 namespace Cindral::Dungeon::UI {
@@ -360,6 +361,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIWindowMenuPause>("UIWindowMenuPause") && ok;
     // The story message.
     // (story message block)
+    ok = components.Register<UIStoryMessage>("UIStoryMessage") && ok;
     // The controller legend's button hook.
     // (legend hook block)
     return ok;

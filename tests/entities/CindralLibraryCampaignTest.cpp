@@ -11,6 +11,7 @@
 #include "entities/VexilUnitOrderConfig.h"
 #include "entities/VexilsConfig.h"
 #include "hub/Blueprint.h"
+#include "hub/ForgewrightXP.h"
 #include "hub/MissionData.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/core/Random.h"
@@ -294,7 +295,8 @@ TEST_F(CindralLibraryCampaignTest, ShippedEnemyDefinitionsAndSectorsAreReadFromT
     using TILESET = Exploration::Room::TILESET;
     EXPECT_EQ(cindral->GetSectorColor(TILESET::MORKHAL), (Brasswick::Engine::Color{0.24f, 0.55f, 0.78f, 1.0f}));
     EXPECT_EQ(cindral->GetSectorSprite(TILESET::SETHNAR), "Sectors/BannerSethnar");
-    EXPECT_EQ(cindral->GetSectorSprite(TILESET::TIRZHEL), "");
+    EXPECT_EQ(cindral->GetSectorSprite(TILESET::TIRZHEL), "Sectors/BannerTirzhel");
+    EXPECT_EQ(cindral->GetSectorSprite(TILESET::STARHOLD), "") << "no sector of that tileset";
 
     const auto order = content.Named<VexilUnitOrderConfig>("VexilUnitOrder_Default");
     ASSERT_NE(order, nullptr);
@@ -311,6 +313,21 @@ TEST_F(CindralLibraryCampaignTest, AnEmptyIdentityListIsReportedAtLoad)
     cindral->LoadFields(Brasswick::Engine::FieldReader(libraryFields, "Config.json"));
     EXPECT_EQ(log.Count(LogType::Error, {"Config.json", "CindralLibrary", "forgewrightInfos", "empty"}), 1);
     EXPECT_EQ(cindral->GetNextForgewrightInfo(), nullptr);
+}
+
+TEST_F(CindralLibraryCampaignTest, TheLevelPriceTableIsTheShippedOneAndAnUnknownOneIsReportedNamingFileAndField)
+{
+    LogCapture log;
+    cindral->LoadFields(Brasswick::Engine::FieldReader(libraryFields, "Config.json"));
+    ASSERT_NE(cindral->forgewrightXpConfig, nullptr);
+    EXPECT_EQ(cindral->forgewrightXpConfig, content.Named<Cindral::Hub::ForgewrightXP>("ForgewrightXP_Default"));
+    EXPECT_FALSE(cindral->forgewrightXpConfig->values.empty());
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    libraryFields["forgewrightXpConfig"] = "00000000-0000-4000-8000-0000000000fe";
+    cindral->LoadFields(Brasswick::Engine::FieldReader(libraryFields, "Config.json"));
+    EXPECT_EQ(log.Count(LogType::Error, {"Config.json", "forgewrightXpConfig"}), 1);
+    EXPECT_EQ(cindral->forgewrightXpConfig, nullptr);
 }
 
 TEST(LibraryContentTest, BrokenOrdersAndEnemyTablesAreLoadErrorsNamingTheFile)

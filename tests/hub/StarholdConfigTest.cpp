@@ -1,5 +1,7 @@
 #include "saves/StoryFixture.h"
 
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightXP.h"
 #include "saves/SaveDataStarholdResources.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,42 @@ TEST_F(StarholdConfigTest, CountdownsAtTheEndOfTheIntRangeStopThereInsteadOfWrap
     StarholdConfig::AddOverallVexilCountdown(5);
     EXPECT_EQ(TheStory().VirtualOverallVexilCountdown(), top);
     EXPECT_EQ(TheStory().overallVexilCountdown, top);
+}
+
+TEST_F(StarholdConfigTest, ACommanderCanLevelUpWhenTheCurrencyPaysTheNextLevelsPriceExactlyOrMore)
+{
+    auto prices = content.Named<Cindral::Hub::ForgewrightXP>("ForgewrightXP_Default");
+    ASSERT_NE(prices, nullptr);
+    ASSERT_GE(prices->values.size(), 3u);
+    cindral->forgewrightXpConfig = prices;
+    Cindral::Hub::ForgewrightData commander;
+    commander.level = 1;
+    const int price = prices->values[2];
+    const struct {
+        int owned;
+        bool can;
+    } cases[] = {{price, true}, {price - 1, false}, {price + 50, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.owned);
+        Hub().resources->data = c.owned;
+        EXPECT_EQ(StarholdConfig::CanLevelUp(commander), c.can);
+    }
+    cindral->forgewrightXpConfig = nullptr;
+    Hub().resources->data = 100000;
+    EXPECT_FALSE(StarholdConfig::CanLevelUp(commander)) << "no price table, no level to buy";
+}
+
+TEST(ForgewrightXPTest, TheNextLevelsPriceIsTheEntryAfterTheLevelCappedAtTheLast)
+{
+    Cindral::Hub::ForgewrightXP prices;
+    prices.values = {40, 60, 90};
+    const struct {
+        int level;
+        int price;
+    } cases[] = {{-1, 40}, {-7, 40}, {0, 60}, {1, 90}, {2, 90}, {30, 90}};
+    for (const auto& c : cases) EXPECT_EQ(prices.GetXPForNextLevel(c.level), c.price) << c.level;
+    prices.values.clear();
+    EXPECT_EQ(prices.GetXPForNextLevel(0), 0) << "an empty table";
 }
 
 } // namespace

@@ -58,6 +58,7 @@ protected:
         team.AddForgewright(std::dynamic_pointer_cast<ForgewrightData>(
             Cindral::Hub::EntityData::Create(content.Named<ForgewrightDataBase>("Forgewright_Tovan"))));
         team.forgewrightsData[1]->skillTreePoints = 4;
+        team.forgewrightsData[1]->level = 3;
         team.UnlockedTroop(content.Named<Cindral::Hub::TroopBlueprint>("TroopBlueprint_Vanguard"));
         team.UnlockedTroop(content.Named<Cindral::Hub::TroopBlueprint>("TroopBlueprint_Ranger"));
         team.nbForgewrightSlots = 4;
@@ -116,6 +117,7 @@ TEST_F(SavedSlotFixtureTest, AKeptSlotLoadsAndSavesBackToTheSameBytes)
     EXPECT_EQ(Hub().resources->data, 140);
     EXPECT_EQ(Hub().team->forgewrightsData.size(), 2u);
     EXPECT_EQ(Hub().deployments.size(), 2u);
+    EXPECT_EQ(Hub().team->forgewrightsData[1]->level, 3);
 
     SaveOk(campaign, TYPE::NORMAL);
     const std::map<std::string, std::string> after = Files(Slot("0"));
@@ -123,6 +125,28 @@ TEST_F(SavedSlotFixtureTest, AKeptSlotLoadsAndSavesBackToTheSameBytes)
         ASSERT_TRUE(after.count(name)) << name << " is written again";
         EXPECT_EQ(after.at(name), bytes) << name;
     }
+}
+
+// A slot written before commanders had levels still loads, its commanders at level 0.
+TEST_F(SavedSlotFixtureTest, ASlotFromBeforeLevelsLoadsWithItsCommandersAtLevelZero)
+{
+    const std::map<std::string, std::string> before = Files(FixtureFiles::Path("saves/data/HubSlotBeforeLevels"));
+    ASSERT_TRUE(before.count("Meta.sav"));
+    ASSERT_EQ(before.at("Meta.sav").find("\"level\""), std::string::npos) << "the slot predates levels";
+    SaveManager::Unload();
+    fs::remove_all(Slot("0"));
+    for (const auto& [name, bytes] : before) FixtureFiles::Write(Slot("0") / name, bytes);
+    SaveManager::RefreshSaveStates();
+    SaveResult result;
+    SaveManager::Load(0, result);
+    ASSERT_TRUE(result.Succeeded()) << result.error;
+    campaign = SaveManager::Get(0);
+    ASSERT_TRUE(campaign && campaign->dataStarhold);
+    ASSERT_EQ(Hub().team->forgewrightsData.size(), 2u);
+    EXPECT_EQ(Hub().team->forgewrightsData[0]->level, 0);
+    EXPECT_EQ(Hub().team->forgewrightsData[1]->level, 0);
+    EXPECT_EQ(Hub().team->forgewrightsData[1]->skillTreePoints, 4) << "the rest of the record as saved";
+    EXPECT_EQ(Hub().resources->data, 140);
 }
 
 } // namespace SaveTests

@@ -1,0 +1,106 @@
+#include "hub/UIStarholdCostHandler.h"
+
+#include "framework/sound/FmodExtensions.h"
+#include "hub/StarholdConfig.h"
+#include "platform/core/Time.h"
+#include "platform/scene/ChildPath.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Cindral::Hub {
+
+namespace {
+
+using Brasswick::Engine::ChildPath;
+using Brasswick::Engine::Label;
+
+constexpr Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+} // namespace
+
+Label* UIStarholdCostHandler::TxtCost() const
+{
+    return ChildPath::Find<Label>(*GetGameObject(), txtCost);
+}
+
+void UIStarholdCostHandler::Awake()
+{
+    if (Label* label = TxtCost()) color = label->GetColor();
+}
+
+void UIStarholdCostHandler::Initialize(int newCost, bool newEvaluate, bool newTween, bool reset, bool newSfx,
+                                       std::string newSfxEvent)
+{
+    cost = newCost;
+    evaluate = newEvaluate;
+    tween = newTween;
+    sfx = newSfx;
+    sfxEvent = std::move(newSfxEvent);
+    if (reset) currentCost = 0;
+    const long long distance = std::llabs(static_cast<long long>(cost) - currentCost);
+    speed = std::max(kMinSpeed, static_cast<float>(distance));
+    currentDelay = 1.0f / speed;
+    if (!tween) {
+        // The number shown is the one a later count starts from.
+        currentCost = cost;
+        ShowNumber(cost);
+    }
+    Evaluate();
+}
+
+void UIStarholdCostHandler::Update()
+{
+    if (!tween) return;
+    if (currentCost == cost) {
+        tween = false;
+    } else {
+        // One step each time a step's time has run out, carrying the rest over to the next
+        // frame: the count keeps to its speed whatever the frame rate.
+        const float step = 1.0f / speed;
+        currentDelay -= Brasswick::Engine::Time::DeltaTime();
+        while (currentDelay <= 0.0f && currentCost != cost) {
+            UpdateNumber();
+            currentDelay += step;
+        }
+        if (currentCost == cost) currentDelay = step;
+    }
+    ShowNumber(currentCost);
+    Evaluate();
+}
+
+void UIStarholdCostHandler::UpdateNumber()
+{
+    // At the cost there is no step left, so no sound either.
+    if (currentCost == cost) return;
+    if (sfx && !sfxEvent.empty()) Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), sfxEvent);
+    currentCost += currentCost < cost ? 1 : -1;
+}
+
+void UIStarholdCostHandler::Evaluate()
+{
+    if (!evaluate) return;
+    Label* label = TxtCost();
+    if (!label) return;
+    const bool unaffordable = cost < 0 || StarholdConfig::ResourceDataOwned() < cost;
+    label->SetColor(unaffordable ? kRed : color);
+}
+
+void UIStarholdCostHandler::ShowNumber(int value) const
+{
+    if (Label* label = TxtCost()) label->SetText(std::to_string(value));
+}
+
+void UIStarholdCostHandler::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    txtCost = fields.GetString("txtCost", txtCost);
+}
+
+void UIStarholdCostHandler::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    ChildPath::Check<Label>(fields, *GetGameObject(), "txtCost", txtCost, "Label");
+}
+
+} // namespace Cindral::Hub
