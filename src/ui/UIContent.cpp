@@ -152,6 +152,7 @@
 // The hub's pause menu (hub pause block).
 // The story message (story message block).
 // The controller legend's button hook (legend hook block).
+#include "ui/UiButtonControllerHelperUpdate.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -360,6 +361,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (story message block)
     // The controller legend's button hook.
     // (legend hook block)
+    ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
     return ok;
 }
 
