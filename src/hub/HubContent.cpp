@@ -66,6 +66,13 @@
 #include "hub/UIStarholdDeploymentPointer.h"
 #include "hub/UIStarholdDeploymentPreview.h"
 // (mission select includes)
+#include "hub/UIStarholdMissionButton.h"
+#include "hub/UIStarholdMissionDeployButton.h"
+#include "hub/UIStarholdMissionDetail.h"
+#include "hub/UIStarholdMissionDetailVexilItem.h"
+#include "hub/UIStarholdMissionGiverButton.h"
+#include "hub/UIStarholdMissionList.h"
+#include "hub/UIStarholdMissionListButton.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -158,6 +165,13 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdDeploymentPreview>("UIStarholdDeploymentPreview") && ok;
     // The mission selection widgets.
     // (mission select block)
+    ok = components.Register<UIStarholdMissionButton>("UIStarholdMissionButton") && ok;
+    ok = components.Register<UIStarholdMissionDeployButton>("UIStarholdMissionDeployButton") && ok;
+    ok = components.Register<UIStarholdMissionDetail>("UIStarholdMissionDetail") && ok;
+    ok = components.Register<UIStarholdMissionDetailVexilItem>("UIStarholdMissionDetailVexilItem") && ok;
+    ok = components.Register<UIStarholdMissionGiverButton>("UIStarholdMissionGiverButton") && ok;
+    ok = components.Register<UIStarholdMissionList>("UIStarholdMissionList") && ok;
+    ok = components.Register<UIStarholdMissionListButton>("UIStarholdMissionListButton") && ok;
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include "hub/MissionObjective.h"
 #include "hub/MissionRequirement.h"
+#include "hub/MissionReward.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/exploration/DungeonEvent.h"
@@ -22,6 +23,7 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
     archive.Field("missionName", missionName);
+    archive.Field("missionDescription", missionDescription);
     archive.Field("missionGiver", missionGiver);
     archive.Field("tileset", tileset);
     archive.Field("isSectorBoss", isSectorBoss);
@@ -37,6 +39,8 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("overrideSeed", overrideSeed);
     archive.Field("seed", seed);
     archive.Field("difficulty", difficulty);
+    archive.Field("vexilAvailableTypeToAdd", vexilAvailableTypeToAdd);
+    archive.Field("vexilAvailableTypeHide", vexilAvailableTypeHide);
     archive.Field("customEvents", customEvents);
     archive.Field("primaryObjective", primaryObjective);
     if (!archive.IsReading()) return;
@@ -54,6 +58,48 @@ std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> Mission::GetRandomSpawn
     if (randomSpawnConfig) return randomSpawnConfig;
     const auto* library = Brasswick::Libraries::DungeonLibrary::Instance();
     return library ? library->GetDefaultSpawnConfig() : nullptr;
+}
+
+std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> Mission::GetObjectives() const
+{
+    if (!primaryObjective) return {};
+    return {primaryObjective};
+}
+
+std::vector<std::shared_ptr<MissionReward>> Mission::GetRewards() const
+{
+    if (!primaryObjective) return {};
+    return primaryObjective->rewards;
+}
+
+int Mission::GetNbFights() const
+{
+    if (!primaryObjective) return 0;
+    int count = 0;
+    for (const auto& event : primaryObjective->GetEvents()) {
+        if (event && event->type == Dungeon::Exploration::DungeonEvent::TYPE::FIGHT) ++count;
+    }
+    return count;
+}
+
+int Mission::GetDifficulty() const
+{
+    if (difficulty) return *difficulty;
+    switch (GetNbFights()) {
+    case 0: return -500;
+    case 1: return -250;
+    case 2: return 0;
+    case 3: return 250;
+    default: return 0;
+    }
+}
+
+std::set<Dungeon::Entities::EntityDataBase::TYPE> Mission::GetAvailableVexilTypes() const
+{
+    std::set<Dungeon::Entities::EntityDataBase::TYPE> types(vexilAvailableTypeToAdd.begin(), vexilAvailableTypeToAdd.end());
+    if (vexilAvailableTypeHide) return types;
+    if (const auto config = GetRandomSpawnConfig()) types.merge(config->GetAvailableTypes());
+    return types;
 }
 
 std::shared_ptr<Dungeon::Exploration::Objective> Mission::GetObjective(const Brasswick::Engine::Guid& guid) const

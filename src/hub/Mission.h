@@ -1,10 +1,13 @@
 #pragma once
 
+#include "entities/EntityDataBase.h"
 #include "platform/content/ContentAsset.h"
 #include "tasks/exploration/Room.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ namespace Cindral::Hub {
 
 class MissionObjective;
 class MissionRequirement;
+class MissionReward;
 
 // A mission definition, compared by identity. Asset fields hold GUID texts in content files.
 class Mission : public Brasswick::Engine::ContentAsset {
@@ -30,6 +34,7 @@ public:
     ~Mission() override;
 
     std::string missionName;  // localisation term of its name
+    std::string missionDescription;  // localisation term of the text the mission detail shows
     std::shared_ptr<UI::Character> missionGiver;
     Dungeon::Exploration::Room::TILESET tileset = Dungeon::Exploration::Room::TILESET::TEST;
     bool isSectorBoss = false;
@@ -52,7 +57,12 @@ public:
     // A fixed map: the mission's seed instead of a drawn one.
     bool overrideSeed = false;
     std::int32_t seed = 0;
-    int difficulty = 0;
+    // A fixed difficulty (a battle difficulty value); unset, the number of fights decides.
+    std::optional<int> difficulty;
+    // Enemy kinds always shown as present in the mission.
+    std::vector<Dungeon::Entities::EntityDataBase::TYPE> vexilAvailableTypeToAdd;
+    // The kinds of the spawn configuration are not shown.
+    bool vexilAvailableTypeHide = false;
     // Events placed for the mission's own story: they never count as random fights.
     std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>> customEvents;
     // The objective whose events the map must hold; none for a mission without one.
@@ -64,9 +74,18 @@ public:
     bool IsMissionDlcSchismar() const { return isDlcSchismar; }
     // The mission's own configuration, else the dungeon library's default (null without either).
     std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> GetRandomSpawnConfig() const;
-    // The mission's dungeon objectives. Here: none; they come with the mission objectives work.
-    std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const { return {}; }
-    int GetDifficulty() const { return difficulty; }
+    // The mission's dungeon objectives in order: its primary objective when it has one.
+    std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const;
+    // The rewards of its objectives in order, empty entries passed on.
+    std::vector<std::shared_ptr<MissionReward>> GetRewards() const;
+    // The fight events the primary objective asks for (0 without one).
+    int GetNbFights() const;
+    // The fixed difficulty when set; else by the number of fights: 0, 1, 2, 3 give -500, -250,
+    // 0 and 250, more give 0.
+    int GetDifficulty() const;
+    // A new set: the kinds always shown, plus those the spawn configuration can place unless
+    // they are hidden.
+    std::set<Dungeon::Entities::EntityDataBase::TYPE> GetAvailableVexilTypes() const;
     // This mission's objective with that GUID; none for the empty GUID or when none matches.
     std::shared_ptr<Dungeon::Exploration::Objective> GetObjective(const Brasswick::Engine::Guid& guid) const;
     // The first objective with that GUID over every mission of the current content, in load

@@ -1,5 +1,6 @@
 #include "hub/MissionObjective.h"
 
+#include "hub/MissionReward.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/exploration/DungeonEvent.h"
 
@@ -12,6 +13,7 @@ void MissionObjective::Serialize(Brasswick::Engine::Archive& archive)
 {
     Objective::Serialize(archive);
     archive.Field("events", events);
+    archive.Field("rewards", rewards);
 }
 
 } // namespace Cindral::Hub

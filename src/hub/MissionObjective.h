@@ -11,6 +11,8 @@ class DungeonEvent;
 
 namespace Cindral::Hub {
 
+class MissionReward;
+
 // A mission's objective on the exploration map: the dungeon events the player has to complete.
 // Here: the events it requires; its progress rules come with the mission objectives work.
 class MissionObjective : public Dungeon::Exploration::Objective {
@@ -19,6 +21,8 @@ public:
     ~MissionObjective() override;
 
     std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>> events;
+    // What completing it pays, in order; may hold empty entries.
+    std::vector<std::shared_ptr<MissionReward>> rewards;
 
     const std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>>& GetEvents() const { return events; }
 

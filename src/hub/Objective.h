@@ -3,6 +3,8 @@
 #include "platform/serialization/Serializable.h"
 #include "platform/util/Guid.h"
 
+#include <string>
+
 namespace Cindral::Dungeon::Exploration {
 
 // One objective of a mission, shown in the objectives panel and tied to the map's events;
@@ -12,6 +14,11 @@ namespace Cindral::Dungeon::Exploration {
 class Objective : public Brasswick::Engine::Serializable {
 public:
     Brasswick::Engine::Guid guid;
+    // Localisation term of the name the objectives panel and the mission detail show.
+    std::string objectiveName;
+
+    // The objective's name, translated.
+    virtual std::string GetName() const;
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -154,6 +154,7 @@
 // The story message (story message block).
 #include "ui/UIStoryMessage.h"
 // The controller legend's button hook (legend hook block).
+#include "ui/UiButtonControllerHelperUpdate.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -364,6 +365,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UIStoryMessage>("UIStoryMessage") && ok;
     // The controller legend's button hook.
     // (legend hook block)
+    ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
     return ok;
 }
 
