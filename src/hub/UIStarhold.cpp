@@ -19,6 +19,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/ChildPath.h"
+#include "platform/ui/UIObjectPath.h"
 #include "platform/scene/FieldReader.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -47,10 +48,39 @@ Saves::SaveDataStarhold* CurrentHub()
     return state ? state->dataStarhold.get() : nullptr;
 }
 
+// A field names an object below the root or, for the parts that live beside it (the HUD, the
+// windows and the shared widgets, which the root's first frame must not hide), a path from a
+// root of the scene.
+GameObject* FindObject(const GameObject& owner, const std::string& path)
+{
+    if (path.empty()) return nullptr;
+    if (GameObject* below = ChildPath::FindObject(owner, path)) return below;
+    return Brasswick::Engine::UIObjectPath::Find(owner, path);
+}
+
 template <class T>
 T* FindPart(const GameObject& owner, const std::string& path)
 {
-    return ChildPath::Find<T>(owner, path);
+    GameObject* object = FindObject(owner, path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void CheckObject(const Brasswick::Engine::FieldReader& fields, const GameObject& owner, std::string_view field,
+                 const std::string& path)
+{
+    if (!path.empty() && !FindObject(owner, path)) {
+        fields.Fail(field, "no object '" + path + "' below '" + owner.Name() + "' nor in its scene");
+    }
+}
+
+template <class T>
+void Check(const Brasswick::Engine::FieldReader& fields, const GameObject& owner, std::string_view field,
+           const std::string& path, std::string_view part)
+{
+    CheckObject(fields, owner, field, path);
+    if (!path.empty() && FindObject(owner, path) && !FindPart<T>(owner, path)) {
+        fields.Fail(field, "object '" + path + "' has no " + std::string(part));
+    }
 }
 
 bool IsBelow(const GameObject& object, const GameObject& ancestor)
@@ -80,18 +110,18 @@ void UIStarhold::LoadFields(const Brasswick::Engine::FieldReader& fields)
 void UIStarhold::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     const GameObject& owner = *GetGameObject();
-    ChildPath::Check<UIStarholdNavButton>(fields, owner, kFieldNames[NAV_DEFAULT], paths[NAV_DEFAULT],
+    Check<UIStarholdNavButton>(fields, owner, kFieldNames[NAV_DEFAULT], paths[NAV_DEFAULT],
                                           "UIStarholdNavButton");
-    ChildPath::CheckObject(fields, owner, kFieldNames[HUD], paths[HUD]);
-    ChildPath::Check<UIStarholdStoryManager>(fields, owner, kFieldNames[STORY], paths[STORY], "UIStarholdStoryManager");
-    ChildPath::Check<TutoLauncher>(fields, owner, kFieldNames[TUTO], paths[TUTO], "TutoLauncher");
-    ChildPath::Check<UIStarholdCamera>(fields, owner, kFieldNames[CAMERA], paths[CAMERA], "UIStarholdCamera");
-    ChildPath::Check<UIStarholdResources>(fields, owner, kFieldNames[RESOURCES], paths[RESOURCES],
+    CheckObject(fields, owner, kFieldNames[HUD], paths[HUD]);
+    Check<UIStarholdStoryManager>(fields, owner, kFieldNames[STORY], paths[STORY], "UIStarholdStoryManager");
+    Check<TutoLauncher>(fields, owner, kFieldNames[TUTO], paths[TUTO], "TutoLauncher");
+    Check<UIStarholdCamera>(fields, owner, kFieldNames[CAMERA], paths[CAMERA], "UIStarholdCamera");
+    Check<UIStarholdResources>(fields, owner, kFieldNames[RESOURCES], paths[RESOURCES],
                                           "UIStarholdResources");
-    ChildPath::Check<UIStarholdForgewrightMission>(fields, owner, kFieldNames[FORGEWRIGHT], paths[FORGEWRIGHT],
+    Check<UIStarholdForgewrightMission>(fields, owner, kFieldNames[FORGEWRIGHT], paths[FORGEWRIGHT],
                                                    "UIStarholdForgewrightMission");
-    ChildPath::Check<UIStarholdNav>(fields, owner, kFieldNames[NAV], paths[NAV], "UIStarholdNav");
-    ChildPath::Check<UIStarholdAwakeningGauge>(fields, owner, kFieldNames[GAUGE], paths[GAUGE],
+    Check<UIStarholdNav>(fields, owner, kFieldNames[NAV], paths[NAV], "UIStarholdNav");
+    Check<UIStarholdAwakeningGauge>(fields, owner, kFieldNames[GAUGE], paths[GAUGE],
                                                "UIStarholdAwakeningGauge");
 }
 
@@ -99,7 +129,7 @@ void UIStarhold::Awake()
 {
     const GameObject& owner = *GetGameObject();
     navButtonDefault = FindPart<UIStarholdNavButton>(owner, paths[NAV_DEFAULT]);
-    hud = ChildPath::FindObject(owner, paths[HUD]);
+    hud = FindObject(owner, paths[HUD]);
     uiResources = FindPart<UIStarholdResources>(owner, paths[RESOURCES]);
     awakeningGauge = FindPart<UIStarholdAwakeningGauge>(owner, paths[GAUGE]);
 

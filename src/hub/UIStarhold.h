@@ -31,9 +31,11 @@ class UIStarholdStoryManager;
 // The hub interface's root: the switch between the hub screens and their sectors (with or
 // without the glitch), the hub lock, and the one-time start of the hub interface, which ends by
 // handing over to the introduction tutorial or to the return from a mission.
-// Scene fields, paths below the root: "navButtonDefault" (the navigation entry pressed at
-// start), "HUD" (shown and hidden with the root), "refStoryManager", "refTutoLauncher",
-// "refUiCamera", "refUiResources", "refUiForgewrightMission", "refUiNav", "awakeningGauge".
+// Scene fields, each a path below the root or, for what lives beside it (the root hides all
+// its children on its first frame), from a root of its scene: "navButtonDefault" (the
+// navigation entry pressed at start), "HUD" (shown and hidden with the root),
+// "refStoryManager", "refTutoLauncher", "refUiCamera", "refUiResources",
+// "refUiForgewrightMission", "refUiNav", "awakeningGauge".
 class UIStarhold : public Brasswick::Engine::Component {
 public:
     // Nothing reads it; kept with the root's settings.

@@ -334,7 +334,10 @@ void UIStarholdMissionDetail::Open(bool instant)
 void UIStarholdMissionDetail::Close(bool instant)
 {
     StopAllRoutines();
-    GameContextSystem::RemoveLayer(GameContextStarholdMissionSelect::Instance(), true);
+    // The panel closes itself when its screen starts, before any context system may be up.
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::RemoveLayer(GameContextStarholdMissionSelect::Instance(), true);
+    }
     UIPanel::Close(instant);
 }
 

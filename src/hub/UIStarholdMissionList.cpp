@@ -3,6 +3,7 @@
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/UIStarholdMissionButton.h"
+#include "hub/UIStarholdPart.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
@@ -72,6 +73,7 @@ GameObject* UIStarholdMissionList::Row(const std::string& templatePath, int inde
 
 void UIStarholdMissionList::Populate()
 {
+    if (UIStarholdPart* part = GetGameObject()->GetComponent<UIStarholdPart>()) part->Display();
     GameObject* parent = Container();
     if (!parent) return;
     for (UIStarholdMissionButton* entry : parent->GetComponentsInChildren<UIStarholdMissionButton>(true)) {

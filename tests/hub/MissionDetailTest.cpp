@@ -102,7 +102,7 @@ TEST_F(MissionDetailTest, PopulateShowsTheGiverTheTextsTheObjectivesAndTheSector
     EXPECT_EQ(Text(detail->missionTitle), Tr("Missions/Mission_Tirzhel_Vigil"));
     EXPECT_EQ(Text(detail->missionDescription), Tr("Missions/Mission_Tirzhel_Vigil_Description"));
     // An objective without a translated name shows its term.
-    EXPECT_EQ(Text(detail->txtObjective), "- OBJECTIVES/TIRZHEL_VIGIL\n");
+    EXPECT_EQ(Text(detail->txtObjective), "- QUENCH THE VIGIL FLAME\n");
     // No sector configuration for the tileset: its member name, white, no banner.
     EXPECT_EQ(Text(detail->sectorName), "SECTOR: TIRZHEL");
     EXPECT_EQ(LabelAt(detail->sectorName)->GetColor(), kWhite);
@@ -111,7 +111,7 @@ TEST_F(MissionDetailTest, PopulateShowsTheGiverTheTextsTheObjectivesAndTheSector
 
     detail->Populate(embers, archivist, {embers}, true);
     EXPECT_EQ(Text(detail->missionTitle), "Embers of Sethnar");
-    EXPECT_EQ(Text(detail->txtObjective), "- OBJECTIVES/SETHNAR_01_EMBERS\n");
+    EXPECT_EQ(Text(detail->txtObjective), "- RECOVER THE EMBER CORES\n");
     EXPECT_EQ(Text(detail->sectorName), "SECTOR: " + Engine::LocalizationManager::ToUpper(Tr(sethnar->sectorName)));
     EXPECT_EQ(LabelAt(detail->sectorName)->GetColor(), sethnar->sectorColor);
     EXPECT_EQ(detail->Part<Engine::Image>(detail->imgSector)->SpriteName(), sethnar->sectorBanner);
@@ -181,7 +181,7 @@ TEST_F(MissionDetailTest, ChoosingAnotherMissionRefillsAllButTheListAndTellsTheS
     EXPECT_EQ(told, (std::vector<std::shared_ptr<MissionData>>{embers}));
     EXPECT_EQ(detail->currentMissionData, embers);
     EXPECT_EQ(Text(detail->missionTitle), "Embers of Sethnar");
-    EXPECT_EQ(Text(detail->txtObjective), "- OBJECTIVES/SETHNAR_01_EMBERS\n");
+    EXPECT_EQ(Text(detail->txtObjective), "- RECOVER THE EMBER CORES\n");
     EXPECT_EQ(Text(detail->sectorName), "SECTOR: " + Engine::LocalizationManager::ToUpper(Tr(sethnar->sectorName)));
     EXPECT_TRUE(Rewards().empty()) << "the rewards follow the new mission";
     EXPECT_EQ(TakeSounds(), Texts{kTitleSound});

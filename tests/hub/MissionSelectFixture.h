@@ -94,7 +94,7 @@ protected:
     ~MissionSelectTest() override
     {
         UIStarhold::IsLocked(false);
-        Cindral::Scene::FmodExtensions::disable = true;
+        Cindral::Scene::FmodExtensions::disable = false;
         ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
         app->Shutdown();
         GameContextSystem::SetInstance(nullptr);

@@ -105,10 +105,9 @@ TEST_F(HubRootTest, InitRunsItsStepsInOrderForEachCampaignSetUp)
         });
         root->Init();
 
-        // Hierarchy order: the HUD comes before the widget added last; each widget once, the
-        // HUD being under the root too.
+        // What is under the root first, then what is under the HUD beside it.
         std::vector<std::string> expected = {"init ProbeShown active", "init ProbeHidden active",
-                                             "initialize HudWidget", "initialize Widget"};
+                                             "initialize Widget", "initialize HudWidget"};
         if (c.shipLoaded) expected.push_back("pressed");
         if (c.introEnded) expected.push_back("return sequence");
         EXPECT_EQ(Notes(), expected);

@@ -265,9 +265,9 @@ TEST_F(UIStarholdWindowTest, LeavingSavesAnIronmanCampaignFirstAndStaysWhenThatS
             auto* info = dynamic_cast<UIWindowInfo*>(Current());
             ASSERT_NE(info, nullptr) << "the failure is shown";
             EXPECT_TRUE(info->IsOpen());
-            EXPECT_EQ(Text("Windows/WindowInfo/Title"), "Saved games");
-            EXPECT_NE(Text("Windows/WindowInfo/Message").find("disk full"), std::string::npos)
-                << Text("Windows/WindowInfo/Message");
+            EXPECT_EQ(Text("WindowInfo/Title"), "Saved games");
+            EXPECT_NE(Text("WindowInfo/Message").find("disk full"), std::string::npos)
+                << Text("WindowInfo/Message");
             EXPECT_TRUE(switches.empty());
             EXPECT_EQ(app.IsQuitRequested(), quitBefore) << "no quit";
             info->BtnValidate();
@@ -316,9 +316,9 @@ TEST_F(UIStarholdWindowTest, EveryWindowOfThePauseMenuClosesBackToIt)
         {"save", [this] { Open<UIWindowSaveGame>(); }, [this] { manager->GetWindow<UIWindowSaveGame>()->BtnClose(); }},
         {"load", [this] { Open<UIWindowLoadGame>(); }, [this] { manager->GetWindow<UIWindowLoadGame>()->BtnClose(); }},
         {"settings", [this] { Open<UIWindowSettings>(); },
-         [this] { Object("Windows/WindowSettings/Back")->GetComponent<Engine::Button>()->OnClick().Invoke(); }},
+         [this] { Object("WindowSettings/Back")->GetComponent<Engine::Button>()->OnClick().Invoke(); }},
         {"console settings", [this] { Open<UIWindowSettingsConsole>(); },
-         [this] { Object("Windows/WindowSettingsConsole/Back")->GetComponent<Engine::Button>()->OnClick().Invoke(); }},
+         [this] { Object("WindowSettingsConsole/Back")->GetComponent<Engine::Button>()->OnClick().Invoke(); }},
         {"difficulty, cancelled", [this] { Open<UIWindowDifficultySettings>(); },
          [this] { manager->GetWindow<UIWindowDifficultySettings>()->BtnClose(); }},
         {"difficulty, validated", [this] { Open<UIWindowDifficultySettings>(); },
@@ -468,8 +468,8 @@ TEST_F(UIStarholdWindowTest, AFailedLoadShowsWhyAndStaysInTheHub)
         ASSERT_NE(info, nullptr);
         Frames(20);
         EXPECT_TRUE(info->IsOpen());
-        EXPECT_EQ(Text("Windows/WindowInfo/Title"), "Saved games");
-        Engine::Label* label = LabelAt("Windows/WindowInfo/Message");
+        EXPECT_EQ(Text("WindowInfo/Title"), "Saved games");
+        Engine::Label* label = LabelAt("WindowInfo/Message");
         const std::string message = label->Text();
         EXPECT_EQ(message.rfind("This save could not be loaded: ", 0), 0u) << message;
         EXPECT_NE(message.find(c.error), std::string::npos) << message;
