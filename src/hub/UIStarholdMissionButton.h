@@ -15,7 +15,7 @@ public:
     void DispatchStarholdBackButtonPressed();
 
 protected:
-    void Clicked() override { DispatchStarholdBackButtonPressed(); }
+    void Chosen() override { DispatchStarholdBackButtonPressed(); }
 };
 
 } // namespace Cindral::Hub

@@ -106,7 +106,7 @@ void UIStarholdMissionList::OnMissionButtonClick(UIStarholdMissionButton* clicke
     GameObject* parent = Container();
     if (!parent) return;
     for (UIStarholdMissionButton* entry : parent->GetComponentsInChildren<UIStarholdMissionButton>(true)) {
-        entry->IsSelected(false);
+        entry->IsSelected = false;
         entry->SetStateNormal();
     }
     if (clicked) clicked->Select();

@@ -294,8 +294,8 @@ TEST_F(CindralLibraryCampaignTest, ShippedEnemyDefinitionsAndSectorsAreReadFromT
 
     using TILESET = Exploration::Room::TILESET;
     EXPECT_EQ(cindral->GetSectorColor(TILESET::MORKHAL), (Brasswick::Engine::Color{0.24f, 0.55f, 0.78f, 1.0f}));
-    EXPECT_EQ(cindral->GetSectorSprite(TILESET::SETHNAR), "Sectors/BannerSethnar");
-    EXPECT_EQ(cindral->GetSectorSprite(TILESET::TIRZHEL), "Sectors/BannerTirzhel");
+    EXPECT_EQ(cindral->GetSectorSprite(TILESET::SETHNAR), "pictures/sectors/banner_sethnar.png");
+    EXPECT_EQ(cindral->GetSectorSprite(TILESET::TIRZHEL), "pictures/sectors/banner_tirzhel.png");
     EXPECT_EQ(cindral->GetSectorSprite(TILESET::STARHOLD), "") << "no sector of that tileset";
 
     const auto order = content.Named<VexilUnitOrderConfig>("VexilUnitOrder_Default");

@@ -262,7 +262,7 @@ class BackButtonTest : public CampaignViewTest {
 protected:
     BackButtonTest()
     {
-        GameObject* object = view ? view->GetGameObject()->FindChild("BackButton") : nullptr;
+        GameObject* object = view ? view->GetGameObject()->FindChild("Content/BackButton") : nullptr;
         button = object ? object->GetComponent<Cindral::Hub::UIStarholdBackButton>() : nullptr;
     }
     Cindral::Hub::UIStarholdBackButton* button = nullptr;

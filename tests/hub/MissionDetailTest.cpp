@@ -302,6 +302,7 @@ TEST_F(MissionDetailTest, AnEnemyItemShowsItsNameWhileThePointerIsOverIt)
 {
     ASSERT_NE(detail, nullptr);
     const auto vigil = Offer("Mission_Tirzhel_Vigil");
+    detail->Open(true);  // the items are hovered on an open panel
     detail->Populate(vigil, archivist, {vigil}, false);
     TickFrames(*app, 1);
     const auto items = Live(detail->Part(detail->containerVexil));

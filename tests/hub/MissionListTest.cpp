@@ -98,18 +98,18 @@ TEST_F(MissionListTest, AClickSelectsOneRowAndResetsTheOthersExceptWhileTheHubIs
     UIStarholdMissionButton* second = Entry(rows[1]);
 
     first->OnPointerClick(data);
-    EXPECT_TRUE(first->IsSelected());
+    EXPECT_TRUE(first->IsSelected);
     EXPECT_EQ(Look(first), std::make_pair(first->sprBGHighlighted, kDark));
     second->OnPointerClick(data);
-    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(first->IsSelected);
     EXPECT_EQ(Look(first), std::make_pair(first->sprBGNormal, kWhite));
-    EXPECT_TRUE(second->IsSelected());
+    EXPECT_TRUE(second->IsSelected);
 
     UIStarhold::IsLocked(true);
     first->OnPointerEnter(data);
     first->OnPointerClick(data);
-    EXPECT_TRUE(second->IsSelected()) << "a locked hub ignores the click";
-    EXPECT_FALSE(first->IsSelected());
+    EXPECT_TRUE(second->IsSelected) << "a locked hub ignores the click";
+    EXPECT_FALSE(first->IsSelected);
     EXPECT_EQ(Look(first), std::make_pair(first->sprBGNormal, kWhite)) << "nor the hover";
 }
 
@@ -183,7 +183,7 @@ TEST_F(MissionListTest, TheListListensOnlyWhileEnabledAndNeverAfterItIsDestroyed
     list->SetEnabled(false);
     EXPECT_EQ(UIStarholdMissionButton::OnStarholdMissionButtonClick.Count(), 0u);
     row->OnPointerClick(data);
-    EXPECT_FALSE(row->IsSelected()) << "a disabled list selects nothing";
+    EXPECT_FALSE(row->IsSelected) << "a disabled list selects nothing";
     list->SetEnabled(true);
     EXPECT_EQ(UIStarholdMissionButton::OnStarholdMissionButtonClick.Count(), 1u);
 

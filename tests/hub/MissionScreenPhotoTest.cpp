@@ -1,0 +1,82 @@
+// The mission screen as the player sees it with a mouse, photographed into 1280x720 PNGs in the
+// folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder: the detail of the
+// archivist's first mission with its giver list, rewards, enemy kinds and difficulty, and the
+// campaign view with the awakening gauge and a marker per past run.
+
+#include "hub/MissionSelectFixture.h"
+
+#include "hub/Deployment.h"
+#include "hub/UIStarholdCampaign.h"
+#include "hub/UIStarholdMissionGiverButton.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "saves/SaveDataStarhold.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace HubTests {
+namespace {
+
+namespace fs = std::filesystem;
+using Cindral::Hub::UIStarholdMissionGiverButton;
+using AwakeGauge = Cindral::Dungeon::Exploration::DungeonAwakeGauge;
+
+class MissionScreenPhotoTest : public MissionSelectTest {
+protected:
+    MissionScreenPhotoTest()
+    {
+        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+        into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+        fs::create_directories(into);
+        ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::MOUSE);
+    }
+
+    void Photograph(const std::string& name)
+    {
+        const fs::path file = into / name;
+        fs::remove(file);
+        app->Render().CaptureScreenshotTo(file);
+        app->Tick();
+        const auto picture = Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+        EXPECT_EQ(picture->Height(), 720);
+    }
+
+    fs::path into;
+};
+
+TEST_F(MissionScreenPhotoTest, TheMissionDetailAndTheCampaignViewArePhotographedAsShown)
+{
+    // Every sector of the campaign, as the shipped library has them.
+    for (const char* name : {"Sector_Tirzhel", "Sector_Quthran", "Sector_Ashbarad", "Sector_Velkhor"}) {
+        cindral->sectorConfigs.push_back(content.Named<SectorConfig>(name));
+    }
+    Hub().story->GetUnlockedSectors() = cindral->sectorConfigs;
+    Offer("Mission_Tirzhel_Vigil", true);
+    Offer("Mission_Sethnar_01");
+    UIStarholdWindowMission* screen = MakeScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->SetupMissionButtons();
+    Engine::GameObject* giver = screen->GetGameObject()->FindChild("Givers/Archivist");
+    ASSERT_NE(giver, nullptr);
+    giver->GetComponent<UIStarholdMissionGiverButton>()->TriggerPress();
+    TickSeconds(*app, 1.0f);
+    Photograph("hub-mission-detail-headless.png");
+
+    for (int alarm : {3, 5, 2}) {
+        auto run = std::make_shared<Cindral::Hub::Deployment>();
+        run->awakeGauge = std::make_shared<AwakeGauge>();
+        run->awakeGauge->SetAwakeValue(alarm * AwakeGauge::LEVEL_1);
+        Hub().deployments.push_back(run);
+    }
+    screen->OpenCampaign();
+    TickSeconds(*app, 1.0f);
+    Photograph("hub-campaign-headless.png");
+}
+
+} // namespace
+} // namespace HubTests
