@@ -95,6 +95,25 @@ TEST_F(MissionScreenTest, SetupEnablesTheGiversWithMissionsWithTheirBadgeAndDisa
     EXPECT_TRUE(quartermaster->Popup()->GetGameObject()->ActiveSelf());
 }
 
+// What is tested: a giver without missions is drawn dimmed, one with missions in full, so the
+// player sees which portraits can be pressed.
+TEST_F(MissionScreenTest, AGiverWithoutMissionsIsDrawnDimmed)
+{
+    ASSERT_NE(screen, nullptr);
+    Offer("Mission_Tirzhel_Vigil");
+    UIStarholdMissionGiverButton* archivist = Giver("Archivist");
+    UIStarholdMissionGiverButton* quartermaster = Giver("Quartermaster");
+    ASSERT_TRUE(archivist && quartermaster);
+
+    screen->SetupMissionButtons();
+    TickSeconds(*app, 0.5f);
+    const Engine::Color shown = archivist->GetGameObject()->GetComponent<Engine::Image>()->GetColor();
+    const Engine::Color dimmed = quartermaster->GetGameObject()->GetComponent<Engine::Image>()->GetColor();
+    EXPECT_EQ(shown, (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_LT(dimmed.r, 0.5f);
+    EXPECT_FLOAT_EQ(dimmed.a, 1.0f);
+}
+
 TEST_F(MissionScreenTest, PressingAGiverOpensTheDetailWithItsFirstMissionAndTheChoiceIsKept)
 {
     ASSERT_NE(screen, nullptr);

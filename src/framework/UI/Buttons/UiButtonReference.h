@@ -19,7 +19,9 @@ namespace Brasswick::UI {
 template <class T>
 class UiButtonReference {
 public:
-    // Authored object path ("Root/Child", from a root of the owner's scene); empty: none.
+    // Authored object path ("Root/Child", from a root of the owner's scene; "." the owner's own
+    // object and "./Child" below it, for parts of a template that may stand anywhere); empty:
+    // none.
     std::string path;
 
     // The T on the owner's own object.
@@ -60,7 +62,14 @@ private:
     {
         if (looked) return;
         looked = true;
-        Engine::GameObject* found = path.empty() ? nullptr : Engine::UIObjectPath::Find(*owner.GetGameObject(), path);
+        Engine::GameObject* found = nullptr;
+        if (path == ".") {
+            found = owner.GetGameObject();
+        } else if (path.starts_with("./")) {
+            found = owner.GetGameObject()->FindChild(std::string_view(path).substr(2));
+        } else if (!path.empty()) {
+            found = Engine::UIObjectPath::Find(*owner.GetGameObject(), path);
+        }
         if constexpr (std::is_same_v<T, Engine::GameObject>) {
             target = found;
         } else {
