@@ -44,18 +44,18 @@ using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Field = UIStarholdCampaign::Field;
 using TILESET = Dungeon::Exploration::Room::TILESET;
 
-enum class Kind { OBJECT, PREVIEW, SECTOR, GAUGE, MESSAGE };
-struct FieldInfo {
-    const char* name;
-    Kind kind;
-};
-constexpr FieldInfo kFields[] = {
-    {"deploymentPreview", Kind::PREVIEW},    {"campaignSectorMorkhal", Kind::SECTOR},
-    {"campaignSectorSethnar", Kind::SECTOR}, {"campaignSectorTirzhel", Kind::SECTOR},
-    {"campaignSectorQuthran", Kind::SECTOR}, {"campaignSectorAshbarad", Kind::SECTOR},
-    {"campaignSectorVelkhor", Kind::SECTOR}, {"awakeningGauge", Kind::GAUGE},
-    {"containerPointers", Kind::OBJECT},     {"storyMessageTeloran", Kind::MESSAGE},
-    {"storyMessageMalvessa", Kind::MESSAGE},
+constexpr ChildPath::Field kFields[] = {
+    ChildPath::Holding<UIStarholdDeploymentPreview>("deploymentPreview", "UIStarholdDeploymentPreview"),
+    ChildPath::Holding<UIStarholdCampaignSector>("campaignSectorMorkhal", "UIStarholdCampaignSector"),
+    ChildPath::Holding<UIStarholdCampaignSector>("campaignSectorSethnar", "UIStarholdCampaignSector"),
+    ChildPath::Holding<UIStarholdCampaignSector>("campaignSectorTirzhel", "UIStarholdCampaignSector"),
+    ChildPath::Holding<UIStarholdCampaignSector>("campaignSectorQuthran", "UIStarholdCampaignSector"),
+    ChildPath::Holding<UIStarholdCampaignSector>("campaignSectorAshbarad", "UIStarholdCampaignSector"),
+    ChildPath::Holding<UIStarholdCampaignSector>("campaignSectorVelkhor", "UIStarholdCampaignSector"),
+    ChildPath::Holding<UIStarholdAwakeningGauge>("awakeningGauge", "UIStarholdAwakeningGauge"),
+    {"containerPointers"},
+    ChildPath::Holding<Dungeon::UI::UIStoryMessage>("storyMessageTeloran", "UIStoryMessage"),
+    ChildPath::Holding<Dungeon::UI::UIStoryMessage>("storyMessageMalvessa", "UIStoryMessage"),
 };
 static_assert(std::size(kFields) == static_cast<std::size_t>(Field::COUNT));
 
@@ -215,7 +215,7 @@ void UIStarholdCampaign::LoadFields(const Brasswick::Engine::FieldReader& fields
         if (fields.Has("characterMalvessa")) characterMalvessa = fields.GetAsset<Cindral::UI::Character>("characterMalvessa");
         if (fields.Has("characterTeloran")) characterTeloran = fields.GetAsset<Cindral::UI::Character>("characterTeloran");
     }
-    for (std::size_t i = 0; i < std::size(kFields); ++i) paths[i] = fields.GetString(kFields[i].name, paths[i]);
+    ChildPath::Load(fields, kFields, paths);
     prefabDeploymentPointer = fields.GetString("prefabDeploymentPointer", prefabDeploymentPointer);
     if (!prefabDeploymentPointer.empty()) fields.RequireTemplate("prefabDeploymentPointer", prefabDeploymentPointer);
 }
@@ -223,26 +223,7 @@ void UIStarholdCampaign::LoadFields(const Brasswick::Engine::FieldReader& fields
 void UIStarholdCampaign::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
     UIPanel::CheckFieldPaths(fields);
-    const GameObject& owner = *GetGameObject();
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        const FieldInfo& info = kFields[i];
-        const std::string& path = paths[i];
-        switch (info.kind) {
-        case Kind::OBJECT: ChildPath::CheckObject(fields, owner, info.name, path); break;
-        case Kind::PREVIEW:
-            ChildPath::Check<UIStarholdDeploymentPreview>(fields, owner, info.name, path, "UIStarholdDeploymentPreview");
-            break;
-        case Kind::SECTOR:
-            ChildPath::Check<UIStarholdCampaignSector>(fields, owner, info.name, path, "UIStarholdCampaignSector");
-            break;
-        case Kind::GAUGE:
-            ChildPath::Check<UIStarholdAwakeningGauge>(fields, owner, info.name, path, "UIStarholdAwakeningGauge");
-            break;
-        case Kind::MESSAGE:
-            ChildPath::Check<Dungeon::UI::UIStoryMessage>(fields, owner, info.name, path, "UIStoryMessage");
-            break;
-        }
-    }
+    ChildPath::CheckAll(fields, *GetGameObject(), kFields, paths);
 }
 
 } // namespace Cindral::Hub

@@ -28,15 +28,15 @@ using Brasswick::Engine::Image;
 using Brasswick::Engine::Label;
 using Field = UIStarholdCampaignSector::Field;
 
-enum class Kind { OBJECT, IMAGE, LABEL };
-struct FieldInfo {
-    const char* name;
-    Kind kind;
-};
-constexpr FieldInfo kFields[] = {
-    {"sectorImage", Kind::IMAGE},       {"portraitImage", Kind::IMAGE},      {"sectorName", Kind::LABEL},
-    {"sectorDescription", Kind::LABEL}, {"portraitContainer", Kind::OBJECT}, {"awakeningContainer", Kind::OBJECT},
-    {"awakeningGauge", Kind::IMAGE},    {"deathImage", Kind::IMAGE},
+constexpr ChildPath::Field kFields[] = {
+    ChildPath::Holding<Image>("sectorImage", "Image"),
+    ChildPath::Holding<Image>("portraitImage", "Image"),
+    ChildPath::Holding<Label>("sectorName", "Label"),
+    ChildPath::Holding<Label>("sectorDescription", "Label"),
+    {"portraitContainer"},
+    {"awakeningContainer"},
+    ChildPath::Holding<Image>("awakeningGauge", "Image"),
+    ChildPath::Holding<Image>("deathImage", "Image"),
 };
 static_assert(std::size(kFields) == static_cast<std::size_t>(Field::COUNT));
 
@@ -106,20 +106,12 @@ void UIStarholdCampaignSector::Populate(const std::shared_ptr<Dungeon::Entities:
 void UIStarholdCampaignSector::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     if (fields.Has("mission") && Brasswick::Engine::ContentRegistry::Current()) mission = fields.GetAsset<Mission>("mission");
-    for (std::size_t i = 0; i < std::size(kFields); ++i) paths[i] = fields.GetString(kFields[i].name, paths[i]);
+    ChildPath::Load(fields, kFields, paths);
 }
 
 void UIStarholdCampaignSector::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    const GameObject& owner = *GetGameObject();
-    for (std::size_t i = 0; i < std::size(kFields); ++i) {
-        const FieldInfo& info = kFields[i];
-        switch (info.kind) {
-        case Kind::OBJECT: ChildPath::CheckObject(fields, owner, info.name, paths[i]); break;
-        case Kind::IMAGE: ChildPath::Check<Image>(fields, owner, info.name, paths[i], "Image"); break;
-        case Kind::LABEL: ChildPath::Check<Label>(fields, owner, info.name, paths[i], "Label"); break;
-        }
-    }
+    ChildPath::CheckAll(fields, *GetGameObject(), kFields, paths);
 }
 
 } // namespace Cindral::Hub

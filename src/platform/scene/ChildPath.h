@@ -43,6 +43,41 @@ public:
         GameObject* found = FindObject(owner, path);
         return found ? found->GetComponent<T>() : nullptr;
     }
+
+    // One field of a component that names a child part, and what that part must hold: a table
+    // of them reads and checks all of a component's paths at once.
+    struct Field {
+        using CheckPart = void (*)(const FieldReader&, const GameObject&, std::string_view, const std::string&,
+                                   std::string_view);
+        const char* name;
+        // Null: any object will do.
+        CheckPart check = nullptr;
+        std::string_view part = {};
+    };
+    // A table entry whose part must hold a T, named `part` in load errors.
+    template <class T>
+    static constexpr Field Holding(const char* name, std::string_view part)
+    {
+        return {name, &Check<T>, part};
+    }
+    // Reads every field's path into `paths` (one per field, in table order; unset keeps it).
+    template <std::size_t N>
+    static void Load(const FieldReader& fields, const Field (&table)[N], std::string* paths)
+    {
+        for (std::size_t i = 0; i < N; ++i) paths[i] = fields.GetString(table[i].name, paths[i]);
+    }
+    template <std::size_t N>
+    static void CheckAll(const FieldReader& fields, const GameObject& owner, const Field (&table)[N],
+                         const std::string* paths)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (table[i].check) {
+                table[i].check(fields, owner, table[i].name, paths[i], table[i].part);
+            } else {
+                CheckObject(fields, owner, table[i].name, paths[i]);
+            }
+        }
+    }
 };
 
 } // namespace Brasswick::Engine

@@ -69,60 +69,55 @@ constexpr glm::vec2 kSlideFrom{50.0f, 0.0f};
 constexpr glm::vec2 kLifeBarPosition{0.0f, 6.0f};
 
 // What each field names, for the load checks.
-enum class Part { OBJECT, LABEL, IMAGE, BLUEPRINT, ATTRACTOR, TEXT_INFO };
-
-struct FieldInfo {
-    const char* name;
-    Part part;
-};
+using FieldInfo = ChildPath::Field;
 
 constexpr FieldInfo kFields[] = {
-    {"fx", Part::OBJECT},
-    {"fxAttractor", Part::OBJECT},
-    {"particleAttractor", Part::ATTRACTOR},
-    {"container", Part::OBJECT},
-    {"rwdNoctrineContainer", Part::OBJECT},
-    {"rwdNoctrineLabel", Part::LABEL},
-    {"rwdHealContainer", Part::OBJECT},
-    {"rwdHealPortrait", Part::IMAGE},
-    {"rwdHealLabel", Part::LABEL},
-    {"rwdHealAllContainer", Part::OBJECT},
-    {"rwdHealAllLabel", Part::LABEL},
-    {"rwdDamageContainer", Part::OBJECT},
-    {"rwdDamagePortrait", Part::IMAGE},
-    {"rwdDamageLabel", Part::LABEL},
-    {"rwdDamageAllContainer", Part::OBJECT},
-    {"rwdDamageAllLabel", Part::LABEL},
-    {"rwdCognitionContainer", Part::OBJECT},
-    {"rwdCognitionLabel", Part::LABEL},
-    {"rwdAwakeningContainer", Part::OBJECT},
-    {"rwdAwakeningRiseLabel", Part::LABEL},
-    {"rwdAwakeningDownLabel", Part::LABEL},
-    {"rwdAwakeningResetContainer", Part::OBJECT},
-    {"rwdAwakeningResetLabel", Part::LABEL},
-    {"rwdInitiativeContainer", Part::OBJECT},
-    {"rwdInitiativeLabel", Part::LABEL},
-    {"rwdBlueprintContainer", Part::OBJECT},
-    {"rwdBlueprint", Part::BLUEPRINT},
-    {"rwdBlueprintLabel", Part::LABEL},
-    {"rwdCartographyContainer", Part::OBJECT},
-    {"rwdCartographyLabel", Part::LABEL},
-    {"rwdCanticleContainer", Part::OBJECT},
-    {"rwdCanticleIcon", Part::IMAGE},
-    {"rwdCanticleLabel", Part::LABEL},
-    {"rwdTargetKillContainer", Part::OBJECT},
-    {"rwdTargetKillLabel", Part::LABEL},
-    {"rwdTargetKillImage", Part::IMAGE},
-    {"rwdForgewrightContainer", Part::OBJECT},
-    {"rwdForgewrightPortrait", Part::IMAGE},
-    {"rwdTroopContainer", Part::OBJECT},
-    {"rwdTroopPortrait", Part::IMAGE},
-    {"rwdShipSkillContainer", Part::OBJECT},
-    {"rwdShipSkillIcon", Part::IMAGE},
-    {"rwdObjectiveUpdateContainer", Part::OBJECT},
-    {"rwdPositionUpdateContainer", Part::OBJECT},
-    {"hudTextInfo", Part::TEXT_INFO},
-    {"gamepadButton", Part::OBJECT},
+    {"fx"},
+    {"fxAttractor"},
+    ChildPath::Holding<Brasswick::Engine::UIParticleAttractor>("particleAttractor", "UIParticleAttractor"),
+    {"container"},
+    {"rwdNoctrineContainer"},
+    ChildPath::Holding<Label>("rwdNoctrineLabel", "Label"),
+    {"rwdHealContainer"},
+    ChildPath::Holding<Image>("rwdHealPortrait", "Image"),
+    ChildPath::Holding<Label>("rwdHealLabel", "Label"),
+    {"rwdHealAllContainer"},
+    ChildPath::Holding<Label>("rwdHealAllLabel", "Label"),
+    {"rwdDamageContainer"},
+    ChildPath::Holding<Image>("rwdDamagePortrait", "Image"),
+    ChildPath::Holding<Label>("rwdDamageLabel", "Label"),
+    {"rwdDamageAllContainer"},
+    ChildPath::Holding<Label>("rwdDamageAllLabel", "Label"),
+    {"rwdCognitionContainer"},
+    ChildPath::Holding<Label>("rwdCognitionLabel", "Label"),
+    {"rwdAwakeningContainer"},
+    ChildPath::Holding<Label>("rwdAwakeningRiseLabel", "Label"),
+    ChildPath::Holding<Label>("rwdAwakeningDownLabel", "Label"),
+    {"rwdAwakeningResetContainer"},
+    ChildPath::Holding<Label>("rwdAwakeningResetLabel", "Label"),
+    {"rwdInitiativeContainer"},
+    ChildPath::Holding<Label>("rwdInitiativeLabel", "Label"),
+    {"rwdBlueprintContainer"},
+    ChildPath::Holding<Hub::UIBlueprint>("rwdBlueprint", "UIBlueprint"),
+    ChildPath::Holding<Label>("rwdBlueprintLabel", "Label"),
+    {"rwdCartographyContainer"},
+    ChildPath::Holding<Label>("rwdCartographyLabel", "Label"),
+    {"rwdCanticleContainer"},
+    ChildPath::Holding<Image>("rwdCanticleIcon", "Image"),
+    ChildPath::Holding<Label>("rwdCanticleLabel", "Label"),
+    {"rwdTargetKillContainer"},
+    ChildPath::Holding<Label>("rwdTargetKillLabel", "Label"),
+    ChildPath::Holding<Image>("rwdTargetKillImage", "Image"),
+    {"rwdForgewrightContainer"},
+    ChildPath::Holding<Image>("rwdForgewrightPortrait", "Image"),
+    {"rwdTroopContainer"},
+    ChildPath::Holding<Image>("rwdTroopPortrait", "Image"),
+    {"rwdShipSkillContainer"},
+    ChildPath::Holding<Image>("rwdShipSkillIcon", "Image"),
+    {"rwdObjectiveUpdateContainer"},
+    {"rwdPositionUpdateContainer"},
+    ChildPath::Holding<HUDTextInfo>("hudTextInfo", "HUDTextInfo"),
+    {"gamepadButton"},
 };
 static_assert(std::size(kFields) == static_cast<std::size_t>(Field::COUNT));
 
@@ -487,26 +482,12 @@ void UIReward::SetLabel(Field field, const std::string& text, bool red) const
 
 void UIReward::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    for (std::size_t i = 0; i < paths.size(); ++i) paths[i] = fields.GetString(kFields[i].name, paths[i]);
+    ChildPath::Load(fields, kFields, paths.data());
 }
 
 void UIReward::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
 {
-    const GameObject& owner = *GetGameObject();
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const FieldInfo& info = kFields[i];
-        const std::string& path = paths[i];
-        switch (info.part) {
-        case Part::OBJECT: ChildPath::CheckObject(fields, owner, info.name, path); break;
-        case Part::LABEL: ChildPath::Check<Label>(fields, owner, info.name, path, "Label"); break;
-        case Part::IMAGE: ChildPath::Check<Image>(fields, owner, info.name, path, "Image"); break;
-        case Part::BLUEPRINT: ChildPath::Check<Hub::UIBlueprint>(fields, owner, info.name, path, "UIBlueprint"); break;
-        case Part::ATTRACTOR:
-            ChildPath::Check<Brasswick::Engine::UIParticleAttractor>(fields, owner, info.name, path, "UIParticleAttractor");
-            break;
-        case Part::TEXT_INFO: ChildPath::Check<HUDTextInfo>(fields, owner, info.name, path, "HUDTextInfo"); break;
-        }
-    }
+    ChildPath::CheckAll(fields, *GetGameObject(), kFields, paths.data());
 }
 
 void UIReward::Awake()
