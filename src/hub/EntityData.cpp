@@ -3,6 +3,7 @@
 #include "blackbox/StandInCalls.h"
 #include "entities/Brulgoth.h"
 #include "entities/Drudge.h"
+#include "entities/CindralLibrary.h"
 #include "entities/EntityControllableDataBase.h"
 #include "entities/Forgewright.h"
 #include "entities/HalvanniRanger.h"
@@ -22,9 +23,12 @@
 #include "hub/MorvaneInflitratorData.h"
 #include "hub/MorvaneThrandelData.h"
 #include "hub/UlmarothRobotData.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "platform/util/Guid.h"
+
+#include <stdexcept>
 
 namespace Cindral::Hub {
 
@@ -96,6 +100,40 @@ std::shared_ptr<EntityData> EntityData::Create(
     record->SetGuid(Brasswick::Engine::Guid::New());
     record->baseData = definition;
     return record;
+}
+
+std::shared_ptr<EntityData> EntityData::CreateDefault(Dungeon::Entities::EntityDataBase::TYPE kind)
+{
+    const auto* library = Dungeon::Entities::CindralLibrary::Instance();
+    if (!library) {
+        Brasswick::Engine::Log::Error("EntityData::CreateDefault: no unit library is loaded");
+        return nullptr;
+    }
+    try {
+        return Create(library->GetDefaultDataBase(kind));
+    } catch (const std::invalid_argument& error) {
+        Brasswick::Engine::Log::Error(std::string("EntityData::CreateDefault: ") + error.what());
+        return nullptr;
+    }
+}
+
+std::string EntityData::GetName() const
+{
+    if (!baseData) return {};
+    return Boot::I2LocalizationManager::TranslateAndFormat(baseData->unitName, {});
+}
+
+int EntityData::GetDeploymentCognitionCost() const
+{
+    if (!baseData) return 0;
+    std::shared_ptr<Dungeon::Entities::IEntityCindral> entity = NewEntityOf(baseData->GetEntityType());
+    if (!entity) return 0;
+    entity->RefData(baseData);
+    try {
+        return entity->GetCognitionDeploymentCost();
+    } catch (const std::logic_error&) {
+        return 0;  // a definition of another kind's class
+    }
 }
 
 void EntityData::Serialize(Brasswick::Engine::Archive& archive)

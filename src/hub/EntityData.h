@@ -2,7 +2,10 @@
 
 #include "saves/UniqueObject.h"
 
+#include "entities/EntityDataBase.h"
+
 #include <memory>
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 class EntityControllableDataBase;
@@ -27,6 +30,16 @@ public:
     // commander's entity holds the record itself. Null, with an error naming the record, for no
     // record, no definition or a definition of no player kind.
     static std::shared_ptr<Dungeon::Entities::IEntityCindral> CreateEntity(const std::shared_ptr<EntityData>& record);
+
+    // A new record of the unit library's default definition of that kind; null (with the
+    // library's or Create's error) without a library or such a definition.
+    static std::shared_ptr<EntityData> CreateDefault(Dungeon::Entities::EntityDataBase::TYPE kind);
+
+    // The translated `unitName` of the definition; empty without one.
+    virtual std::string GetName() const;
+    // The cognition points one unit of the record costs when deployed in battle, as its kind's
+    // entity reads them from the definition; 0 for commanders and without a definition.
+    virtual int GetDeploymentCognitionCost() const;
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

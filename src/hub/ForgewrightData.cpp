@@ -1,9 +1,19 @@
 #include "hub/ForgewrightData.h"
 
 #include "entities/CindralLibrary.h"
+#include "entities/EntityControllableDataBase.h"
+#include "framework/Utils/CustomWaitForNextFrame.h"
+#include "hub/CustomizationForgewright.h"
+#include "hub/CustomizationForgewrightModel.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightStatsContainer.h"
+#include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/serialization/Archive.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace Cindral::Hub {
 
@@ -17,6 +27,37 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("info", info);
     archive.Field("skillTreePoints", skillTreePoints);
     archive.Field("level", level);
+}
+
+int ForgewrightData::GetLife() const
+{
+    if (currentLife) return *currentLife;
+    return baseData ? baseData->life.hpMax : 0;
+}
+
+Brasswick::Engine::Routine ForgewrightData::SpawnForgewright(Brasswick::Engine::Transform* parent)
+{
+    const auto* library = Dungeon::Entities::CindralLibrary::Instance();
+    if (!library || !library->customizationForgewright) {
+        Brasswick::Engine::Log::Error("ForgewrightData::SpawnForgewright: no commander model configuration in the unit library");
+        co_return;
+    }
+    CustomizationForgewrightModel* made = library->customizationForgewright->InstanciateModel(GetInfo(), equipments, skills);
+    if (!made) co_return;
+    if (CustomizationForgewrightModel* previous = model.Get()) Brasswick::Engine::GameObject::Destroy(previous->GetGameObject());
+    model = made;
+    made->GetGameObject()->SetActive(true);
+    Brasswick::Engine::Transform* transform = made->GetTransform();
+    transform->SetParent(parent, false);
+    transform->SetLocalPosition(glm::vec3(0.0f));
+    co_yield Brasswick::Utils::CustomWaitForNextFrame();
+    co_yield Brasswick::Utils::CustomWaitForNextFrame();
+    RefreshModels();
+}
+
+void ForgewrightData::RefreshModels()
+{
+    if (CustomizationForgewrightModel* shown = model.Get()) shown->Refresh(GetInfo(), equipments, skills);
 }
 
 std::shared_ptr<ForgewrightInfo> ForgewrightData::GetInfo()

@@ -1,12 +1,26 @@
 #pragma once
 
 #include "hub/EntityData.h"
+#include "platform/scene/ObjectRef.h"
 #include "saves/UniqueObjectClass.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
+
+namespace Brasswick::Engine {
+class Routine;
+class Transform;
+}
+
+namespace Cindral::Dungeon::Data {
+class IEquipment;
+class ISkill;
+}
 
 namespace Cindral::Hub {
 
+class CustomizationForgewrightModel;
 class ForgewrightInfo;
 class ForgewrightStatsContainer;
 
@@ -22,6 +36,28 @@ public:
     int skillTreePoints = 1;
     // Levels bought or earned so far; records written before levels existed read 0.
     int level = 0;
+
+    // The commander's 3D model in the hub while it exists; made by SpawnForgewright. Run-time.
+    Brasswick::Engine::ObjectRef<CustomizationForgewrightModel> model;
+    // The skills and items the commander holds. Run-time; the commander's own skill tree and
+    // equipment fill them with the commander record's work.
+    std::vector<std::shared_ptr<Dungeon::Data::ISkill>> skills;
+    std::vector<std::shared_ptr<Dungeon::Data::IEquipment>> equipments;
+    // The life the commander came back with; unset reads as its definition's full health.
+    // Run-time until the commander record keeps it.
+    std::optional<int> currentLife;
+
+    // Fewer than 2 skills: a commander that may not be deployed.
+    bool IsNaked() const { return skills.size() < 2; }
+    // The current life: `currentLife`, else the definition's maximum health (0 without one).
+    int GetLife() const;
+    // Routine: its first step makes the commander's model from the unit library's commander
+    // model configuration, activates it and places it under the parent at the local origin
+    // (the previous model, if any, is replaced); two frames later it refreshes the model. Ends
+    // at once, with an error logged, when no model can be made.
+    Brasswick::Engine::Routine SpawnForgewright(Brasswick::Engine::Transform* parent);
+    // Shows the commander's identity, items and skills on the model; nothing without one.
+    void RefreshModels();
 
     // The identity; a record without one takes the player-side library's next free identity on
     // first use, so commanders made one after another differ (null without a library or

@@ -73,6 +73,14 @@
 #include "hub/UIStarholdMissionGiverButton.h"
 #include "hub/UIStarholdMissionList.h"
 #include "hub/UIStarholdMissionListButton.h"
+// (deployment includes)
+// (sectors includes)
+#include "hub/StarholdTeamSlot.h"
+// (slot buttons includes)
+#include "hub/HUDStarholdTeamSlotButton.h"
+#include "hub/HUDStarholdTeamTroopSlotButton.h"
+#include "scene/StarholdTroopSlot.h"
+// (return sequence includes)
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -108,6 +116,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<ShipSkillReduceTroopDeploymentCost>("ShipSkillReduceTroopDeploymentCost") && ok;
     // The price of each commander level (campaign block).
     ok = registry.RegisterType<ForgewrightXP>("ForgewrightXP") && ok;
+    // (deployment assets)
+    // (return sequence assets)
     return ok;
 }
 
@@ -172,6 +182,14 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdMissionGiverButton>("UIStarholdMissionGiverButton") && ok;
     ok = components.Register<UIStarholdMissionList>("UIStarholdMissionList") && ok;
     ok = components.Register<UIStarholdMissionListButton>("UIStarholdMissionListButton") && ok;
+    // (deployment block)
+    // (sectors block)
+    ok = components.Register<StarholdTeamSlot>("StarholdTeamSlot") && ok;
+    // (slot buttons block)
+    ok = components.Register<HUDStarholdTeamSlotButton>("HUDStarholdTeamSlotButton") && ok;
+    ok = components.Register<HUDStarholdTeamTroopSlotButton>("HUDStarholdTeamTroopSlotButton") && ok;
+    ok = components.Register<Scene::StarholdTroopSlot>("StarholdTroopSlot") && ok;
+    // (return sequence block)
     return ok;
 }
 
