@@ -2,6 +2,15 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/Brulgoth.h"
+#include "entities/BrulgothDataBase.h"
+#include "entities/DrudgeDataBase.h"
+#include "entities/HalvanniRangerDataBase.h"
+#include "entities/HalvanniRangerMeleeDataBase.h"
+#include "entities/HalvanniVanguardDataBase.h"
+#include "entities/HalvanniVanguardMeleeDataBase.h"
+#include "entities/MorvaneInfiltratorDataBase.h"
+#include "entities/MorvaneThrandelDataBase.h"
+#include "entities/UlmarothRobotDataBase.h"
 #include "entities/Drudge.h"
 #include "entities/CindralLibrary.h"
 #include "entities/EntityControllableDataBase.h"
@@ -71,6 +80,20 @@ std::shared_ptr<Dungeon::Entities::IEntityCindral> NewEntityOf(TYPE type)
     }
 }
 
+// The deployment cognition cost of the troop definitions, which each kind's definition class
+// carries; 0 for any other definition (commanders cost none).
+template <class... Definitions>
+int CognitionCostOf(const Dungeon::Entities::EntityControllableDataBase* definition)
+{
+    int cost = 0;
+    (void)((definition && [&] {
+        const auto* kind = dynamic_cast<const Definitions*>(definition);
+        if (kind) cost = kind->cognitionPointCostDeployment;
+        return kind != nullptr;
+    }()) || ...);
+    return cost;
+}
+
 } // namespace
 
 std::shared_ptr<Dungeon::Entities::IEntityCindral> EntityData::CreateEntity(const std::shared_ptr<EntityData>& record)
@@ -125,15 +148,10 @@ std::string EntityData::GetName() const
 
 int EntityData::GetDeploymentCognitionCost() const
 {
-    if (!baseData) return 0;
-    std::shared_ptr<Dungeon::Entities::IEntityCindral> entity = NewEntityOf(baseData->GetEntityType());
-    if (!entity) return 0;
-    entity->RefData(baseData);
-    try {
-        return entity->GetCognitionDeploymentCost();
-    } catch (const std::logic_error&) {
-        return 0;  // a definition of another kind's class
-    }
+    namespace E = Dungeon::Entities;
+    return CognitionCostOf<E::DrudgeDataBase, E::HalvanniRangerDataBase, E::HalvanniRangerMeleeDataBase,
+                           E::HalvanniVanguardDataBase, E::HalvanniVanguardMeleeDataBase, E::BrulgothDataBase,
+                           E::UlmarothRobotDataBase, E::MorvaneInfiltratorDataBase, E::MorvaneThrandelDataBase>(baseData.get());
 }
 
 void EntityData::Serialize(Brasswick::Engine::Archive& archive)
