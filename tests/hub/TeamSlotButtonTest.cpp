@@ -3,7 +3,16 @@
 // events and click guards; the troop button's press and release by troop kind; what the troop
 // slots show; and listeners that leave when they are disabled or destroyed.
 
-#include "hub/HubWidgetsFixture.h"
+#include "saves/CampaignFixture.h"
+#include "support/AppTicks.h"
+#include "support/GameContent.h"
+
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/IGameContext.h"
+#include "framework/sound/FmodExtensions.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 
 #include "framework/GameSystems/Contexts/GameContextIndex.h"
 #include "hub/EntityData.h"
@@ -31,7 +40,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SaveTests {
@@ -103,11 +114,22 @@ private:
     void Note(const std::string& what) { Heard().push_back(GetGameObject()->Name() + ": " + what); }
 };
 
-class TeamSlotButtonTest : public HubWidgetsTest {
+// A campaign of two commanders with the team screen's context on top, the audio recorded, and a
+// camera and a scripted pointer on the slot under test.
+class TeamSlotButtonTest : public CampaignTest {
 protected:
+    using GameContextSystem = Brasswick::GameSystems::Contexts::GameContextSystem;
+
     TeamSlotButtonTest()
     {
         Heard().clear();
+        EXPECT_TRUE(GameContent::RegisterComponents(app->Components()));
+        system = content.Named<GameContextSystem>("GameContextSystem");
+        if (system) {
+            system->SetupInstance();
+            GameContextSystem::Load();
+        }
+        Cindral::Scene::FmodExtensions::disable = false;
         auto& team = *Hub().team;
         for (const char* name : {"Forgewright_Aldren", "Forgewright_Maelis"}) {
             team.AddForgewright(std::dynamic_pointer_cast<Cindral::Hub::ForgewrightData>(
@@ -139,7 +161,44 @@ protected:
         HUDStarholdTeamTroopSlotButton::OnEnter.Clear();
         HUDStarholdTeamTroopSlotButton::OnExit.Clear();
         Brasswick::Engine::Screen::Reset();
+        if (system) {
+            for (const auto& asset : system->availableContexts) {
+                if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
+                    context->SetInstance(nullptr);
+                }
+            }
+        }
+        GameContextSystem::SetInstance(nullptr);
         Heard().clear();
+    }
+
+    // A new object from its shipped template, one frame on.
+    template <class T>
+    T* Make(std::string_view templatePath)
+    {
+        GameObject* object = app->Scenes().Instantiate(templatePath);
+        EXPECT_NE(object, nullptr) << templatePath;
+        TickFrames(*app, 1);
+        T* made = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(made, nullptr) << templatePath;
+        return made;
+    }
+    void Frames(int count) { TickFrames(*app, count); }
+    Brasswick::Engine::RecordingAudioBackend& Recorder()
+    {
+        return dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
+    }
+    // The rollover one-shots since the last call, and the objects they followed.
+    Journal TakeRollovers()
+    {
+        Journal followed;
+        for (const Brasswick::Engine::AudioCall& call : Recorder().Calls()) {
+            if (call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached && call.path == kRollover) {
+                followed.push_back(call.attachedObject);
+            }
+        }
+        Recorder().Clear();
+        return followed;
     }
 
     // A commander position on its template, holding the team's commander at that index.
@@ -191,13 +250,9 @@ protected:
         Heard().clear();
         return heard;
     }
-    std::size_t RolloverSounds()
-    {
-        std::size_t count = 0;
-        for (const std::string& path : TakeSounds()) count += path == kRollover ? 1 : 0;
-        return count;
-    }
+    std::size_t RolloverSounds() { return TakeRollovers().size(); }
 
+    std::shared_ptr<GameContextSystem> system;
     Brasswick::Engine::ScriptedPointer pointer;
     SlotListener* panel = nullptr;
 };
@@ -267,13 +322,7 @@ TEST_F(TeamSlotButtonTest, CommanderButtonCarriesTheTeamListsCommander)
     Point();
     EXPECT_EQ(heard, team[1]);
     EXPECT_NE(heard, slot->GetForgewrightData());
-    Journal followed;
-    for (const auto& call : Recorder().Calls()) {
-        if (call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached && call.path == kRollover) {
-            followed.push_back(call.attachedObject);
-        }
-    }
-    EXPECT_EQ(followed, Journal{"Button"});
+    EXPECT_EQ(TakeRollovers(), Journal{"Button"});
 }
 
 TEST_F(TeamSlotButtonTest, TroopButtonShowsTheBestTroopOfAnUnlockedKindWhileHeld)
@@ -343,11 +392,30 @@ TEST_F(TeamSlotButtonTest, TroopSlotShowsItsModelOnceItsKindIsUnlocked)
     ASSERT_NE(record, nullptr);
     EXPECT_NE(record, ranger->GetData()) << "a new record every time";
 
+    // A kind's third tier brings its veterans' look in place of the first one; a kind without
+    // that look keeps its model.
+    auto third = std::make_shared<TroopBlueprint>();
+    third->name = "TroopBlueprint_RangerThirdTier";
+    third->type = StarholdTroopSlot::TYPE::HALVANNI_RANGER;
+    third->tier = 3;
+    third->troop = content.Named<TroopBlueprint>("TroopBlueprint_RangerVeteran")->troop;
+    Hub().team->UnlockedTroop(third);
+    auto drudgeThird = std::make_shared<TroopBlueprint>(*third);
+    drudgeThird->type = StarholdTroopSlot::TYPE::DRUDGE;
+    Unlock("TroopBlueprint_Drudge");
+    Hub().team->UnlockedTroop(drudgeThird);
+    ranger->Refresh();
+    drudge->Refresh();
+    EXPECT_FALSE(ranger->Model()->ActiveSelf());
+    EXPECT_TRUE(ranger->UpgradedModel()->ActiveSelf());
+    EXPECT_TRUE(drudge->Model()->ActiveSelf());
+
     // Outside a campaign nothing is unlocked, and a refresh hides the model again.
     Cindral::Saves::SaveManager::Unload();
     ranger->Refresh();
     EXPECT_FALSE(ranger->IsUnlocked());
     EXPECT_FALSE(ranger->Model()->ActiveSelf());
+    EXPECT_FALSE(ranger->UpgradedModel()->ActiveSelf());
     EXPECT_EQ(ranger->GetData(), nullptr);
 }
 
