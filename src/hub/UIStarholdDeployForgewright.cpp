@@ -1,6 +1,5 @@
 #include "hub/UIStarholdDeployForgewright.h"
 
-#include "entities/EntityControllableDataBase.h"
 #include "framework/UI/Buttons/Constraints/UiButtonConstraintContext.h"
 #include "framework/sound/FmodExtensions.h"
 #include "hub/ForgewrightData.h"
@@ -87,8 +86,9 @@ void UIStarholdDeployForgewright::OnPointerClick(Brasswick::Engine::PointerEvent
     } else if (onSelected) {
         onSelected(this, data);
     }
-    // The commander identity carries no hub sound of its own: the unit definition's is played.
-    if (data->baseData) Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), data->baseData->sfxSelectionHub);
+    if (const std::shared_ptr<ForgewrightInfo> info = data->GetInfo()) {
+        Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), info->sfxSelection);
+    }
 }
 
 void UIStarholdDeployForgewright::LoadFields(const Brasswick::Engine::FieldReader& fields)

@@ -10,7 +10,7 @@
 #include "data/SkillInstance.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/ForgewrightDataBase.h"
-#include "entities/HalvanniRangerDataBase.h"
+#include "entities/MorvaneInfiltratorDataBase.h"
 #include "data/Skill.h"
 #include "hub/Canticle.h"
 #include "hub/EntityData.h"
@@ -71,10 +71,10 @@ protected:
         screen = MakeScreen();
         window = screen ? screen->DeploymentWindow() : nullptr;
         EXPECT_NE(window, nullptr);
-        aldren = Unit<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_AldrenDrill");
-        maelis = Unit<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_MaelisDrill");
+        aldren = Unit<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren");
+        maelis = Unit<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Maelis");
         drudge = Unit<Cindral::Dungeon::Entities::DrudgeDataBase>("Troop_DrudgeDrill");
-        ranger = Unit<Cindral::Dungeon::Entities::HalvanniRangerDataBase>("Troop_HalvanniRangerDrill");
+        infiltrator = Unit<Cindral::Dungeon::Entities::MorvaneInfiltratorDataBase>("Troop_MorvaneInfiltratorDrill");
         for (const char* name : {"ForgewrightInfo_Ember", "ForgewrightInfo_Frost", "ForgewrightInfo_Moss"}) {
             const auto info = content.Named<H::ForgewrightInfo>(name);
             EXPECT_NE(info, nullptr) << name;
@@ -166,15 +166,18 @@ protected:
     UIStarholdWindowMission* screen = nullptr;
     H::UIStarholdWindowDeployment* window = nullptr;
     std::shared_ptr<MissionData> offered;
-    std::shared_ptr<EntityControllableDataBase> aldren, maelis, drudge, ranger;
+    std::shared_ptr<EntityControllableDataBase> aldren, maelis, drudge, infiltrator;
 };
 
-// Capacity: 10 points, two commanders of 3 and a troop kind of 2. The troop goes in twice by
-// slot clicks, then the plus button is off and neither a click nor the plus adds a third.
+// Capacity: the mission offers just the two commanders' points and two troops'. The troop goes
+// in twice by slot clicks, then the plus button is off and neither a click nor the plus adds a
+// third.
 TEST_F(DeploymentWindowTest, TheCapacityTakesTheTroopTwiceThenTheSlotRefusesSilently)
 {
     ASSERT_NE(window, nullptr);
-    Points(10);
+    const int full = aldren->deploymentCost + maelis->deploymentCost + 2 * drudge->deploymentCost;
+    ASSERT_GT(drudge->deploymentCost, 0);
+    Points(full);
     Commander(aldren);
     Commander(maelis);
     Unlock(drudge);
@@ -188,7 +191,7 @@ TEST_F(DeploymentWindowTest, TheCapacityTakesTheTroopTwiceThenTheSlotRefusesSile
     Click(slot);
     Click(slot);
     EXPECT_EQ(slot->quantity, 2);
-    EXPECT_EQ(window->GetDeploymentCapacityUsed(), 10);
+    EXPECT_EQ(window->GetDeploymentCapacityUsed(), full);
     EXPECT_FALSE(slot->AddButton()->Interactable());
     EXPECT_TRUE(slot->RemoveButton()->Interactable());
 
@@ -196,8 +199,10 @@ TEST_F(DeploymentWindowTest, TheCapacityTakesTheTroopTwiceThenTheSlotRefusesSile
     slot->Add();
     EXPECT_EQ(slot->quantity, 2);
     EXPECT_EQ(Error(), "") << "a refusal for capacity is silent";
-    EXPECT_EQ(LineUp(), (Texts{"Forgewright_AldrenDrill", "Forgewright_MaelisDrill", "Troop_DrudgeDrill",
-                               "Troop_DrudgeDrill", "empty", "empty", "empty", "empty", "empty", "empty"}));
+    const Texts lineUp = LineUp();
+    ASSERT_GE(lineUp.size(), 4u);
+    EXPECT_EQ(Texts(lineUp.begin(), lineUp.begin() + 4),
+              (Texts{"Forgewright_Aldren", "Forgewright_Maelis", "Troop_DrudgeDrill", "Troop_DrudgeDrill"}));
 }
 
 // Currency: the slot click tests the currency before the capacity, the plus button never does,
@@ -205,7 +210,7 @@ TEST_F(DeploymentWindowTest, TheCapacityTakesTheTroopTwiceThenTheSlotRefusesSile
 TEST_F(DeploymentWindowTest, ASlotClickWithoutCurrencyShowsTheCostMessageEvenAtFullCapacity)
 {
     ASSERT_NE(window, nullptr);
-    Points(8);
+    Points(aldren->deploymentCost + maelis->deploymentCost + drudge->deploymentCost);
     Commander(aldren);
     Commander(maelis);
     Unlock(drudge);
@@ -277,25 +282,25 @@ TEST_F(DeploymentWindowTest, RightClicksRemoveFromTheSlotOfTheUnitsRecordClass)
     Points(10);
     Commander(aldren);
     Unlock(drudge);
-    Unlock(ranger);
+    Unlock(infiltrator);
     Open();
     Click(Portrait(0));
     H::UIStarholdDeployTroopSlot* drudges = Slot(0);
-    H::UIStarholdDeployTroopSlot* rangers = Slot(1);
-    ASSERT_NE(rangers, nullptr);
+    H::UIStarholdDeployTroopSlot* infiltrators = Slot(1);
+    ASSERT_NE(infiltrators, nullptr);
 
-    Click(rangers, InputButton::Right);
-    EXPECT_EQ(rangers->quantity, 0);
+    Click(infiltrators, InputButton::Right);
+    EXPECT_EQ(infiltrators->quantity, 0);
     EXPECT_EQ(window->GetDeploymentCapacityUsed(), aldren->deploymentCost);
 
     drudges->Add();
     drudges->Add();
-    rangers->Add();
-    EXPECT_EQ(LineUp(), (Texts{"Forgewright_AldrenDrill", "Troop_DrudgeDrill", "Troop_DrudgeDrill",
-                               "Troop_HalvanniRangerDrill", "empty", "empty", "empty", "empty", "empty", "empty"}));
+    infiltrators->Add();
+    EXPECT_EQ(LineUp(), (Texts{"Forgewright_Aldren", "Troop_DrudgeDrill", "Troop_DrudgeDrill",
+                               "Troop_MorvaneInfiltratorDrill", "empty", "empty", "empty", "empty", "empty", "empty"}));
 
     Click(Place(3), InputButton::Right);
-    EXPECT_EQ(rangers->quantity, 0);
+    EXPECT_EQ(infiltrators->quantity, 0);
     EXPECT_EQ(drudges->quantity, 2);
     Click(Place(2), InputButton::Right);
     EXPECT_EQ(drudges->quantity, 1);
@@ -377,7 +382,7 @@ TEST_F(DeploymentWindowTest, ANakedCommanderIsRefusedAndAnotherTogglesWithItsSou
     Click(nakedPortrait);
     EXPECT_TRUE(window->HasForgewright(naked)) << "a click on a naked commander changes nothing";
     const Texts refused = TakeSounds();
-    EXPECT_EQ(std::count(refused.begin(), refused.end(), aldren->sfxSelectionHub), 0);
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), naked->GetInfo()->sfxSelection), 0);
 
     H::UIStarholdDeployForgewright* dressed = Portrait(1);
     EXPECT_EQ(dressed->Portrait()->SpriteName(), dressed->Data()->GetInfo()->avatarEnabled);
@@ -390,7 +395,7 @@ TEST_F(DeploymentWindowTest, ANakedCommanderIsRefusedAndAnotherTogglesWithItsSou
     EXPECT_FALSE(dressed->IsDeployed());
     EXPECT_EQ(dressed->Border()->SpriteName(), dressed->disabledBorder);
     const Texts sounds = TakeSounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), maelis->sfxSelectionHub), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), dressed->Data()->GetInfo()->sfxSelection), 2);
 }
 
 // A drudge record that reads its cognition cost straight from its definition, so the slot's
@@ -410,7 +415,7 @@ TEST_F(DeploymentWindowTest, TroopSlotsShowTheirCognitionPipsAndSoundAnAcceptedC
     ASSERT_NE(window, nullptr);
     Points(10);
     Unlock(drudge);
-    Unlock(ranger);
+    Unlock(infiltrator);
     Open();
     ASSERT_EQ(window->TroopSlots().size(), 2u);
     EXPECT_TRUE(Live(Slot(1)->CognitionCostContainer()).empty());
