@@ -308,6 +308,12 @@ TEST_F(DeploymentWindowTest, RightClicksRemoveFromTheSlotOfTheUnitsRecordClass)
     EXPECT_TRUE(window->forgewrightsSelected.empty()) << "a commander's place takes the commander out";
     EXPECT_EQ(LineUp(), (Texts{"Troop_DrudgeDrill", "empty", "empty", "empty", "empty", "empty", "empty", "empty",
                                "empty", "empty"}));
+
+    Open();
+    EXPECT_TRUE(window->forgewrightsSelected.empty()) << "every opening starts afresh";
+    ASSERT_EQ(window->TroopSlots().size(), 2u);
+    EXPECT_EQ(Slot(0)->quantity, 0);
+    EXPECT_EQ(LineUp().front(), "empty");
 }
 
 // With 6 points, places 7 on are locked whatever the units cost; the places show their units'
