@@ -74,6 +74,12 @@
 #include "hub/UIStarholdMissionList.h"
 #include "hub/UIStarholdMissionListButton.h"
 // (deployment includes)
+#include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployForgewright.h"
+#include "hub/UIStarholdDeployMissionPreview.h"
+#include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdWindowDeployUnit.h"
+#include "hub/UIStarholdWindowDeployment.h"
 // (sectors includes)
 #include "hub/StarholdTeamSlot.h"
 // (slot buttons includes)
@@ -183,6 +189,12 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdMissionList>("UIStarholdMissionList") && ok;
     ok = components.Register<UIStarholdMissionListButton>("UIStarholdMissionListButton") && ok;
     // (deployment block)
+    ok = components.Register<UIStarholdWindowDeployment>("UIStarholdWindowDeployment") && ok;
+    ok = components.Register<UIStarholdDeployForgewright>("UIStarholdDeployForgewright") && ok;
+    ok = components.Register<UIStarholdDeployTroopSlot>("UIStarholdDeployTroopSlot") && ok;
+    ok = components.Register<UIStarholdWindowDeployUnit>("UIStarholdWindowDeployUnit") && ok;
+    ok = components.Register<UIStarholdDeployCanticle>("UIStarholdDeployCanticle") && ok;
+    ok = components.Register<UIStarholdDeployMissionPreview>("UIStarholdDeployMissionPreview") && ok;
     // (sectors block)
     ok = components.Register<StarholdTeamSlot>("StarholdTeamSlot") && ok;
     // (slot buttons block)

@@ -176,14 +176,20 @@ void UIStarholdMissionDetail::Populate(std::shared_ptr<MissionData> missionData,
     Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), kSoundTitle);
 }
 
-void UIStarholdMissionDetail::FillObjectives(const MissionData& data) const
+std::string UIStarholdMissionDetail::ObjectivesText(const MissionData& data)
 {
     std::string text;
+    if (!data.mission) return text;
     for (const auto& objective : data.mission->GetObjectives()) {
         if (!objective) continue;
         text += "- " + Brasswick::Engine::LocalizationManager::ToUpper(objective->GetName()) + "\n";
     }
-    SetLabel(txtObjective, text);
+    return text;
+}
+
+void UIStarholdMissionDetail::FillObjectives(const MissionData& data) const
+{
+    SetLabel(txtObjective, ObjectivesText(data));
 }
 
 void UIStarholdMissionDetail::FillRewards(const MissionData& data) const
@@ -274,8 +280,15 @@ void UIStarholdMissionDetail::FillList()
 
 void UIStarholdMissionDetail::FillVexils(const MissionData& data) const
 {
-    GameObject* container = Part(containerVexil);
-    if (!container) return;
+    FillVexilItems(Part(containerVexil), prefabVexil, data, GameContextStarholdMissionSelect::Instance(), false,
+                   "UIStarholdMissionDetail] '" + GetGameObject()->Name());
+}
+
+void UIStarholdMissionDetail::FillVexilItems(GameObject* container, const std::string& prefab, const MissionData& data,
+                                             Brasswick::GameSystems::Contexts::IGameContext* context,
+                                             bool withoutLegend, const std::string& owner)
+{
+    if (!container || !data.mission) return;
     DestroyChildren(container);
     const auto* library = Dungeon::Entities::CindralLibrary::Instance();
     const Saves::SaveDataStarholdStory* story = CurrentStory();
@@ -288,16 +301,17 @@ void UIStarholdMissionDetail::FillVexils(const MissionData& data) const
         }
         const auto definition = library && library->vexilsConfig ? library->vexilsConfig->GetConfig(kind) : nullptr;
         if (!definition) continue;
-        GameObject* made = Make(prefabVexil, container);
+        GameObject* made = Make(prefab, container);
         auto* item = made ? made->GetComponent<UIStarholdMissionDetailVexilItem>() : nullptr;
         if (!item) {
-            Log::Warning("[UIStarholdMissionDetail] '" + GetGameObject()->Name() + "': 'prefabVexil' '" + prefabVexil +
+            Log::Warning("[" + owner + "': 'prefabVexil' '" + prefab +
                          "' gives no UIStarholdMissionDetailVexilItem; the enemy kinds are not shown");
             if (made) GameObject::Destroy(made);
             return;
         }
         item->Populate(definition, kind);
-        item->SetGameContext(GameContextStarholdMissionSelect::Instance());
+        item->SetGameContext(context);
+        if (withoutLegend) item->RemoveControllerHelperNavigateAction();
         ++shown;
     }
 }

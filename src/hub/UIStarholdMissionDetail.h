@@ -11,6 +11,9 @@
 namespace Brasswick::Engine {
 class Routine;
 }
+namespace Brasswick::GameSystems::Contexts {
+class IGameContext;
+}
 namespace Cindral::UI {
 class Character;
 }
@@ -59,6 +62,16 @@ public:
                   std::vector<std::shared_ptr<MissionData>> missions, bool withList);
     // A mission chosen in the list: shown, the list kept, and the change told.
     void OnMissionSelect(std::shared_ptr<MissionData> missionData);
+
+    // The objectives' lines, "- NAME\n" each, in order (shared with the deployment's summary).
+    static std::string ObjectivesText(const MissionData& data);
+    // Refills the container with one item of the template per enemy kind the mission shows
+    // (lords already beaten and kinds without a definition left out, at most kMaxVexils), each
+    // bound to the context and, with the flag, without its legend hook. `owner` names the
+    // widget in the warning of a template that gives no item.
+    static void FillVexilItems(Brasswick::Engine::GameObject* container, const std::string& prefab,
+                               const MissionData& data, Brasswick::GameSystems::Contexts::IGameContext* context,
+                               bool withoutLegend, const std::string& owner);
 
     // Opens with a fresh mission-select layer (never two), the gamepad focus set a frame later.
     void Open(bool instant) override;

@@ -6,6 +6,7 @@
 #include "hub/UIStarholdCampaign.h"
 #include "hub/UIStarholdMissionDetail.h"
 #include "hub/UIStarholdMissionGiverButton.h"
+#include "hub/UIStarholdWindowDeployment.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -42,9 +43,9 @@ UIStarholdMissionDetail* UIStarholdWindowMission::MissionWindow() const
     return ChildPath::Find<UIStarholdMissionDetail>(*GetGameObject(), missionWindow);
 }
 
-Dungeon::UI::UIPanel* UIStarholdWindowMission::DeploymentWindow() const
+UIStarholdWindowDeployment* UIStarholdWindowMission::DeploymentWindow() const
 {
-    return ChildPath::Find<Dungeon::UI::UIPanel>(*GetGameObject(), deploymentWindow);
+    return ChildPath::Find<UIStarholdWindowDeployment>(*GetGameObject(), deploymentWindow);
 }
 
 UIStarholdCampaign* UIStarholdWindowMission::CampaignWindow() const
@@ -103,7 +104,7 @@ void UIStarholdWindowMission::OnGiverPressed(UIStarholdMissionGiverButton* press
 void UIStarholdWindowMission::OpenCampaign()
 {
     if (UIStarholdMissionDetail* detail = MissionWindow()) detail->Close(false);
-    if (Dungeon::UI::UIPanel* deployment = DeploymentWindow()) deployment->Close(false);
+    if (UIStarholdWindowDeployment* deployment = DeploymentWindow()) deployment->Close(false);
     UIStarholdCampaign* campaign = CampaignWindow();
     if (!campaign) {
         Brasswick::Engine::Log::Warning("[UIStarholdWindowMission] '" + GetGameObject()->Name() +
@@ -128,7 +129,8 @@ void UIStarholdWindowMission::CheckFieldPaths(const Brasswick::Engine::FieldRead
 {
     const Brasswick::Engine::GameObject& owner = *GetGameObject();
     ChildPath::Check<UIStarholdMissionDetail>(fields, owner, "missionWindow", missionWindow, "UIStarholdMissionDetail");
-    ChildPath::Check<Dungeon::UI::UIPanel>(fields, owner, "deploymentWindow", deploymentWindow, "UIPanel");
+    ChildPath::Check<UIStarholdWindowDeployment>(fields, owner, "deploymentWindow", deploymentWindow,
+                                                 "UIStarholdWindowDeployment");
     ChildPath::Check<UIStarholdCampaign>(fields, owner, "campaignWindow", campaignWindow, "UIStarholdCampaign");
     ChildPath::CheckObject(fields, owner, "dorsalinLighterContainer", dorsalinLighterContainer);
 }

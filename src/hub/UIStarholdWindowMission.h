@@ -1,14 +1,12 @@
 #pragma once
 
 #include "hub/UIStarholdScreen.h"
+// Callers handle the window as the panel it is.
+#include "hub/UIStarholdWindowDeployment.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Cindral::Dungeon::UI {
-class UIPanel;
-}
 
 namespace Cindral::Hub {
 
@@ -20,7 +18,7 @@ class UIStarholdMissionGiverButton;
 // The hub's mission screen, paired with the ship's mission sector (`StarholdSectorMission`):
 // the mission givers, the mission detail, the deployment window and the campaign view.
 // Fields (child paths below the screen): "missionWindow" (UIStarholdMissionDetail),
-// "deploymentWindow" (UIPanel), "campaignWindow" (UIStarholdCampaign),
+// "deploymentWindow" (UIStarholdWindowDeployment), "campaignWindow" (UIStarholdCampaign),
 // "dorsalinLighterContainer". The giver buttons are those found under the screen.
 class UIStarholdWindowMission : public UIStarholdScreen {
 public:
@@ -45,7 +43,7 @@ public:
     void StopMessage();
 
     UIStarholdMissionDetail* MissionWindow() const;
-    Dungeon::UI::UIPanel* DeploymentWindow() const;
+    UIStarholdWindowDeployment* DeploymentWindow() const;
     UIStarholdCampaign* CampaignWindow() const;
     Brasswick::Engine::GameObject* DorsalinLighterContainer() const;
     std::vector<UIStarholdMissionGiverButton*> GiverButtons() const;

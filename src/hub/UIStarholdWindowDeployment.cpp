@@ -1,0 +1,421 @@
+#include "hub/UIStarholdWindowDeployment.h"
+
+#include "entities/EntityControllableDataBase.h"
+#include "hub/EntityData.h"
+#include "hub/ForgewrightData.h"
+#include "hub/MissionData.h"
+#include "hub/StarholdConfig.h"
+#include "hub/UIStarhold.h"
+#include "hub/UIStarholdCostHandler.h"
+#include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployForgewright.h"
+#include "hub/UIStarholdDeployMissionPreview.h"
+#include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdWindowDeployUnit.h"
+#include "localization/I2LocalizationManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/WaitForSeconds.h"
+#include "platform/scene/ChildPath.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Label.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdCanticles.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdTeam.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
+#include "ui/buttons/UIStateButton.h"
+#include "ui/contexts/GameContextStarholdMissionDeployment.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace Cindral::Hub {
+
+namespace {
+
+using Brasswick::Engine::ChildPath;
+using Brasswick::Engine::GameObject;
+using Brasswick::Engine::Label;
+using Brasswick::Engine::Log;
+using Contexts::GameContextStarholdMissionDeployment;
+
+Saves::SaveDataStarhold* CurrentStarhold()
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    return state ? state->dataStarhold.get() : nullptr;
+}
+
+void DestroyChildren(GameObject* parent)
+{
+    if (!parent) return;
+    for (std::size_t index = parent->ChildCount(); index > 0; --index) {
+        if (GameObject* child = parent->GetChild(index - 1)) GameObject::Destroy(child);
+    }
+}
+
+// One item of the template under the parent, with its component; null, with a warning naming
+// the field, when the template gives none.
+template <class T>
+T* MakeItem(const std::string& templatePath, GameObject* parent, const char* field, const std::string& owner)
+{
+    Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    if (!app || !parent || templatePath.empty()) return nullptr;
+    GameObject* made = app->Scenes().Instantiate(templatePath, parent);
+    T* item = made ? made->GetComponent<T>() : nullptr;
+    if (!item) {
+        Log::Warning("[UIStarholdWindowDeployment] '" + owner + "': '" + field + "' '" + templatePath +
+                     "' gives no item");
+        if (made) GameObject::Destroy(made);
+    }
+    return item;
+}
+
+template <class T>
+std::vector<T*> Live(const std::vector<Brasswick::Engine::ObjectRef<T>>& refs)
+{
+    std::vector<T*> live;
+    for (const auto& ref : refs) {
+        if (T* item = ref.Get()) live.push_back(item);
+    }
+    return live;
+}
+
+int DeploymentCost(const std::shared_ptr<EntityData>& record)
+{
+    return record && record->baseData ? record->baseData->deploymentCost : 0;
+}
+
+} // namespace
+
+std::vector<UIStarholdDeployForgewright*> UIStarholdWindowDeployment::Portraits() const { return Live(portraits); }
+std::vector<UIStarholdDeployTroopSlot*> UIStarholdWindowDeployment::TroopSlots() const { return Live(troopSlots); }
+std::vector<UIStarholdDeployCanticle*> UIStarholdWindowDeployment::CanticleSlots() const { return Live(canticleSlots); }
+
+std::vector<UIStarholdWindowDeployUnit*> UIStarholdWindowDeployment::Units() const
+{
+    GameObject* container = ChildPath::FindObject(*GetGameObject(), unitsContainer);
+    return container ? container->GetComponentsInChildren<UIStarholdWindowDeployUnit>(true)
+                     : std::vector<UIStarholdWindowDeployUnit*>{};
+}
+UIStarholdDeployMissionPreview* UIStarholdWindowDeployment::MissionPreview() const
+{
+    return ChildPath::Find<UIStarholdDeployMissionPreview>(*GetGameObject(), missionPreview);
+}
+Label* UIStarholdWindowDeployment::ErrorMessage() const { return ChildPath::Find<Label>(*GetGameObject(), errorMessage); }
+GameObject* UIStarholdWindowDeployment::MissingForgewrightMessage() const
+{
+    return ChildPath::FindObject(*GetGameObject(), missingForgewrightMessage);
+}
+UIStarholdCostHandler* UIStarholdWindowDeployment::TotalCost() const
+{
+    return ChildPath::Find<UIStarholdCostHandler>(*GetGameObject(), totalCost);
+}
+Dungeon::UI::UIStateButton* UIStarholdWindowDeployment::LaunchButton() const
+{
+    return ChildPath::Find<Dungeon::UI::UIStateButton>(*GetGameObject(), launchButton);
+}
+
+void UIStarholdWindowDeployment::Start()
+{
+    UIPanel::Start();
+    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    if (launchWired) return;
+    if (Dungeon::UI::UIStateButton* launch = LaunchButton()) {
+        launch->OnPressed.Add([this] { OnLaunchPressed(); });
+        launchWired = true;
+    }
+}
+
+void UIStarholdWindowDeployment::Populate(std::shared_ptr<MissionData> data)
+{
+    missionData = std::move(data);
+    forgewrightsSelected.clear();
+    canticleAsking = nullptr;
+    PopulateForgewrights();
+    PopulateTroops();
+    PopulateCanticles();
+    if (UIStarholdDeployMissionPreview* preview = MissionPreview(); preview && missionData) preview->Populate(*missionData);
+    RefreshCost();
+}
+
+void UIStarholdWindowDeployment::PopulateForgewrights()
+{
+    portraits.clear();
+    GameObject* container = ChildPath::FindObject(*GetGameObject(), forgewrightContainer);
+    DestroyChildren(container);
+    const Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    const auto* team = starhold ? starhold->team.get() : nullptr;
+    for (int index = 0; index < kForgewrightPortraits; ++index) {
+        auto* portrait = MakeItem<UIStarholdDeployForgewright>(prefabForgewright, container, "prefabForgewright",
+                                                               GetGameObject()->Name());
+        if (!portrait) return;
+        portraits.emplace_back(portrait);
+        portrait->window = this;
+        portrait->SetGameContext(GameContextStarholdMissionDeployment::Instance());
+        // Portraits beyond the team stay blank.
+        if (!team || index >= static_cast<int>(team->forgewrightsData.size()) || !team->forgewrightsData[index]) continue;
+        portrait->Setup(team->forgewrightsData[index]);
+        portrait->onSelected = [this](UIStarholdDeployForgewright* from, const std::shared_ptr<ForgewrightData>& record) {
+            AddForgewright(from, record);
+        };
+        portrait->onUnselected = [this](const std::shared_ptr<ForgewrightData>& record) { RemoveForgewright(record); };
+    }
+}
+
+void UIStarholdWindowDeployment::PopulateTroops()
+{
+    troopSlots.clear();
+    GameObject* container = ChildPath::FindObject(*GetGameObject(), troopContainer);
+    DestroyChildren(container);
+    const Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    if (!starhold || !starhold->team) return;
+    for (const auto& record : starhold->team->GetBestAvailableTroops()) {
+        auto* slot = MakeItem<UIStarholdDeployTroopSlot>(prefabTroopSlot, container, "prefabTroopSlot",
+                                                         GetGameObject()->Name());
+        if (!slot) return;
+        troopSlots.emplace_back(slot);
+        slot->window = this;
+        slot->SetGameContext(GameContextStarholdMissionDeployment::Instance());
+        const int unitCost = DeploymentCost(record);
+        slot->Setup(
+            record,
+            [this, unitCost] {
+                return missionData && GetDeploymentCapacityUsed() + unitCost <= missionData->GetDeploymentPoints();
+            },
+            [this] { RefreshCost(); }, nullptr, nullptr);
+    }
+}
+
+void UIStarholdWindowDeployment::PopulateCanticles()
+{
+    canticleSlots.clear();
+    GameObject* container = ChildPath::FindObject(*GetGameObject(), canticleContainer);
+    DestroyChildren(container);
+    Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    if (!starhold) return;
+    const int count = starhold->Settings().Canticle();
+    const Saves::SaveDataStarholdCanticles* saved = starhold->canticles.get();
+    for (int index = 0; index < count; ++index) {
+        auto* slot = MakeItem<UIStarholdDeployCanticle>(prefabCanticle, container, "prefabCanticle",
+                                                        GetGameObject()->Name());
+        if (!slot) return;
+        canticleSlots.emplace_back(slot);
+        slot->canticle = saved && index < static_cast<int>(saved->preSelected.size()) ? saved->preSelected[index] : nullptr;
+        slot->Refresh();
+        // The canticle chooser is not part of the hub yet: the slot that asked is kept for it.
+        slot->onClick = [this](UIStarholdDeployCanticle* asking) { canticleAsking = asking; };
+        slot->onChange = [this] { SaveCanticles(); };
+    }
+}
+
+void UIStarholdWindowDeployment::SaveCanticles() const
+{
+    Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    if (!starhold || !starhold->canticles) return;
+    std::vector<std::shared_ptr<Canticle>> chosen;
+    for (const UIStarholdDeployCanticle* slot : CanticleSlots()) {
+        if (slot->canticle) chosen.push_back(slot->canticle);
+    }
+    starhold->canticles->preSelected = std::move(chosen);
+}
+
+bool UIStarholdWindowDeployment::HasForgewright(const std::shared_ptr<ForgewrightData>& forgewright) const
+{
+    return forgewright &&
+           std::find(forgewrightsSelected.begin(), forgewrightsSelected.end(), forgewright) != forgewrightsSelected.end();
+}
+
+void UIStarholdWindowDeployment::AddForgewright(UIStarholdDeployForgewright* portrait,
+                                                const std::shared_ptr<ForgewrightData>& forgewright)
+{
+    if (!forgewright || HasForgewright(forgewright) || !missionData) return;
+    // A commander that does not fit is refused without a message.
+    if (GetDeploymentCapacityUsed() + DeploymentCost(forgewright) > missionData->GetDeploymentPoints()) return;
+    forgewrightsSelected.push_back(forgewright);
+    if (portrait) portrait->Select();
+    RefreshCost();
+}
+
+void UIStarholdWindowDeployment::RemoveForgewright(const std::shared_ptr<ForgewrightData>& forgewright)
+{
+    for (UIStarholdDeployForgewright* portrait : Portraits()) {
+        if (portrait->data == forgewright) {
+            portrait->Unselect();
+            break;
+        }
+    }
+    std::erase(forgewrightsSelected, forgewright);
+    RefreshCost();
+}
+
+bool UIStarholdWindowDeployment::CanAddTroop(const UIStarholdDeployTroopSlot& slot)
+{
+    const auto& definition = slot.entityData ? slot.entityData->baseData : nullptr;
+    const int unitCost = definition ? definition->GetMissionDeploymentCost() : 0;
+    if (StarholdConfig::ResourceDataOwned() >= GetMissionCost() + unitCost) return true;
+    DeployForbidden(kTermCostTooHigh);
+    return false;
+}
+
+void UIStarholdWindowDeployment::DeployForbidden(const std::string& term)
+{
+    if (Label* error = ErrorMessage()) {
+        error->SetText(Boot::I2LocalizationManager::TranslateAndFormat(term));
+        error->GetGameObject()->SetActive(true);
+        StopAllRoutines();
+        StartRoutine(HideErrorLater());
+    }
+    UIStarhold::Glitch(nullptr);
+}
+
+Brasswick::Engine::Routine UIStarholdWindowDeployment::HideErrorLater()
+{
+    co_yield Brasswick::Engine::WaitForSeconds(kErrorSeconds);
+    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+}
+
+void UIStarholdWindowDeployment::RemoveTroop(const std::shared_ptr<EntityData>& troop)
+{
+    if (!troop) return;
+    const EntityData& removed = *troop;
+    for (UIStarholdDeployTroopSlot* slot : TroopSlots()) {
+        if (slot->entityData && typeid(*slot->entityData) == typeid(removed)) {
+            slot->Remove();
+            break;
+        }
+    }
+    RefreshCost();
+}
+
+int UIStarholdWindowDeployment::GetDeploymentCapacityUsed() const
+{
+    int used = 0;
+    for (const auto& forgewright : forgewrightsSelected) used += DeploymentCost(forgewright);
+    for (const UIStarholdDeployTroopSlot* slot : TroopSlots()) used += slot->GetDeploymentCapacityUsed();
+    return used;
+}
+
+int UIStarholdWindowDeployment::GetMissionCost() const
+{
+    int cost = 0;
+    for (const UIStarholdDeployTroopSlot* slot : TroopSlots()) cost += slot->GetMissionCost();
+    return cost;
+}
+
+void UIStarholdWindowDeployment::RefreshCost()
+{
+    const std::vector<UIStarholdDeployTroopSlot*> slots = TroopSlots();
+    for (UIStarholdDeployTroopSlot* slot : slots) slot->UpdateState();
+
+    const int points = missionData ? missionData->GetDeploymentPoints() : 0;
+    const std::vector<UIStarholdWindowDeployUnit*> places = Units();
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        places[index]->Unlock();
+        places[index]->Clean();
+        if (static_cast<int>(index) >= points) places[index]->Lock();
+    }
+    std::size_t next = 0;
+    for (const auto& forgewright : forgewrightsSelected) {
+        if (next >= places.size()) break;
+        places[next++]->Populate(forgewright, {}, [this](const std::shared_ptr<ForgewrightData>& record) {
+            RemoveForgewright(record);
+        });
+    }
+    for (UIStarholdDeployTroopSlot* slot : slots) {
+        for (const auto& unit : slot->GetEntities()) {
+            if (next >= places.size()) break;
+            places[next++]->Populate(unit, {}, [this](const std::shared_ptr<EntityData>& record) { RemoveTroop(record); });
+        }
+    }
+
+    const int cost = GetMissionCost();
+    const int owned = StarholdConfig::ResourceDataOwned();
+    StarholdConfig::PreviewResourceDataOwned(owned - cost);
+    if (UIStarholdCostHandler* total = TotalCost()) total->Initialize(cost, true, true, false, false, {});
+    if (Dungeon::UI::UIStateButton* launch = LaunchButton()) {
+        if (!forgewrightsSelected.empty() && owned >= cost) launch->Enable();
+        else launch->Disable();
+    }
+    if (GameObject* missing = MissingForgewrightMessage()) missing->SetActive(forgewrightsSelected.empty());
+}
+
+bool UIStarholdWindowDeployment::IsDeploymentForbidden()
+{
+    if (forgewrightsSelected.empty()) {
+        DeployForbidden(kTermNoForgewright);
+        return true;
+    }
+    for (const auto& forgewright : forgewrightsSelected) {
+        if (forgewright && forgewright->IsNaked()) {
+            DeployForbidden(kTermNaked);
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIStarholdWindowDeployment::OnLaunchPressed()
+{
+    if (IsDeploymentForbidden()) return;
+    // Paying the squad, building the run and leaving for the mission belong to the mission
+    // sector's launch, which the hub does not have yet: the squad stays in the window.
+    Log::Info("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': the squad is ready; no launch yet");
+}
+
+void UIStarholdWindowDeployment::Open(bool instant)
+{
+    UIPanel::Open(instant);
+    if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Open(instant);
+}
+
+void UIStarholdWindowDeployment::Close(bool instant)
+{
+    UIPanel::Close(instant);
+    if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Close(instant);
+}
+
+void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    UIPanel::LoadFields(fields);
+    for (auto [name, value] : {std::pair<const char*, std::string*>{"forgewrightContainer", &forgewrightContainer},
+                               {"troopContainer", &troopContainer},
+                               {"canticleContainer", &canticleContainer},
+                               {"unitsContainer", &unitsContainer},
+                               {"missionPreview", &missionPreview},
+                               {"errorMessage", &errorMessage},
+                               {"missingForgewrightMessage", &missingForgewrightMessage},
+                               {"totalCost", &totalCost},
+                               {"launchButton", &launchButton}}) {
+        *value = fields.GetString(name, *value);
+    }
+    for (auto [name, value] : {std::pair<const char*, std::string*>{"prefabForgewright", &prefabForgewright},
+                               {"prefabTroopSlot", &prefabTroopSlot},
+                               {"prefabCanticle", &prefabCanticle}}) {
+        *value = fields.GetString(name, *value);
+        if (!value->empty()) fields.RequireTemplate(name, *value);
+    }
+}
+
+void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    const GameObject& owner = *GetGameObject();
+    for (auto [name, path] : {std::pair<const char*, const std::string*>{"forgewrightContainer", &forgewrightContainer},
+                              {"troopContainer", &troopContainer},
+                              {"canticleContainer", &canticleContainer},
+                              {"unitsContainer", &unitsContainer},
+                              {"missingForgewrightMessage", &missingForgewrightMessage}}) {
+        ChildPath::CheckObject(fields, owner, name, *path);
+    }
+    ChildPath::Check<UIStarholdDeployMissionPreview>(fields, owner, "missionPreview", missionPreview,
+                                                     "UIStarholdDeployMissionPreview");
+    ChildPath::Check<Label>(fields, owner, "errorMessage", errorMessage, "Label");
+    ChildPath::Check<UIStarholdCostHandler>(fields, owner, "totalCost", totalCost, "UIStarholdCostHandler");
+    ChildPath::Check<Dungeon::UI::UIStateButton>(fields, owner, "launchButton", launchButton, "UIStateButton");
+}
+
+} // namespace Cindral::Hub

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/scene/ObjectRef.h"
+#include "ui/UIPanel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Brasswick::Engine {
+class GameObject;
+class Label;
+class Routine;
+}
+namespace Cindral::Dungeon::UI {
+class UIStateButton;
+}
+
+namespace Cindral::Hub {
+
+class EntityData;
+class ForgewrightData;
+class MissionData;
+class UIStarholdCostHandler;
+class UIStarholdDeployCanticle;
+class UIStarholdDeployForgewright;
+class UIStarholdDeployMissionPreview;
+class UIStarholdDeployTroopSlot;
+class UIStarholdWindowDeployUnit;
+
+// The deployment window of the mission screen: the player buys the mission's squad. It owns the
+// rules: the capacity (every unit's deployment cost within the mission's deployment points),
+// the currency (troops cost hub currency, commanders none) and what forbids a launch.
+// Fields, child paths below the window: "forgewrightContainer", "troopContainer",
+// "canticleContainer", "unitsContainer" (objects; the line-up places are the
+// UIStarholdWindowDeployUnit components below the last, in order), "missionPreview"
+// (UIStarholdDeployMissionPreview), "errorMessage" (Label), "missingForgewrightMessage"
+// (object), "totalCost" (UIStarholdCostHandler), "launchButton" (a state button); templates
+// "prefabForgewright", "prefabTroopSlot", "prefabCanticle".
+class UIStarholdWindowDeployment : public Dungeon::UI::UIPanel {
+public:
+    static constexpr int kForgewrightPortraits = 6;
+    static constexpr float kErrorSeconds = 2.0f;
+    static constexpr const char* kTermCostTooHigh = "UI/DeployTroopsCostTooHigh";
+    static constexpr const char* kTermNaked = "UI/DeployNakedConfirm";
+    static constexpr const char* kTermNoForgewright = "UI/DeployAtLeastForgewright";
+
+    std::string forgewrightContainer;
+    std::string troopContainer;
+    std::string canticleContainer;
+    std::string unitsContainer;
+    std::string missionPreview;
+    std::string errorMessage;
+    std::string missingForgewrightMessage;
+    std::string totalCost;
+    std::string launchButton;
+    std::string prefabForgewright;
+    std::string prefabTroopSlot;
+    std::string prefabCanticle;
+
+    std::shared_ptr<MissionData> missionData;
+    // The commanders of the squad, in the order added.
+    std::vector<std::shared_ptr<ForgewrightData>> forgewrightsSelected;
+    // The canticle slot that last asked for a canticle.
+    Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle> canticleAsking;
+
+    // Rebuilds the window for the mission: no commander, no troop, the canticles pre-selected.
+    void Populate(std::shared_ptr<MissionData> data);
+
+    bool HasForgewright(const std::shared_ptr<ForgewrightData>& forgewright) const;
+    void AddForgewright(UIStarholdDeployForgewright* portrait, const std::shared_ptr<ForgewrightData>& forgewright);
+    void RemoveForgewright(const std::shared_ptr<ForgewrightData>& forgewright);
+    // Whether the currency owned pays the squad plus one more unit of the slot's kind; when not,
+    // the cost message.
+    bool CanAddTroop(const UIStarholdDeployTroopSlot& slot);
+    // The error line with the term's text for 2 s, and the hub glitch.
+    void DeployForbidden(const std::string& term);
+    void RemoveTroop(const std::shared_ptr<EntityData>& troop);
+    void RefreshCost();
+    // No commander, or a commander with fewer than 2 skills: the message, and true.
+    bool IsDeploymentForbidden();
+
+    int GetDeploymentCapacityUsed() const;
+    int GetMissionCost() const;
+
+    void Open(bool instant) override;
+    void Close(bool instant) override;
+
+    std::vector<UIStarholdDeployForgewright*> Portraits() const;
+    std::vector<UIStarholdDeployTroopSlot*> TroopSlots() const;
+    std::vector<UIStarholdDeployCanticle*> CanticleSlots() const;
+    std::vector<UIStarholdWindowDeployUnit*> Units() const;
+    UIStarholdDeployMissionPreview* MissionPreview() const;
+    Brasswick::Engine::Label* ErrorMessage() const;
+    Brasswick::Engine::GameObject* MissingForgewrightMessage() const;
+    UIStarholdCostHandler* TotalCost() const;
+    Dungeon::UI::UIStateButton* LaunchButton() const;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+protected:
+    void Start() override;
+
+private:
+    void PopulateForgewrights();
+    void PopulateTroops();
+    void PopulateCanticles();
+    void SaveCanticles() const;
+    void OnLaunchPressed();
+    Brasswick::Engine::Routine HideErrorLater();
+
+    std::vector<Brasswick::Engine::ObjectRef<UIStarholdDeployForgewright>> portraits;
+    std::vector<Brasswick::Engine::ObjectRef<UIStarholdDeployTroopSlot>> troopSlots;
+    std::vector<Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle>> canticleSlots;
+    bool launchWired = false;
+};
+
+} // namespace Cindral::Hub
