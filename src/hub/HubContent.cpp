@@ -75,6 +75,7 @@
 #include "hub/UIStarholdMissionListButton.h"
 // (deployment includes)
 // (sectors includes)
+#include "hub/HUDStarholdMissionHologram.h"
 #include "hub/StarholdTeamSlot.h"
 // (slot buttons includes)
 #include "hub/HUDStarholdTeamSlotButton.h"
@@ -185,6 +186,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (deployment block)
     // (sectors block)
     ok = components.Register<StarholdTeamSlot>("StarholdTeamSlot") && ok;
+    ok = components.Register<HUDStarholdMissionHologram>("HUDStarholdMissionHologram") && ok;
     // (slot buttons block)
     ok = components.Register<HUDStarholdTeamSlotButton>("HUDStarholdTeamSlotButton") && ok;
     ok = components.Register<HUDStarholdTeamTroopSlotButton>("HUDStarholdTeamTroopSlotButton") && ok;
