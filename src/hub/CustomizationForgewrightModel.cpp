@@ -5,6 +5,7 @@
 #include "data/IEquipmentInfo.h"
 #include "data/ISkill.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cindral::Hub {
@@ -29,6 +30,18 @@ void CustomizationForgewrightModel::Refresh(const std::shared_ptr<ForgewrightInf
         spawnedProps.push_back(item->GetRefEquipment() ? item->GetRefEquipment()->name : std::string());
     }
     ++refreshCount;
+}
+
+void CustomizationForgewrightModel::Show(SLOT slot, SLOT_ITEM slotItem, EQUIPMENT type,
+                                         Dungeon::Data::EQUIPMENT_LEVEL level,
+                                         std::shared_ptr<Brasswick::Engine::Material> material)
+{
+    shownParts[slot] = ShownPart{slotItem, type, level, std::move(material)};
+}
+
+void CustomizationForgewrightModel::ShowSavedModel()
+{
+    shownParts.clear();
 }
 
 void CustomizationForgewrightModel::CleanObjects()

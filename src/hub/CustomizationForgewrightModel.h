@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/EQUIPMENT_LEVEL.h"
+#include "hub/EQUIPMENT.h"
 #include "hub/SLOT.h"
+#include "hub/SLOT_ITEM.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -11,6 +14,7 @@
 
 namespace Brasswick::Engine {
 class Animator;
+class Material;
 }
 namespace Cindral::Dungeon::Data {
 class IEquipment;
@@ -33,6 +37,19 @@ public:
                  const std::vector<std::shared_ptr<Dungeon::Data::ISkill>>& skills);
     // Removes the props spawned on every slot.
     void CleanObjects();
+    // One part shown on a slot in place of the saved choice (a shop preview): which variant,
+    // which catalogue entry and tier, and the material it is drawn with (none: its own).
+    struct ShownPart {
+        SLOT_ITEM slotItem = SLOT_ITEM::DEFAULT;
+        EQUIPMENT type = EQUIPMENT::NONE;
+        Dungeon::Data::EQUIPMENT_LEVEL level = Dungeon::Data::EQUIPMENT_LEVEL::LVL_1;
+        std::shared_ptr<Brasswick::Engine::Material> material;
+    };
+    // Shows that part on the slot over the saved choice until ShowSavedModel.
+    void Show(SLOT slot, SLOT_ITEM slotItem, EQUIPMENT type, Dungeon::Data::EQUIPMENT_LEVEL level,
+              std::shared_ptr<Brasswick::Engine::Material> material);
+    // Back to the saved choices on every slot.
+    void ShowSavedModel();
     // The model's animator (on its object or below), found on first ask; null without one.
     Brasswick::Engine::Animator* Animator();
 
@@ -42,6 +59,8 @@ public:
     // Names of the items whose props are spawned, in the order shown.
     std::vector<std::string> spawnedProps;
     int refreshCount = 0;
+    // Parts shown over the saved choices, by slot.
+    std::map<SLOT, ShownPart> shownParts;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Animator> animator;
 };
 

@@ -81,6 +81,7 @@
 #include "hub/UIStarholdWindowDeployUnit.h"
 #include "hub/UIStarholdWindowDeployment.h"
 // (sectors includes)
+#include "hub/HUDStarholdMissionHologram.h"
 #include "hub/StarholdTeamSlot.h"
 // (slot buttons includes)
 #include "hub/HUDStarholdTeamSlotButton.h"
@@ -197,6 +198,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdDeployMissionPreview>("UIStarholdDeployMissionPreview") && ok;
     // (sectors block)
     ok = components.Register<StarholdTeamSlot>("StarholdTeamSlot") && ok;
+    ok = components.Register<HUDStarholdMissionHologram>("HUDStarholdMissionHologram") && ok;
     // (slot buttons block)
     ok = components.Register<HUDStarholdTeamSlotButton>("HUDStarholdTeamSlotButton") && ok;
     ok = components.Register<HUDStarholdTeamTroopSlotButton>("HUDStarholdTeamTroopSlotButton") && ok;

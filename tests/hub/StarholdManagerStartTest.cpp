@@ -1,6 +1,8 @@
 #include "HubRootFixture.h"
 
+#include "entities/ForgewrightDataBase.h"
 #include "framework/Log/Console.h"
+#include "hub/CustomizationForgewright.h"
 #include "hub/StarholdSectorMission.h"
 #include "hub/StarholdSectorShop.h"
 #include "hub/StarholdSoundLibrary.h"
@@ -41,6 +43,9 @@ protected:
         Load("TestLoadingScreen");
         app->Scenes().GetSceneByName("Config")->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
         UILoading::Show(0.0f);
+        // The shop's preview commander, as the game's configuration gives the unit library.
+        cindral->forgewrightDefaultData = content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren");
+        cindral->customizationForgewright = content.Named<Hub::CustomizationForgewright>("CustomizationForgewright_Default");
         StarholdManager::metaEnterCounter = -1;
         StarholdManager::musicOffset = 3;
     }
@@ -94,7 +99,9 @@ TEST_F(StarholdManagerStartTest, TheHubStartRunsItsStepsInOrder)
     EXPECT_TRUE(UIStarhold::uiNav->btnMission->IsSelected());
 
     EXPECT_FALSE(UILoading::Instance()->IsShown());
-    EXPECT_THAT(Started(), ElementsAre("event:/Ambiance/M_Amb_SFX_Starhold_General_LOOP", "event:/Music/M_Music_HUB_1_3"));
+    EXPECT_THAT(Started(), ElementsAre("event:/Ambiance/M_Amb_deBase", "event:/Ambiance/M_Amb_SFX_Starhold_General_LOOP",
+                                       "event:/Music/M_Music_HUB_1_3"))
+        << "the mission sector's ambience, then the ship's";
     EXPECT_EQ(StarholdManager::currentMusic.Instance, &Hub::StarholdSoundLibrary::Instance()->musicHub);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
