@@ -27,7 +27,7 @@ namespace Cindral::Hub {
 namespace {
 
 using Dungeon::Entities::EntityControllableDataBase;
-using TYPE = Dungeon::Entities::EntityDataBase::TYPE;
+using KIND = Dungeon::Entities::EntityDataBase::TYPE;
 
 class HubUnitRecordTest : public SaveTests::CampaignTest {
 protected:
@@ -64,7 +64,7 @@ TEST_F(HubUnitRecordTest, RecordsNameThemselvesAndCostTheCognitionTheirKindReads
         EXPECT_FALSE(record->GetName().empty());
         EXPECT_EQ(record->GetDeploymentCognitionCost(), c.cognition);
     }
-    EntityData bare;
+    ForgewrightData bare;
     EXPECT_EQ(bare.GetName(), "");
     EXPECT_EQ(bare.GetDeploymentCognitionCost(), 0);
 }
@@ -72,11 +72,11 @@ TEST_F(HubUnitRecordTest, RecordsNameThemselvesAndCostTheCognitionTheirKindReads
 TEST_F(HubUnitRecordTest, DefaultRecordsComeFromTheLibraryAndAKindWithoutADefaultMakesNone)
 {
     cindral->drudgeDefaultData = std::dynamic_pointer_cast<Dungeon::Entities::DrudgeDataBase>(Definition("DrudgeDataBase", "Troop_Drudge"));
-    const auto drudge = EntityData::CreateDefault(TYPE::DRUDGE);
+    const auto drudge = EntityData::CreateDefault(KIND::DRUDGE);
     ASSERT_TRUE(drudge);
     EXPECT_EQ(drudge->baseData, cindral->drudgeDefaultData);
 
-    EXPECT_EQ(EntityData::CreateDefault(TYPE::VEXIL_WARRIOR), nullptr);
+    EXPECT_EQ(EntityData::CreateDefault(KIND::VEXIL_WARRIOR), nullptr);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"EntityData::CreateDefault"}), 1);
 }
 
