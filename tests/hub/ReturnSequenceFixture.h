@@ -138,9 +138,10 @@ protected:
         story->starholdMainGoalDialog2 = Dialogue("StoryDialog_StarholdMainGoalDialog2");
         story->tutoHubActionsAwakening = Dialogue("StoryDialog_TutoHubActionsAwakening");
         story->tutoHubMissions = Dialogue("StoryDialog_TutoHubMissions");
-        story->tutorialDungeon = content.Named<Cindral::Dungeon::Exploration::DungeonTemplate>("DungeonTemplate_Tutorial");
+        // The tutorial's map, on a mission of its own (the shipped map is left as it is).
+        story->tutorialDungeon = std::make_shared<Cindral::Dungeon::Exploration::DungeonTemplate>();
         tutorialMission = content.Named<Hub::Mission>("Mission_TestMission");
-        if (story->tutorialDungeon) story->tutorialDungeon->mission = tutorialMission;
+        story->tutorialDungeon->mission = tutorialMission;
         cindral->sectorConfigs.clear();
         for (const char* name : {"Sector_Sethnar", "Sector_Morkhal", "Sector_Tirzhel", "Sector_Quthran",
                                  "Sector_Ashbarad", "Sector_Velkhor"}) {
@@ -150,7 +151,7 @@ protected:
         cindral->sethnarSector = content.Named<SectorConfig>("Sector_Sethnar");
         cindral->canticleConfig = content.Named<Hub::CanticleConfig>("CanticleConfig_Default");
         for (const auto& sector : cindral->sectorConfigs) EXPECT_NE(sector, nullptr);
-        EXPECT_TRUE(cindral->canticleConfig && story->tutorialDungeon && tutorialMission);
+        EXPECT_TRUE(cindral->canticleConfig && tutorialMission);
 
         // The autosave writes what the run brought back.
         RegisterAllOf<Hub::Canticle>();
