@@ -23,6 +23,7 @@ void SectorConfig::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("sectorGamePlayDescription", sectorGamePlayDescription);
     archive.Field("sectorBoss", sectorBoss);
     archive.Field("displayUnlockPopup", displayUnlockPopup);
+    archive.Field("introductionDialog", introductionDialog);
     if (archive.IsReading() && !Exploration::Room::IsValid(sector)) {
         archive.Fail("sector '" + name + "': unknown tileset " + std::to_string(static_cast<int>(sector)));
     }

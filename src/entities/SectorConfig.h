@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Cindral::UI {
 class Character;
@@ -14,7 +15,7 @@ class Character;
 namespace Cindral::Dungeon::Entities {
 
 // One sector of the campaign map, keyed by its tileset; compared by identity. Texts are
-// localisation terms. (Its introduction dialogue comes with the hub screens.)
+// localisation terms.
 class SectorConfig : public Brasswick::Engine::ContentAsset {
 public:
     SectorConfig();
@@ -35,6 +36,8 @@ public:
     std::shared_ptr<Cindral::UI::Character> sectorBoss;
     // Whether unlocking the sector shows the hub's unlock window.
     bool displayUnlockPopup = false;
+    // The dialogue played before the unlock window, as message terms; empty for none.
+    std::vector<std::string> introductionDialog;
 
     std::string_view TypeName() const override { return "SectorConfig"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

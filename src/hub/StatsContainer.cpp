@@ -2,10 +2,12 @@
 
 #include "entities/Player.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/serialization/Archive.h"
 
+#include <sstream>
 #include <string>
 
 namespace Cindral::Hub {
@@ -40,6 +42,60 @@ void StatsContainer::Initialize()
     if (!sufferedDamageType) sufferedDamageType.emplace();
     if (!attacksDone) attacksDone.emplace();
     if (!vexilsKilled) vexilsKilled.emplace();
+}
+
+StatsContainer operator+(const StatsContainer& a, const StatsContainer& b)
+{
+    StatsContainer sum;
+    sum.clicks = a.clicks + b.clicks;
+    sum.battleTime = a.battleTime + b.battleTime;
+    sum.steps = a.steps + b.steps;
+    sum.attacks = a.attacks + b.attacks;
+    sum.damages = a.damages + b.damages;
+    sum.kills = a.kills + b.kills;
+    sum.dodges = a.dodges + b.dodges;
+    sum.deaths = a.deaths + b.deaths;
+    sum.pvLost = a.pvLost + b.pvLost;
+    sum.playedTurns = a.playedTurns + b.playedTurns;
+    sum.discoveredRooms = a.discoveredRooms + b.discoveredRooms;
+    for (const StatsContainer* side : {&a, &b}) {
+        if (side->vexilsKilled) sum.vexilsKilled->insert(sum.vexilsKilled->end(), side->vexilsKilled->begin(),
+                                                         side->vexilsKilled->end());
+        if (side->sufferedDamageType) {
+            for (const auto& [type, count] : *side->sufferedDamageType) (*sum.sufferedDamageType)[type] += count;
+        }
+        if (side->attacksDone) {
+            for (const auto& [type, count] : *side->attacksDone) (*sum.attacksDone)[type] += count;
+        }
+    }
+    sum.halvanniAttacks = a.halvanniAttacks + b.halvanniAttacks;
+    sum.repairedForgewrights = a.repairedForgewrights + b.repairedForgewrights;
+    sum.cpCollected = a.cpCollected + b.cpCollected;
+    sum.awakeningReachedMaximum = a.awakeningReachedMaximum || b.awakeningReachedMaximum;
+    sum.missionDone = a.missionDone + b.missionDone;
+    sum.missionDoneWithoutCanticle = a.missionDoneWithoutCanticle + b.missionDoneWithoutCanticle;
+    sum.bossKilled = a.bossKilled + b.bossKilled;
+    sum.vexilScanned = a.vexilScanned + b.vexilScanned;
+    sum.orrivaxKilled = a.orrivaxKilled || b.orrivaxKilled;
+    sum.useCanticle = a.useCanticle + b.useCanticle;
+    sum.vessantFire = a.vessantFire + b.vessantFire;
+    sum.inBattle = a.inBattle || b.inBattle;
+    return sum;
+}
+
+void StatsContainer::LogStats() const
+{
+    std::ostringstream line;
+    line << "[StatsContainer] clicks " << clicks << ", battleTime " << battleTime << ", steps " << steps
+         << ", attacks " << attacks << ", damages " << damages << ", kills " << kills << ", dodges " << dodges
+         << ", deaths " << deaths << ", pvLost " << pvLost << ", playedTurns " << playedTurns << ", discoveredRooms "
+         << discoveredRooms << ", vexilsKilled " << (vexilsKilled ? vexilsKilled->size() : 0) << ", halvanniAttacks "
+         << halvanniAttacks << ", repairedForgewrights " << repairedForgewrights << ", cpCollected " << cpCollected
+         << ", awakeningReachedMaximum " << awakeningReachedMaximum << ", missionDone " << missionDone
+         << ", missionDoneWithoutCanticle " << missionDoneWithoutCanticle << ", bossKilled " << bossKilled
+         << ", vexilScanned " << vexilScanned << ", orrivaxKilled " << orrivaxKilled << ", useCanticle " << useCanticle
+         << ", vessantFire " << vessantFire;
+    Brasswick::Engine::Log::Info(line.str());
 }
 
 void StatsContainer::Serialize(Brasswick::Engine::Archive& archive)

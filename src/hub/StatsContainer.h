@@ -77,8 +77,16 @@ public:
     // button as one click, and adds the frame time to the battle time while in battle.
     void Update();
 
+    // Writes every counter to the log, one line.
+    void LogStats() const;
+
     // Fails reading a damage type or a unit kind outside its enum.
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // A new container, not listening and with no side: counters added, flags or-ed, the kill
+    // lists joined (a's first) and the per-type tables merged by type, a missing table
+    // counting as empty.
+    friend StatsContainer operator+(const StatsContainer& a, const StatsContainer& b);
 
 private:
     // Whether it listens; a copy starts without.

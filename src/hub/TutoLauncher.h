@@ -4,7 +4,16 @@
 
 namespace Cindral::Hub {
 
-// Starts the hub's tutorials. The tutorials come with the return from a mission.
-class TutoLauncher : public Brasswick::Engine::Component {};
+// Starts the hub's tutorial mission.
+class TutoLauncher : public Brasswick::Engine::Component {
+public:
+    // Launches made since the game was loaded (tests and bug reports read it).
+    static inline int launchCount = 0;
+
+    // Ends the introduction tutorial flag, stops the music and switches to the mission state.
+    // The tutorial's units and canticles are not yet put into the mission's deployment: that
+    // comes with the tutorial mission's own start.
+    static void LaunchDeploy();
+};
 
 } // namespace Cindral::Hub

@@ -4,7 +4,42 @@
 #include "entities/CindralLibrary.h"
 #include "framework/Triggers/IInitializable.h"
 #include "framework/sound/FmodExtensions.h"
+#include "entities/SectorConfig.h"
+#include "entities/StoryLibrary.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Platform/AchievementConfig.h"
+#include "framework/Platform/IPlatform.h"
+#include "framework/Platform/Platform.h"
+#include "framework/Utils/TimeManager.h"
+#include "framework/sound/FmodConfig.h"
+#include "hub/Canticle.h"
+#include "hub/CanticleConfig.h"
+#include "hub/Deployment.h"
+#include "hub/EntityData.h"
+#include "hub/IStarholdSector.h"
 #include "hub/IStarholdWindow.h"
+#include "hub/Mission.h"
+#include "hub/StarholdConfig.h"
+#include "hub/StarholdManager.h"
+#include "hub/StarholdSectorMission.h"
+#include "hub/StarholdSectorShop.h"
+#include "hub/StatsContainer.h"
+#include "hub/UIStarholdPermadeathEndWindow.h"
+#include "hub/UIStarholdRewardWindow.h"
+#include "hub/UIStarholdWindow.h"
+#include "hub/UIWindowCanticleUnlock.h"
+#include "hub/UIWindowSector.h"
+#include "saves/GameStateConfig.h"
+#include "saves/GameplayConfig.h"
+#include "saves/SaveDataStarholdCanticles.h"
+#include "saves/SaveDataStarholdTeam.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
+#include "tasks/exploration/DungeonTemplate.h"
+#include "ui/StoryDialog.h"
+#include "ui/UITutoStoryManager.h"
+#include "ui/contexts/GameContextIntro.h"
+#include "ui/contexts/GameContextStarholdMission.h"
+#include "ui/mission/UILoading.h"
 #include "hub/TutoLauncher.h"
 #include "hub/UIStarholdAwakeningGauge.h"
 #include "hub/UIStarholdCamera.h"
@@ -28,6 +63,9 @@
 #include "saves/SaveState.h"
 #include "ui/UIActionQueue.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Cindral::Hub {
@@ -36,6 +74,12 @@ using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::Log;
 using Brasswick::Engine::Routine;
+using Brasswick::GameSystems::Contexts::GameContextIndex;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Dungeon::Entities::CindralLibrary;
+using Dungeon::Entities::SectorConfig;
+using Dungeon::Entities::StoryLibrary;
+using StoryDialogPtr = std::shared_ptr<::Cindral::UI::StoryDialog>;
 
 namespace {
 
@@ -216,12 +260,434 @@ void UIStarhold::Initialize()
     }
 }
 
-void UIStarhold::LaunchRewardScreen()
+namespace {
+
+// The achievement of a campaign whose overall countdown has passed half way.
+constexpr int kCountdownAchievementAbove = 49;
+constexpr float kCanticlePause = 0.2f;
+constexpr float kPermadeathMusicFade = 3.0f;
+constexpr const char* kPermadeathReason = "defeat_permadeath";
+
+StoryLibrary* Story()
 {
-    actionQueue->Next();
+    return StoryLibrary::Instance();
 }
 
-void UIStarhold::LaunchIntroTutorial() {}
+StoryDialogPtr StoryDialogue(StoryDialogPtr StoryLibrary::*member)
+{
+    StoryLibrary* library = Story();
+    return library ? library->*member : nullptr;
+}
+
+std::shared_ptr<SectorConfig> LibrarySector(std::shared_ptr<SectorConfig> CindralLibrary::*member)
+{
+    CindralLibrary* library = CindralLibrary::Instance();
+    return library ? library->*member : nullptr;
+}
+
+Saves::SaveDataStarholdStory* CurrentStory()
+{
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    return hub ? hub->story.get() : nullptr;
+}
+
+bool IsTutorialMission(const Hub::Mission* mission)
+{
+    StoryLibrary* library = Story();
+    if (!mission || !library || !library->tutorialDungeon) return false;
+    return library->tutorialDungeon->mission.get() == mission;
+}
+
+// The hub opened alone for development has no context system: the context steps are skipped.
+bool HasContexts()
+{
+    return GameContextSystem::Instance() != nullptr;
+}
+
+void SetMainContext(Brasswick::GameSystems::Contexts::IGameContext* context)
+{
+    if (context && HasContexts()) GameContextSystem::SetContext(context, GameContextIndex::MAIN);
+}
+
+void ResetContexts()
+{
+    if (HasContexts()) GameContextSystem::ResetContexts(true);
+}
+
+// Shows or hides a sector's object; a missing sector is a warning naming it.
+template <class T>
+T* ShowSector(bool show, const char* name)
+{
+    T* sector = StarholdManager::GetSector<T>();
+    if (!sector) {
+        Log::Warning(std::string("[UIStarhold] no ") + name + " under the hub manager");
+        return nullptr;
+    }
+    if (GameObject* object = static_cast<IStarholdSector*>(sector)->GetGameObject()) object->SetActive(show);
+    return sector;
+}
+
+void SetupMissionButtons()
+{
+    if (UIStarholdWindowMission* mission = UIStarhold::GetWindow<UIStarholdWindowMission>()) {
+        mission->SetupMissionButtons();
+    }
+}
+
+void AutosaveHub()
+{
+    StarholdManager::AutosaveMeta(Saves::SaveManager::GetAutosaveState(), true);
+}
+
+void MissingWindow(const char* window, const char* step)
+{
+    Log::Warning(std::string("[UIStarhold] no ") + window + " in the hub's windows: " + step);
+}
+
+} // namespace
+
+Routine UIStarhold::After(float seconds, std::function<void()> then)
+{
+    co_yield Brasswick::Engine::WaitForSeconds(seconds);
+    then();
+}
+
+void UIStarhold::Later(float seconds, std::function<void()> then)
+{
+    if (Brasswick::Utils::TimeManager::instance) {
+        Brasswick::Utils::TimeManager::Delay(seconds, std::move(then));
+    } else if (GetGameObject()->ActiveInHierarchy()) {
+        StartRoutine(After(seconds, std::move(then)));
+    } else {
+        Log::Warning("[UIStarhold] no time manager and a hidden root: a wait is skipped");
+        then();
+    }
+}
+
+void UIStarhold::PlayMessages(const std::vector<std::string>& messages, std::function<void()> then, bool hide,
+                              bool show)
+{
+    if (UIStarholdStoryManager* player = storyManager.Get()) {
+        player->StartStory(messages, std::move(then), hide, show);
+        return;
+    }
+    Log::Warning("[UIStarhold] no story manager: a dialogue is skipped");
+    if (show) {
+        ShowSectorsUI();
+        DisplaySectorUI(GetWindow<UIStarholdWindowMission>(), true);
+    }
+    if (then) then();
+}
+
+void UIStarhold::PlayDialogue(const StoryDialogPtr& dialogue, const char* name, std::function<void()> then, bool hide,
+                              bool show)
+{
+    if (!dialogue) {
+        Log::Warning(std::string("[UIStarhold] the story registry has no dialogue '") + name + "'; it is skipped");
+        if (show) {
+            ShowSectorsUI();
+            DisplaySectorUI(GetWindow<UIStarholdWindowMission>(), true);
+        }
+        if (then) then();
+        return;
+    }
+    PlayMessages(dialogue->messages, std::move(then), hide, show);
+}
+
+void UIStarhold::UnlockSector(const std::shared_ptr<SectorConfig>& sector, std::function<void()> then)
+{
+    if (!sector) Log::Warning("[UIStarhold] a sector to unlock is missing from the unit library");
+    UIWindowSector* window = UIStarholdWindow::Open<UIWindowSector>();
+    if (window) {
+        window->SetupSector(sector);
+        window->onClose = then;
+    }
+    if (sector) {
+        if (Saves::SaveDataStarholdStory* story = CurrentStory()) story->AddUnlockedSector(sector);
+    }
+    if (!window) {
+        MissingWindow("UIWindowSector", "the sector is unlocked without its window");
+        if (then) then();
+    }
+}
+
+// Introduction tutorial
+
+void UIStarhold::LaunchIntroTutorial()
+{
+    SetMainContext(Contexts::GameContextIntro::Instance());
+    PlayDialogue(StoryDialogue(&StoryLibrary::starhold01Intro), "starhold01Intro", [this] { IntroTutorialUnlockSector(); },
+                 false, false);
+}
+
+void UIStarhold::IntroTutorialUnlockSector()
+{
+    UnlockSector(LibrarySector(&CindralLibrary::morkhalSector), [this] { IntroTutorialDialog2(); });
+}
+
+void UIStarhold::IntroTutorialDialog2()
+{
+    PlayDialogue(StoryDialogue(&StoryLibrary::starhold02Intro), "starhold02Intro", [this] { IntroTutorialDeploy(); },
+                 false, false);
+}
+
+void UIStarhold::IntroTutorialDeploy()
+{
+    ResetContexts();
+    TutoLauncher::LaunchDeploy();
+}
+
+// Return sequence
+
+void UIStarhold::LaunchRewardScreen()
+{
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    std::shared_ptr<Deployment> deployment = hub ? hub->currentDeployment : nullptr;
+    const bool missionEnded = deployment && deployment->mission;
+    if (missionEnded && IsTutorialMission(deployment->mission.get())) {
+        BackFromTutorialMission(deployment);
+        return;
+    }
+
+    if (hub && hub->gameStats) hub->gameStats->LogStats();
+    actionQueue->Clear();
+    bool needAutoSave = false;
+    Dungeon::UI::UIActionQueue* queue = actionQueue.get();
+
+    queue->EnqueueAction([queue] {
+        if (HasContexts()) GameContextSystem::AddTemporaryLayer();
+        queue->Next();
+    });
+
+    if (missionEnded && hub) {
+        needAutoSave = true;
+        hub->deployments.push_back(deployment);
+        const StatsContainer none;
+        const StatsContainer& before = hub->gameStats ? *hub->gameStats : none;
+        hub->gameStats = std::make_shared<StatsContainer>(before + (deployment->stats ? *deployment->stats : none));
+
+        std::vector<std::shared_ptr<Canticle>> unlocked;
+        CindralLibrary* library = CindralLibrary::Instance();
+        if (library && library->canticleConfig && hub->canticles) {
+            const std::vector<std::shared_ptr<Canticle>> ownedBefore = hub->canticles->owneds;
+            for (const auto& canticle : library->canticleConfig->GetAllCanticles()) {
+                if (!canticle || !canticle->IsUnlocked(*hub->gameStats)) continue;
+                if (std::find(ownedBefore.begin(), ownedBefore.end(), canticle) != ownedBefore.end()) continue;
+                if (std::find(unlocked.begin(), unlocked.end(), canticle) != unlocked.end()) continue;
+                unlocked.push_back(canticle);
+            }
+            for (const auto& canticle : unlocked) hub->canticles->owneds.push_back(canticle);
+        } else if (!library || !library->canticleConfig) {
+            Log::Warning("[UIStarhold] the unit library has no canticle configuration: no canticle is unlocked");
+        }
+
+        queue->EnqueueAction([this, deployment] {
+            StarholdConfig::ForceRefresh();
+            if (UIStarholdRewardWindow* window = UIStarholdWindow::OpenReward(deployment)) {
+                window->onClose = [this, deployment] { OnRewardClosed(deployment); };
+            } else {
+                MissingWindow("UIStarholdRewardWindow", "the run is recorded without its report");
+                OnRewardClosed(deployment);
+            }
+        });
+
+        for (std::size_t i = 0; i < unlocked.size(); ++i) {
+            const std::shared_ptr<Canticle> canticle = unlocked[i];
+            const bool last = i + 1 == unlocked.size();
+            queue->EnqueueAction([queue, canticle, last] {
+                if (UIWindowCanticleUnlock* window = UIStarholdWindow::Open<UIWindowCanticleUnlock>()) {
+                    window->Populate(canticle.get());
+                    window->isLast = last;
+                    window->onClose = [queue] { queue->Next(); };
+                } else {
+                    MissingWindow("UIWindowCanticleUnlock", "the canticle is announced without its window");
+                    queue->Next();
+                }
+            });
+            queue->EnqueueAction([this, queue] { Later(kCanticlePause, [queue] { queue->Next(); }); });
+        }
+
+        ReportLevelComplete(deployment.get(), static_cast<int>(unlocked.size()));
+    }
+
+    Saves::SaveDataStarholdStory* story = hub ? hub->story.get() : nullptr;
+    if (story && story->IsIntroTutorialEnded()) {
+        queue->EnqueueAction([this, queue, needAutoSave] {
+            Saves::SaveDataStarholdStory* now = CurrentStory();
+            const std::vector<std::shared_ptr<SectorConfig>> sectors =
+                now ? now->GetSectorsToUnlock() : std::vector<std::shared_ptr<SectorConfig>>{};
+            for (const auto& sector : sectors) {
+                if (!sector || !sector->displayUnlockPopup) continue;
+                if (!sector->introductionDialog.empty()) {
+                    queue->EnqueueAction([this, queue, sector] {
+                        PlayMessages(sector->introductionDialog, [queue] { queue->Next(); }, true, true);
+                    });
+                }
+                queue->EnqueueAction([this, queue, sector] { UnlockSector(sector, [queue] { queue->Next(); }); });
+            }
+            queue->EnqueueAction([queue] {
+                Saves::SaveDataStarholdStory* at = CurrentStory();
+                if (at && at->OverallVexilCountdown() > kCountdownAchievementAbove) {
+                    if (auto platform = Brasswick::Platform::Platform::Get()) {
+                        platform->UnlockAchievement(Brasswick::Platform::AchievementConfig::ACH_BASE_9());
+                    }
+                }
+                SetupMissionButtons();
+                queue->Next();
+            });
+            if (needAutoSave) {
+                queue->EnqueueAction([queue] {
+                    AutosaveHub();
+                    queue->Next();
+                });
+            }
+            queue->Next();
+        });
+    }
+
+    queue->LastAction([queue] {
+        if (HasContexts()) GameContextSystem::RemoveTemporaryLayer();
+        queue->Next();
+    });
+    queue->Next();
+}
+
+void UIStarhold::OnRewardClosed(const std::shared_ptr<Deployment>& deployment)
+{
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    const bool squadLeft = hub && hub->team && !hub->team->forgewrightsData.empty();
+    if (squadLeft) {
+        if (hub->story) hub->story->AddMissionDone(deployment.get(), deployment->mission, deployment->missionState);
+        actionQueue->Next();
+        return;
+    }
+    if (UIStarholdPermadeathEndWindow* window = UIStarholdWindow::OpenPermadeath()) {
+        window->onClose = [] { UIStarhold::OnPermadeathClosed(); };
+    } else {
+        MissingWindow("UIStarholdPermadeathEndWindow", "the campaign ends without its window");
+        OnPermadeathClosed();
+    }
+}
+
+void UIStarhold::OnPermadeathClosed()
+{
+    Brasswick::Sound::FmodConfig::StopMusic(kPermadeathMusicFade);
+    if (auto platform = Brasswick::Platform::Platform::Get()) platform->AnalyticsGameOver(kPermadeathReason);
+    Dungeon::UI::UILoading::GoTo(Boot::GameStateConfig::endingDefeat, {}, true);
+}
+
+void UIStarhold::ReportLevelComplete(const Deployment* deployment, int canticlesUnlocked)
+{
+    if (!deployment || !deployment->mission) return;
+    std::int64_t forgewrightsKilled = 0;
+    for (const auto& [unit, result] : deployment->forgewrightResult) {
+        if (result.dead) ++forgewrightsKilled;
+    }
+    std::int64_t troopsKilled = 0;
+    for (const auto& [unit, result] : deployment->troopResult) {
+        troopsKilled += std::count(result.lifeCurrents.begin(), result.lifeCurrents.end(), 0);
+    }
+    Brasswick::Engine::AnalyticsEventData data;
+    data["awakening"] = static_cast<std::int64_t>(
+        deployment->awakeGauge ? static_cast<int>(deployment->awakeGauge->GetCurrentAlarmLevel()) : 0);
+    data["canticles_unlocked"] = static_cast<std::int64_t>(canticlesUnlocked);
+    data["noctrine_found"] = static_cast<std::int64_t>(deployment->DataEarnedTotal());
+    data["forgewrights_total"] = static_cast<std::int64_t>(deployment->forgewrightResult.size());
+    data["forgewrights_killed"] = forgewrightsKilled;
+    data["troops_total"] = static_cast<std::int64_t>(deployment->troopResult.size());
+    data["troops_killed"] = troopsKilled;
+    data["vexils_killed"] = static_cast<std::int64_t>(deployment->stats ? deployment->stats->kills : 0);
+    auto platform = Brasswick::Platform::Platform::Get();
+    if (!platform) return;
+    if (deployment->missionState == Deployment::MISSION_STATE::SUCCESS) {
+        platform->AnalyticsLevelComplete(deployment->mission->name, data);
+    } else {
+        platform->AnalyticsLevelFail(deployment->mission->name, data);
+    }
+}
+
+// Return from the tutorial mission
+
+void UIStarhold::BackFromTutorialMission(const std::shared_ptr<Deployment>& /*deployment*/)
+{
+    SetMainContext(Contexts::GameContextIntro::Instance());
+    StarholdConfig::ResourceDataOwned(Boot::GameplayConfig::GetNoctrineStart());
+    ShowSector<StarholdSectorMission>(false, "StarholdSectorMission");
+    if (auto* shop = ShowSector<StarholdSectorShop>(true, "StarholdSectorShop")) {
+        static_cast<IStarholdSector*>(shop)->Select();
+    }
+    BackFromTutorialMissionUnlockMainGoal1();
+    // Cleared while the dialogue plays: a restart after the autosave runs the plain return.
+    if (Saves::SaveDataStarhold* hub = CurrentHub()) hub->currentDeployment.reset();
+}
+
+void UIStarhold::BackFromTutorialMissionUnlockMainGoal1()
+{
+    PlayDialogue(StoryDialogue(&StoryLibrary::starholdMainGoalDialog1), "starholdMainGoalDialog1",
+                 [this] { BackFromTutorialMissionUnlockMainGoal2(); }, false, false);
+}
+
+void UIStarhold::BackFromTutorialMissionUnlockMainGoal2()
+{
+    Saves::SaveDataStarhold* hub = CurrentHub();
+    if (!hub || !hub->Settings().Awakening()) {
+        BackFromTutorialMissionUnlockMainGoal3();
+        return;
+    }
+    if (UIStarholdAwakeningGauge* gauge = awakeningGauge.Get()) gauge->Show();
+    const StoryDialogPtr popup = StoryDialogue(&StoryLibrary::tutoHubActionsAwakening);
+    Saves::SaveDataStarholdStory* story = hub->story.get();
+    const auto& state = story ? story->tutoHubActionsAwakening : Saves::SaveDataStarholdStory::TutorialStatePtr{};
+    // A popup that does not show would never call back: the chain goes on at once then.
+    if (!popup || (state && state->isEnded)) {
+        if (!popup) Log::Warning("[UIStarhold] the story registry has no popup 'tutoHubActionsAwakening'; it is skipped");
+        BackFromTutorialMissionUnlockMainGoal3();
+        return;
+    }
+    ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->messages,
+                                               state, [this] { BackFromTutorialMissionUnlockMainGoal3(); });
+}
+
+void UIStarhold::BackFromTutorialMissionUnlockMainGoal3()
+{
+    PlayDialogue(StoryDialogue(&StoryLibrary::starholdMainGoalDialog2), "starholdMainGoalDialog2",
+                 [this] { BackFromTutorialMissionUnlockSector(); }, false, true);
+}
+
+void UIStarhold::BackFromTutorialMissionUnlockSector()
+{
+    UnlockSector(LibrarySector(&CindralLibrary::sethnarSector), [this] { BackFromTutorialMissionGoToMission(); });
+}
+
+void UIStarhold::BackFromTutorialMissionGoToMission()
+{
+    if (UIStarholdCamera* camera = uiCamera.Get()) camera->Glitch();
+    Later(kGlitchSwitchDelay, [this] { BackFromTutorialMissionEnd(); });
+}
+
+void UIStarhold::BackFromTutorialMissionEnd()
+{
+    ResetContexts();
+    SetMainContext(Contexts::GameContextStarholdMission::Instance());
+    ShowSector<StarholdSectorMission>(true, "StarholdSectorMission");
+    ShowSector<StarholdSectorShop>(false, "StarholdSectorShop");
+    if (Saves::SaveDataStarholdStory* story = CurrentStory()) story->EndBackFromTutorial();
+    if (UIStarholdNav* nav = uiNav.Get()) nav->Show();
+    if (UIStarholdResources* resources = uiResources.Get()) resources->Show();
+    if (UIStarholdForgewrightMission* marker = uiForgewrightMission.Get()) marker->Show();
+    SetupMissionButtons();
+    const StoryDialogPtr popup = StoryDialogue(&StoryLibrary::tutoHubMissions);
+    if (popup) {
+        Saves::SaveDataStarholdStory* story = CurrentStory();
+        ::Cindral::UI::UITutoStoryManager::TryOpen(::Cindral::UI::UITutoStoryManager::POSITION::MIDDLE, popup->messages,
+                                                   story ? story->tutoHubMissions
+                                                         : Saves::SaveDataStarholdStory::TutorialStatePtr{},
+                                                   {});
+    } else {
+        Log::Warning("[UIStarhold] the story registry has no popup 'tutoHubMissions'; it is skipped");
+    }
+    AutosaveHub();
+}
 
 void UIStarhold::HideNavControl()
 {

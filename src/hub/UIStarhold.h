@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,16 @@ class Routine;
 namespace Cindral::Dungeon::UI {
 class UIActionQueue;
 }
+namespace Cindral::Dungeon::Entities {
+class SectorConfig;
+}
+namespace Cindral::UI {
+class StoryDialog;
+}
 
 namespace Cindral::Hub {
 
+class Deployment;
 class IStarholdWindow;
 class TutoLauncher;
 class UIStarholdAwakeningGauge;
@@ -103,11 +111,33 @@ public:
     void Initialize();
     void HideNavControl();
     void HideResources();
-    // The return from a mission. Its steps come with the return sequence; until then the queue
-    // is run as it stands, which at least runs its final action once.
+    // The return sequence, run on the action queue: a temporary context layer for its whole
+    // run; after a mission the run recorded, its report, the canticles it unlocked one by one;
+    // the sectors newly offered; the achievement check and the mission givers; after a mission
+    // the autosave; the layer popped last. A permanent defeat ends the campaign instead. When
+    // the run just ended is the tutorial mission, the return from the tutorial runs instead.
+    // A window the host lacks, or a dialogue missing from the story registry, is a warning and
+    // its step moves on at once.
     void LaunchRewardScreen();
-    // The introduction tutorial; it comes with the return sequence.
+    // The introduction tutorial: the first dialogue, the first sector's window, the second
+    // dialogue, then the tutorial mission.
     void LaunchIntroTutorial();
+    void IntroTutorialUnlockSector();
+    void IntroTutorialDialog2();
+    void IntroTutorialDeploy();
+    // The return from the tutorial mission: the starting currency, the campaign's goals, the
+    // awakening popup (with the awakening on), the second sector, then the mission screen and
+    // the autosave.
+    void BackFromTutorialMission(const std::shared_ptr<Deployment>& deployment);
+    void BackFromTutorialMissionUnlockMainGoal1();
+    void BackFromTutorialMissionUnlockMainGoal2();
+    void BackFromTutorialMissionUnlockMainGoal3();
+    void BackFromTutorialMissionUnlockSector();
+    void BackFromTutorialMissionGoToMission();
+    void BackFromTutorialMissionEnd();
+    // Sends the mission-end analytics event: level complete for a won run, else level fail,
+    // with the mission's name and the run's counters. Nothing without a run or a mission.
+    static void ReportLevelComplete(const Deployment* deployment, int canticlesUnlocked);
 
     UIStarholdAwakeningGauge* AwakeningGauge() const { return awakeningGauge.Get(); }
     UIStarholdResources* UiResources() const { return uiResources.Get(); }
@@ -126,6 +156,17 @@ private:
     enum FIELD { NAV_DEFAULT, HUD, STORY, TUTO, CAMERA, RESOURCES, FORGEWRIGHT, NAV, GAUGE, FIELD_COUNT };
 
     Brasswick::Engine::Routine Switch(IStarholdWindow* screen, bool glitch);
+    Brasswick::Engine::Routine After(float seconds, std::function<void()> then);
+    // Runs `then` after that much game time: through the time manager, else on the root.
+    void Later(float seconds, std::function<void()> then);
+    // Plays a dialogue of the story registry (a missing one is a warning and `then` runs at once).
+    void PlayDialogue(const std::shared_ptr<::Cindral::UI::StoryDialog>& dialogue, const char* name,
+                      std::function<void()> then, bool hide, bool show);
+    void PlayMessages(const std::vector<std::string>& messages, std::function<void()> then, bool hide, bool show);
+    // Opens the sector window on the sector, closing into `then`, and marks the sector unlocked.
+    void UnlockSector(const std::shared_ptr<Dungeon::Entities::SectorConfig>& sector, std::function<void()> then);
+    void OnRewardClosed(const std::shared_ptr<Deployment>& deployment);
+    static void OnPermadeathClosed();
 
     std::string paths[FIELD_COUNT];
     Brasswick::Engine::ObjectRef<UIStarholdNavButton> navButtonDefault;

@@ -8,7 +8,8 @@ class Canticle;
 
 // The window that announces an unlocked canticle, opened through the hub's window host. Its
 // content (the canticle's card) comes with its own work; for now it keeps what its validation
-// does and the canticle it was filled with.
+// does and the canticle it was filled with. Closing runs `onClose` (set before each opening),
+// so a series of windows moves on at each close.
 class UIWindowCanticleUnlock : public Dungeon::UI::UIWindow {
 public:
     // The window shows the last canticle of a series.
@@ -16,6 +17,9 @@ public:
 
     void Setup(Callback onValidate);
     void Populate(const Canticle* canticle);
+    // The window's button: runs the validate callback (the host closes the window with it, and
+    // the close runs onClose).
+    void BtnValidate();
 
     const Callback& OnValidate() const { return onValidate; }
     const Canticle* GetCanticle() const { return canticle; }

@@ -2,18 +2,31 @@
 
 #include "ui/UIWindow.h"
 
+#include <memory>
+
+namespace Cindral::Dungeon::Entities {
+class SectorConfig;
+}
+
 namespace Cindral::Hub {
 
 // The window that announces a newly reachable sector, opened through the hub's window host. Its
-// content (banner, title, description) comes with its own work; for now it keeps what its
-// validation does.
+// content (banner, title, description) comes with its own work; for now it keeps the sector it
+// was given and what its validation does.
 class UIWindowSector : public Dungeon::UI::UIWindow {
 public:
     void Setup(Callback onValidate);
+    // The sector the window announces.
+    void SetupSector(std::shared_ptr<Dungeon::Entities::SectorConfig> sector);
+    // The window's button: runs the validate callback (the host closes the window with it).
+    void BtnValidate();
+
     const Callback& OnValidate() const { return onValidate; }
+    const std::shared_ptr<Dungeon::Entities::SectorConfig>& GetSector() const { return sector; }
 
 private:
     Callback onValidate;
+    std::shared_ptr<Dungeon::Entities::SectorConfig> sector;
 };
 
 } // namespace Cindral::Hub

@@ -98,18 +98,16 @@ TEST_F(HubRootTest, InitRunsItsStepsInOrderForEachCampaignSetUp)
         Hub().story->tutorialIntroEnded = c.introEnded;
         root->AwakeningGauge()->Show();
         if (c.shipLoaded && !ship) ship = app->Scenes().CreateScene("StarholdGlobal");
-        bool returned = false;
-        root->ActionQueue().LastAction([&] {
-            returned = true;
-            Notes().push_back("return sequence");
-        });
+        // The return sequence sets its own final action and runs it; the introduction leaves
+        // this one in place.
+        root->ActionQueue().LastAction([] {});
         root->Init();
+        const bool returned = !root->ActionQueue().HasLastAction();
 
         // What is under the root first, then what is under the HUD beside it.
         std::vector<std::string> expected = {"init ProbeShown active", "init ProbeHidden active",
                                              "initialize Widget", "initialize HudWidget"};
         if (c.shipLoaded) expected.push_back("pressed");
-        if (c.introEnded) expected.push_back("return sequence");
         EXPECT_EQ(Notes(), expected);
         if (c.shipLoaded) {
             EXPECT_THAT(pressed, ElementsAre(root->NavButtonDefault()));
@@ -258,6 +256,8 @@ TEST_F(HubSwitchTest, TheDialoguePlayerHidesAndShowsTheInterfaceAroundItsCallbac
     ASSERT_NE(story, nullptr);
     bool ended = false;
     story->StartStory({"HUB/Mission_Sector"}, [&] { ended = true; }, true, false);
+    EXPECT_FALSE(ended);
+    Hub::UIStarholdStoryManager::EndDisplay();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(RootObject()->ActiveSelf());
     EXPECT_FALSE(root->Hud()->ActiveSelf());
@@ -268,6 +268,8 @@ TEST_F(HubSwitchTest, TheDialoguePlayerHidesAndShowsTheInterfaceAroundItsCallbac
         ended = true;
         EXPECT_TRUE(RootObject()->ActiveSelf());
     }, false, true);
+    EXPECT_FALSE(ended);
+    Hub::UIStarholdStoryManager::EndDisplay();
     EXPECT_TRUE(ended);
     EXPECT_TRUE(root->Hud()->ActiveSelf());
     EXPECT_THAT(SoundsOn(kGlitch), ElementsAre(mission->Name()));
