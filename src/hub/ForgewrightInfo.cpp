@@ -11,6 +11,7 @@ void ForgewrightInfo::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("avatarDisabled", avatarDisabled);
     archive.Field("matAvatar", matAvatar);
     archive.Field("sfxSelection", sfxSelection);
+    archive.Field("sfxSelectionHub", sfxSelectionHub);
     archive.Field("sfxVessantCritical", sfxVessantCritical);
     archive.Field("sfxWalkStart", sfxWalkStart);
 }

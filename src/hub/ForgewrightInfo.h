@@ -16,6 +16,8 @@ public:
     std::string avatarDisabled;
     std::string matAvatar;
     std::string sfxSelection;
+    // Played when the commander is picked on the ship (team deck, deployment).
+    std::string sfxSelectionHub;
     std::string sfxVessantCritical;
     std::string sfxWalkStart;
 

@@ -196,7 +196,7 @@ void StarholdSectorTeam::OnBtnSlotClick(int index)
     if (hub && hub->team && index >= 0 && index < static_cast<int>(hub->team->forgewrightsData.size())) {
         const auto& forgewright = hub->team->forgewrightsData[static_cast<std::size_t>(index)];
         if (const auto info = forgewright ? forgewright->GetInfo() : nullptr) {
-            Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), info->sfxSelection);
+            Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), info->sfxSelectionHub);
         }
     }
     if (!customization) {

@@ -253,7 +253,12 @@ void UIStarhold::Initialize()
                      "not set up");
     }
     Saves::SaveDataStarholdStory* story = hub ? hub->story.get() : nullptr;
-    if (story && story->IsIntroTutorialEnded()) {
+    if (!story) {
+        // The hub opened without a campaign (a bare scene in development): nothing to tell.
+        Log::Info("[UIStarhold] no campaign is loaded: neither the introduction nor the return runs");
+        return;
+    }
+    if (story->IsIntroTutorialEnded()) {
         LaunchRewardScreen();
     } else {
         LaunchIntroTutorial();
@@ -511,7 +516,12 @@ void UIStarhold::LaunchRewardScreen()
     }
 
     Saves::SaveDataStarholdStory* story = hub ? hub->story.get() : nullptr;
-    if (story && story->IsIntroTutorialEnded()) {
+    if (!story) {
+        // The hub opened without a campaign (a bare scene in development): nothing to tell.
+        Log::Info("[UIStarhold] no campaign is loaded: neither the introduction nor the return runs");
+        return;
+    }
+    if (story->IsIntroTutorialEnded()) {
         queue->EnqueueAction([this, queue, needAutoSave] {
             Saves::SaveDataStarholdStory* now = CurrentStory();
             const std::vector<std::shared_ptr<SectorConfig>> sectors =
@@ -587,16 +597,17 @@ void UIStarhold::ReportLevelComplete(const Deployment* deployment, int canticles
     for (const auto& [unit, result] : deployment->troopResult) {
         troopsKilled += std::count(result.lifeCurrents.begin(), result.lifeCurrents.end(), 0);
     }
-    Brasswick::Engine::AnalyticsEventData data;
-    data["awakening"] = static_cast<std::int64_t>(
-        deployment->awakeGauge ? static_cast<int>(deployment->awakeGauge->GetCurrentAlarmLevel()) : 0);
-    data["canticles_unlocked"] = static_cast<std::int64_t>(canticlesUnlocked);
-    data["noctrine_found"] = static_cast<std::int64_t>(deployment->DataEarnedTotal());
-    data["forgewrights_total"] = static_cast<std::int64_t>(deployment->forgewrightResult.size());
-    data["forgewrights_killed"] = forgewrightsKilled;
-    data["troops_total"] = static_cast<std::int64_t>(deployment->troopResult.size());
-    data["troops_killed"] = troopsKilled;
-    data["vexils_killed"] = static_cast<std::int64_t>(deployment->stats ? deployment->stats->kills : 0);
+    using Value = std::int64_t;
+    const Brasswick::Engine::AnalyticsEventData data{
+        {"awakening", Value{deployment->awakeGauge ? static_cast<int>(deployment->awakeGauge->GetCurrentAlarmLevel()) : 0}},
+        {"canticles_unlocked", Value{canticlesUnlocked}},
+        {"noctrine_found", Value{deployment->DataEarnedTotal()}},
+        {"forgewrights_total", static_cast<Value>(deployment->forgewrightResult.size())},
+        {"forgewrights_killed", Value{forgewrightsKilled}},
+        {"troops_total", static_cast<Value>(deployment->troopResult.size())},
+        {"troops_killed", Value{troopsKilled}},
+        {"vexils_killed", Value{deployment->stats ? deployment->stats->kills : 0}},
+    };
     auto platform = Brasswick::Platform::Platform::Get();
     if (!platform) return;
     if (deployment->missionState == Deployment::MISSION_STATE::SUCCESS) {

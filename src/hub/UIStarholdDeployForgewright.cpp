@@ -87,7 +87,7 @@ void UIStarholdDeployForgewright::OnPointerClick(Brasswick::Engine::PointerEvent
         onSelected(this, data);
     }
     if (const std::shared_ptr<ForgewrightInfo> info = data->GetInfo()) {
-        Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), info->sfxSelection);
+        Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), info->sfxSelectionHub);
     }
 }
 

@@ -132,8 +132,8 @@ TEST_F(GameStateSwitchTest, EveryStateUnloadsAndLoadsItsScenesInOrder)
         ASSERT_NE(Scenes().GetActiveScene(), nullptr);
         EXPECT_EQ(Scenes().GetActiveScene()->Name(), row.active);
         EXPECT_EQ(UILoading::Instance()->IsShown(), !row.hides);
-        EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
-        EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), 0) << log.Text();
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
         const Names loaded = LoadedNames();
         for (const char* kept : {"Config", "ConfigUITablet", "TestConfigLibrary", "TestLoadingScreen"}) {
             EXPECT_NE(std::find(loaded.begin(), loaded.end(), kept), loaded.end()) << kept << " was unloaded";

@@ -388,7 +388,7 @@ TEST_F(DeploymentWindowTest, ANakedCommanderIsRefusedAndAnotherTogglesWithItsSou
     Click(nakedPortrait);
     EXPECT_TRUE(window->HasForgewright(naked)) << "a click on a naked commander changes nothing";
     const Texts refused = TakeSounds();
-    EXPECT_EQ(std::count(refused.begin(), refused.end(), naked->GetInfo()->sfxSelection), 0);
+    EXPECT_EQ(std::count(refused.begin(), refused.end(), naked->GetInfo()->sfxSelectionHub), 0);
 
     H::UIStarholdDeployForgewright* dressed = Portrait(1);
     EXPECT_EQ(dressed->Portrait()->SpriteName(), dressed->Data()->GetInfo()->avatarEnabled);
@@ -401,7 +401,7 @@ TEST_F(DeploymentWindowTest, ANakedCommanderIsRefusedAndAnotherTogglesWithItsSou
     EXPECT_FALSE(dressed->IsDeployed());
     EXPECT_EQ(dressed->Border()->SpriteName(), dressed->disabledBorder);
     const Texts sounds = TakeSounds();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), dressed->Data()->GetInfo()->sfxSelection), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), dressed->Data()->GetInfo()->sfxSelectionHub), 2);
 }
 
 // A drudge record that reads its cognition cost straight from its definition, so the slot's

@@ -8,7 +8,9 @@
 #include "saves/CampaignFixture.h"
 #include "support/AppTicks.h"
 
+#include "entities/ForgewrightDataBase.h"
 #include "framework/Triggers/IInitializable.h"
+#include "hub/CustomizationForgewright.h"
 #include "hub/IStarholdSector.h"
 #include "hub/StarholdManager.h"
 #include "hub/StarholdSector.h"
@@ -104,6 +106,10 @@ protected:
         EXPECT_TRUE(GameContent::RegisterComponents(app->Components()));
         // The configuration's scenes are already there, so the hub start loads nothing more.
         app->Scenes().CreateScene("ConfigUITablet");
+        // The shop's preview commander and every commander's model, as the game's configuration
+        // gives the unit library.
+        cindral->forgewrightDefaultData = content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren");
+        cindral->customizationForgewright = content.Named<Hub::CustomizationForgewright>("CustomizationForgewright_Default");
     }
     ~HubRootTest() override
     {

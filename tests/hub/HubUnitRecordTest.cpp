@@ -1,4 +1,5 @@
 #include "saves/CampaignFixture.h"
+#include "support/GameContent.h"
 #include "support/LogCapture.h"
 
 #include "entities/CindralLibrary.h"
@@ -102,6 +103,7 @@ TEST_F(HubUnitRecordTest, TheModelSpawnsUnderItsParentAtOnceAndRefreshesTwoFrame
 {
     cindral->customizationForgewright = content.Named<CustomizationForgewright>("CustomizationForgewright_Default");
     ASSERT_TRUE(cindral->customizationForgewright);
+    ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
     Brasswick::Engine::Scene* scene = app->Scenes().CreateScene("Ship");
     Brasswick::Engine::GameObject* stand = scene->CreateGameObject("Stand");
     auto* host = stand->AddComponent<RoutineHost>();
@@ -110,7 +112,7 @@ TEST_F(HubUnitRecordTest, TheModelSpawnsUnderItsParentAtOnceAndRefreshesTwoFrame
 
     host->StartRoutine(aldren->SpawnForgewright(&stand->GetTransform()));
     CustomizationForgewrightModel* model = aldren->model.Get();
-    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model, nullptr) << log.Text();
     EXPECT_EQ(model->GetTransform()->Parent(), &stand->GetTransform());
     EXPECT_TRUE(model->GetGameObject()->ActiveInHierarchy());
     const int made = model->refreshCount;

@@ -53,7 +53,7 @@ protected:
     }
     ~HubWidgetsTest() override
     {
-        Cindral::Scene::FmodExtensions::disable = true;
+        Cindral::Scene::FmodExtensions::disable = false;
         if (system) {
             for (const auto& asset : system->availableContexts) {
                 if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {

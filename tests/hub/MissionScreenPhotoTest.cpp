@@ -1,11 +1,25 @@
 // The mission screen as the player sees it with a mouse, photographed into 1280x720 PNGs in the
 // folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder: the detail of the
 // archivist's first mission with its giver list, rewards, enemy kinds and difficulty, and the
-// campaign view with the awakening gauge and a marker per past run.
+// campaign view with the awakening gauge and a marker per past run, and the deployment window with
+// a commander and a troop taken.
 
 #include "hub/MissionSelectFixture.h"
 
+#include "data/Skill.h"
+#include "data/SkillInstance.h"
+#include "entities/DrudgeDataBase.h"
+#include "entities/ForgewrightDataBase.h"
 #include "hub/Deployment.h"
+#include "hub/EntityData.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightInfo.h"
+#include "hub/StarholdConfig.h"
+#include "hub/TroopBlueprint.h"
+#include "hub/UIStarholdDeployForgewright.h"
+#include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdWindowDeployment.h"
+#include "saves/SaveDataStarholdTeam.h"
 #include "hub/UIStarholdCampaign.h"
 #include "hub/UIStarholdMissionGiverButton.h"
 #include "platform/render/RenderContent.h"
@@ -76,6 +90,47 @@ TEST_F(MissionScreenPhotoTest, TheMissionDetailAndTheCampaignViewArePhotographed
     screen->OpenCampaign();
     TickSeconds(*app, 1.0f);
     Photograph("hub-campaign-headless.png");
+}
+
+TEST_F(MissionScreenPhotoTest, TheDeploymentWindowIsPhotographedWithACommanderAndATroopTaken)
+{
+    namespace H = Cindral::Hub;
+    EXPECT_NE(app->Scenes().LoadScene("TestUILibraryDevices", Engine::LoadSceneMode::Additive), nullptr);
+    for (const char* name : {"ForgewrightInfo_Ember", "ForgewrightInfo_Frost"}) {
+        cindral->forgewrightInfos.push_back(content.Named<H::ForgewrightInfo>(name));
+    }
+    Hub().team->forgewrightsData.clear();
+    Hub().team->unlockedTroops.clear();
+    const auto skill = content.Named<Cindral::Dungeon::Data::Skill>("Forge Axe");
+    ASSERT_NE(skill, nullptr);
+    for (const char* name : {"Forgewright_Aldren", "Forgewright_Maelis"}) {
+        auto record = std::dynamic_pointer_cast<H::ForgewrightData>(
+            H::EntityData::Create(content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>(name)));
+        ASSERT_NE(record, nullptr) << name;
+        for (int i = 0; i < 2; ++i) record->skills.push_back(std::make_shared<Cindral::Dungeon::Data::SkillInstance>(skill, false));
+        Hub().team->forgewrightsData.push_back(record);
+    }
+    auto drudges = std::make_shared<H::TroopBlueprint>();
+    drudges->troop = content.Named<Cindral::Dungeon::Entities::DrudgeDataBase>("Troop_DrudgeDrill");
+    ASSERT_NE(drudges->troop, nullptr);
+    drudges->type = drudges->troop->GetEntityType();
+    drudges->tier = 1;
+    Hub().team->unlockedTroops.push_back(drudges);
+    H::StarholdConfig::ResourceDataOwned(100);
+
+    UIStarholdWindowMission* screen = MakeScreen();
+    ASSERT_NE(screen, nullptr);
+    H::UIStarholdWindowDeployment* window = screen->DeploymentWindow();
+    ASSERT_NE(window, nullptr);
+    window->Populate(Offer("Mission_Sethnar_01"));
+    window->Open(false);
+    TickSeconds(*app, 0.5f);
+    ASSERT_FALSE(window->Portraits().empty());
+    ASSERT_FALSE(window->TroopSlots().empty());
+    window->AddForgewright(window->Portraits()[0], window->Portraits()[0]->Data());
+    window->TroopSlots()[0]->Add();
+    TickSeconds(*app, 1.0f);
+    Photograph("hub-deployment-headless.png");
 }
 
 } // namespace

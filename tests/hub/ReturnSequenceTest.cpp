@@ -16,11 +16,11 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Brasswick::Engine::LogType;
 
-// The counters of the run made by Run(), as the spy writes them (keys in dictionary order).
+// The counters of the run made by Run(), as the spy writes them, in the order sent.
 std::string Counters(int canticles)
 {
     return "awakening=3;canticles_unlocked=" + std::to_string(canticles)
-           + ";forgewrights_killed=1;forgewrights_total=2;noctrine_found=120;troops_killed=2;troops_total=2;"
+           + ";noctrine_found=120;forgewrights_total=2;forgewrights_killed=1;troops_total=2;troops_killed=2;"
              "vexils_killed=7;";
 }
 
@@ -78,7 +78,7 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
     EXPECT_TRUE(Hub().story->IsMissionDone(run->mission.get()));
     EXPECT_FALSE(Hub::UIStarhold::IsLocked());
     EXPECT_TRUE(RootObject()->ActiveSelf());
-    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Text();
 }
 
 // What is tested: the canticle windows depend on what is owned and on the new statistics: none
@@ -273,8 +273,8 @@ TEST_F(ReturnSequenceTest, ReportLevelCompleteCountsZeroWithoutResults)
     bare.missionState = MISSION_STATE::SUCCESS;
     Hub::UIStarhold::ReportLevelComplete(&bare, 2);
     EXPECT_THAT(Steps(), ElementsAre("level complete Mission_Morkhal_01 awakening=0;canticles_unlocked=2;"
-                                     "forgewrights_killed=0;forgewrights_total=0;noctrine_found=0;troops_killed=0;"
-                                     "troops_total=0;vexils_killed=0;"));
+                                     "noctrine_found=0;forgewrights_total=0;forgewrights_killed=0;troops_total=0;"
+                                     "troops_killed=0;vexils_killed=0;"));
 }
 
 } // namespace

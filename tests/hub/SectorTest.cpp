@@ -96,8 +96,6 @@ protected:
         Engine::Scene* config = app->Scenes().GetSceneByName("Config");
         config->CreateGameObject("Time")->AddComponent<Brasswick::Utils::TimeManager>();
         config->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
-        cindral->forgewrightDefaultData = content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren");
-        cindral->customizationForgewright = content.Named<Hub::CustomizationForgewright>("CustomizationForgewright_Default");
         cindral->forgewrightInfos = {content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Ember"),
                                      content.Named<Hub::ForgewrightInfo>("ForgewrightInfo_Frost")};
         const auto dialog = [&](const char* name) { return content.Named<Cindral::UI::StoryDialog>(name)->guid.ToString(); };
@@ -556,7 +554,7 @@ TEST_F(SectorTest, ClickingACommanderOpensItsCustomizationOnTheStand)
     auto* team = Sector<Hub::StarholdSectorTeam>();
     auto* customization = UIStarhold::GetWindow<Hub::UIStarholdWindowCustomization>();
     auto* stand = Sector<Hub::StarholdSectorCustomization>();
-    const std::string own = Hub().team->forgewrightsData[1]->GetInfo()->sfxSelection;
+    const std::string own = Hub().team->forgewrightsData[1]->GetInfo()->sfxSelectionHub;
     ASSERT_FALSE(own.empty());
 
     Hub::HUDStarholdTeamSlotButton::OnBtnSlotClick.Invoke(1);

@@ -43,9 +43,6 @@ protected:
         Load("TestLoadingScreen");
         app->Scenes().GetSceneByName("Config")->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
         UILoading::Show(0.0f);
-        // The shop's preview commander, as the game's configuration gives the unit library.
-        cindral->forgewrightDefaultData = content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren");
-        cindral->customizationForgewright = content.Named<Hub::CustomizationForgewright>("CustomizationForgewright_Default");
         StarholdManager::metaEnterCounter = -1;
         StarholdManager::musicOffset = 3;
     }

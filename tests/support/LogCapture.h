@@ -41,5 +41,13 @@ public:
         return count;
     }
 
+    // Every entry's text, one a line, for a failing expectation's message.
+    std::string Text() const
+    {
+        std::string text;
+        for (const Entry& entry : entries) text += entry.message + "\n";
+        return text;
+    }
+
     std::vector<Entry> entries;
 };

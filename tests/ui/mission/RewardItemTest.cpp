@@ -91,7 +91,7 @@ class UnknownReward : public Cindral::Hub::MissionReward {};
 class RewardItemTest : public MissionUITest {
 protected:
     RewardItemTest() { Cindral::Scene::FmodExtensions::disable = false; }
-    ~RewardItemTest() override { Cindral::Scene::FmodExtensions::disable = true; }
+    ~RewardItemTest() override { Cindral::Scene::FmodExtensions::disable = false; }
 
     // A new item from the shipped template under the parent (else the interface's root), awake.
     UIReward* Make(Engine::GameObject* parent = nullptr)
