@@ -89,6 +89,20 @@ protected:
         return files;
     }
 
+    // Puts those files in slot 0 as the only save there and loads it as the current campaign.
+    void LoadIntoSlotZero(const std::map<std::string, std::string>& files)
+    {
+        SaveManager::Unload();
+        fs::remove_all(Slot("0"));
+        for (const auto& [name, bytes] : files) FixtureFiles::Write(Slot("0") / name, bytes);
+        SaveManager::RefreshSaveStates();
+        SaveResult result;
+        SaveManager::Load(0, result);
+        ASSERT_TRUE(result.Succeeded()) << result.error;
+        campaign = SaveManager::Get(0);
+        ASSERT_TRUE(campaign && campaign->dataStarhold);
+    }
+
     fs::path kept = FixtureFiles::Path("saves/data/HubSlot");
 };
 
@@ -105,15 +119,7 @@ TEST_F(SavedSlotFixtureTest, AKeptSlotLoadsAndSavesBackToTheSameBytes)
     const std::map<std::string, std::string> before = Files(kept);
     ASSERT_TRUE(before.count("Meta.sav") && before.count("Meta.sav.ref")) << kept;
 
-    SaveManager::Unload();
-    fs::remove_all(Slot("0"));
-    for (const auto& [name, bytes] : before) FixtureFiles::Write(Slot("0") / name, bytes);
-    SaveManager::RefreshSaveStates();
-    SaveResult result;
-    SaveManager::Load(0, result);
-    ASSERT_TRUE(result.Succeeded()) << result.error;
-    campaign = SaveManager::Get(0);
-    ASSERT_TRUE(campaign && campaign->dataStarhold);
+    ASSERT_NO_FATAL_FAILURE(LoadIntoSlotZero(before));
     EXPECT_EQ(Hub().resources->data, 140);
     EXPECT_EQ(Hub().team->forgewrightsData.size(), 2u);
     EXPECT_EQ(Hub().deployments.size(), 2u);
@@ -133,15 +139,7 @@ TEST_F(SavedSlotFixtureTest, ASlotFromBeforeLevelsLoadsWithItsCommandersAtLevelZ
     const std::map<std::string, std::string> before = Files(FixtureFiles::Path("saves/data/HubSlotBeforeLevels"));
     ASSERT_TRUE(before.count("Meta.sav"));
     ASSERT_EQ(before.at("Meta.sav").find("\"level\""), std::string::npos) << "the slot predates levels";
-    SaveManager::Unload();
-    fs::remove_all(Slot("0"));
-    for (const auto& [name, bytes] : before) FixtureFiles::Write(Slot("0") / name, bytes);
-    SaveManager::RefreshSaveStates();
-    SaveResult result;
-    SaveManager::Load(0, result);
-    ASSERT_TRUE(result.Succeeded()) << result.error;
-    campaign = SaveManager::Get(0);
-    ASSERT_TRUE(campaign && campaign->dataStarhold);
+    ASSERT_NO_FATAL_FAILURE(LoadIntoSlotZero(before));
     ASSERT_EQ(Hub().team->forgewrightsData.size(), 2u);
     EXPECT_EQ(Hub().team->forgewrightsData[0]->level, 0);
     EXPECT_EQ(Hub().team->forgewrightsData[1]->level, 0);
