@@ -157,8 +157,11 @@ void UIStarholdWindowDeployment::PopulateForgewrights()
         portraits.emplace_back(portrait);
         portrait->window = this;
         portrait->SetGameContext(GameContextStarholdMissionDeployment::Instance());
-        // Portraits beyond the team stay blank.
-        if (!team || index >= static_cast<int>(team->forgewrightsData.size()) || !team->forgewrightsData[index]) continue;
+        // Portraits beyond the team stay blank, framed as not taken.
+        if (!team || index >= static_cast<int>(team->forgewrightsData.size()) || !team->forgewrightsData[index]) {
+            portrait->Unselect();
+            continue;
+        }
         portrait->Setup(team->forgewrightsData[index]);
         portrait->onSelected = [this](UIStarholdDeployForgewright* from, const std::shared_ptr<ForgewrightData>& record) {
             AddForgewright(from, record);
