@@ -9,6 +9,7 @@
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "hub/MissionRequirementFenwyra.h"
 #include "hub/MissionRewardBlueprint.h"
 #include "hub/MissionRewardData.h"
@@ -108,6 +109,11 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
     // Mission objectives, embedded in mission definitions.
     ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
+    // (objectives records)
+    ok = registry.RegisterRecordType<ObjectiveCompleteSpecificsEvents>("ObjectiveCompleteSpecificsEvents") && ok;
+    // (rewards records)
+    // (records records)
+    // (missions records)
     // Mission rewards, one kind per thing paid, embedded in mission definitions.
     ok = registry.RegisterRecordType<MissionRewardData>("MissionRewardData") && ok;
     ok = registry.RegisterRecordType<MissionRewardBlueprint>("MissionRewardBlueprint") && ok;

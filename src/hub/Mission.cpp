@@ -3,6 +3,7 @@
 #include "hub/MissionObjective.h"
 #include "hub/MissionRequirement.h"
 #include "hub/MissionReward.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/exploration/DungeonEvent.h"
@@ -60,16 +61,26 @@ std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> Mission::GetRandomSpawn
     return library ? library->GetDefaultSpawnConfig() : nullptr;
 }
 
+std::vector<std::shared_ptr<MissionObjective>> Mission::GetMissionObjectives() const
+{
+    if (!primaryObjective || !primaryObjective->GetObjective()) return {};
+    return {primaryObjective};
+}
+
 std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> Mission::GetObjectives() const
 {
-    if (!primaryObjective) return {};
-    return {primaryObjective};
+    std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> objectives;
+    for (const auto& objective : GetMissionObjectives()) objectives.push_back(objective->GetObjective());
+    return objectives;
 }
 
 std::vector<std::shared_ptr<MissionReward>> Mission::GetRewards() const
 {
-    if (!primaryObjective) return {};
-    return primaryObjective->rewards;
+    std::vector<std::shared_ptr<MissionReward>> rewards;
+    for (const auto& objective : GetMissionObjectives()) {
+        rewards.insert(rewards.end(), objective->rewards.begin(), objective->rewards.end());
+    }
+    return rewards;
 }
 
 int Mission::GetNbFights() const
@@ -105,7 +116,9 @@ std::set<Dungeon::Entities::EntityDataBase::TYPE> Mission::GetAvailableVexilType
 std::shared_ptr<Dungeon::Exploration::Objective> Mission::GetObjective(const Brasswick::Engine::Guid& guid) const
 {
     if (guid.IsEmpty()) return nullptr;
-    if (primaryObjective && primaryObjective->guid == guid) return primaryObjective;
+    for (const auto& objective : GetObjectives()) {
+        if (objective->guid == guid) return objective;
+    }
     return nullptr;
 }
 

@@ -74,9 +74,11 @@ public:
     bool IsMissionDlcSchismar() const { return isDlcSchismar; }
     // The mission's own configuration, else the dungeon library's default (null without either).
     std::shared_ptr<Dungeon::Exploration::RandomSpawnConfig> GetRandomSpawnConfig() const;
-    // The mission's dungeon objectives in order: its primary objective when it has one.
+    // The primary objective, once, when it holds a dungeon objective; else nothing.
+    std::vector<std::shared_ptr<MissionObjective>> GetMissionObjectives() const;
+    // The dungeon objective of each mission objective, in order.
     std::vector<std::shared_ptr<Dungeon::Exploration::Objective>> GetObjectives() const;
-    // The rewards of its objectives in order, empty entries passed on.
+    // The rewards of its mission objectives in order, empty entries passed on.
     std::vector<std::shared_ptr<MissionReward>> GetRewards() const;
     // The fight events the primary objective asks for (0 without one).
     int GetNbFights() const;

@@ -1,6 +1,7 @@
 #include "hub/MissionObjective.h"
 
 #include "hub/MissionReward.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/exploration/DungeonEvent.h"
 
@@ -9,10 +10,15 @@ namespace Cindral::Hub {
 MissionObjective::MissionObjective() = default;
 MissionObjective::~MissionObjective() = default;
 
+const std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>>& MissionObjective::GetEvents() const
+{
+    static const std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>> none;
+    return completeSpecificsEvents ? completeSpecificsEvents->dungeonEvents : none;
+}
+
 void MissionObjective::Serialize(Brasswick::Engine::Archive& archive)
 {
-    Objective::Serialize(archive);
-    archive.Field("events", events);
+    archive.Field("completeSpecificsEvents", completeSpecificsEvents);
     archive.Field("rewards", rewards);
 }
 

@@ -6,6 +6,7 @@
 #include "hub/ForgewrightData.h"
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/util/Guid.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonEvent.h"
@@ -40,16 +41,18 @@ TEST(MissionObjectiveTest, ShippedMissionHoldsItsObjectiveEventsAndCustomEventsB
     EXPECT_EQ(mission->primaryObjective->GetEvents(), std::vector<std::shared_ptr<DungeonEvent>>{ambush});
     EXPECT_EQ(mission->customEvents, std::vector<std::shared_ptr<DungeonEvent>>{forge});
 
-    const Guid own = mission->primaryObjective->guid;
+    const auto objective = mission->primaryObjective->GetObjective();
+    ASSERT_NE(objective, nullptr);
+    const Guid own = objective->guid;
     EXPECT_EQ(own, Parse("d11027fa-dca5-4b4f-afb4-8c25d56b3c75"));
-    EXPECT_EQ(mission->GetObjective(own), mission->primaryObjective);
+    EXPECT_EQ(mission->GetObjective(own), objective);
     EXPECT_EQ(mission->GetObjective(Guid{}), nullptr);
     // Another mission's objective is not this mission's.
     EXPECT_EQ(mission->GetObjective(Parse("71b9f6b6-0679-44f6-89e3-26f88c11e7e8")), nullptr);
     // Over every mission, the other one is found again.
     const auto other = content.Named<Mission>("Mission_Sethnar_02");
-    ASSERT_TRUE(other && other->primaryObjective);
-    EXPECT_EQ(Mission::FindObjective(other->primaryObjective->guid), other->primaryObjective);
+    ASSERT_TRUE(other && other->primaryObjective && other->primaryObjective->GetObjective());
+    EXPECT_EQ(Mission::FindObjective(other->primaryObjective->GetObjective()->guid), other->primaryObjective->GetObjective());
 }
 
 TEST(MissionObjectiveTest, FindingAnObjectiveOverEveryMissionTakesTheFirstInLoadOrder)
@@ -57,23 +60,24 @@ TEST(MissionObjectiveTest, FindingAnObjectiveOverEveryMissionTakesTheFirstInLoad
     DefinitionFolder folder;
     // Two missions share one objective GUID (a copy-paste slip); the file loaded first wins.
     folder.Write("Mission", "A_First", R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective",
-        "guid": "aaaaaaaa-0000-4000-8000-000000000001"})");
+        "completeSpecificsEvents": {"$type": "ObjectiveCompleteSpecificsEvents", "guid": "aaaaaaaa-0000-4000-8000-000000000001"}})");
     folder.Write("Mission", "B_Second", R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective",
-        "guid": "aaaaaaaa-0000-4000-8000-000000000001"})");
+        "completeSpecificsEvents": {"$type": "ObjectiveCompleteSpecificsEvents", "guid": "aaaaaaaa-0000-4000-8000-000000000001"}})");
     folder.Write("Mission", "C_Own", R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective",
-        "guid": "aaaaaaaa-0000-4000-8000-000000000002"})");
+        "completeSpecificsEvents": {"$type": "ObjectiveCompleteSpecificsEvents", "guid": "aaaaaaaa-0000-4000-8000-000000000002"}})");
     // No objective at all, and an objective without a GUID: neither answers the empty GUID.
     folder.Write("Mission", "D_None", R"("tileset": 1)");
-    folder.Write("Mission", "E_Blank", R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective"})");
+    folder.Write("Mission", "E_Blank", R"("tileset": 1, "primaryObjective": {"$type": "MissionObjective",
+        "completeSpecificsEvents": {"$type": "ObjectiveCompleteSpecificsEvents"}})");
     ASSERT_TRUE(folder.Load().errors.empty()) << folder.result.errors.front();
     auto* previous = Brasswick::Engine::ContentRegistry::Current();
     Brasswick::Engine::ContentRegistry::SetCurrent(&folder.registry);
 
     const auto first = folder.registry.FindByName<Mission>("A_First");
     const auto own = folder.registry.FindByName<Mission>("C_Own");
-    ASSERT_TRUE(first && own);
-    EXPECT_EQ(Mission::FindObjective(Parse("aaaaaaaa-0000-4000-8000-000000000001")), first->primaryObjective);
-    EXPECT_EQ(Mission::FindObjective(Parse("aaaaaaaa-0000-4000-8000-000000000002")), own->primaryObjective);
+    ASSERT_TRUE(first && own && first->primaryObjective && own->primaryObjective);
+    EXPECT_EQ(Mission::FindObjective(Parse("aaaaaaaa-0000-4000-8000-000000000001")), first->primaryObjective->GetObjective());
+    EXPECT_EQ(Mission::FindObjective(Parse("aaaaaaaa-0000-4000-8000-000000000002")), own->primaryObjective->GetObjective());
     EXPECT_EQ(Mission::FindObjective(Parse("aaaaaaaa-0000-4000-8000-000000000003")), nullptr);
     EXPECT_EQ(Mission::FindObjective(Guid{}), nullptr);
 

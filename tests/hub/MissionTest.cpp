@@ -3,6 +3,7 @@
 
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "hub/MissionRewardBlueprint.h"
 #include "hub/MissionRewardData.h"
 #include "hub/MissionRewardShipSkill.h"
@@ -101,6 +102,8 @@ TEST(MissionTest, TheDifficultyIsTheOverrideElseFollowsTheNumberOfFights)
     Mission mission;
     EXPECT_EQ(mission.GetDifficulty(), -500) << "no objective: no fight";
     mission.primaryObjective = std::make_shared<MissionObjective>();
+    mission.primaryObjective->completeSpecificsEvents = std::make_shared<ObjectiveCompleteSpecificsEvents>();
+    auto& events = mission.primaryObjective->completeSpecificsEvents->dungeonEvents;
     const struct {
         int fights;
         int difficulty;
@@ -108,8 +111,8 @@ TEST(MissionTest, TheDifficultyIsTheOverrideElseFollowsTheNumberOfFights)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fights);
         // Other events and empty entries never count.
-        mission.primaryObjective->events = {event(EventType::GLYPH), nullptr};
-        for (int i = 0; i < c.fights; ++i) mission.primaryObjective->events.push_back(event(EventType::FIGHT));
+        events = {event(EventType::GLYPH), nullptr};
+        for (int i = 0; i < c.fights; ++i) events.push_back(event(EventType::FIGHT));
         EXPECT_EQ(mission.GetNbFights(), c.fights);
         EXPECT_EQ(mission.GetDifficulty(), c.difficulty);
     }
@@ -156,7 +159,7 @@ TEST(MissionTest, ObjectivesAndRewardsComeFromThePrimaryObjectiveInOrder)
     EXPECT_FALSE(vigil->difficulty.has_value()) << "no override in the file";
     const auto objectives = vigil->GetObjectives();
     ASSERT_EQ(objectives.size(), 1u);
-    EXPECT_EQ(objectives[0], vigil->primaryObjective);
+    EXPECT_EQ(objectives[0], vigil->primaryObjective->GetObjective());
     EXPECT_EQ(objectives[0]->objectiveName, "Objectives/Tirzhel_Vigil");
 
     const auto rewards = vigil->GetRewards();

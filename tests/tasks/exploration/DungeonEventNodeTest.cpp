@@ -5,6 +5,7 @@
 #include "framework/Triggers/IPreparable.h"
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/core/Application.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -91,7 +92,7 @@ protected:
     std::shared_ptr<Objective> PrimaryObjective()
     {
         auto mission = Named<Hub::Mission>("Mission_Sethnar_01");
-        return mission ? std::static_pointer_cast<Objective>(mission->primaryObjective) : nullptr;
+        return mission && mission->primaryObjective ? mission->primaryObjective->GetObjective() : nullptr;
     }
 
     // The record written as a save writes it and read back.

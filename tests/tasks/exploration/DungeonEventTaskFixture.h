@@ -11,6 +11,7 @@
 #include "hub/Mission.h"
 #include "platform/core/Time.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
@@ -66,7 +67,7 @@ protected:
     }
     std::shared_ptr<Cindral::Dungeon::Exploration::Objective> Objective() const
     {
-        return mission ? mission->primaryObjective : nullptr;
+        return mission && mission->primaryObjective ? mission->primaryObjective->GetObjective() : nullptr;
     }
 
     // A prepared event node of kind T on an object of that name, set up in room `room`.

@@ -3,6 +3,7 @@
 
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/serialization/Serializer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
@@ -29,13 +30,13 @@ namespace Cindral::Dungeon::Exploration {
 namespace {
 
 namespace Engine = Brasswick::Engine;
-using Hub::MissionObjective;
+using Hub::ObjectiveCompleteSpecificsEvents;
 using Tasks::TaskExploEventObjective;
 
 // Every Range(i, count) over up to 16 items answers i: shuffles keep their order.
 constexpr std::uint32_t KeepOrder = 720720;
 
-class ObjectiveEvents : public TaskExploEventObjective<MissionObjective> {
+class ObjectiveEvents : public TaskExploEventObjective<ObjectiveCompleteSpecificsEvents> {
 public:
     using TaskExploEventObjective::TaskExploEventObjective;
 };
@@ -90,7 +91,7 @@ TEST_F(ExploObjectiveTest, ARoomTakesOneEventMappedToItsObjectiveAndGlyphsOnlyFo
 {
     RoomTile* room = Room(1);
     RoomTile* glyphRoom = Room(1);
-    auto objective = std::make_shared<MissionObjective>();
+    auto objective = std::make_shared<ObjectiveCompleteSpecificsEvents>();
     auto glyph = Event("Glyph");
     glyph->type = DungeonEvent::TYPE::GLYPH;
     const auto glyphs = std::make_shared<std::vector<std::shared_ptr<Glyph>>>(1, std::make_shared<Glyph>());
@@ -151,7 +152,7 @@ TEST_F(ExploObjectiveTest, NarrowBandsArePlacedFirstAndEqualKeysKeepTheirOrder)
         Map fresh{nullptr, Bounds(), scene};
         fresh.farthestRoomPositionFromStart = 2;
         for (int i = 0; i < 3; ++i) Room(fresh, 1);
-        auto objective = std::make_shared<MissionObjective>();
+        auto objective = std::make_shared<ObjectiveCompleteSpecificsEvents>();
         ObjectiveEvents task(objective);
         task.SetMap(&fresh);
         auto routine = task.AddEvents(c.events);
@@ -177,7 +178,7 @@ TEST_F(ExploObjectiveTest, AnEventNoRoomTakesFailsTheSetupAndTheNextIsNeverOffer
     RoomTile* near = Room(1);
     RoomTile* far = Room(2);
     ASSERT_TRUE(near->AddEvent(Event("Earlier"), nullptr));
-    ObjectiveEvents task(std::make_shared<MissionObjective>());
+    ObjectiveEvents task(std::make_shared<ObjectiveCompleteSpecificsEvents>());
     task.SetMap(&map);
     // The narrow one (distance 1 only) sorts first; the free one would go two roads away.
     auto routine = task.AddEvents({Event("Free"), Event("Narrow", glm::vec2{0.0f, 0.3f})});
@@ -204,23 +205,23 @@ TEST_F(ExploObjectiveTest, ARoomsObjectiveLinksAreSavedByGuidAndFoundAgainOverEv
     const auto mission = content.Named<Hub::Mission>("Mission_Sethnar_01");
     const auto ambush = content.Named<DungeonEvent>("Event_Sethnar_Ambush");
     const auto forge = content.Named<DungeonEvent>("DungeonEvent_AbandonedForge");
-    ASSERT_TRUE(mission && mission->primaryObjective && ambush && forge);
-    auto stray = std::make_shared<MissionObjective>();
+    ASSERT_TRUE(mission && mission->primaryObjective && mission->primaryObjective->GetObjective() && ambush && forge);
+    auto stray = std::make_shared<ObjectiveCompleteSpecificsEvents>();
     stray->guid = Brasswick::Engine::Guid::New();
 
     RoomTileData record;
-    record.eventByObjectives = {{ambush, mission->primaryObjective}, {forge, stray}};
+    record.eventByObjectives = {{ambush, mission->primaryObjective->GetObjective()}, {forge, stray}};
     RoomTileData copy;
     const auto outcome = content.registry.GetSerializer().Copy(record, copy);
     ASSERT_TRUE(outcome.ok) << outcome.error;
 
     ASSERT_EQ(copy.eventByObjectivesGuid.size(), 2u);
     EXPECT_EQ(copy.eventByObjectivesGuid[0].first, ambush);
-    EXPECT_EQ(copy.eventByObjectivesGuid[0].second, mission->primaryObjective->guid);
+    EXPECT_EQ(copy.eventByObjectivesGuid[0].second, mission->primaryObjective->GetObjective()->guid);
     EXPECT_EQ(copy.eventByObjectivesGuid[1].second, stray->guid);
     ASSERT_EQ(copy.eventByObjectives.size(), 1u);
     EXPECT_EQ(copy.eventByObjectives[0].first, ambush);
-    EXPECT_EQ(copy.eventByObjectives[0].second, mission->primaryObjective);
+    EXPECT_EQ(copy.eventByObjectives[0].second, mission->primaryObjective->GetObjective());
 }
 
 } // namespace

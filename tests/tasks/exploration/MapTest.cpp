@@ -5,6 +5,7 @@
 #include "entities/INodeDungeonEvent.h"
 #include "entities/INodeDungeonEventDoor.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/Glyph.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
@@ -148,7 +149,7 @@ TEST_F(MapEventTest, EventsStandAtTheRoomsSlotsAndADoorAtItsPosition)
     RoomTile* room = Room(2.0f, 3.0f);
     ASSERT_NE(room, nullptr);
     const glm::vec2 roomPosition = room->GetPosition();
-    auto objective = std::make_shared<Hub::MissionObjective>();
+    auto objective = std::make_shared<Hub::ObjectiveCompleteSpecificsEvents>();
     ASSERT_TRUE(room->AddEvent(empty, objective));
 
     std::vector<Entities::INodeDungeonEvent*> placed;

@@ -5,6 +5,7 @@
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/render/Bounds.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
@@ -168,7 +169,8 @@ TEST_F(RoomTileDisplayIconTest, TheFirstEventNeedingAnIconGivesTheRoomItsIcon)
         if (c.objectiveFight) {
             DungeonManager::mission = std::make_shared<Hub::Mission>();
             DungeonManager::mission->primaryObjective = std::make_shared<Hub::MissionObjective>();
-            DungeonManager::mission->primaryObjective->events = {Event("DungeonEvent_Fight")};
+            DungeonManager::mission->primaryObjective->completeSpecificsEvents = std::make_shared<Hub::ObjectiveCompleteSpecificsEvents>();
+            DungeonManager::mission->primaryObjective->completeSpecificsEvents->dungeonEvents = {Event("DungeonEvent_Fight")};
         }
         *room->GetRoomTileData()->glyphs = c.glyphs;
         room->GetRoomTileData()->revealEvent = c.reveal;

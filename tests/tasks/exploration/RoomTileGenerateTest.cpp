@@ -5,6 +5,7 @@
 
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tilegrid/TileGrid.h"
 #include "tasks/exploration/ColumnShape.h"
@@ -245,7 +246,8 @@ TEST_F(RoomTileGenerateTest, CanRevealFollowsTheFirstDecidingEvent)
         if (c.objective) {
             DungeonManager::mission = std::make_shared<Hub::Mission>();
             DungeonManager::mission->primaryObjective = std::make_shared<Hub::MissionObjective>();
-            DungeonManager::mission->primaryObjective->events = {c.objective};
+            DungeonManager::mission->primaryObjective->completeSpecificsEvents = std::make_shared<Hub::ObjectiveCompleteSpecificsEvents>();
+            DungeonManager::mission->primaryObjective->completeSpecificsEvents->dungeonEvents = {c.objective};
         }
         std::vector<std::unique_ptr<TestEventNode>> nodes;
         room->GetRoomTileData()->nodeEvents.clear();
