@@ -251,20 +251,20 @@ TEST_F(MissionDetailTest, TheDifficultyShowsItsTermAndColourAndAnUnknownValueLea
     ASSERT_NE(label, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        vigil->mission->difficulty = c.value;
+        vigil->mission->overrideDifficulty = static_cast<Cindral::Hub::Mission::DIFFICULTY>(c.value);
         detail->Populate(vigil, archivist, {vigil}, false);
         EXPECT_EQ(label->Text(), c.text);
         EXPECT_EQ(label->GetColor(), c.color);
     }
     TakeSounds();
-    vigil->mission->difficulty = 3;
+    vigil->mission->overrideDifficulty = static_cast<Cindral::Hub::Mission::DIFFICULTY>(3);  // no value of the table
     detail->Populate(vigil, archivist, {vigil}, false);
     EXPECT_EQ(label->Text(), "Impossible") << "left as the previous mission set it";
     EXPECT_EQ(label->GetColor(), red);
     EXPECT_EQ(TakeSounds(), Texts{kTitleSound}) << "the sound plays all the same";
 
     // No override: the vigil asks for no fight.
-    vigil->mission->difficulty.reset();
+    vigil->mission->overrideDifficulty.reset();
     detail->Populate(vigil, archivist, {vigil}, false);
     EXPECT_EQ(label->Text(), "Very easy");
 }
