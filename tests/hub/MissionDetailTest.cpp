@@ -183,7 +183,10 @@ TEST_F(MissionDetailTest, ChoosingAnotherMissionRefillsAllButTheListAndTellsTheS
     EXPECT_EQ(Text(detail->missionTitle), "Embers of Sethnar");
     EXPECT_EQ(Text(detail->txtObjective), "- RECOVER THE EMBER CORES\n");
     EXPECT_EQ(Text(detail->sectorName), "SECTOR: " + Engine::LocalizationManager::ToUpper(Tr(sethnar->sectorName)));
-    EXPECT_TRUE(Rewards().empty()) << "the rewards follow the new mission";
+    // The embers pay their currency and whatever blueprint their offer drew.
+    Texts expected(embers->blueprintRewards.size(), "blueprint");
+    expected.push_back("80 data");
+    EXPECT_EQ(Rewards(), expected) << "the rewards follow the new mission";
     EXPECT_EQ(TakeSounds(), Texts{kTitleSound});
     EXPECT_EQ(ListButtons(), before) << "the same list buttons";
     EXPECT_EQ(detail->availableMissions.size(), 2u);
