@@ -5,13 +5,16 @@
 #include "hub/MissionReward.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoomData.h"
 #include "ui/Character.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,27 +26,47 @@ Mission::~Mission() = default;
 void Mission::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
+    archive.Field("missionGiver", missionGiver);
     archive.Field("missionName", missionName);
     archive.Field("missionDescription", missionDescription);
-    archive.Field("missionGiver", missionGiver);
+    archive.Field("missionSuccessHide", missionSuccessHide);
+    archive.Field("missionSuccess", missionSuccess);
+    archive.Field("missionFailHide", missionFailHide);
+    archive.Field("missionFail", missionFail);
     archive.Field("tileset", tileset);
-    archive.Field("isSectorBoss", isSectorBoss);
+    archive.Field("coordinates", coordinates);
+    archive.Field("angleY", angleY);
+    archive.Field("introMessage", introMessage);
     archive.Field("isTutorial", isTutorial);
-    archive.Field("vexilAwakeningRequirement", vexilAwakeningRequirement);
-    archive.Field("requiredMissions", requiredMissions);
-    archive.Field("additionalRequirements", additionalRequirements);
+    archive.Field("isSectorBoss", isSectorBoss);
+    archive.Field("cantEvacuate", cantEvacuate);
     archive.Field("isDlcSchismar", isDlcSchismar);
-    archive.Field("disableAwakeningGauge", disableAwakeningGauge);
     archive.Field("dlcSchismarRoomData", dlcSchismarRoomData);
-    archive.Field("cinematicPrefab", cinematicPrefab);
+    archive.Field("isLastDlcSchismarMission", isLastDlcSchismarMission);
+    archive.Field("introDialog", introDialog);
+    archive.Field("mapDialog", mapDialog);
     archive.Field("randomSpawnConfig", randomSpawnConfig);
-    archive.Field("overrideSeed", overrideSeed);
-    archive.Field("seed", seed);
-    archive.Field("difficulty", difficulty);
     archive.Field("vexilAvailableTypeToAdd", vexilAvailableTypeToAdd);
     archive.Field("vexilAvailableTypeHide", vexilAvailableTypeHide);
-    archive.Field("customEvents", customEvents);
+    archive.Field("vexilAwakeningRequirement", vexilAwakeningRequirement);
+    Saves::SaveChecks::Enum(archive, "overrideDifficulty", overrideDifficulty, &Mission::IsValid);
+    archive.Field("requiredMissions", requiredMissions);
+    archive.Field("additionalRequirements", additionalRequirements);
     archive.Field("primaryObjective", primaryObjective);
+    archive.Field("disableAwakeningGauge", disableAwakeningGauge);
+    archive.Field("straightLine", straightLine);
+    archive.Field("limitExtraFight", limitExtraFight);
+    archive.Field("extraFightMax", extraFightMax);
+    archive.Field("minNbRooms", minNbRooms);
+    archive.Field("nbHiddenEvents", nbHiddenEvents);
+    archive.Field("minAutoFights", minAutoFights);
+    archive.Field("minGlyphEvents", minGlyphEvents);
+    archive.Field("customEvents", customEvents);
+    archive.Field("overrideSeed", overrideSeed);
+    archive.Field("seed", seed);
+    archive.Field("cinematicPrefab", cinematicPrefab);
+    archive.Field("successDialog", successDialog);
+    archive.Field("failDialog", failDialog);
     if (!archive.IsReading()) return;
     if (!Dungeon::Exploration::Room::IsValid(tileset)) {
         archive.Fail("mission '" + name + "': unknown tileset " + std::to_string(static_cast<int>(tileset)));
@@ -51,6 +74,41 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     // A NaN or infinite requirement would make the mission always or never available.
     if (!std::isfinite(vexilAwakeningRequirement)) {
         archive.Fail("mission '" + name + "': vexilAwakeningRequirement must be a finite number");
+    }
+}
+
+bool Mission::IsValid(DIFFICULTY value)
+{
+    switch (value) {
+    case DIFFICULTY::VERY_EASY:
+    case DIFFICULTY::EASY:
+    case DIFFICULTY::MEDIUM:
+    case DIFFICULTY::HARD:
+    case DIFFICULTY::VERY_HARD:
+    case DIFFICULTY::IMPOSSIBLE: return true;
+    }
+    return false;
+}
+
+void Mission::OnLoaded()
+{
+    using Brasswick::Engine::Log;
+    const std::string owner = "[Mission] '" + name + "' (" + guid.ToString() + ")";
+    if (GetMissionObjectives().empty()) {
+        Log::Warning(owner + ": no primary objective with a dungeon objective, so no fight to count: its "
+                     "difficulty is very easy unless overridden");
+    }
+    const auto warnEmpty = [&owner](const auto& entries, const char* field) {
+        const auto empty = std::count(entries.begin(), entries.end(), nullptr);
+        if (empty == 0) return;
+        Log::Warning(owner + ": " + std::to_string(empty) + " empty entr" + (empty == 1 ? "y" : "ies") + " in '" +
+                     field + "', skipped");
+    };
+    warnEmpty(additionalRequirements, "additionalRequirements");
+    warnEmpty(customEvents, "customEvents");
+    if (primaryObjective) {
+        warnEmpty(primaryObjective->rewards, "primaryObjective.rewards");
+        warnEmpty(primaryObjective->GetEvents(), "primaryObjective.completeSpecificsEvents.dungeonEvents");
     }
 }
 
@@ -85,6 +143,7 @@ std::vector<std::shared_ptr<MissionReward>> Mission::GetRewards() const
 
 int Mission::GetNbFights() const
 {
+    // A mission without an objective counts none (warned at load).
     if (!primaryObjective) return 0;
     int count = 0;
     for (const auto& event : primaryObjective->GetEvents()) {
@@ -95,7 +154,7 @@ int Mission::GetNbFights() const
 
 int Mission::GetDifficulty() const
 {
-    if (difficulty) return *difficulty;
+    if (overrideDifficulty) return static_cast<int>(*overrideDifficulty);
     switch (GetNbFights()) {
     case 0: return -500;
     case 1: return -250;

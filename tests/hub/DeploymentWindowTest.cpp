@@ -502,12 +502,12 @@ TEST_F(DeploymentWindowTest, TheMissionSummaryShowsTheDifficultyTheEnemiesAndSur
                  {0, "[ MEDIUM ]", {1.0f, 0.92f, 0.016f, 1.0f}}};
     const auto embers = Offer("Mission_Sethnar_01");
     for (const auto& c : cases) {
-        embers->mission->difficulty = c.value;
+        embers->mission->overrideDifficulty = static_cast<H::Mission::DIFFICULTY>(c.value);
         preview->Populate(*embers);
         EXPECT_EQ(preview->Difficulty()->Text(), c.text);
         EXPECT_EQ(preview->Difficulty()->GetColor(), c.color) << c.text;
     }
-    embers->mission->difficulty.reset();
+    embers->mission->overrideDifficulty.reset();
     EXPECT_TRUE(preview->ImgSector()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(preview->ImgSector()->SpriteName(), sethnar->sectorIllustration);
 

@@ -183,7 +183,10 @@ TEST_F(MissionDetailTest, ChoosingAnotherMissionRefillsAllButTheListAndTellsTheS
     EXPECT_EQ(Text(detail->missionTitle), "Embers of Sethnar");
     EXPECT_EQ(Text(detail->txtObjective), "- RECOVER THE EMBER CORES\n");
     EXPECT_EQ(Text(detail->sectorName), "SECTOR: " + Engine::LocalizationManager::ToUpper(Tr(sethnar->sectorName)));
-    EXPECT_TRUE(Rewards().empty()) << "the rewards follow the new mission";
+    // The embers pay their currency and whatever blueprint their offer drew.
+    Texts expected(embers->blueprintRewards.size(), "blueprint");
+    expected.push_back("80 data");
+    EXPECT_EQ(Rewards(), expected) << "the rewards follow the new mission";
     EXPECT_EQ(TakeSounds(), Texts{kTitleSound});
     EXPECT_EQ(ListButtons(), before) << "the same list buttons";
     EXPECT_EQ(detail->availableMissions.size(), 2u);
@@ -251,20 +254,20 @@ TEST_F(MissionDetailTest, TheDifficultyShowsItsTermAndColourAndAnUnknownValueLea
     ASSERT_NE(label, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        vigil->mission->difficulty = c.value;
+        vigil->mission->overrideDifficulty = static_cast<Cindral::Hub::Mission::DIFFICULTY>(c.value);
         detail->Populate(vigil, archivist, {vigil}, false);
         EXPECT_EQ(label->Text(), c.text);
         EXPECT_EQ(label->GetColor(), c.color);
     }
     TakeSounds();
-    vigil->mission->difficulty = 3;
+    vigil->mission->overrideDifficulty = static_cast<Cindral::Hub::Mission::DIFFICULTY>(3);  // no value of the table
     detail->Populate(vigil, archivist, {vigil}, false);
     EXPECT_EQ(label->Text(), "Impossible") << "left as the previous mission set it";
     EXPECT_EQ(label->GetColor(), red);
     EXPECT_EQ(TakeSounds(), Texts{kTitleSound}) << "the sound plays all the same";
 
     // No override: the vigil asks for no fight.
-    vigil->mission->difficulty.reset();
+    vigil->mission->overrideDifficulty.reset();
     detail->Populate(vigil, archivist, {vigil}, false);
     EXPECT_EQ(label->Text(), "Very easy");
 }

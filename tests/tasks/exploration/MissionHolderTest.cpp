@@ -294,9 +294,9 @@ TEST_F(MissionHolderTest, EntitiesToSpawnComeFromTheTestTeamOrTheDeployedRecords
 
     EXPECT_EQ(DungeonManager::GetDifficulty(), 0) << "no mission";
     auto mission = std::make_shared<Hub::Mission>();
-    mission->difficulty = 3;
+    mission->overrideDifficulty = Hub::Mission::DIFFICULTY::HARD;
     DungeonManager::mission = mission;
-    EXPECT_EQ(DungeonManager::GetDifficulty(), 3);
+    EXPECT_EQ(DungeonManager::GetDifficulty(), 250);
 }
 
 // The clean resets the mission and keeps what outlives it: objects a deployment or a save may
