@@ -1,11 +1,15 @@
 #pragma once
 
-#include "hub/EntityData.h"
-#include "saves/UniqueObjectClass.h"
+#include "hub/TroopData.h"
+
+namespace Cindral::Dungeon::Entities {
+class BrulgothDataBase;
+class Brulgoth;
+}
 
 namespace Cindral::Hub {
 
-// The record of one troop kind kept between missions; it adds nothing to EntityData.
-class BrulgothData : public Saves::UniqueObjectClass<BrulgothData, EntityData> {};
+// The record of one troop kind kept between missions; it adds no fields to EntityData.
+class BrulgothData : public TroopData<BrulgothData, Dungeon::Entities::BrulgothDataBase, Dungeon::Entities::Brulgoth> {};
 
 } // namespace Cindral::Hub

@@ -1,27 +1,26 @@
 #include "hub/EntityData.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/Brulgoth.h"
-#include "entities/BrulgothDataBase.h"
-#include "entities/DrudgeDataBase.h"
-#include "entities/HalvanniRangerDataBase.h"
-#include "entities/HalvanniRangerMeleeDataBase.h"
-#include "entities/HalvanniVanguardDataBase.h"
-#include "entities/HalvanniVanguardMeleeDataBase.h"
-#include "entities/MorvaneInfiltratorDataBase.h"
-#include "entities/MorvaneThrandelDataBase.h"
-#include "entities/UlmarothRobotDataBase.h"
-#include "entities/Drudge.h"
+#include "data/AttributeArmorEnergeticMax.h"
+#include "data/AttributeArmorPhysicalMax.h"
+#include "data/AttributeCognitionPointCollect.h"
+#include "data/AttributeCritical.h"
+#include "data/AttributeDamage.h"
+#include "data/AttributeDodge.h"
+#include "data/AttributeHPMax.h"
+#include "data/AttributeInitiative.h"
+#include "data/AttributeLumivellRadius.h"
+#include "data/AttributeMovementRangeMax.h"
+#include "data/AttributeMovementSpeed.h"
+#include "data/AttributePiercing.h"
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/Skill.h"
+#include "data/SkillBehaviourOwnerAttributeModifier.h"
+#include "data/SkillContainer.h"
+#include "data/SkillInstance.h"
 #include "entities/CindralLibrary.h"
 #include "entities/EntityControllableDataBase.h"
-#include "entities/Forgewright.h"
-#include "entities/HalvanniRanger.h"
-#include "entities/HalvanniRangerMelee.h"
-#include "entities/HalvanniVanguard.h"
-#include "entities/HalvanniVanguardMelee.h"
-#include "entities/MorvaneInfiltrator.h"
-#include "entities/MorvaneThrandel.h"
-#include "entities/UlmarothRobot.h"
+#include "entities/EntityPrefab.h"
 #include "hub/BrulgothData.h"
 #include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
@@ -36,7 +35,13 @@
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "platform/util/Guid.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace Cindral::Hub {
@@ -62,55 +67,19 @@ std::shared_ptr<EntityData> NewRecordOf(TYPE type)
     }
 }
 
-std::shared_ptr<Dungeon::Entities::IEntityCindral> NewEntityOf(TYPE type)
+// The campaign options of the save being played, or null outside a campaign.
+Saves::SaveDataStarholdSettings* CampaignSettings()
 {
-    namespace E = Dungeon::Entities;
-    switch (type) {
-    case TYPE::FORGEWRIGHT: return std::make_shared<E::Forgewright>();
-    case TYPE::DRUDGE: return std::make_shared<E::Drudge>();
-    case TYPE::HALVANNI_RANGER: return std::make_shared<E::HalvanniRanger>();
-    case TYPE::HALVANNI_RANGER_MELEE: return std::make_shared<E::HalvanniRangerMelee>();
-    case TYPE::HALVANNI_VANGUARD: return std::make_shared<E::HalvanniVanguard>();
-    case TYPE::HALVANNI_VANGUARD_MELEE: return std::make_shared<E::HalvanniVanguardMelee>();
-    case TYPE::BRULGOTH: return std::make_shared<E::Brulgoth>();
-    case TYPE::ULMAROTH_ROBOT: return std::make_shared<E::UlmarothRobot>();
-    case TYPE::MORVANE_INFILTRATOR: return std::make_shared<E::MorvaneInfiltrator>();
-    case TYPE::MORVANE_THRANDEL: return std::make_shared<E::MorvaneThrandel>();
-    default: return nullptr;
-    }
-}
-
-// The deployment cognition cost of the troop definitions, which each kind's definition class
-// carries; 0 for any other definition (commanders cost none).
-template <class... Definitions>
-int CognitionCostOf(const Dungeon::Entities::EntityControllableDataBase* definition)
-{
-    int cost = 0;
-    (void)((definition && [&] {
-        const auto* kind = dynamic_cast<const Definitions*>(definition);
-        if (kind) cost = kind->cognitionPointCostDeployment;
-        return kind != nullptr;
-    }()) || ...);
-    return cost;
+    Saves::SaveState* save = Saves::SaveManager::Get();
+    if (!save || !save->dataStarhold || !save->dataStarhold->settings) return nullptr;
+    return save->dataStarhold->settings.get();
 }
 
 } // namespace
 
-std::shared_ptr<Dungeon::Entities::IEntityCindral> EntityData::CreateEntity(const std::shared_ptr<EntityData>& record)
-{
-    Dungeon::Blackbox::StandInCalls::Note("EntityData::CreateEntity");
-    auto entity = record && record->baseData ? NewEntityOf(record->baseData->GetEntityType()) : nullptr;
-    if (entity) entity->RefData(record->baseData);
-    if (!entity || !entity->RefData()) {
-        Brasswick::Engine::Log::Error("No entity can be made of the unit record " +
-                                      (record ? record->GetGuid().ToString() : std::string("(none)")));
-        return nullptr;
-    }
-    if (auto* commander = dynamic_cast<Dungeon::Entities::Forgewright*>(entity.get())) {
-        commander->data = std::dynamic_pointer_cast<ForgewrightData>(record);
-    }
-    return entity;
-}
+EntityData::EntityData() = default;
+
+EntityData::~EntityData() = default;
 
 std::shared_ptr<EntityData> EntityData::Create(
     const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition)
@@ -122,6 +91,8 @@ std::shared_ptr<EntityData> EntityData::Create(
     }
     record->SetGuid(Brasswick::Engine::Guid::New());
     record->baseData = definition;
+    record->attributes = Dungeon::Data::AttributeModifierContainer();
+    record->Setup(definition);
     return record;
 }
 
@@ -140,24 +111,154 @@ std::shared_ptr<EntityData> EntityData::CreateDefault(Dungeon::Entities::EntityD
     }
 }
 
-std::string EntityData::GetName() const
+Dungeon::Data::SkillContainer& EntityData::GetSkills()
+{
+    auto made = std::make_shared<Dungeon::Data::SkillContainer>();
+    made->Add(skillsData);
+    lastSkills = std::move(made);
+    return *lastSkills;
+}
+
+void EntityData::Setup(const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& /*definition*/)
+{
+    // The container first: the skills then add their owner modifiers into the one kept.
+    SetDefaultAttributes();
+    SetupSkills();
+    SetupEquipments();
+}
+
+void EntityData::SetupSkills()
+{
+    skillsData = {};
+    if (!baseData) return;
+    for (const auto& asset : baseData->GetRefSkills()) {
+        if (!asset) continue;
+        auto skill = std::make_shared<Dungeon::Data::SkillInstance>(asset, false);
+        skill->Initialize(nullptr, this);
+        if (auto owner = skill->Get<Dungeon::Data::SkillBehaviourOwnerAttributeModifier>()) {
+            attributes.AddModifiers(owner->GetAttributes().GetAll());
+        }
+        skillsData.push_back(std::move(skill));
+    }
+}
+
+void EntityData::SetupEquipments()
+{
+    equipmentsData = {};
+    if (!baseData) return;
+    for (const auto& asset : baseData->GetRefEquipments()) {
+        if (!asset) continue;
+        auto item = std::make_shared<Dungeon::Data::EquipmentInstance>(asset, false);
+        item->Initialize(this);
+        equipmentsData.push_back(item);
+        for (const auto& granted : item->GetAdditionalSkills()) {
+            if (!granted) continue;
+            granted->Initialize(item.get(), this);
+            skillsData.push_back(granted);
+        }
+    }
+}
+
+void EntityData::SetDefaultAttributes()
+{
+    attributes = Dungeon::Data::AttributeModifierContainer();
+    Saves::SaveDataStarholdSettings* settings = CampaignSettings();
+    if (!baseData || !settings) return;
+    const Dungeon::Entities::EntityControllableDataBase& definition = *baseData;
+    using LIFE = Dungeon::Entities::EntityLife::TYPE;
+    float health = static_cast<float>(definition.life.GetRawMax(LIFE::HEALTH));
+    if (dynamic_cast<const ForgewrightData*>(this)) {
+        health += health * (static_cast<float>(settings->ForgewrightLife()) / 100.0f);
+        health = std::max(health, 1.0f);
+    }
+    namespace D = Dungeon::Data;
+    D::AttributeHPMax hpMax(health);
+    D::AttributeArmorEnergeticMax armorEnergetic(static_cast<float>(definition.life.GetRawMax(LIFE::ARMOR_ENERGETIC)));
+    D::AttributeArmorPhysicalMax armorPhysical(static_cast<float>(definition.life.GetRawMax(LIFE::ARMOR_PHYSICAL)));
+    D::AttributeDamage damage(static_cast<float>(definition.damage));
+    D::AttributeCritical critical(static_cast<float>(definition.criticalRate));
+    D::AttributePiercing piercing(static_cast<float>(definition.piercing));
+    D::AttributeInitiative initiative(static_cast<float>(definition.initiative));
+    D::AttributeDodge dodge(static_cast<float>(definition.dodgeRate));
+    D::AttributeMovementRangeMax movementRange(static_cast<float>(definition.movementRangeMax));
+    D::AttributeMovementSpeed movementSpeed(definition.movementSpeed);
+    D::AttributeCognitionPointCollect collect(static_cast<float>(definition.cognitionPointCollect));
+    D::AttributeLumivellRadius radius(definition.lumivellRadius);
+    for (D::Attribute* attribute : std::initializer_list<D::Attribute*>{
+             &hpMax, &armorEnergetic, &armorPhysical, &damage, &critical, &piercing, &initiative, &dodge,
+             &movementRange, &movementSpeed, &collect, &radius}) {
+        attribute->SetGuid(Brasswick::Engine::Guid::New());
+        attributes.Add(*attribute);
+    }
+}
+
+void EntityData::RefreshSkillsEquipments()
+{
+    SetupSkills();
+    SetupEquipments();
+}
+
+void EntityData::RemoveAllModifiers()
+{
+    const Dungeon::Data::AttributeModifierContainer::Modifiers held = attributes.GetModifierList();
+    attributes.RemoveModifiers(held);
+}
+
+std::string EntityData::Describe() const
+{
+    return "unit record " + guid.ToString();
+}
+
+std::string EntityData::TranslatedUnitName() const
 {
     if (!baseData) return {};
     return Boot::I2LocalizationManager::TranslateAndFormat(baseData->unitName, {});
 }
 
-int EntityData::GetDeploymentCognitionCost() const
+Brasswick::Engine::GameObject* EntityData::InstantiateTemplate() const
 {
-    namespace E = Dungeon::Entities;
-    return CognitionCostOf<E::DrudgeDataBase, E::HalvanniRangerDataBase, E::HalvanniRangerMeleeDataBase,
-                           E::HalvanniVanguardDataBase, E::HalvanniVanguardMeleeDataBase, E::BrulgothDataBase,
-                           E::UlmarothRobotDataBase, E::MorvaneInfiltratorDataBase, E::MorvaneThrandelDataBase>(baseData.get());
+    std::string error = "no definition";
+    std::shared_ptr<Dungeon::Entities::EntityPrefab> prefab = baseData ? baseData->GetLoadedPrefabEntity(&error) : nullptr;
+    Brasswick::Engine::GameObject* object = prefab ? prefab->Instantiate(nullptr, &error) : nullptr;
+    if (!object) Brasswick::Engine::Log::Error("The " + Describe() + " shows no unit: " + error);
+    return object;
 }
 
 void EntityData::Serialize(Brasswick::Engine::Archive& archive)
 {
     UniqueObject::Serialize(archive);
     archive.Field("baseData", baseData);
+    if (archive.IsWriting()) {
+        archive.Field("attributes", attributes);
+        return;
+    }
+    std::optional<Dungeon::Data::AttributeModifierContainer> read;
+    archive.Field("attributes", read);
+    attributesMissing = !read;
+    if (read) attributes = std::move(*read);
+}
+
+void EntityData::OnBeforeSerialize()
+{
+    UniqueObject::OnBeforeSerialize();
+    OnSerializing();
+}
+
+void EntityData::OnAfterDeserialize()
+{
+    UniqueObject::OnAfterDeserialize();
+    if (attributesMissing) {
+        // Written before records kept their attributes.
+        SetDefaultAttributes();
+        attributesMissing = false;
+    } else {
+        // The skills and equipment give their modifiers again below: the saved ones go first,
+        // so each counts once however often the record is saved and loaded.
+        RemoveAllModifiers();
+    }
+    OnDeserialized();
+    SetupSkills();
+    SetupEquipments();
 }
 
 } // namespace Cindral::Hub

@@ -6,8 +6,8 @@
 namespace Cindral::Hub {
 
 EntityEmpty::EntityEmpty()
-    : attributes(std::make_unique<Dungeon::Data::AttributeModifierContainer>()),
-      skills(std::make_unique<Dungeon::Data::SkillContainer>())
+    : attributeModifierContainer(std::make_unique<Dungeon::Data::AttributeModifierContainer>()),
+      skillContainer(std::make_unique<Dungeon::Data::SkillContainer>())
 {
 }
 
@@ -19,14 +19,17 @@ EntityEmpty& EntityEmpty::Get()
     return empty;
 }
 
+// Readers during static start-up go through Get, which makes the instance on first call.
+EntityEmpty& EntityEmpty::blank = EntityEmpty::Get();
+
 Dungeon::Data::AttributeModifierContainer& EntityEmpty::GetAttributes()
 {
-    return *attributes;
+    return *attributeModifierContainer;
 }
 
 Dungeon::Data::SkillContainer& EntityEmpty::GetSkills()
 {
-    return *skills;
+    return *skillContainer;
 }
 
 } // namespace Cindral::Hub

@@ -15,7 +15,9 @@ namespace Cindral::Hub {
 // modifiers and no skills, and it is not a grid unit.
 class EntityEmpty : public virtual Dungeon::Data::ISkillable {
 public:
+    // The one shared instance, made on first use; `blank` names the same object.
     static EntityEmpty& Get();
+    static EntityEmpty& blank;
 
     Dungeon::Data::AttributeModifierContainer& GetAttributes() override;
     Dungeon::Data::SkillContainer& GetSkills() override;
@@ -24,8 +26,8 @@ private:
     EntityEmpty();
     ~EntityEmpty() override;
 
-    std::unique_ptr<Dungeon::Data::AttributeModifierContainer> attributes;
-    std::unique_ptr<Dungeon::Data::SkillContainer> skills;
+    std::unique_ptr<Dungeon::Data::AttributeModifierContainer> attributeModifierContainer;
+    std::unique_ptr<Dungeon::Data::SkillContainer> skillContainer;
 };
 
 } // namespace Cindral::Hub

@@ -2,6 +2,7 @@
 
 #include "entities/CindralLibrary.h"
 #include "entities/EntityControllableDataBase.h"
+#include "entities/Forgewright.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "hub/CustomizationForgewright.h"
 #include "hub/CustomizationForgewrightModel.h"
@@ -27,6 +28,30 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("info", info);
     archive.Field("skillTreePoints", skillTreePoints);
     archive.Field("level", level);
+}
+
+Brasswick::Engine::GameObject* ForgewrightData::SpawnGameObject()
+{
+    return InstantiateTemplate();
+}
+
+std::string ForgewrightData::GetName() const
+{
+    return TranslatedUnitName();
+}
+
+std::shared_ptr<Dungeon::Entities::IEntityCindral> ForgewrightData::CreateEntity()
+{
+    auto entity = std::make_shared<Dungeon::Entities::Forgewright>();
+    entity->RefData(baseData);
+    if (!entity->RefData()) {
+        Brasswick::Engine::Log::Error("No entity can be made of the " + Describe() + ": it has no commander definition");
+        return nullptr;
+    }
+    // The commander's unit works on its record (skills, items, life); may be null for a record
+    // not held by a shared pointer.
+    entity->data = std::dynamic_pointer_cast<ForgewrightData>(weak_from_this().lock());
+    return entity;
 }
 
 int ForgewrightData::GetLife() const

@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Brasswick::Engine {
+class GameObject;
 class Routine;
 class Transform;
 }
@@ -66,6 +68,19 @@ public:
 
     ForgewrightData();
     ~ForgewrightData() override;
+
+    // The commander's own saved work comes with its record; nothing to do around saving yet.
+    void OnSerializing() override {}
+    void OnDeserialized() override {}
+    // A new scene object from the definition's template.
+    Brasswick::Engine::GameObject* SpawnGameObject() override;
+    // The translated `unitName` of the definition; empty without one.
+    std::string GetName() const override;
+    // Commanders cost no cognition to deploy.
+    int GetDeploymentCognitionCost() const override { return 0; }
+    // A new commander entity on the definition that holds this record; null, with an error
+    // naming the record, without a commander definition.
+    std::shared_ptr<Dungeon::Entities::IEntityCindral> CreateEntity() override;
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

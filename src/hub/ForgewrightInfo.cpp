@@ -1,6 +1,7 @@
 #include "hub/ForgewrightInfo.h"
 
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 namespace Cindral::Hub {
 
@@ -10,6 +11,8 @@ void ForgewrightInfo::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("avatarEnabled", avatarEnabled);
     archive.Field("avatarDisabled", avatarDisabled);
     archive.Field("matAvatar", matAvatar);
+    archive.Field("defaultClothMaterial", defaultClothMaterial);
+    Saves::SaveChecks::Enum(archive, "customBackpack", customBackpack, &IsValidSlot);
     archive.Field("sfxSelection", sfxSelection);
     archive.Field("sfxSelectionHub", sfxSelectionHub);
     archive.Field("sfxVessantCritical", sfxVessantCritical);

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "hub/EntityData.h"
-#include "saves/UniqueObjectClass.h"
+#include "hub/TroopData.h"
+
+namespace Cindral::Dungeon::Entities {
+class HalvanniVanguardDataBase;
+class HalvanniVanguard;
+}
 
 namespace Cindral::Hub {
 
-// The record of one troop kind kept between missions; it adds nothing to EntityData.
-class HalvanniVanguardData : public Saves::UniqueObjectClass<HalvanniVanguardData, EntityData> {};
+// The record of one troop kind kept between missions; it adds no fields to EntityData.
+class HalvanniVanguardData : public TroopData<HalvanniVanguardData, Dungeon::Entities::HalvanniVanguardDataBase, Dungeon::Entities::HalvanniVanguard> {};
 
 } // namespace Cindral::Hub

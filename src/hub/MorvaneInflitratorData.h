@@ -1,11 +1,15 @@
 #pragma once
 
-#include "hub/EntityData.h"
-#include "saves/UniqueObjectClass.h"
+#include "hub/TroopData.h"
+
+namespace Cindral::Dungeon::Entities {
+class MorvaneInfiltratorDataBase;
+class MorvaneInfiltrator;
+}
 
 namespace Cindral::Hub {
 
-// The record of one troop kind kept between missions; it adds nothing to EntityData.
-class MorvaneInflitratorData : public Saves::UniqueObjectClass<MorvaneInflitratorData, EntityData> {};
+// The record of one troop kind kept between missions; it adds no fields to EntityData.
+class MorvaneInflitratorData : public TroopData<MorvaneInflitratorData, Dungeon::Entities::MorvaneInfiltratorDataBase, Dungeon::Entities::MorvaneInfiltrator> {};
 
 } // namespace Cindral::Hub

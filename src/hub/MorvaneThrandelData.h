@@ -1,11 +1,15 @@
 #pragma once
 
-#include "hub/EntityData.h"
-#include "saves/UniqueObjectClass.h"
+#include "hub/TroopData.h"
+
+namespace Cindral::Dungeon::Entities {
+class MorvaneThrandelDataBase;
+class MorvaneThrandel;
+}
 
 namespace Cindral::Hub {
 
-// The record of one troop kind kept between missions; it adds nothing to EntityData.
-class MorvaneThrandelData : public Saves::UniqueObjectClass<MorvaneThrandelData, EntityData> {};
+// The record of one troop kind kept between missions; it adds no fields to EntityData.
+class MorvaneThrandelData : public TroopData<MorvaneThrandelData, Dungeon::Entities::MorvaneThrandelDataBase, Dungeon::Entities::MorvaneThrandel> {};
 
 } // namespace Cindral::Hub

@@ -14,6 +14,7 @@
 #include "data/Skill.h"
 #include "hub/Canticle.h"
 #include "hub/EntityData.h"
+#include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/Mission.h"
@@ -406,7 +407,7 @@ TEST_F(DeploymentWindowTest, ANakedCommanderIsRefusedAndAnotherTogglesWithItsSou
 
 // A drudge record that reads its cognition cost straight from its definition, so the slot's
 // pips can be shown apart from how the records of the campaign compute it.
-class CognitionRecord : public Cindral::Saves::UniqueObjectClass<CognitionRecord, Cindral::Hub::EntityData> {
+class CognitionRecord : public Cindral::Saves::UniqueObjectClass<CognitionRecord, Cindral::Hub::DrudgeData> {
 public:
     int GetDeploymentCognitionCost() const override
     {

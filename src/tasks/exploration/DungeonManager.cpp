@@ -227,7 +227,11 @@ DungeonManager::GetEntitiesToSpawn()
         return entries;
     }
     for (const auto& record : deploymentEntitiesData) {
-        if (auto entity = Hub::EntityData::CreateEntity(record)) entries.emplace_back(std::move(entity), record);
+        if (!record) {
+            Engine::Log::Error("No entity can be made of the unit record (none)");
+            continue;
+        }
+        if (auto entity = record->CreateEntity()) entries.emplace_back(std::move(entity), record);
     }
     return entries;
 }

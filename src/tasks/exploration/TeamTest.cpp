@@ -24,7 +24,8 @@ void TeamTest::OnLoaded()
 {
     cindralEntitiesData.clear();
     for (const auto& definition : definitions) {
-        if (auto entity = Hub::EntityData::CreateEntity(Hub::EntityData::Create(definition))) {
+        const auto record = Hub::EntityData::Create(definition);
+        if (auto entity = record ? record->CreateEntity() : nullptr) {
             cindralEntitiesData.push_back(std::move(entity));
         }
     }
