@@ -21,7 +21,9 @@
 #include "hub/CanticleConfig.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightXP.h"
+#include "hub/RewardQualityWindow.h"
 #include "hub/ShipSkill.h"
+#include "hub/ShipSkillAddForgewright.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/ui/UISpriteAtlas.h"
@@ -132,6 +134,8 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     surgeAxeOthrinDlcBonusBlueprint = fields.GetAsset<Hub::Blueprint>("surgeAxeOthrinDlcBonusBlueprint");
     LoadList(fields, "backpackBlueprints", "", backpackBlueprints);
     LoadList(fields, "allTroopBlueprints", "", allTroopBlueprints);
+    LoadList(fields, "randomShipSkills", "", randomShipSkills);
+    LoadList(fields, "forgewrightShipSkills", "", forgewrightShipSkills);
     LoadSaveScreenshots(fields);
 }
 
@@ -345,38 +349,15 @@ std::shared_ptr<Hub::Blueprint> CindralLibrary::GetRandomBlueprint(
     const auto promised = [story](const std::shared_ptr<Hub::Blueprint>& blueprint) {
         return story && story->BlueprintAlreadyPicked(blueprint.get());
     };
-
-    std::vector<std::shared_ptr<Hub::Blueprint>> below;
-    std::vector<std::shared_ptr<Hub::Blueprint>> within;
-    std::vector<std::shared_ptr<Hub::Blueprint>> above;
-    for (const auto& blueprint : GetAvailableBlueprints(isWeapon, isBackpack)) {
-        if (Contains(excluded, blueprint) || blueprint->IsUnlocked()) continue;
+    const auto skip = [&](const std::shared_ptr<Hub::Blueprint>& blueprint) {
+        if (Contains(excluded, blueprint) || blueprint->IsUnlocked()) return true;
         if (const auto& required = blueprint->requireBlueprint) {
-            if (!required->IsUnlocked() || promised(required)) continue;
+            if (!required->IsUnlocked() || promised(required)) return true;
         }
-        if (promised(blueprint)) continue;
-        if (blueprint->quality < quality - interval) {
-            below.push_back(blueprint);
-        } else if (blueprint->quality > quality + interval) {
-            above.push_back(blueprint);
-        } else {
-            within.push_back(blueprint);
-        }
-    }
-    if (!within.empty()) {
-        Brasswick::Utils::ListExtensions::Shuffle(within);
-        return within.front();
-    }
-    if (!below.empty()) {
-        // The first of the highest, in list order.
-        return *std::max_element(below.begin(), below.end(),
-                                 [](const auto& a, const auto& b) { return a->quality < b->quality; });
-    }
-    if (!above.empty()) {
-        return *std::min_element(above.begin(), above.end(),
-                                 [](const auto& a, const auto& b) { return a->quality < b->quality; });
-    }
-    return nullptr;
+        return promised(blueprint);
+    };
+    return Hub::RewardQualityWindow::Pick(GetAvailableBlueprints(isWeapon, isBackpack), quality, interval,
+                                          [](const Hub::Blueprint& blueprint) { return blueprint.quality; }, skip);
 }
 
 void CindralLibrary::LoadNewGameLists(const Brasswick::Engine::FieldReader& fields, const char* suffix,

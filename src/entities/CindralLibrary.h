@@ -19,6 +19,7 @@ class ForgewrightXP;
 class CanticleConfig;
 class ForgewrightInfo;
 class ShipSkill;
+class ShipSkillAddForgewright;
 class TroopBlueprint;
 }
 
@@ -88,6 +89,10 @@ public:
     std::shared_ptr<Hub::Blueprint> surgeAxeOthrinDlcBonusBlueprint;
     std::vector<std::shared_ptr<Hub::Blueprint>> backpackBlueprints;
     std::vector<std::shared_ptr<Hub::TroopBlueprint>> allTroopBlueprints;
+    // The ship skills a mission reward may draw, in draw order.
+    std::vector<std::shared_ptr<Hub::ShipSkill>> randomShipSkills;
+    // The ship skills that each bring one commander; a commander reward unlocks its commander's.
+    std::vector<std::shared_ptr<Hub::ShipSkillAddForgewright>> forgewrightShipSkills;
     // The save rows' pictures (UI sprite names): a battle in each tomb, a mission, the hub.
     std::string saveSethnarScreenshot;
     std::string saveMorkhalScreenshot;

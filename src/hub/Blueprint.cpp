@@ -1,5 +1,6 @@
 #include "hub/Blueprint.h"
 
+#include "data/Equipment.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -12,6 +13,8 @@ void Blueprint::Serialize(Brasswick::Engine::Archive& archive)
     // An unknown constraint could never be met, or be taken for none.
     if (archive.IsReading() && !IsValid(contraint)) archive.Fail("contraint is not a blueprint constraint");
     archive.Field("quality", quality);
+    archive.Field("cost", cost);
+    archive.Field("equipment", equipment);
     archive.Field("requireBlueprint", requireBlueprint);
     archive.Field("weaponType", weaponType);
     // An unknown family would slip past the campaign's weapon options.

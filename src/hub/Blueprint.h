@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace Cindral::Dungeon::Data {
+class Equipment;
+}
+
 namespace Cindral::Hub {
 
 // An equipment blueprint the hub's workshop can unlock; compared by identity.
@@ -18,6 +22,10 @@ public:
     CONSTRAINT contraint = CONSTRAINT::NONE;
     // Where the reward pick places it: rewards look for a blueprint near a wanted quality.
     float quality = 0.0f;
+    // The price in hub currency the research screen charges.
+    int cost = 0;
+    // The equipment the blueprint unlocks.
+    std::shared_ptr<Dungeon::Data::Equipment> equipment;
     // The blueprint that must be unlocked before this one is given as a reward; may be null.
     std::shared_ptr<Blueprint> requireBlueprint;
     WEAPON_TYPE weaponType = WEAPON_TYPE::NONE;
@@ -30,6 +38,8 @@ public:
     bool RequiresResolvedReferences() const override { return true; }
 
     static bool IsValid(CONSTRAINT constraint);
+
+    const std::shared_ptr<Dungeon::Data::Equipment>& GetEquipment() const { return equipment; }
 
     // Whether the current campaign's technology record holds it; false outside a campaign.
     bool IsUnlocked() const;

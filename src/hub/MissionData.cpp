@@ -4,6 +4,10 @@
 #include "config/IntExtensions.h"
 #include "hub/Blueprint.h"
 #include "hub/Mission.h"
+#include "hub/MissionReward.h"
+#include "hub/MissionRewardBlueprint.h"
+#include "hub/MissionRewardShipSkill.h"
+#include "hub/MissionRewardTroop.h"
 #include "hub/ShipSkill.h"
 #include "hub/TroopBlueprint.h"
 #include "platform/serialization/Archive.h"
@@ -29,6 +33,23 @@ MissionData::MissionData(std::shared_ptr<Mission> mission, MISSION_STATE state)
 }
 
 MissionData::~MissionData() = default;
+
+void MissionData::SetupRewards(MissionData& record)
+{
+    if (!record.mission) return;
+    for (const auto& reward : record.mission->GetRewards()) {
+        if (!reward) continue;
+        if (const auto* blueprint = dynamic_cast<const MissionRewardBlueprint*>(reward.get())) {
+            if (auto item = blueprint->GetBlueprint(&record.blueprintRewards)) record.blueprintRewards.push_back(std::move(item));
+        } else if (const auto* shipSkill = dynamic_cast<const MissionRewardShipSkill*>(reward.get())) {
+            if (auto item = shipSkill->GetShipSkill(&record.shipSkillRewards)) record.shipSkillRewards.push_back(std::move(item));
+        } else if (const auto* troop = dynamic_cast<const MissionRewardTroop*>(reward.get())) {
+            if (auto item = troop->GetTroopBlueprint(&record.troopBlueprintRewards)) {
+                record.troopBlueprintRewards.push_back(std::move(item));
+            }
+        }
+    }
+}
 
 int MissionData::GetDeploymentPoints() const
 {

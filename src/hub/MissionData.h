@@ -26,10 +26,15 @@ public:
     enum class MISSION_STATE : std::int32_t { FAILED = 0, SUCCESS = 1, PENDING = 2 };
     static bool IsValid(MISSION_STATE state) { return state >= MISSION_STATE::FAILED && state <= MISSION_STATE::PENDING; }
 
-    // Draws the rewards a new record promises. Empty by default (nothing drawn); the hub's
-    // reward rules install theirs, tests their own.
+    // The default draw: for each reward of the mission in order (nulls skipped), a blueprint,
+    // ship-skill or troop reward draws its item, leaving out those already drawn for this
+    // record, and a drawn item is appended to its list. Other kinds draw nothing.
+    static void SetupRewards(MissionData& record);
+
+    // Draws the rewards a new record promises; SetupRewards unless a test installs its own
+    // (empty: nothing drawn).
     using RewardDraw = std::function<void(MissionData&)>;
-    static inline RewardDraw rewardDraw;
+    static inline RewardDraw rewardDraw = &MissionData::SetupRewards;
 
     // For the serializer: every field empty.
     MissionData();

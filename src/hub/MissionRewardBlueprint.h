@@ -3,6 +3,7 @@
 #include "hub/MissionReward.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cindral::Hub {
@@ -21,9 +22,17 @@ public:
     // A reward of exactly that item (quality 0, multiplier 1).
     explicit MissionRewardBlueprint(std::shared_ptr<Blueprint> item);
 
-    // The override when set; else none: drawing one among those the player lacks comes with
-    // the hub's reward work. `excluded` may be null.
+    // The override when set; else one drawn afresh near the reward's quality among those the
+    // player lacks, leaving out `excluded` (may be null) and those another offer promises.
     std::shared_ptr<Blueprint> GetBlueprint(const std::vector<std::shared_ptr<Blueprint>>* excluded = nullptr) const;
+
+    // "-".
+    std::string GetRewardQuantity() const override;
+    // Unlocks the blueprint; nothing without one.
+    void GetReward() const override;
+    // The icon of the blueprint's equipment; empty without one.
+    std::string GetIcon() const override;
+    bool ShowMultiplier() const override { return false; }
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

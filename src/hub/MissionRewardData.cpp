@@ -1,5 +1,8 @@
 #include "hub/MissionRewardData.h"
 
+#include "config/IntExtensions.h"
+#include "hub/MissionLibrary.h"
+#include "hub/StarholdConfig.h"
 #include "platform/serialization/Archive.h"
 #include "saves/GameplayConfig.h"
 #include "saves/SaveDataStarhold.h"
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Cindral::Hub {
 
@@ -27,12 +31,15 @@ int ToInt(double value)
 
 int RoundHalfEven(double value)
 {
+    if (!std::isfinite(value)) return ToInt(value);
     return ToInt(value - std::remainder(value, 1.0));
 }
 
-double Lerp(double from, double to, double t)
+// In single precision, as the authored numbers are meant: 50 + 100 × 0.06f is 56 there, not
+// 55.99999..., which would move a half-way amount to the other side.
+float Lerp(float from, float to, float t)
 {
-    return from + (to - from) * std::clamp(t, 0.0, 1.0);
+    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
 }
 
 Saves::SaveDataStarhold* Campaign()
@@ -57,9 +64,13 @@ int MissionRewardData::GetQuantity(bool applyModifier) const
     const int lo = config ? config->rewardMissionNoctrineMin / 2 : 0;
     const int hi = config ? config->rewardMissionNoctrineMax / 2 : 0;
     const int countdown = campaign && campaign->story ? campaign->story->GetClampedOverallVexilCountdown() : 0;
-    const double a = Lerp(lo, hi, quality);
-    const double b = Lerp(lo, hi, 0.15 + 0.01 * std::clamp(countdown, 0, 100));
-    const double value = (a + b) * static_cast<double>(multiplier);
+    const auto from = static_cast<float>(lo);
+    const auto to = static_cast<float>(hi);
+    const float a = Lerp(from, to, quality);
+    const float b = Lerp(from, to, 0.15f + 0.01f * static_cast<float>(std::clamp(countdown, 0, 100)));
+    // The product in double precision (exact for two floats), so a huge multiplier saturates
+    // rather than overflowing to infinity.
+    const double value = static_cast<double>(a + b) * static_cast<double>(multiplier);
     return RoundHalfEven(value + percent * value);
 }
 
@@ -67,6 +78,24 @@ void MissionRewardData::SetCustomData(int value)
 {
     overrideData = true;
     overridedData = value;
+}
+
+std::string MissionRewardData::GetRewardQuantity() const
+{
+    return std::to_string(GetQuantity(true));
+}
+
+void MissionRewardData::GetReward() const
+{
+    if (!Campaign()) return;
+    // Both come from files (the save's amount, the content's reward): held to the int range.
+    StarholdConfig::ResourceDataOwned(Boot::IntExtensions::SaturatedAdd(StarholdConfig::ResourceDataOwned(), GetQuantity(true)));
+}
+
+std::string MissionRewardData::GetIcon() const
+{
+    const MissionLibrary* library = MissionLibrary::Instance();
+    return library ? library->rewardIconData : std::string();
 }
 
 void MissionRewardData::Serialize(Brasswick::Engine::Archive& archive)

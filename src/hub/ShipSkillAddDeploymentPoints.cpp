@@ -1,6 +1,5 @@
 #include "hub/ShipSkillAddDeploymentPoints.h"
 
-#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -21,7 +20,8 @@ void ShipSkillAddDeploymentPoints::Execute()
 
 std::string ShipSkillAddDeploymentPoints::GetDescription() const
 {
-    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipAdditionalDeployment", {pointAdded});
+    const Brasswick::Engine::FormatArgument args[] = {pointAdded};
+    return Describe("UI/TechShipAdditionalDeployment", args);
 }
 
 } // namespace Cindral::Hub

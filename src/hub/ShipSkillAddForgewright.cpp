@@ -2,7 +2,6 @@
 
 #include "entities/ForgewrightDataBase.h"
 #include "hub/ForgewrightData.h"
-#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTeam.h"
 
@@ -26,7 +25,7 @@ void ShipSkillAddForgewright::Execute()
 
 std::string ShipSkillAddForgewright::GetDescription() const
 {
-    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipAdditionalForgewright");
+    return Describe("UI/TechShipAdditionalForgewright");
 }
 
 } // namespace Cindral::Hub

@@ -1,6 +1,5 @@
 #include "hub/ShipSkillAugmentCognitionGauge.h"
 
-#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -21,7 +20,8 @@ void ShipSkillAugmentCognitionGauge::Execute()
 
 std::string ShipSkillAugmentCognitionGauge::GetDescription() const
 {
-    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipCognitionGaugeSize", {pointToAdd});
+    const Brasswick::Engine::FormatArgument args[] = {pointToAdd};
+    return Describe("UI/TechShipCognitionGaugeSize", args);
 }
 
 } // namespace Cindral::Hub

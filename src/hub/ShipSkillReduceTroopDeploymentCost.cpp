@@ -1,6 +1,5 @@
 #include "hub/ShipSkillReduceTroopDeploymentCost.h"
 
-#include "localization/I2LocalizationManager.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarholdTech.h"
 
@@ -21,7 +20,8 @@ void ShipSkillReduceTroopDeploymentCost::Execute()
 
 std::string ShipSkillReduceTroopDeploymentCost::GetDescription() const
 {
-    return Boot::I2LocalizationManager::TranslateAndFormat("UI/TechShipReduceTroopDeployment", {costReduction});
+    const Brasswick::Engine::FormatArgument args[] = {costReduction};
+    return Describe("UI/TechShipReduceTroopDeployment", args);
 }
 
 } // namespace Cindral::Hub

@@ -24,6 +24,8 @@ void TroopBlueprint::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("contraint", contraint);
     if (archive.IsReading() && !Blueprint::IsValid(contraint)) archive.Fail("contraint is not a blueprint constraint");
     archive.Field("tier", tier);
+    archive.Field("quality", quality);
+    archive.Field("cost", cost);
     archive.Field("troop", troop);
     archive.Field("requireTroop", requireTroop);
 }

@@ -23,6 +23,10 @@ public:
     Blueprint::CONSTRAINT contraint = Blueprint::CONSTRAINT::NONE;
     // Shown after the troop's name as its level.
     int tier = 0;
+    // Where the reward draw places it: rewards look for a troop blueprint near a wanted quality.
+    float quality = 0.0f;
+    // Authored price; no rule charges it.
+    int cost = 0;
     // The unit definition deployed with this blueprint.
     std::shared_ptr<Dungeon::Entities::EntityControllableDataBase> troop;
     // The blueprint (usually the tier below) to unlock first, or null.

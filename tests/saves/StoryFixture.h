@@ -39,7 +39,7 @@ protected:
     }
     ~StoryTest() override
     {
-        MissionData::rewardDraw = nullptr;
+        MissionData::rewardDraw = &MissionData::SetupRewards;
         StarholdConfig::OnCountdownValueChanged.Clear();
         StarholdConfig::OnResourceDataValueChanged.Clear();
     }
