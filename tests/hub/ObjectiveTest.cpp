@@ -1,0 +1,424 @@
+#include "support/GameContent.h"
+#include "support/SnareZone.h"
+#include "support/StubDungeonEventNode.h"
+
+#include "blackbox/ActionEmpty.h"
+#include "blackbox/StandInCalls.h"
+#include "blackbox/Task.h"
+#include "helpers/Search.h"
+#include "hub/ObjectiveBattleData.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
+#include "hub/ObjectiveDestroyOthrin.h"
+#include "hub/ObjectiveGoToPosition.h"
+#include "hub/ObjectiveGoToPositionAllUnits.h"
+#include "hub/ObjectiveKillAllEnemies.h"
+#include "hub/ObjectiveKillVelkhor.h"
+#include "hub/ObjectiveScanDestroyOthrin.h"
+#include "hub/ObjectiveSurvive.h"
+#include "localization/I2LocalizationManager.h"
+#include "platform/core/Application.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneTestSupport.h"
+#include "platform/routines/Routine.h"
+#include "support/RunRoutine.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/ITaskTriggerable.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace ObjectiveTests {
+namespace {
+
+namespace Engine = Brasswick::Engine;
+using Cindral::Dungeon::Battle::BattleManager;
+using Cindral::Dungeon::Battle::TurnManager;
+using Cindral::Dungeon::Exploration::Objective;
+using Cindral::Hub::ObjectiveBattle;
+using STATE = Objective::STATE;
+
+std::string Tr(std::string_view term, int count)
+{
+    return Cindral::Boot::I2LocalizationManager::TranslateAndFormat(term, {count});
+}
+
+// A battle in a room with one layout whose objectives each test sets, and a turn counter.
+class ObjectiveTest : public ::testing::Test {
+protected:
+    ObjectiveTest()
+    {
+        Cindral::Config::Search::Clear();
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+        scene = app.Scenes().CreateScene("Battle");
+        Engine::GameObject* roomObject = scene->CreateGameObject("Room");
+        room = roomObject->AddComponent<Cindral::Dungeon::Exploration::Room>();
+        layout = roomObject->CreateChild("Layout")->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
+        room->roomTemplate = layout;
+        turns = scene->CreateGameObject("Turns")->AddComponent<TurnManager>();
+    }
+    ~ObjectiveTest() override
+    {
+        BattleManager::room = nullptr;
+        BattleManager::turnManager = nullptr;
+        Cindral::Config::Search::Clear();
+        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    }
+    void InBattle()
+    {
+        BattleManager::room = room;
+        BattleManager::turnManager = turns;
+    }
+
+    GameContent content;
+    Engine::Application app{SceneTests::ContentDir()};
+    Engine::Scene* scene = nullptr;
+    Cindral::Dungeon::Exploration::Room* room = nullptr;
+    Cindral::Dungeon::Exploration::RoomTemplate* layout = nullptr;
+    TurnManager* turns = nullptr;
+};
+
+// What each kind hands the battle flow, one row per kind.
+struct KindCase {
+    const char* name;
+    std::function<std::shared_ptr<ObjectiveBattle>()> make;
+    const char* defaultKey;
+    const char* banner;
+    // Type names of the tasks (show title, load, start, complete) and actions (active,
+    // deactive); empty where the kind has none.
+    std::vector<std::string> tasks;
+    std::vector<std::string> actions;
+};
+
+template <class T>
+std::function<std::shared_ptr<ObjectiveBattle>()> Maker()
+{
+    return [] { return std::make_shared<T>(); };
+}
+
+std::string ClassName(const void* object, const std::type_info& type)
+{
+    if (!object) return {};
+    std::string name = type.name();
+    for (const char* kind : {"TaskBattle", "ActionBattle"}) {
+        const auto at = name.find(kind);
+        if (at != std::string::npos) {
+            std::string tail = name.substr(at);
+            // The mangled name closes its nesting with "E".
+            if (!tail.empty() && tail.back() == 'E') tail.pop_back();
+            return tail;
+        }
+    }
+    return name;
+}
+
+template <class T>
+std::string NameOf(const std::shared_ptr<T>& object)
+{
+    return object ? ClassName(object.get(), typeid(*object)) : std::string();
+}
+
+const KindCase kindCases[] = {
+    {"DestroyOthrin", Maker<Cindral::Hub::ObjectiveDestroyOthrin>(), "Missions/Battle_Objective_Kill_Destroy_Targets",
+     "UI/BannerVictoryTargetEliminated", {"TaskBattleObjectiveDestroyOthrinTitleShow", "", "", ""},
+     {"ActionBattleObjectiveDestroyOthrinActive", "ActionBattleObjectiveDestroyOthrinDeactive"}},
+    {"GoToPosition", Maker<Cindral::Hub::ObjectiveGoToPosition>(), "Missions/Battle_Objective_Go_To_Position",
+     "UI/BannerVictoryEscape",
+     {"TaskBattleObjectiveGoToPositionTitleShow", "TaskBattleObjectiveGoToPositionLoad",
+      "TaskBattleObjectiveGoToPositionStart", ""},
+     {"ActionBattleObjectiveGoToPositionActive", "ActionBattleObjectiveGoToPositionDeactive"}},
+    {"GoToPositionAllUnits", Maker<Cindral::Hub::ObjectiveGoToPositionAllUnits>(),
+     "Missions/Battle_Objective_Go_To_Position_All_Units", "UI/BannerVictoryEscape",
+     {"TaskBattleObjectiveGoToPositionAllUnitsTitleShow", "TaskBattleObjectiveGoToPositionAllUnitsLoad",
+      "TaskBattleObjectiveGoToPositionAllUnitsStart", ""},
+     {"ActionBattleObjectiveGoToPositionAllUnitsActive", "ActionBattleObjectiveGoToPositionAllUnitsDeactive"}},
+    {"KillAllEnemies", Maker<Cindral::Hub::ObjectiveKillAllEnemies>(), "Missions/Battle_Objective_Kill_All", "UI/BannerVictory",
+     {"TaskBattleObjectiveKillAllTitleShow", "", "", ""}, {"", ""}},
+    {"KillVelkhor", Maker<Cindral::Hub::ObjectiveKillVelkhor>(), "Missions/Battle_Objective_Kill_Lord_Velkhor",
+     "UI/BannerVictoryTargetEliminated", {"TaskBattleObjectiveKillVelkhorTitleShow", "", "", ""},
+     {"ActionBattleObjectiveKillVelkhorActive", "ActionBattleObjectiveKillVelkhorDeactive"}},
+    {"ScanDestroyOthrin", Maker<Cindral::Hub::ObjectiveScanDestroyOthrin>(), "Missions/Battle_Objective_Scan_Destroy",
+     "UI/BannerVictory", {"TaskBattleObjectiveScanDestroyOthrinTitleShow", "", "", ""},
+     {"ActionBattleObjectiveScanDestroyOthrinActive", "ActionBattleObjectiveScanDestroyOthrinDeactive"}},
+    {"Survive", Maker<Cindral::Hub::ObjectiveSurvive>(), "Missions/Battle_Objective_Survive", "UI/BannerVictorySurvive",
+     {"TaskBattleObjectiveDefaultTitleShow", "", "TaskBattleObjectiveSurviveStart", ""}, {"", ""}},
+};
+
+// What is tested: each kind's name, banner, tasks and marker actions.
+// Actions: make the kind with no targets and out of battle; ask for each of them twice.
+// Expected: the default name translated with the count 0, the set name likewise; the row's
+//   banner key; the row's task and action classes, new at each call, none where it has none.
+TEST_F(ObjectiveTest, EachKindNamesItselfAndHandsOutItsTasksAndMarkers)
+{
+    for (const KindCase& row : kindCases) {
+        SCOPED_TRACE(row.name);
+        std::shared_ptr<ObjectiveBattle> objective = row.make();
+        EXPECT_FALSE(Tr(row.defaultKey, 0).empty()) << "the term is in the texts";
+        EXPECT_EQ(objective->GetName(), Tr(row.defaultKey, 0));
+        objective->objectiveName = "Objectives/Test_Hold_The_Bridge";
+        EXPECT_EQ(objective->GetName(), "Hold the bridge: 0");
+        EXPECT_EQ(objective->GetVictoryBannerText(), row.banner);
+
+        const std::vector<std::function<std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>()>> tasks = {
+            [&] { return objective->GetTaskShowTitle(); }, [&] { return objective->GetTaskLoad(); },
+            [&] { return objective->GetTaskStart(); }, [&] { return objective->GetTaskComplete(); }};
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            auto first = tasks[i]();
+            auto second = tasks[i]();
+            EXPECT_EQ(NameOf(first), row.tasks[i]) << "task " << i;
+            if (first) EXPECT_NE(first, second) << "a new task at each call";
+        }
+        const std::vector<std::function<std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action>()>> actions = {
+            [&] { return objective->GetActiveAction(); }, [&] { return objective->GetDeactiveAction(); }};
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            auto first = actions[i]();
+            EXPECT_EQ(NameOf(first), row.actions[i]) << "action " << i;
+            if (first) EXPECT_NE(first, actions[i]()) << "a new action at each call";
+        }
+    }
+}
+
+// What is tested: the record made on first read, and the base state and start flag.
+// Actions: read the record of an objective without a GUID twice; set its flags.
+// Expected: one record carrying the GUID made for it; SUCCESS once completed, for every kind,
+//   whatever its own test says; started once the record says so.
+TEST_F(ObjectiveTest, TheRecordIsMadeOnFirstReadAndItsFlagsDecide)
+{
+    for (const KindCase& row : kindCases) {
+        SCOPED_TRACE(row.name);
+        std::shared_ptr<ObjectiveBattle> objective = row.make();
+        ASSERT_TRUE(objective->guid.IsEmpty());
+        auto data = objective->Data();
+        ASSERT_NE(data, nullptr);
+        EXPECT_FALSE(objective->guid.IsEmpty());
+        EXPECT_EQ(data->battleObjectiveGuid, objective->guid);
+        EXPECT_EQ(objective->Data(), data);
+        EXPECT_FALSE(objective->IsStarted());
+        data->isStarted = true;
+        EXPECT_TRUE(objective->IsStarted());
+        data->isCompleted = true;
+        EXPECT_EQ(objective->GetState(), STATE::SUCCESS);
+
+        auto restored = std::make_shared<Cindral::Hub::ObjectiveBattleData>();
+        objective->Data(restored);
+        EXPECT_EQ(objective->Data(), restored);
+    }
+}
+
+// A task that counts its resets.
+class CountedTask : public Cindral::Dungeon::Blackbox::Tasks::Task,
+                    public Cindral::Dungeon::Battle::Tasks::ITaskTriggerable {
+public:
+    int resets = 0;
+    void Reset() override
+    {
+        ++resets;
+        Task::Reset();
+    }
+    using Task::Execute;
+    Engine::Routine Execute() override { co_return; }
+};
+
+// What is tested: the tasks run after completion.
+// Actions: ask an objective without tasks, then one with two (and an empty entry).
+// Expected: nothing; then the two in order, each reset at every ask.
+TEST_F(ObjectiveTest, TriggerableTasksComeResetInOrder)
+{
+    ObjectiveBattle objective;
+    EXPECT_TRUE(objective.GetTriggerableTasks().empty());
+    auto first = std::make_shared<CountedTask>();
+    auto second = std::make_shared<CountedTask>();
+    objective.tasks = std::vector<std::shared_ptr<Cindral::Dungeon::Battle::Tasks::ITaskTriggerable>>{first, nullptr, second};
+    for (int ask = 1; ask <= 2; ++ask) {
+        const auto yielded = objective.GetTriggerableTasks();
+        ASSERT_EQ(yielded.size(), 2u);
+        EXPECT_EQ(yielded[0], first);
+        EXPECT_EQ(yielded[1], second);
+        EXPECT_EQ(first->resets, ask);
+        EXPECT_EQ(second->resets, ask);
+    }
+}
+
+// What is tested: the current objective's marker actions.
+// Actions: ask out of battle, in a room without objectives, with a completed destroy objective
+//   before a go-to one, then with a kill-all one.
+// Expected: new empty actions; then the go-to objective's markers; empty ones for the kill-all.
+TEST_F(ObjectiveTest, TheCurrentMarkersAreTheCurrentObjectivesOrEmpty)
+{
+    using Cindral::Dungeon::Blackbox::Actions::ActionEmpty;
+    const auto isEmpty = [](const auto& action) { return std::dynamic_pointer_cast<ActionEmpty>(action) != nullptr; };
+    EXPECT_TRUE(isEmpty(ObjectiveBattle::GetCurrentActiveAction()));
+    EXPECT_TRUE(isEmpty(ObjectiveBattle::GetCurrentDeactiveAction()));
+    EXPECT_NE(ObjectiveBattle::GetCurrentActiveAction(), ObjectiveBattle::GetCurrentActiveAction());
+    InBattle();
+    EXPECT_TRUE(isEmpty(ObjectiveBattle::GetCurrentActiveAction()));
+
+    auto done = std::make_shared<Cindral::Hub::ObjectiveDestroyOthrin>();
+    done->Data()->isCompleted = true;
+    auto goTo = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+    layout->data.objectives = {done, goTo};
+    EXPECT_EQ(NameOf(ObjectiveBattle::GetCurrentActiveAction()), "ActionBattleObjectiveGoToPositionActive");
+    EXPECT_EQ(NameOf(ObjectiveBattle::GetCurrentDeactiveAction()), "ActionBattleObjectiveGoToPositionDeactive");
+
+    layout->data.objectives = {std::make_shared<Cindral::Hub::ObjectiveKillAllEnemies>()};
+    EXPECT_TRUE(isEmpty(ObjectiveBattle::GetCurrentActiveAction()));
+    EXPECT_TRUE(isEmpty(ObjectiveBattle::GetCurrentDeactiveAction()));
+    layout->data.objectives.clear();
+}
+
+// What is tested: the survive count from the start turn.
+// Actions: a 3-turn objective started on turn 2 (through its start task); turns 2 to 9.
+// Expected: 3, 2, 1, then 0 and complete from turn 5; never negative; the name shows it.
+TEST_F(ObjectiveTest, SurviveCountsDownFromItsStartTurn)
+{
+    InBattle();
+    auto survive = std::make_shared<Cindral::Hub::ObjectiveSurvive>();
+    survive->nbFullTurn = 3;
+    turns->SetNbTurn(2);
+    auto start = survive->GetTaskStart();
+    ASSERT_NE(start, nullptr);
+    Engine::Routine routine = start->Execute();
+    RunRoutine(routine, app);
+    EXPECT_EQ(survive->Data()->startFullTurnSurvive, 2);
+    const struct {
+        int turn;
+        int left;
+        STATE state;
+    } rows[] = {{2, 3, STATE::IN_PROGRESS}, {3, 2, STATE::IN_PROGRESS}, {4, 1, STATE::IN_PROGRESS},
+                {5, 0, STATE::SUCCESS},     {9, 0, STATE::SUCCESS}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.turn);
+        turns->SetNbTurn(row.turn);
+        EXPECT_EQ(survive->GetRemainingTurn(), row.left);
+        EXPECT_EQ(survive->GetState(), row.state);
+        EXPECT_EQ(survive->GetName(), Tr("Missions/Battle_Objective_Survive", row.left));
+    }
+}
+
+// What is tested: the kinds whose lists hold nothing left to do.
+// Actions: empty lists, lists of missing entries, no overlord, no enemy side, and zones
+//   fired or not.
+// Expected: complete with 0 left where nothing is left; the go-to objective waits for its
+//   unfired zone only.
+TEST_F(ObjectiveTest, NothingLeftIsCompleteAndAnUnfiredZoneWaits)
+{
+    InBattle();
+    auto destroy = std::make_shared<Cindral::Hub::ObjectiveDestroyOthrin>();
+    EXPECT_EQ(destroy->GetState(), STATE::SUCCESS) << "an empty list";
+    destroy->destroyables = {nullptr, nullptr};
+    EXPECT_TRUE(destroy->GetRemainingDestroyables().empty());
+    EXPECT_EQ(destroy->GetState(), STATE::SUCCESS) << "missing entries";
+
+    auto scan = std::make_shared<Cindral::Hub::ObjectiveScanDestroyOthrin>();
+    scan->props = {nullptr};
+    EXPECT_EQ(scan->GetState(), STATE::SUCCESS);
+
+    auto lord = std::make_shared<Cindral::Hub::ObjectiveKillVelkhor>();
+    EXPECT_TRUE(lord->GetRemainingDestroyables().empty());
+    EXPECT_EQ(lord->GetState(), STATE::SUCCESS);
+
+    auto killAll = std::make_shared<Cindral::Hub::ObjectiveKillAllEnemies>();
+    EXPECT_EQ(killAll->GetState(), STATE::SUCCESS) << "no enemy remains";
+
+    auto goTo = std::make_shared<Cindral::Hub::ObjectiveGoToPosition>();
+    EXPECT_EQ(goTo->GetState(), STATE::SUCCESS) << "no zone";
+    SnareTests::SnareZone reached("Reached", {}, {});
+    SnareTests::SnareZone open("Open", {}, {});
+    reached.triggered = true;
+    goTo->areaTriggers = {&reached, nullptr, &open};
+    ASSERT_EQ(goTo->GetRemainingAreaTriggers().size(), 1u);
+    EXPECT_EQ(goTo->GetRemainingAreaTriggers()[0], &open);
+    EXPECT_EQ(goTo->GetState(), STATE::IN_PROGRESS);
+    EXPECT_EQ(goTo->GetName(), Tr("Missions/Battle_Objective_Go_To_Position", 1));
+    open.triggered = true;
+    EXPECT_EQ(goTo->GetState(), STATE::SUCCESS);
+}
+
+// What is tested: the exit objective needs a live unit.
+// Actions: ask with no unit of the player at all.
+// Expected: 0 left, yet not complete.
+TEST_F(ObjectiveTest, AllUnitsIsNotCompleteWithoutALiveUnit)
+{
+    InBattle();
+    auto exit = std::make_shared<Cindral::Hub::ObjectiveGoToPositionAllUnits>();
+    EXPECT_EQ(exit->GetRemainingUnits(), 0);
+    EXPECT_EQ(exit->GetState(), STATE::IN_PROGRESS);
+}
+
+// What is tested: the mission's dungeon objective.
+// Actions: ask its state with no map; ask its name with and without a set term.
+// Expected: in progress; the term as it is, untranslated, and empty without one; started.
+TEST_F(ObjectiveTest, TheDungeonObjectiveIsInProgressWithoutAMapAndNamesItselfUntranslated)
+{
+    auto objective = std::make_shared<Cindral::Hub::ObjectiveCompleteSpecificsEvents>();
+    objective->dungeonEvents = {std::make_shared<Cindral::Dungeon::Exploration::DungeonEvent>()};
+    EXPECT_EQ(objective->GetState(), STATE::IN_PROGRESS);
+    EXPECT_TRUE(objective->IsStarted());
+    EXPECT_EQ(objective->GetName(), "");
+    objective->objectiveName = "Objectives/Tirzhel_Vigil";
+    EXPECT_EQ(objective->GetName(), "Quench the vigil flame") << "a set term is translated";
+    EXPECT_EQ(objective->GetDefaultTranslatedName(), "Objectives/Tirzhel_Vigil");
+    EXPECT_NE(objective->GetTaskEvent(), nullptr);
+    EXPECT_NE(objective->GetTaskEvent(), objective->GetTaskEvent());
+}
+
+// What is tested: a layout's objectives read by kind.
+// Actions: load a layout naming a plain entry, a kill-all, an overlord and a survive kind;
+//   then entries of an unknown kind and with a broken turn count.
+// Expected: the kinds in order with their GUIDs and fields; load errors naming the field and
+//   the object.
+TEST(ObjectiveLoadTest, ALayoutReadsItsObjectivesByKind)
+{
+    using Brasswick::Engine::FieldReader;
+    Cindral::Dungeon::Exploration::RoomTemplate layout;
+    const auto fields = nlohmann::json::parse(R"({"objectives": [
+        {"guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"},
+        {"$type": "ObjectiveKillAllEnemies", "guid": "c55c7d29-34a2-4e3c-8c31-079f1a75914c"},
+        {"$type": "ObjectiveKillVelkhor", "guid": "213ba688-cd61-4879-ab7a-22319a774c36", "objectiveName": "Objectives/Test_Hold_The_Bridge"},
+        {"$type": "ObjectiveSurvive", "guid": "f53f4eac-f053-4c4b-a50d-a11a4f53b0b1", "nbFullTurn": 3}]})");
+    layout.LoadFields(FieldReader(fields, "Room/Layout"));
+    const auto& read = layout.data.objectives;
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(typeid(*read[0]), typeid(ObjectiveBattle));
+    EXPECT_NE(std::dynamic_pointer_cast<Cindral::Hub::ObjectiveKillAllEnemies>(read[1]), nullptr);
+    auto lord = std::dynamic_pointer_cast<Cindral::Hub::ObjectiveKillVelkhor>(read[2]);
+    ASSERT_NE(lord, nullptr);
+    EXPECT_EQ(lord->objectiveName, "Objectives/Test_Hold_The_Bridge");
+    auto survive = std::dynamic_pointer_cast<Cindral::Hub::ObjectiveSurvive>(read[3]);
+    ASSERT_NE(survive, nullptr);
+    EXPECT_EQ(survive->nbFullTurn, 3);
+    EXPECT_EQ(survive->guid.ToString(), "f53f4eac-f053-4c4b-a50d-a11a4f53b0b1");
+
+    for (const char* broken :
+         {R"({"objectives": [{"$type": "ObjectiveNobody", "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}]})",
+          R"({"objectives": [{"$type": 4, "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}]})",
+          R"({"objectives": [{"$type": "ObjectiveSurvive", "nbFullTurn": -1, "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}]})"}) {
+        SCOPED_TRACE(broken);
+        Cindral::Dungeon::Exploration::RoomTemplate other;
+        const auto json = nlohmann::json::parse(broken);
+        try {
+            other.LoadFields(FieldReader(json, "TestScene: Room/Layout"));
+            ADD_FAILURE() << "loaded";
+        } catch (const Brasswick::Engine::ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("objectives"), std::string::npos) << message;
+            EXPECT_NE(message.find("Room/Layout"), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace
+} // namespace ObjectiveTests
