@@ -1,4 +1,6 @@
+#include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
+#include "support/LoadErrors.h"
 #include "support/SnareZone.h"
 #include "support/StubDungeonEventNode.h"
 
@@ -28,8 +30,14 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/ITaskTriggerable.h"
 #include "tasks/battle/TurnManager.h"
+#include "entities/EntityLife.h"
+#include "entities/NodeVexilProps.h"
+#include "entities/NodeVexilPropsData.h"
 #include "tasks/exploration/DungeonEvent.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplate.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +425,200 @@ TEST(ObjectiveLoadTest, ALayoutReadsItsObjectivesByKind)
             EXPECT_NE(message.find("objectives"), std::string::npos) << message;
             EXPECT_NE(message.find("Room/Layout"), std::string::npos) << message;
         }
+    }
+}
+
+// The test battle room with one objective of every kind, its props set up as a mission does.
+class ObjectiveRoomTest : public ::testing::Test {
+protected:
+    ObjectiveRoomTest()
+    {
+        Cindral::Config::Search::Clear();
+        EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
+        std::string error;
+        Engine::Scene* scene = app.Scenes().LoadScene("TestObjectiveRoom", Engine::LoadSceneMode::Single, &error);
+        EXPECT_NE(scene, nullptr) << error;
+        if (!scene) return;
+        roomObject = scene->GetRootGameObjects().front();
+        room = roomObject->GetComponent<Cindral::Dungeon::Exploration::Room>();
+        layout = roomObject->GetComponentInChildren<Cindral::Dungeon::Exploration::RoomTemplate>(true);
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*roomObject);
+        if (room) room->roomTemplate = layout;
+        BattleManager::room = room;
+    }
+    ~ObjectiveRoomTest() override
+    {
+        BattleManager::room = nullptr;
+        Cindral::Dungeon::Exploration::DungeonManager::mission.reset();
+        Cindral::Config::Search::Clear();
+    }
+    template <class T>
+    std::shared_ptr<T> Kind(std::size_t index) const
+    {
+        return layout && index < layout->data.objectives.size()
+                   ? std::dynamic_pointer_cast<T>(layout->data.objectives[index])
+                   : nullptr;
+    }
+    Cindral::Dungeon::Entities::NodeVexilProps* Prop(const char* path) const
+    {
+        Engine::GameObject* found = roomObject ? roomObject->FindChild(path) : nullptr;
+        return found ? found->GetComponent<Cindral::Dungeon::Entities::NodeVexilProps>() : nullptr;
+    }
+
+    GameContent content;
+    Engine::Application app{SceneTests::ContentDir()};
+    Engine::GameObject* roomObject = nullptr;
+    Cindral::Dungeon::Exploration::Room* room = nullptr;
+    Cindral::Dungeon::Exploration::RoomTemplate* layout = nullptr;
+};
+
+// What is tested: the room's objectives, each of its kind and pointing at its parts.
+// Actions: load the room; read each objective's count and state.
+// Expected: the seven kinds in order; two standing targets, one gate, the exit with no
+//   commander (0, not complete), kill-all and overlord with no enemy (complete), one relic to
+//   scan, survive 3; the names carry the counts.
+TEST_F(ObjectiveRoomTest, EveryKindInTheRoomCountsWhatIsLeft)
+{
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->data.objectives.size(), 7u);
+    auto destroy = Kind<Cindral::Hub::ObjectiveDestroyOthrin>(0);
+    auto goTo = Kind<Cindral::Hub::ObjectiveGoToPosition>(1);
+    auto exit = Kind<Cindral::Hub::ObjectiveGoToPositionAllUnits>(2);
+    auto killAll = Kind<Cindral::Hub::ObjectiveKillAllEnemies>(3);
+    auto lord = Kind<Cindral::Hub::ObjectiveKillVelkhor>(4);
+    auto scan = Kind<Cindral::Hub::ObjectiveScanDestroyOthrin>(5);
+    auto survive = Kind<Cindral::Hub::ObjectiveSurvive>(6);
+    ASSERT_TRUE(destroy && goTo && exit && killAll && lord && scan && survive);
+
+    const struct {
+        const char* name;
+        std::shared_ptr<ObjectiveBattle> objective;
+        int left;
+        STATE state;
+    } rows[] = {
+        {"destroy", destroy, static_cast<int>(destroy->GetRemainingDestroyables().size()), STATE::IN_PROGRESS},
+        {"go to", goTo, static_cast<int>(goTo->GetRemainingAreaTriggers().size()), STATE::IN_PROGRESS},
+        {"all units", exit, exit->GetRemainingUnits(), STATE::IN_PROGRESS},
+        {"kill all", killAll, 0, STATE::SUCCESS},
+        {"overlord", lord, static_cast<int>(lord->GetRemainingDestroyables().size()), STATE::SUCCESS},
+        {"scan", scan, static_cast<int>(scan->GetRemainingProps().size()), STATE::IN_PROGRESS},
+        {"survive", survive, survive->GetRemainingTurn(), STATE::IN_PROGRESS},
+    };
+    const int expectedLeft[] = {2, 1, 0, 0, 0, 1, 3};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(rows[i].left, expectedLeft[i]);
+        EXPECT_EQ(rows[i].objective->GetState(), rows[i].state);
+        EXPECT_NE(rows[i].objective->GetName().find(std::to_string(expectedLeft[i])), std::string::npos)
+            << rows[i].objective->GetName();
+    }
+    EXPECT_EQ(exit->GetAreaTriggers().size(), 2u);
+    EXPECT_EQ(exit->objectiveAreaName, "Objectives/Test_Exit_Area");
+    EXPECT_EQ(scan->GetName(), "Hold the bridge: 1");
+    EXPECT_EQ(survive->nbFullTurn, 3);
+}
+
+// What is tested: targets and relics done once destroyed or scanned.
+// Actions: bring one target to 0 health, then the other; scan the relic (then, in a fresh
+//   count, destroy it instead).
+// Expected: 1 target left, then none and complete; the relic done either way.
+TEST_F(ObjectiveRoomTest, DestroyedTargetsAndScannedOrDestroyedRelicsAreDone)
+{
+    auto destroy = Kind<Cindral::Hub::ObjectiveDestroyOthrin>(0);
+    auto scan = Kind<Cindral::Hub::ObjectiveScanDestroyOthrin>(5);
+    ASSERT_TRUE(destroy && scan);
+    auto* pylon = Prop("Layout/Targets/Pylon/Body");
+    auto* ward = Prop("Layout/Targets/Ward/Body");
+    auto* urn = Prop("Layout/Relics/Urn/Body");
+    ASSERT_TRUE(pylon && ward && urn);
+    ASSERT_NE(pylon->GetLife(), nullptr);
+    using TYPE = Cindral::Dungeon::Entities::EntityLife::TYPE;
+
+    pylon->GetLife()->Set(TYPE::HEALTH, 0);
+    ASSERT_EQ(destroy->GetRemainingDestroyables().size(), 1u);
+    EXPECT_EQ(destroy->GetRemainingDestroyables()[0], ward);
+    EXPECT_EQ(destroy->GetState(), STATE::IN_PROGRESS);
+    ward->GetLife()->Set(TYPE::HEALTH, 0);
+    EXPECT_EQ(destroy->GetState(), STATE::SUCCESS);
+
+    ASSERT_NE(urn->GetNodeVexilPropsData(), nullptr);
+    urn->GetNodeVexilPropsData()->isScanned = true;
+    EXPECT_EQ(Cindral::Hub::ObjectiveBattleData::GetScannedOthrin().size(), 1u);
+    EXPECT_EQ(scan->GetState(), STATE::SUCCESS) << "scanned";
+    urn->GetNodeVexilPropsData()->isScanned = false;
+    EXPECT_EQ(scan->GetState(), STATE::IN_PROGRESS);
+    urn->GetLife()->Set(TYPE::HEALTH, 0);
+    EXPECT_EQ(scan->GetState(), STATE::SUCCESS) << "destroyed";
+}
+
+// What is tested: a layout pointing at a part that is not there, or not of the kind wanted.
+// Actions: load layouts whose objective names a missing object, and a zone as a target.
+// Expected: the load fails, naming the field, the path and the layout.
+TEST(ObjectiveLoadTest, AnUnresolvedPartIsALoadError)
+{
+    using Brasswick::Engine::FieldReader;
+    Engine::Application app{SceneTests::ContentDir()};
+    EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
+    Engine::Scene* scene = app.Scenes().CreateScene("Broken");
+    Engine::GameObject* owner = scene->CreateGameObject("Layout");
+    owner->CreateChild("Plain");
+    for (const char* broken :
+         {R"({"objectives": [{"$type": "ObjectiveDestroyOthrin", "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "destroyables": ["Nowhere"]}]})",
+          R"({"objectives": [{"$type": "ObjectiveScanDestroyOthrin", "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "props": ["Plain"]}]})",
+          R"({"objectives": [{"$type": "ObjectiveGoToPosition", "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14", "areaTriggers": "Plain"}]})"}) {
+        SCOPED_TRACE(broken);
+        auto* layout = owner->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
+        const auto json = nlohmann::json::parse(broken);
+        try {
+            const FieldReader fields(json, "TestScene: Room/Layout");
+            layout->LoadFields(fields);
+            layout->CheckFieldPaths(fields);
+            ADD_FAILURE() << "loaded";
+        } catch (const Brasswick::Engine::ContentError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("objectives"), std::string::npos) << message;
+            EXPECT_NE(message.find("Room/Layout"), std::string::npos) << message;
+        }
+    }
+}
+
+// What is tested: a room definition's objectives by kind.
+// Actions: read the shipped test room's definition; load definitions naming a kind that points
+//   at scene parts, an unknown kind and a negative turn count.
+// Expected: the kill-all and the survive objective with its fields; load errors naming the
+//   file and the field, nothing loaded.
+TEST(ObjectiveLoadTest, ARoomDefinitionReadsTheKindsItCanHold)
+{
+    GameContent content;
+    auto shipped = content.Named<Cindral::Dungeon::Exploration::RoomData>("TestObjectiveRoom");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->templates.size(), 1u);
+    const auto& objectives = shipped->templates[0].objectives;
+    ASSERT_EQ(objectives.size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<Cindral::Hub::ObjectiveKillAllEnemies>(objectives[0]), nullptr);
+    auto survive = std::dynamic_pointer_cast<Cindral::Hub::ObjectiveSurvive>(objectives[1]);
+    ASSERT_NE(survive, nullptr);
+    EXPECT_EQ(survive->nbFullTurn, 3);
+    EXPECT_EQ(survive->objectiveName, "Objectives/Test_Hold_The_Bridge");
+    EXPECT_EQ(survive->guid.ToString(), "07c25db3-9e6f-4a14-883b-5dbf2e94a76a");
+
+    DefinitionFolder folder;
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = {{"ScenePartsKind", R"("$type": "ObjectiveDestroyOthrin")"},
+                 {"UnknownKind", R"("$type": "ObjectiveNobody")"},
+                 {"NegativeTurns", R"("$type": "ObjectiveSurvive", "nbFullTurn": -2)"}};
+    for (const auto& c : cases) {
+        folder.Write("RoomData", c.name,
+                     std::string(R"("tileset": 1, "roomType": 0, "cells": [[0, 0]], "templates": [{"template": 0, "objectives": [{)") +
+                         c.kind + R"(, "guid": "6c22a3b7-95da-4526-8fd0-60eec9f30d14"}]}])");
+    }
+    const auto& result = folder.Load();
+    for (const auto& c : cases) {
+        EXPECT_TRUE(AnyErrorNames(result, {std::string(c.name) + ".json", "objectives"}))
+            << c.name << ": " << ::testing::PrintToString(result.errors);
+        EXPECT_EQ(folder.registry.FindByName<Cindral::Dungeon::Exploration::RoomData>(c.name), nullptr) << c.name;
     }
 }
 
