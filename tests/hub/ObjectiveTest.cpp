@@ -1,5 +1,6 @@
 #include "support/DefinitionFolder.h"
 #include "support/GameContent.h"
+#include "support/ScannedGrid.h"
 #include "support/LoadErrors.h"
 #include "support/SnareZone.h"
 #include "support/StubDungeonEventNode.h"
@@ -31,10 +32,24 @@
 #include "tasks/battle/ITaskTriggerable.h"
 #include "tasks/battle/TurnManager.h"
 #include "entities/EntityLife.h"
+#include "entities/Node.h"
+#include "entities/NodeControllableData.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "framework/rendering/EngineConfig.h"
+#include "framework/rendering/NodeRenderer3D.h"
+#include "grid/Grid.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsData.h"
 #include "tasks/exploration/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Map.h"
+#include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileData.h"
+#include "platform/render/Bounds.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
@@ -80,6 +95,7 @@ protected:
     }
     ~ObjectiveTest() override
     {
+        Cindral::Dungeon::Exploration::DungeonManager::map.reset();
         BattleManager::room = nullptr;
         BattleManager::turnManager = nullptr;
         Cindral::Config::Search::Clear();
@@ -366,6 +382,74 @@ TEST_F(ObjectiveTest, AllUnitsIsNotCompleteWithoutALiveUnit)
     EXPECT_EQ(exit->GetState(), STATE::IN_PROGRESS);
 }
 
+// The player's side in a mission, on a 6 x 6 grid, with commanders the test places.
+class ObjectiveUnitsTest : public ObjectiveTest {
+protected:
+    ObjectiveUnitsTest()
+    {
+        EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
+        cindral = content.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
+        EXPECT_NE(cindral, nullptr);
+        auto* side = scene->CreateGameObject("Cindral side")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
+        side->GetNodePlayerData()->player = cindral;
+        Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
+    }
+    ~ObjectiveUnitsTest() override { Cindral::Dungeon::Exploration::DungeonManager::players.clear(); }
+
+    Cindral::Dungeon::Entities::NodeForgewright* Commander(const std::string& name, int x, int z, int hp = 10)
+    {
+        using namespace Cindral::Dungeon::Entities;
+        Engine::GameObject* object = scene->CreateGameObject(name);
+        object->AddComponent<Node>();
+        object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+        auto* commander = object->AddComponent<NodeForgewright>();
+        auto definition = std::make_shared<VexilWarriorDataBase>();
+        definition->life = EntityLife(10, 0, 0);
+        definition->life.hp = hp;
+        definitions.push_back(definition);
+        commander->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
+        commander->SetPlayer(cindral);
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+        commander->SetGridNode(Cell(x, z));
+        return commander;
+    }
+    Cindral::Dungeon::Grids::GridNode* Cell(int x, int z) const { return battle.grid->GetNode(x, z); }
+
+    struct Layers {
+        Layers() { Brasswick::Rendering::EngineConfig::Initialize(); }
+        ~Layers() { Brasswick::Rendering::EngineConfig::Reset(); }
+    } layers;
+    ScannedGrid battle{6, 6};
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
+    std::vector<std::shared_ptr<Cindral::Dungeon::Entities::VexilWarriorDataBase>> definitions;
+};
+
+// What is tested: the exit count over the area's cells.
+// Actions: two overlapping zones (one cell in both) and two live commanders, one off the area;
+//   move it onto the shared cell; then bring the first down to 0 health.
+// Expected: 1 left (the one on the area counted once), then 0 and complete; a dead commander
+//   is not counted.
+TEST_F(ObjectiveUnitsTest, AllUnitsCountsTheCommandersOffTheAreaOnce)
+{
+    InBattle();
+    SnareTests::SnareZone gate("Gate", {Cell(0, 0), Cell(1, 0)}, {});
+    SnareTests::SnareZone exit("Exit", {Cell(1, 0), Cell(2, 0)}, {});
+    auto objective = std::make_shared<Cindral::Hub::ObjectiveGoToPositionAllUnits>();
+    objective->areaTriggers = {&gate, nullptr, &exit};
+    auto* aldren = Commander("Aldren", 0, 0);
+    auto* maelis = Commander("Maelis", 4, 4);
+    ASSERT_EQ(aldren->GetGridNodes().size(), 1u);
+    EXPECT_EQ(objective->GetRemainingUnits(), 1);
+    EXPECT_EQ(objective->GetState(), STATE::IN_PROGRESS);
+    maelis->SetGridNode(Cell(1, 0));
+    EXPECT_EQ(objective->GetRemainingUnits(), 0) << "a cell in both zones counts once";
+    EXPECT_EQ(objective->GetState(), STATE::SUCCESS);
+    aldren->SetGridNode(Cell(5, 5));
+    EXPECT_EQ(objective->GetRemainingUnits(), 1);
+    aldren->GetLife()->Set(Cindral::Dungeon::Entities::EntityLife::TYPE::HEALTH, 0);
+    EXPECT_EQ(objective->GetRemainingUnits(), 0) << "the fallen are not waited for";
+}
+
 // What is tested: the mission's dungeon objective.
 // Actions: ask its state with no map; ask its name with and without a set term.
 // Expected: in progress; the term as it is, untranslated, and empty without one; started.
@@ -580,6 +664,53 @@ TEST(ObjectiveLoadTest, AnUnresolvedPartIsALoadError)
             EXPECT_NE(message.find("Room/Layout"), std::string::npos) << message;
         }
     }
+}
+
+// An event marker whose end the test sets.
+class EndableMarker : public StubDungeonEventNode {
+public:
+    using StubDungeonEventNode::StubDungeonEventNode;
+    bool ended = false;
+    bool GetIsEnded() const override { return ended; }
+    void SetIsEnded(bool value) override { ended = value; }
+};
+
+// What is tested: the dungeon objective's state on a map.
+// Actions: on a map with markers of both listed events, of another event and of none, end the
+//   listed ones one by one; then ask with a map holding no marker of them.
+// Expected: in progress while a listed marker runs, whatever the others do; complete once both
+//   ended; complete at once when the map holds none of them.
+TEST_F(ObjectiveTest, TheDungeonObjectiveCompletesOnceEveryListedEventEnded)
+{
+    using Cindral::Dungeon::Exploration::DungeonEvent;
+    using Cindral::Dungeon::Exploration::DungeonManager;
+    Brasswick::Engine::Bounds bounds;
+    bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(40.0f, 40.0f, 0.0f));
+    DungeonManager::map = std::make_unique<Cindral::Dungeon::Exploration::Map>(nullptr, bounds, scene);
+    auto* tile = DungeonManager::map->SetupRoom(10.0f, 20.0f, nullptr);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->GetRoomTileData(), nullptr);
+
+    auto fight = std::make_shared<DungeonEvent>();
+    auto vigil = std::make_shared<DungeonEvent>();
+    auto other = std::make_shared<DungeonEvent>();
+    auto objective = std::make_shared<Cindral::Hub::ObjectiveCompleteSpecificsEvents>();
+    objective->dungeonEvents = {fight, nullptr, vigil};
+    EndableMarker fightMarker(fight), vigilMarker(vigil), otherMarker(other), bareMarker(nullptr);
+    tile->GetRoomTileData()->nodeEvents = {&otherMarker, &fightMarker, &bareMarker, &vigilMarker};
+
+    EXPECT_EQ(objective->GetState(), STATE::IN_PROGRESS);
+    fightMarker.ended = true;
+    EXPECT_EQ(objective->GetState(), STATE::IN_PROGRESS) << "the vigil still runs";
+    vigilMarker.ended = true;
+    EXPECT_EQ(objective->GetState(), STATE::SUCCESS) << "the other markers do not count";
+
+    auto elsewhere = std::make_shared<Cindral::Hub::ObjectiveCompleteSpecificsEvents>();
+    elsewhere->dungeonEvents = {std::make_shared<DungeonEvent>()};
+    fightMarker.ended = vigilMarker.ended = false;
+    EXPECT_EQ(elsewhere->GetState(), STATE::SUCCESS);
+    tile->GetRoomTileData()->nodeEvents.clear();
+    DungeonManager::map.reset();
 }
 
 // What is tested: a room definition's objectives by kind.
