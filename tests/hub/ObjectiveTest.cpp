@@ -35,6 +35,7 @@
 #include "entities/Node.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodeForgewright.h"
+#include "entities/NodeVexilLordVelkhor.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/Player.h"
@@ -389,7 +390,8 @@ protected:
     {
         EXPECT_TRUE(GameContent::RegisterComponents(app.Components()));
         cindral = content.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
-        EXPECT_NE(cindral, nullptr);
+        vexil = content.Named<Cindral::Dungeon::Entities::Player>("Player_Vexil");
+        EXPECT_TRUE(cindral && vexil);
         auto* side = scene->CreateGameObject("Cindral side")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
         side->GetNodePlayerData()->player = cindral;
         Cindral::Dungeon::Exploration::DungeonManager::players.push_back(side);
@@ -398,17 +400,24 @@ protected:
 
     Cindral::Dungeon::Entities::NodeForgewright* Commander(const std::string& name, int x, int z, int hp = 10)
     {
+        return Placed<Cindral::Dungeon::Entities::NodeForgewright>(name, cindral, x, z, hp);
+    }
+    // A unit of that kind placed and initialised as the mission does, on its side and cell.
+    template <class Kind>
+    Kind* Placed(const std::string& name, const std::shared_ptr<Cindral::Dungeon::Entities::Player>& player, int x, int z,
+                 int hp = 10)
+    {
         using namespace Cindral::Dungeon::Entities;
         Engine::GameObject* object = scene->CreateGameObject(name);
         object->AddComponent<Node>();
         object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
-        auto* commander = object->AddComponent<NodeForgewright>();
+        auto* commander = object->AddComponent<Kind>();
         auto definition = std::make_shared<VexilWarriorDataBase>();
         definition->life = EntityLife(10, 0, 0);
         definition->life.hp = hp;
         definitions.push_back(definition);
         commander->Record().Setup(nullptr, definition, Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_0);
-        commander->SetPlayer(cindral);
+        commander->SetPlayer(player);
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         commander->SetGridNode(Cell(x, z));
         return commander;
@@ -420,7 +429,7 @@ protected:
         ~Layers() { Brasswick::Rendering::EngineConfig::Reset(); }
     } layers;
     ScannedGrid battle{6, 6};
-    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral, vexil;
     std::vector<std::shared_ptr<Cindral::Dungeon::Entities::VexilWarriorDataBase>> definitions;
 };
 
@@ -448,6 +457,29 @@ TEST_F(ObjectiveUnitsTest, AllUnitsCountsTheCommandersOffTheAreaOnce)
     EXPECT_EQ(objective->GetRemainingUnits(), 1);
     aldren->GetLife()->Set(Cindral::Dungeon::Entities::EntityLife::TYPE::HEALTH, 0);
     EXPECT_EQ(objective->GetRemainingUnits(), 0) << "the fallen are not waited for";
+}
+
+// What is tested: the overlord and the kill-all counts while enemies stand.
+// Actions: a commander and the overlord in battle; bring the overlord to 0 health.
+// Expected: 1 and in progress for both kinds, with the count in the names; then 0 and complete.
+TEST_F(ObjectiveUnitsTest, TheOverlordAndTheEnemiesCountUntilTheyFall)
+{
+    InBattle();
+    Commander("Aldren", 0, 0);
+    auto* velkhor = Placed<Cindral::Dungeon::Entities::NodeVexilLordVelkhor>("Velkhor", vexil, 3, 3);
+    auto lord = std::make_shared<Cindral::Hub::ObjectiveKillVelkhor>();
+    auto killAll = std::make_shared<Cindral::Hub::ObjectiveKillAllEnemies>();
+    ASSERT_EQ(lord->GetRemainingDestroyables().size(), 1u);
+    EXPECT_EQ(lord->GetState(), STATE::IN_PROGRESS);
+    EXPECT_EQ(lord->GetName(), Tr("Missions/Battle_Objective_Kill_Lord_Velkhor", 1));
+    EXPECT_EQ(killAll->GetState(), STATE::IN_PROGRESS);
+    EXPECT_EQ(killAll->GetName(), Tr("Missions/Battle_Objective_Kill_All", 1));
+
+    velkhor->GetLife()->Set(Cindral::Dungeon::Entities::EntityLife::TYPE::HEALTH, 0);
+    EXPECT_TRUE(lord->GetRemainingDestroyables().empty());
+    EXPECT_EQ(lord->GetState(), STATE::SUCCESS);
+    EXPECT_EQ(lord->GetName(), Tr("Missions/Battle_Objective_Kill_Lord_Velkhor", 0));
+    EXPECT_EQ(killAll->GetState(), STATE::SUCCESS);
 }
 
 // What is tested: the mission's dungeon objective.
