@@ -4,6 +4,11 @@
 #include "platform/util/Guid.h"
 
 #include <cstdint>
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class NodeVexilProps;
+}
 
 namespace Cindral::Hub {
 
@@ -16,6 +21,9 @@ public:
     bool isCompleted = false;
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // Every enemy prop already scanned in the battle, whatever objective it belongs to.
+    static std::vector<Dungeon::Entities::NodeVexilProps*> GetScannedOthrin();
 };
 
 } // namespace Cindral::Hub

@@ -20,6 +20,13 @@ public:
     // May hold empty entries.
     std::vector<std::shared_ptr<Dungeon::Exploration::DungeonEvent>> dungeonEvents;
 
+    // A new task placing the events on the map.
+    std::shared_ptr<Dungeon::Blackbox::Tasks::Task> GetTaskEvent() override;
+    // SUCCESS once the map exists and every event node of one of these events has ended.
+    STATE GetState() override;
+    // The configured term as it is, untranslated (empty without one).
+    std::string GetDefaultTranslatedName() const override { return objectiveName; }
+
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -459,11 +459,11 @@ private:
 
 class ObjectiveWithActions : public Cindral::Hub::ObjectiveBattle {
 public:
-    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetCurrentActiveAction() override
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetActiveAction() override
     {
         return std::make_shared<NotedAction>("Objective active");
     }
-    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetCurrentDeactiveAction() override
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> GetDeactiveAction() override
     {
         return std::make_shared<NotedAction>("Objective deactive");
     }

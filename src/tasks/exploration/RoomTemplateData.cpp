@@ -1,18 +1,65 @@
 #include "tasks/exploration/RoomTemplateData.h"
 
 #include "hub/ObjectiveBattle.h"
+#include "hub/ObjectiveKillAllEnemies.h"
+#include "hub/ObjectiveKillVelkhor.h"
+#include "hub/ObjectiveSurvive.h"
 #include "platform/serialization/Archive.h"
 #include "platform/util/Guid.h"
+
+#include <optional>
+#include <string>
 
 namespace Cindral::Dungeon::Exploration {
 
 namespace {
 
-// An objective as content names it: by its GUID alone; its kind comes with the objectives.
+// An objective as a room definition names it: its GUID, and optionally its kind with the kind's
+// fields. The kinds that point at parts of the room scene are authored on the scene's layouts.
 struct ObjectiveEntry {
     Brasswick::Engine::Guid guid;
-    void Serialize(Brasswick::Engine::Archive& archive) { archive.Field("guid", guid); }
+    std::optional<std::string> type;
+    std::optional<std::string> objectiveName;
+    std::optional<std::int32_t> nbFullTurn;
+    void Serialize(Brasswick::Engine::Archive& archive)
+    {
+        archive.Field("$type", type);
+        archive.Field("guid", guid);
+        archive.Field("objectiveName", objectiveName);
+        archive.Field("nbFullTurn", nbFullTurn);
+    }
 };
+
+// The objective an entry names; none for a kind the definition cannot hold.
+std::shared_ptr<Hub::ObjectiveBattle> MakeObjective(const ObjectiveEntry& entry)
+{
+    std::shared_ptr<Hub::ObjectiveBattle> objective;
+    if (!entry.type) {
+        objective = std::make_shared<Hub::ObjectiveBattle>();
+    } else if (*entry.type == "ObjectiveKillAllEnemies") {
+        objective = std::make_shared<Hub::ObjectiveKillAllEnemies>();
+    } else if (*entry.type == "ObjectiveKillVelkhor") {
+        objective = std::make_shared<Hub::ObjectiveKillVelkhor>();
+    } else if (*entry.type == "ObjectiveSurvive") {
+        auto survive = std::make_shared<Hub::ObjectiveSurvive>();
+        survive->nbFullTurn = entry.nbFullTurn.value_or(0);
+        objective = survive;
+    } else {
+        return nullptr;
+    }
+    objective->guid = entry.guid;
+    objective->objectiveName = entry.objectiveName.value_or(std::string());
+    return objective;
+}
+
+// The kind an objective is written back as; none for a plain one.
+std::optional<std::string> KindOf(const Hub::ObjectiveBattle* objective)
+{
+    if (dynamic_cast<const Hub::ObjectiveKillAllEnemies*>(objective)) return "ObjectiveKillAllEnemies";
+    if (dynamic_cast<const Hub::ObjectiveKillVelkhor*>(objective)) return "ObjectiveKillVelkhor";
+    if (dynamic_cast<const Hub::ObjectiveSurvive*>(objective)) return "ObjectiveSurvive";
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -65,15 +112,28 @@ void RoomTemplateData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("armyCapacityConstraintValue", armyCapacityConstraintValue);
     std::vector<ObjectiveEntry> entries;
     if (archive.IsWriting()) {
-        for (const auto& objective : objectives) entries.push_back({objective ? objective->guid : Brasswick::Engine::Guid()});
+        for (const auto& objective : objectives) {
+            ObjectiveEntry entry;
+            if (objective) {
+                entry.guid = objective->guid;
+                entry.type = KindOf(objective.get());
+                if (!objective->objectiveName.empty()) entry.objectiveName = objective->objectiveName;
+                if (auto* survive = dynamic_cast<const Hub::ObjectiveSurvive*>(objective.get())) entry.nbFullTurn = survive->nbFullTurn;
+            }
+            entries.push_back(std::move(entry));
+        }
     }
     archive.Field("objectives", entries);
     archive.Field("onlyForTesting", onlyForTesting);
     if (!archive.IsReading()) return;
     objectives.clear();
     for (const ObjectiveEntry& entry : entries) {
-        auto objective = std::make_shared<Hub::ObjectiveBattle>();
-        objective->guid = entry.guid;
+        auto objective = MakeObjective(entry);
+        if (!objective) {
+            archive.Fail("objectives: unknown objective kind '" + *entry.type +
+                         "' (kinds that point at parts of the room are authored on the room scene's layouts)");
+        }
+        if (entry.nbFullTurn && *entry.nbFullTurn < 0) archive.Fail("objectives: \"nbFullTurn\" must not be negative");
         objectives.push_back(std::move(objective));
     }
     if (const auto problem = FindProblem()) archive.Fail(problem->field + ": " + problem->text);

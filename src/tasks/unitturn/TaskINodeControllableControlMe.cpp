@@ -151,12 +151,7 @@ void TaskINodeControllableControlMe::Subscribe(bool add)
 
 void TaskINodeControllableControlMe::AddObjectiveAction(bool activation)
 {
-    std::shared_ptr<Blackbox::Actions::Action> action;
-    if (auto objective = Battle::BattleManager::GetObjective()) {
-        action = activation ? objective->GetCurrentActiveAction() : objective->GetCurrentDeactiveAction();
-    }
-    if (!action) action = std::make_shared<Blackbox::Actions::ActionEmpty>();
-    AddAction(std::move(action));
+    AddAction(activation ? Hub::ObjectiveBattle::GetCurrentActiveAction() : Hub::ObjectiveBattle::GetCurrentDeactiveAction());
 }
 
 void TaskINodeControllableControlMe::Activate()
