@@ -161,8 +161,20 @@ void EntityData::SetupEquipments()
 
 void EntityData::SetDefaultAttributes()
 {
+    SetDefaultAttributes(CampaignSettings());
+}
+
+void EntityData::RestoreDefaultAttributes(Saves::SaveDataStarholdSettings& settings)
+{
+    if (!defaultAttributesPending) return;
+    defaultAttributesPending = false;
+    SetDefaultAttributes(&settings);
+    RefreshSkillsEquipments();
+}
+
+void EntityData::SetDefaultAttributes(Saves::SaveDataStarholdSettings* settings)
+{
     attributes = Dungeon::Data::AttributeModifierContainer();
-    Saves::SaveDataStarholdSettings* settings = CampaignSettings();
     if (!baseData || !settings) return;
     const Dungeon::Entities::EntityControllableDataBase& definition = *baseData;
     using LIFE = Dungeon::Entities::EntityLife::TYPE;
@@ -248,9 +260,11 @@ void EntityData::OnAfterDeserialize()
 {
     UniqueObject::OnAfterDeserialize();
     if (attributesMissing) {
-        // Written before records kept their attributes.
+        // Written before records kept their attributes: the current campaign's defaults for
+        // now; the hub record being read gives its own options once it is whole.
         SetDefaultAttributes();
         attributesMissing = false;
+        defaultAttributesPending = true;
     } else {
         // The skills and equipment give their modifiers again below: the saved ones go first,
         // so each counts once however often the record is saved and loaded.

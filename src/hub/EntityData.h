@@ -21,6 +21,10 @@ class ISkill;
 class SkillContainer;
 }
 
+namespace Cindral::Saves {
+class SaveDataStarholdSettings;
+}
+
 namespace Cindral::Dungeon::Entities {
 class EntityControllableDataBase;
 class IEntityCindral;
@@ -83,6 +87,13 @@ public:
     // health raised by the campaign's commander-health option, at least 1); an empty one
     // without a definition, a life record or a campaign.
     void SetDefaultAttributes();
+    // The same with these campaign options (null: none).
+    void SetDefaultAttributes(Saves::SaveDataStarholdSettings* settings);
+    // A record read from a file written before records kept attributes takes its defaults
+    // from the options of the hub record that holds it, which are not the current campaign's
+    // while that record is being read; then its skills and equipment give their modifiers
+    // again. Nothing for any other record.
+    void RestoreDefaultAttributes(Saves::SaveDataStarholdSettings& settings);
     // SetupSkills, then SetupEquipments. The caller removes the old modifiers first.
     void RefreshSkillsEquipments();
     // Every held modifier out of `attributes`.
@@ -116,6 +127,8 @@ private:
     std::shared_ptr<Dungeon::Data::SkillContainer> lastSkills;
     // Set while reading when the file holds no "attributes".
     bool attributesMissing = false;
+    // Read without "attributes": the defaults still wait for the hub record's options.
+    bool defaultAttributesPending = false;
 };
 
 } // namespace Cindral::Hub

@@ -5,6 +5,8 @@
 #include "hub/Canticle.h"
 #include "hub/CanticleConfig.h"
 #include "hub/Deployment.h"
+#include "hub/EntityData.h"
+#include "hub/ForgewrightData.h"
 #include "hub/StatsContainer.h"
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
@@ -90,10 +92,27 @@ void SaveDataStarhold::DataLoaded()
     story->DataLoaded();
     CreateWhenMissing(team, "team", &SaveDataStarholdTeam::GetDefault);
     team->DataLoaded();
+    RestoreUnitAttributes();
     CreateWhenMissing(battle, "battle", &SaveDataStarholdBattle::GetDefault);
     battle->DataLoaded();
     CreateWhenMissing(gameStats, "gameStats", &NewStats);
     gameStats->Initialize();
+}
+
+void SaveDataStarhold::RestoreUnitAttributes()
+{
+    SaveDataStarholdSettings& options = Settings();
+    for (const auto& commander : team->forgewrightsData) {
+        if (commander) commander->RestoreDefaultAttributes(options);
+    }
+    auto restoreTroops = [&options](const std::shared_ptr<Hub::Deployment>& deployment) {
+        if (!deployment) return;
+        for (const auto& troop : deployment->troops) {
+            if (troop) troop->RestoreDefaultAttributes(options);
+        }
+    };
+    restoreTroops(currentDeployment);
+    for (const auto& deployment : deployments) restoreTroops(deployment);
 }
 
 std::vector<std::shared_ptr<Hub::Canticle>> SaveDataStarhold::GetUnlockedCanticles() const

@@ -63,6 +63,11 @@ public:
     void DataLoaded() override;
     // A missing run list reads empty, with a warning; an empty entry of it is dropped.
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    // Unit records read from a file older than their attributes take the defaults of this
+    // record's own options (the team's commanders and the troops of every run).
+    void RestoreUnitAttributes();
 };
 
 } // namespace Cindral::Saves

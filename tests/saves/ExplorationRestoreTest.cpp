@@ -143,7 +143,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
-                               "StepUIObjectivesShowMission 0", "StepUILoadingHide 2", "StepExplorationFmodMusicStart"});
+                               "StepUIObjectivesShowMission 1", "StepUILoadingHide 2", "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
 }
 
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1",
                  {"ActionMissionSet Mission_Schismar_X1", "TaskExploStartAmbiance",
-                  "TaskDungeonObjectivesRefresh Mission_Schismar_X1", "StepUIObjectivesShowMission 0",
+                  "TaskDungeonObjectivesRefresh Mission_Schismar_X1", "StepUIObjectivesShowMission 1",
                   "StepExplorationFmodMusicStart"},
                  false},
         // The single-room test mode saves the mission list's first mission, and skips to the music.

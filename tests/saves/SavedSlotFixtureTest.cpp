@@ -8,6 +8,8 @@
 #include "hub/Deployment.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
+#include "data/AttributeHPMax.h"
+#include "data/AttributeModifierContainer.h"
 #include "hub/ShipSkillAddDeploymentPoints.h"
 #include "hub/ShipSkillAugmentCognitionGauge.h"
 #include "hub/StatsContainer.h"
@@ -145,6 +147,26 @@ TEST_F(SavedSlotFixtureTest, ASlotFromBeforeLevelsLoadsWithItsCommandersAtLevelZ
     EXPECT_EQ(Hub().team->forgewrightsData[1]->level, 0);
     EXPECT_EQ(Hub().team->forgewrightsData[1]->skillTreePoints, 4) << "the rest of the record as saved";
     EXPECT_EQ(Hub().resources->data, 140);
+}
+
+// A slot written before unit records kept their attributes loads its commanders with the
+// default attributes under that slot's own commander-health option (+50 %: raw health 12 gives
+// 18), although no campaign is current while the slot is read; saving writes them.
+TEST_F(SavedSlotFixtureTest, ASlotFromBeforeAttributesGivesItsCommandersTheDefaultsOfItsOwnOptions)
+{
+    const std::map<std::string, std::string> before = Files(FixtureFiles::Path("saves/data/HubSlotBeforeAttributes"));
+    ASSERT_TRUE(before.count("Meta.sav"));
+    ASSERT_EQ(before.at("Meta.sav").find("\"attributes\""), std::string::npos) << "the slot predates attributes";
+    ASSERT_NO_FATAL_FAILURE(LoadIntoSlotZero(before));
+    ASSERT_EQ(Hub().Settings().ForgewrightLife(), 50);
+    ASSERT_EQ(Hub().team->forgewrightsData.size(), 2u);
+    for (const auto& commander : Hub().team->forgewrightsData) {
+        EXPECT_EQ(commander->attributes.GetAll().size(), 12u);
+        EXPECT_FLOAT_EQ(commander->attributes.GetValue<Cindral::Dungeon::Data::AttributeHPMax>(), 18.0f);
+    }
+
+    SaveOk(campaign, TYPE::NORMAL);
+    EXPECT_NE(FixtureFiles::Read(Slot("0") / "Meta.sav").find("\"attributes\""), std::string::npos);
 }
 
 } // namespace SaveTests

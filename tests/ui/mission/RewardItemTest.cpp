@@ -347,7 +347,8 @@ TEST_F(RewardItemTest, SetupFillsEachHubRewardKindAndEndsWithTheEffectOff)
     const Cindral::Hub::MissionRewardBlueprint blueprintReward(blueprint);
     const Cindral::Hub::MissionRewardShipSkill shipSkillReward(shipSkill);
     const Cindral::Hub::MissionRewardTroop troopReward(troop);
-    const Cindral::Hub::MissionRewardBlueprint unset;  // no override: nothing drawn here
+    // Set to an item that is not there: nothing to show (one without an override draws).
+    const Cindral::Hub::MissionRewardBlueprint unset(nullptr);
     const UnknownReward unknown;
     const struct {
         const char* name;
