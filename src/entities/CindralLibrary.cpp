@@ -92,11 +92,6 @@ std::vector<std::shared_ptr<T>> WithConstraintMet(const std::vector<std::shared_
     return result;
 }
 
-bool Contains(const std::vector<std::shared_ptr<Hub::Blueprint>>& list, const std::shared_ptr<Hub::Blueprint>& blueprint)
-{
-    return std::find(list.begin(), list.end(), blueprint) != list.end();
-}
-
 } // namespace
 
 CindralLibrary::CindralLibrary() = default;
@@ -346,15 +341,9 @@ std::shared_ptr<Hub::Blueprint> CindralLibrary::GetRandomBlueprint(
     const Saves::SaveState* state = Saves::SaveManager::Get();
     const Saves::SaveDataStarholdStory* story =
         state && state->dataStarhold ? state->dataStarhold->story.get() : nullptr;
-    const auto promised = [story](const std::shared_ptr<Hub::Blueprint>& blueprint) {
-        return story && story->BlueprintAlreadyPicked(blueprint.get());
-    };
+    const auto promised = [story](const Hub::Blueprint& blueprint) { return story && story->BlueprintAlreadyPicked(&blueprint); };
     const auto skip = [&](const std::shared_ptr<Hub::Blueprint>& blueprint) {
-        if (Contains(excluded, blueprint) || blueprint->IsUnlocked()) return true;
-        if (const auto& required = blueprint->requireBlueprint) {
-            if (!required->IsUnlocked() || promised(required)) return true;
-        }
-        return promised(blueprint);
+        return Hub::RewardQualityWindow::IsExcluded(blueprint, &excluded, &Hub::Blueprint::requireBlueprint, promised);
     };
     return Hub::RewardQualityWindow::Pick(GetAvailableBlueprints(isWeapon, isBackpack), quality, interval,
                                           [](const Hub::Blueprint& blueprint) { return blueprint.quality; }, skip);

@@ -33,12 +33,7 @@ std::shared_ptr<ShipSkill> MissionRewardShipSkill::GetShipSkill(const std::vecto
     const Saves::SaveDataStarholdStory* story = state && state->dataStarhold ? state->dataStarhold->story.get() : nullptr;
     const auto promised = [story](const ShipSkill& skill) { return story && story->ShipSkillAlreadyPicked(&skill); };
     const auto skip = [&](const std::shared_ptr<ShipSkill>& skill) {
-        if (excluded && std::find(excluded->begin(), excluded->end(), skill) != excluded->end()) return true;
-        if (skill->IsUnlocked()) return true;
-        if (const auto& required = skill->requiredShipSkill) {
-            if (!required->IsUnlocked() || promised(*required)) return true;
-        }
-        return promised(*skill);
+        return RewardQualityWindow::IsExcluded(skill, excluded, &ShipSkill::requiredShipSkill, promised);
     };
     return RewardQualityWindow::Pick(GetAvailableShipSkills(), quality, interval,
                                      [](const ShipSkill& skill) { return skill.quality; }, skip);

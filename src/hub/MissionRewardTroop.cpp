@@ -31,12 +31,7 @@ std::shared_ptr<TroopBlueprint> MissionRewardTroop::GetTroopBlueprint(const std:
     const Saves::SaveDataStarholdStory* story = state && state->dataStarhold ? state->dataStarhold->story.get() : nullptr;
     const auto promised = [story](const TroopBlueprint& troop) { return story && story->TroopBlueprintAlreadyPicked(&troop); };
     const auto skip = [&](const std::shared_ptr<TroopBlueprint>& troop) {
-        if (excluded && std::find(excluded->begin(), excluded->end(), troop) != excluded->end()) return true;
-        if (troop->IsUnlocked()) return true;
-        if (const auto& required = troop->requireTroop) {
-            if (!required->IsUnlocked() || promised(*required)) return true;
-        }
-        return promised(*troop);
+        return RewardQualityWindow::IsExcluded(troop, excluded, &TroopBlueprint::requireTroop, promised);
     };
     return RewardQualityWindow::Pick(library->GetAvailableTroopBlueprints(), quality, interval,
                                      [](const TroopBlueprint& troop) { return troop.quality; }, skip);

@@ -2,6 +2,7 @@
 
 #include "framework/Utils/ListExtensions.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,21 @@ public:
             if (!best || qualityOf(*candidate) < qualityOf(*best)) best = candidate;
         }
         return best;
+    }
+
+    // What no reward may draw: an item of the exclusion list (may be null), one already
+    // unlocked, one whose required item (the member `required` of T, may be null) is locked or
+    // promised, or one another offered mission promises (`promised(const T&)`).
+    template <class T, class Required, class Promised>
+    static bool IsExcluded(const std::shared_ptr<T>& item, const std::vector<std::shared_ptr<T>>* excluded,
+                           Required T::*required, Promised promised)
+    {
+        if (excluded && std::find(excluded->begin(), excluded->end(), item) != excluded->end()) return true;
+        if (item->IsUnlocked()) return true;
+        if (const auto& needed = (*item).*required) {
+            if (!needed->IsUnlocked() || promised(*needed)) return true;
+        }
+        return promised(*item);
     }
 };
 
