@@ -46,6 +46,8 @@
 #include "hub/UIStarholdWindowMission.h"
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
+// (skill tree includes)
+// (canticle includes)
 // (root includes)
 #include "hub/TutoLauncher.h"
 #include "hub/UIStarholdCamera.h"
@@ -109,6 +111,8 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
     // Mission objectives, embedded in mission definitions.
     ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
+    // (skill tree records)
+    // (canticle records)
     // (objectives records)
     ok = registry.RegisterRecordType<ObjectiveCompleteSpecificsEvents>("ObjectiveCompleteSpecificsEvents") && ok;
     // (rewards records)

@@ -101,6 +101,8 @@
 #include "tasks/interactive/CinematicData.h"
 #include "hub/BrulgothData.h"
 #include "hub/Deployment.h"
+// (skill tree save includes)
+// (deployment save includes)
 #include "hub/MissionData.h"
 #include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
@@ -146,6 +148,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<SaveDataStarholdBattle>("SaveDataStarholdBattle");
     types.Register<Hub::StatsContainer>("StatsContainer");
     types.Register<Hub::Deployment>("Deployment");
+    // (skill tree saves)
+    // (deployment saves)
     types.Register<Dungeon::Exploration::DungeonAwakeGauge>("DungeonAwakeGauge");
     types.Register<SaveDataDungeon>("SaveDataDungeon");
     types.Register<SaveDataDungeonState>("SaveDataDungeonState");
