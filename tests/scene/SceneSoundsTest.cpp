@@ -108,7 +108,7 @@ TEST_F(SceneSoundsTest, AnEventLoopFadesInFollowsItsObjectAndFadesOutWithOneClos
     ASSERT_NE(loop, nullptr);
     ASSERT_NE(loop->instance, nullptr);
     ASSERT_EQ(CallsOf(Kind::Start, kLoop).size(), 1u);
-    const std::shared_ptr<Brasswick::Sound::FmodEventInstance> instance = loop->instance;
+    std::shared_ptr<Brasswick::Sound::FmodEventInstance> instance = loop->instance;
     EXPECT_LT(instance->Volume(), 0.2f) << "fading in";
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(instance->Volume(), 1.0f) << "faded in after startFade";
@@ -124,6 +124,7 @@ TEST_F(SceneSoundsTest, AnEventLoopFadesInFollowsItsObjectAndFadesOutWithOneClos
     EXPECT_EQ(moved->position, glm::vec3(-6.0f, 0.0f, 1.0f)) << "the loop follows its object";
     EXPECT_TRUE(CallsOf(Kind::OneShotAttached, kEnd).empty());
 
+    instance.reset();  // the fade-out must live on without any holder but the loop's own
     Engine::GameObject::Destroy(Object("Mechanism"));
     Frames(1);
     const std::vector<Engine::AudioCall> ended = CallsOf(Kind::OneShotAttached, kEnd);
