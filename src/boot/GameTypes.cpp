@@ -19,6 +19,7 @@
 #include "grid/ShapeRendererRing.h"
 #include "boot/GoToMainMenu.h"
 #include "platform/animation/StateBehaviourRegistry.h"
+#include "scene/SceneContent.h"
 #include "scene/StateMachineEvent.h"
 #include "boot/GoToStarhold.h"
 #include "ui/localization/I2LocalizationConfig.h"
@@ -67,6 +68,8 @@ bool GameTypes::RegisterAssets(Brasswick::Engine::ContentRegistry& registry)
     ok = Hub::HubContent::Register(registry) && ok;
     ok = registry.RegisterType<GameplayConfig>("GameplayConfig") && ok;
     ok = Dungeon::UI::UIContent::Register(registry) && ok;
+    // Shared scene pieces: the commander sound asset.
+    ok = Scene::SceneContent::Register(registry) && ok;
     return ok;
 }
 
@@ -83,6 +86,8 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
     ok = Dungeon::UI::UIContent::RegisterComponents(registry) && ok;
     // Presentation steps: the visual effects' components.
     ok = Dungeon::Effects::VFXContent::RegisterComponents(registry) && ok;
+    // Shared scene pieces: one-shot and looping sounds on scene objects.
+    ok = Scene::SceneContent::RegisterComponents(registry) && ok;
     // State switch components of content scenes.
     ok = registry.Register<GoToStarhold>("GoToStarhold") && ok;
     ok = registry.Register<GoToMainMenu>("GoToMainMenu") && ok;

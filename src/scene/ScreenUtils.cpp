@@ -5,6 +5,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Ray.h"
 
+#include <algorithm>
+
 namespace Cindral::Scene {
 
 using Brasswick::Engine::Physics;
@@ -23,12 +25,15 @@ const std::vector<Brasswick::Engine::GameObject*>& FarthestFirst(const Ray& ray,
 {
     std::vector<Brasswick::Engine::GameObject*>& objects = Buffer();
     objects.clear();
-    const std::vector<RaycastHit> hits = Physics::RaycastAll(ray, Physics::kInfinity, layerMask);
+    std::vector<RaycastHit> hits = Physics::RaycastAll(ray, Physics::kInfinity, layerMask);
     if (hits.empty()) return objects;
+    // Stable: hits at one distance keep the physics' order (reversing the nearest-first list
+    // would turn them round).
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance > b.distance; });
     const int ragdoll = Physics::NameToLayer("Ragdoll");
-    // The physics lists its hits nearest first.
-    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) {
-        Brasswick::Engine::GameObject* object = hit->Object();
+    for (const RaycastHit& hit : hits) {
+        Brasswick::Engine::GameObject* object = hit.Object();
         if (!object || object->Layer() == ragdoll) continue;
         objects.push_back(object);
     }

@@ -1,10 +1,6 @@
 #include "framework/sound/FmodExtensions.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Log.h"
-
-#include <exception>
-#include <string>
 
 namespace Cindral::Scene {
 
@@ -16,20 +12,11 @@ void Guarded(std::string_view eventPath, Play play)
     if (FmodExtensions::disable || eventPath.empty()) return;
     auto* audio = Engine::AudioSystem::Current();
     if (!audio) return;
+    // A sound never breaks the caller's frame, and a missing one is not worth a log line:
+    // whatever the audio throws is dropped and the caller goes on as if it had played.
     try {
         play(*audio);
-    } catch (const std::exception& error) {
-        // A one-shot must never break the caller's frame.
-        std::string message = "[FmodExtensions] ";
-        message += eventPath;
-        message += ": ";
-        message += error.what();
-        Engine::Log::Warning(message);
     } catch (...) {
-        std::string message = "[FmodExtensions] ";
-        message += eventPath;
-        message += ": unknown error";
-        Engine::Log::Warning(message);
     }
 }
 
