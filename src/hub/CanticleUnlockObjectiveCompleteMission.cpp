@@ -5,9 +5,19 @@
 
 namespace Cindral::Hub {
 
+int CanticleUnlockObjectiveCompleteMission::CalculteValue(const StatsContainer& stats) const
+{
+    return stats.missionDone;
+}
+
 bool CanticleUnlockObjectiveCompleteMission::Unlocked(const StatsContainer& stats) const
 {
-    return stats.missionDone >= missionToComplete;
+    return CalculteValue(stats) >= missionToComplete;
+}
+
+std::string CanticleUnlockObjectiveCompleteMission::GetUnlockRequirement() const
+{
+    return Requirement("Canticle/CanticleObjectiveMission", missionToComplete);
 }
 
 void CanticleUnlockObjectiveCompleteMission::Serialize(Brasswick::Engine::Archive& archive)

@@ -1,0 +1,36 @@
+#include "hub/CanticleUnlockObjectiveMove.h"
+
+#include "hub/StatsContainer.h"
+#include "platform/serialization/Archive.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Cindral::Hub {
+
+int CanticleUnlockObjectiveMove::CalculteValue(const StatsContainer& stats) const
+{
+    // A float beyond the int range (or not a number, from a damaged save) has no int value.
+    const double steps = stats.steps;
+    if (std::isnan(steps)) return 0;
+    if (steps >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (steps <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(steps);
+}
+
+bool CanticleUnlockObjectiveMove::Unlocked(const StatsContainer& stats) const
+{
+    return CalculteValue(stats) >= meters;
+}
+
+std::string CanticleUnlockObjectiveMove::GetUnlockRequirement() const
+{
+    return Requirement("Canticle/CanticleObjectiveMove", meters);
+}
+
+void CanticleUnlockObjectiveMove::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("meters", meters);
+}
+
+} // namespace Cindral::Hub
