@@ -260,8 +260,10 @@ TEST_F(CanticleTest, GetDescriptionInitialisesEachItemWithTheCanticle)
 TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
 {
     DefinitionFolder folder;
-    folder.Write("BuffPlayer", "SideBuff", R"("nbTurn": -1)");  // ...000000000001
+    folder.Write("BuffPlayer", "SideBuff", R"("nbTurn": -1)");           // ...000000000001
+    folder.Write("Canticle", "Plain", R"("canticleType": 1, "level": 1)");  // ...000000000002
     const std::string buff = "\"00000000-0000-4000-8000-000000000001\"";
+    const std::string notABuff = "\"00000000-0000-4000-8000-000000000002\"";
     const std::string missing = "\"00000000-0000-4000-8000-000000009999\"";
     const struct {
         const char* name;
@@ -285,6 +287,7 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
          {"SufferedDamageType.json", "unlockObjective", "type", "50"}},
         {"MissingPlayerBuff", "\"cindralBuffs\": [" + buff + ", " + missing + "]",
          {"MissingPlayerBuff.json", "cindralBuffs", "000000009999"}},
+        {"NotABuff", "\"cindralBuffs\": [" + notABuff + "]", {"NotABuff.json", "cindralBuffs", "does not fit"}},
         {"MissingEnemyBuff", "\"vexilBuffs\": [" + missing + "]", {"MissingEnemyBuff.json", "vexilBuffs", "000000009999"}},
     };
     for (const auto& c : cases) folder.Write("Canticle", c.name, R"("canticleType": 7, "level": 1, )" + c.fields);
@@ -297,6 +300,7 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
     for (const std::string& error : result.errors) {
         EXPECT_EQ(error.find("Whole.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("SideBuff.json"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Plain.json"), std::string::npos) << error;
     }
 
     const auto whole = folder.registry.FindByName<Canticle>("Whole");
