@@ -255,8 +255,8 @@ TEST_F(CanticleTest, GetDescriptionInitialisesEachItemWithTheCanticle)
 }
 
 // A canticle file naming a kind that is not there, a damage type outside the enum or an asset
-// that is not loaded is a load error naming the file and the field; a missing buff is left out
-// and the canticle keeps the rest.
+// that is not loaded is a load error naming the file and the field; a missing buff (or a
+// missing canticle of the list) is left out and the rest is kept.
 TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
 {
     DefinitionFolder folder;
@@ -295,7 +295,9 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
                                           R"(], "vexilBuffs": [)" + buff + R"(],
         "targetConstraints": [], "OnExecute": {"$type": "TaskCanticleExecuteHeal", "healPoints": 5},
         "unlockObjective": {"$type": "CanticleUnlockObjectiveAttackDone", "type": 30, "attacksDone": 4})");
+    folder.Write("CanticleConfig", "ConfigWithAHole", "\"canticles\": [" + notABuff + ", " + missing + "]");
     const auto& result = folder.Load();
+    EXPECT_TRUE(AnyErrorNames(result, {"ConfigWithAHole.json", "canticles", "000000009999"}));
     for (const auto& c : cases) EXPECT_TRUE(AnyErrorNames(result, c.pieces)) << c.name;
     for (const std::string& error : result.errors) {
         EXPECT_EQ(error.find("Whole.json"), std::string::npos) << error;
@@ -317,6 +319,11 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
     ASSERT_TRUE(goal);
     EXPECT_EQ(goal->type, StatsContainer::DAMAGE_TYPE::HEALTH_ENERGETIC);
     EXPECT_EQ(goal->attacksDone, 4);
+
+    const auto config = folder.registry.FindByName<CanticleConfig>("ConfigWithAHole");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->canticles, (std::vector<std::shared_ptr<Canticle>>{folder.registry.FindByName<Canticle>("Plain")}))
+        << "the entry that is not there is left out";
 
     const auto partial = folder.registry.FindByName<Canticle>("MissingPlayerBuff");
     ASSERT_TRUE(partial) << "the canticle stays, without the buff that is not there";
