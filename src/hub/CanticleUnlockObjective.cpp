@@ -17,14 +17,6 @@ int CanticleUnlockObjective::CountOf(const std::optional<std::map<DAMAGE_TYPE, i
     return found == table->end() ? 0 : found->second;
 }
 
-std::string CanticleUnlockObjective::DamageRequirement(DAMAGE_TYPE type, const char* physicalTerm,
-                                                       const char* energeticTerm, int value)
-{
-    if (type == DAMAGE_TYPE::HEALTH_PHYSICAL) return Requirement(physicalTerm, value);
-    if (type == DAMAGE_TYPE::HEALTH_ENERGETIC) return Requirement(energeticTerm, value);
-    return {};
-}
-
 void CanticleUnlockObjective::CheckDamageType(Brasswick::Engine::Archive& archive, DAMAGE_TYPE type)
 {
     if (archive.IsReading() && !Dungeon::Grids::DamageConstant::IsValid(type)) {

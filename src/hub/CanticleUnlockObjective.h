@@ -32,12 +32,9 @@ protected:
     static std::string Requirement(const char* term, int value);
 
     // The goals counted per damage type: the count of `type`, 0 without an entry or a table;
-    // their sentence names the health types only (another type is still counted, with no text);
     // reading fails on a type outside the enum, naming the field.
     using DAMAGE_TYPE = Dungeon::Grids::DamageConstant::DAMAGE_TYPE;
     static int CountOf(const std::optional<std::map<DAMAGE_TYPE, int>>& table, DAMAGE_TYPE type);
-    static std::string DamageRequirement(DAMAGE_TYPE type, const char* physicalTerm, const char* energeticTerm,
-                                         int value);
     static void CheckDamageType(Brasswick::Engine::Archive& archive, DAMAGE_TYPE type);
 };
 

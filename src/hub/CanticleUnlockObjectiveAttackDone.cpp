@@ -5,19 +5,18 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveAttackDone::CanticleUnlockObjectiveAttackDone() : CanticleUnlockObjectiveThreshold(/*strict*/ true) {}
+
+const char* CanticleUnlockObjectiveAttackDone::Term() const
+{
+    if (type == DAMAGE_TYPE::HEALTH_PHYSICAL) return "Canticle/CanticleObjectivePerfPhysAtk";
+    if (type == DAMAGE_TYPE::HEALTH_ENERGETIC) return "Canticle/CanticleObjectivePerfEnerAtk";
+    return nullptr;
+}
+
 int CanticleUnlockObjectiveAttackDone::CalculteValue(const StatsContainer& stats) const
 {
     return CountOf(stats.attacksDone, type);
-}
-
-bool CanticleUnlockObjectiveAttackDone::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) > attacksDone;
-}
-
-std::string CanticleUnlockObjectiveAttackDone::GetUnlockRequirement() const
-{
-    return DamageRequirement(type, "Canticle/CanticleObjectivePerfPhysAtk", "Canticle/CanticleObjectivePerfEnerAtk", attacksDone);
 }
 
 void CanticleUnlockObjectiveAttackDone::Serialize(Brasswick::Engine::Archive& archive)

@@ -5,19 +5,18 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveAttackSuffered::CanticleUnlockObjectiveAttackSuffered() : CanticleUnlockObjectiveThreshold(/*strict*/ true) {}
+
+const char* CanticleUnlockObjectiveAttackSuffered::Term() const
+{
+    if (type == DAMAGE_TYPE::HEALTH_PHYSICAL) return "Canticle/CanticleObjectiveSufferPhysAtk";
+    if (type == DAMAGE_TYPE::HEALTH_ENERGETIC) return "Canticle/CanticleObjectiveSufferEnerAtk";
+    return nullptr;
+}
+
 int CanticleUnlockObjectiveAttackSuffered::CalculteValue(const StatsContainer& stats) const
 {
     return CountOf(stats.sufferedDamageType, type);
-}
-
-bool CanticleUnlockObjectiveAttackSuffered::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) > damagedSuffered;
-}
-
-std::string CanticleUnlockObjectiveAttackSuffered::GetUnlockRequirement() const
-{
-    return DamageRequirement(type, "Canticle/CanticleObjectiveSufferPhysAtk", "Canticle/CanticleObjectiveSufferEnerAtk", damagedSuffered);
 }
 
 void CanticleUnlockObjectiveAttackSuffered::Serialize(Brasswick::Engine::Archive& archive)

@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveCognitionCollected::CanticleUnlockObjectiveCognitionCollected() : CanticleUnlockObjectiveThreshold(/*strict*/ true) {}
+
+const char* CanticleUnlockObjectiveCognitionCollected::Term() const
+{
+    return "Canticle/CanticleObjectiveCollectCp";
+}
+
 int CanticleUnlockObjectiveCognitionCollected::CalculteValue(const StatsContainer& stats) const
 {
     return stats.cpCollected;
-}
-
-bool CanticleUnlockObjectiveCognitionCollected::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) > collected;
-}
-
-std::string CanticleUnlockObjectiveCognitionCollected::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveCollectCp", collected);
 }
 
 void CanticleUnlockObjectiveCognitionCollected::Serialize(Brasswick::Engine::Archive& archive)

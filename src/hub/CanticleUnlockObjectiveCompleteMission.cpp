@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveCompleteMission::CanticleUnlockObjectiveCompleteMission() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveCompleteMission::Term() const
+{
+    return "Canticle/CanticleObjectiveMission";
+}
+
 int CanticleUnlockObjectiveCompleteMission::CalculteValue(const StatsContainer& stats) const
 {
     return stats.missionDone;
-}
-
-bool CanticleUnlockObjectiveCompleteMission::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= missionToComplete;
-}
-
-std::string CanticleUnlockObjectiveCompleteMission::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveMission", missionToComplete);
 }
 
 void CanticleUnlockObjectiveCompleteMission::Serialize(Brasswick::Engine::Archive& archive)

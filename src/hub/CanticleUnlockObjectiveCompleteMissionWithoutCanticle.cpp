@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveCompleteMissionWithoutCanticle::CanticleUnlockObjectiveCompleteMissionWithoutCanticle() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveCompleteMissionWithoutCanticle::Term() const
+{
+    return "Canticle/CanticleObjectiveMissionWithoutCanticle";
+}
+
 int CanticleUnlockObjectiveCompleteMissionWithoutCanticle::CalculteValue(const StatsContainer& stats) const
 {
     return stats.missionDoneWithoutCanticle;
-}
-
-bool CanticleUnlockObjectiveCompleteMissionWithoutCanticle::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= missionToComplete;
-}
-
-std::string CanticleUnlockObjectiveCompleteMissionWithoutCanticle::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveMissionWithoutCanticle", missionToComplete);
 }
 
 void CanticleUnlockObjectiveCompleteMissionWithoutCanticle::Serialize(Brasswick::Engine::Archive& archive)

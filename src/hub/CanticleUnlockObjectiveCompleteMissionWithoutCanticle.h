@@ -1,22 +1,25 @@
 #pragma once
 
-#include "hub/CanticleUnlockObjective.h"
+#include "hub/CanticleUnlockObjectiveThreshold.h"
 
 namespace Cindral::Hub {
 
 // Met once at least that many missions have ended without a canticle played.
-class CanticleUnlockObjectiveCompleteMissionWithoutCanticle : public CanticleUnlockObjective {
+class CanticleUnlockObjectiveCompleteMissionWithoutCanticle : public CanticleUnlockObjectiveThreshold {
 public:
+    CanticleUnlockObjectiveCompleteMissionWithoutCanticle();
+
     int missionToComplete = 1;
 
-    // The campaign's missionDoneWithoutCanticle.
+    // The campaign's missions ended without a canticle.
     int CalculteValue(const StatsContainer& stats) const;
 
-    bool Unlocked(const StatsContainer& stats) const override;
     int GetUnlockValue() const override { return missionToComplete; }
     int GetCurrentValue(const StatsContainer& stats) const override { return CalculteValue(stats); }
-    std::string GetUnlockRequirement() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    const char* Term() const override;
 };
 
 } // namespace Cindral::Hub

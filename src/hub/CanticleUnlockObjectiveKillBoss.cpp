@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveKillBoss::CanticleUnlockObjectiveKillBoss() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveKillBoss::Term() const
+{
+    return "Canticle/CanticleObjectiveKillBoss";
+}
+
 int CanticleUnlockObjectiveKillBoss::CalculteValue(const StatsContainer& stats) const
 {
     return stats.bossKilled;
-}
-
-bool CanticleUnlockObjectiveKillBoss::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= bossToKill;
-}
-
-std::string CanticleUnlockObjectiveKillBoss::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveKillBoss", bossToKill);
 }
 
 void CanticleUnlockObjectiveKillBoss::Serialize(Brasswick::Engine::Archive& archive)

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "hub/CanticleUnlockObjective.h"
+#include "hub/CanticleUnlockObjectiveThreshold.h"
 
 namespace Cindral::Hub {
 
 // Met once at least that many missions against a boss have been won.
-class CanticleUnlockObjectiveKillBoss : public CanticleUnlockObjective {
+class CanticleUnlockObjectiveKillBoss : public CanticleUnlockObjectiveThreshold {
 public:
+    CanticleUnlockObjectiveKillBoss();
+
     int bossToKill = 1;
 
-    // The campaign's bossKilled.
+    // The campaign's boss missions won.
     int CalculteValue(const StatsContainer& stats) const;
 
-    bool Unlocked(const StatsContainer& stats) const override;
     int GetUnlockValue() const override { return bossToKill; }
     int GetCurrentValue(const StatsContainer& stats) const override { return CalculteValue(stats); }
-    std::string GetUnlockRequirement() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    const char* Term() const override;
 };
 
 } // namespace Cindral::Hub

@@ -4,19 +4,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveKillOrrivax::CanticleUnlockObjectiveKillOrrivax() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveKillOrrivax::Term() const
+{
+    return "Canticle/CanticleObjectiveKillOrrivax";
+}
+
 int CanticleUnlockObjectiveKillOrrivax::CalculteValue(const StatsContainer& stats) const
 {
     return stats.orrivaxKilled ? 1 : 0;
-}
-
-bool CanticleUnlockObjectiveKillOrrivax::Unlocked(const StatsContainer& stats) const
-{
-    return stats.orrivaxKilled;
-}
-
-std::string CanticleUnlockObjectiveKillOrrivax::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveKillOrrivax", 1);
 }
 
 } // namespace Cindral::Hub

@@ -8,6 +8,13 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveMove::CanticleUnlockObjectiveMove() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveMove::Term() const
+{
+    return "Canticle/CanticleObjectiveMove";
+}
+
 int CanticleUnlockObjectiveMove::CalculteValue(const StatsContainer& stats) const
 {
     // A float beyond the int range (or not a number, from a damaged save) has no int value.
@@ -16,16 +23,6 @@ int CanticleUnlockObjectiveMove::CalculteValue(const StatsContainer& stats) cons
     if (steps >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     if (steps <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(steps);
-}
-
-bool CanticleUnlockObjectiveMove::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= meters;
-}
-
-std::string CanticleUnlockObjectiveMove::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveMove", meters);
 }
 
 void CanticleUnlockObjectiveMove::Serialize(Brasswick::Engine::Archive& archive)

@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveScanVexil::CanticleUnlockObjectiveScanVexil() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveScanVexil::Term() const
+{
+    return "Canticle/CanticleObjectiveScanVexil";
+}
+
 int CanticleUnlockObjectiveScanVexil::CalculteValue(const StatsContainer& stats) const
 {
     return stats.vexilScanned;
-}
-
-bool CanticleUnlockObjectiveScanVexil::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= scanVexil;
-}
-
-std::string CanticleUnlockObjectiveScanVexil::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveScanVexil", scanVexil);
 }
 
 void CanticleUnlockObjectiveScanVexil::Serialize(Brasswick::Engine::Archive& archive)

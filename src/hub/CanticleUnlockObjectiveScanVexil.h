@@ -1,22 +1,25 @@
 #pragma once
 
-#include "hub/CanticleUnlockObjective.h"
+#include "hub/CanticleUnlockObjectiveThreshold.h"
 
 namespace Cindral::Hub {
 
 // Met once at least that many enemy units have been scanned.
-class CanticleUnlockObjectiveScanVexil : public CanticleUnlockObjective {
+class CanticleUnlockObjectiveScanVexil : public CanticleUnlockObjectiveThreshold {
 public:
+    CanticleUnlockObjectiveScanVexil();
+
     int scanVexil = 1;
 
-    // The campaign's vexilScanned.
+    // The campaign's enemy units scanned.
     int CalculteValue(const StatsContainer& stats) const;
 
-    bool Unlocked(const StatsContainer& stats) const override;
     int GetUnlockValue() const override { return scanVexil; }
     int GetCurrentValue(const StatsContainer& stats) const override { return CalculteValue(stats); }
-    std::string GetUnlockRequirement() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    const char* Term() const override;
 };
 
 } // namespace Cindral::Hub

@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveUseCanticle::CanticleUnlockObjectiveUseCanticle() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveUseCanticle::Term() const
+{
+    return "Canticle/CanticleObjectiveUseCanticle";
+}
+
 int CanticleUnlockObjectiveUseCanticle::CalculteValue(const StatsContainer& stats) const
 {
     return stats.useCanticle;
-}
-
-bool CanticleUnlockObjectiveUseCanticle::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= useCanticle;
-}
-
-std::string CanticleUnlockObjectiveUseCanticle::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveUseCanticle", useCanticle);
 }
 
 void CanticleUnlockObjectiveUseCanticle::Serialize(Brasswick::Engine::Archive& archive)

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "hub/CanticleUnlockObjective.h"
+#include "hub/CanticleUnlockObjectiveThreshold.h"
 
 namespace Cindral::Hub {
 
 // Met once at least that many canticles have been played.
-class CanticleUnlockObjectiveUseCanticle : public CanticleUnlockObjective {
+class CanticleUnlockObjectiveUseCanticle : public CanticleUnlockObjectiveThreshold {
 public:
+    CanticleUnlockObjectiveUseCanticle();
+
     int useCanticle = 1;
 
-    // The campaign's useCanticle.
+    // The campaign's canticles played.
     int CalculteValue(const StatsContainer& stats) const;
 
-    bool Unlocked(const StatsContainer& stats) const override;
     int GetUnlockValue() const override { return useCanticle; }
     int GetCurrentValue(const StatsContainer& stats) const override { return CalculteValue(stats); }
-    std::string GetUnlockRequirement() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    const char* Term() const override;
 };
 
 } // namespace Cindral::Hub

@@ -5,19 +5,16 @@
 
 namespace Cindral::Hub {
 
+CanticleUnlockObjectiveVessantFire::CanticleUnlockObjectiveVessantFire() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveVessantFire::Term() const
+{
+    return "Canticle/CanticleObjectiveVessantFire";
+}
+
 int CanticleUnlockObjectiveVessantFire::CalculteValue(const StatsContainer& stats) const
 {
     return stats.vessantFire;
-}
-
-bool CanticleUnlockObjectiveVessantFire::Unlocked(const StatsContainer& stats) const
-{
-    return CalculteValue(stats) >= vessantFire;
-}
-
-std::string CanticleUnlockObjectiveVessantFire::GetUnlockRequirement() const
-{
-    return Requirement("Canticle/CanticleObjectiveVessantFire", vessantFire);
 }
 
 void CanticleUnlockObjectiveVessantFire::Serialize(Brasswick::Engine::Archive& archive)

@@ -1,22 +1,25 @@
 #pragma once
 
-#include "hub/CanticleUnlockObjective.h"
+#include "hub/CanticleUnlockObjectiveThreshold.h"
 
 namespace Cindral::Hub {
 
 // Met once the player's units have made at least that many attacks with a weapon-spirit outcome.
-class CanticleUnlockObjectiveVessantFire : public CanticleUnlockObjective {
+class CanticleUnlockObjectiveVessantFire : public CanticleUnlockObjectiveThreshold {
 public:
+    CanticleUnlockObjectiveVessantFire();
+
     int vessantFire = 1;
 
-    // The campaign's vessantFire.
+    // The campaign's weapon-spirit attacks.
     int CalculteValue(const StatsContainer& stats) const;
 
-    bool Unlocked(const StatsContainer& stats) const override;
     int GetUnlockValue() const override { return vessantFire; }
     int GetCurrentValue(const StatsContainer& stats) const override { return CalculteValue(stats); }
-    std::string GetUnlockRequirement() const override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    const char* Term() const override;
 };
 
 } // namespace Cindral::Hub

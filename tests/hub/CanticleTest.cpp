@@ -225,7 +225,9 @@ TEST_F(CanticleTest, IsValidNeedsEveryConstraint)
             }
         }
         EXPECT_EQ(canticle.IsValid(nullptr), c.expected) << c.what;
-        if (!made.empty()) EXPECT_EQ(made.front()->calls, 1) << c.what;
+        if (!made.empty()) {
+            EXPECT_EQ(made.front()->calls, 1) << c.what;
+        }
     }
 }
 

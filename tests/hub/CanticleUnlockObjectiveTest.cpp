@@ -255,7 +255,9 @@ TEST_F(CanticleUnlockObjectiveTest, TheCampaignsUnlockedCanticlesFollowEveryGoal
         EXPECT_TRUE(unlocked(c.canticle));
         // Only that goal (and the ones without a goal) is met.
         for (const auto& other : cases) {
-            if (other.canticle != c.canticle) EXPECT_FALSE(unlocked(other.canticle)) << other.canticle;
+            if (other.canticle != c.canticle) {
+                EXPECT_FALSE(unlocked(other.canticle)) << other.canticle;
+            }
         }
     }
 }
