@@ -68,8 +68,8 @@ public:
     // The enemy's list for VEXIL, the player's for every other side.
     const Buffs& GetBuffs(Dungeon::Entities::Faction::TYPE faction) const;
 
-    // The description items in order, each initialised with this canticle first so that it
-    // reads its values from this definition.
+    // The description items in order, each initialised first with this canticle (as a
+    // `const Canticle*`) so that it reads its values from this definition.
     Items GetDescription() const;
 
     // True without an objective, else whether those statistics meet it.
