@@ -270,7 +270,7 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
     const struct {
         const char* name;
         std::string fields;
-        std::vector<std::string> pieces;
+        std::vector<std::string> texts;
     } cases[] = {
         {"UnknownConstraint", R"("targetConstraints": [{"$type": "TargetSearchConstraintNowhere"}])",
          {"UnknownConstraint.json", "targetConstraints", "TargetSearchConstraintNowhere"}},
@@ -300,7 +300,7 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
     folder.Write("CanticleConfig", "ConfigWithAHole", "\"canticles\": [" + notABuff + ", " + missing + "]");
     const auto& result = folder.Load();
     EXPECT_TRUE(AnyErrorNames(result, {"ConfigWithAHole.json", "canticles", "000000009999"}));
-    for (const auto& c : cases) EXPECT_TRUE(AnyErrorNames(result, c.pieces)) << c.name;
+    for (const auto& c : cases) EXPECT_TRUE(AnyErrorNames(result, c.texts)) << c.name;
     for (const std::string& error : result.errors) {
         EXPECT_EQ(error.find("Whole.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("SideBuff.json"), std::string::npos) << error;
