@@ -5,9 +5,16 @@
 
 namespace Cindral::Hub {
 
-bool CanticleUnlockObjectiveCompleteMission::Unlocked(const StatsContainer& stats) const
+CanticleUnlockObjectiveCompleteMission::CanticleUnlockObjectiveCompleteMission() : CanticleUnlockObjectiveThreshold(/*strict*/ false) {}
+
+const char* CanticleUnlockObjectiveCompleteMission::Term() const
 {
-    return stats.missionDone >= missionToComplete;
+    return "Canticle/CanticleObjectiveMission";
+}
+
+int CanticleUnlockObjectiveCompleteMission::CalculteValue(const StatsContainer& stats) const
+{
+    return stats.missionDone;
 }
 
 void CanticleUnlockObjectiveCompleteMission::Serialize(Brasswick::Engine::Archive& archive)

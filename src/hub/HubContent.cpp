@@ -48,6 +48,19 @@
 #include "hub/UIStarholdWindowTeam.h"
 // (skill tree includes)
 // (canticle includes)
+#include "hub/CanticleUnlockObjectiveAttackDone.h"
+#include "hub/CanticleUnlockObjectiveAttackSuffered.h"
+#include "hub/CanticleUnlockObjectiveCognitionCollected.h"
+#include "hub/CanticleUnlockObjectiveCompleteMissionWithoutCanticle.h"
+#include "hub/CanticleUnlockObjectiveKillBoss.h"
+#include "hub/CanticleUnlockObjectiveKillOrrivax.h"
+#include "hub/CanticleUnlockObjectiveMove.h"
+#include "hub/CanticleUnlockObjectiveScanVexil.h"
+#include "hub/CanticleUnlockObjectiveUseCanticle.h"
+#include "hub/CanticleUnlockObjectiveVessantFire.h"
+#include "tasks/buffs/TaskCanticleExecuteCognitionGain.h"
+#include "tasks/buffs/TaskCanticleExecuteHeal.h"
+#include "tasks/buffs/TaskCanticleExecuteReduiceVessant.h"
 // (root includes)
 #include "hub/TutoLauncher.h"
 #include "hub/UIStarholdCamera.h"
@@ -113,6 +126,20 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
     // (skill tree records)
     // (canticle records)
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveAttackDone>("CanticleUnlockObjectiveAttackDone") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveAttackSuffered>("CanticleUnlockObjectiveAttackSuffered") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveCognitionCollected>("CanticleUnlockObjectiveCognitionCollected") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMissionWithoutCanticle>("CanticleUnlockObjectiveCompleteMissionWithoutCanticle") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveKillBoss>("CanticleUnlockObjectiveKillBoss") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveKillOrrivax>("CanticleUnlockObjectiveKillOrrivax") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveMove>("CanticleUnlockObjectiveMove") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveScanVexil>("CanticleUnlockObjectiveScanVexil") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveUseCanticle>("CanticleUnlockObjectiveUseCanticle") && ok;
+    ok = registry.RegisterRecordType<CanticleUnlockObjectiveVessantFire>("CanticleUnlockObjectiveVessantFire") && ok;
+    // The effect tasks canticles run when played, embedded in canticle definitions.
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteCognitionGain>("TaskCanticleExecuteCognitionGain") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteHeal>("TaskCanticleExecuteHeal") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteReduiceVessant>("TaskCanticleExecuteReduiceVessant") && ok;
     // (objectives records)
     ok = registry.RegisterRecordType<ObjectiveCompleteSpecificsEvents>("ObjectiveCompleteSpecificsEvents") && ok;
     // (rewards records)
