@@ -47,6 +47,10 @@
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
 // (skill tree includes)
+#include "hub/SkillTree.h"
+#include "hub/SkillTreeBranch.h"
+#include "hub/SkillTreeNodeEquipment.h"
+#include "hub/SkillTreeNodeSkill.h"
 // (canticle includes)
 // (root includes)
 #include "hub/TutoLauncher.h"
@@ -112,6 +116,11 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // Mission objectives, embedded in mission definitions.
     ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
     // (skill tree records)
+    // The commanders' skill tree, its branches and the two node kinds embedded in it.
+    ok = registry.RegisterType<SkillTree>("SkillTree") && ok;
+    ok = registry.RegisterRecordType<SkillTreeBranch>("SkillTreeBranch") && ok;
+    ok = registry.RegisterRecordType<SkillTreeNodeSkill>("SkillTreeNodeSkill") && ok;
+    ok = registry.RegisterRecordType<SkillTreeNodeEquipment>("SkillTreeNodeEquipment") && ok;
     // (canticle records)
     // (objectives records)
     ok = registry.RegisterRecordType<ObjectiveCompleteSpecificsEvents>("ObjectiveCompleteSpecificsEvents") && ok;
