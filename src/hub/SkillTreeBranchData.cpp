@@ -1,5 +1,6 @@
 #include "hub/SkillTreeBranchData.h"
 
+#include "hub/ProgressRecords.h"
 #include "hub/SkillTreeNodeData.h"
 #include "hub/SkillTreeNodeSkill.h"
 #include "platform/serialization/Archive.h"
@@ -13,14 +14,7 @@ SkillTreeBranchData::~SkillTreeBranchData() = default;
 
 std::shared_ptr<SkillTreeNodeData> SkillTreeBranchData::GetNodeData(int index)
 {
-    if (!data) data.emplace();
-    if (index < 0) return std::make_shared<SkillTreeNodeData>();
-    const auto at = static_cast<std::size_t>(index);
-    while (data->size() <= at) data->push_back(std::make_shared<SkillTreeNodeData>());
-    // An empty entry of a damaged file becomes a node not bought, in place.
-    auto& record = (*data)[at];
-    if (!record) record = std::make_shared<SkillTreeNodeData>();
-    return record;
+    return ProgressRecordAt(data, index);
 }
 
 bool SkillTreeBranchData::IsFullUnlocked() const

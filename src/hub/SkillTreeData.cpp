@@ -1,5 +1,6 @@
 #include "hub/SkillTreeData.h"
 
+#include "hub/ProgressRecords.h"
 #include "hub/SkillTreeBranch.h"
 #include "hub/SkillTreeBranchData.h"
 #include "hub/SkillTreeNode.h"
@@ -30,14 +31,7 @@ SkillTreeData::~SkillTreeData() = default;
 
 std::shared_ptr<SkillTreeBranchData> SkillTreeData::GetBranchData(int index)
 {
-    if (!data) data.emplace();
-    if (index < 0) return std::make_shared<SkillTreeBranchData>();
-    const auto at = static_cast<std::size_t>(index);
-    while (data->size() <= at) data->push_back(std::make_shared<SkillTreeBranchData>());
-    // An empty entry of a damaged file becomes a branch not started, in place.
-    auto& record = (*data)[at];
-    if (!record) record = std::make_shared<SkillTreeBranchData>();
-    return record;
+    return ProgressRecordAt(data, index);
 }
 
 bool SkillTreeData::CanBeUnlocked(const SkillTreeNode& node) const

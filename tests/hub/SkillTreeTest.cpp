@@ -333,6 +333,23 @@ TEST_F(SkillTreeTest, TheRandomPickIsTheFirstUnboughtNodeOfTheFirstShuffledBranc
     EXPECT_FALSE(tree.GetData()->CanBeUnlocked(*tree[0].nodes[0])) << "the option alone would refuse others";
 }
 
+// A record kept from a longer branch is not full although every node left is bought: the pick
+// looks past that branch instead of giving up.
+TEST_F(SkillTreeTest, TheRandomPickLooksPastABranchWithNothingLeftToBuy)
+{
+    Settings().SchismarDlc(false);
+    for (std::size_t b = 0; b < kKyrathi; ++b) ASSERT_NO_FATAL_FAILURE(Fill(tree[b]));
+    tree[0].data->GetNodeData(5);
+    tree[2].data->GetNodeData(1)->pointSpent = 0;
+    ASSERT_FALSE(tree[0].IsFullUnlocked());
+    // The highest raw draw every time shuffles to 3, 1, 5, 0, 2, 4: branch 0 comes before branch 2.
+    Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(0xFFFFFFFFu));
+    EXPECT_EQ(tree.GetRandomSkillTreeNodeToUnlock(), tree[2].nodes[1]);
+    tree[2].data->GetNodeData(1)->pointSpent = 1;
+    EXPECT_FALSE(tree.IsFullUnlocked());
+    EXPECT_EQ(tree.GetRandomSkillTreeNodeToUnlock(), nullptr);
+}
+
 // Equipment nodes share their branch's armour map: a slot one node has chosen is no longer
 // offered by the other, and each point unlocks the next blueprint of the chosen list.
 TEST_F(SkillTreeTest, EquipmentNodesShareTheirSlotsAndUnlockTheChosenListInOrder)

@@ -160,6 +160,7 @@ TEST_F(SkillTreeRecordTest, FewerRecordsGetFreshOnesAndMoreAreNeverTrimmed)
         extra["data"][0]["pointSpent"] = 1;
         more.push_back(extra);
         more[5]["data"].push_back(WithoutIds(more[5]["data"][0]));
+        more[2] = nullptr;  // a damaged entry
     });
     ASSERT_TRUE(Load().Succeeded());
     const auto fewer = Progress(Tree(0));
@@ -176,6 +177,9 @@ TEST_F(SkillTreeRecordTest, FewerRecordsGetFreshOnesAndMoreAreNeverTrimmed)
     EXPECT_EQ(more[5]->data->size(), 3u);
     EXPECT_EQ(Progress(Tree(1))[5][0].first, 1);
     EXPECT_FALSE(Tree(1)[5].IsFullUnlocked()) << "its record holds one more node than the branch";
+    ASSERT_NE(more[2], nullptr) << "the damaged entry is a fresh record";
+    EXPECT_EQ(Tree(1)[2].data, more[2]);
+    EXPECT_TRUE(Tree(1)[2].nodes[0]->unlocked);
 
     SaveAndLoad();
     EXPECT_EQ(Commander(1).skillTreeData->data->size(), 8u);
