@@ -21,6 +21,7 @@
 #include "hub/CanticleConfig.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightXP.h"
+#include "hub/SkillTree.h"
 #include "hub/RewardQualityWindow.h"
 #include "hub/ShipSkill.h"
 #include "hub/ShipSkillAddForgewright.h"
@@ -106,6 +107,7 @@ void CindralLibrary::LoadFields(const Brasswick::Engine::FieldReader& fields)
     forgewrightDefaultData = fields.GetAsset<ForgewrightDataBase>("forgewrightDefaultData");
     vexilsConfig = fields.GetAsset<VexilsConfig>("vexilsConfig");
     forgewrightXpConfig = fields.GetAsset<Hub::ForgewrightXP>("forgewrightXpConfig");
+    skillTreeConfig = fields.GetAsset<Hub::SkillTree>("skillTreeConfig");
     drudgeDefaultData = fields.GetAsset<DrudgeDataBase>("drudgeDefaultData");
     halvanniRangerDefaultData = fields.GetAsset<HalvanniRangerDataBase>("halvanniRangerDefaultData");
     halvanniRangerMeleeDefaultData = fields.GetAsset<HalvanniRangerMeleeDataBase>("halvanniRangerMeleeDefaultData");

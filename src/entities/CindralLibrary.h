@@ -20,6 +20,7 @@ class CanticleConfig;
 class ForgewrightInfo;
 class ShipSkill;
 class ShipSkillAddForgewright;
+class SkillTree;
 class TroopBlueprint;
 }
 
@@ -64,6 +65,8 @@ public:
     std::shared_ptr<Hub::CustomizationForgewright> customizationForgewright;
     // The price of each commander level.
     std::shared_ptr<Hub::ForgewrightXP> forgewrightXpConfig;
+    // The skill tree every commander holds a copy of.
+    std::shared_ptr<Hub::SkillTree> skillTreeConfig;
     std::shared_ptr<ForgewrightDataBase> forgewrightDefaultData;
     // The enemy definitions by kind.
     std::shared_ptr<VexilsConfig> vexilsConfig;

@@ -1,6 +1,7 @@
 #include "hub/ForgewrightData.h"
 
 #include "entities/CindralLibrary.h"
+#include "entities/EntityContent.h"
 #include "entities/EntityControllableDataBase.h"
 #include "entities/Forgewright.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
@@ -8,6 +9,8 @@
 #include "hub/CustomizationForgewrightModel.h"
 #include "hub/ForgewrightInfo.h"
 #include "hub/ForgewrightStatsContainer.h"
+#include "hub/SkillTree.h"
+#include "hub/SkillTreeData.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
@@ -18,7 +21,30 @@
 
 namespace Cindral::Hub {
 
-ForgewrightData::ForgewrightData() : statistics(std::make_shared<ForgewrightStatsContainer>()) {}
+namespace {
+
+// A copy of the library's skill tree bound to `progress`; null without a library tree.
+std::shared_ptr<SkillTree> BoundSkillTree(const std::shared_ptr<SkillTreeData>& progress, const std::string& owner)
+{
+    const auto* library = Dungeon::Entities::CindralLibrary::Instance();
+    if (!library || !library->skillTreeConfig) return nullptr;
+    const Brasswick::Engine::Serializer* serializer = Dungeon::Entities::EntityContent::GetSerializer();
+    std::string error = "no content registry to copy it through";
+    auto tree = serializer ? std::dynamic_pointer_cast<SkillTree>(library->skillTreeConfig->Clone(*serializer, &error)) : nullptr;
+    if (!tree) {
+        Brasswick::Engine::Log::Error("The skill tree of the " + owner + " cannot be made: " + error);
+        return nullptr;
+    }
+    tree->Initialize(progress);
+    return tree;
+}
+
+} // namespace
+
+ForgewrightData::ForgewrightData()
+    : statistics(std::make_shared<ForgewrightStatsContainer>()), skillTreeData(std::make_shared<SkillTreeData>())
+{
+}
 
 ForgewrightData::~ForgewrightData() = default;
 
@@ -28,6 +54,20 @@ void ForgewrightData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("info", info);
     archive.Field("skillTreePoints", skillTreePoints);
     archive.Field("level", level);
+    archive.Field("skillTreeData", skillTreeData);
+}
+
+void ForgewrightData::OnDeserialized()
+{
+    if (!skillTreeData) skillTreeData = std::make_shared<SkillTreeData>();
+    skillTree = BoundSkillTree(skillTreeData, Describe());
+}
+
+void ForgewrightData::Setup(const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition)
+{
+    EntityData::Setup(definition);
+    skillTreeData = std::make_shared<SkillTreeData>();
+    skillTree = BoundSkillTree(skillTreeData, Describe());
 }
 
 Brasswick::Engine::GameObject* ForgewrightData::SpawnGameObject()

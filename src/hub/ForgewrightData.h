@@ -25,6 +25,8 @@ namespace Cindral::Hub {
 class CustomizationForgewrightModel;
 class ForgewrightInfo;
 class ForgewrightStatsContainer;
+class SkillTree;
+class SkillTreeData;
 
 // A commander's record kept between missions. Its visual identity follows its position in the
 // team, which the team record sets after every load.
@@ -38,6 +40,12 @@ public:
     int skillTreePoints = 1;
     // Levels bought or earned so far; records written before levels existed read 0.
     int level = 0;
+    // The commander's skill-tree progress; a record written before it read an empty one.
+    std::shared_ptr<SkillTreeData> skillTreeData;
+    // The commander's own copy of the library's skill tree (the skills and blueprints it names
+    // are the library's), bound to `skillTreeData`; rebuilt at creation and after every load.
+    // Null without a library tree. Run-time.
+    std::shared_ptr<SkillTree> skillTree;
 
     // The commander's 3D model in the hub while it exists; made by SpawnForgewright. Run-time.
     Brasswick::Engine::ObjectRef<CustomizationForgewrightModel> model;
@@ -69,9 +77,15 @@ public:
     ForgewrightData();
     ~ForgewrightData() override;
 
-    // The commander's own saved work comes with its record; nothing to do around saving yet.
+    const std::shared_ptr<SkillTree>& GetSkillTree() const { return skillTree; }
+
+    // The commander's own saved work comes with its record; nothing to do before saving.
     void OnSerializing() override {}
-    void OnDeserialized() override {}
+    // A fresh copy of the library's skill tree, bound to the progress just read (an empty one
+    // when the file held none).
+    void OnDeserialized() override;
+    // The base set-up, then an empty skill-tree progress and the tree copy bound to it.
+    void Setup(const std::shared_ptr<Dungeon::Entities::EntityControllableDataBase>& definition) override;
     // A new scene object from the definition's template.
     Brasswick::Engine::GameObject* SpawnGameObject() override;
     // The translated `unitName` of the definition; empty without one.

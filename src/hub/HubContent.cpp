@@ -47,6 +47,10 @@
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
 // (skill tree includes)
+#include "hub/SkillTree.h"
+#include "hub/SkillTreeBranch.h"
+#include "hub/SkillTreeNodeEquipment.h"
+#include "hub/SkillTreeNodeSkill.h"
 // (canticle includes)
 #include "hub/CanticleUnlockObjectiveAttackDone.h"
 #include "hub/CanticleUnlockObjectiveAttackSuffered.h"
@@ -125,6 +129,11 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // Mission objectives, embedded in mission definitions.
     ok = registry.RegisterRecordType<MissionObjective>("MissionObjective") && ok;
     // (skill tree records)
+    // The commanders' skill tree, its branches and the two node kinds embedded in it.
+    ok = registry.RegisterType<SkillTree>("SkillTree") && ok;
+    ok = registry.RegisterRecordType<SkillTreeBranch>("SkillTreeBranch") && ok;
+    ok = registry.RegisterRecordType<SkillTreeNodeSkill>("SkillTreeNodeSkill") && ok;
+    ok = registry.RegisterRecordType<SkillTreeNodeEquipment>("SkillTreeNodeEquipment") && ok;
     // (canticle records)
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveAttackDone>("CanticleUnlockObjectiveAttackDone") && ok;
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveAttackSuffered>("CanticleUnlockObjectiveAttackSuffered") && ok;

@@ -102,6 +102,9 @@
 #include "hub/BrulgothData.h"
 #include "hub/Deployment.h"
 // (skill tree save includes)
+#include "hub/SkillTreeBranchData.h"
+#include "hub/SkillTreeData.h"
+#include "hub/SkillTreeNodeData.h"
 // (deployment save includes)
 #include "hub/MissionData.h"
 #include "hub/DrudgeData.h"
@@ -149,6 +152,9 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Hub::StatsContainer>("StatsContainer");
     types.Register<Hub::Deployment>("Deployment");
     // (skill tree saves)
+    types.Register<Hub::SkillTreeData>("SkillTreeData");
+    types.Register<Hub::SkillTreeBranchData>("SkillTreeBranchData");
+    types.Register<Hub::SkillTreeNodeData>("SkillTreeNodeData");
     // (deployment saves)
     types.Register<Dungeon::Exploration::DungeonAwakeGauge>("DungeonAwakeGauge");
     types.Register<SaveDataDungeon>("SaveDataDungeon");
