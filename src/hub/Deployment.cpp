@@ -88,7 +88,7 @@ int Deployment::GetTroopsReward() const
         const auto& definition = troop->baseData;
         if (!definition) {
             if (!result.lifeCurrents.empty()) {
-                Brasswick::Engine::Log::Warning("Deployment: the troop record " + troop->GetGuid().ToString() +
+                Brasswick::Engine::Log::Warning("Deployment: the troop record " + troop->GetStoredGuid().ToString() +
                                                 " has no unit definition; its units refund nothing");
             }
             continue;
