@@ -3,6 +3,7 @@
 #include "entities/ForgewrightDataBase.h"
 #include "hub/Deployment.h"
 #include "hub/EntityData.h"
+#include "hub/ForgewrightData.h"
 #include "hub/Mission.h"
 #include "hub/StatsContainer.h"
 #include "saves/SaveDataStarhold.h"
@@ -65,8 +66,8 @@ TEST_F(ReturnSequenceRecordsTest, StatisticsAddFieldByField)
 TEST_F(ReturnSequenceRecordsTest, ARunKeepsItsResultsThroughASave)
 {
     RegisterAllOf<Cindral::Dungeon::Entities::ForgewrightDataBase>();
-    auto commander = Cindral::Hub::EntityData::Create(
-        content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren"));
+    auto commander = std::dynamic_pointer_cast<Cindral::Hub::ForgewrightData>(Cindral::Hub::EntityData::Create(
+        content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>("Forgewright_Aldren")));
     ASSERT_NE(commander, nullptr);
     auto run = std::make_shared<Deployment>();
     run->missionState = Deployment::MISSION_STATE::SUCCESS;
@@ -90,7 +91,7 @@ TEST_F(ReturnSequenceRecordsTest, ARunKeepsItsResultsThroughASave)
     EXPECT_THAT(loaded.troopResult.front().second.lifeCurrents, ElementsAre(0, 4));
     ASSERT_NE(loaded.stats, nullptr);
     EXPECT_EQ(loaded.stats->kills, 6);
-    EXPECT_EQ(loaded.DataEarnedTotal(), 85);
+    EXPECT_EQ(loaded.dataEarned, 85);
 }
 
 } // namespace

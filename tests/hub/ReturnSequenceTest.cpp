@@ -16,11 +16,13 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Brasswick::Engine::LogType;
 
-// The counters of the run made by Run(), as the spy writes them, in the order sent.
+// The counters of the run made by Run(), as the spy writes them, in the order sent. The currency
+// found is the run's total: 120 collected, -120 for the commander lost at 12 health, and the
+// objective's first currency reward, 150.
 std::string Counters(int canticles)
 {
     return "awakening=3;canticles_unlocked=" + std::to_string(canticles)
-           + ";noctrine_found=120;forgewrights_total=2;forgewrights_killed=1;troops_total=2;troops_killed=2;"
+           + ";noctrine_found=150;forgewrights_total=2;forgewrights_killed=1;troops_total=2;troops_killed=2;"
              "vexils_killed=7;";
 }
 
@@ -261,8 +263,9 @@ TEST_F(ReturnSequenceTest, TheReturnFromTheTutorialExplainsTheGoalsAndOpensTheSe
     }
 }
 
-// What is tested: the run's counters with nothing to count: a run without results or
-// statistics counts 0, and nothing is sent without a run or its mission.
+// What is tested: the run's counters with nothing to count: a run without results counts 0
+// (the currency found is only its objective's reward, 150), and nothing is sent without a run
+// or its mission.
 TEST_F(ReturnSequenceTest, ReportLevelCompleteCountsZeroWithoutResults)
 {
     Hub::UIStarhold::ReportLevelComplete(nullptr, 2);
@@ -273,7 +276,7 @@ TEST_F(ReturnSequenceTest, ReportLevelCompleteCountsZeroWithoutResults)
     bare.missionState = MISSION_STATE::SUCCESS;
     Hub::UIStarhold::ReportLevelComplete(&bare, 2);
     EXPECT_THAT(Steps(), ElementsAre("level complete Mission_Morkhal_01 awakening=0;canticles_unlocked=2;"
-                                     "noctrine_found=0;forgewrights_total=0;forgewrights_killed=0;troops_total=0;"
+                                     "noctrine_found=150;forgewrights_total=0;forgewrights_killed=0;troops_total=0;"
                                      "troops_killed=0;vexils_killed=0;"));
 }
 
