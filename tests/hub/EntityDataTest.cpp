@@ -102,8 +102,6 @@ protected:
         return found;
     }
 
-    fs::path MetaFile() const { return Slot(std::to_string(campaign->data.index)) / "Meta.sav"; }
-
     // The warden as the only troop of the current run's results, written into the slot.
     std::shared_ptr<EntityData> SaveWardenInARun()
     {
@@ -119,13 +117,6 @@ protected:
         json hub = json::parse(ReadText(MetaFile()));
         edit(hub["currentDeployment"]["troopResult"][0]["key"]);
         WriteText(MetaFile(), hub.dump());
-    }
-    SaveResult Load()
-    {
-        SaveResult result;
-        SaveManager::Load(campaign->data.index, result);
-        if (result.Succeeded()) campaign = SaveManager::Get(campaign->data.index);
-        return result;
     }
     std::shared_ptr<EntityData> LoadedTroop()
     {

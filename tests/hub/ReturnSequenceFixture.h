@@ -259,7 +259,7 @@ protected:
             Cindral::Dungeon::UI::UIWindow* current = manager ? manager->Current() : nullptr;
             if (current && current->IsOpen()) {
                 const std::string at = " layer " + std::to_string(Layer()) + " lock " + Word(Hub::UIStarhold::IsLocked());
-                if (auto* reward = dynamic_cast<Hub::UIStarholdRewardWindow*>(current)) {
+                if (dynamic_cast<Hub::UIStarholdRewardWindow*>(current)) {
                     Steps().push_back("reward" + at);
                     manager->Close();
                 } else if (dynamic_cast<Hub::UIStarholdPermadeathEndWindow*>(current)) {

@@ -21,6 +21,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +96,27 @@ protected:
         EXPECT_TRUE(result.Succeeded()) << result.error;
         if (result.Succeeded()) campaign = SaveManager::Get(index);
         return campaign;
+    }
+
+    // The current campaign's hub record file.
+    std::filesystem::path MetaFile() const { return Slot(std::to_string(campaign->data.index)) / "Meta.sav"; }
+
+    // Saves the campaign, then rewrites its hub record file through `edit`.
+    void SaveAndEdit(const std::function<void(nlohmann::json& hub)>& edit)
+    {
+        SaveOk(campaign, TYPE::NORMAL);
+        nlohmann::json hub = nlohmann::json::parse(ReadText(MetaFile()));
+        edit(hub);
+        WriteText(MetaFile(), hub.dump());
+    }
+
+    // Reads the campaign's slot back; a campaign that loads becomes the current one.
+    SaveResult Load()
+    {
+        SaveResult result;
+        SaveManager::Load(campaign->data.index, result);
+        if (result.Succeeded()) campaign = SaveManager::Get(campaign->data.index);
+        return result;
     }
 
     std::shared_ptr<AchievementSpy> platform = std::make_shared<AchievementSpy>();

@@ -81,22 +81,12 @@ protected:
     }
 
     fs::path SlotFolder() const { return Slot(std::to_string(campaign->data.index)); }
-    fs::path MetaFile() const { return SlotFolder() / "Meta.sav"; }
     std::string SlotBytes() const { return ReadText(MetaFile()) + "\n" + ReadText(SlotFolder() / "Meta.sav.ref"); }
 
-    void SaveAndEdit(const std::function<void(json& run)>& edit)
+    // Saves the campaign, then rewrites its current run through `edit`.
+    void SaveAndEditRun(const std::function<void(json& run)>& edit)
     {
-        SaveOk(campaign, TYPE::NORMAL);
-        json hub = json::parse(ReadText(MetaFile()));
-        edit(hub["currentDeployment"]);
-        WriteText(MetaFile(), hub.dump());
-    }
-    SaveResult Load()
-    {
-        SaveResult result;
-        SaveManager::Load(campaign->data.index, result);
-        if (result.Succeeded()) campaign = SaveManager::Get(campaign->data.index);
-        return result;
+        SaveAndEdit([&edit](json& hub) { edit(hub["currentDeployment"]); });
     }
 
     std::shared_ptr<EntityData> troop;
@@ -168,7 +158,7 @@ TEST_F(DeploymentRecordTest, RunsReadBackEqualSharingTheirUnitRecordsAndWriteThe
 // empty statistics, no currency; the gauge as written.
 TEST_F(DeploymentRecordTest, AnOlderRunWithOnlyItsGaugeReadsWithTheDefaultsOfANewRun)
 {
-    SaveAndEdit([](json& run) {
+    SaveAndEditRun([](json& run) {
         json old = {{"$id", run["$id"]}, {"$type", run["$type"]}, {"awakeGauge", run["awakeGauge"]}};
         run = old;
     });
@@ -212,7 +202,7 @@ TEST_F(DeploymentRecordTest, ResultsThatCannotStandAreDroppedOrHeldToTheirBounds
     };
     for (const auto& c : cases) {
         const int before = log.Count(LogType::Warning, {"no longer resolves"});
-        SaveAndEdit(c.edit);
+        SaveAndEditRun(c.edit);
         const SaveResult result = Load();
         ASSERT_TRUE(result.Succeeded()) << c.what << ": " << result.error;
         const Deployment& run = *Hub().currentDeployment;
@@ -233,7 +223,7 @@ TEST_F(DeploymentRecordTest, ResultsThatCannotStandAreDroppedOrHeldToTheirBounds
 TEST_F(DeploymentRecordTest, AnUnknownEndStateFailsTheLoadAndTouchesNothing)
 {
     for (const int state : {3, -1}) {
-        SaveAndEdit([state](json& run) { run["missionState"] = state; });
+        SaveAndEditRun([state](json& run) { run["missionState"] = state; });
         const std::string before = Snapshot(Root());
         const SaveState* current = SaveManager::Get();
         const SaveResult result = Load();

@@ -47,29 +47,11 @@ protected:
         return canticle;
     }
 
-    fs::path MetaFile() const { return Slot(std::to_string(campaign->data.index)) / "Meta.sav"; }
-
     void Save()
     {
         SaveOk(campaign, TYPE::NORMAL);
     }
 
-    // Saves the campaign, then rewrites its "Meta.sav" through `edit`.
-    void SaveAndEdit(const std::function<void(json& hub)>& edit)
-    {
-        Save();
-        json hub = json::parse(ReadText(MetaFile()));
-        edit(hub);
-        WriteText(MetaFile(), hub.dump());
-    }
-
-    SaveResult Load()
-    {
-        SaveResult result;
-        SaveManager::Load(campaign->data.index, result);
-        if (result.Succeeded()) campaign = SaveManager::Get(campaign->data.index);
-        return result;
-    }
 
     std::shared_ptr<Canticle> yssalune = Named("Canticle_Yssalune");                  // no objective
     std::shared_ptr<Canticle> hushmere = Named("Canticle_Hushmere");                  // 5 missions

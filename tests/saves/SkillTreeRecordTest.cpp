@@ -71,25 +71,8 @@ protected:
         return progress;
     }
 
-    fs::path MetaFile() const { return Slot(std::to_string(campaign->data.index)) / "Meta.sav"; }
     json Meta() const { return json::parse(ReadText(MetaFile())); }
     static json& Saved(json& hub, std::size_t commander) { return hub["team"]["forgewrightsData"][commander]["skillTreeData"]; }
-
-    void SaveAndEdit(const std::function<void(json& hub)>& edit)
-    {
-        SaveOk(campaign, TYPE::NORMAL);
-        json hub = Meta();
-        edit(hub);
-        WriteText(MetaFile(), hub.dump());
-    }
-
-    SaveResult Load()
-    {
-        SaveResult result;
-        SaveManager::Load(campaign->data.index, result);
-        if (result.Succeeded()) campaign = SaveManager::Get(campaign->data.index);
-        return result;
-    }
 
     // A copy of a saved object to add beside it: object ids are unique in a file.
     static json WithoutIds(json value)
