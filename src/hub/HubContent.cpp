@@ -46,6 +46,10 @@
 #include "hub/UIStarholdWindowMission.h"
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
+// (manager includes)
+// (nav includes)
+// (panels includes)
+// (mission window includes)
 // (skill tree includes)
 #include "hub/SkillTree.h"
 #include "hub/SkillTreeBranch.h"
@@ -204,6 +208,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdWindowTeam>("UIStarholdWindowTeam") && ok;
     ok = components.Register<UIStarholdWindowCustomization>("UIStarholdWindowCustomization") && ok;
     // (root block)
+    // (manager components)
+    // (nav components)
+    // (panels components)
+    // (mission window components)
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
     ok = components.Register<UIStarholdPart>("UIStarholdPart") && ok;
