@@ -284,14 +284,19 @@ TEST_F(HubRootTest, TheBarAndTheCurrencyWaitForTheReturnFromTheTutorial)
     EXPECT_FALSE(nav->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(resources->GetGameObject()->ActiveSelf());
     Hub().resources->data = 240;
-    for (const bool returned : {false, true}) {
+    // First as the hub opens, the two hidden by the root's first frame only: shown, they must
+    // stay shown through their own first frame.
+    for (const bool returned : {true, false}) {
         SCOPED_TRACE(returned ? "returned" : "not returned");
         Hub().story->tutorialIntroEnded = true;
         Hub().story->tutorialBackEnded = returned;
-        nav->Hide();
-        resources->Hide();
+        if (!returned) {
+            nav->Hide();
+            resources->Hide();
+        }
         root->ActionQueue().LastAction([] {});
         root->Init();
+        if (returned) TickFrames(*app, 2);
         EXPECT_EQ(nav->GetGameObject()->ActiveSelf(), returned);
         EXPECT_EQ(resources->GetGameObject()->ActiveSelf(), returned);
         if (returned) {
