@@ -48,6 +48,9 @@
 #include "hub/UIStarholdWindowTeam.h"
 // (manager includes)
 // (nav includes)
+#include "hub/UIStarholdSlotContainer.h"
+#include "hub/UIStarholdTab.h"
+#include "hub/UIStarholdTabButton.h"
 // (panels includes)
 // (mission window includes)
 // (skill tree includes)
@@ -210,6 +213,9 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (root block)
     // (manager components)
     // (nav components)
+    ok = components.Register<UIStarholdTab>("UIStarholdTab") && ok;
+    ok = components.Register<UIStarholdTabButton>("UIStarholdTabButton") && ok;
+    ok = components.Register<UIStarholdSlotContainer>("UIStarholdSlotContainer") && ok;
     // (panels components)
     // (mission window components)
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;

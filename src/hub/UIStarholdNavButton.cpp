@@ -1,42 +1,118 @@
 #include "hub/UIStarholdNavButton.h"
 
+#include "framework/sound/FmodExtensions.h"
 #include "hub/UIStarhold.h"
-#include "hub/UIStarholdWindowCustomization.h"
-#include "hub/UIStarholdWindowMission.h"
-#include "hub/UIStarholdWindowShop.h"
-#include "hub/UIStarholdWindowTeam.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/util/Color.h"
+
+#include <string>
 
 namespace Cindral::Hub {
 
-namespace {
+using Brasswick::Engine::Color;
 
-constexpr const char* kScreens[] = {"Mission", "Shop", "Team", "Customization"};
+void UIStarholdNavButton::Awake()
+{
+    if (Brasswick::Engine::GameObject* rollover = GetGameObject()->FindChild("Rollover")) {
+        if (auto* image = rollover->GetComponent<Brasswick::Engine::Image>()) btnImageRollover = image;
+    }
+    for (std::size_t i = 0; i < GetGameObject()->ChildCount() && !btnLabel; ++i) {
+        if (auto* label = GetGameObject()->GetChild(i)->GetComponentInChildren<Brasswick::Engine::Label>(true)) {
+            btnLabel = label;
+        }
+    }
+    selected = false;
+    SetStateNormal();
+}
 
-} // namespace
+void UIStarholdNavButton::SetLooks(bool blackLabel, bool rollover, float alpha)
+{
+    if (Brasswick::Engine::Label* label = btnLabel.Get()) {
+        label->SetColor(blackLabel ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    if (Brasswick::Engine::Image* image = btnImageRollover.Get()) {
+        image->GetGameObject()->SetActive(rollover);
+        if (rollover) image->SetColor(Color{1.0f, 1.0f, 1.0f, alpha});
+    }
+}
+
+void UIStarholdNavButton::Select()
+{
+    selected = true;
+    SetStateSelected();
+}
+
+void UIStarholdNavButton::UnSelect()
+{
+    selected = false;
+    SetStateNormal();
+}
+
+void UIStarholdNavButton::SetStateNormal()
+{
+    if (!selected) SetLooks(false, false, 0.0f);
+}
+
+void UIStarholdNavButton::SetStateSelected()
+{
+    if (selected) SetLooks(false, true, kSelectedAlpha);
+}
+
+void UIStarholdNavButton::SetStateHighlighted()
+{
+    if (!selected) SetLooks(true, true, kHighlightedAlpha);
+}
+
+void UIStarholdNavButton::SetStatePressed()
+{
+    if (!selected) SetLooks(false, true, kPressedAlpha);
+}
 
 void UIStarholdNavButton::DispatchStarholdNavButtonPressed()
 {
     OnStarholdNavButtonPressed.Invoke(this);
 }
 
-IStarholdWindow* UIStarholdNavButton::Screen() const
+void UIStarholdNavButton::OnPointerEnter(Brasswick::Engine::PointerEventData& /*eventData*/)
 {
-    if (screen == "Mission") return UIStarhold::GetWindow<UIStarholdWindowMission>();
-    if (screen == "Shop") return UIStarhold::GetWindow<UIStarholdWindowShop>();
-    if (screen == "Team") return UIStarhold::GetWindow<UIStarholdWindowTeam>();
-    if (screen == "Customization") return UIStarhold::GetWindow<UIStarholdWindowCustomization>();
-    return nullptr;
+    if (UIStarhold::IsLocked() || selected) return;
+    Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), kRolloverSound);
+    SetStateHighlighted();
+}
+
+void UIStarholdNavButton::OnPointerExit(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    if (!UIStarhold::IsLocked()) SetStateNormal();
+}
+
+void UIStarholdNavButton::OnPointerDown(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    if (!UIStarhold::IsLocked()) SetStatePressed();
+}
+
+void UIStarholdNavButton::OnPointerUp(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    if (!UIStarhold::IsLocked()) SetStateNormal();
+}
+
+void UIStarholdNavButton::OnPointerClick(Brasswick::Engine::PointerEventData& /*eventData*/)
+{
+    if (UIStarhold::IsLocked()) return;
+    Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), kClickSound);
+    if (navSector == UIStarholdNav::NAV_SECTOR::SHOP) Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), kShopClickSound);
+    DispatchStarholdNavButtonPressed();
 }
 
 void UIStarholdNavButton::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    screen = fields.GetString("screen", screen);
-    if (screen.empty()) return;
-    for (const char* known : kScreens) {
-        if (screen == known) return;
+    const int sector = fields.GetInt("navSector", static_cast<int>(navSector));
+    if (sector < 0 || sector > 2) {
+        fields.Fail("navSector", "unknown hub screen " + std::to_string(sector) + " (0 missions, 1 shop, 2 team)");
     }
-    fields.Fail("screen", "unknown hub screen '" + screen + "' (Mission, Shop, Team or Customization)");
+    navSector = static_cast<UIStarholdNav::NAV_SECTOR>(sector);
 }
 
 } // namespace Cindral::Hub

@@ -72,7 +72,8 @@ protected:
 // What is tested: the hub start in its order: locked while the scenes load, counted, the sectors
 // set up one at a time with the hub unlocked, a frame apart, then the mission sector shown, the
 // console dumps registered, the root's Init (the default entry opens the mission screen and its
-// sector), and a frame later the loading screen going, the ship's ambience and the first track.
+// sector with the glitch), and a frame later the loading screen going, the ship's ambience and
+// the first track.
 TEST_F(StarholdManagerStartTest, TheHubStartRunsItsStepsInOrder)
 {
     EnterHub();
@@ -96,9 +97,9 @@ TEST_F(StarholdManagerStartTest, TheHubStartRunsItsStepsInOrder)
     EXPECT_TRUE(UIStarhold::uiNav->btnMission->IsSelected());
 
     EXPECT_FALSE(UILoading::Instance()->IsShown());
-    EXPECT_THAT(Started(), ElementsAre("event:/Ambiance/M_Amb_deBase", "event:/Ambiance/M_Amb_SFX_Starhold_General_LOOP",
-                                       "event:/Music/M_Music_HUB_1_3"))
-        << "the mission sector's ambience, then the ship's";
+    EXPECT_THAT(Started(), ElementsAre("event:/Ambiance/M_Amb_SFX_Starhold_General_LOOP", "event:/Music/M_Music_HUB_1_3",
+                                       "event:/Ambiance/M_Amb_deBase"))
+        << "the ship's ambience and track, then the mission sector's once the default entry's glitch is over";
     EXPECT_EQ(StarholdManager::currentMusic.Instance, &Hub::StarholdSoundLibrary::Instance()->musicHub);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }

@@ -294,19 +294,25 @@ TEST_F(HubSwitchTest, DestroyingTheRootClearsTheLock)
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
-// What is tested: the navigation bar takes a pressed button of its own, selects it and opens
-// its screen without the glitch; a button of no bar is ignored.
+// What is tested: the shown navigation bar takes a pressed button of its own, selects it and
+// opens its screen with the glitch; a button of no bar, or a press while the bar is hidden, is
+// ignored.
 TEST_F(HubSwitchTest, APressedNavigationButtonSelectsItsEntryAndOpensItsScreen)
 {
     Hub::UIStarholdNav* nav = UIStarhold::uiNav.Get();
     ASSERT_NE(nav, nullptr);
     nav->btnShop->DispatchStarholdNavButtonPressed();
+    EXPECT_FALSE(nav->btnShop->IsSelected()) << "the hidden bar hears nothing";
+
+    nav->Show();
+    nav->btnShop->DispatchStarholdNavButtonPressed();
     EXPECT_TRUE(nav->btnShop->IsSelected());
     EXPECT_FALSE(nav->btnMission->IsSelected());
-    Engine::GameObject* shop = UIStarhold::GetWindow<Hub::UIStarholdWindowShop>()->GetGameObject();
-    EXPECT_TRUE(shop->ActiveSelf());
-    EXPECT_EQ(UIStarhold::currentWindow, UIStarhold::GetWindow<Hub::UIStarholdWindowShop>());
-    EXPECT_THAT(SoundsOn(kGlitch), IsEmpty());
+    auto* shop = UIStarhold::GetWindow<Hub::UIStarholdWindowShop>();
+    EXPECT_THAT(SoundsOn(kGlitch), ElementsAre(shop->GetGameObject()->Name()));
+    TickSeconds(*app, 0.3f);
+    EXPECT_TRUE(shop->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(UIStarhold::currentWindow, shop);
 
     auto* stray = RootObject()->CreateChild("Stray")->AddComponent<Hub::UIStarholdNavButton>();
     stray->DispatchStarholdNavButtonPressed();
