@@ -50,6 +50,7 @@
 // (nav includes)
 // (panels includes)
 // (mission window includes)
+#include "ui/UIStarholdProgressiveTextMeshPro.h"
 // (skill tree includes)
 #include "hub/SkillTree.h"
 #include "hub/SkillTreeBranch.h"
@@ -212,6 +213,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (nav components)
     // (panels components)
     // (mission window components)
+    ok = components.Register<Cindral::Dungeon::UI::UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
     ok = components.Register<UIStarholdPart>("UIStarholdPart") && ok;
