@@ -122,7 +122,7 @@ TEST_F(HubRootTest, InitRunsItsStepsInOrderForEachCampaignSetUp)
         EXPECT_EQ(root->AwakeningGauge()->GetGameObject()->ActiveSelf(), c.awakening);
         root->ActionQueue().LastAction({});
     }
-    EXPECT_EQ(log.Count(LogType::Error), 0) << log.Text();
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 // What is tested: the blueprints are unlocked before the first screen is set up (a screen's
