@@ -53,6 +53,7 @@
 #include "hub/UIStarholdTabButton.h"
 // (panels includes)
 // (mission window includes)
+#include "ui/UIStarholdProgressiveTextMeshPro.h"
 // (skill tree includes)
 #include "hub/SkillTree.h"
 #include "hub/SkillTreeBranch.h"
@@ -218,6 +219,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdSlotContainer>("UIStarholdSlotContainer") && ok;
     // (panels components)
     // (mission window components)
+    ok = components.Register<Cindral::Dungeon::UI::UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
     ok = components.Register<UIStarholdPart>("UIStarholdPart") && ok;

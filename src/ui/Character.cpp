@@ -11,6 +11,7 @@ void Character::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("portrait", portrait);
     archive.Field("matPortrait", matPortrait);
     archive.Field("matPortraitLumivell", matPortraitLumivell);
+    archive.Field("sfxMissionOpened", sfxMissionOpened);
 }
 
 } // namespace Cindral::UI

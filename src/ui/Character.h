@@ -16,6 +16,8 @@ public:
     std::string matPortrait;
     // The material used over the data-net view; empty for none.
     std::string matPortraitLumivell;
+    // The sound event played when the player opens this giver's missions; empty for none.
+    std::string sfxMissionOpened;
 
     std::string_view TypeName() const override { return "Character"; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -130,14 +130,14 @@ TEST_F(MissionScreenTest, PressingAGiverOpensTheDetailWithItsFirstMissionAndTheC
     EXPECT_EQ(detail->availableMissions, (std::vector<std::shared_ptr<MissionData>>{vigil, embers}));
     EXPECT_EQ(detail->GetState(), UIPanel::STATE::OPEN);
     EXPECT_EQ(SelectLayers(), 1);
-    EXPECT_EQ(screen->missionToDeploy, vigil);
+    EXPECT_EQ(screen->selectedMission, vigil);
     EXPECT_EQ(archivist->Icon()->GetColor(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
 
     Engine::GameObject* list = detail->Part(detail->missionListContainer);
     const auto buttons = Live(list);
     ASSERT_EQ(buttons.size(), 2u);
     buttons[1]->GetComponent<UIStarholdMissionListButton>()->TriggerPress();
-    EXPECT_EQ(screen->missionToDeploy, embers);
+    EXPECT_EQ(screen->selectedMission, embers);
     EXPECT_EQ(detail->currentMissionData, embers);
 }
 

@@ -110,6 +110,9 @@ TEST_F(ReturnSequenceTest, AFailedRunUnlockingNothingNewOpensNoCanticleAndReport
 TEST_F(ReturnSequenceTest, WithoutARunOnlyTheSectorsAndTheChecksRun)
 {
     auto& story = *Hub().story;
+    // The mission screen rebuilds the pending list from the mission configuration when it sets
+    // up; without one the list stays as written here.
+    missions->missions = nullptr;
     story.pendingMissions.clear();
     for (const char* mission : {"Mission_Sethnar_01", "Mission_Tirzhel_Vigil", "Mission_Morkhal_01"}) {
         story.pendingMissions.push_back(
