@@ -18,6 +18,14 @@
 #include "saves/GameStateConfig.h"
 #include "saves/SaveManager.h"
 #include "support/FixedRandom.h"
+#include "support/GameContent.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+#include "framework/GameSystems/Contexts/GameContextNone.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/GameContextTemporary.h"
+#include "framework/Log/Log.h"
+#include "framework/Log/LogConfigDefault.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/mission/UILoading.h"
 #include "framework/sound/FmodConfig.h"
@@ -94,6 +102,8 @@ protected:
         // The test start makes the hub the current state.
         Cindral::Boot::GameStateConfig::ResetForTests();
         Engine::Random::ResetSource();
+        Brasswick::Log::Log::Initialize(std::make_shared<Brasswick::Log::LogConfigDefault>());
+        Engine::Log::SetEnabled(true);
     }
 
     // Out of the scene, waiting until it has gone.
@@ -502,6 +512,64 @@ TEST_F(SectorSwitchTest, AManagerDisabledOrDestroyedNoLongerHearsTheSwitch)
     EXPECT_FALSE(HasCommand(StarholdManager::COMMAND_REPORT_SAVE));
     UIStarhold::DisplaySectorUI(UIStarhold::GetWindow<Hub::UIStarholdWindowTeam>(), false);
     EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// A ship whose interface scene is missing from the content, entered as the hub state enters it,
+// behind the loading screen, with the configuration stand-in.
+class MissingHubSceneTest : public ::testing::Test {
+protected:
+    MissingHubSceneTest()
+    {
+        std::filesystem::copy(SceneTests::ContentDir(), Content(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove(Content() / "scenes" / "StarholdUITablet.json");
+        app = std::make_unique<Engine::Application>(Content());
+        EXPECT_TRUE(GameContent::RegisterComponents(app->Components()));
+        app->Scenes().CreateScene("Config");
+        app->Scenes().CreateScene("ConfigUITablet");
+        for (const char* name : {"TestConfigLibrary", "TestLoadingScreen"}) {
+            EXPECT_NE(app->Scenes().LoadScene(name, Engine::LoadSceneMode::Additive), nullptr) << name;
+        }
+        Engine::Log::SetEnabled(true);
+        UILoading::Show(0.0f);
+        StarholdManager::metaEnterCounter = -1;
+    }
+    ~MissingHubSceneTest() override
+    {
+        app->Shutdown();
+        app.reset();
+        Brasswick::Log::Log::Initialize(std::make_shared<Brasswick::Log::LogConfigDefault>());
+        Engine::Log::SetEnabled(true);
+        using namespace Brasswick::GameSystems::Contexts;
+        if (GameContextNone::Instance()) GameContextNone::Instance()->SetInstance(nullptr);
+        if (GameContextTemporary::Instance()) GameContextTemporary::Instance()->SetInstance(nullptr);
+        GameContextSystem::SetInstance(nullptr);
+        UIStarhold::isLocked = false;
+        UIStarhold::OnChangeScene.Clear();
+        StarholdManager::metaEnterCounter = -1;
+        StarholdManager::playing = {};
+    }
+    std::filesystem::path Content() const { return folder.Path() / "content"; }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    std::unique_ptr<Engine::Application> app;
+};
+
+// What is tested: the load failure is an error naming the scene; the hub unlocks, hides the
+// loading screen and shows its mission sector all the same, without its interface.
+TEST_F(MissingHubSceneTest, AnInterfaceSceneThatFailsToLoadIsLoggedAndTheHubGoesOn)
+{
+    ASSERT_NE(app->Scenes().LoadScene("StarholdGlobal", Engine::LoadSceneMode::Additive), nullptr);
+    app->Tick();
+    Engine::Log::SetEnabled(true);
+    TickFrames(*app, 60);
+    EXPECT_GE(log.Count(LogType::Error, {"[StarholdManager]", "StarholdUITablet"}), 1) << log.Text();
+    EXPECT_FALSE(UIStarhold::IsLocked());
+    EXPECT_EQ(UIStarhold::instance.Get(), nullptr);
+    EXPECT_FALSE(UILoading::Instance()->IsShown());
+    Engine::GameObject* ship = StarholdManager::instance->GetGameObject();
+    EXPECT_TRUE(ship->FindChild("SectorMission")->ActiveSelf());
+    EXPECT_FALSE(ship->FindChild("SectorShop")->ActiveSelf());
 }
 
 } // namespace
