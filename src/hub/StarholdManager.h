@@ -22,8 +22,8 @@ namespace Cindral::Hub {
 
 class IStarholdWindow;
 
-// The hub's manager: the hub start, the switch of the ship's sectors with the hub screens, and
-// the hub record's share of an autosave.
+// The hub's manager: the hub start, the ship's ambience and the rotation of the hub tracks, the
+// switch of the ship's sectors with the hub screens, and the hub record's share of an autosave.
 class StarholdManager : public Brasswick::Engine::Component {
 public:
     static constexpr float kLoadingHideDuration = 0.3f;
@@ -69,8 +69,7 @@ public:
     // The track started last; none before the first.
     static PlayState playing;
 
-    // Set by a developer start (or a test) to run the hub's test start without the
-    // configuration's switch for it.
+    // Set by a test to run the hub's test start without the configuration's switch for it.
     static inline bool testingRequested = false;
 
     // The hub was opened on its own for testing: it starts a campaign of its own.
