@@ -4,8 +4,10 @@
 #include "config/SceneConfig.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Log/Console.h"
+#include "framework/Log/Log.h"
+#include "framework/Log/LogConfig.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
-#include "framework/Utils/EngineDebug.h"
+#include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "hub/IStarholdSector.h"
 #include "hub/IStarholdWindow.h"
@@ -13,15 +15,21 @@
 #include "hub/StarholdSoundLibrary.h"
 #include "hub/StarholdTest.h"
 #include "hub/UIStarhold.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/routines/Routine.h"
+#include "platform/routines/WaitForSeconds.h"
 #include "saves/ConfigLibrary.h"
 #include "saves/GameConfig.h"
+#include "saves/SaveDataBaseObject.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "saves/SaveUtils.h"
+#include "tasks/mission/SoundLibrary.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/mission/UILoading.h"
 
@@ -62,17 +70,14 @@ std::string ShortTypeName(const IStarholdWindow& screen)
 
 } // namespace
 
-StarholdManager::PlayState StarholdManager::currentMusic;
+StarholdManager::PlayState StarholdManager::playing;
 
 void StarholdManager::AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write)
 {
     Saves::SaveState* current = SaveManager::Get();
     if (!current) return;
-    SaveResult result;
     if (current->dataStarhold && current->dataStarhold->Settings().IronmanMod()) {
-        if (!write) return;
-        SaveManager::Save(TYPE::NORMAL, result, current->data.index);
-        LogFailure(result, current->data.index);
+        AutosaveMetaIronMan(write);
         return;
     }
     if (!SaveManager::CanAutoSave()) return;
@@ -80,8 +85,30 @@ void StarholdManager::AutosaveMeta(const std::shared_ptr<Saves::SaveState>& auto
     if (!target) return;
     target->dataStarhold = current->dataStarhold;
     if (!write) return;
+    SaveResult result;
     SaveManager::Save(target, TYPE::AUTOSAVE, result, target->data.index);
     LogFailure(result, target->data.index);
+}
+
+void StarholdManager::AutosaveMetaIronMan(bool write)
+{
+    Saves::SaveState* current = SaveManager::Get();
+    if (!write || !current) return;
+    SaveResult result;
+    SaveManager::Save(TYPE::NORMAL, result);
+    LogFailure(result, current->data.index);
+}
+
+std::string StarholdManager::DebugSave()
+{
+    if (!SaveManager::Get()) return {};
+    SaveResult result;
+    SaveManager::Save(TYPE::REPORT, result, Saves::SaveUtils::SAVE_REPORT_INDEX);
+    if (!result.Succeeded()) {
+        Log::Error("Hub report save into slot " + std::to_string(Saves::SaveUtils::SAVE_REPORT_INDEX)
+                   + " failed: " + result.error);
+    }
+    return {};
 }
 
 void StarholdManager::PlayMusicHub()
@@ -89,17 +116,22 @@ void StarholdManager::PlayMusicHub()
     StarholdSoundLibrary* sounds = StarholdSoundLibrary::Instance();
     // Without the hub's sound library the hub is silent, as with any missing sound.
     if (!sounds) return;
-    const int turn = ((metaEnterCounter + musicOffset) % 4 + 4) % 4;
-    Brasswick::Sound::FmodEventInstance* track = &sounds->musicHub;
+    // The remainder keeps the dividend's sign: a negative one picks the third track.
+    const int turn = (metaEnterCounter + musicOffset) % 4;
+    Brasswick::Sound::FmodEventInstance* track = &sounds->musicHub3;
+    if (turn == 0 || turn == 2) track = &sounds->musicHub;
     if (turn == 1) track = &sounds->musicHub2;
-    if (turn == 3) track = &sounds->musicHub3;
-    track->Start(0.0f);
-    currentMusic = PlayState{track, 0};
+    Brasswick::Sound::FmodConfig::StartMusic(*track, kMusicFade);
+    playing = PlayState{track, 0};
 }
 
-bool StarholdManager::IsTestingMode()
+void StarholdManager::InitTesting()
 {
-    return !Brasswick::Libraries::ConfigLibrary::Instance() || Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE;
+    isTesting = Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE || testingRequested;
+    if (!isTesting && !Brasswick::Libraries::ConfigLibrary::Instance()) {
+        Log::Error("[StarholdManager] the configuration registry (ConfigLibrary) is not loaded; the hub starts "
+                   "without it, not as a test start");
+    }
 }
 
 void StarholdManager::Awake()
@@ -122,18 +154,36 @@ void StarholdManager::OnDisable()
     Listen(false);
 }
 
+void StarholdManager::Update()
+{
+    Brasswick::Sound::FmodEventInstance* track = playing.Instance;
+    if (!track || playing.State != 0 || track->IsStarting() || track->IsPlaying()) return;
+    playing.State = 1;
+    ++musicOffset;
+    StartRoutine(NextTrack());
+}
+
 void StarholdManager::OnDestroy()
 {
     Listen(false);
     if (commandsRegistered) {
         using Brasswick::Log::Console;
+        Console::RemoveCommand(COMMAND_REPORT_SAVE);
         Console::RemoveCommand(COMMAND_DEFAULT_INFO);
-        Console::RemoveCommand(COMMAND_HIERARCHY);
+        Console::RemoveCommand(COMMAND_SAVE_DATA_BASE);
         Console::RemoveCommand(COMMAND_GAME_CONTEXT);
         commandsRegistered = false;
     }
+    if (StarholdSoundLibrary* sounds = StarholdSoundLibrary::Instance()) sounds->ambGeneral.Stop(kAmbienceStopFade);
     Dungeon::UI::ControllerManager::ClearControllerTypeChangeEvent();
+    Brasswick::Sound::FmodConfig::StopMusic(kMusicStopFade);
+    playing = PlayState{};
     if (instance.Get() == this) instance.Reset();
+}
+
+void StarholdManager::OnApplicationQuit()
+{
+    Brasswick::Sound::FmodConfig::StopMusic(0.0f);
 }
 
 void StarholdManager::Listen(bool on)
@@ -154,16 +204,16 @@ void StarholdManager::OnChangeScene(IStarholdWindow* screen)
         Log::Warning("[StarholdManager] OnChangeScene was given no screen; the sectors do not switch");
         return;
     }
-    IStarholdSector* target = screen->GetSector();
-    if (!target) {
-        Log::Warning("[StarholdManager] the screen " + ShortTypeName(*screen)
-                     + " has no sector on the ship; the sectors do not switch");
-        return;
-    }
-    for (IStarholdSector* sector : GetGameObject()->GetComponentsInChildren<IStarholdSector>(true)) {
+    for (IStarholdSector* sector : GetGameObject()->GetComponentsInChildren<IStarholdSector>(false)) {
         if (!sector->IsEnable()) continue;
         sector->Leave();
         if (GameObject* object = sector->GetGameObject()) object->SetActive(false);
+    }
+    IStarholdSector* target = screen->GetSector();
+    if (!target) {
+        Log::Warning("[StarholdManager] the screen " + ShortTypeName(*screen)
+                     + " has no sector on the ship; no sector is shown");
+        return;
     }
     if (GameObject* object = target->GetGameObject()) {
         object->SetActive(true);
@@ -177,60 +227,100 @@ void StarholdManager::OnChangeScene(IStarholdWindow* screen)
 void StarholdManager::RegisterCommands()
 {
     using Brasswick::Log::Console;
+    Console::AddCommand(COMMAND_REPORT_SAVE, &StarholdManager::DebugSave);
     Console::AddCommand(COMMAND_DEFAULT_INFO, &Boot::GameConfig::ReportDefaultInfo);
-    Console::AddCommand(COMMAND_HIERARCHY, &Brasswick::Utils::EngineDebug::GetHierarchy);
+    Console::AddCommand(COMMAND_SAVE_DATA_BASE, &Saves::SaveDataBaseObject::GetLogDataBase);
     Console::AddCommand(COMMAND_GAME_CONTEXT, &Brasswick::GameSystems::Contexts::GameContextSystem::GetLogStringContexts);
     commandsRegistered = true;
 }
 
-Routine StarholdManager::HubStart()
+Routine StarholdManager::LoadScene(std::string name)
 {
     using Boot::AssetBundleHelper;
+    co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(name);
+    // The scene manager named the file; the hub goes on without the scene.
+    if (!AssetBundleHelper::IsSceneLoaded(name)) {
+        Log::Error("[StarholdManager] the scene " + name + " did not load; the hub starts without it");
+    }
+}
+
+Routine StarholdManager::HubStart()
+{
     using Boot::SceneConfig;
+    using Brasswick::Utils::CustomWaitForNextFrame;
     UIStarhold::IsLocked(true);
+    instance = this;
     ++metaEnterCounter;
     musicOffset = 0;
-    // Read before the configuration loads: without its registry the hub was opened on its own.
-    const bool testing = IsTestingMode();
-    co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::CONFIG_SCENE_NAME);
-    co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::CONFIG_UI_SCENE_NAME());
-    if (testing) {
-        const std::vector<StarholdTest*> tests = GameObject::FindObjectsOfType<StarholdTest>(true);
-        if (!tests.empty()) {
-            tests.front()->Test();
+    playing = PlayState{};
+    InitTesting();
+    Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;
+    Brasswick::Config::Log::Log::Initialize(std::make_shared<Brasswick::Config::Log::LogConfig>());
+
+    co_yield LoadScene(SceneConfig::CONFIG_SCENE_NAME);
+    co_yield LoadScene(SceneConfig::CONFIG_UI_SCENE_NAME());
+    if (isTesting) {
+        StarholdTest* test = GetGameObject()->GetComponent<StarholdTest>();
+        if (!test) {
+            const std::vector<StarholdTest*> tests = GameObject::FindObjectsOfType<StarholdTest>(true);
+            if (!tests.empty()) test = tests.front();
+        }
+        if (test) {
+            test->Test();
         } else {
             Log::Warning("[StarholdManager] testing mode, but no StarholdTest is loaded to start the hub with");
         }
     }
-    co_yield AssetBundleHelper::LoadSceneAsyncIfNotLoaded(SceneConfig::META_UI_SCENE_NAME());
+    co_yield LoadScene(SceneConfig::META_UI_SCENE_NAME());
     UIStarhold::IsLocked(false);
+    if (Brasswick::Sound::SoundLibrary* missionSounds = Brasswick::Sound::SoundLibrary::Instance()) {
+        missionSounds->Bus_Sfx_Master_Reverb.SetVolume(1.0f, 0.0f);
+    }
 
     const std::vector<IStarholdSector*> sectors = GetGameObject()->GetComponentsInChildren<IStarholdSector>(true);
     for (IStarholdSector* sector : sectors) {
         if (GameObject* object = sector->GetGameObject()) object->SetActive(false);
+        co_yield CustomWaitForNextFrame();
     }
     for (IStarholdSector* sector : sectors) {
         GameObject* object = sector->GetGameObject();
         if (!object) continue;
         object->SetActive(true);
         co_yield sector->Init();
-        co_yield Brasswick::Utils::CustomWaitForNextFrame();
+        co_yield CustomWaitForNextFrame();
         object->SetActive(false);
+        co_yield CustomWaitForNextFrame();
     }
     if (StarholdSectorMission* mission = GetSector<StarholdSectorMission>()) {
         mission->GetGameObject()->SetActive(true);
+        co_yield CustomWaitForNextFrame();
     } else {
-        Log::Warning("[StarholdManager] no StarholdSectorMission under the manager");
+        Log::Warning("[StarholdManager] no StarholdSectorMission under the manager; no sector is shown");
     }
     RegisterCommands();
+    co_yield CustomWaitForNextFrame();
     if (UIStarhold* root = UIStarhold::instance.Get()) {
         root->Init();
+        co_yield CustomWaitForNextFrame();
     } else {
         Log::Warning("[StarholdManager] no hub interface root; the hub interface is not started");
     }
-    co_yield Brasswick::Utils::CustomWaitForNextFrame();
     if (Dungeon::UI::UILoading::Instance()) Dungeon::UI::UILoading::Hide(kLoadingHideDuration);
     if (StarholdSoundLibrary* sounds = StarholdSoundLibrary::Instance()) sounds->ambGeneral.Start(kAmbienceFade);
+    co_yield FirstTrack();
+}
+
+Routine StarholdManager::FirstTrack()
+{
+    co_yield Brasswick::Engine::WaitForSeconds(
+        Brasswick::Engine::Random::Range(kFirstTrackDelayMin, kFirstTrackDelayMax));
+    PlayMusicHub();
+    if (auto* source = GetGameObject()->GetComponent<Brasswick::Engine::AudioSource>()) source->Play();
+}
+
+Routine StarholdManager::NextTrack()
+{
+    co_yield Brasswick::Engine::WaitForSeconds(Brasswick::Engine::Random::Range(kNextTrackDelayMin, kNextTrackDelayMax));
     PlayMusicHub();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -21,15 +22,24 @@ namespace Cindral::Hub {
 
 class IStarholdWindow;
 
-// The hub's manager: the hub start, the switch of the ship's sectors with the hub screens, and
-// the hub record's share of an autosave.
+// The hub's manager: the hub start, the ship's ambience and the rotation of the hub tracks, the
+// switch of the ship's sectors with the hub screens, and the hub record's share of an autosave.
 class StarholdManager : public Brasswick::Engine::Component {
 public:
     static constexpr float kLoadingHideDuration = 0.3f;
     static constexpr float kAmbienceFade = 1.0f;
+    static constexpr float kAmbienceStopFade = 4.0f;
+    static constexpr float kMusicFade = 1.0f;
+    static constexpr float kMusicStopFade = 3.0f;
+    // The silence before the first hub track, and between a track's end and the next one.
+    static constexpr float kFirstTrackDelayMin = 2.0f;
+    static constexpr float kFirstTrackDelayMax = 40.0f;
+    static constexpr float kNextTrackDelayMin = 35.0f;
+    static constexpr float kNextTrackDelayMax = 60.0f;
     // The text dumps the hub registers for bug reports while it lives.
+    static constexpr const char* COMMAND_REPORT_SAVE = "ReportSave";
     static constexpr const char* COMMAND_DEFAULT_INFO = "DefaultInfo";
-    static constexpr const char* COMMAND_HIERARCHY = "Hierarchy";
+    static constexpr const char* COMMAND_SAVE_DATA_BASE = "SaveDataBase";
     static constexpr const char* COMMAND_GAME_CONTEXT = "GameContext";
 
     // The live manager; none outside the hub.
@@ -57,37 +67,54 @@ public:
         int State = 0;
     };
     // The track started last; none before the first.
-    static PlayState currentMusic;
+    static PlayState playing;
+
+    // Set by a test to run the hub's test start without the configuration's switch for it.
+    static inline bool testingRequested = false;
+
+    // The hub was opened on its own for testing: it starts a campaign of its own.
+    bool isTesting = false;
 
     // In ironman mode, with `write` on, saves the current slot in place as a normal save.
     // Otherwise, when an autosave is allowed, gives the autosave state (or, for none, the next
     // autosave slot) the current state's hub record, the same object, and with `write` on
     // writes it as an autosave. A failed write is logged. Nothing without a current state.
     static void AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write);
+    // With `write` on, saves the current state into its own slot as a normal save.
+    static void AutosaveMetaIronMan(bool write);
+    // Writes the current state, if any, into the report slot; a failure is logged. The dump's
+    // text is empty: the slot is the dump.
+    static std::string DebugSave();
 
     // Starts the hub track for (metaEnterCounter + musicOffset) mod 4: 0 and 2 the first track,
-    // 1 the second, 3 the third; recorded in currentMusic. Silent without the hub's sound
-    // library.
+    // 1 the second, 3 the third, as the current music with a 1 s cross-fade; recorded in
+    // playing. Silent without the hub's sound library.
     static void PlayMusicHub();
 
     // The hub switched to a screen: every showing sector leaves and is hidden, then the screen's
     // sector shows with its first camera back at its local origin, and is selected. A screen
-    // without a sector is a warning naming the screen's type; the sector step is skipped.
+    // without a sector hides the sectors all the same, with a warning naming the screen's type.
     void OnChangeScene(IStarholdWindow* screen);
 
-    // Testing mode: the hub opened on its own, without the configuration registry, or the
-    // configuration's switch for it.
-    static bool IsTestingMode();
+    // Testing mode only when asked: by the configuration's switch for a developer start, or by
+    // testingRequested. A missing configuration registry alone is an error, not a test start, so
+    // a game whose configuration failed never plays a test campaign.
+    void InitTesting();
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void Update() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 private:
     Brasswick::Engine::Routine HubStart();
+    Brasswick::Engine::Routine LoadScene(std::string name);
+    Brasswick::Engine::Routine FirstTrack();
+    Brasswick::Engine::Routine NextTrack();
     void RegisterCommands();
     void Listen(bool on);
 

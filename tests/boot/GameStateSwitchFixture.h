@@ -146,6 +146,8 @@ protected:
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) app->Tick();
+        // A hub start switches the log off as the shipped game has it; the journal hears it.
+        Engine::Log::SetEnabled(true);
     }
     // Frames until no switch runs and no fade is left (a switch takes well under 100 frames).
     void Settle()

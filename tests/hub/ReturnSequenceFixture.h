@@ -222,6 +222,9 @@ protected:
         ASSERT_NE(Hub::StarholdManager::instance.Get(), nullptr);
         // The window host's first frame (the hub start takes several more).
         app->Tick();
+        // The hub start sets up the game's log facade, which switches the log off as the shipped
+        // game has it; the tests read it.
+        Engine::Log::SetEnabled(true);
     }
 
     // Frames until a dialogue shows (at most a second).

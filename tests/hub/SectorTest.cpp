@@ -111,8 +111,9 @@ protected:
         Load("StarholdUITablet");
         Load("StarholdGlobal");
         TickFrames(*app, 60);
-        // Opened without the game's configuration, the hub starts a development campaign of its
-        // own; the tests go on with theirs.
+        // The hub start sets up the game's log facade, which switches the log off as the shipped
+        // game has it; the tests read it.
+        Engine::Log::SetEnabled(true);
         Cindral::Saves::SaveManager::Set(campaign);
         animations = Engine::AnimatorController::Parse(kHubAnimations, "HubAnimations.json", Engine::StateBehaviourRegistry());
         Notes().clear();

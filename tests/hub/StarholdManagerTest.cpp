@@ -38,6 +38,32 @@ TEST_F(StarholdManagerTest, TheHubsAutosaveSharesTheHubRecordAndWritesOnlyWhenAs
     EXPECT_FALSE(fs::exists(Root() / "0"));
 }
 
+// What is tested: the autosave slots in turn, 900 s apart: -500, then -499, then the oldest.
+TEST_F(StarholdManagerTest, TheHubsAutosavesGoToTheSlotsInTurnThenToTheOldest)
+{
+    const int slots[] = {-500, -499, -500};
+    for (int slot : slots) {
+        SCOPED_TRACE(slot);
+        now = now + TimeSpan::FromSeconds(900);
+        StarholdManager::AutosaveMeta(nullptr, true);
+        ASSERT_NE(SaveManager::Get(slot), nullptr);
+        EXPECT_EQ(SaveManager::Get(slot)->data.dateUpdated, now);
+    }
+    EXPECT_EQ(SaveManager::GetAutoSaveStates().size(), 2u);
+    EXPECT_EQ(SaveManager::Get(-499)->data.dateUpdated, now - TimeSpan::FromSeconds(900));
+}
+
+// What is tested: without a current campaign nothing is shared or written.
+TEST_F(StarholdManagerTest, WithoutACurrentCampaignTheHubsAutosaveDoesNothing)
+{
+    SaveManager::Unload();
+    auto autosave = SaveManager::GetAutosaveState();
+    StarholdManager::AutosaveMeta(autosave, true);
+    EXPECT_NE(autosave->dataStarhold, campaign->dataStarhold);
+    EXPECT_FALSE(fs::exists(Root() / "-500"));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
 TEST_F(StarholdManagerTest, InIronmanTheHubsAutosaveRewritesTheCurrentSlot)
 {
     Hub().Settings().IronmanMod(true);
