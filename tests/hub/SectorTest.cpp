@@ -108,9 +108,13 @@ protected:
             return Engine::Routine();
         });
         Hub().team->forgewrightsData.clear();
+        // A campaign past its tutorial: the interface's Init opens the default screen.
+        Hub().story->tutorialIntroEnded = true;
+        Hub().story->tutorialBackEnded = true;
         Load("StarholdUITablet");
         Load("StarholdGlobal");
-        TickFrames(*app, 60);
+        // The hub start, the default entry's glitch and the mission ambience's fade-in.
+        TickFrames(*app, 90);
         // The hub start sets up the game's log facade, which switches the log off as the shipped
         // game has it; the tests read it.
         Engine::Log::SetEnabled(true);

@@ -88,6 +88,9 @@ protected:
         config->CreateGameObject("Sounds")->AddComponent<Hub::StarholdSoundLibrary>();
         config->CreateGameObject("MissionSounds")->AddComponent<Brasswick::Sound::SoundLibrary>();
         UILoading::Show(0.0f);
+        // A campaign past its tutorial: the interface's Init opens the default screen.
+        Hub().story->tutorialIntroEnded = true;
+        Hub().story->tutorialBackEnded = true;
         StarholdManager::metaEnterCounter = -1;
         StarholdManager::musicOffset = 3;
         // The first silence at its shortest unless a test says otherwise.
