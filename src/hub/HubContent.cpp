@@ -49,6 +49,8 @@
 // (manager includes)
 // (nav includes)
 // (panels includes)
+#include "hub/UIStarholdPartPopIn.h"
+#include "hub/UIStarholdPartPopUp.h"
 // (mission window includes)
 // (skill tree includes)
 #include "hub/SkillTree.h"
@@ -211,6 +213,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     // (manager components)
     // (nav components)
     // (panels components)
+    ok = components.Register<UIStarholdPartPopIn>("UIStarholdPartPopIn") && ok;
+    ok = components.Register<UIStarholdPartPopUp>("UIStarholdPartPopUp") && ok;
     // (mission window components)
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;
