@@ -6,6 +6,7 @@
 #include "hub/UIStarholdCamera.h"
 #include "hub/UIStarholdScreen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
@@ -66,6 +67,16 @@ protected:
         return object->GetComponent<UIStarholdCamera>();
     }
 
+    // The effect's full-screen passes in the last frame drawn.
+    int Drawn() const
+    {
+        int count = 0;
+        for (const auto& pass : app->Render().LastFrame().passes) {
+            if (pass.name == "UIPostFX") ++count;
+        }
+        return count;
+    }
+
     Engine::Scene* scene = nullptr;
 };
 
@@ -105,6 +116,8 @@ TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
     camera->Glitch();
     EXPECT_TRUE(post->IsPlaying());
     EXPECT_EQ(post->Material(), camera->GlitchCopy());
+    Frames(1);
+    EXPECT_EQ(Drawn(), 1);
     TickSeconds(*app, 0.3f);
     camera->Glitch();
     TickSeconds(*app, 0.4f);
@@ -114,6 +127,8 @@ TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
     EXPECT_FALSE(camera->IsGlitching());
     EXPECT_EQ(post->Material(), nullptr);
     EXPECT_EQ(camera->GlitchCount(), 2);
+    Frames(1);
+    EXPECT_EQ(Drawn(), 0);
 }
 
 // What is tested: the shake turns the first camera shake under the window's sector, inactive

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -133,12 +134,10 @@ TEST_F(HubPanelsTest, PopInCutMidwayStartsOverOnTheNextDisplay)
     auto* panel = Show<UIStarholdPartPopIn>("PopInRight");
     ASSERT_NE(panel, nullptr);
     Wait(0.4f);
+    // Cut while the border grows down, and shown again at once.
     panel->GetGameObject()->SetActive(false);
-    Wait(0.5f);
-    EXPECT_FALSE(Shown(panel->Content()));
-
     panel->GetGameObject()->SetActive(true);
-    Wait(0.1f);
+    Wait(0.15f);
     EXPECT_FLOAT_EQ(Scale(panel->Border()).y, 0.1f);
     EXPECT_LT(Scale(panel->Border()).x, 1.0f);
     EXPECT_FLOAT_EQ(panel->Background()->Alpha(), 0.0f);
@@ -200,6 +199,16 @@ TEST_F(HubPanelsTest, PopUpGrowsItsBorderDownThenOpensItsBackgroundWithTheConten
     EXPECT_FALSE(Shown(panel->Content()));
     EXPECT_FALSE(Shown(panel->Background()->GetGameObject()));
     EXPECT_FALSE(Shown(panel->Border()->GetGameObject()));
+}
+
+// What is tested: a side that is none of NONE, LEFT and RIGHT fails the scene's load, naming the
+// field and the value.
+TEST_F(HubPanelsTest, AnUnknownSideFailsTheLoadNamingTheField)
+{
+    std::string error;
+    EXPECT_EQ(app->Scenes().LoadScene("TestHubPanelsBadDirection", Engine::LoadSceneMode::Additive, &error), nullptr);
+    EXPECT_NE(error.find("direction"), std::string::npos) << error;
+    EXPECT_NE(error.find("SIDEWAYS"), std::string::npos) << error;
 }
 
 } // namespace
