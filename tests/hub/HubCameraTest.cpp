@@ -103,8 +103,8 @@ TEST_F(HubCameraTest, TheInstanceGivesItsCameraAndHoldsAPrivateGlitchMaterial)
     EXPECT_EQ(UIStarholdCamera::GetCamera(), nullptr);
 }
 
-// What is tested: the glitch plays the object's full-screen pass with the copy for 0.5 s, and a
-// glitch during another starts the 0.5 s again.
+// What is tested: the glitch plays the object's full-screen pass with the copy for 0.5 s, a
+// glitch during another starts the 0.5 s again, and hiding the camera ends or refuses it.
 TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
 {
     UIStarholdCamera* camera = StartCamera();
@@ -127,6 +127,18 @@ TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
     EXPECT_FALSE(camera->IsGlitching());
     EXPECT_EQ(post->Material(), nullptr);
     EXPECT_EQ(camera->GlitchCount(), 2);
+    Frames(1);
+    EXPECT_EQ(Drawn(), 0);
+
+    // Hiding the camera ends a running glitch; a hidden one plays none.
+    camera->Glitch();
+    Frames(1);
+    EXPECT_EQ(Drawn(), 1);
+    CameraObject()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Drawn(), 0);
+    camera->Glitch();
+    EXPECT_FALSE(post->IsPlaying());
     Frames(1);
     EXPECT_EQ(Drawn(), 0);
 }

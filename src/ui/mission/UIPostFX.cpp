@@ -11,13 +11,13 @@ namespace Cindral::Dungeon::UI {
 
 using Brasswick::Engine::Application;
 
-UIPostFX::~UIPostFX() { RemovePass(); }
-
 void UIPostFX::Play(std::shared_ptr<Brasswick::Engine::Material> shown, float duration)
 {
     RemovePass();
+    material.reset();
+    // A hidden effect draws nothing, and would have no update to end its pass.
+    if (!shown || !IsActiveAndEnabled()) return;
     material = std::move(shown);
-    if (!material) return;
     endsAt = Brasswick::Engine::Time::TimeSinceStartup() + duration;
     if (Application* app = Application::Current()) passId = app->Render().AddFullScreenPass("UIPostFX", material);
 }
@@ -39,6 +39,8 @@ void UIPostFX::Update()
 }
 
 void UIPostFX::OnDisable() { Stop(); }
+
+void UIPostFX::OnDestroy() { Stop(); }
 
 void UIPostFX::RemovePass()
 {

@@ -11,11 +11,10 @@ class Material;
 namespace Cindral::Dungeon::UI {
 
 // A full-screen pass drawn with a material over the whole screen for a while. Playing again
-// while one runs replaces it with the new material and duration (game time).
+// while one runs replaces it with the new material and duration (game time); a hidden effect
+// plays nothing, and hiding or destroying it ends the pass.
 class UIPostFX : public Brasswick::Engine::Component {
 public:
-    ~UIPostFX() override;
-
     void Play(std::shared_ptr<Brasswick::Engine::Material> material, float duration);
     void Stop();
     bool IsPlaying() const;
@@ -25,6 +24,7 @@ public:
 protected:
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void RemovePass();
