@@ -52,6 +52,8 @@
 #include "hub/UIStarholdTab.h"
 #include "hub/UIStarholdTabButton.h"
 // (panels includes)
+#include "hub/UIStarholdPartPopIn.h"
+#include "hub/UIStarholdPartPopUp.h"
 // (mission window includes)
 #include "ui/UIStarholdProgressiveTextMeshPro.h"
 // (skill tree includes)
@@ -218,6 +220,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdTabButton>("UIStarholdTabButton") && ok;
     ok = components.Register<UIStarholdSlotContainer>("UIStarholdSlotContainer") && ok;
     // (panels components)
+    ok = components.Register<UIStarholdPartPopIn>("UIStarholdPartPopIn") && ok;
+    ok = components.Register<UIStarholdPartPopUp>("UIStarholdPartPopUp") && ok;
     // (mission window components)
     ok = components.Register<Cindral::Dungeon::UI::UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;

@@ -16,9 +16,27 @@ void UIStarholdPart::Display()
     Brasswick::Engine::Log::Warning("[UIStarholdPart] '" + GetGameObject()->Name() + "' has no content to display");
 }
 
+void UIStarholdPart::Hide() { Show(content.Get(), false); }
+
+void UIStarholdPart::Show(Brasswick::Engine::GameObject* object, bool shown)
+{
+    if (object) object->SetActive(shown);
+}
+
+int UIStarholdPart::ReadDirection(const Brasswick::Engine::FieldReader& fields, std::string_view field, int fallback)
+{
+    static constexpr const char* kNames[] = {"NONE", "LEFT", "RIGHT"};
+    const std::string name = fields.GetString(field, kNames[fallback]);
+    for (int i = 0; i < 3; ++i) {
+        if (name == kNames[i]) return i;
+    }
+    fields.Fail(field, "unknown direction '" + name + "' (NONE, LEFT or RIGHT)");
+}
+
 void UIStarholdPart::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     contentPath = fields.GetString("content", contentPath);
+    autoDisplay = fields.GetBool("autoDisplay", autoDisplay);
 }
 
 void UIStarholdPart::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
@@ -29,6 +47,15 @@ void UIStarholdPart::CheckFieldPaths(const Brasswick::Engine::FieldReader& field
 void UIStarholdPart::Awake()
 {
     content = Brasswick::Engine::ChildPath::FindObject(*GetGameObject(), contentPath);
+}
+
+void UIStarholdPart::OnEnable()
+{
+    if (autoDisplay) {
+        Display();
+    } else {
+        Hide();
+    }
 }
 
 } // namespace Cindral::Hub

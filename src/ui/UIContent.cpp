@@ -148,6 +148,7 @@
 #include "ui/mission/UIExploEventEnd.h"
 // The reward item (reward block).
 #include "ui/mission/UIParticleReceiver.h"
+#include "ui/mission/UIPostFX.h"
 #include "ui/mission/UIReward.h"
 // The hub's pause menu (hub pause block).
 #include "ui/UIWindowMenuPause.h"
@@ -235,6 +236,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<Brasswick::Libraries::HUDLibrary>("HUDLibrary") && ok;
     // Screen-space anchors over world points and the layers that hold them.
     ok = components.Register<UIHud>("UIHud") && ok;
+    ok = components.Register<UIPostFX>("UIPostFX") && ok;
     ok = components.Register<UIHudContainer>("UIHudContainer") && ok;
     ok = components.Register<UIScaler>("UIScaler") && ok;
     // The world HUD: its manager, the element containers of anchored templates, the grid

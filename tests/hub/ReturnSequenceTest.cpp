@@ -154,8 +154,8 @@ TEST_F(ReturnSequenceTest, TheCountdownAchievementNeedsFiftyAfterTheRun)
 }
 
 // What is tested: with no commander left when the report closes, the campaign ends: the
-// permanent-defeat window, and at its close the music fade, the game over and the defeat ending;
-// the run is not recorded as done, nothing is autosaved and the queue stops (the layer stays).
+// permanent-defeat window on its own layer, and at its close (the layer gone) the music fade, the
+// game over and the defeat ending; the run is not recorded as done, nothing is autosaved and the queue stops (the layer stays).
 TEST_F(ReturnSequenceTest, NoCommanderLeftEndsTheCampaign)
 {
     auto run = Run("Mission_Morkhal_01", MISSION_STATE::FAILED);
@@ -167,7 +167,8 @@ TEST_F(ReturnSequenceTest, NoCommanderLeftEndsTheCampaign)
     const std::vector<std::string> steps = Drive();
 
     EXPECT_THAT(steps, ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "reward layer 1 lock on",
-                                   "permadeath layer 1 lock on", "game over defeat_permadeath", "go to defeat shown"));
+                                   "layer 2", "permadeath layer 2 lock on", "layer 1", "game over defeat_permadeath",
+                                   "go to defeat shown"));
     EXPECT_TRUE(Hub().story->GetMissionsDone().empty());
     EXPECT_TRUE(Cindral::Saves::SaveManager::GetAutoSaveStates().empty());
 }

@@ -9,6 +9,7 @@
 #include "hub/UIStarholdWindow.h"
 #include "hub/UIWindowCanticleUnlock.h"
 #include "hub/UIWindowSector.h"
+#include "ui/contexts/GameContextStarholdPermadeath.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "saves/SaveResult.h"
@@ -134,6 +135,38 @@ TEST_F(UIStarholdWindowTest, ASecondHostDestroysTheFirstOnesObject)
     EXPECT_NE(UIStarholdWindow::instance.Get(), host);
     EXPECT_NE(UIStarholdWindow::Manager(), nullptr);
     EXPECT_NE(UIStarholdWindow::Manager(), manager);
+}
+
+// What is tested: the end of a campaign lost for good holds its own context layer while open;
+// its confirm button raises OnClosed once, closes it, and the layer goes with it.
+TEST_F(UIStarholdWindowTest, ThePermadeathEndHoldsItsLayerUntilItsConfirmCloses)
+{
+    const int layerBefore = Layer();
+    int raised = 0;
+    int closed = 0;
+    UIStarholdPermadeathEndWindow* window = UIStarholdWindow::OpenPermadeath();
+    ASSERT_NE(window, nullptr);
+    window->OnClosed.Add([&raised] { ++raised; });
+    window->onClose = [&closed] { ++closed; };
+    Frames(20);
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_EQ(Layer(), layerBefore + 1);
+    auto* top = GameContextSystem::Instance()->GetContextList(-1);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(top->front()),
+              Cindral::Contexts::GameContextStarholdPermadeath::Instance());
+
+    Engine::GameObject* button = window->GetGameObject()->FindChild("Validate");
+    ASSERT_NE(button, nullptr);
+    Engine::Button* confirm = button->GetComponent<Engine::Button>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->OnClick().Invoke();
+    EXPECT_EQ(raised, 1);
+    Frames(20);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Layer(), layerBefore);
+    EXPECT_FALSE(UIStarhold::IsLocked());
 }
 
 // What is tested: the hub lock follows the host's modal windows.
