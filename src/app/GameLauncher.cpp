@@ -25,6 +25,7 @@
 #include "platform/window/SdlWindowBackend.h"
 #include "platform/window/Window.h"
 #include "saves/GameConfig.h"
+#include "saves/SaveManager.h"
 #include "ui/contexts/ContextsContent.h"
 
 #include <csignal>
@@ -167,6 +168,9 @@ int GameLauncher::Run(const LaunchOptions& options)
         ++frame;
     }
     app.Shutdown();
+    // The campaign goes with the game it ran in: left to the program's exit, its records would
+    // outlive the game's registries and events they still hold.
+    Cindral::Saves::SaveManager::Unload();
     Log::SetEnabled(logWasEnabled);
     const bool shot = options.screenshot.empty() || !app.Render().WrittenScreenshots().empty();
     if (!options.screenshot.empty()) {

@@ -10,6 +10,7 @@
 #include "platform/services/StoreGameService.h"
 #include "platform/settings/PlayerPrefs.h"
 #include "saves/GameConfig.h"
+#include "saves/SaveManager.h"
 
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -87,6 +88,19 @@ TEST_F(Launcher, TheOpenSceneSwitchStartsThatSceneInsteadOfTheBoot)
     options.openScene = "NoSuchScene";
     EXPECT_EQ(GameLauncher().Run(options), 1);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Cannot load the first scene"}), 1);
+    Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;
+}
+
+// The hub opened directly starts a test campaign; the run lets it go with the game, so that
+// nothing it holds is left for the program's exit to tear down after the game's own events.
+TEST_F(Launcher, TheHubOpenedDirectlyLetsItsCampaignGoWhenTheRunEnds)
+{
+    LaunchOptions options = Options(SourceContent());
+    options.openScene = "StarholdGlobal";
+    options.frames = 90;
+    EXPECT_EQ(GameLauncher().Run(options), 0);
+    EXPECT_EQ(Cindral::Saves::SaveManager::Get(), nullptr);
+    EXPECT_EQ(GameErrors(), 0);
     Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;
 }
 
