@@ -2,7 +2,6 @@
 
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
-#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -27,13 +26,6 @@ void UIStarholdPartPopIn::Display()
     StopAnimation();
     scaleIn = StartRoutine(ScaleIn());
     popIn = StartRoutine(PopIn());
-}
-
-void UIStarholdPartPopIn::Hide()
-{
-    if (Image* bg = imgBG.Get()) Show(bg->GetGameObject(), false);
-    if (Image* border = imgBorder.Get()) Show(border->GetGameObject(), false);
-    UIStarholdPart::Hide();
 }
 
 void UIStarholdPartPopIn::OnDisable() { StopAnimation(); }
@@ -103,24 +95,8 @@ Routine UIStarholdPartPopIn::PopIn()
 
 void UIStarholdPartPopIn::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    UIStarholdPart::LoadFields(fields);
+    UIStarholdFramedPart::LoadFields(fields);
     direction = static_cast<DIRECTION>(ReadDirection(fields, "direction", direction));
-    bgPath = fields.GetString("imgBG", bgPath);
-    borderPath = fields.GetString("imgBorder", borderPath);
-}
-
-void UIStarholdPartPopIn::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
-{
-    UIStarholdPart::CheckFieldPaths(fields);
-    Brasswick::Engine::ChildPath::Check<Image>(fields, *GetGameObject(), "imgBG", bgPath, "Image");
-    Brasswick::Engine::ChildPath::Check<Image>(fields, *GetGameObject(), "imgBorder", borderPath, "Image");
-}
-
-void UIStarholdPartPopIn::Awake()
-{
-    imgBG = Brasswick::Engine::ChildPath::Find<Image>(*GetGameObject(), bgPath);
-    imgBorder = Brasswick::Engine::ChildPath::Find<Image>(*GetGameObject(), borderPath);
-    UIStarholdPart::Awake();
 }
 
 } // namespace Cindral::Hub

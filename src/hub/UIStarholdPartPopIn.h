@@ -1,10 +1,9 @@
 #pragma once
 
-#include "hub/UIStarholdPart.h"
+#include "hub/UIStarholdFramedPart.h"
 #include "platform/routines/RoutineHandle.h"
 
 namespace Brasswick::Engine {
-class Image;
 class RectTransform;
 class Routine;
 }
@@ -14,9 +13,8 @@ namespace Cindral::Hub {
 // A hub panel that pops in: its border grows across then down, its background fades in, then
 // its content shows (0.75 s in all); a panel coming from a side also slides and turns in from it.
 // Disabling it stops the animation; the next display plays it from the start.
-// Scene fields: those of UIStarholdPart, "direction" ("NONE", "LEFT", "RIGHT"), "imgBG" and
-// "imgBorder" (paths of the background and border images below the panel).
-class UIStarholdPartPopIn : public UIStarholdPart {
+// Scene fields: those of a framed part and "direction" ("NONE", "LEFT", "RIGHT").
+class UIStarholdPartPopIn : public UIStarholdFramedPart {
 public:
     enum DIRECTION { NONE = 0, LEFT = 1, RIGHT = 2 };
 
@@ -29,16 +27,10 @@ public:
     DIRECTION direction = NONE;
 
     void Display() override;
-    void Hide() override;
-
-    Brasswick::Engine::Image* Background() const { return imgBG.Get(); }
-    Brasswick::Engine::Image* Border() const { return imgBorder.Get(); }
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
-    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
-    void Awake() override;
     void OnDisable() override;
 
 private:
@@ -46,10 +38,6 @@ private:
     Brasswick::Engine::Routine PopIn();
     void StopAnimation();
 
-    std::string bgPath;
-    std::string borderPath;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::Image> imgBG;
-    Brasswick::Engine::ObjectRef<Brasswick::Engine::Image> imgBorder;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::RectTransform> rect;
     Brasswick::Engine::RoutineHandle scaleIn;
     Brasswick::Engine::RoutineHandle popIn;

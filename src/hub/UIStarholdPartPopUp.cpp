@@ -2,7 +2,6 @@
 
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitForSeconds.h"
-#include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -20,13 +19,6 @@ void UIStarholdPartPopUp::Display()
 {
     StopAnimation();
     scaleIn = StartRoutine(ScaleIn());
-}
-
-void UIStarholdPartPopUp::Hide()
-{
-    if (Image* bg = imgBG.Get()) Show(bg->GetGameObject(), false);
-    if (Image* border = imgBorder.Get()) Show(border->GetGameObject(), false);
-    UIStarholdPart::Hide();
 }
 
 void UIStarholdPartPopUp::OnDisable() { StopAnimation(); }
@@ -60,24 +52,8 @@ Routine UIStarholdPartPopUp::ScaleIn()
 
 void UIStarholdPartPopUp::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
-    UIStarholdPart::LoadFields(fields);
+    UIStarholdFramedPart::LoadFields(fields);
     direction = static_cast<DIRECTION>(ReadDirection(fields, "direction", direction));
-    bgPath = fields.GetString("imgBG", bgPath);
-    borderPath = fields.GetString("imgBorder", borderPath);
-}
-
-void UIStarholdPartPopUp::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
-{
-    UIStarholdPart::CheckFieldPaths(fields);
-    Brasswick::Engine::ChildPath::Check<Image>(fields, *GetGameObject(), "imgBG", bgPath, "Image");
-    Brasswick::Engine::ChildPath::Check<Image>(fields, *GetGameObject(), "imgBorder", borderPath, "Image");
-}
-
-void UIStarholdPartPopUp::Awake()
-{
-    imgBG = Brasswick::Engine::ChildPath::Find<Image>(*GetGameObject(), bgPath);
-    imgBorder = Brasswick::Engine::ChildPath::Find<Image>(*GetGameObject(), borderPath);
-    UIStarholdPart::Awake();
 }
 
 } // namespace Cindral::Hub
