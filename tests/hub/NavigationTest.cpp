@@ -8,6 +8,7 @@
 #include "hub/UIStarholdWindowMission.h"
 #include "hub/UIStarholdWindowShop.h"
 #include "hub/UIStarholdWindowTeam.h"
+#include "platform/localization/LocalizedText.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/ui/Image.h"
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <tuple>
 
 namespace HubRootTests {
 namespace {
@@ -85,17 +87,23 @@ protected:
 TEST_F(NavigationTest, TheShippedButtonsStartNormalWithTheirRolloverAndLabel)
 {
     ASSERT_NE(nav, nullptr);
-    const std::pair<UIStarholdNavButton*, UIStarholdNav::NAV_SECTOR> buttons[] = {
-        {nav->btnMission.Get(), UIStarholdNav::NAV_SECTOR::MISSION},
-        {nav->btnShop.Get(), UIStarholdNav::NAV_SECTOR::SHOP},
-        {nav->btnTeam.Get(), UIStarholdNav::NAV_SECTOR::TEAM}};
-    for (const auto& [button, sector] : buttons) {
+    const std::tuple<UIStarholdNavButton*, UIStarholdNav::NAV_SECTOR, const char*> buttons[] = {
+        {nav->btnMission.Get(), UIStarholdNav::NAV_SECTOR::MISSION, "UI/HubNavMissions"},
+        {nav->btnShop.Get(), UIStarholdNav::NAV_SECTOR::SHOP, "UI/HubNavResearch"},
+        {nav->btnTeam.Get(), UIStarholdNav::NAV_SECTOR::TEAM, "UI/HubNavTeam"}};
+    for (const auto& [button, sector, term] : buttons) {
         ASSERT_NE(button, nullptr);
         SCOPED_TRACE(button->GetGameObject()->Name());
         EXPECT_EQ(button->navSector, sector);
         ASSERT_NE(button->btnImageRollover.Get(), nullptr);
         EXPECT_EQ(button->btnImageRollover->GetGameObject()->Name(), "Rollover");
         ASSERT_NE(button->btnLabel.Get(), nullptr);
+        // The label is translated: its text is the term's English, never the term itself.
+        const auto* localized = button->btnLabel->GetGameObject()->GetComponent<Brasswick::Engine::LocalizedText>();
+        ASSERT_NE(localized, nullptr);
+        EXPECT_EQ(localized->Term(), term);
+        EXPECT_NE(button->btnLabel->Text(), term);
+        EXPECT_FALSE(button->btnLabel->Text().empty());
         EXPECT_FALSE(button->IsSelected());
         EXPECT_EQ(Looks(*button), "white / hidden");
     }
