@@ -121,6 +121,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
+#include "ui/SceneCallables.h"
 
 namespace Cindral::Hub {
 
@@ -223,6 +224,15 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<UIStarholdPartPopIn>("UIStarholdPartPopIn") && ok;
     ok = components.Register<UIStarholdPartPopUp>("UIStarholdPartPopUp") && ok;
     // (mission window components)
+    // What the mission screen's buttons are bound to in the scene.
+    Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "OpenDeploymentWindow",
+                                                    &UIStarholdWindowMission::OpenDeploymentWindow);
+    Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "CloseMissionDetails",
+                                                    &UIStarholdWindowMission::CloseMissionDetails);
+    Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "CloseDeploymentWindow",
+                                                    &UIStarholdWindowMission::CloseDeploymentWindow);
+    Cindral::UI::Clickable<UIStarholdWindowMission>("UIStarholdWindowMission", "OpenCampaign",
+                                                    &UIStarholdWindowMission::OpenCampaign);
     ok = components.Register<Cindral::Dungeon::UI::UIStarholdProgressiveTextMeshPro>("UIStarholdProgressiveTextMeshPro") && ok;
     ok = components.Register<UIStarholdCamera>("UIStarholdCamera") && ok;
     ok = components.Register<UIStarholdResources>("UIStarholdResources") && ok;

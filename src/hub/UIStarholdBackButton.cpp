@@ -29,12 +29,14 @@ void UIStarholdBackButton::Clicked()
 {
     SetStateNormal();
     DispatchStarholdBackButtonPressed();
+    onClick.Invoke();
 }
 
 void UIStarholdBackButton::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     UIStarholdSwapButton::LoadFields(fields);
     imgIcon = fields.GetString("imgIcon", imgIcon);
+    onClick.Persistent().Load(fields, "onClick");
 }
 
 void UIStarholdBackButton::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const

@@ -2,6 +2,7 @@
 
 #include "framework/Delegates/Event.h"
 #include "hub/UIStarholdSwapButton.h"
+#include "platform/ui/CallbackList.h"
 
 #include <string>
 
@@ -9,7 +10,10 @@ namespace Cindral::Hub {
 
 // The hub's back button: swaps its background sprite and tints its icon as the pointer moves
 // over it, and announces a click through a static event. Does nothing while the hub is locked.
-// Scene fields: those of the swap button, and "imgIcon" (child path of the icon image).
+// The screen that shows the button binds what it does in the scene: "onClick" runs after the
+// static event.
+// Scene fields: those of the swap button, "imgIcon" (child path of the icon image) and
+// "onClick" (authored calls).
 class UIStarholdBackButton : public UIStarholdSwapButton {
 public:
     static inline Brasswick::Delegates::Event<> OnStarholdBackButtonPressed;
@@ -17,6 +21,8 @@ public:
     static void DispatchStarholdBackButtonPressed();
 
     Brasswick::Engine::Image* ImgIcon() const;
+
+    Brasswick::Engine::CallbackList<> onClick{this};
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

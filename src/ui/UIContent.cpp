@@ -4,7 +4,7 @@
 #include "ui/StoryDialog.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/CallableRegistry.h"
+#include "ui/SceneCallables.h"
 #include "ui/hud/HUDContainer.h"
 #include "ui/hud/HUDGridHighlightedNodeInLumivell.h"
 #include "ui/hud/HUDGridRadiusNode.h"
@@ -159,18 +159,7 @@
 
 namespace Cindral::Dungeon::UI {
 
-namespace {
-
-// A click handler content may bind to a button's onClick; registered once per run.
-template <class T>
-void Clickable(const char* component, const char* method, void (T::*handler)())
-{
-    if (Brasswick::Engine::CallableRegistry::Find(component, method)) return;
-    Brasswick::Engine::CallableRegistry::RegisterMethod<T>(
-        component, method, 0, [handler](T& target, const Brasswick::Engine::CallArgument&) { (target.*handler)(); });
-}
-
-} // namespace
+using ::Cindral::UI::Clickable;
 
 bool UIContent::Register(Brasswick::Engine::ContentRegistry& registry)
 {
