@@ -114,16 +114,15 @@ TEST_F(MissionWindowTest, TheSecondCampaignsGiverIsGoneWithoutItsOptionAndLikeTh
         SCOPED_TRACE(schismar ? "option on" : "option off");
         screen = MakeScreen();
         ASSERT_NE(screen, nullptr);
-        screen->draveth = "Givers/Quartermaster";
-        UIStarholdMissionGiverButton* second = Giver("Quartermaster");
+        UIStarholdMissionGiverButton* second = Giver("Draveth");
         Hub().Settings().SchismarDlc(schismar);
         screen->Init();
         TickFrames(*app, 1);
 
         TheStory().pendingMissions.clear();
-        const auto offer = Offer("Mission_Sethnar_02");
-        EXPECT_EQ(screen->GiverButtons().size(), schismar ? 2u : 1u);
-        EXPECT_EQ(screen->GetGameObject()->FindChild("Givers/Quartermaster") != nullptr, schismar);
+        const auto offer = Offer("Mission_Schismar_X1");
+        EXPECT_EQ(screen->GiverButtons().size(), schismar ? 3u : 2u);
+        EXPECT_EQ(screen->GetGameObject()->FindChild("Givers/Draveth") != nullptr, schismar);
         screen->SetupMissionButtons();
         if (schismar) EXPECT_EQ(second->GetState(), ButtonState::NORMAL);
 

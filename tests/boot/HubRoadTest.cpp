@@ -1,0 +1,289 @@
+// The road from the main menu to the ship, as the player sees it: New game with the tutorial
+// skipped, the loading screen, the hub coming up behind it, then the mission table's givers,
+// detail and deployment panel and the switch to the other screens. The shipped boot, menu and
+// hub scenes on a copy of the shipped content; the pointer goes through the platform's input
+// layer. With CINDRAL_SCREENSHOT_DIR set, the hub as it opens and a giver's open detail are
+// photographed into that folder.
+
+#include "MainMenuFixture.h"
+
+#include <gmock/gmock.h>
+
+#include "localization/I2LocalizationManager.h"
+#include "hub/StarholdConfig.h"
+#include "hub/HUDStarholdMissionHologram.h"
+#include "hub/Mission.h"
+#include "hub/MissionData.h"
+#include "hub/UIStarholdCamera.h"
+#include "hub/UIStarholdMissionDetail.h"
+#include "hub/UIStarholdMissionGiverButton.h"
+#include "hub/UIStarholdWindowDeployment.h"
+#include "hub/UIStarholdWindowMission.h"
+#include "hub/StarholdManager.h"
+#include "hub/UIStarhold.h"
+#include "platform/core/Random.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "platform/window/Screen.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "ui/UIPanel.h"
+#include "ui/UIWindowManager.h"
+#include "ui/buttons/UIStateButton.h"
+#include "ui/UIWindowNewGame.h"
+#include "ui/input/ControllerManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Cindral::Boot::MenuTests {
+namespace {
+
+using Dungeon::UI::UIPanel;
+using Dungeon::UI::UIStateButton;
+
+constexpr const char* kAmbience = "event:/Ambiance/M_Amb_SFX_Starhold_General_LOOP";
+constexpr const char* kFirstTrack = "event:/Music/M_Music_HUB_1_3";
+
+class HubRoadTest : public MainMenuFixture {
+protected:
+    HubRoadTest()
+    {
+        Screen::SetResolution(1280, 720, false);
+        Screen::Resized(1280, 720);
+        Brasswick::Engine::Random::InitState(1207);
+        // The hub's own scenes, not the fixture's stand-ins.
+        for (const char* scene : {"StarholdGlobal", "StarholdUITablet"}) {
+            const std::string relative = std::string("scenes/") + scene + ".json";
+            std::ifstream in(SceneTests::ContentDir() / relative);
+            std::stringstream text;
+            text << in.rdbuf();
+            WriteContent(relative, text.str());
+        }
+    }
+    ~HubRoadTest() override
+    {
+        Hub::StarholdManager::metaEnterCounter = -1;
+        Hub::StarholdManager::playing = {};
+        Screen::Reset();
+    }
+
+    // Under the hub interface's root, and under the ship's.
+    GameObject* Hub(const std::string& path) const
+    {
+        return Find("StarholdUITablet", ("StarholdUITablet/" + path).c_str());
+    }
+    GameObject* Ship(const std::string& path) const { return Find("StarholdGlobal", ("StarholdGlobal/" + path).c_str()); }
+    ScriptedInput& Script() { return app->Input().Script(); }
+    void ClickOn(GameObject* object)
+    {
+        ASSERT_NE(object, nullptr);
+        EventSystem::Current()->SetInputSource(&app->UIInput());
+        Script().Click(Time::FrameCount() + 1, 0, object->GetComponent<RectTransform>()->ScreenRect().Center());
+        Tick(2);
+    }
+    void TickSeconds(float seconds) { Tick(static_cast<int>(seconds * 30.0f + 0.5f)); }
+    GameObject* Menu(const std::string& path) const
+    {
+        return Find("MainMenuTablet", ("MainMenuCanvas/Windows/" + path).c_str());
+    }
+    Dungeon::UI::UIStateButton* Giver(const std::string& name) const
+    {
+        return Hub("MissionScreen/Givers/" + name)->GetComponent<Dungeon::UI::UIStateButton>();
+    }
+    std::string Text(const std::string& path) const
+    {
+        GameObject* object = Hub(path);
+        const Label* label = object ? object->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    }
+    // The navigation buttons showing their rollover.
+    std::vector<std::string> Rollovers() const
+    {
+        std::vector<std::string> lit;
+        for (const char* button : {"Mission", "Shop", "Team"}) {
+            if (Hub(std::string("Nav/") + button + "/Rollover")->ActiveSelf()) lit.emplace_back(button);
+        }
+        return lit;
+    }
+    // The one-shot sounds played since the mark, in order.
+    std::size_t Mark() { return Recorder().Calls().size(); }
+    std::vector<std::string> OneShots(std::size_t mark)
+    {
+        std::vector<std::string> paths;
+        const auto& calls = Recorder().Calls();
+        for (std::size_t i = mark; i < calls.size(); ++i) {
+            const AudioCall& call = calls[i];
+            if (call.kind == AudioCall::Kind::OneShot || call.kind == AudioCall::Kind::OneShotAttached) paths.push_back(call.path);
+        }
+        return paths;
+    }
+    // Into CINDRAL_SCREENSHOT_DIR, else the temporary folder.
+    void Photograph(const std::string& name)
+    {
+        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+        const fs::path into = wanted && *wanted ? fs::path(wanted) : folder.Path() / "shots";
+        fs::create_directories(into);
+        const fs::path file = into / name;
+        fs::remove(file);
+        app->Render().CaptureScreenshotTo(file);
+        Tick();
+        const auto picture = RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+        EXPECT_EQ(picture->Height(), 720);
+    }
+};
+
+TEST_F(HubRoadTest, NewGameWithTheTutorialSkippedArrivesOnTheShipAndOpensAMission)
+{
+    StartMenu(ControllerManager::CONTROLLER_TYPE::MOUSE);
+    Recorder().Clear();
+
+    // Main menu, New game, Skip tutorial, Confirm: the loading screen comes up over the menu.
+    ClickOn(Entry("NewGame"));
+    Tick(2);
+    ClickOn(Menu("WindowNewGame/SkipTutorial"));
+    ASSERT_TRUE(Menu("WindowNewGame/SkipTutorial")->GetComponent<Toggle>()->IsOn());
+    ClickOn(Menu("WindowNewGame/Confirm"));
+    EXPECT_TRUE(LoadingShown());
+    ASSERT_GE(TickUntil([&] { return Loaded("StarholdUITablet") && Hub::StarholdManager::instance.Get(); }), 0);
+    EXPECT_EQ(&GameStateConfig::Current(), &GameStateConfig::meta);
+    // The hub start opens the mission screen, then fades the loading screen out.
+    ASSERT_GE(TickUntil([&] { return Hub("MissionScreen")->ActiveInHierarchy(); }, 90), 0);
+    const std::int64_t opened = Time::FrameCount();
+    EXPECT_TRUE(LoadingShown());
+    ASSERT_GE(TickUntil([&] { return !LoadingShown(); }, 30), 0);
+    Brasswick::Engine::Log::SetEnabled(true);
+    Photograph("hub-headless.png");
+
+    // The ship's mission area with its camera, the bar on Missions, the starting currency.
+    EXPECT_FALSE(Hub::UIStarhold::IsLocked());
+    for (const char* sector : {"SectorMission", "SectorShop", "SectorTeam", "SectorCustomization"}) {
+        EXPECT_EQ(Ship(sector)->ActiveSelf(), std::string(sector) == "SectorMission") << sector;
+    }
+    EXPECT_TRUE(Hub("MissionScreen")->ActiveInHierarchy());
+    // Only the selected button shows its rollover, at 64/255.
+    for (const char* button : {"Mission", "Shop", "Team"}) {
+        EXPECT_TRUE(Hub(std::string("Nav/") + button)->ActiveInHierarchy()) << button;
+    }
+    EXPECT_EQ(Rollovers(), std::vector<std::string>{"Mission"});
+    EXPECT_NEAR(Hub("Nav/Mission/Rollover")->GetComponent<Image>()->GetColor().a, 64.0f / 255.0f, 1e-3f);
+    EXPECT_EQ(Text("Nav/Mission/Label"), "Missions");
+    EXPECT_EQ(Text("Nav/Shop/Label"), "Research");
+    EXPECT_EQ(Text("Nav/Team/Label"), "Team");
+    EXPECT_TRUE(Hub("Resources")->ActiveInHierarchy());
+    EXPECT_EQ(Text("Resources/Counter/Label"), std::to_string(Hub::StarholdConfig::ResourceDataOwned()));
+    // The archivist and the second pack's giver have missions; the quartermaster has none yet.
+    EXPECT_TRUE(Hub("MissionScreen/Givers/Archivist/Badge")->ActiveInHierarchy());
+    EXPECT_TRUE(Hub("MissionScreen/Givers/Draveth/Badge")->ActiveInHierarchy());
+    EXPECT_EQ(Giver("Quartermaster")->GetState(), UIStateButton::STATE::DISABLE);
+    EXPECT_FALSE(Hub("MissionScreen/Givers/Quartermaster/Badge")->ActiveInHierarchy());
+    // The ship's ambience; the first track comes within 40 s (checked at the end).
+    EXPECT_EQ(Calls(AudioCall::Kind::Start, kAmbience).size(), 1u);
+
+    // About a second after the screen opened, a giver with offers greets beside its portrait with
+    // its first offer's line, then the bubble shrinks away after its 5 s.
+    std::vector<std::string> lines;
+    for (const char* name : {"Archivist", "Draveth"}) {
+        EXPECT_NE(Giver(name)->GetState(), UIStateButton::STATE::DISABLE) << name;
+        const auto offers = SaveManager::Get()->dataStarhold->story->GetAvailableMissionsForCharacter(
+            Hub("MissionScreen/Givers/" + std::string(name))->GetComponent<Hub::UIStarholdMissionGiverButton>()->missionGiver.get());
+        ASSERT_FALSE(offers.empty()) << name;
+        lines.push_back(I2LocalizationManager::TranslateAndFormat(offers.front()->mission->introMessage));
+        EXPECT_FALSE(lines.back().empty()) << name;
+    }
+    GameObject* bubble = Hub("MissionScreen/Givers/CharacterMessage");
+    ASSERT_GE(TickUntil([&] { return bubble->ActiveSelf(); }, 90), 0);
+    EXPECT_NEAR((Time::FrameCount() - opened) / 30.0, 1.0, 0.2);
+    const auto* place = bubble->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(place->AnchoredPosition().x, 135.0f);
+    EXPECT_FLOAT_EQ(place->AnchoredPosition().y, Hub("MissionScreen/Givers/Archivist")->GetComponent<RectTransform>()->AnchoredPosition().y);
+    TickSeconds(1.0f);
+    EXPECT_THAT(lines, ::testing::Contains(Text("MissionScreen/Givers/CharacterMessage/Text")));
+    const std::int64_t shown = Time::FrameCount();
+    ASSERT_GE(TickUntil([&] { return !bubble->ActiveSelf(); }, 300), 0);
+    EXPECT_NEAR((Time::FrameCount() - shown) / 30.0, 5.25, 0.3);
+
+    // Clicking the archivist: the two sounds in order, its first mission in the detail with the
+    // back button and the table's hologram.
+    const std::size_t beforeGiver = Mark();
+    ClickOn(Hub("MissionScreen/Givers/Archivist"));
+    const std::vector<std::string> sounds = OneShots(beforeGiver);
+    const auto validation = std::find(sounds.begin(), sounds.end(), "event:/UI/M_UI_validation_Choix_Mission");
+    ASSERT_NE(validation, sounds.end());
+    EXPECT_NE(std::find(validation, sounds.end(), "event:/UI/UI_HUB/M_UI_Mission_Archiviste"), sounds.end());
+    auto* screen = Hub("MissionScreen")->GetComponent<Hub::UIStarholdWindowMission>();
+    ASSERT_NE(screen->selectedMission, nullptr);
+    EXPECT_EQ(screen->selectedMission, SaveManager::Get()->dataStarhold->story->GetAvailableMissionsForCharacter(
+                                            Hub("MissionScreen/Givers/Archivist")->GetComponent<Hub::UIStarholdMissionGiverButton>()->missionGiver.get())
+                                            .front());
+    EXPECT_EQ(screen->MissionWindow()->GetState(), UIPanel::STATE::OPEN);
+    EXPECT_TRUE(Hub("MissionScreen/BackMission")->ActiveInHierarchy());
+    TickSeconds(1.0f);
+    EXPECT_TRUE(Ship("SectorMission/Hologram")->GetComponent<Hub::HUDStarholdMissionHologram>()->shown);
+    Photograph("mission-window-headless.png");
+
+    // The same giver again closes it; once more opens it.
+    ClickOn(Hub("MissionScreen/Givers/Archivist"));
+    EXPECT_EQ(screen->MissionWindow()->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_FALSE(Hub("MissionScreen/BackMission")->ActiveInHierarchy());
+    ClickOn(Hub("MissionScreen/Givers/Archivist"));
+    TickSeconds(1.0f);
+    EXPECT_EQ(screen->MissionWindow()->GetState(), UIPanel::STATE::OPEN);
+
+    // Deploy opens the deployment panel with the landing-vessel lights; its back reopens the detail.
+    ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
+    TickSeconds(1.0f);
+    EXPECT_EQ(screen->DeploymentWindow()->GetState(), UIPanel::STATE::OPEN);
+    EXPECT_EQ(screen->MissionWindow()->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_TRUE(Hub("MissionScreen/DorsalinLighter")->ActiveInHierarchy());
+    EXPECT_TRUE(Hub("MissionScreen/BackDeployment")->ActiveInHierarchy());
+    ClickOn(Hub("MissionScreen/BackDeployment"));
+    TickSeconds(1.0f);
+    EXPECT_EQ(screen->DeploymentWindow()->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_FALSE(Hub("MissionScreen/DorsalinLighter")->ActiveInHierarchy());
+    EXPECT_EQ(screen->MissionWindow()->GetState(), UIPanel::STATE::OPEN);
+    // The detail's back closes it.
+    ClickOn(Hub("MissionScreen/BackMission"));
+    EXPECT_EQ(screen->MissionWindow()->GetState(), UIPanel::STATE::CLOSE);
+
+    // Research, then Team: the glitch at the click, the screen and its sector 0.25 s later.
+    const struct {
+        const char* button;
+        const char* screen;
+        const char* sector;
+    } switches[] = {{"Shop", "ShopScreen", "SectorShop"}, {"Team", "TeamScreen", "SectorTeam"}};
+    for (const auto& each : switches) {
+        SCOPED_TRACE(each.button);
+        const std::size_t beforeClick = Mark();
+        EventSystem::Current()->SetInputSource(&app->UIInput());
+        Script().Click(Time::FrameCount() + 1, 0, Hub(std::string("Nav/") + each.button)->GetComponent<RectTransform>()->ScreenRect().Center());
+        Tick(2);
+        EXPECT_THAT(OneShots(beforeClick), ::testing::Contains(std::string(Hub::UIStarhold::kGlitchSound)));
+        EXPECT_TRUE(Find("StarholdUITablet", "Camera")->GetComponent<Hub::UIStarholdCamera>()->IsGlitching());
+        EXPECT_FALSE(Hub(each.screen)->ActiveSelf());
+        TickSeconds(0.25f);
+        EXPECT_TRUE(Hub(each.screen)->ActiveSelf());
+        EXPECT_TRUE(Ship(each.sector)->ActiveSelf());
+        EXPECT_FALSE(Ship("SectorMission")->ActiveSelf());
+        EXPECT_EQ(Rollovers(), std::vector<std::string>{each.button});
+    }
+    // The first hub start of a run plays the first track (its silence is drawn when the start
+    // ends, a frame or so after the screen opened).
+    Tick(static_cast<int>(40.5 * 30 - (Time::FrameCount() - opened)));
+    EXPECT_EQ(Calls(AudioCall::Kind::Start, kFirstTrack).size(), 1u);
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
+}
+
+} // namespace
+} // namespace Cindral::Boot::MenuTests
