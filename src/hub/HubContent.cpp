@@ -118,6 +118,9 @@
 #include "hub/HUDStarholdTeamTroopSlotButton.h"
 #include "scene/StarholdTroopSlot.h"
 // (return sequence includes)
+// (launch includes)
+// (report includes)
+// (unlock window includes)
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -182,6 +185,9 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<ForgewrightXP>("ForgewrightXP") && ok;
     // (deployment assets)
     // (return sequence assets)
+    // (launch assets)
+    // (report assets)
+    // (unlock window assets)
     return ok;
 }
 
@@ -280,6 +286,9 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<HUDStarholdTeamTroopSlotButton>("HUDStarholdTeamTroopSlotButton") && ok;
     ok = components.Register<Scene::StarholdTroopSlot>("StarholdTroopSlot") && ok;
     // (return sequence block)
+    // (launch block)
+    // (report block)
+    // (unlock window block)
     return ok;
 }
 
