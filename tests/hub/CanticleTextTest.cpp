@@ -178,6 +178,33 @@ TEST_F(CanticleTextTest, FixedParametersComeFirstAndKeepTheirPlural)
     EXPECT_EQ(Lines("Canticle_TextHeal").at(1), "Lasts 2 turn");
 }
 
+// The shipped canticles' effect texts show the numbers of their own effect tasks and buffs.
+TEST(CanticleShippedTextTest, ShippedEffectTextsShowTheirCanticlesNumbers)
+{
+    GameContent shipped;
+    ASSERT_TRUE(shipped.result.Ok()) << ::testing::PrintToString(shipped.result.errors);
+    Engine::LocalizationManager::Reset();
+    ASSERT_TRUE(Engine::LocalizationManager::SetCurrentLanguage("English"));
+    const struct {
+        const char* canticle;
+        const char* text;
+    } cases[] = {
+        {"Canticle_PrayerOfTitanium", "Repairs 4 health points of every ally."},
+        {"Canticle_PrayerOfTegrium", "Repairs 2 health points of every troop."},
+        {"Canticle_CiphrantHarvest", "Gain 3 cognition points."},
+        {"Canticle_LitanyOfTheZaphrine", "Hits ignore armour for 2 attacks."},
+        {"Canticle_IncantationsOfTheBrathmoor", "+2 cognition at the start of each turn."},
+    };
+    for (const auto& c : cases) {
+        const auto canticle = shipped.Named<Canticle>(c.canticle);
+        ASSERT_NE(canticle, nullptr) << c.canticle;
+        const auto items = canticle->GetDescription();
+        ASSERT_EQ(items.size(), 1u) << c.canticle;
+        EXPECT_EQ(ILocalizableExtensions::Translate(*items[0]), c.text) << c.canticle;
+    }
+    Engine::LocalizationManager::Reset();
+}
+
 // A text value kind the game does not have refuses the canticle, naming the file and field.
 TEST(CanticleTextLoadTest, AnUnknownTextValueKindIsALoadError)
 {
