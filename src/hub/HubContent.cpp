@@ -121,6 +121,26 @@
 // (launch includes)
 // (report includes)
 // (unlock window includes)
+// (canticle texts)
+#include "hub/CanticleI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
+#include "hub/CanticleI2LocBuffPlayerCantOfTheDulvenrowUpdateDamagePhysical.h"
+#include "hub/CanticleI2LocBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor.h"
+#include "hub/CanticleI2LocBuffPlayerCognitionPerTurn.h"
+#include "hub/CanticleI2LocBuffPlayerHushmereBreakEnergyArmor.h"
+#include "hub/CanticleI2LocBuffPlayerIncantationOfTheBrathmoorUpdateDamage.h"
+#include "hub/CanticleI2LocBuffPlayerLitanyOfTheZaphrineIgnoreArmor.h"
+#include "hub/CanticleI2LocBuffPlayerLumivellDamageIncrease.h"
+#include "hub/CanticleI2LocBuffPlayerReduceAllDamageTaken.h"
+#include "hub/CanticleI2LocBuffPlayerUpdateArmorEnergeticMax.h"
+#include "hub/CanticleI2LocBuffPlayerUpdateArmorPhysicalMax.h"
+#include "hub/CanticleI2LocBuffPlayerUpdateDamage.h"
+#include "hub/CanticleI2LocBuffPlayerUpdateMovement.h"
+#include "hub/CanticleI2LocBuffPlayerUpdateRange.h"
+#include "hub/CanticleI2LocItem.h"
+#include "hub/CanticleI2LocTaskCognitionGain.h"
+#include "hub/CanticleI2LocTaskHeal.h"
+#include "hub/CanticleI2LocTaskReduiceVessant.h"
+#include "hub/SkillI2LocCanticleDescription.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/Character.h"
@@ -188,6 +208,27 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // (launch assets)
     // (report assets)
     // (unlock window assets)
+    // (canticle texts)
+    // Canticle effect text lines and the values they read from the canticle.
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic>("CanticleI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerCantOfTheDulvenrowUpdateDamagePhysical>("CanticleI2LocBuffPlayerCantOfTheDulvenrowUpdateDamagePhysical") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor>("CanticleI2LocBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerCognitionPerTurn>("CanticleI2LocBuffPlayerCognitionPerTurn") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerHushmereBreakEnergyArmor>("CanticleI2LocBuffPlayerHushmereBreakEnergyArmor") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerIncantationOfTheBrathmoorUpdateDamage>("CanticleI2LocBuffPlayerIncantationOfTheBrathmoorUpdateDamage") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerLitanyOfTheZaphrineIgnoreArmor>("CanticleI2LocBuffPlayerLitanyOfTheZaphrineIgnoreArmor") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerLumivellDamageIncrease>("CanticleI2LocBuffPlayerLumivellDamageIncrease") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerReduceAllDamageTaken>("CanticleI2LocBuffPlayerReduceAllDamageTaken") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerUpdateArmorEnergeticMax>("CanticleI2LocBuffPlayerUpdateArmorEnergeticMax") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerUpdateArmorPhysicalMax>("CanticleI2LocBuffPlayerUpdateArmorPhysicalMax") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerUpdateDamage>("CanticleI2LocBuffPlayerUpdateDamage") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerUpdateMovement>("CanticleI2LocBuffPlayerUpdateMovement") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocBuffPlayerUpdateRange>("CanticleI2LocBuffPlayerUpdateRange") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocItem>("CanticleI2LocItem") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocTaskCognitionGain>("CanticleI2LocTaskCognitionGain") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocTaskHeal>("CanticleI2LocTaskHeal") && ok;
+    ok = registry.RegisterRecordType<CanticleI2LocTaskReduiceVessant>("CanticleI2LocTaskReduiceVessant") && ok;
+    ok = registry.RegisterRecordType<SkillI2LocCanticleDescription>("SkillI2LocCanticleDescription") && ok;
     return ok;
 }
 

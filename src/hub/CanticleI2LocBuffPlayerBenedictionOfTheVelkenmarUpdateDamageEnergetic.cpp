@@ -1,0 +1,10 @@
+#include "hub/CanticleI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
+
+namespace Cindral::Hub {
+
+std::string CanticleI2LocBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic::GetValue(const Dungeon::Data::BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic& buff) const
+{
+    return NumberText(buff.damageAdded);
+}
+
+} // namespace Cindral::Hub
