@@ -265,9 +265,16 @@ TEST_F(CanticleUnlockWindowTest, TheAnnouncementIsPhotographedAsShown)
         Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
     Window* window = EnterIdleHub();
     ASSERT_NE(window, nullptr);
+    // The canticle with a full card (name, icon, effect lines, fluff), shown earned through
+    // another canticle's mission goal, which the statistics have just met.
+    const auto shown = content.Named<Hub::Canticle>("Canticle_Yssalune");
+    const auto goal = content.Named<Hub::Canticle>("Canticle_Hushmere");
+    ASSERT_TRUE(shown && goal && goal->unlockObjective);
+    shown->unlockObjective = goal->unlockObjective;
     Hub().gameStats->missionDone = 5;
-    ASSERT_NE(Announce("Canticle_Hushmere"), nullptr);
+    ASSERT_NE(Announce("Canticle_Yssalune"), nullptr);
     TickSeconds(*app, 1.0f);
+    EXPECT_EQ(window->CanticleGoal()->Text(), "Complete 5 missions 5 / 5");
 
     const fs::path file = into / "canticle-unlock-headless.png";
     fs::remove(file);
