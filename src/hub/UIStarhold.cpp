@@ -501,7 +501,7 @@ void UIStarhold::LaunchRewardScreen()
             const bool last = i + 1 == unlocked.size();
             queue->EnqueueAction([queue, canticle, last] {
                 if (UIWindowCanticleUnlock* window = UIStarholdWindow::Open<UIWindowCanticleUnlock>()) {
-                    window->Populate(canticle.get());
+                    window->Populate(canticle);
                     window->isLast = last;
                     window->onClose = [queue] { queue->Next(); };
                 } else {

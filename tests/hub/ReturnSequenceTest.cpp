@@ -35,9 +35,9 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<SectorConfig>>&
 
 // What is tested: after a won mission, the whole return in its order: the analytics first, the
 // layer pushed, the report (hub locked), the canticles the new statistics unlock one by one in
-// configuration order with only the last marked, each offered sector with its popup flag (its
-// dialogue first when it has one, with the interface hidden), the autosave, the layer popped;
-// the run joins the past runs, the statistics are summed, the canticles are owned and the
+// configuration order with only the last marked (its close popping the layer), each offered
+// sector with its popup flag (its dialogue first when it has one, with the interface hidden), the
+// autosave; the run joins the past runs, the statistics are summed, the canticles are owned and the
 // mission is recorded before the sectors are computed (the offer before the run held Morkhal,
 // the one after it only Sethnar, whose popup is off).
 TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
@@ -58,9 +58,12 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
     std::vector<std::shared_ptr<SectorConfig>> added(unlocked.begin() + unlockedBefore.size(), unlocked.end());
     EXPECT_THAT(Names(added), IsEmpty());
     EXPECT_THAT(Names(Hub().story->GetSectorsToUnlock()), ElementsAre("Sector_Sethnar"));
+    // Each announcement holds a layer of its own; the last one's close also drops the temporary
+    // layer, which the end of the return then finds gone.
     std::vector<std::string> expected = {"level complete Mission_Morkhal_01 " + Counters(3), "layer 1",
-                                         "reward layer 1 lock on", "canticle Canticle_Yssalune",
-                                         "canticle Canticle_Hushmere", "canticle Canticle_TamingTheVessant last"};
+                                         "reward layer 1 lock on", "layer 2", "canticle Canticle_Yssalune",
+                                         "layer 1", "layer 2", "canticle Canticle_Hushmere", "layer 1", "layer 2",
+                                         "canticle Canticle_TamingTheVessant last", "layer 1", "layer 0"};
     for (const auto& sector : added) {
         EXPECT_TRUE(sector->displayUnlockPopup) << sector->name;
         if (!sector->introductionDialog.empty()) {
@@ -68,7 +71,7 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
         }
         expected.push_back("sector " + sector->name);
     }
-    expected.insert(expected.end(), {"autosave", "layer 0"});
+    expected.push_back("autosave");
     EXPECT_EQ(steps, expected);
 
     EXPECT_THAT(Hub().deployments, ElementsAre(run));

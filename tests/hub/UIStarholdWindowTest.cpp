@@ -230,7 +230,8 @@ TEST_F(UIStarholdWindowTest, TheModalWindowsLockTheHubUntilTheyClose)
             EXPECT_TRUE(window->IsOpen());
             ASSERT_TRUE(c.validate);
             c.validate();
-            Frames(20);
+            // Long enough for the slowest close (the canticle window shrinks away over 0.7 s).
+            Frames(30);
             EXPECT_FALSE(window->IsOpen());
             EXPECT_EQ(Current(), nullptr);
             EXPECT_FALSE(UIStarhold::IsLocked()) << "the close unlocks";
@@ -245,9 +246,9 @@ TEST_F(UIStarholdWindowTest, TheCanticleWindowKeepsTheCanticleItShows)
     auto canticle = std::make_shared<Cindral::Hub::Canticle>();
     auto* window = UIStarholdWindow::GetWindow<UIWindowCanticleUnlock>();
     ASSERT_NE(window, nullptr);
-    window->Populate(canticle.get());
+    window->Populate(canticle);
     window->isLast = true;
-    EXPECT_EQ(window->GetCanticle(), canticle.get());
+    EXPECT_EQ(window->GetCanticle(), canticle);
 }
 
 // What is tested: leaving the hub from the pause menu, to the main menu or by quitting, ironman
