@@ -34,7 +34,7 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<SectorConfig>>&
 }
 
 // What is tested: after a won mission, the whole return in its order: the analytics first, the
-// layer pushed, the report (hub locked), the canticles the new statistics unlock one by one in
+// layer pushed, the report on its own layer (hub locked), the canticles the new statistics unlock one by one in
 // configuration order with only the last marked, each offered sector with its popup flag (its
 // dialogue first when it has one, with the interface hidden), the autosave, the layer popped;
 // the run joins the past runs, the statistics are summed, the canticles are owned and the
@@ -59,7 +59,7 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
     EXPECT_THAT(Names(added), IsEmpty());
     EXPECT_THAT(Names(Hub().story->GetSectorsToUnlock()), ElementsAre("Sector_Sethnar"));
     std::vector<std::string> expected = {"level complete Mission_Morkhal_01 " + Counters(3), "layer 1",
-                                         "reward layer 1 lock on", "canticle Canticle_Yssalune",
+                                         "layer 2", "reward layer 2 lock on", "layer 1", "canticle Canticle_Yssalune",
                                          "canticle Canticle_Hushmere", "canticle Canticle_TamingTheVessant last"};
     for (const auto& sector : added) {
         EXPECT_TRUE(sector->displayUnlockPopup) << sector->name;
@@ -94,9 +94,10 @@ TEST_F(ReturnSequenceTest, AFailedRunUnlockingNothingNewOpensNoCanticleAndReport
     EnterHub();
     const std::vector<std::string> steps = Drive();
 
-    ASSERT_GE(steps.size(), 3u);
-    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 3),
-                ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "reward layer 1 lock on"));
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 5),
+                ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "layer 2",
+                            "reward layer 2 lock on", "layer 1"));
     EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("canticle", 0) == 0; }));
     EXPECT_EQ(steps.back(), "layer 0");
     EXPECT_THAT(Hub().canticles->owneds.size(), 1u);
@@ -166,8 +167,8 @@ TEST_F(ReturnSequenceTest, NoCommanderLeftEndsTheCampaign)
     EnterHub();
     const std::vector<std::string> steps = Drive();
 
-    EXPECT_THAT(steps, ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "reward layer 1 lock on",
-                                   "layer 2", "permadeath layer 2 lock on", "layer 1", "game over defeat_permadeath",
+    EXPECT_THAT(steps, ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "layer 2",
+                                   "reward layer 2 lock on", "layer 1", "layer 2", "permadeath layer 2 lock on", "layer 1", "game over defeat_permadeath",
                                    "go to defeat shown"));
     EXPECT_TRUE(Hub().story->GetMissionsDone().empty());
     EXPECT_TRUE(Cindral::Saves::SaveManager::GetAutoSaveStates().empty());
