@@ -230,7 +230,7 @@ void UIStarholdRewardWindow::Build()
     forgewrightContainer = Items(group, 26.0f, 6 * kRow, {400.0f, kRow - 2.0f});
     group = Box(windowArmy, kTroops, 176.0f, 170.0f);
     Heading(group, "HUB/EndMission_Troops");
-    troopContainer = Items(group, 26.0f, 6 * kRow, {197.0f, kRow - 2.0f});
+    troopContainer = Items(group, 26.0f, 6 * kRow, {400.0f, kRow - 2.0f});
     group = Box(windowArmy, kVexils, 352.0f, 160.0f);
     Heading(group, "HUB/EndMission_Vexils");
     vexilContainer = Items(group, 26.0f, 5 * kRow, {197.0f, kRow - 2.0f});

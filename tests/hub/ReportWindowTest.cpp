@@ -6,6 +6,9 @@
 #include "hub/UIStarholdEndMissionForgewrightItem.h"
 #include "hub/UIStarholdEndMissionTroopItem.h"
 #include "hub/UIStarholdEndMissionVexilItem.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/GameObject.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "ui/UIPrefabContainer.h"
@@ -15,6 +18,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -117,8 +122,10 @@ TEST_F(ReportWindowTest, ThePanelsFillWithEveryItemWhetherPausedOrSkipped)
         ControllerManager::SetOverrideControllerType(c.device);
         Hub().Settings().Awakening(c.awakening);
         Hub().story->OverallVexilCountdown(20);
-        // The previous round's payment unlocked what this one promises again.
+        // The previous round's return unlocked what this one promises again, and recorded the
+        // mission as done (the hub start would then drop its offer).
         Hub().tech->ClearBlueprints();
+        Hub().story->missionsDone.clear();
         auto run = PaidRun(MISSION_STATE::SUCCESS, 50);
         Hub::UIStarholdRewardWindow* report = EnterOnReport(run);
         ASSERT_NE(report, nullptr);
@@ -304,6 +311,37 @@ TEST_F(ReportWindowTest, ARunQuitBeforeItsConfirmIsReportedAndPaidOnceAfterLoadi
     const auto steps = Drive();
     EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("reward", 0) == 0; }));
     EXPECT_THAT(stored, IsEmpty());
+}
+
+} // namespace
+} // namespace ReturnSequenceTests
+
+namespace ReturnSequenceTests {
+namespace {
+
+// The report of a won run as the player sees it with a mouse, once filled, photographed into a
+// 1280x720 PNG in the folder CINDRAL_SCREENSHOT_DIR names, else in the temporary folder.
+TEST_F(ReportWindowTest, TheReportOfAWonRunIsPhotographedAsShown)
+{
+    const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+    const std::filesystem::path into =
+        wanted && *wanted ? std::filesystem::path(wanted) : std::filesystem::temp_directory_path() / "cindral-shots";
+    std::filesystem::create_directories(into);
+    Hub().Settings().Awakening(true);
+    Hub().story->OverallVexilCountdown(20);
+    Hub::UIStarholdRewardWindow* report = EnterOnReport(PaidRun(MISSION_STATE::SUCCESS, 50));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(Until([report] { return report->Filled(); }, 40.0f));
+    TickSeconds(*app, 2.0f);
+
+    const std::filesystem::path file = into / "report-headless.png";
+    std::filesystem::remove(file);
+    app->Render().CaptureScreenshotTo(file);
+    app->Tick();
+    const auto picture = Engine::RenderContent::ReadPng(file, "report-headless.png");
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->Width(), 1280);
+    EXPECT_EQ(picture->Height(), 720);
 }
 
 } // namespace
