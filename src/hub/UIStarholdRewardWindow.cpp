@@ -28,6 +28,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/localization/LocalizedText.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -119,7 +120,9 @@ Label* Text(GameObject* object, int size, Color color, TextAnchor alignment = Te
 GameObject* Heading(GameObject* group, const char* term)
 {
     GameObject* heading = Box(group, "Heading", 0.0f, 24.0f);
-    Text(heading, 17, kHeader)->SetText(LocalizationManager::ToUpper(LocalizationManager::Translate(term)));
+    Text(heading, 17, kHeader)->SetUpperCase(true);
+    // Follows the language as the player changes it.
+    heading->AddComponent<Brasswick::Engine::LocalizedText>()->SetTerm(term);
     return heading;
 }
 

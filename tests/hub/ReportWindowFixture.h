@@ -133,6 +133,19 @@ protected:
         return Report();
     }
 
+    // Both hub scenes unloaded; with `forget`, the autosaves of the visit too.
+    void LeaveHub(bool forget = true)
+    {
+        app->Scenes().UnloadSceneAsync("StarholdGlobal");
+        app->Scenes().UnloadSceneAsync("StarholdUITablet");
+        TickFrames(*app, 2);
+        if (!forget) return;
+        for (const auto& state : Cindral::Saves::SaveManager::GetAutoSaveStates()) {
+            Cindral::Saves::SaveManager::Delete(state);
+        }
+        saved = false;
+    }
+
     std::vector<int> stored;
     Brasswick::Delegates::Delegate<int> onCurrency = [this](int) {
         stored.push_back(Hub::StarholdConfig::ResourceDataOwned());

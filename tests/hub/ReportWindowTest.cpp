@@ -9,6 +9,7 @@
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "ui/UIPrefabContainer.h"
@@ -188,11 +189,7 @@ TEST_F(ReportWindowTest, ThePanelsFillWithEveryItemWhetherPausedOrSkipped)
         EXPECT_TRUE(Until([this] { return !ReportOpen(); }));
         Drive();
         EXPECT_EQ(Hub().currentDeployment, nullptr);
-        app->Scenes().UnloadSceneAsync("StarholdGlobal");
-        app->Scenes().UnloadSceneAsync("StarholdUITablet");
-        TickFrames(*app, 2);
-        for (const auto& state : Cindral::Saves::SaveManager::GetAutoSaveStates()) Cindral::Saves::SaveManager::Delete(state);
-        saved = false;
+        LeaveHub();
     }
 }
 
@@ -224,8 +221,9 @@ TEST_F(ReportWindowTest, PermanentDeathRemovesTheDeadAtTheConfirm)
         std::vector<std::shared_ptr<Hub::ForgewrightData>> survivors;
         for (int i = 0; i < c.commanders; ++i) {
             const auto& commander = Hub().team->forgewrightsData[static_cast<std::size_t>(i)];
-            run->forgewrightResult.push_back({commander, {c.dead[static_cast<std::size_t>(i)] ? 0 : 5, c.dead[static_cast<std::size_t>(i)]}});
-            if (!c.dead[static_cast<std::size_t>(i)] || !c.permadeath) survivors.push_back(commander);
+            const bool dead = c.dead[static_cast<std::size_t>(i)];
+            run->forgewrightResult.push_back({commander, {dead ? 0 : 5, dead}});
+            if (!dead || !c.permadeath) survivors.push_back(commander);
         }
         Hub::UIStarholdRewardWindow* report = EnterOnReport(run);
         ASSERT_NE(report, nullptr);
@@ -233,17 +231,14 @@ TEST_F(ReportWindowTest, PermanentDeathRemovesTheDeadAtTheConfirm)
         EXPECT_THAT(Hub().team->forgewrightsData, ElementsAreArray(survivors));
         EXPECT_EQ(Hub().team->forgewrightsData.size(), c.left);
         const auto steps = Drive();
-        const bool ended = std::any_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("permadeath", 0) == 0; });
+        const bool ended = std::any_of(steps.begin(), steps.end(),
+                                       [](const std::string& s) { return s.rfind("permadeath", 0) == 0; });
         EXPECT_EQ(ended, c.campaignEnds);
-        app->Scenes().UnloadSceneAsync("StarholdGlobal");
-        app->Scenes().UnloadSceneAsync("StarholdUITablet");
-        TickFrames(*app, 2);
-        for (const auto& state : Cindral::Saves::SaveManager::GetAutoSaveStates()) Cindral::Saves::SaveManager::Delete(state);
-        saved = false;
+        LeaveHub();
     }
 }
 
-// What is tested: a report is paid once per opening: two closes in one frame pay one time; an
+// What is tested: a report is paid once per opening, however many closes reach it; an
 // opening without a run warns, closes at once, pays nothing and leaves the campaign's current
 // run alone.
 TEST_F(ReportWindowTest, PaidOncePerOpeningAndNothingWithoutARun)
@@ -252,8 +247,12 @@ TEST_F(ReportWindowTest, PaidOncePerOpeningAndNothingWithoutARun)
     Hub::UIStarholdRewardWindow* report = EnterOnReport(PaidRun(MISSION_STATE::FAILED, 0));
     ASSERT_NE(report, nullptr);
     UIWindowManager* manager = Hub::UIStarholdWindow::Manager();
+    // The confirm's close through the manager, a second one, and a close of the window itself
+    // while the first is under way.
     report->Validate();
     manager->Close();
+    Engine::Routine direct = report->Close();
+    for (int frame = 0; frame < 60 && direct.MoveNext(); ++frame) app->Tick();
     ASSERT_TRUE(Until([this] { return !ReportOpen(); }));
     EXPECT_THAT(stored, ElementsAreArray({100, 120, 150, 0}));
     Drive();
@@ -281,9 +280,7 @@ TEST_F(ReportWindowTest, ARunQuitBeforeItsConfirmIsReportedAndPaidOnceAfterLoadi
     EnterHub();
     ASSERT_TRUE(Until([this] { return ReportOpen(); }));
     // The game is left with the report open.
-    app->Scenes().UnloadSceneAsync("StarholdGlobal");
-    app->Scenes().UnloadSceneAsync("StarholdUITablet");
-    TickFrames(*app, 2);
+    LeaveHub(false);
     EXPECT_TRUE(Cindral::Saves::SaveManager::GetAutoSaveStates().empty());
 
     Cindral::Saves::SaveResult result;
@@ -304,9 +301,7 @@ TEST_F(ReportWindowTest, ARunQuitBeforeItsConfirmIsReportedAndPaidOnceAfterLoadi
 
     stored.clear();
     Steps().clear();
-    app->Scenes().UnloadSceneAsync("StarholdGlobal");
-    app->Scenes().UnloadSceneAsync("StarholdUITablet");
-    TickFrames(*app, 2);
+    LeaveHub(false);
     EnterHub();
     const auto steps = Drive();
     EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("reward", 0) == 0; }));

@@ -168,8 +168,8 @@ TEST_F(ReturnSequenceTest, NoCommanderLeftEndsTheCampaign)
     const std::vector<std::string> steps = Drive();
 
     EXPECT_THAT(steps, ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "layer 2",
-                                   "reward layer 2 lock on", "layer 1", "layer 2", "permadeath layer 2 lock on", "layer 1", "game over defeat_permadeath",
-                                   "go to defeat shown"));
+                                   "reward layer 2 lock on", "layer 1", "layer 2", "permadeath layer 2 lock on",
+                                   "layer 1", "game over defeat_permadeath", "go to defeat shown"));
     EXPECT_TRUE(Hub().story->GetMissionsDone().empty());
     EXPECT_TRUE(Cindral::Saves::SaveManager::GetAutoSaveStates().empty());
 }
