@@ -11,6 +11,7 @@
 #include "platform/render/Texture.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "ui/UIPrefabContainer.h"
 #include "ui/UIStarholdProgressiveTextMeshPro.h"
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 // definition (three kills: count 3, three times its score; the kind without one left out), the
 // objective row and the status in green, the promised blueprints then the objective's currency
 // (the empty entry and the objective's own blueprint left out), the counter with what was
-// collected, the awakening block and the statistics with the mouse only.
+// collected, the awakening block and the statistics with the mouse only. The scene's OK button
+// confirms.
 TEST_F(ReportWindowTest, ThePanelsFillWithEveryItemWhetherPausedOrSkipped)
 {
     const struct {
@@ -185,7 +187,10 @@ TEST_F(ReportWindowTest, ThePanelsFillWithEveryItemWhetherPausedOrSkipped)
             EXPECT_EQ(report->ActivityGauge()->Level(), 0);
         }
 
-        report->Validate();
+        // The confirm is the scene's OK button.
+        Engine::GameObject* ok = report->GetGameObject()->FindChild("Validate");
+        ASSERT_NE(ok, nullptr);
+        ok->GetComponent<Engine::Button>()->OnClick().Invoke();
         EXPECT_TRUE(Until([this] { return !ReportOpen(); }));
         Drive();
         EXPECT_EQ(Hub().currentDeployment, nullptr);
