@@ -332,7 +332,7 @@ void UIStarholdRewardWindow::AfterOpen()
         }
         return;
     }
-    StartRoutine(Fill());
+    filling = StartRoutine(Fill());
 }
 
 Routine UIStarholdRewardWindow::Wait(float seconds)
@@ -599,6 +599,9 @@ void UIStarholdRewardWindow::ManageIronman()
 
 Routine UIStarholdRewardWindow::BeforeClose()
 {
+    // A report closed before its end builds nothing more.
+    if (filling.IsValid()) StopRoutine(filling);
+    filling = {};
     EnableSFX();
     Pay();
     co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Delegates/Event.h"
+#include "platform/routines/RoutineHandle.h"
 #include "ui/UIWindow.h"
 
 #include <memory>
@@ -128,6 +129,8 @@ private:
     std::shared_ptr<Deployment> deployment;
     bool paid = false;
     bool filled = false;
+    // The filling under way, stopped when the window closes.
+    Brasswick::Engine::RoutineHandle filling;
     std::string validatePath;
     std::string prefabReward = "UI/Reward";
     std::string prefabCounter = "UI/Hub/CostCounter";
