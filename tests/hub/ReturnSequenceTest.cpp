@@ -34,10 +34,10 @@ std::vector<std::string> Names(const std::vector<std::shared_ptr<SectorConfig>>&
 }
 
 // What is tested: after a won mission, the whole return in its order: the analytics first, the
-// layer pushed, the report (hub locked), the canticles the new statistics unlock one by one in
-// configuration order with only the last marked (its close popping the layer), each offered
-// sector with its popup flag (its dialogue first when it has one, with the interface hidden), the
-// autosave; the run joins the past runs, the statistics are summed, the canticles are owned and the
+// layer pushed, the report on its own layer (hub locked), the canticles the new statistics unlock
+// one by one in configuration order with only the last marked (its close popping the layer), each
+// offered sector with its popup flag (its dialogue first when it has one, with the interface
+// hidden), the autosave; the run joins the past runs, the statistics are summed, the canticles are owned and the
 // mission is recorded before the sectors are computed (the offer before the run held Morkhal,
 // the one after it only Sethnar, whose popup is off).
 TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
@@ -61,9 +61,10 @@ TEST_F(ReturnSequenceTest, AfterAMissionTheWholeReturnRunsInItsOrder)
     // Each announcement holds a layer of its own; the last one's close also drops the temporary
     // layer, which the end of the return then finds gone.
     std::vector<std::string> expected = {"level complete Mission_Morkhal_01 " + Counters(3), "layer 1",
-                                         "reward layer 1 lock on", "layer 2", "canticle Canticle_Yssalune",
-                                         "layer 1", "layer 2", "canticle Canticle_Hushmere", "layer 1", "layer 2",
-                                         "canticle Canticle_TamingTheVessant last", "layer 1", "layer 0"};
+                                         "layer 2", "reward layer 2 lock on", "layer 1", "layer 2",
+                                         "canticle Canticle_Yssalune", "layer 1", "layer 2", "canticle Canticle_Hushmere",
+                                         "layer 1", "layer 2", "canticle Canticle_TamingTheVessant last", "layer 1",
+                                         "layer 0"};
     for (const auto& sector : added) {
         EXPECT_TRUE(sector->displayUnlockPopup) << sector->name;
         if (!sector->introductionDialog.empty()) {
@@ -97,9 +98,10 @@ TEST_F(ReturnSequenceTest, AFailedRunUnlockingNothingNewOpensNoCanticleAndReport
     EnterHub();
     const std::vector<std::string> steps = Drive();
 
-    ASSERT_GE(steps.size(), 3u);
-    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 3),
-                ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "reward layer 1 lock on"));
+    ASSERT_GE(steps.size(), 5u);
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 5),
+                ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "layer 2",
+                            "reward layer 2 lock on", "layer 1"));
     EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const std::string& s) { return s.rfind("canticle", 0) == 0; }));
     EXPECT_EQ(steps.back(), "layer 0");
     EXPECT_THAT(Hub().canticles->owneds.size(), 1u);
@@ -169,9 +171,9 @@ TEST_F(ReturnSequenceTest, NoCommanderLeftEndsTheCampaign)
     EnterHub();
     const std::vector<std::string> steps = Drive();
 
-    EXPECT_THAT(steps, ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "reward layer 1 lock on",
-                                   "layer 2", "permadeath layer 2 lock on", "layer 1", "game over defeat_permadeath",
-                                   "go to defeat shown"));
+    EXPECT_THAT(steps, ElementsAre("level fail Mission_Morkhal_01 " + Counters(0), "layer 1", "layer 2",
+                                   "reward layer 2 lock on", "layer 1", "layer 2", "permadeath layer 2 lock on",
+                                   "layer 1", "game over defeat_permadeath", "go to defeat shown"));
     EXPECT_TRUE(Hub().story->GetMissionsDone().empty());
     EXPECT_TRUE(Cindral::Saves::SaveManager::GetAutoSaveStates().empty());
 }
