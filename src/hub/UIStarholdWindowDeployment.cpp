@@ -1,9 +1,19 @@
 #include "hub/UIStarholdWindowDeployment.h"
 
 #include "entities/EntityControllableDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Platform/IPlatform.h"
+#include "framework/Platform/Platform.h"
+#include "framework/sound/FmodConfig.h"
+#include "hub/Canticle.h"
+#include "hub/Deployment.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
+#include "hub/ForgewrightStatsContainer.h"
+#include "hub/Mission.h"
 #include "hub/MissionData.h"
+#include "hub/StarholdManager.h"
+#include "hub/StarholdSectorMission.h"
 #include "hub/StarholdConfig.h"
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCostHandler.h"
@@ -11,7 +21,10 @@
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdForgewrightMission.h"
+#include "hub/UIStarholdStoryManager.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
+#include "hub/UIStarholdWindowMission.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -25,11 +38,13 @@
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdCanticles.h"
 #include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/contexts/GameContextStarholdMissionDeployment.h"
+#include "ui/input/ControllerManager.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -42,6 +57,7 @@ using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::Label;
 using Brasswick::Engine::Log;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Contexts::GameContextStarholdMissionDeployment;
 
 Saves::SaveDataStarhold* CurrentStarhold()
@@ -126,13 +142,14 @@ void UIStarholdWindowDeployment::Start()
     if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
     if (launchWired) return;
     if (Dungeon::UI::UIStateButton* launch = LaunchButton()) {
-        launch->OnPressed.Add([this] { OnLaunchPressed(); });
+        launch->OnPressed.Add([this] { Deploy(); });
         launchWired = true;
     }
 }
 
 void UIStarholdWindowDeployment::Populate(std::shared_ptr<MissionData> data)
 {
+    isDeploying = false;
     missionData = std::move(data);
     forgewrightsSelected.clear();
     canticleAsking = nullptr;
@@ -202,7 +219,15 @@ void UIStarholdWindowDeployment::PopulateCanticles()
     Saves::SaveDataStarhold* starhold = CurrentStarhold();
     if (!starhold) return;
     const int count = starhold->Settings().Canticle();
-    const Saves::SaveDataStarholdCanticles* saved = starhold->canticles.get();
+    Saves::SaveDataStarholdCanticles* saved = starhold->canticles.get();
+    // An empty choice takes the first owned canticles, one at least when any is owned.
+    if (saved && saved->preSelected.empty()) {
+        for (const auto& owned : saved->owneds) {
+            if (!owned) continue;
+            saved->preSelected.push_back(owned);
+            if (static_cast<int>(saved->preSelected.size()) >= count) break;
+        }
+    }
     for (int index = 0; index < count; ++index) {
         auto* slot = MakeItem<UIStarholdDeployCanticle>(prefabCanticle, container, "prefabCanticle",
                                                         GetGameObject()->Name());
@@ -212,19 +237,24 @@ void UIStarholdWindowDeployment::PopulateCanticles()
         slot->Refresh();
         // The canticle chooser is not part of the hub yet: the slot that asked is kept for it.
         slot->onClick = [this](UIStarholdDeployCanticle* asking) { canticleAsking = asking; };
-        slot->onChange = [this] { SaveCanticles(); };
+        slot->onChange = [this] { SaveCanticleSelection(); };
     }
 }
 
-void UIStarholdWindowDeployment::SaveCanticles() const
+std::vector<std::shared_ptr<Canticle>> UIStarholdWindowDeployment::GetSelectedCanticle() const
 {
-    Saves::SaveDataStarhold* starhold = CurrentStarhold();
-    if (!starhold || !starhold->canticles) return;
     std::vector<std::shared_ptr<Canticle>> chosen;
     for (const UIStarholdDeployCanticle* slot : CanticleSlots()) {
         if (slot->canticle) chosen.push_back(slot->canticle);
     }
-    starhold->canticles->preSelected = std::move(chosen);
+    return chosen;
+}
+
+void UIStarholdWindowDeployment::SaveCanticleSelection() const
+{
+    Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    if (!starhold || !starhold->canticles) return;
+    starhold->canticles->preSelected = GetSelectedCanticle();
 }
 
 bool UIStarholdWindowDeployment::HasForgewright(const std::shared_ptr<ForgewrightData>& forgewright) const
@@ -317,6 +347,13 @@ void UIStarholdWindowDeployment::RefreshCost()
 
     const int points = missionData ? missionData->GetDeploymentPoints() : 0;
     const std::vector<UIStarholdWindowDeployUnit*> places = Units();
+    // Every unit takes a place: a capacity beyond the places fills them all and no more.
+    if (points > static_cast<int>(places.size()) && !warnedPlaces) {
+        warnedPlaces = true;
+        Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': the capacity " +
+                     std::to_string(points) + " is above the line-up's " + std::to_string(places.size()) +
+                     " places; the squad stops at the last place");
+    }
     for (std::size_t index = 0; index < places.size(); ++index) {
         places[index]->Unlock();
         places[index]->Clean();
@@ -362,24 +399,136 @@ bool UIStarholdWindowDeployment::IsDeploymentForbidden()
     return false;
 }
 
-void UIStarholdWindowDeployment::OnLaunchPressed()
+void UIStarholdWindowDeployment::Deploy()
 {
     if (IsDeploymentForbidden()) return;
-    // Paying the squad, building the run and leaving for the mission belong to the mission
-    // sector's launch, which the hub does not have yet: the squad stays in the window.
-    Log::Info("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': the squad is ready; no launch yet");
+    // The button is off while the squad costs more than is owned; a press reaching here anyway
+    // would get its troops free, so it is refused the same silent way.
+    if (StarholdConfig::ResourceDataOwned() < GetMissionCost()) return;
+    ExecuteDeploy();
+}
+
+void UIStarholdWindowDeployment::ExecuteDeploy()
+{
+    if (isDeploying) return;
+    isDeploying = true;
+
+    if (auto* screen = UIStarhold::GetWindow<UIStarholdWindowMission>()) screen->Hide();
+    else Close(false);
+    if (StarholdSectorMission* sector = StarholdManager::GetSector<StarholdSectorMission>()) {
+        sector->HideMissionDeployment(true);
+        sector->HideMissionList();
+    }
+    if (UIStarhold* root = UIStarhold::instance.Get()) {
+        root->HideNavControl();
+        root->HideResources();
+    }
+    Brasswick::Sound::FmodConfig::StopMusic(kMusicFadeOut);
+    SaveCanticleSelection();
+    GetGameObject()->SetActive(false);
+
+    UIStarholdStoryManager* story = UIStarhold::storyManager.Get();
+    const bool hasIntro = missionData && missionData->mission && !missionData->mission->introDialog.empty();
+    if (!story || !hasIntro) {
+        LaunchDeploy();
+        return;
+    }
+    Brasswick::Engine::ObjectRef<UIStarholdWindowDeployment> self(this);
+    story->StartStory(missionData->mission->introDialog,
+                      [self] {
+                          if (UIStarholdWindowDeployment* window = self.Get()) window->LaunchDeploy();
+                      },
+                      false, false);
+}
+
+std::vector<std::shared_ptr<EntityData>> UIStarholdWindowDeployment::SquadUnits() const
+{
+    std::vector<std::shared_ptr<EntityData>> units(forgewrightsSelected.begin(), forgewrightsSelected.end());
+    for (const UIStarholdDeployTroopSlot* slot : TroopSlots()) {
+        for (auto& unit : slot->GetEntities()) units.push_back(std::move(unit));
+    }
+    return units;
+}
+
+void UIStarholdWindowDeployment::LaunchDeploy()
+{
+    if (UIStarholdForgewrightMission* marker = UIStarhold::uiForgewrightMission.Get()) marker->Hide();
+    std::vector<std::shared_ptr<Canticle>> canticles = GetSelectedCanticle();
+    for (const auto& forgewright : forgewrightsSelected) {
+        if (forgewright && forgewright->statistics) forgewright->statistics->AddDeployment();
+    }
+    std::vector<std::shared_ptr<EntityData>> units = SquadUnits();
+    StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned() - GetMissionCost());
+
+    auto deployment = std::make_shared<Deployment>(std::move(units), std::move(canticles),
+                                                   missionData ? missionData->mission : nullptr);
+    if (missionData) deployment->awakeGauge = missionData->awakeGauge;
+    if (Saves::SaveDataStarhold* starhold = CurrentStarhold()) starhold->currentDeployment = deployment;
+    else Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': no campaign keeps the run");
+    ReportLevelStart(deployment.get());
+
+    if (debug) {
+        Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() +
+                     "': 'debug' asks for the report test, which only a developer run may use; the mission launches");
+    }
+    GameContextSystem::ResetContexts(true);
+    if (StarholdSectorMission* sector = StarholdManager::GetSector<StarholdSectorMission>()) {
+        sector->Launch();
+    } else {
+        Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() +
+                     "': no mission sector to launch from; the run waits in the campaign");
+    }
+}
+
+void UIStarholdWindowDeployment::ReportLevelStart(const Deployment* deployment) const
+{
+    if (!deployment || !deployment->mission) return;
+    auto platform = Brasswick::Platform::Platform::Get();
+    if (!platform) return;
+    const Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    const int countdown = starhold && starhold->story ? starhold->story->OverallVexilCountdown() : 0;
+    using Value = std::int64_t;
+    const Brasswick::Engine::AnalyticsEventData data{
+        {"awakening", Value{countdown}},
+        {"forgewrights_total", static_cast<Value>(forgewrightsSelected.size())},
+        {"troops_total", static_cast<Value>(TroopSlots().size())},
+        {"noctrine_remaining", Value{StarholdConfig::ResourceDataOwned()}},
+    };
+    platform->AnalyticsLevelStart(deployment->mission->name, data);
 }
 
 void UIStarholdWindowDeployment::Open(bool instant)
 {
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::RemoveLayer(GameContextStarholdMissionDeployment::Instance(), true);
+        GameContextSystem::AddLayer(GameContextStarholdMissionDeployment::Instance(), GameContextSystem::INDEX::MAIN);
+    }
     UIPanel::Open(instant);
     if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Open(instant);
+    StartRoutine(SelectObject());
+}
+
+Brasswick::Engine::Routine UIStarholdWindowDeployment::SelectObject()
+{
+    co_yield nullptr;
+    const std::vector<UIStarholdDeployForgewright*> shown = Portraits();
+    if (!shown.empty()) {
+        if (GameObject* target = shown.front()->BtnGamepad()) Dungeon::UI::ControllerManager::SetSelectedObject(target);
+    }
 }
 
 void UIStarholdWindowDeployment::Close(bool instant)
 {
+    StopAllRoutines();
+    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    // The window closes itself when its screen starts, before any context system may be up.
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::RemoveLayer(GameContextStarholdMissionDeployment::Instance(), true);
+    }
     UIPanel::Close(instant);
     if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Close(instant);
+    // The owned amount raised again ends the preview of the squad's cost.
+    StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned());
 }
 
 void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader& fields)
@@ -402,6 +551,7 @@ void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader
         *value = fields.GetString(name, *value);
         if (!value->empty()) fields.RequireTemplate(name, *value);
     }
+    debug = fields.GetBool("debug", debug);
 }
 
 void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const

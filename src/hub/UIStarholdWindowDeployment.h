@@ -18,6 +18,8 @@ class UIStateButton;
 
 namespace Cindral::Hub {
 
+class Canticle;
+class Deployment;
 class EntityData;
 class ForgewrightData;
 class MissionData;
@@ -36,7 +38,9 @@ class UIStarholdWindowDeployUnit;
 // UIStarholdWindowDeployUnit components below the last, in order), "missionPreview"
 // (UIStarholdDeployMissionPreview), "errorMessage" (Label), "missingForgewrightMessage"
 // (object), "totalCost" (UIStarholdCostHandler), "launchButton" (a state button); templates
-// "prefabForgewright", "prefabTroopSlot", "prefabCanticle".
+// "prefabForgewright", "prefabTroopSlot", "prefabCanticle"; "debug" (the developer's report
+// test in place of the mission; no developer run honours it yet, so it is ignored with a
+// warning and the mission launches).
 class UIStarholdWindowDeployment : public Dungeon::UI::UIPanel {
 public:
     static constexpr int kForgewrightPortraits = 6;
@@ -44,6 +48,7 @@ public:
     static constexpr const char* kTermCostTooHigh = "UI/DeployTroopsCostTooHigh";
     static constexpr const char* kTermNaked = "UI/DeployNakedConfirm";
     static constexpr const char* kTermNoForgewright = "UI/DeployAtLeastForgewright";
+    static constexpr float kMusicFadeOut = 3.0f;
 
     std::string forgewrightContainer;
     std::string troopContainer;
@@ -57,12 +62,16 @@ public:
     std::string prefabForgewright;
     std::string prefabTroopSlot;
     std::string prefabCanticle;
+    bool debug = false;
 
     std::shared_ptr<MissionData> missionData;
     // The commanders of the squad, in the order added.
     std::vector<std::shared_ptr<ForgewrightData>> forgewrightsSelected;
     // The canticle slot that last asked for a canticle.
     Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle> canticleAsking;
+    // Set once the squad is sent; a second press, during the mission's introduction, does
+    // nothing. Cleared by Populate.
+    bool isDeploying = false;
 
     // Rebuilds the window for the mission: no commander, no troop, the canticles pre-selected.
     void Populate(std::shared_ptr<MissionData> data);
@@ -79,6 +88,22 @@ public:
     void RefreshCost();
     // No commander, or a commander with fewer than 2 skills: the message, and true.
     bool IsDeploymentForbidden();
+    // The deploy button's action: a squad allowed by IsDeploymentForbidden and paid by the
+    // currency owned is sent (one whose cost is not covered is refused silently).
+    void Deploy();
+    // Once per opening: closes the mission screen, hides the hub's bar and currency, fades the
+    // music out, saves the canticle choice, then plays the mission's introduction (with a story
+    // manager and an introduction) and launches at its end, or launches at once.
+    void ExecuteDeploy();
+    // Charges the squad, makes its run the campaign's current deployment, reports the level
+    // start and hands over to the mission sector's launch.
+    void LaunchDeploy();
+    // The level-start analytics event of the run; nothing without a run or a mission.
+    void ReportLevelStart(const Deployment* deployment) const;
+    // The canticles of the slots in slot order, empty slots skipped.
+    std::vector<std::shared_ptr<Canticle>> GetSelectedCanticle() const;
+    // The campaign's canticle preselection becomes GetSelectedCanticle.
+    void SaveCanticleSelection() const;
 
     int GetDeploymentCapacityUsed() const;
     int GetMissionCost() const;
@@ -106,14 +131,17 @@ private:
     void PopulateForgewrights();
     void PopulateTroops();
     void PopulateCanticles();
-    void SaveCanticles() const;
-    void OnLaunchPressed();
     Brasswick::Engine::Routine HideErrorLater();
+    Brasswick::Engine::Routine SelectObject();
+    // The squad's units: the commanders in the order chosen, then each slot's fresh records.
+    std::vector<std::shared_ptr<EntityData>> SquadUnits() const;
 
     std::vector<Brasswick::Engine::ObjectRef<UIStarholdDeployForgewright>> portraits;
     std::vector<Brasswick::Engine::ObjectRef<UIStarholdDeployTroopSlot>> troopSlots;
     std::vector<Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle>> canticleSlots;
     bool launchWired = false;
+    // The capacity above the line-up's places is told once per window.
+    bool warnedPlaces = false;
 };
 
 } // namespace Cindral::Hub
