@@ -119,6 +119,8 @@
 #include "scene/StarholdTroopSlot.h"
 // (return sequence includes)
 // (launch includes)
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdTroopInfo.h"
 // (report includes)
 // (unlock window includes)
 #include "platform/content/ContentRegistry.h"
@@ -287,6 +289,8 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<Scene::StarholdTroopSlot>("StarholdTroopSlot") && ok;
     // (return sequence block)
     // (launch block)
+    ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
+    ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
     // (report block)
     // (unlock window block)
     return ok;

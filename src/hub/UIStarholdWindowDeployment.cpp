@@ -21,6 +21,8 @@
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdForgewrightMission.h"
 #include "hub/UIStarholdStoryManager.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
@@ -136,10 +138,44 @@ Dungeon::UI::UIStateButton* UIStarholdWindowDeployment::LaunchButton() const
     return ChildPath::Find<Dungeon::UI::UIStateButton>(*GetGameObject(), launchButton);
 }
 
+Dungeon::UI::UIPanel* UIStarholdWindowDeployment::EntityInfoPanel() const
+{
+    return ChildPath::Find<Dungeon::UI::UIPanel>(*GetGameObject(), entityInfoPanel);
+}
+UIStarholdEntityInfo* UIStarholdWindowDeployment::EntityInfo() const
+{
+    GameObject* panel = ChildPath::FindObject(*GetGameObject(), entityInfoPanel);
+    return panel ? ChildPath::Find<UIStarholdEntityInfo>(*panel, entityInfo) : nullptr;
+}
+UIStarholdTroopInfo* UIStarholdWindowDeployment::TroopInfo() const
+{
+    GameObject* panel = ChildPath::FindObject(*GetGameObject(), entityInfoPanel);
+    return panel ? ChildPath::Find<UIStarholdTroopInfo>(*panel, troopInfo) : nullptr;
+}
+
+void UIStarholdWindowDeployment::OnEntityHover(const std::shared_ptr<EntityData>& record)
+{
+    OnEntityOut();
+    if (!record) return;
+    if (Dungeon::UI::UIPanel* panel = EntityInfoPanel()) panel->Open(true);
+    if (auto forgewright = std::dynamic_pointer_cast<ForgewrightData>(record)) {
+        if (UIStarholdEntityInfo* view = EntityInfo()) view->Populate(std::move(forgewright));
+    } else if (UIStarholdTroopInfo* view = TroopInfo()) {
+        view->Populate(record);
+    }
+}
+
+void UIStarholdWindowDeployment::OnEntityOut()
+{
+    if (UIStarholdEntityInfo* view = EntityInfo()) view->Hide();
+    if (UIStarholdTroopInfo* view = TroopInfo()) view->Hide();
+}
+
 void UIStarholdWindowDeployment::Start()
 {
     UIPanel::Start();
     if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    OnEntityOut();
     if (launchWired) return;
     if (Dungeon::UI::UIStateButton* launch = LaunchButton()) {
         launch->OnPressed.Add([this] { Deploy(); });
@@ -184,6 +220,7 @@ void UIStarholdWindowDeployment::PopulateForgewrights()
             AddForgewright(from, record);
         };
         portrait->onUnselected = [this](const std::shared_ptr<ForgewrightData>& record) { RemoveForgewright(record); };
+        portrait->onPointerEnter = [this](const std::shared_ptr<ForgewrightData>& record) { OnEntityHover(record); };
     }
 }
 
@@ -208,6 +245,7 @@ void UIStarholdWindowDeployment::PopulateTroops()
                 return missionData && GetDeploymentCapacityUsed() + unitCost <= missionData->GetDeploymentPoints();
             },
             [this] { RefreshCost(); }, nullptr, nullptr);
+        slot->onPointerEnter = [this](const std::shared_ptr<EntityData>& shown) { OnEntityHover(shown); };
     }
 }
 
@@ -527,6 +565,7 @@ void UIStarholdWindowDeployment::Close(bool instant)
     }
     UIPanel::Close(instant);
     if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Close(instant);
+    if (Dungeon::UI::UIPanel* panel = EntityInfoPanel()) panel->Close(instant);
     // The owned amount raised again ends the preview of the squad's cost.
     StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned());
 }
@@ -551,6 +590,9 @@ void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader
         *value = fields.GetString(name, *value);
         if (!value->empty()) fields.RequireTemplate(name, *value);
     }
+    entityInfoPanel = fields.GetString("entityInfoPanel", entityInfoPanel);
+    entityInfo = fields.GetString("entityInfo", entityInfo);
+    troopInfo = fields.GetString("troopInfo", troopInfo);
     debug = fields.GetBool("debug", debug);
 }
 
@@ -569,6 +611,11 @@ void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldR
     ChildPath::Check<Label>(fields, owner, "errorMessage", errorMessage, "Label");
     ChildPath::Check<UIStarholdCostHandler>(fields, owner, "totalCost", totalCost, "UIStarholdCostHandler");
     ChildPath::Check<Dungeon::UI::UIStateButton>(fields, owner, "launchButton", launchButton, "UIStateButton");
+    ChildPath::Check<Dungeon::UI::UIPanel>(fields, owner, "entityInfoPanel", entityInfoPanel, "UIPanel");
+    if (const GameObject* panel = ChildPath::FindObject(owner, entityInfoPanel)) {
+        ChildPath::Check<UIStarholdEntityInfo>(fields, *panel, "entityInfo", entityInfo, "UIStarholdEntityInfo");
+        ChildPath::Check<UIStarholdTroopInfo>(fields, *panel, "troopInfo", troopInfo, "UIStarholdTroopInfo");
+    }
 }
 
 } // namespace Cindral::Hub

@@ -28,6 +28,8 @@ class UIStarholdDeployCanticle;
 class UIStarholdDeployForgewright;
 class UIStarholdDeployMissionPreview;
 class UIStarholdDeployTroopSlot;
+class UIStarholdEntityInfo;
+class UIStarholdTroopInfo;
 class UIStarholdWindowDeployUnit;
 
 // The deployment window of the mission screen: the player buys the mission's squad. It owns the
@@ -38,7 +40,9 @@ class UIStarholdWindowDeployUnit;
 // UIStarholdWindowDeployUnit components below the last, in order), "missionPreview"
 // (UIStarholdDeployMissionPreview), "errorMessage" (Label), "missingForgewrightMessage"
 // (object), "totalCost" (UIStarholdCostHandler), "launchButton" (a state button); templates
-// "prefabForgewright", "prefabTroopSlot", "prefabCanticle"; "debug" (the developer's report
+// "prefabForgewright", "prefabTroopSlot", "prefabCanticle"; "entityInfoPanel" (UIPanel),
+// "entityInfo" (UIStarholdEntityInfo) and "troopInfo" (UIStarholdTroopInfo), the last two
+// paths below the panel; "debug" (the developer's report
 // test in place of the mission; no developer run honours it yet, so it is ignored with a
 // warning and the mission launches).
 class UIStarholdWindowDeployment : public Dungeon::UI::UIPanel {
@@ -62,6 +66,9 @@ public:
     std::string prefabForgewright;
     std::string prefabTroopSlot;
     std::string prefabCanticle;
+    std::string entityInfoPanel;
+    std::string entityInfo;
+    std::string troopInfo;
     bool debug = false;
 
     std::shared_ptr<MissionData> missionData;
@@ -85,6 +92,11 @@ public:
     // The error line with the term's text for 2 s, and the hub glitch.
     void DeployForbidden(const std::string& term);
     void RemoveTroop(const std::shared_ptr<EntityData>& troop);
+    // The unit's information: both views hidden, then, for a record, the info panel opened at
+    // once with the commander's or the troop's view.
+    void OnEntityHover(const std::shared_ptr<EntityData>& record);
+    // Both views hidden; the panel stays open.
+    void OnEntityOut();
     void RefreshCost();
     // No commander, or a commander with fewer than 2 skills: the message, and true.
     bool IsDeploymentForbidden();
@@ -120,6 +132,9 @@ public:
     Brasswick::Engine::GameObject* MissingForgewrightMessage() const;
     UIStarholdCostHandler* TotalCost() const;
     Dungeon::UI::UIStateButton* LaunchButton() const;
+    Dungeon::UI::UIPanel* EntityInfoPanel() const;
+    UIStarholdEntityInfo* EntityInfo() const;
+    UIStarholdTroopInfo* TroopInfo() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

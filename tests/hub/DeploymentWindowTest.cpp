@@ -34,6 +34,8 @@
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdMissionDetailVexilItem.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
 #include "hub/UIStarholdWindowDeployment.h"
@@ -808,6 +810,51 @@ TEST_F(DeploymentWindowTest, WithoutAStoryManagerTheLaunchFollowsAtOnce)
     ASSERT_NE(Hub().currentDeployment, nullptr);
     EXPECT_EQ(Hub().currentDeployment->troops, (std::vector<std::shared_ptr<H::EntityData>>{commander}));
     EXPECT_EQ(commander->statistics->statDeployments, 1);
+}
+
+// The pointer on a portrait or a troop slot shows that unit's view in the info panel; an empty
+// record or leaving hides both views and keeps the panel; closing the window closes it.
+TEST_F(DeploymentWindowTest, HoveringAUnitShowsItsOwnViewAndLeavingKeepsThePanel)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    const auto commander = Commander(aldren);
+    Unlock(drudge);
+    Open();
+    Cindral::Dungeon::UI::UIPanel* panel = window->EntityInfoPanel();
+    H::UIStarholdEntityInfo* commanderView = window->EntityInfo();
+    H::UIStarholdTroopInfo* troopView = window->TroopInfo();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(commanderView, nullptr);
+    ASSERT_NE(troopView, nullptr);
+    const auto shown = [&] {
+        return std::string(commanderView->GetGameObject()->ActiveSelf() ? "commander" : "") +
+               (troopView->GetGameObject()->ActiveSelf() ? "troop" : "");
+    };
+    EXPECT_EQ(shown(), "");
+
+    Engine::PointerEventData event;
+    Portrait(0)->OnPointerEnter(event);
+    EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
+    EXPECT_EQ(shown(), "commander");
+    EXPECT_EQ(commanderView->record, commander);
+    EXPECT_EQ(commanderView->Title()->Text(), commander->GetName());
+
+    Slot(0)->OnPointerEnter(event);
+    EXPECT_EQ(shown(), "troop");
+    EXPECT_EQ(troopView->record, Slot(0)->EntityData());
+
+    window->OnEntityHover(nullptr);
+    EXPECT_EQ(shown(), "");
+    Portrait(3)->OnPointerEnter(event);
+    EXPECT_EQ(shown(), "") << "an empty portrait shows nothing";
+    Portrait(0)->OnPointerEnter(event);
+    window->OnEntityOut();
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
+
+    window->Close(true);
+    EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
 }
 
 } // namespace
