@@ -18,6 +18,7 @@
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
@@ -153,6 +154,11 @@ UIStarholdTroopInfo* UIStarholdWindowDeployment::TroopInfo() const
     return panel ? ChildPath::Find<UIStarholdTroopInfo>(*panel, troopInfo) : nullptr;
 }
 
+UIStarholdDeployCanticleSelectionWindow* UIStarholdWindowDeployment::CanticleSelectionWindow() const
+{
+    return ChildPath::Find<UIStarholdDeployCanticleSelectionWindow>(*GetGameObject(), canticleSelectionWindow);
+}
+
 void UIStarholdWindowDeployment::OnEntityHover(const std::shared_ptr<EntityData>& record)
 {
     OnEntityOut();
@@ -273,8 +279,21 @@ void UIStarholdWindowDeployment::PopulateCanticles()
         canticleSlots.emplace_back(slot);
         slot->canticle = saved && index < static_cast<int>(saved->preSelected.size()) ? saved->preSelected[index] : nullptr;
         slot->Refresh();
-        // The canticle chooser is not part of the hub yet: the slot that asked is kept for it.
-        slot->onClick = [this](UIStarholdDeployCanticle* asking) { canticleAsking = asking; };
+        slot->onClick = [this](UIStarholdDeployCanticle* asking) {
+            canticleAsking = asking;
+            UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow();
+            if (!picker) return;
+            Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle> slotRef(asking);
+            picker->Show(GetSelectedCanticle(), [slotRef](const std::shared_ptr<Canticle>& chosen) {
+                if (UIStarholdDeployCanticle* live = slotRef.Get()) live->Select(chosen);
+            });
+        };
+        slot->onRollover = [this](UIStarholdDeployCanticle* over) {
+            if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Preview(over->canticle);
+        };
+        slot->onRollout = [this](UIStarholdDeployCanticle*) {
+            if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->UnPreview();
+        };
         slot->onChange = [this] { SaveCanticleSelection(); };
     }
 }
@@ -559,6 +578,8 @@ void UIStarholdWindowDeployment::Close(bool instant)
 {
     StopAllRoutines();
     if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    // The picker's layer sits above the window's: it goes first.
+    if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Close(instant);
     // The window closes itself when its screen starts, before any context system may be up.
     if (GameContextSystem::Instance()) {
         GameContextSystem::RemoveLayer(GameContextStarholdMissionDeployment::Instance(), true);
@@ -593,6 +614,7 @@ void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader
     entityInfoPanel = fields.GetString("entityInfoPanel", entityInfoPanel);
     entityInfo = fields.GetString("entityInfo", entityInfo);
     troopInfo = fields.GetString("troopInfo", troopInfo);
+    canticleSelectionWindow = fields.GetString("canticleSelectionWindow", canticleSelectionWindow);
     debug = fields.GetBool("debug", debug);
 }
 
@@ -612,6 +634,9 @@ void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldR
     ChildPath::Check<UIStarholdCostHandler>(fields, owner, "totalCost", totalCost, "UIStarholdCostHandler");
     ChildPath::Check<Dungeon::UI::UIStateButton>(fields, owner, "launchButton", launchButton, "UIStateButton");
     ChildPath::Check<Dungeon::UI::UIPanel>(fields, owner, "entityInfoPanel", entityInfoPanel, "UIPanel");
+    ChildPath::Check<UIStarholdDeployCanticleSelectionWindow>(fields, owner, "canticleSelectionWindow",
+                                                              canticleSelectionWindow,
+                                                              "UIStarholdDeployCanticleSelectionWindow");
     if (const GameObject* panel = ChildPath::FindObject(owner, entityInfoPanel)) {
         ChildPath::Check<UIStarholdEntityInfo>(fields, *panel, "entityInfo", entityInfo, "UIStarholdEntityInfo");
         ChildPath::Check<UIStarholdTroopInfo>(fields, *panel, "troopInfo", troopInfo, "UIStarholdTroopInfo");

@@ -25,6 +25,7 @@ class ForgewrightData;
 class MissionData;
 class UIStarholdCostHandler;
 class UIStarholdDeployCanticle;
+class UIStarholdDeployCanticleSelectionWindow;
 class UIStarholdDeployForgewright;
 class UIStarholdDeployMissionPreview;
 class UIStarholdDeployTroopSlot;
@@ -42,7 +43,8 @@ class UIStarholdWindowDeployUnit;
 // (object), "totalCost" (UIStarholdCostHandler), "launchButton" (a state button); templates
 // "prefabForgewright", "prefabTroopSlot", "prefabCanticle"; "entityInfoPanel" (UIPanel),
 // "entityInfo" (UIStarholdEntityInfo) and "troopInfo" (UIStarholdTroopInfo), the last two
-// paths below the panel; "debug" (the developer's report
+// paths below the panel; "canticleSelectionWindow" (UIStarholdDeployCanticleSelectionWindow);
+// "debug" (the developer's report
 // test in place of the mission; no developer run honours it yet, so it is ignored with a
 // warning and the mission launches).
 class UIStarholdWindowDeployment : public Dungeon::UI::UIPanel {
@@ -69,12 +71,13 @@ public:
     std::string entityInfoPanel;
     std::string entityInfo;
     std::string troopInfo;
+    std::string canticleSelectionWindow;
     bool debug = false;
 
     std::shared_ptr<MissionData> missionData;
     // The commanders of the squad, in the order added.
     std::vector<std::shared_ptr<ForgewrightData>> forgewrightsSelected;
-    // The canticle slot that last asked for a canticle.
+    // The canticle slot that last asked for a canticle (through the picker).
     Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle> canticleAsking;
     // Set once the squad is sent; a second press, during the mission's introduction, does
     // nothing. Cleared by Populate.
@@ -135,6 +138,7 @@ public:
     Dungeon::UI::UIPanel* EntityInfoPanel() const;
     UIStarholdEntityInfo* EntityInfo() const;
     UIStarholdTroopInfo* TroopInfo() const;
+    UIStarholdDeployCanticleSelectionWindow* CanticleSelectionWindow() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

@@ -22,6 +22,7 @@
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Platform/Platform.h"
 #include "ui/contexts/GameContextStarholdMissionDeployment.h"
+#include "ui/contexts/GameContextStarholdMissionDeploymentSelectCanticle.h"
 #include "hub/EntityData.h"
 #include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
@@ -31,6 +32,7 @@
 #include "hub/TroopBlueprint.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
@@ -855,6 +857,60 @@ TEST_F(DeploymentWindowTest, HoveringAUnitShowsItsOwnViewAndLeavingKeepsThePanel
 
     window->Close(true);
     EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+}
+
+// A slot's click opens the picker on its own layer over the owned canticles not yet chosen;
+// the pointer over a slot previews its canticle; a pick fills the asking slot, rewrites the
+// choice and closes the picker with its layer. A canticle not on offer is no pick.
+TEST_F(DeploymentWindowTest, TheCanticlePickerOffersTheUnchosenOwnedAndFillsTheAskingSlot)
+{
+    ASSERT_NE(window, nullptr);
+    const auto all = Canticles(4);
+    ASSERT_EQ(all.size(), 4u);
+    using List = std::vector<std::shared_ptr<H::Canticle>>;
+    Hub().Settings().Canticle(3);
+    Hub().canticles->owneds = all;
+    Hub().canticles->preSelected = {all[1]};
+    Open();
+    H::UIStarholdDeployCanticleSelectionWindow* picker = window->CanticleSelectionWindow();
+    ASSERT_NE(picker, nullptr);
+    const auto slots = window->CanticleSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    const auto pickerLayers = [] {
+        int count = 0;
+        for (int layer = 0; layer < 9; ++layer) {
+            count += GameContextSystem::HasContext(
+                         Cindral::Contexts::GameContextStarholdMissionDeploymentSelectCanticle::Instance(), layer)
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+
+    Engine::PointerEventData event;
+    slots[0]->OnPointerEnter(event);
+    EXPECT_EQ(picker->previewed, all[1]);
+    slots[0]->OnPointerExit(event);
+    EXPECT_EQ(picker->previewed, nullptr);
+
+    Click(slots[2]);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
+    EXPECT_EQ(picker->offered, (List{all[0], all[2], all[3]}));
+    EXPECT_EQ(pickerLayers(), 1);
+    EXPECT_EQ(DeploymentLayers(), 1);
+    picker->Select(all[1]);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN) << "not on offer";
+    picker->Select(all[3]);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+    EXPECT_EQ(pickerLayers(), 0);
+    EXPECT_EQ(slots[2]->Canticle(), all[3]);
+    EXPECT_EQ(Hub().canticles->preSelected, (List{all[1], all[3]}));
+
+    Click(slots[1]);
+    window->Close(true);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+    EXPECT_EQ(pickerLayers(), 0);
+    EXPECT_EQ(DeploymentLayers(), 0);
 }
 
 } // namespace
