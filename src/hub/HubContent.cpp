@@ -119,6 +119,7 @@
 #include "scene/StarholdTroopSlot.h"
 // (return sequence includes)
 // (launch includes)
+#include "hub/UIStarholdErrorMessage.h"
 #include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdEntityInfo.h"
 #include "hub/UIStarholdTroopInfo.h"
@@ -290,6 +291,7 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<Scene::StarholdTroopSlot>("StarholdTroopSlot") && ok;
     // (return sequence block)
     // (launch block)
+    ok = components.Register<UIStarholdErrorMessage>("UIStarholdErrorMessage") && ok;
     ok = components.Register<UIStarholdDeployCanticleSelectionWindow>("UIStarholdDeployCanticleSelectionWindow") && ok;
     ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
     ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;

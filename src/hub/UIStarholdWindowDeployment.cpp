@@ -23,6 +23,7 @@
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
 #include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdErrorMessage.h"
 #include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdForgewrightMission.h"
 #include "hub/UIStarholdStoryManager.h"
@@ -32,7 +33,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
-#include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -126,6 +126,10 @@ UIStarholdDeployMissionPreview* UIStarholdWindowDeployment::MissionPreview() con
     return ChildPath::Find<UIStarholdDeployMissionPreview>(*GetGameObject(), missionPreview);
 }
 Label* UIStarholdWindowDeployment::ErrorMessage() const { return ChildPath::Find<Label>(*GetGameObject(), errorMessage); }
+UIStarholdErrorMessage* UIStarholdWindowDeployment::ErrorLine() const
+{
+    return ChildPath::Find<UIStarholdErrorMessage>(*GetGameObject(), errorMessage);
+}
 GameObject* UIStarholdWindowDeployment::MissingForgewrightMessage() const
 {
     return ChildPath::FindObject(*GetGameObject(), missingForgewrightMessage);
@@ -180,7 +184,7 @@ void UIStarholdWindowDeployment::OnEntityOut()
 void UIStarholdWindowDeployment::Start()
 {
     UIPanel::Start();
-    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    if (UIStarholdErrorMessage* error = ErrorLine()) error->Hide();
     OnEntityOut();
     if (launchWired) return;
     if (Dungeon::UI::UIStateButton* launch = LaunchButton()) {
@@ -354,19 +358,10 @@ bool UIStarholdWindowDeployment::CanAddTroop(const UIStarholdDeployTroopSlot& sl
 
 void UIStarholdWindowDeployment::DeployForbidden(const std::string& term)
 {
-    if (Label* error = ErrorMessage()) {
-        error->SetText(Boot::I2LocalizationManager::TranslateAndFormat(term));
-        error->GetGameObject()->SetActive(true);
-        StopAllRoutines();
-        StartRoutine(HideErrorLater());
+    if (UIStarholdErrorMessage* error = ErrorLine()) {
+        error->Show(Boot::I2LocalizationManager::TranslateAndFormat(term), kErrorSeconds);
     }
     UIStarhold::Glitch(nullptr);
-}
-
-Brasswick::Engine::Routine UIStarholdWindowDeployment::HideErrorLater()
-{
-    co_yield Brasswick::Engine::WaitForSeconds(kErrorSeconds);
-    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
 }
 
 void UIStarholdWindowDeployment::RemoveTroop(const std::shared_ptr<EntityData>& troop)
@@ -577,7 +572,7 @@ Brasswick::Engine::Routine UIStarholdWindowDeployment::SelectObject()
 void UIStarholdWindowDeployment::Close(bool instant)
 {
     StopAllRoutines();
-    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    if (UIStarholdErrorMessage* error = ErrorLine()) error->Hide();
     // The picker's layer sits above the window's: it goes first.
     if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Close(instant);
     // The window closes itself when its screen starts, before any context system may be up.
@@ -631,6 +626,7 @@ void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldR
     ChildPath::Check<UIStarholdDeployMissionPreview>(fields, owner, "missionPreview", missionPreview,
                                                      "UIStarholdDeployMissionPreview");
     ChildPath::Check<Label>(fields, owner, "errorMessage", errorMessage, "Label");
+    ChildPath::Check<UIStarholdErrorMessage>(fields, owner, "errorMessage", errorMessage, "UIStarholdErrorMessage");
     ChildPath::Check<UIStarholdCostHandler>(fields, owner, "totalCost", totalCost, "UIStarholdCostHandler");
     ChildPath::Check<Dungeon::UI::UIStateButton>(fields, owner, "launchButton", launchButton, "UIStateButton");
     ChildPath::Check<Dungeon::UI::UIPanel>(fields, owner, "entityInfoPanel", entityInfoPanel, "UIPanel");

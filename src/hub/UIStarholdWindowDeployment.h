@@ -29,6 +29,7 @@ class UIStarholdDeployCanticleSelectionWindow;
 class UIStarholdDeployForgewright;
 class UIStarholdDeployMissionPreview;
 class UIStarholdDeployTroopSlot;
+class UIStarholdErrorMessage;
 class UIStarholdEntityInfo;
 class UIStarholdTroopInfo;
 class UIStarholdWindowDeployUnit;
@@ -39,7 +40,8 @@ class UIStarholdWindowDeployUnit;
 // Fields, child paths below the window: "forgewrightContainer", "troopContainer",
 // "canticleContainer", "unitsContainer" (objects; the line-up places are the
 // UIStarholdWindowDeployUnit components below the last, in order), "missionPreview"
-// (UIStarholdDeployMissionPreview), "errorMessage" (Label), "missingForgewrightMessage"
+// (UIStarholdDeployMissionPreview), "errorMessage" (a Label with its UIStarholdErrorMessage),
+// "missingForgewrightMessage"
 // (object), "totalCost" (UIStarholdCostHandler), "launchButton" (a state button); templates
 // "prefabForgewright", "prefabTroopSlot", "prefabCanticle"; "entityInfoPanel" (UIPanel),
 // "entityInfo" (UIStarholdEntityInfo) and "troopInfo" (UIStarholdTroopInfo), the last two
@@ -132,6 +134,7 @@ public:
     std::vector<UIStarholdWindowDeployUnit*> Units() const;
     UIStarholdDeployMissionPreview* MissionPreview() const;
     Brasswick::Engine::Label* ErrorMessage() const;
+    UIStarholdErrorMessage* ErrorLine() const;
     Brasswick::Engine::GameObject* MissingForgewrightMessage() const;
     UIStarholdCostHandler* TotalCost() const;
     Dungeon::UI::UIStateButton* LaunchButton() const;
@@ -150,7 +153,6 @@ private:
     void PopulateForgewrights();
     void PopulateTroops();
     void PopulateCanticles();
-    Brasswick::Engine::Routine HideErrorLater();
     Brasswick::Engine::Routine SelectObject();
     // The squad's units: the commanders in the order chosen, then each slot's fresh records.
     std::vector<std::shared_ptr<EntityData>> SquadUnits() const;
