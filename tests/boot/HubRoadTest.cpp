@@ -270,6 +270,18 @@ TEST_F(HubRoadTest, DeployFromTheDetail)
     EXPECT_EQ(run->troops[0], dressed);
     EXPECT_EQ(run->Mission(), mission->mission);
     EXPECT_EQ(dressed->statistics->statDeployments, 1);
+    // The ship's ambience starts fading out 2 s after the launch, then the loading screen.
+    const auto ambienceFading = [&] {
+        const auto& calls = Recorder().Calls();
+        return std::any_of(calls.begin() + static_cast<std::ptrdiff_t>(beforeDeploy), calls.end(), [](const AudioCall& call) {
+            return call.kind == AudioCall::Kind::Volume && call.path == kAmbience && call.volume < 1.0f;
+        });
+    };
+    TickSeconds(1.8f);
+    EXPECT_FALSE(ambienceFading());
+    EXPECT_NE(&GameStateConfig::Current(), &GameStateConfig::dungeon);
+    TickSeconds(0.4f);
+    EXPECT_TRUE(ambienceFading());
     ASSERT_GE(TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::dungeon; }, 300), 0);
     EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), owned - cost);
     EXPECT_EQ(SaveManager::Get()->dataStarhold->currentDeployment, run);

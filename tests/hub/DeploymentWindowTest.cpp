@@ -913,5 +913,26 @@ TEST_F(DeploymentWindowTest, TheCanticlePickerOffersTheUnchosenOwnedAndFillsTheA
     EXPECT_EQ(DeploymentLayers(), 0);
 }
 
+// Six portraits whatever the team: a team of seven shows its first six, none shows six empty
+// ones and Deploy refuses.
+TEST_F(DeploymentWindowTest, SixPortraitsShowTheFirstSixOfTheTeam)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    Open();
+    ASSERT_EQ(window->Portraits().size(), 6u);
+    for (auto* portrait : window->Portraits()) EXPECT_EQ(portrait->Data(), nullptr);
+    window->Deploy();
+    EXPECT_EQ(Error(), Tr("UI/DeployAtLeastForgewright"));
+    EXPECT_EQ(Hub().currentDeployment, nullptr);
+
+    std::vector<std::shared_ptr<H::ForgewrightData>> team;
+    for (int index = 0; index < 7; ++index) team.push_back(Commander(index % 2 ? maelis : aldren));
+    Open();
+    const auto portraits = window->Portraits();
+    ASSERT_EQ(portraits.size(), 6u);
+    for (std::size_t index = 0; index < portraits.size(); ++index) EXPECT_EQ(portraits[index]->Data(), team[index]) << index;
+}
+
 } // namespace
 } // namespace HubTests
