@@ -564,9 +564,10 @@ Brasswick::Engine::Routine UIStarholdWindowDeployment::SelectObject()
 {
     co_yield nullptr;
     const std::vector<UIStarholdDeployForgewright*> shown = Portraits();
-    if (!shown.empty()) {
-        if (GameObject* target = shown.front()->BtnGamepad()) Dungeon::UI::ControllerManager::SetSelectedObject(target);
-    }
+    if (shown.empty()) co_return;
+    // A portrait without a gamepad target of its own is its own target.
+    GameObject* target = shown.front()->BtnGamepad();
+    Dungeon::UI::ControllerManager::SetSelectedObject(target ? target : shown.front()->GetGameObject());
 }
 
 void UIStarholdWindowDeployment::Close(bool instant)

@@ -914,7 +914,7 @@ TEST_F(DeploymentWindowTest, TheCanticlePickerOffersTheUnchosenOwnedAndFillsTheA
 }
 
 // Six portraits whatever the team: a team of seven shows its first six, none shows six empty
-// ones and Deploy refuses.
+// ones and Deploy refuses. The first portrait has the gamepad focus.
 TEST_F(DeploymentWindowTest, SixPortraitsShowTheFirstSixOfTheTeam)
 {
     ASSERT_NE(window, nullptr);
@@ -928,10 +928,13 @@ TEST_F(DeploymentWindowTest, SixPortraitsShowTheFirstSixOfTheTeam)
 
     std::vector<std::shared_ptr<H::ForgewrightData>> team;
     for (int index = 0; index < 7; ++index) team.push_back(Commander(index % 2 ? maelis : aldren));
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
     Open();
+    TickFrames(*app, 1);
     const auto portraits = window->Portraits();
     ASSERT_EQ(portraits.size(), 6u);
     for (std::size_t index = 0; index < portraits.size(); ++index) EXPECT_EQ(portraits[index]->Data(), team[index]) << index;
+    EXPECT_EQ(Selected(), portraits[0]->GetGameObject()) << "the first portrait takes the gamepad focus a frame on";
 }
 
 } // namespace
