@@ -3,6 +3,7 @@
 #include "blackbox/StandInCalls.h"
 #include "entities/NodeForgewright.h"
 #include "helpers/NodeName.h"
+#include "platform/serialization/Archive.h"
 
 namespace Cindral::Hub {
 
@@ -20,6 +21,9 @@ void ForgewrightStatsContainer::Unlisten()
     unit = nullptr;
 }
 
-void ForgewrightStatsContainer::Serialize(Brasswick::Engine::Archive& /*archive*/) {}
+void ForgewrightStatsContainer::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("statDeployments", statDeployments);
+}
 
 } // namespace Cindral::Hub

@@ -11,7 +11,8 @@ namespace Cindral::Hub {
 // One commander's statistics, kept in its persistent record and counted while the commander
 // fights. Here: the listening state and the unit it listens for; the deeds it counts (damage
 // dealt and suffered, kills, moves, repairs, cognition collected) come with the character
-// progression work. Listen and Unlisten note their calls ("ForgewrightStatsContainer Listen
+// progression work; the deployments it went on are counted at every launch, won or lost.
+// Listen and Unlisten note their calls ("ForgewrightStatsContainer Listen
 // <unit>", "ForgewrightStatsContainer Unlisten").
 class ForgewrightStatsContainer : public Brasswick::Engine::Serializable {
 public:
@@ -20,10 +21,14 @@ public:
     // Stops listening and forgets the unit.
     void Unlisten();
 
+    // The missions the commander was sent on.
+    int statDeployments = 0;
+    void AddDeployment() { ++statDeployments; }
+
     bool IsListening() const { return listening; }
     Dungeon::Entities::NodeForgewright* GetUnit() const { return unit; }
 
-    // No counters yet.
+    // The deployments; a record written before they were counted reads 0.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:

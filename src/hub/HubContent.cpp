@@ -119,6 +119,10 @@
 #include "scene/StarholdTroopSlot.h"
 // (return sequence includes)
 // (launch includes)
+#include "hub/UIStarholdErrorMessage.h"
+#include "hub/UIStarholdDeployCanticleSelectionWindow.h"
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdTroopInfo.h"
 // (report includes)
 // (unlock window includes)
 // (canticle texts)
@@ -328,6 +332,10 @@ bool HubContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<Scene::StarholdTroopSlot>("StarholdTroopSlot") && ok;
     // (return sequence block)
     // (launch block)
+    ok = components.Register<UIStarholdErrorMessage>("UIStarholdErrorMessage") && ok;
+    ok = components.Register<UIStarholdDeployCanticleSelectionWindow>("UIStarholdDeployCanticleSelectionWindow") && ok;
+    ok = components.Register<UIStarholdEntityInfo>("UIStarholdEntityInfo") && ok;
+    ok = components.Register<UIStarholdTroopInfo>("UIStarholdTroopInfo") && ok;
     // (report block)
     // (unlock window block)
     return ok;

@@ -112,4 +112,10 @@ void UIStarholdDeployForgewright::CheckFieldPaths(const Brasswick::Engine::Field
     ChildPath::CheckObject(fields, owner, "btnGamepad", btnGamepad);
 }
 
+void UIStarholdDeployForgewright::OnPointerEnter(Brasswick::Engine::PointerEventData& eventData)
+{
+    UIStateButton::OnPointerEnter(eventData);
+    if (onPointerEnter) onPointerEnter(data);
+}
+
 } // namespace Cindral::Hub

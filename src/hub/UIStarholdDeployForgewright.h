@@ -31,6 +31,7 @@ public:
     std::function<void(const std::shared_ptr<ForgewrightData>&)> onUnselected;
     // The window that owns the squad; set by the window when it makes the portrait.
     UIStarholdWindowDeployment* window = nullptr;
+    std::function<void(const std::shared_ptr<ForgewrightData>&)> onPointerEnter;
 
     std::string portrait;
     std::string border;
@@ -49,6 +50,8 @@ public:
     void Unselect();
 
     void OnPointerClick(Brasswick::Engine::PointerEventData& eventData) override;
+    // The pointer entering also tells onPointerEnter, with the record shown.
+    void OnPointerEnter(Brasswick::Engine::PointerEventData& eventData) override;
 
     Brasswick::Engine::Image* Portrait() const;
     Brasswick::Engine::Image* Border() const;

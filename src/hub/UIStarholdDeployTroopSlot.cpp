@@ -226,4 +226,10 @@ void UIStarholdDeployTroopSlot::CheckFieldPaths(const Brasswick::Engine::FieldRe
     ChildPath::CheckObject(fields, owner, "btnGamepad", btnGamepad);
 }
 
+void UIStarholdDeployTroopSlot::OnPointerEnter(Brasswick::Engine::PointerEventData& eventData)
+{
+    UIStateButton::OnPointerEnter(eventData);
+    if (onPointerEnter) onPointerEnter(entityData);
+}
+
 } // namespace Cindral::Hub

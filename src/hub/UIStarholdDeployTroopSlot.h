@@ -42,6 +42,7 @@ public:
     std::function<void(const std::shared_ptr<Hub::EntityData>&)> onRemove;
     // The window that owns the squad; set by the window when it makes the slot.
     UIStarholdWindowDeployment* window = nullptr;
+    std::function<void(const std::shared_ptr<Hub::EntityData>&)> onPointerEnter;
 
     std::string portrait;
     std::string border;
@@ -77,6 +78,8 @@ public:
     std::vector<std::shared_ptr<Hub::EntityData>> GetEntities() const;
 
     void OnPointerClick(Brasswick::Engine::PointerEventData& eventData) override;
+    // The pointer entering also tells onPointerEnter, with the record shown.
+    void OnPointerEnter(Brasswick::Engine::PointerEventData& eventData) override;
 
     Brasswick::Engine::Image* Portrait() const;
     Brasswick::Engine::Image* Border() const;

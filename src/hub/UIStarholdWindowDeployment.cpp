@@ -1,22 +1,38 @@
 #include "hub/UIStarholdWindowDeployment.h"
 
 #include "entities/EntityControllableDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Platform/IPlatform.h"
+#include "framework/Platform/Platform.h"
+#include "framework/sound/FmodConfig.h"
+#include "hub/Canticle.h"
+#include "hub/Deployment.h"
 #include "hub/EntityData.h"
 #include "hub/ForgewrightData.h"
+#include "hub/ForgewrightStatsContainer.h"
+#include "hub/Mission.h"
 #include "hub/MissionData.h"
+#include "hub/StarholdManager.h"
+#include "hub/StarholdSectorMission.h"
 #include "hub/StarholdConfig.h"
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdErrorMessage.h"
+#include "hub/UIStarholdTroopInfo.h"
+#include "hub/UIStarholdForgewrightMission.h"
+#include "hub/UIStarholdStoryManager.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
+#include "hub/UIStarholdWindowMission.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
-#include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
@@ -25,11 +41,13 @@
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdCanticles.h"
 #include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/contexts/GameContextStarholdMissionDeployment.h"
+#include "ui/input/ControllerManager.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -42,6 +60,7 @@ using Brasswick::Engine::ChildPath;
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::Label;
 using Brasswick::Engine::Log;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Contexts::GameContextStarholdMissionDeployment;
 
 Saves::SaveDataStarhold* CurrentStarhold()
@@ -107,6 +126,10 @@ UIStarholdDeployMissionPreview* UIStarholdWindowDeployment::MissionPreview() con
     return ChildPath::Find<UIStarholdDeployMissionPreview>(*GetGameObject(), missionPreview);
 }
 Label* UIStarholdWindowDeployment::ErrorMessage() const { return ChildPath::Find<Label>(*GetGameObject(), errorMessage); }
+UIStarholdErrorMessage* UIStarholdWindowDeployment::ErrorLine() const
+{
+    return ChildPath::Find<UIStarholdErrorMessage>(*GetGameObject(), errorMessage);
+}
 GameObject* UIStarholdWindowDeployment::MissingForgewrightMessage() const
 {
     return ChildPath::FindObject(*GetGameObject(), missingForgewrightMessage);
@@ -120,19 +143,59 @@ Dungeon::UI::UIStateButton* UIStarholdWindowDeployment::LaunchButton() const
     return ChildPath::Find<Dungeon::UI::UIStateButton>(*GetGameObject(), launchButton);
 }
 
+Dungeon::UI::UIPanel* UIStarholdWindowDeployment::EntityInfoPanel() const
+{
+    return ChildPath::Find<Dungeon::UI::UIPanel>(*GetGameObject(), entityInfoPanel);
+}
+UIStarholdEntityInfo* UIStarholdWindowDeployment::EntityInfo() const
+{
+    GameObject* panel = ChildPath::FindObject(*GetGameObject(), entityInfoPanel);
+    return panel ? ChildPath::Find<UIStarholdEntityInfo>(*panel, entityInfo) : nullptr;
+}
+UIStarholdTroopInfo* UIStarholdWindowDeployment::TroopInfo() const
+{
+    GameObject* panel = ChildPath::FindObject(*GetGameObject(), entityInfoPanel);
+    return panel ? ChildPath::Find<UIStarholdTroopInfo>(*panel, troopInfo) : nullptr;
+}
+
+UIStarholdDeployCanticleSelectionWindow* UIStarholdWindowDeployment::CanticleSelectionWindow() const
+{
+    return ChildPath::Find<UIStarholdDeployCanticleSelectionWindow>(*GetGameObject(), canticleSelectionWindow);
+}
+
+void UIStarholdWindowDeployment::OnEntityHover(const std::shared_ptr<EntityData>& record)
+{
+    OnEntityOut();
+    if (!record) return;
+    if (Dungeon::UI::UIPanel* panel = EntityInfoPanel()) panel->Open(true);
+    if (auto forgewright = std::dynamic_pointer_cast<ForgewrightData>(record)) {
+        if (UIStarholdEntityInfo* view = EntityInfo()) view->Populate(std::move(forgewright));
+    } else if (UIStarholdTroopInfo* view = TroopInfo()) {
+        view->Populate(record);
+    }
+}
+
+void UIStarholdWindowDeployment::OnEntityOut()
+{
+    if (UIStarholdEntityInfo* view = EntityInfo()) view->Hide();
+    if (UIStarholdTroopInfo* view = TroopInfo()) view->Hide();
+}
+
 void UIStarholdWindowDeployment::Start()
 {
     UIPanel::Start();
-    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
+    if (UIStarholdErrorMessage* error = ErrorLine()) error->Hide();
+    OnEntityOut();
     if (launchWired) return;
     if (Dungeon::UI::UIStateButton* launch = LaunchButton()) {
-        launch->OnPressed.Add([this] { OnLaunchPressed(); });
+        launch->OnPressed.Add([this] { Deploy(); });
         launchWired = true;
     }
 }
 
 void UIStarholdWindowDeployment::Populate(std::shared_ptr<MissionData> data)
 {
+    isDeploying = false;
     missionData = std::move(data);
     forgewrightsSelected.clear();
     canticleAsking = nullptr;
@@ -167,6 +230,7 @@ void UIStarholdWindowDeployment::PopulateForgewrights()
             AddForgewright(from, record);
         };
         portrait->onUnselected = [this](const std::shared_ptr<ForgewrightData>& record) { RemoveForgewright(record); };
+        portrait->onPointerEnter = [this](const std::shared_ptr<ForgewrightData>& record) { OnEntityHover(record); };
     }
 }
 
@@ -191,6 +255,7 @@ void UIStarholdWindowDeployment::PopulateTroops()
                 return missionData && GetDeploymentCapacityUsed() + unitCost <= missionData->GetDeploymentPoints();
             },
             [this] { RefreshCost(); }, nullptr, nullptr);
+        slot->onPointerEnter = [this](const std::shared_ptr<EntityData>& shown) { OnEntityHover(shown); };
     }
 }
 
@@ -202,7 +267,15 @@ void UIStarholdWindowDeployment::PopulateCanticles()
     Saves::SaveDataStarhold* starhold = CurrentStarhold();
     if (!starhold) return;
     const int count = starhold->Settings().Canticle();
-    const Saves::SaveDataStarholdCanticles* saved = starhold->canticles.get();
+    Saves::SaveDataStarholdCanticles* saved = starhold->canticles.get();
+    // An empty choice takes the first owned canticles, one at least when any is owned.
+    if (saved && saved->preSelected.empty()) {
+        for (const auto& owned : saved->owneds) {
+            if (!owned) continue;
+            saved->preSelected.push_back(owned);
+            if (static_cast<int>(saved->preSelected.size()) >= count) break;
+        }
+    }
     for (int index = 0; index < count; ++index) {
         auto* slot = MakeItem<UIStarholdDeployCanticle>(prefabCanticle, container, "prefabCanticle",
                                                         GetGameObject()->Name());
@@ -210,21 +283,39 @@ void UIStarholdWindowDeployment::PopulateCanticles()
         canticleSlots.emplace_back(slot);
         slot->canticle = saved && index < static_cast<int>(saved->preSelected.size()) ? saved->preSelected[index] : nullptr;
         slot->Refresh();
-        // The canticle chooser is not part of the hub yet: the slot that asked is kept for it.
-        slot->onClick = [this](UIStarholdDeployCanticle* asking) { canticleAsking = asking; };
-        slot->onChange = [this] { SaveCanticles(); };
+        slot->onClick = [this](UIStarholdDeployCanticle* asking) {
+            canticleAsking = asking;
+            UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow();
+            if (!picker) return;
+            Brasswick::Engine::ObjectRef<UIStarholdDeployCanticle> slotRef(asking);
+            picker->Show(GetSelectedCanticle(), [slotRef](const std::shared_ptr<Canticle>& chosen) {
+                if (UIStarholdDeployCanticle* live = slotRef.Get()) live->Select(chosen);
+            });
+        };
+        slot->onRollover = [this](UIStarholdDeployCanticle* over) {
+            if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Preview(over->canticle);
+        };
+        slot->onRollout = [this](UIStarholdDeployCanticle*) {
+            if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->UnPreview();
+        };
+        slot->onChange = [this] { SaveCanticleSelection(); };
     }
 }
 
-void UIStarholdWindowDeployment::SaveCanticles() const
+std::vector<std::shared_ptr<Canticle>> UIStarholdWindowDeployment::GetSelectedCanticle() const
 {
-    Saves::SaveDataStarhold* starhold = CurrentStarhold();
-    if (!starhold || !starhold->canticles) return;
     std::vector<std::shared_ptr<Canticle>> chosen;
     for (const UIStarholdDeployCanticle* slot : CanticleSlots()) {
         if (slot->canticle) chosen.push_back(slot->canticle);
     }
-    starhold->canticles->preSelected = std::move(chosen);
+    return chosen;
+}
+
+void UIStarholdWindowDeployment::SaveCanticleSelection() const
+{
+    Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    if (!starhold || !starhold->canticles) return;
+    starhold->canticles->preSelected = GetSelectedCanticle();
 }
 
 bool UIStarholdWindowDeployment::HasForgewright(const std::shared_ptr<ForgewrightData>& forgewright) const
@@ -267,19 +358,10 @@ bool UIStarholdWindowDeployment::CanAddTroop(const UIStarholdDeployTroopSlot& sl
 
 void UIStarholdWindowDeployment::DeployForbidden(const std::string& term)
 {
-    if (Label* error = ErrorMessage()) {
-        error->SetText(Boot::I2LocalizationManager::TranslateAndFormat(term));
-        error->GetGameObject()->SetActive(true);
-        StopAllRoutines();
-        StartRoutine(HideErrorLater());
+    if (UIStarholdErrorMessage* error = ErrorLine()) {
+        error->Show(Boot::I2LocalizationManager::TranslateAndFormat(term), kErrorSeconds);
     }
     UIStarhold::Glitch(nullptr);
-}
-
-Brasswick::Engine::Routine UIStarholdWindowDeployment::HideErrorLater()
-{
-    co_yield Brasswick::Engine::WaitForSeconds(kErrorSeconds);
-    if (Label* error = ErrorMessage()) error->GetGameObject()->SetActive(false);
 }
 
 void UIStarholdWindowDeployment::RemoveTroop(const std::shared_ptr<EntityData>& troop)
@@ -317,6 +399,13 @@ void UIStarholdWindowDeployment::RefreshCost()
 
     const int points = missionData ? missionData->GetDeploymentPoints() : 0;
     const std::vector<UIStarholdWindowDeployUnit*> places = Units();
+    // Every unit takes a place: a capacity beyond the places fills them all and no more.
+    if (points > static_cast<int>(places.size()) && !warnedPlaces) {
+        warnedPlaces = true;
+        Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': the capacity " +
+                     std::to_string(points) + " is above the line-up's " + std::to_string(places.size()) +
+                     " places; the squad stops at the last place");
+    }
     for (std::size_t index = 0; index < places.size(); ++index) {
         places[index]->Unlock();
         places[index]->Clean();
@@ -362,24 +451,140 @@ bool UIStarholdWindowDeployment::IsDeploymentForbidden()
     return false;
 }
 
-void UIStarholdWindowDeployment::OnLaunchPressed()
+void UIStarholdWindowDeployment::Deploy()
 {
     if (IsDeploymentForbidden()) return;
-    // Paying the squad, building the run and leaving for the mission belong to the mission
-    // sector's launch, which the hub does not have yet: the squad stays in the window.
-    Log::Info("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': the squad is ready; no launch yet");
+    // The button is off while the squad costs more than is owned; a press reaching here anyway
+    // would get its troops free, so it is refused the same silent way.
+    if (StarholdConfig::ResourceDataOwned() < GetMissionCost()) return;
+    ExecuteDeploy();
+}
+
+void UIStarholdWindowDeployment::ExecuteDeploy()
+{
+    if (isDeploying) return;
+    isDeploying = true;
+
+    if (auto* screen = UIStarhold::GetWindow<UIStarholdWindowMission>()) screen->Hide();
+    else Close(false);
+    if (StarholdSectorMission* sector = StarholdManager::GetSector<StarholdSectorMission>()) {
+        sector->HideMissionDeployment(true);
+        sector->HideMissionList();
+    }
+    if (UIStarhold* root = UIStarhold::instance.Get()) {
+        root->HideNavControl();
+        root->HideResources();
+    }
+    Brasswick::Sound::FmodConfig::StopMusic(kMusicFadeOut);
+    SaveCanticleSelection();
+    GetGameObject()->SetActive(false);
+
+    UIStarholdStoryManager* story = UIStarhold::storyManager.Get();
+    const bool hasIntro = missionData && missionData->mission && !missionData->mission->introDialog.empty();
+    if (!story || !hasIntro) {
+        LaunchDeploy();
+        return;
+    }
+    Brasswick::Engine::ObjectRef<UIStarholdWindowDeployment> self(this);
+    story->StartStory(missionData->mission->introDialog,
+                      [self] {
+                          if (UIStarholdWindowDeployment* window = self.Get()) window->LaunchDeploy();
+                      },
+                      false, false);
+}
+
+std::vector<std::shared_ptr<EntityData>> UIStarholdWindowDeployment::SquadUnits() const
+{
+    std::vector<std::shared_ptr<EntityData>> units(forgewrightsSelected.begin(), forgewrightsSelected.end());
+    for (const UIStarholdDeployTroopSlot* slot : TroopSlots()) {
+        for (auto& unit : slot->GetEntities()) units.push_back(std::move(unit));
+    }
+    return units;
+}
+
+void UIStarholdWindowDeployment::LaunchDeploy()
+{
+    if (UIStarholdForgewrightMission* marker = UIStarhold::uiForgewrightMission.Get()) marker->Hide();
+    std::vector<std::shared_ptr<Canticle>> canticles = GetSelectedCanticle();
+    for (const auto& forgewright : forgewrightsSelected) {
+        if (forgewright && forgewright->statistics) forgewright->statistics->AddDeployment();
+    }
+    std::vector<std::shared_ptr<EntityData>> units = SquadUnits();
+    StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned() - GetMissionCost());
+
+    auto deployment = std::make_shared<Deployment>(std::move(units), std::move(canticles),
+                                                   missionData ? missionData->mission : nullptr);
+    if (missionData) deployment->awakeGauge = missionData->awakeGauge;
+    if (Saves::SaveDataStarhold* starhold = CurrentStarhold()) starhold->currentDeployment = deployment;
+    else Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': no campaign keeps the run");
+    ReportLevelStart(deployment.get());
+
+    if (debug) {
+        Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() +
+                     "': 'debug' asks for the report test, which only a developer run may use; the mission launches");
+    }
+    GameContextSystem::ResetContexts(true);
+    if (StarholdSectorMission* sector = StarholdManager::GetSector<StarholdSectorMission>()) {
+        sector->Launch();
+    } else {
+        Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() +
+                     "': no mission sector to launch from; the run waits in the campaign");
+    }
+}
+
+void UIStarholdWindowDeployment::ReportLevelStart(const Deployment* deployment) const
+{
+    if (!deployment || !deployment->mission) return;
+    auto platform = Brasswick::Platform::Platform::Get();
+    if (!platform) return;
+    const Saves::SaveDataStarhold* starhold = CurrentStarhold();
+    const int countdown = starhold && starhold->story ? starhold->story->OverallVexilCountdown() : 0;
+    using Value = std::int64_t;
+    const Brasswick::Engine::AnalyticsEventData data{
+        {"awakening", Value{countdown}},
+        {"forgewrights_total", static_cast<Value>(forgewrightsSelected.size())},
+        {"troops_total", static_cast<Value>(TroopSlots().size())},
+        {"noctrine_remaining", Value{StarholdConfig::ResourceDataOwned()}},
+    };
+    platform->AnalyticsLevelStart(deployment->mission->name, data);
 }
 
 void UIStarholdWindowDeployment::Open(bool instant)
 {
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::RemoveLayer(GameContextStarholdMissionDeployment::Instance(), true);
+        GameContextSystem::AddLayer(GameContextStarholdMissionDeployment::Instance(), GameContextSystem::INDEX::MAIN);
+    }
     UIPanel::Open(instant);
     if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Open(instant);
+    StartRoutine(SelectObject());
+}
+
+Brasswick::Engine::Routine UIStarholdWindowDeployment::SelectObject()
+{
+    co_yield nullptr;
+    const std::vector<UIStarholdDeployForgewright*> shown = Portraits();
+    if (shown.empty()) co_return;
+    // A portrait without a gamepad target of its own is its own target.
+    GameObject* target = shown.front()->BtnGamepad();
+    Dungeon::UI::ControllerManager::SetSelectedObject(target ? target : shown.front()->GetGameObject());
 }
 
 void UIStarholdWindowDeployment::Close(bool instant)
 {
+    StopAllRoutines();
+    if (UIStarholdErrorMessage* error = ErrorLine()) error->Hide();
+    // The picker's layer sits above the window's: it goes first.
+    if (UIStarholdDeployCanticleSelectionWindow* picker = CanticleSelectionWindow()) picker->Close(instant);
+    // The window closes itself when its screen starts, before any context system may be up.
+    if (GameContextSystem::Instance()) {
+        GameContextSystem::RemoveLayer(GameContextStarholdMissionDeployment::Instance(), true);
+    }
     UIPanel::Close(instant);
     if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Close(instant);
+    if (Dungeon::UI::UIPanel* panel = EntityInfoPanel()) panel->Close(instant);
+    // The owned amount raised again ends the preview of the squad's cost.
+    StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned());
 }
 
 void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader& fields)
@@ -402,6 +607,11 @@ void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader
         *value = fields.GetString(name, *value);
         if (!value->empty()) fields.RequireTemplate(name, *value);
     }
+    entityInfoPanel = fields.GetString("entityInfoPanel", entityInfoPanel);
+    entityInfo = fields.GetString("entityInfo", entityInfo);
+    troopInfo = fields.GetString("troopInfo", troopInfo);
+    canticleSelectionWindow = fields.GetString("canticleSelectionWindow", canticleSelectionWindow);
+    debug = fields.GetBool("debug", debug);
 }
 
 void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
@@ -417,8 +627,17 @@ void UIStarholdWindowDeployment::CheckFieldPaths(const Brasswick::Engine::FieldR
     ChildPath::Check<UIStarholdDeployMissionPreview>(fields, owner, "missionPreview", missionPreview,
                                                      "UIStarholdDeployMissionPreview");
     ChildPath::Check<Label>(fields, owner, "errorMessage", errorMessage, "Label");
+    ChildPath::Check<UIStarholdErrorMessage>(fields, owner, "errorMessage", errorMessage, "UIStarholdErrorMessage");
     ChildPath::Check<UIStarholdCostHandler>(fields, owner, "totalCost", totalCost, "UIStarholdCostHandler");
     ChildPath::Check<Dungeon::UI::UIStateButton>(fields, owner, "launchButton", launchButton, "UIStateButton");
+    ChildPath::Check<Dungeon::UI::UIPanel>(fields, owner, "entityInfoPanel", entityInfoPanel, "UIPanel");
+    ChildPath::Check<UIStarholdDeployCanticleSelectionWindow>(fields, owner, "canticleSelectionWindow",
+                                                              canticleSelectionWindow,
+                                                              "UIStarholdDeployCanticleSelectionWindow");
+    if (const GameObject* panel = ChildPath::FindObject(owner, entityInfoPanel)) {
+        ChildPath::Check<UIStarholdEntityInfo>(fields, *panel, "entityInfo", entityInfo, "UIStarholdEntityInfo");
+        ChildPath::Check<UIStarholdTroopInfo>(fields, *panel, "troopInfo", troopInfo, "UIStarholdTroopInfo");
+    }
 }
 
 } // namespace Cindral::Hub

@@ -217,8 +217,8 @@ void UIStarholdWindowMission::Hide()
             preview->Close(false);
         }
     }
-    if (UIStarholdMissionDetail* detail = MissionWindow()) detail->Close(false);
     if (UIStarholdWindowDeployment* deployment = DeploymentWindow()) deployment->Close(false);
+    if (UIStarholdMissionDetail* detail = MissionWindow()) detail->Close(false);
     SetShown(DorsalinLighterContainer(), false);
     SetShown(BackMission(), false);
     SetShown(BackDeployment(), false);
@@ -359,8 +359,9 @@ void UIStarholdWindowMission::OpenDeploymentWindow()
 
 void UIStarholdWindowMission::OpenCampaign()
 {
-    CloseMissionDetails();
+    // The deployment's layer sits above the detail's: closed first, so both layers go.
     CloseDeploymentWindow(false);
+    CloseMissionDetails();
     UIStarholdCampaign* campaign = CampaignWindow();
     if (!campaign) {
         Brasswick::Engine::Log::Warning("[UIStarholdWindowMission] '" + GetGameObject()->Name() +

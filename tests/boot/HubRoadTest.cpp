@@ -2,10 +2,26 @@
 // skipped, the loading screen, the hub coming up behind it, then the mission table's givers,
 // detail and deployment panel and the switch to the other screens. The shipped boot, menu and
 // hub scenes on a copy of the shipped content; the pointer goes through the platform's input
-// layer. With CINDRAL_SCREENSHOT_DIR set, the hub as it opens and a giver's open detail are
-// photographed into that folder.
+// layer. With CINDRAL_SCREENSHOT_DIR set, the hub as it opens, a giver's open detail and a
+// chosen squad are photographed into that folder.
 
 #include "HubRoadFixture.h"
+
+#include "data/Skill.h"
+#include "data/SkillInstance.h"
+#include "hub/Deployment.h"
+#include "hub/ForgewrightData.h"
+#include "hub/ForgewrightStatsContainer.h"
+#include "hub/StarholdSectorMission.h"
+#include "hub/UIStarholdCostHandler.h"
+#include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployForgewright.h"
+#include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdWindowDeployUnit.h"
+#include "saves/SaveDataStarholdCanticles.h"
+#include "saves/SaveDataStarholdSettings.h"
+#include "saves/SaveDataStarholdTeam.h"
+#include "ui/hud/HUDEntityLife.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +166,125 @@ TEST_F(HubRoadTest, NewGameWithTheTutorialSkippedArrivesOnTheShipAndOpensAMissio
     // ends, a frame or so after the screen opened).
     Tick(static_cast<int>(40.5 * 30 - (Time::FrameCount() - opened)));
     EXPECT_EQ(Calls(AudioCall::Kind::Start, kFirstTrack).size(), 1u);
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
+}
+
+// From the archivist's detail into the deployment panel of a new campaign, a squad chosen by
+// clicks, and Deploy: the hub hands over to the mission. The first commander gets two skills
+// of its own (a new campaign's commanders hold none yet), the second stays greyed.
+TEST_F(HubRoadTest, DeployFromTheDetail)
+{
+    ArriveOnTheShip();
+    auto* hub = SaveManager::Get()->dataStarhold.get();
+    ASSERT_GE(hub->team->forgewrightsData.size(), 2u);
+    const auto dressed = hub->team->forgewrightsData[0];
+    const auto naked = hub->team->forgewrightsData[1];
+    const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
+    ASSERT_NE(skill, nullptr);
+    for (int index = 0; index < 2; ++index) dressed->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
+    naked->skills.clear();
+    const int owned = Hub::StarholdConfig::ResourceDataOwned();
+
+    ClickOn(Hub("MissionScreen/Givers/Archivist"));
+    TickSeconds(1.0f);
+    ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
+    TickSeconds(1.0f);
+    auto* screen = Hub("MissionScreen")->GetComponent<Hub::UIStarholdWindowMission>();
+    Hub::UIStarholdWindowDeployment* window = screen->DeploymentWindow();
+    ASSERT_EQ(window->GetState(), UIPanel::STATE::OPEN);
+    const std::shared_ptr<Hub::MissionData> mission = window->missionData;
+    ASSERT_NE(mission, nullptr);
+
+    // Six portraits: the team (the naked one greyed), the rest empty.
+    const auto portraits = window->Portraits();
+    ASSERT_EQ(portraits.size(), 6u);
+    EXPECT_EQ(portraits[0]->Data(), dressed);
+    EXPECT_FALSE(portraits[0]->WarningConsole()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(portraits[1]->Data(), naked);
+    EXPECT_TRUE(portraits[1]->WarningConsole()->GetGameObject()->ActiveSelf());
+    for (std::size_t index = hub->team->forgewrightsData.size(); index < portraits.size(); ++index) {
+        EXPECT_EQ(portraits[index]->Data(), nullptr) << index;
+    }
+    // A troop slot per unlocked kind, at 0; the canticle slots holding the first owned.
+    const auto slots = window->TroopSlots();
+    ASSERT_EQ(slots.size(), hub->team->GetBestAvailableTroops().size());
+    ASSERT_FALSE(slots.empty()) << "a new campaign has a troop kind";
+    for (const auto* slot : slots) EXPECT_EQ(slot->quantity, 0);
+    const auto canticles = window->CanticleSlots();
+    EXPECT_EQ(static_cast<int>(canticles.size()), hub->Settings().Canticle());
+    ASSERT_FALSE(canticles.empty());
+    if (!hub->canticles->owneds.empty()) EXPECT_EQ(canticles[0]->Canticle(), hub->canticles->owneds[0]);
+    // The strip locked from the capacity on, cost 0, the notice, Deploy off.
+    const auto cells = window->Units();
+    const int capacity = mission->GetDeploymentPoints();
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        EXPECT_EQ(cells[index]->Locker()->GetGameObject()->ActiveSelf(), static_cast<int>(index) >= capacity) << index;
+        EXPECT_EQ(cells[index]->entityData, nullptr) << index;
+    }
+    EXPECT_EQ(window->TotalCost()->cost, 0);
+    EXPECT_TRUE(window->MissingForgewrightMessage()->ActiveSelf());
+    EXPECT_EQ(window->LaunchButton()->GetState(), UIStateButton::STATE::DISABLE);
+
+    // A commander click: its portrait whitens, the first cell shows its life, the notice goes,
+    // Deploy comes on.
+    ClickOn(portraits[0]->GetGameObject());
+    EXPECT_TRUE(portraits[0]->IsDeployed());
+    EXPECT_EQ(cells[0]->entityData, dressed);
+    EXPECT_EQ(cells[0]->LifeBar()->HealthText()->Text(), std::to_string(dressed->GetLife()));
+    EXPECT_FALSE(window->MissingForgewrightMessage()->ActiveSelf());
+    EXPECT_NE(window->LaunchButton()->GetState(), UIStateButton::STATE::DISABLE);
+    // A troop fills the next cell; the cost counts up, the hub's currency down to what remains.
+    ClickOn(slots[0]->GetGameObject());
+    ASSERT_EQ(slots[0]->quantity, 1);
+    const int cost = window->GetMissionCost();
+    ASSERT_LE(cost, owned);
+    EXPECT_NE(cells[1]->entityData, nullptr);
+    TickSeconds(2.0f);
+    EXPECT_EQ(window->TotalCost()->cost, cost);
+    EXPECT_EQ(Text("Resources/Counter/Label"), std::to_string(owned - cost));
+    // The greyed commander is refused on the error line with the glitch, for 2 s.
+    const std::size_t beforeRefusal = Mark();
+    ClickOn(portraits[1]->GetGameObject());
+    EXPECT_FALSE(window->HasForgewright(naked));
+    EXPECT_TRUE(window->ErrorMessage()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(window->ErrorMessage()->Text(), I2LocalizationManager::TranslateAndFormat("UI/DeployNakedConfirm"));
+    EXPECT_THAT(OneShots(beforeRefusal), ::testing::Contains(std::string(Hub::UIStarhold::kGlitchSound)));
+    TickSeconds(2.1f);
+    EXPECT_FALSE(window->ErrorMessage()->GetGameObject()->ActiveSelf());
+    Photograph("deployment-headless.png");
+
+    // Deploy: the screen closes, bar and currency hide, the hologram shrinks with the zoom,
+    // then the loading screen takes the game to the mission with the squad as the current run.
+    const std::size_t beforeDeploy = Mark();
+    ClickOn(window->LaunchButton()->GetGameObject());
+    EXPECT_EQ(window->GetState(), UIPanel::STATE::CLOSE);
+    EXPECT_FALSE(Hub("Nav")->ActiveInHierarchy());
+    EXPECT_FALSE(Hub("Resources")->ActiveInHierarchy());
+    EXPECT_THAT(OneShots(beforeDeploy), ::testing::Contains(std::string(Hub::StarholdSectorMission::kLaunchSound)));
+    EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), owned - cost) << "charged once";
+    const auto run = hub->currentDeployment;
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->troops.size(), 2u);
+    EXPECT_EQ(run->troops[0], dressed);
+    EXPECT_EQ(run->Mission(), mission->mission);
+    EXPECT_EQ(dressed->statistics->statDeployments, 1);
+    // The ship's ambience starts fading out 2 s after the launch, then the loading screen.
+    const auto ambienceFading = [&] {
+        const auto& calls = Recorder().Calls();
+        return std::any_of(calls.begin() + static_cast<std::ptrdiff_t>(beforeDeploy), calls.end(), [](const AudioCall& call) {
+            return call.kind == AudioCall::Kind::Volume && call.path == kAmbience && call.volume < 1.0f;
+        });
+    };
+    TickSeconds(1.8f);
+    EXPECT_FALSE(ambienceFading());
+    EXPECT_NE(&GameStateConfig::Current(), &GameStateConfig::dungeon);
+    TickSeconds(0.4f);
+    EXPECT_TRUE(ambienceFading());
+    ASSERT_GE(TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::dungeon; }, 300), 0);
+    EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), owned - cost);
+    EXPECT_EQ(SaveManager::Get()->dataStarhold->currentDeployment, run);
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }

@@ -1,7 +1,7 @@
 // The deployment window of the mission screen, from its shipped templates over a campaign
 // whose team holds drill commanders and troop kinds (content/definitions/entities/*Drill):
 // capacity and currency rules, the line-up, the commander portraits, the troop slots, the
-// canticle slots and the mission summary.
+// canticle slots, the mission summary, and the launch of the squad.
 
 #include "hub/MissionSelectFixture.h"
 
@@ -13,6 +13,16 @@
 #include "entities/MorvaneInfiltratorDataBase.h"
 #include "data/Skill.h"
 #include "hub/Canticle.h"
+#include "hub/Deployment.h"
+#include "hub/ForgewrightStatsContainer.h"
+#include "hub/UIStarholdForgewrightMission.h"
+#include "hub/UIStarholdStoryManager.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/Platform/Platform.h"
+#include "ui/contexts/GameContextStarholdMissionDeployment.h"
+#include "ui/contexts/GameContextStarholdMissionDeploymentSelectCanticle.h"
 #include "hub/EntityData.h"
 #include "hub/DrudgeData.h"
 #include "hub/ForgewrightData.h"
@@ -22,9 +32,12 @@
 #include "hub/TroopBlueprint.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdDeployCanticle.h"
+#include "hub/UIStarholdDeployCanticleSelectionWindow.h"
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployMissionPreview.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdEntityInfo.h"
+#include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdMissionDetailVexilItem.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
 #include "hub/UIStarholdWindowDeployment.h"
@@ -61,6 +74,21 @@ void Click(T* target, InputButton button = InputButton::Left)
     event.button = button;
     target->OnPointerClick(event);
 }
+
+// The platform, noting every level start with its integer fields.
+class LevelStartSpy : public SaveTests::AchievementSpy {
+public:
+    std::vector<std::string> starts;
+    void AnalyticsLevelStart(const std::string& name, const Engine::AnalyticsEventData& data) override
+    {
+        std::string text = name;
+        for (const auto& [key, value] : data) {
+            const auto* number = std::get_if<std::int64_t>(&value);
+            text += " " + key + "=" + (number ? std::to_string(*number) : "?");
+        }
+        starts.push_back(text);
+    }
+};
 
 class DeploymentWindowTest : public MissionSelectTest {
 protected:
@@ -163,6 +191,28 @@ protected:
     }
     bool LaunchOn() const { return window->LaunchButton()->GetState() != UIStateButton::STATE::DISABLE; }
     bool MissingShown() const { return window->MissingForgewrightMessage()->ActiveSelf(); }
+    // Layers that hold the deployment context.
+    static int DeploymentLayers()
+    {
+        int count = 0;
+        for (int layer = 0; layer < 9; ++layer) {
+            count += GameContextSystem::HasContext(Cindral::Contexts::GameContextStarholdMissionDeployment::Instance(), layer)
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
+    // The shipped canticles, in registry order.
+    std::vector<std::shared_ptr<H::Canticle>> Canticles(std::size_t count)
+    {
+        std::vector<std::shared_ptr<H::Canticle>> found;
+        for (const auto& asset : content.registry.AllOfType("Canticle")) {
+            if (found.size() == count) break;
+            if (auto canticle = std::dynamic_pointer_cast<H::Canticle>(asset)) found.push_back(canticle);
+        }
+        EXPECT_EQ(found.size(), count) << "shipped canticles";
+        return found;
+    }
 
     UIStarholdWindowMission* screen = nullptr;
     H::UIStarholdWindowDeployment* window = nullptr;
@@ -527,6 +577,364 @@ TEST_F(DeploymentWindowTest, TheMissionSummaryShowsTheDifficultyTheEnemiesAndSur
         ASSERT_NE(vexil, nullptr);
         EXPECT_EQ(vexil->GamepadButton()->GetComponent<Cindral::Dungeon::UI::UiButtonControllerHelperUpdate>(), nullptr);
     }
+}
+
+// A capacity above the line-up's places: the squad may hold more units than there are places;
+// the places fill up to the last one and the overrun is told once.
+TEST_F(DeploymentWindowTest, ACapacityAboveThePlacesFillsThemAllAndWarnsOnce)
+{
+    ASSERT_NE(window, nullptr);
+    H::StarholdConfig::ResourceDataOwned(100000);
+    Commander(aldren);
+    Commander(maelis);
+    Unlock(drudge);
+    Open();
+    const std::size_t places = window->Units().size();
+    ASSERT_GT(places, 2u);
+    const int troops = static_cast<int>(places);  // two more units than places
+    Points(aldren->deploymentCost + maelis->deploymentCost + troops * drudge->deploymentCost);
+    LogCapture logs;
+    Open();
+    Click(Portrait(0));
+    Click(Portrait(1));
+    for (int index = 0; index < troops; ++index) Slot(0)->Add();
+    EXPECT_EQ(Slot(0)->quantity, troops);
+    const Texts lineUp = LineUp();
+    ASSERT_EQ(lineUp.size(), places);
+    EXPECT_EQ(std::count(lineUp.begin(), lineUp.end(), "Troop_DrudgeDrill"), static_cast<long>(places) - 2);
+    EXPECT_EQ(std::count(lineUp.begin(), lineUp.end(), "locked"), 0);
+    EXPECT_EQ(logs.Count(Engine::LogType::Warning, {"UIStarholdWindowDeployment", "above the line-up"}), 1);
+}
+
+// Canticle slots as many as the campaign's setting; an empty choice takes the first owned
+// canticles in order (one at least when any is owned, even with the setting at 0); building
+// keeps the choice as it is, a slot change rewrites it in slot order without the empties.
+TEST_F(DeploymentWindowTest, AnEmptyCanticleChoiceTakesTheFirstOwnedAndSlotChangesRewriteIt)
+{
+    ASSERT_NE(window, nullptr);
+    const auto all = Canticles(4);
+    ASSERT_EQ(all.size(), 4u);
+    using List = std::vector<std::shared_ptr<H::Canticle>>;
+    const struct {
+        const char* what;
+        int setting;
+        List owned;
+        List chosen;
+        List expectedChoice;
+        List expectedSlots;
+    } cases[] = {
+        {"four owned, three slots", 3, all, {}, {all[0], all[1], all[2]}, {all[0], all[1], all[2]}},
+        {"none owned", 3, {}, {}, {}, {nullptr, nullptr, nullptr}},
+        {"one owned", 3, {all[3]}, {}, {all[3]}, {all[3], nullptr, nullptr}},
+        {"setting 0", 0, all, {}, {all[0]}, {}},
+        {"a choice kept", 3, all, {all[2], all[0]}, {all[2], all[0]}, {all[2], all[0], nullptr}},
+    };
+    for (const auto& c : cases) {
+        Hub().Settings().Canticle(c.setting);
+        Hub().canticles->owneds = c.owned;
+        Hub().canticles->preSelected = c.chosen;
+        Open();
+        EXPECT_EQ(Hub().canticles->preSelected, c.expectedChoice) << c.what;
+        List slots;
+        for (H::UIStarholdDeployCanticle* slot : window->CanticleSlots()) slots.push_back(slot->Canticle());
+        EXPECT_EQ(slots, c.expectedSlots) << c.what;
+    }
+
+    // The last case: a kept choice of two in three slots.
+    H::UIStarholdDeployCanticle* first = window->CanticleSlots().front();
+    Click(first, InputButton::Right);
+    EXPECT_EQ(Hub().canticles->preSelected, (List{all[0]}));
+    window->CanticleSlots()[2]->Select(all[3]);
+    EXPECT_EQ(Hub().canticles->preSelected, (List{all[0], all[3]}));
+    EXPECT_EQ(window->GetSelectedCanticle(), (List{all[0], all[3]}));
+}
+
+// Currency for two troops and a half: the plus button takes a third (the preview goes below 0
+// unclamped, deploy goes off), the slot's own add refuses with the cost message, and a deploy
+// reaching the window anyway sends nothing and charges nothing. Closing shows the owned
+// amount again and removes the window's layer.
+TEST_F(DeploymentWindowTest, ASquadTheCurrencyDoesNotCoverIsNeverSent)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    Commander(aldren);
+    Unlock(drudge);
+    const int price = drudge->GetMissionDeploymentCost();
+    ASSERT_GT(price, 1);
+    const int owned = 2 * price + price / 2;
+    H::StarholdConfig::ResourceDataOwned(owned);
+    std::vector<int> shown;
+    H::StarholdConfig::OnResourceDataValueChanged.Add([&shown](int amount) { shown.push_back(amount); });
+    Open();
+    EXPECT_EQ(DeploymentLayers(), 1);
+    Click(Portrait(0));
+    H::UIStarholdDeployTroopSlot* slot = Slot(0);
+    slot->Add();
+    slot->Add();
+    slot->Add();
+    EXPECT_EQ(slot->quantity, 3);
+    EXPECT_EQ(window->GetMissionCost(), 3 * price);
+    EXPECT_EQ(shown.back(), owned - 3 * price);
+    EXPECT_FALSE(LaunchOn());
+
+    slot->Remove();
+    slot->AddWithGamepad();
+    Click(slot);
+    EXPECT_EQ(slot->quantity, 2);
+    EXPECT_EQ(Error(), Tr("UI/DeployTroopsCostTooHigh"));
+
+    slot->Add();
+    window->Deploy();
+    EXPECT_FALSE(window->isDeploying);
+    EXPECT_EQ(Hub().currentDeployment, nullptr);
+    EXPECT_EQ(H::StarholdConfig::ResourceDataOwned(), owned);
+    EXPECT_TRUE(window->GetGameObject()->ActiveSelf());
+
+    window->Close(true);
+    EXPECT_EQ(shown.back(), owned);
+    EXPECT_EQ(DeploymentLayers(), 0);
+    H::StarholdConfig::OnResourceDataValueChanged.Clear();
+}
+
+// What a deploy press does with each squad: refused with its message, or sent.
+TEST_F(DeploymentWindowTest, DeployRefusesAnEmptyOrNakedSquadAndSendsADressedOne)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    const struct {
+        const char* what;
+        int skills;  // -1: no commander chosen
+        const char* term;
+    } cases[] = {{"no commander", -1, "UI/DeployAtLeastForgewright"},
+                 {"one skill", 1, "UI/DeployNakedConfirm"},
+                 {"two skills", 2, nullptr}};
+    for (const auto& c : cases) {
+        Hub().team->forgewrightsData.clear();
+        Hub().currentDeployment = nullptr;
+        const auto commander = Commander(aldren, std::max(c.skills, 0));
+        Open();
+        window->GetGameObject()->SetActive(true);
+        if (c.skills >= 0) window->AddForgewright(nullptr, commander);
+        window->Deploy();
+        EXPECT_EQ(Error(), c.term ? Tr(c.term) : std::string()) << c.what;
+        EXPECT_EQ(Hub().currentDeployment != nullptr, c.term == nullptr) << c.what;
+        EXPECT_EQ(window->isDeploying, c.term == nullptr) << c.what;
+    }
+}
+
+// The launch in order: the deploy press during the mission's introduction does nothing; at
+// its end the marker goes, each commander counts a deployment, the currency is charged once,
+// the run (commanders in the order chosen, then the troops; the canticles; the mission and
+// its gauge) becomes current, the level start is reported and the layers are reset.
+TEST_F(DeploymentWindowTest, TheLaunchChargesOnceAndMakesTheSquadTheCurrentRun)
+{
+    ASSERT_NE(window, nullptr);
+    auto spy = std::make_shared<LevelStartSpy>();
+    Brasswick::Platform::Platform::ResetForTests();
+    Brasswick::Platform::Platform::Initialize(spy, nullptr);
+    Points(10);
+    const auto first = Commander(aldren);
+    const auto second = Commander(maelis);
+    Unlock(drudge);
+    Unlock(infiltrator);
+    const auto canticles = Canticles(2);
+    Hub().Settings().Canticle(3);
+    Hub().canticles->preSelected = canticles;
+    TheStory().OverallVexilCountdown(60);
+    Engine::GameObject* marker = canvas->GetScene()->CreateGameObject("Marker");
+    UIStarhold::uiForgewrightMission = marker->AddComponent<H::UIStarholdForgewrightMission>();
+    auto* stories = canvas->GetScene()->CreateGameObject("Stories")->AddComponent<H::UIStarholdStoryManager>();
+    UIStarhold::storyManager = stories;
+    H::UIStarholdStoryManager::Clear();
+
+    Open();
+    offered->mission->introDialog = {"Story/Intro_1"};
+    window->AddForgewright(Portrait(1), second);
+    window->AddForgewright(Portrait(0), first);
+    Slot(0)->Add();
+    Slot(0)->Add();
+    Slot(1)->Add();
+    const int cost = window->GetMissionCost();
+    ASSERT_GT(cost, 0);
+    ASSERT_LE(cost, 100);
+
+    window->Deploy();
+    window->Deploy();
+    window->ExecuteDeploy();
+    ASSERT_EQ(H::UIStarholdStoryManager::Displays().size(), 1u) << "one introduction";
+    EXPECT_EQ(H::UIStarholdStoryManager::Displays().front().messages, offered->mission->introDialog);
+    EXPECT_FALSE(H::UIStarholdStoryManager::Displays().front().show);
+    EXPECT_FALSE(window->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(window->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+    EXPECT_EQ(Hub().currentDeployment, nullptr) << "nothing is sent before the introduction ends";
+    EXPECT_EQ(H::StarholdConfig::ResourceDataOwned(), 100);
+
+    H::UIStarholdStoryManager::EndDisplay();
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_EQ(first->statistics->statDeployments, 1);
+    EXPECT_EQ(second->statistics->statDeployments, 1);
+    EXPECT_EQ(H::StarholdConfig::ResourceDataOwned(), 100 - cost);
+    const auto run = Hub().currentDeployment;
+    ASSERT_NE(run, nullptr);
+    Texts units;
+    for (const auto& unit : run->troops) units.push_back(unit ? unit->baseData->name : "<none>");
+    EXPECT_EQ(units, (Texts{"Forgewright_Maelis", "Forgewright_Aldren", "Troop_DrudgeDrill", "Troop_DrudgeDrill",
+                            "Troop_MorvaneInfiltratorDrill"}));
+    EXPECT_EQ(run->troops[0], second) << "the commanders' own records go";
+    EXPECT_EQ(run->Canticles(), canticles);
+    EXPECT_EQ(run->Mission(), offered->mission);
+    EXPECT_EQ(run->awakeGauge, offered->awakeGauge);
+    EXPECT_EQ(spy->starts, (Texts{"Mission_Sethnar_01 awakening=60 forgewrights_total=2 troops_total=2 "
+                                  "noctrine_remaining=" +
+                                  std::to_string(100 - cost)}));
+    EXPECT_EQ(DeploymentLayers(), 0);
+
+    H::UIStarholdStoryManager::EndDisplay();
+    window->ExecuteDeploy();
+    EXPECT_EQ(H::StarholdConfig::ResourceDataOwned(), 100 - cost) << "charged once";
+    EXPECT_EQ(spy->starts.size(), 1u);
+    UIStarhold::storyManager = nullptr;
+    UIStarhold::uiForgewrightMission = nullptr;
+}
+
+// Without a story manager, or for a mission without an introduction, the launch follows the
+// press at once.
+TEST_F(DeploymentWindowTest, WithoutAStoryManagerTheLaunchFollowsAtOnce)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    const auto commander = Commander(aldren);
+    UIStarhold::storyManager = nullptr;
+    Open();
+    offered->mission->introDialog = {"Story/Intro_1"};
+    window->AddForgewright(Portrait(0), commander);
+    window->Deploy();
+    ASSERT_NE(Hub().currentDeployment, nullptr);
+    EXPECT_EQ(Hub().currentDeployment->troops, (std::vector<std::shared_ptr<H::EntityData>>{commander}));
+    EXPECT_EQ(commander->statistics->statDeployments, 1);
+}
+
+// The pointer on a portrait or a troop slot shows that unit's view in the info panel; an empty
+// record or leaving hides both views and keeps the panel; closing the window closes it.
+TEST_F(DeploymentWindowTest, HoveringAUnitShowsItsOwnViewAndLeavingKeepsThePanel)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    const auto commander = Commander(aldren);
+    Unlock(drudge);
+    Open();
+    Cindral::Dungeon::UI::UIPanel* panel = window->EntityInfoPanel();
+    H::UIStarholdEntityInfo* commanderView = window->EntityInfo();
+    H::UIStarholdTroopInfo* troopView = window->TroopInfo();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(commanderView, nullptr);
+    ASSERT_NE(troopView, nullptr);
+    const auto shown = [&] {
+        return std::string(commanderView->GetGameObject()->ActiveSelf() ? "commander" : "") +
+               (troopView->GetGameObject()->ActiveSelf() ? "troop" : "");
+    };
+    EXPECT_EQ(shown(), "");
+
+    Engine::PointerEventData event;
+    Portrait(0)->OnPointerEnter(event);
+    EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
+    EXPECT_EQ(shown(), "commander");
+    EXPECT_EQ(commanderView->record, commander);
+    EXPECT_EQ(commanderView->Title()->Text(), commander->GetName());
+
+    Slot(0)->OnPointerEnter(event);
+    EXPECT_EQ(shown(), "troop");
+    EXPECT_EQ(troopView->record, Slot(0)->EntityData());
+
+    window->OnEntityHover(nullptr);
+    EXPECT_EQ(shown(), "");
+    Portrait(3)->OnPointerEnter(event);
+    EXPECT_EQ(shown(), "") << "an empty portrait shows nothing";
+    Portrait(0)->OnPointerEnter(event);
+    window->OnEntityOut();
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
+
+    window->Close(true);
+    EXPECT_EQ(panel->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+}
+
+// A slot's click opens the picker on its own layer over the owned canticles not yet chosen;
+// the pointer over a slot previews its canticle; a pick fills the asking slot, rewrites the
+// choice and closes the picker with its layer. A canticle not on offer is no pick.
+TEST_F(DeploymentWindowTest, TheCanticlePickerOffersTheUnchosenOwnedAndFillsTheAskingSlot)
+{
+    ASSERT_NE(window, nullptr);
+    const auto all = Canticles(4);
+    ASSERT_EQ(all.size(), 4u);
+    using List = std::vector<std::shared_ptr<H::Canticle>>;
+    Hub().Settings().Canticle(3);
+    Hub().canticles->owneds = all;
+    Hub().canticles->preSelected = {all[1]};
+    Open();
+    H::UIStarholdDeployCanticleSelectionWindow* picker = window->CanticleSelectionWindow();
+    ASSERT_NE(picker, nullptr);
+    const auto slots = window->CanticleSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    const auto pickerLayers = [] {
+        int count = 0;
+        for (int layer = 0; layer < 9; ++layer) {
+            count += GameContextSystem::HasContext(
+                         Cindral::Contexts::GameContextStarholdMissionDeploymentSelectCanticle::Instance(), layer)
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+
+    Engine::PointerEventData event;
+    slots[0]->OnPointerEnter(event);
+    EXPECT_EQ(picker->previewed, all[1]);
+    slots[0]->OnPointerExit(event);
+    EXPECT_EQ(picker->previewed, nullptr);
+
+    Click(slots[2]);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN);
+    EXPECT_EQ(picker->offered, (List{all[0], all[2], all[3]}));
+    EXPECT_EQ(pickerLayers(), 1);
+    EXPECT_EQ(DeploymentLayers(), 1);
+    picker->Select(all[1]);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::OPEN) << "not on offer";
+    picker->Select(all[3]);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+    EXPECT_EQ(pickerLayers(), 0);
+    EXPECT_EQ(slots[2]->Canticle(), all[3]);
+    EXPECT_EQ(Hub().canticles->preSelected, (List{all[1], all[3]}));
+
+    Click(slots[1]);
+    window->Close(true);
+    EXPECT_EQ(picker->GetState(), Cindral::Dungeon::UI::UIPanel::STATE::CLOSE);
+    EXPECT_EQ(pickerLayers(), 0);
+    EXPECT_EQ(DeploymentLayers(), 0);
+}
+
+// Six portraits whatever the team: a team of seven shows its first six, none shows six empty
+// ones and Deploy refuses. The first portrait has the gamepad focus.
+TEST_F(DeploymentWindowTest, SixPortraitsShowTheFirstSixOfTheTeam)
+{
+    ASSERT_NE(window, nullptr);
+    Points(10);
+    Open();
+    ASSERT_EQ(window->Portraits().size(), 6u);
+    for (auto* portrait : window->Portraits()) EXPECT_EQ(portrait->Data(), nullptr);
+    window->Deploy();
+    EXPECT_EQ(Error(), Tr("UI/DeployAtLeastForgewright"));
+    EXPECT_EQ(Hub().currentDeployment, nullptr);
+
+    std::vector<std::shared_ptr<H::ForgewrightData>> team;
+    for (int index = 0; index < 7; ++index) team.push_back(Commander(index % 2 ? maelis : aldren));
+    ControllerManager::SetOverrideControllerType(ControllerManager::CONTROLLER_TYPE::GAMEPAD);
+    Open();
+    TickFrames(*app, 1);
+    const auto portraits = window->Portraits();
+    ASSERT_EQ(portraits.size(), 6u);
+    for (std::size_t index = 0; index < portraits.size(); ++index) EXPECT_EQ(portraits[index]->Data(), team[index]) << index;
+    EXPECT_EQ(Selected(), portraits[0]->GetGameObject()) << "the first portrait takes the gamepad focus a frame on";
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Brasswick::Engine {
+class Label;
+}
+
+namespace Cindral::Hub {
+
+class ForgewrightData;
+
+// The commander information view of the hub: shows one commander's record.
+// Here: the record kept and its name on the view's title; the rest of the view comes with the
+// unit information work.
+// Field: "title" (Label below the view, may be empty).
+class UIStarholdEntityInfo : public Brasswick::Engine::Component {
+public:
+    std::string title;
+    std::shared_ptr<ForgewrightData> record;
+
+    // Keeps the record, shows its name and the view.
+    void Populate(std::shared_ptr<ForgewrightData> shown);
+    // Hides the view; the record stays until the next Populate.
+    void Hide();
+
+    Brasswick::Engine::Label* Title() const;
+
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+};
+
+} // namespace Cindral::Hub
