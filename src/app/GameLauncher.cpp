@@ -151,7 +151,10 @@ int GameLauncher::Run(const LaunchOptions& options)
     std::string error;
     // The developer start: the opened scene's mission state starts its test mission once.
     const std::string firstScene = options.openScene.empty() ? std::string(FirstScene) : options.openScene;
-    if (!options.openScene.empty()) Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
+    if (!options.openScene.empty()) {
+        Cindral::Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
+        Cindral::Boot::GameConfig::DEVELOPER_RUN = true;
+    }
     if (!app.Scenes().LoadScene(firstScene, LoadSceneMode::Single, &error)) {
         Log::Error("Cannot load the first scene: " + error);
         return 1;

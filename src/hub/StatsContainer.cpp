@@ -3,6 +3,7 @@
 #include "entities/Player.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/serialization/Archive.h"
@@ -42,6 +43,40 @@ void StatsContainer::Initialize()
     if (!sufferedDamageType) sufferedDamageType.emplace();
     if (!attacksDone) attacksDone.emplace();
     if (!vexilsKilled) vexilsKilled.emplace();
+}
+
+std::shared_ptr<StatsContainer> StatsContainer::GetRandom()
+{
+    auto made = std::make_shared<StatsContainer>();
+    made->SetRandom();
+    return made;
+}
+
+void StatsContainer::SetRandom()
+{
+    using Brasswick::Engine::Random;
+    Initialize();
+    clicks = Random::Range(10000, 30000);
+    battleTime = Random::Range(1000.0f, 100000.0f);
+    steps = Random::Range(1000.0f, 100000.0f);
+    attacks = Random::Range(10, 200);
+    damages = Random::Range(1, 150);
+    kills = Random::Range(10, 1000);
+    dodges = Random::Range(10, 1000);
+    deaths = Random::Range(0, 20);
+    pvLost = Random::Range(0, 200);
+    playedTurns = Random::Range(1, 30);
+    discoveredRooms = Random::Range(5, 25);
+    using TYPE = DAMAGE_TYPE;
+    for (const TYPE type : {TYPE::PHYSICAL, TYPE::ENERGETIC, TYPE::RANDOM_ARMOR, TYPE::ALL_ARMOR, TYPE::ALL,
+                            TYPE::HEALTH_PHYSICAL, TYPE::HEALTH_ENERGETIC, TYPE::HEALTH_RANDOM, TYPE::HEALTH,
+                            TYPE::NONE}) {
+        (*sufferedDamageType)[type] = Random::Range(0, 50);
+        (*attacksDone)[type] = Random::Range(0, 50);
+    }
+    repairedForgewrights = Random::Range(0, 12);
+    cpCollected = Random::Range(0, 30);
+    halvanniAttacks = Random::Range(0, 30);
 }
 
 StatsContainer operator+(const StatsContainer& a, const StatsContainer& b)

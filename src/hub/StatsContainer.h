@@ -64,6 +64,12 @@ public:
     // Creates the tables that are missing; tables present stay as they are.
     void Initialize();
 
+    // A container of made-up results, for the developer's report test: see SetRandom.
+    static std::shared_ptr<StatsContainer> GetRandom();
+    // Draws every counter in its plausible range (integers half-open, times and distances
+    // closed) and every damage type of both tables in 0 to 50.
+    void SetRandom();
+
     // The side whose statistics these are; not saved.
     void SetPlayer(std::shared_ptr<Dungeon::Entities::Player> value) { player = std::move(value); }
     const std::shared_ptr<Dungeon::Entities::Player>& GetPlayer() const { return player; }

@@ -12,9 +12,9 @@
 #include "hub/ForgewrightStatsContainer.h"
 #include "hub/Mission.h"
 #include "hub/MissionData.h"
+#include "hub/StarholdConfig.h"
 #include "hub/StarholdManager.h"
 #include "hub/StarholdSectorMission.h"
-#include "hub/StarholdConfig.h"
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdCostHandler.h"
 #include "hub/UIStarholdDeployCanticle.h"
@@ -24,20 +24,23 @@
 #include "hub/UIStarholdDeployTroopSlot.h"
 #include "hub/UIStarholdEntityInfo.h"
 #include "hub/UIStarholdErrorMessage.h"
-#include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdForgewrightMission.h"
 #include "hub/UIStarholdStoryManager.h"
+#include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
 #include "hub/UIStarholdWindowMission.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "saves/GameConfig.h"
+#include "saves/GameStateConfig.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdCanticles.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -45,9 +48,11 @@
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/contexts/GameContextStarholdMissionDeployment.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/mission/UILoading.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -520,6 +525,13 @@ void UIStarholdWindowDeployment::LaunchDeploy()
     ReportLevelStart(deployment.get());
 
     if (debug) {
+        if (Boot::GameConfig::DEVELOPER_RUN) {
+            // The developer's report test: made-up results, straight back to the hub.
+            FakeResults(*deployment);
+            GameContextSystem::ResetContexts(true);
+            Dungeon::UI::UILoading::GoTo(Boot::GameStateConfig::meta, {}, true);
+            return;
+        }
         Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() +
                      "': 'debug' asks for the report test, which only a developer run may use; the mission launches");
     }
@@ -530,6 +542,35 @@ void UIStarholdWindowDeployment::LaunchDeploy()
         Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() +
                      "': no mission sector to launch from; the run waits in the campaign");
     }
+}
+
+void UIStarholdWindowDeployment::FakeResults(Deployment& deployment)
+{
+    using Brasswick::Engine::Random;
+    using AwakeGauge = Dungeon::Exploration::DungeonAwakeGauge;
+    deployment.dataEarned = Random::Range(0, 200);
+    deployment.missionState = Random::Range(0, 2) == 0 ? Deployment::MISSION_STATE::SUCCESS : Deployment::MISSION_STATE::FAILED;
+    deployment.forgewrightResult.clear();
+    deployment.troopResult.clear();
+    for (const auto& unit : deployment.troops) {
+        if (!unit) continue;
+        const int lifeMax = unit->baseData ? unit->baseData->life.hpMax : 0;
+        const int life = Random::Range(0, lifeMax + 1);
+        if (auto commander = std::dynamic_pointer_cast<ForgewrightData>(unit)) {
+            deployment.forgewrightResult.push_back({commander, {life, life == 0}});
+        } else {
+            deployment.troopResult.push_back({unit, {{life}}});
+        }
+    }
+    deployment.stats = StatsContainer::GetRandom();
+    const int kills = Random::Range(1, 12);
+    for (int i = 0; i < kills; ++i) {
+        deployment.stats->vexilsKilled->push_back(static_cast<Dungeon::Entities::EntityDataBase::TYPE>(
+            Random::Range(static_cast<int>(Dungeon::Entities::EntityDataBase::TYPE::VEXIL_SPINDREL_CRAWLITH),
+                          static_cast<int>(Dungeon::Entities::EntityDataBase::TYPE::VEXIL_ORRIVAX))));
+    }
+    if (!deployment.awakeGauge) deployment.awakeGauge = std::make_shared<AwakeGauge>();
+    deployment.awakeGauge->SetAwakeValue(Random::Range(0, AwakeGauge::GetMaxAwakeValue() + 1));
 }
 
 void UIStarholdWindowDeployment::ReportLevelStart(const Deployment* deployment) const
@@ -572,6 +613,9 @@ Brasswick::Engine::Routine UIStarholdWindowDeployment::SelectObject()
 
 void UIStarholdWindowDeployment::Close(bool instant)
 {
+    // Only an open window previews the squad's cost; closing a closed one (every screen start
+    // does) leaves the currency alone.
+    const bool previewing = GetState() == STATE::OPEN;
     StopAllRoutines();
     if (UIStarholdErrorMessage* error = ErrorLine()) error->Hide();
     // The picker's layer sits above the window's: it goes first.
@@ -584,7 +628,7 @@ void UIStarholdWindowDeployment::Close(bool instant)
     if (UIStarholdDeployMissionPreview* preview = MissionPreview()) preview->Close(instant);
     if (Dungeon::UI::UIPanel* panel = EntityInfoPanel()) panel->Close(instant);
     // The owned amount raised again ends the preview of the squad's cost.
-    StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned());
+    if (previewing) StarholdConfig::ResourceDataOwned(StarholdConfig::ResourceDataOwned());
 }
 
 void UIStarholdWindowDeployment::LoadFields(const Brasswick::Engine::FieldReader& fields)

@@ -47,8 +47,8 @@ class UIStarholdWindowDeployUnit;
 // "entityInfo" (UIStarholdEntityInfo) and "troopInfo" (UIStarholdTroopInfo), the last two
 // paths below the panel; "canticleSelectionWindow" (UIStarholdDeployCanticleSelectionWindow);
 // "debug" (the developer's report
-// test in place of the mission; no developer run honours it yet, so it is ignored with a
-// warning and the mission launches).
+// test in place of the mission: made-up results and straight back to the hub; honoured only in
+// a developer run, and otherwise ignored with a warning).
 class UIStarholdWindowDeployment : public Dungeon::UI::UIPanel {
 public:
     static constexpr int kForgewrightPortraits = 6;
@@ -117,6 +117,9 @@ public:
     void LaunchDeploy();
     // The level-start analytics event of the run; nothing without a run or a mission.
     void ReportLevelStart(const Deployment* deployment) const;
+    // The developer's report test: random currency, end state, life for every unit, statistics,
+    // enemy kills and awakening, in place of what a mission would bring back.
+    static void FakeResults(Deployment& deployment);
     // The canticles of the slots in slot order, empty slots skipped.
     std::vector<std::shared_ptr<Canticle>> GetSelectedCanticle() const;
     // The campaign's canticle preselection becomes GetSelectedCanticle.

@@ -41,6 +41,9 @@ public:
     // Device types: mouse 0, gamepad 1, touch 2.
     static inline int OVERRIDED_CONTROLLER_TYPE = 2;
     static inline bool OVERRIDE_FIRST_LOADED_SCENE = false;
+    // A developer run (a scene opened directly at launch): unlike the override above, which the
+    // first state to start clears, it holds for the whole run. Developer aids check it.
+    static inline bool DEVELOPER_RUN = false;
     // The canticles every new campaign owns, by kind and level.
     static inline std::map<Hub::CANTICLE, Hub::CANTICLE_LEVEL> DEFAULT_CANTICLES = {
         {Hub::CANTICLE::YSSALUNE, Hub::CANTICLE_LEVEL::LVL_1},

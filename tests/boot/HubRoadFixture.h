@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "platform/window/Screen.h"
+#include "saves/GameConfig.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "ui/UIPanel.h"
@@ -66,6 +67,7 @@ protected:
     {
         Hub::StarholdManager::metaEnterCounter = -1;
         Hub::StarholdManager::playing = {};
+        GameConfig::DEVELOPER_RUN = false;
         Screen::Reset();
     }
 

@@ -17,7 +17,10 @@
 #include "hub/UIStarholdDeployCanticle.h"
 #include "hub/UIStarholdDeployForgewright.h"
 #include "hub/UIStarholdDeployTroopSlot.h"
+#include "hub/UIStarholdRewardWindow.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
+#include "hub/UIWindowCanticleUnlock.h"
+#include "saves/GameConfig.h"
 #include "saves/SaveDataStarholdCanticles.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdTeam.h"
@@ -285,6 +288,82 @@ TEST_F(HubRoadTest, DeployFromTheDetail)
     ASSERT_GE(TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::dungeon; }, 300), 0);
     EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), owned - cost);
     EXPECT_EQ(SaveManager::Get()->dataStarhold->currentDeployment, run);
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
+}
+
+// Back from a run: the developer's report test (a developer run only) makes up the run's results
+// and brings the game straight back to the ship, where the hub comes up locked behind the report;
+// confirming pays it, each canticle the run earned is announced once, the hub unlocks and the
+// campaign is autosaved.
+TEST_F(HubRoadTest, BackFromARunTheReportPaysAndTheHubAutosaves)
+{
+    ArriveOnTheShip();
+    auto* hub = SaveManager::Get()->dataStarhold.get();
+    ASSERT_FALSE(hub->team->forgewrightsData.empty());
+    const auto commander = hub->team->forgewrightsData[0];
+    const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
+    ASSERT_NE(skill, nullptr);
+    for (int index = 0; index < 2; ++index) commander->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
+    const std::size_t ownedCanticles = hub->canticles->owneds.size();
+
+    ClickOn(Hub("MissionScreen/Givers/Archivist"));
+    TickSeconds(1.0f);
+    ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
+    TickSeconds(1.0f);
+    Hub::UIStarholdWindowDeployment* window =
+        Hub("MissionScreen")->GetComponent<Hub::UIStarholdWindowMission>()->DeploymentWindow();
+    window->debug = true;
+    GameConfig::DEVELOPER_RUN = true;
+    ClickOn(window->Portraits()[0]->GetGameObject());
+    ClickOn(window->LaunchButton()->GetGameObject());
+    const auto run = hub->currentDeployment;
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->stats, nullptr) << "the results are made up";
+    const int afterCharge = Hub::StarholdConfig::ResourceDataOwned();
+
+    // Straight back to the ship: the hub is rebuilt and comes up locked behind the report.
+    ASSERT_GE(TickUntil([&] { return Hub::StarholdManager::instance.Get() == nullptr; }, 120), 0);
+    ASSERT_GE(TickUntil([&] { return Loaded("StarholdUITablet") && Hub::StarholdManager::instance.Get(); }, 300), 0);
+    auto* report = Find("StarholdUITablet", "Windows/WindowReward")->GetComponent<Hub::UIStarholdRewardWindow>();
+    ASSERT_GE(TickUntil([&] { return report->IsOpen(); }, 300), 0);
+    EXPECT_TRUE(Hub::UIStarhold::IsLocked());
+    TickSeconds(30.0f);
+    // Confirming pays the run once and the counter shows the total.
+    report->Validate();
+    Tick(2);
+    // A won run's objective first, then the currency collected, the troops, the enemies and the
+    // commanders, the owned amount never going below 0.
+    int expected = afterCharge;
+    if (run->missionState == Hub::Deployment::MISSION_STATE::SUCCESS) expected += run->GetObjectiveReward();
+    for (const int part : {run->dataEarned, run->GetTroopsReward(), run->GetVexilsReward(), run->GetForgewrightsReward()}) {
+        expected = std::max(0, expected + part);
+    }
+    EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), expected);
+    // One announcement per canticle the run's statistics earned, then the hub unlocks.
+    auto* unlock = Find("StarholdUITablet", "Windows/WindowCanticleUnlock")->GetComponent<Hub::UIWindowCanticleUnlock>();
+    std::size_t announced = 0;
+    for (int quiet = 0; quiet < 150;) {
+        if (unlock->IsOpen()) {
+            ++announced;
+            quiet = 0;
+            TickSeconds(0.5f);
+            unlock->BtnValidate();
+            TickSeconds(1.0f);
+            continue;
+        }
+        Tick();
+        ++quiet;
+    }
+    EXPECT_FALSE(Hub::UIStarhold::IsLocked());
+    EXPECT_EQ(announced, hub->canticles->owneds.size() - ownedCanticles);
+    EXPECT_EQ(hub->currentDeployment, nullptr);
+    EXPECT_EQ(hub->deployments.back(), run);
+    TickSeconds(1.0f);
+    EXPECT_EQ(Text("Resources/Counter/Label"), std::to_string(Hub::StarholdConfig::ResourceDataOwned()));
+    // The campaign's autosave is written into the first autosave slot.
+    EXPECT_TRUE(fs::is_regular_file(Saves() / "-500" / "SaveState.sav"));
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }

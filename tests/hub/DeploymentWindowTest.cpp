@@ -51,6 +51,9 @@
 #include "saves/SaveDataStarholdTech.h"
 #include "saves/UniqueObjectClass.h"
 #include "support/LogCapture.h"
+#include "saves/GameConfig.h"
+#include "platform/core/Random.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/UiButtonControllerHelperUpdate.h"
 #include "ui/hud/HUDEntityLife.h"
@@ -812,6 +815,53 @@ TEST_F(DeploymentWindowTest, WithoutAStoryManagerTheLaunchFollowsAtOnce)
     ASSERT_NE(Hub().currentDeployment, nullptr);
     EXPECT_EQ(Hub().currentDeployment->troops, (std::vector<std::shared_ptr<H::EntityData>>{commander}));
     EXPECT_EQ(commander->statistics->statDeployments, 1);
+}
+
+// The developer's report test fakes the run's results instead of launching the mission, but
+// only in a developer run (the first-scene override set); elsewhere the switch is ignored with a
+// warning and the run goes out with nothing made up.
+TEST_F(DeploymentWindowTest, TheReportTestFakesTheRunOnlyInADeveloperRun)
+{
+    ASSERT_NE(window, nullptr);
+    UIStarhold::storyManager = nullptr;
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer run" : "shipped run");
+        Cindral::Boot::GameConfig::DEVELOPER_RUN = developer;
+        Engine::Random::InitState(31);
+        Hub().currentDeployment = nullptr;
+        Points(10);
+        const auto commander = Commander(aldren);
+        Unlock(drudge);
+        Open();
+        window->debug = true;
+        window->AddForgewright(Portrait(0), commander);
+        Slot(0)->Add();
+        LogCapture logs;
+        window->Deploy();
+        const auto run = Hub().currentDeployment;
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(logs.Count(Engine::LogType::Warning, {"'debug' asks for the report test"}), developer ? 0 : 1);
+        if (!developer) {
+            EXPECT_TRUE(run->forgewrightResult.empty());
+            EXPECT_TRUE(run->troopResult.empty());
+            continue;
+        }
+        ASSERT_EQ(run->forgewrightResult.size(), 1u);
+        EXPECT_EQ(run->forgewrightResult[0].first, commander);
+        const auto& life = run->forgewrightResult[0].second;
+        EXPECT_LE(life.currentLife, aldren->life.hpMax);
+        EXPECT_EQ(life.dead, life.currentLife == 0);
+        ASSERT_EQ(run->troopResult.size(), 1u);
+        EXPECT_EQ(run->troopResult[0].second.lifeCurrents.size(), 1u);
+        ASSERT_NE(run->stats, nullptr);
+        EXPECT_GE(run->stats->clicks, 10000);
+        EXPECT_LT(run->stats->clicks, 30000);
+        EXPECT_FALSE(run->stats->vexilsKilled->empty());
+        EXPECT_GE(run->dataEarned, 0);
+        ASSERT_NE(run->awakeGauge, nullptr);
+        EXPECT_LE(run->awakeGauge->GetAwakeValue(), Cindral::Dungeon::Exploration::DungeonAwakeGauge::GetMaxAwakeValue());
+    }
+    Cindral::Boot::GameConfig::DEVELOPER_RUN = false;
 }
 
 // The pointer on a portrait or a troop slot shows that unit's view in the info panel; an empty

@@ -88,7 +88,8 @@ TEST_P(ReportPaymentTest, ConfirmPaysEachTermInOrder)
     EXPECT_EQ(Hub().currentDeployment, nullptr);
     Drive();
     EXPECT_FALSE(Hub::UIStarhold::IsLocked());
-    EXPECT_EQ(Steps().back(), "layer 0");
+    // The last announcement's close has dropped the temporary layer before the autosave.
+    EXPECT_EQ(Steps().back(), "autosave");
     EXPECT_EQ(log.Count(LogType::Error), 0) << log.Text();
 }
 
