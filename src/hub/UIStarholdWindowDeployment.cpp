@@ -26,6 +26,7 @@
 #include "hub/UIStarholdErrorMessage.h"
 #include "hub/UIStarholdForgewrightMission.h"
 #include "hub/UIStarholdStoryManager.h"
+#include "hub/TroopBlueprint.h"
 #include "hub/UIStarholdTroopInfo.h"
 #include "hub/UIStarholdWindowDeployUnit.h"
 #include "hub/UIStarholdWindowMission.h"
@@ -246,6 +247,12 @@ void UIStarholdWindowDeployment::PopulateTroops()
     DestroyChildren(container);
     const Saves::SaveDataStarhold* starhold = CurrentStarhold();
     if (!starhold || !starhold->team) return;
+    for (const auto& blueprint : starhold->team->unlockedTroops) {
+        if (blueprint && !blueprint->troop) {
+            Log::Warning("[UIStarholdWindowDeployment] '" + GetGameObject()->Name() + "': the unlocked troop kind '" +
+                         blueprint->name + "' has no unit definition; it gets no slot");
+        }
+    }
     for (const auto& record : starhold->team->GetBestAvailableTroops()) {
         auto* slot = MakeItem<UIStarholdDeployTroopSlot>(prefabTroopSlot, container, "prefabTroopSlot",
                                                          GetGameObject()->Name());

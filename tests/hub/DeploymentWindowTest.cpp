@@ -817,6 +817,22 @@ TEST_F(DeploymentWindowTest, WithoutAStoryManagerTheLaunchFollowsAtOnce)
     EXPECT_EQ(commander->statistics->statDeployments, 1);
 }
 
+// An unlocked troop kind whose unit definition is missing gets no slot, with a warning naming it;
+// the other kinds keep theirs.
+TEST_F(DeploymentWindowTest, ATroopKindWithoutItsDefinitionGetsNoSlotAndAWarning)
+{
+    ASSERT_NE(window, nullptr);
+    Unlock(drudge);
+    auto broken = std::make_shared<H::TroopBlueprint>();
+    broken->name = "TroopBlueprint_Broken";
+    Hub().team->unlockedTroops.push_back(broken);
+    LogCapture logs;
+    Open();
+    ASSERT_EQ(window->TroopSlots().size(), 1u);
+    EXPECT_EQ(Slot(0)->entityData->baseData, drudge);
+    EXPECT_EQ(logs.Count(Engine::LogType::Warning, {"TroopBlueprint_Broken", "no unit definition"}), 1);
+}
+
 // The developer's report test fakes the run's results instead of launching the mission, but
 // only in a developer run (the first-scene override set); elsewhere the switch is ignored with a
 // warning and the run goes out with nothing made up.
