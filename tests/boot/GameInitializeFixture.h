@@ -34,6 +34,7 @@
 #include "platform/settings/PlayerPrefs.h"
 #include "platform/window/Cursor.h"
 #include "platform/window/QualitySettings.h"
+#include "support/ContextSingletons.h"
 #include "ui/input/ControllerManager.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +73,7 @@ protected:
         Log::Log::Initialize(std::make_shared<Log::LogConfigDefault>());
         Engine::Log::SetEnabled(true);
         using namespace GameSystems::Contexts;
-        if (GameContextNone::Instance()) GameContextNone::Instance()->SetInstance(nullptr);
-        if (GameContextTemporary::Instance()) GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
         Platform::Platform::ResetForTests();
         Platform::AchievementConfig::SetCampaignRule({});
         Engine::StoreGameService::Reset();

@@ -21,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UIObjectPool.h"
+#include "support/ContextSingletons.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
@@ -129,10 +130,7 @@ protected:
         app.reset();
         Brasswick::Log::Log::Initialize(std::make_shared<Brasswick::Log::LogConfigDefault>());
         Engine::Log::SetEnabled(true);
-        using namespace Brasswick::GameSystems::Contexts;
-        if (GameContextNone::Instance()) GameContextNone::Instance()->SetInstance(nullptr);
-        if (GameContextTemporary::Instance()) GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
         GameStateConfig::ResetForTests();
         GameStateSwitch::ResetForTests();
         DungeonManager::Clean();

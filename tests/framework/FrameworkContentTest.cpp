@@ -9,6 +9,7 @@
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "support/ContextSingletons.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,7 @@ TEST(FrameworkContentTest, ShippedRegistriesListTheMarkerContexts)
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
     EXPECT_TRUE(GameContextSystem::HasContext(GameContextNone::Instance()));
 
-    GameContextNone::Instance()->SetInstance(nullptr);
-    GameContextTemporary::Instance()->SetInstance(nullptr);
-    GameContextSystem::SetInstance(nullptr);
+    ForgetContextSingletons();
 
     Engine::ComponentRegistry components;
     EXPECT_TRUE(FrameworkTypes::RegisterComponents(components));
@@ -89,9 +88,7 @@ TEST(FrameworkContentTest, AContextSystemThatListsItselfLoadsAndIsFreedWithItsRe
         EXPECT_TRUE(GameContextSystem::HasContext(GameContextNone::Instance()));
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 
-        GameContextNone::Instance()->SetInstance(nullptr);
-        GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
     }
     EXPECT_EQ(liveSystems, 0) << "the system's reference to itself kept it alive";
 }

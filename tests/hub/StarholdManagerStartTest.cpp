@@ -17,6 +17,7 @@
 #include "saves/GameConfig.h"
 #include "saves/GameStateConfig.h"
 #include "saves/SaveManager.h"
+#include "support/ContextSingletons.h"
 #include "support/FixedRandom.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
@@ -542,10 +543,7 @@ protected:
         app.reset();
         Brasswick::Log::Log::Initialize(std::make_shared<Brasswick::Log::LogConfigDefault>());
         Engine::Log::SetEnabled(true);
-        using namespace Brasswick::GameSystems::Contexts;
-        if (GameContextNone::Instance()) GameContextNone::Instance()->SetInstance(nullptr);
-        if (GameContextTemporary::Instance()) GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
         UIStarhold::isLocked = false;
         UIStarhold::OnChangeScene.Clear();
         StarholdManager::metaEnterCounter = -1;

@@ -15,6 +15,7 @@
 #include "platform/tweens/TweenEngine.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/UIObjectPool.h"
+#include "support/ContextSingletons.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,7 @@ protected:
         app.Shutdown();
         Log::Log::Initialize(std::make_shared<Log::LogConfigDefault>());
         Engine::Log::SetEnabled(true);
-        if (GameContextNone::Instance()) GameContextNone::Instance()->SetInstance(nullptr);
-        if (GameContextTemporary::Instance()) GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
     }
 
     GameObject* Root(const char* name) const

@@ -32,6 +32,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "support/ContextSingletons.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectPrepare.h"
@@ -141,9 +142,7 @@ protected:
         InputManager::Destroy();
         GameContextBattleControlSkill::Instance()->SetInstance(nullptr);
         GameContextBattleControlSkillUse::Instance()->SetInstance(nullptr);
-        Brasswick::GameSystems::Contexts::GameContextNone::Instance()->SetInstance(nullptr);
-        Brasswick::GameSystems::Contexts::GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
         Cindral::Saves::SaveManager::Unload();
         Cindral::Dungeon::Exploration::DungeonManager::players.clear();
         TaskTests::TouchButtons::SetValidateShown(false);

@@ -27,6 +27,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/render/Camera.h"
 #include "framework/sound/FmodEventInstance.h"
+#include "support/ContextSingletons.h"
 #include "tasks/battle/TaskBattleCheckEnd.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
@@ -111,9 +112,7 @@ protected:
         Cindral::Dungeon::UI::GameContextBattleControlSkill::Instance()->SetInstance(nullptr);
         Cindral::Dungeon::UI::GameContextBattleControlSkillUse::Instance()->SetInstance(nullptr);
         if (auto* control = Cindral::Dungeon::UI::GameContextBattleControlMe::Instance()) control->SetInstance(nullptr);
-        Brasswick::GameSystems::Contexts::GameContextNone::Instance()->SetInstance(nullptr);
-        Brasswick::GameSystems::Contexts::GameContextTemporary::Instance()->SetInstance(nullptr);
-        GameContextSystem::SetInstance(nullptr);
+        ForgetContextSingletons();
         Cindral::Dungeon::UI::ControllerManager::ResetForTests();
         ForgetCommander();
         Cindral::Dungeon::Battle::BattleManager::engine3D = nullptr;

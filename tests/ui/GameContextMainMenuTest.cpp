@@ -4,6 +4,7 @@
 #include "framework/GameSystems/Contexts/GameContextNone.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/GameSystems/Contexts/GameContextTemporary.h"
+#include "support/ContextSingletons.h"
 #include "ui/contexts/GameContextMainMenu.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,7 @@ TEST(GameContextMainMenuTest, TheShippedSystemListsItAndTheMenuCanSetIt)
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
 
     GameContextMainMenu::Instance()->SetInstance(nullptr);
-    GameContextNone::Instance()->SetInstance(nullptr);
-    GameContextTemporary::Instance()->SetInstance(nullptr);
-    GameContextSystem::SetInstance(nullptr);
+    ForgetContextSingletons();
 }
 
 } // namespace
