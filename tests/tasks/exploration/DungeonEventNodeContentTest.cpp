@@ -3,11 +3,11 @@
 #include "support/LoadErrors.h"
 
 #include "platform/util/Guid.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/Glyph.h"
 
 #include <gtest/gtest.h>
 

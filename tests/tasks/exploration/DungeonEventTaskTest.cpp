@@ -1,8 +1,8 @@
 #include "tasks/exploration/DungeonEventTaskFixture.h"
 
-#include "tasks/exploration/DungeonEventDialogActionReward.h"
+#include "tasks/events/DungeonEventDialogActionReward.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
-#include "tasks/exploration/TaskEventActionTrigger.h"
+#include "tasks/events/TaskEventActionTrigger.h"
 #include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
 #include "tasks/exploration/TaskINodeDungeonEventCancel.h"
 #include "tasks/exploration/TaskINodeDungeonEventEnd.h"

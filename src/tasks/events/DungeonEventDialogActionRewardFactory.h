@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogAction.h"
 
 namespace Cindral::Dungeon::Exploration {
 

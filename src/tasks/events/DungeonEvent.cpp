@@ -1,9 +1,9 @@
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 #include "platform/serialization/Archive.h"
 #include "platform/util/Guid.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogAction.h"
 #include "tasks/exploration/RoomData.h"
 
 #include <algorithm>

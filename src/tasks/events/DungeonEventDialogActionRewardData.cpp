@@ -1,7 +1,7 @@
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/TaskEventActionRewardData.h"
+#include "tasks/events/TaskEventActionRewardData.h"
 
 namespace Cindral::Dungeon::Exploration {
 

@@ -1,7 +1,7 @@
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/Glyph.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogAction.h"
 
 namespace Cindral::Dungeon::Exploration {
 

@@ -1,10 +1,10 @@
-#include "tasks/exploration/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialog.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
-#include "tasks/exploration/DungeonEventDialogActionInfo.h"
-#include "tasks/exploration/DungeonEventDialogChoice.h"
-#include "tasks/exploration/DungeonEventDialogInfo.h"
+#include "tasks/events/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogActionInfo.h"
+#include "tasks/events/DungeonEventDialogChoice.h"
+#include "tasks/events/DungeonEventDialogInfo.h"
 
 namespace Cindral::Dungeon::Exploration {
 

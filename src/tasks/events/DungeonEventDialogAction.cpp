@@ -1,7 +1,7 @@
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogAction.h"
 
-#include "tasks/exploration/DungeonEventDialogActionRewardFactory.h"
-#include "tasks/exploration/ITaskDialogActionTrigger.h"
+#include "tasks/events/DungeonEventDialogActionRewardFactory.h"
+#include "tasks/events/ITaskDialogActionTrigger.h"
 
 namespace Cindral::Dungeon::Exploration {
 

@@ -1,8 +1,8 @@
-#include "tasks/exploration/DungeonEventDialogActionRewardFactory.h"
+#include "tasks/events/DungeonEventDialogActionRewardFactory.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 
 namespace Cindral::Dungeon::Exploration {
 

@@ -1,4 +1,4 @@
-#include "tasks/exploration/DungeonEventDialogActionReward.h"
+#include "tasks/events/DungeonEventDialogActionReward.h"
 
 #include "platform/serialization/Archive.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
-#include "tasks/exploration/TaskEventActionTrigger.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/TaskEventActionTrigger.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/exploration/ITaskDialogAction.h"
+#include "tasks/events/ITaskDialogAction.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 

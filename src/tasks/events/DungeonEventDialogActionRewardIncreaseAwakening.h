@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/exploration/DungeonEventDialogActionReward.h"
+#include "tasks/events/DungeonEventDialogActionReward.h"
 
 namespace Cindral::Dungeon::Exploration {
 

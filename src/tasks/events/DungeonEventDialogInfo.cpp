@@ -1,9 +1,9 @@
-#include "tasks/exploration/DungeonEventDialogInfo.h"
+#include "tasks/events/DungeonEventDialogInfo.h"
 
 #include "entities/INodeDungeonEvent.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/DungeonEventDialogActionInfo.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogActionInfo.h"
 
 namespace Cindral::Dungeon::Exploration {
 

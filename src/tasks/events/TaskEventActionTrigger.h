@@ -1,7 +1,7 @@
 #pragma once
 
 #include "blackbox/Task.h"
-#include "tasks/exploration/ITaskDialogActionTrigger.h"
+#include "tasks/events/ITaskDialogActionTrigger.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDungeonEvent;

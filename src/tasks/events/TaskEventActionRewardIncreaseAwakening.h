@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
-#include "tasks/exploration/TaskEventActionTrigger.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/TaskEventActionTrigger.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 

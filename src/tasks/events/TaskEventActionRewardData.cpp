@@ -1,4 +1,4 @@
-#include "tasks/exploration/TaskEventActionRewardData.h"
+#include "tasks/events/TaskEventActionRewardData.h"
 
 #include "blackbox/StandInCalls.h"
 #include "tasks/exploration/DungeonEventNodeName.h"

@@ -1,7 +1,7 @@
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/TaskEventActionRewardIncreaseAwakening.h"
+#include "tasks/events/TaskEventActionRewardIncreaseAwakening.h"
 
 namespace Cindral::Dungeon::Exploration {
 

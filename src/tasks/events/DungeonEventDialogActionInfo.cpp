@@ -1,7 +1,7 @@
-#include "tasks/exploration/DungeonEventDialogActionInfo.h"
+#include "tasks/events/DungeonEventDialogActionInfo.h"
 
 #include "localization/I2LocalizationManager.h"
-#include "tasks/exploration/DungeonEventDialogChoice.h"
+#include "tasks/events/DungeonEventDialogChoice.h"
 
 namespace Cindral::Dungeon::Exploration {
 

@@ -1,4 +1,4 @@
-#include "tasks/exploration/TaskEventActionRewardIncreaseAwakening.h"
+#include "tasks/events/TaskEventActionRewardIncreaseAwakening.h"
 
 #include "blackbox/StandInCalls.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
