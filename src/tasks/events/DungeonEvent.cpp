@@ -24,6 +24,15 @@ std::vector<std::shared_ptr<DungeonEventDialog>> DungeonEvent::GetDialogs() cons
     return all;
 }
 
+std::shared_ptr<DungeonEventDialog> DungeonEvent::GetDialog(int id) const
+{
+    if (id == static_cast<int>(DungeonEventDialog::ID::START)) return startDialog;
+    for (const auto& dialog : dialogs) {
+        if (dialog && static_cast<int>(dialog->id) == id) return dialog;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<DungeonEventDialog> DungeonEvent::GetDialog(const Brasswick::Engine::Guid& guid) const
 {
     if (guid.IsEmpty()) return nullptr;
@@ -52,17 +61,30 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     ContentAsset::Serialize(archive);
     archive.Field("node", node);
     archive.Field("infoboxName", infoboxName);
-    archive.Field("illustrationPath", illustrationPath);
     // The file's "type" names the asset's class, so the event's kind is written as "eventType".
     archive.Field("eventType", type);
     if (archive.IsReading() && !IsValid(type)) {
         archive.Fail("event '" + name + "': unknown eventType " + std::to_string(static_cast<int>(type)));
     }
+    archive.Field("percentAvailable", percentAvailable);
+    archive.Field("nbGlyphs", nbGlyphs);
+    if (archive.IsReading() && nbGlyphs < 1) {
+        archive.Fail("event '" + name + "': nbGlyphs " + std::to_string(nbGlyphs) + " below 1");
+    }
+    archive.Field("illustrationPath", illustrationPath);
+    archive.Field("constrainRoom", constrainRoom);
+    archive.Field("roomData", roomData);
+    archive.Field("constrainTemplate", constrainTemplate);
+    archive.Field("roomDataTemplate", roomDataTemplate);
+    if (archive.IsReading() && !RoomTemplateData::IsValid(roomDataTemplate)) {
+        archive.Fail("event '" + name + "': unknown roomDataTemplate " +
+                     std::to_string(static_cast<int>(roomDataTemplate)));
+    }
+    archive.Field("constrainRoomType", constrainRoomType);
     archive.Field("roomType", roomType);
     if (archive.IsReading() && !IsValid(roomType)) {
         archive.Fail("event '" + name + "': unknown roomType " + std::to_string(static_cast<int>(roomType)));
     }
-    archive.Field("roomData", roomData);
     archive.Field("constrainPosition", constrainPosition);
     archive.Field("rangePosition", rangePosition);
     if (archive.IsReading() && constrainPosition && rangePosition.y < rangePosition.x) {

@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentAsset.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplateData.h"
 
 #include <glm/vec2.hpp>
 
@@ -20,7 +21,7 @@ class DungeonEventDialog;
 class DungeonEventDialogAction;
 class RoomData;
 
-// A narrative event the mission places in a room or on a door; compared by identity. Here the
+// A narrative event the mission places in a room or on a door; compared by identity: the
 // template of its map marker, its name term, its kind, the room it wants, its dialogs or the
 // actions it runs without one, and the band of distances from the start it may stand at.
 class DungeonEvent : public Brasswick::Engine::ContentAsset {
@@ -33,13 +34,22 @@ public:
     // Template path of the event node's scene object; an event without one is never placed.
     std::string node;
     std::string infoboxName;  // localisation term
+    TYPE type = TYPE::NONE;  // "eventType" in content files
+    // Glyph pool only: drawn only while the campaign's awakening countdown is at least this.
+    float percentAvailable = 0.0f;
+    // Glyph events: how many glyphs are drawn with it; at least 1.
+    int nbGlyphs = 1;
     // The picture its dialog shows, by content name; empty for none.
     std::string illustrationPath;
-    TYPE type = TYPE::NONE;  // "eventType" in content files
-    // The room type of its fight.
-    Room::TYPE roomType = Room::TYPE::FIGHT;
-    // The battle room its fight is played in; none for an event that starts no battle.
+    // The battle room its room is generated with, when constrainRoom is set.
+    bool constrainRoom = false;
     std::shared_ptr<RoomData> roomData;
+    // With constrainRoom, the room gets roomDataTemplate (otherwise the first template).
+    bool constrainTemplate = false;
+    RoomTemplateData::TEMPLATE roomDataTemplate = RoomTemplateData::TEMPLATE::TEMPLATE_1;
+    // When set, the room is generated with roomType (otherwise as a fight room).
+    bool constrainRoomType = false;
+    Room::TYPE roomType = Room::TYPE::FIGHT;
     // When set, the room's distance from the start is held to rangePosition (fractions of the
     // farthest distance, x the lower and y the upper bound).
     bool constrainPosition = false;
@@ -56,6 +66,10 @@ public:
     static bool IsValid(TYPE value) { return value >= TYPE::NONE && value <= TYPE::GLYPH; }
     static bool IsValid(Room::TYPE value) { return value >= Room::TYPE::FIGHT && value <= Room::TYPE::BOSS; }
 
+    bool HasIllustration() const { return !illustrationPath.empty(); }
+    bool ConstrainTemplate() const { return constrainRoom && constrainTemplate; }
+    // 0 gives startDialog; any other id the first of dialogs carrying it; null when none does.
+    std::shared_ptr<DungeonEventDialog> GetDialog(int id) const;
     // startDialog when set, then every set entry of dialogs.
     std::vector<std::shared_ptr<DungeonEventDialog>> GetDialogs() const;
     // The first of GetDialogs with that GUID; null for the empty GUID or when none has it.
@@ -66,8 +80,8 @@ public:
     std::vector<int> GetRandomRoomPositions(int farthestRoomPositionFromStart) const;
 
     std::string_view TypeName() const override { return "DungeonEvent"; }
-    // Fails reading an unknown type or room type, or a constrained band whose upper bound
-    // lies below its lower one.
+    // Fails reading an unknown type, room type or template, fewer than one glyph, or a band
+    // whose upper bound lies below its lower one.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

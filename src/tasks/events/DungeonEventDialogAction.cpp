@@ -2,12 +2,28 @@
 
 #include "tasks/events/DungeonEventDialogActionRewardFactory.h"
 #include "tasks/events/ITaskDialogActionTrigger.h"
+#include "tasks/events/TaskEventActionCanExecuteTrue.h"
 
 namespace Cindral::Dungeon::Exploration {
+
+std::shared_ptr<Tasks::ITaskDialogActionCanExecute> DungeonEventDialogAction::GetTaskCanExecute() const
+{
+    return std::make_shared<Tasks::TaskEventActionCanExecuteTrue>();
+}
 
 std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogAction::GetTaskTrigger() const
 {
     return nullptr;
+}
+
+std::string DungeonEventDialogAction::GetEventActionRewardIcon() const
+{
+    return {};
+}
+
+std::string DungeonEventDialogAction::GetActionDescription() const
+{
+    return {};
 }
 
 DungeonEventDialogAction::List DungeonEventDialogAction::GetActions(const List& actions)

@@ -1,5 +1,6 @@
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
 
+#include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/events/TaskEventActionRewardData.h"
 
@@ -8,6 +9,12 @@ namespace Cindral::Dungeon::Exploration {
 std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardData::GetTaskTrigger() const
 {
     return std::make_shared<Tasks::TaskEventActionRewardData>(this);
+}
+
+std::string DungeonEventDialogActionRewardData::GetEventActionRewardIcon() const
+{
+    const auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
+    return library ? library->iconEventActionRewardNoctrine : std::string();
 }
 
 void DungeonEventDialogActionRewardData::Serialize(Brasswick::Engine::Archive& archive)

@@ -12,6 +12,8 @@ public:
 
     std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return priorityLevel; }
+    // The mission interface's iconEventActionRewardNoctrine; empty before that registry wakes.
+    std::string GetEventActionRewardIcon() const override;
     TYPE GetActionType() const override { return TYPE::BONUS; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

@@ -1,5 +1,6 @@
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 
+#include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/serialization/Archive.h"
 #include "tasks/events/TaskEventActionRewardIncreaseAwakening.h"
 
@@ -8,6 +9,12 @@ namespace Cindral::Dungeon::Exploration {
 std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardIncreaseAwakening::GetTaskTrigger() const
 {
     return std::make_shared<Tasks::TaskEventActionRewardIncreaseAwakening>(this);
+}
+
+std::string DungeonEventDialogActionRewardIncreaseAwakening::GetEventActionRewardIcon() const
+{
+    const auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
+    return library ? library->iconEventActionRewardAwakeningLevel : std::string();
 }
 
 void DungeonEventDialogActionRewardIncreaseAwakening::Serialize(Brasswick::Engine::Archive& archive)

@@ -13,6 +13,8 @@ public:
 
     std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return -40; }
+    // The mission interface's iconEventActionRewardAwakeningLevel; empty before that registry wakes.
+    std::string GetEventActionRewardIcon() const override;
     TYPE GetActionType() const override { return TYPE::MALUS; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

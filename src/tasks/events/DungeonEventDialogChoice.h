@@ -9,18 +9,24 @@
 namespace Cindral::Dungeon::Exploration {
 
 class DungeonEventDialogAction;
+class Glyph;
 
-// One choice offered on a page of an event's dialog: its texts, whether it is shown as a glyph,
-// the click sound it names and the actions it runs. Here what the event screen reads; the glyph
-// it stands for and the choice's ordering come with the event definitions.
+// One choice offered on a page of an event's dialog: its texts, whether it is shown as a glyph
+// and which, the click sound it names and the actions it runs.
 class DungeonEventDialogChoice : public Brasswick::Engine::Serializable {
 public:
     std::string choiceName;  // localisation term
     std::string choiceDesc;  // localisation term
     bool isGlyph = false;
+    std::shared_ptr<Glyph> glyph;
     // The choice's own click sound; empty leaves it to the kinds of its actions.
     std::string fmodEventClick;
     std::vector<std::shared_ptr<DungeonEventDialogAction>> actions;
+
+    // The actions sorted by priority, lowest first; equal priorities keep their authored order.
+    std::vector<std::shared_ptr<DungeonEventDialogAction>> GetActions() const;
+    bool IsVisible() const { return true; }
+    bool IsAvailable() const { return true; }
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };

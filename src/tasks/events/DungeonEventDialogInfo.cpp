@@ -1,9 +1,14 @@
 #include "tasks/events/DungeonEventDialogInfo.h"
 
+#include "entities/CindralLibrary.h"
 #include "entities/INodeDungeonEvent.h"
+#include "entities/SectorConfig.h"
+#include "hub/Mission.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogActionInfo.h"
+#include "tasks/events/DungeonEventDialogDescription.h"
+#include "tasks/exploration/DungeonManager.h"
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -15,12 +20,20 @@ DungeonEventDialogInfo::DungeonEventDialogInfo(Entities::INodeDungeonEvent* node
 std::string DungeonEventDialogInfo::GetIllustration() const
 {
     const std::shared_ptr<DungeonEvent> event = nodeEvent ? nodeEvent->GetDungeonEvent() : nullptr;
-    return event ? event->illustrationPath : std::string();
+    if (event && event->HasIllustration()) return event->illustrationPath;
+    const Entities::CindralLibrary* library = Entities::CindralLibrary::Instance();
+    const std::shared_ptr<Hub::Mission>& mission = DungeonManager::Mission();
+    const std::shared_ptr<Entities::SectorConfig> sector = library && mission ? library->GetSectorConfig(mission->tileset) : nullptr;
+    return sector ? sector->sectorIllustration : std::string();
 }
 
 std::string DungeonEventDialogInfo::GetDescription() const
 {
-    return dungeonEventDialog ? dungeonEventDialog->description : std::string();
+    if (!dungeonEventDialog || dungeonEventDialog->descriptions.empty()) return {};
+    const auto& first = dungeonEventDialog->descriptions.front();
+    // A spoken first line goes to the story dialog, not the event panel.
+    if (!first || first->character) return {};
+    return first->description;
 }
 
 } // namespace Cindral::Dungeon::Exploration

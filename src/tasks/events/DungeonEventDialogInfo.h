@@ -25,10 +25,10 @@ public:
     std::vector<std::shared_ptr<DungeonEventDialogActionInfo>> actions;
 
     void AddAction(std::shared_ptr<DungeonEventDialogActionInfo> action) { actions.push_back(std::move(action)); }
-    // The picture of the page: the event's illustration, by content name; empty for none. (The
-    // sector's picture as a fallback comes with the event definitions.)
+    // The picture of the page: the event's illustration path when it has one, else the running
+    // mission's sector picture; empty when neither is known.
     std::string GetIllustration() const;
-    // The page's description term; empty without one.
+    // The first line's term; empty without lines or when a character speaks the first line.
     std::string GetDescription() const;
 };
 

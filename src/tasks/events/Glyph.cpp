@@ -11,7 +11,10 @@ Glyph::~Glyph() = default;
 void Glyph::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
+    archive.Field("illustration", illustration);
     archive.Field("actions", actions);
+    archive.Field("percentAvailable", percentAvailable);
+    archive.Field("isReward", isReward);
 }
 
 } // namespace Cindral::Dungeon::Exploration

@@ -7,6 +7,15 @@
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventConfig.h"
 #include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogActionChangeDialog.h"
+#include "tasks/events/DungeonEventDialogActionDialog.h"
+#include "tasks/events/DungeonEventDialogActionCancel.h"
+#include "tasks/events/DungeonEventDialogActionDoor.h"
+#include "tasks/events/DungeonEventDialogActionFight.h"
+#include "tasks/events/DungeonEventDialogActionEnd.h"
+#include "tasks/events/DungeonEventDialogActionEndCinematic.h"
+#include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
+#include "tasks/events/DungeonEventDialogDescription.h"
 #include "tasks/events/DungeonEventDialogActionRewardFactory.h"
 #include "tasks/events/DungeonEventDialogChoice.h"
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
@@ -72,6 +81,16 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionRewardIncreaseAwakening>(
              "DungeonEventDialogActionRewardIncreaseAwakening") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogDescription>("DungeonEventDialogDescription") && ok;
+    // The kinds that steer an event rather than reward the squad
+    ok = registry.RegisterRecordType<DungeonEventDialogActionChangeDialog>("DungeonEventDialogActionChangeDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionDialog>("DungeonEventDialogActionDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionCancel>("DungeonEventDialogActionCancel") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionDoor>("DungeonEventDialogActionDoor") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionFight>("DungeonEventDialogActionFight") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionEnd>("DungeonEventDialogActionEnd") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionEndCinematic>("DungeonEventDialogActionEndCinematic") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionFinishEventDlcSchismar>("DungeonEventDialogActionFinishEventDlcSchismar") && ok;
     return ok;
 }
 

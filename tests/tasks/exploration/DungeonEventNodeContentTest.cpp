@@ -39,7 +39,7 @@ TEST(DungeonEventContentTest, ShippedEventsLoadWithTheirKindsAndDialogs)
         {"DungeonEvent_LordFight", DungeonEvent::TYPE::FIGHT, Room::TYPE::LORD, "Events/DungeonEventDefault", false, 1},
         {"DungeonEvent_Glyph", DungeonEvent::TYPE::GLYPH, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 1},
         {"DungeonEvent_Generic", DungeonEvent::TYPE::GENERIC, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 3},
-        {"DungeonEvent_OpenedDoor", DungeonEvent::TYPE::DOOR, Room::TYPE::FIGHT, "Events/DungeonEventDoor", true, 0},
+        {"DungeonEvent_OpenedDoor", DungeonEvent::TYPE::DOOR, Room::TYPE::FIGHT, "Events/DungeonEventDoor", false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
