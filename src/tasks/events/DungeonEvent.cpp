@@ -11,6 +11,26 @@
 
 namespace Cindral::Dungeon::Exploration {
 
+namespace {
+
+// A picture is read from the content folder only: no absolute path, drive, URL or step up.
+bool StaysInContent(const std::string& path)
+{
+    if (path.empty()) return true;
+    if (path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = path.find_first_of("/\\", start);
+        const std::size_t stop = end == std::string::npos ? path.size() : end;
+        if (stop - start == 2 && path.compare(start, 2, "..") == 0) return false;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 DungeonEvent::DungeonEvent() = default;
 DungeonEvent::~DungeonEvent() = default;
 
@@ -72,6 +92,9 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
         archive.Fail("event '" + name + "': nbGlyphs " + std::to_string(nbGlyphs) + " below 1");
     }
     archive.Field("illustrationPath", illustrationPath);
+    if (archive.IsReading() && !StaysInContent(illustrationPath)) {
+        archive.Fail("event '" + name + "': illustrationPath '" + illustrationPath + "' leaves the content folder");
+    }
     archive.Field("constrainRoom", constrainRoom);
     archive.Field("roomData", roomData);
     archive.Field("constrainTemplate", constrainTemplate);

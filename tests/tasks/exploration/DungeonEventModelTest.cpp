@@ -505,7 +505,8 @@ TEST(DungeonEventModelTest, PoolDrawsTakeTheEntryTheGeneratorPoints)
     Engine::Random::ResetSource();
 }
 
-// Broken pools and pages fail their load naming the file and the field.
+// Broken pools and pages fail their load naming the file and the field; a picture path that
+// would leave the content folder is refused.
 TEST(DungeonEventModelTest, BrokenPoolsAndPagesFailNamingFileAndField)
 {
     DefinitionFolder folder;
@@ -533,6 +534,12 @@ TEST(DungeonEventModelTest, BrokenPoolsAndPagesFailNamingFileAndField)
         {"DungeonEvent", "Ev_BadPage", R"("eventType": 4, "startDialog": {"$type": "DungeonEventDialog", "id": 9})", "id"},
         {"DungeonEvent", "Ev_BadSwitch", R"("eventType": 4, "noDialog": true, "noDialogActions": [{"$type": "DungeonEventDialogActionChangeDialog", "id": 12}])",
          "id"},
+        {"DungeonEvent", "Ev_PictureInside", R"("eventType": 4, "illustrationPath": "pictures/artbook/..art/artbook3.png")", nullptr},
+        {"DungeonEvent", "Ev_PictureAbsolute", R"("eventType": 4, "illustrationPath": "/etc/passwd")", "illustrationPath"},
+        {"DungeonEvent", "Ev_PictureUp", R"("eventType": 4, "illustrationPath": "pictures/../../secret.png")", "illustrationPath"},
+        {"DungeonEvent", "Ev_PictureUpBackslash", R"("eventType": 4, "illustrationPath": "pictures\\..\\x.png")", "illustrationPath"},
+        {"DungeonEvent", "Ev_PictureUrl", R"("eventType": 4, "illustrationPath": "https://example.org/a.png")", "illustrationPath"},
+        {"DungeonEvent", "Ev_PictureDrive", R"("eventType": 4, "illustrationPath": "C:/a.png")", "illustrationPath"},
         {"DungeonEvent", "Ev_BadFight", R"("eventType": 3, "noDialog": true, "noDialogActions": [{"$type": "DungeonEventDialogActionFight", "template": -1}])",
          "template"},
     };
@@ -542,7 +549,7 @@ TEST(DungeonEventModelTest, BrokenPoolsAndPagesFailNamingFileAndField)
         SCOPED_TRACE(c.name);
         if (!c.field) {
             EXPECT_FALSE(folder.ErrorNames(c.name)) << ::testing::PrintToString(result.errors);
-            EXPECT_NE(folder.registry.FindByName<DungeonEventConfig>(c.name), nullptr);
+            EXPECT_TRUE(folder.registry.FindByName<DungeonEventConfig>(c.name) || folder.registry.FindByName<DungeonEvent>(c.name));
             continue;
         }
         EXPECT_TRUE(AnyErrorNames(result, {std::string(c.name) + ".json", c.field})) << ::testing::PrintToString(result.errors);
