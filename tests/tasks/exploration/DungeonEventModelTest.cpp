@@ -3,7 +3,12 @@
 #include "support/GameContent.h"
 #include "support/LoadErrors.h"
 
+#include "framework/Libraries/UIDungeonLibrary.h"
+#include "platform/core/Application.h"
 #include "platform/core/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventConfig.h"
 #include "tasks/events/DungeonEventDialog.h"
@@ -328,6 +333,34 @@ TEST(DungeonEventModelTest, AGlyphEventsStartPageOffersOneChoicePerGlyph)
     EXPECT_EQ(nicheInfo->actions[0]->name, "Events/NicheOffering_Take");
     EXPECT_EQ(nicheInfo->actions[0]->desc, "Events/NicheOffering_TakeDesc");
     EXPECT_EQ(nicheInfo->GetDescription(), "Events/Generic");
+}
+
+// A choice shows the icon of every action that has one, in the order its actions run: sorted,
+// then each bundle opened; the icons are the mission interface's, none before it wakes.
+TEST(DungeonEventModelTest, AChoiceShowsItsRewardIconsInRunOrder)
+{
+    auto bundle = std::make_shared<DungeonEventDialogActionRewardFactory>();
+    bundle->hasData = true;
+    bundle->hasIncreaseAwakening = true;
+    auto choice = std::make_shared<DungeonEventDialogChoice>();
+    choice->choiceName = "Events/NicheOffering_Search";
+    choice->choiceDesc = "Events/NicheOffering_SearchDesc";
+    choice->actions = {std::make_shared<DungeonEventDialogActionEnd>(), std::make_shared<DungeonEventDialogActionRewardIncreaseAwakening>(),
+                       std::make_shared<DungeonEventDialogActionDoor>(), bundle};
+    const DungeonEventDialogActionInfo info(choice, false);
+    EXPECT_EQ(info.name, "Events/NicheOffering_Search");
+    EXPECT_EQ(info.desc, "Events/NicheOffering_SearchDesc");
+    EXPECT_FALSE(info.isActive);
+    EXPECT_TRUE(info.GetEventActionRewardIcons().empty()) << "no interface registry yet";
+
+    Engine::Application app{SceneTests::ContentDir()};
+    Engine::Scene* scene = app.Scenes().CreateScene("Mission");
+    auto* library = scene->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>();
+    library->iconEventActionRewardNoctrine = "icon/noctrine";
+    library->iconEventActionRewardAwakeningLevel = "icon/awakening";
+    // The authored awakening rise (-40) sorts after the door and the bundle (-100), and the bundle
+    // opens into its currency, then its own rise: as authored, the rise's icon would come first.
+    EXPECT_EQ(info.GetEventActionRewardIcons(), (std::vector<std::string>{"icon/noctrine", "icon/awakening", "icon/awakening"}));
 }
 
 // A choice is active unless one can-execute answer is no; the answers are asked in authored
