@@ -4,7 +4,7 @@
 #include "framework/Utils/ListExtensions.h"
 #include "hub/Mission.h"
 #include "platform/scene/FieldReader.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/RoomData.h"
 #include "ui/StoryDialog.h"

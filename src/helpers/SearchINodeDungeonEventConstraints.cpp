@@ -1,7 +1,7 @@
 #include "helpers/SearchINodeDungeonEventConstraints.h"
 
 #include "entities/INodeDungeonEvent.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 namespace Cindral::Config {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoomData.h"

@@ -2,7 +2,7 @@
 
 #include "hub/MissionConfig.h"
 #include "platform/scene/FieldReader.h"
-#include "tasks/exploration/DungeonEventConfig.h"
+#include "tasks/events/DungeonEventConfig.h"
 #include "tasks/exploration/DungeonModifierConfig.h"
 
 namespace Cindral::Hub {

@@ -3,7 +3,7 @@
 #include "hub/MissionReward.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 namespace Cindral::Hub {
 

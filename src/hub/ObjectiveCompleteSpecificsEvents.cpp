@@ -1,7 +1,7 @@
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/TaskExploCompleteSpecificsEventsCheckState.h"
 #include "tasks/exploration/TaskExploEventCompleteSpecificsEvents.h"
 

@@ -6,7 +6,7 @@
 #include "saves/SaveChecks.h"
 #include "saves/SavedNode.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogAction.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/interactive/CinematicData.h"
 

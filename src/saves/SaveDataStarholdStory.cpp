@@ -22,7 +22,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/Glyph.h"
 #include "ui/Character.h"
 
 #include <algorithm>

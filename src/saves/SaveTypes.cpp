@@ -91,8 +91,17 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionChangeDialog.h"
+#include "tasks/events/DungeonEventDialogActionDialog.h"
+#include "tasks/events/DungeonEventDialogActionCancel.h"
+#include "tasks/events/DungeonEventDialogActionDoor.h"
+#include "tasks/events/DungeonEventDialogActionFight.h"
+#include "tasks/events/DungeonEventDialogActionEnd.h"
+#include "tasks/events/DungeonEventDialogActionEndCinematic.h"
+#include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
+#include "tasks/events/DungeonEventDialogDescription.h"
 #include "tasks/exploration/NodeDungeonEventDoorData.h"
 #include "tasks/exploration/NodeDungeonEventEmptyData.h"
 #include "tasks/exploration/NodeDungeonEventDefaultData.h"
@@ -178,6 +187,16 @@ Brasswick::Engine::TypeRegistry BuildTypes()
         "DungeonEventDialogActionRewardIncreaseAwakening");
     // Event nodes and their tasks: the reward an impossible bonus becomes, kept among the victory actions
     types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData");
+    // A fight's victory actions, kept until its battle is won, may be of any kind
+    types.Register<Dungeon::Exploration::DungeonEventDialogDescription>("DungeonEventDialogDescription");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionChangeDialog>("DungeonEventDialogActionChangeDialog");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionDialog>("DungeonEventDialogActionDialog");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionCancel>("DungeonEventDialogActionCancel");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionDoor>("DungeonEventDialogActionDoor");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionFight>("DungeonEventDialogActionFight");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionEnd>("DungeonEventDialogActionEnd");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionEndCinematic>("DungeonEventDialogActionEndCinematic");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionFinishEventDlcSchismar>("DungeonEventDialogActionFinishEventDlcSchismar");
     types.Register<Dungeon::Exploration::NodeDungeonEventDoorData>("NodeDungeonEventDoorData");
     types.Register<Dungeon::Exploration::NodeDungeonEventEmptyData>("NodeDungeonEventEmptyData");
     // Battle record: the placed and spawned objects, the turn order and the objectives

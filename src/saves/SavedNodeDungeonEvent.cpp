@@ -5,7 +5,7 @@
 #include "platform/serialization/Archive.h"
 #include "saves/ISavedInjectable.h"
 #include "saves/SaveChecks.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 namespace Cindral::Saves {
 

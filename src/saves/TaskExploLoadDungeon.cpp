@@ -11,7 +11,7 @@
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveManager.h"
 #include "saves/SavedNodeDungeonEvent.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"

@@ -10,7 +10,7 @@
 #include "platform/scene/ContentError.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/RoomData.h"
 #include "ui/StoryDialog.h"

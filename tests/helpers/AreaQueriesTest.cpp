@@ -18,7 +18,7 @@
 #include "platform/pathfinding/HeightMapScanSource.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "support/SnareZone.h"

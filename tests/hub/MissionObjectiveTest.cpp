@@ -9,7 +9,7 @@
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/util/Guid.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/core/Application.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/util/Guid.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/exploration/RoomData.h"

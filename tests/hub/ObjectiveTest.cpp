@@ -45,7 +45,7 @@
 #include "grid/Grid.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsData.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomTile.h"

@@ -27,7 +27,7 @@
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveDataStarholdTech.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/Glyph.h"
 #include "tasks/exploration/RoomData.h"
 
 #include <nlohmann/json.hpp>

@@ -9,7 +9,7 @@
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
 #include "support/LogCapture.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "hub/TroopBlueprint.h"
 #include "platform/core/Random.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/Glyph.h"
 #include "ui/Character.h"
 
 #include <gtest/gtest.h>

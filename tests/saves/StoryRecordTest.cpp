@@ -5,7 +5,7 @@
 #include "platform/util/Guid.h"
 #include "saves/SaveDataStarholdResources.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/Glyph.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

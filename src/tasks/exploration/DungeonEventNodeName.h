@@ -2,7 +2,7 @@
 
 #include "entities/INodeDungeonEvent.h"
 #include "platform/scene/GameObject.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "tasks/exploration/DungeonEventSimple.h"
 
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/TaskINodeDungeonEventEmptyHide.h"
 #include "tasks/exploration/TaskINodeDungeonEventEmptyShow.h"
 

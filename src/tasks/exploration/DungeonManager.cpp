@@ -26,7 +26,7 @@
 #include "saves/GameStateConfig.h"
 #include "saves/SaveTypes.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogAction.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/DungeonTest.h"

@@ -4,20 +4,29 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/ColumnShape.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventConfig.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardFactory.h"
-#include "tasks/exploration/DungeonEventDialogChoice.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventConfig.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogActionChangeDialog.h"
+#include "tasks/events/DungeonEventDialogActionDialog.h"
+#include "tasks/events/DungeonEventDialogActionCancel.h"
+#include "tasks/events/DungeonEventDialogActionDoor.h"
+#include "tasks/events/DungeonEventDialogActionFight.h"
+#include "tasks/events/DungeonEventDialogActionEnd.h"
+#include "tasks/events/DungeonEventDialogActionEndCinematic.h"
+#include "tasks/events/DungeonEventDialogActionFinishEventDlcSchismar.h"
+#include "tasks/events/DungeonEventDialogDescription.h"
+#include "tasks/events/DungeonEventDialogActionRewardFactory.h"
+#include "tasks/events/DungeonEventDialogChoice.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/DungeonModifier.h"
 #include "tasks/exploration/DungeonModifierConfig.h"
 #include "tasks/exploration/DungeonTemplate.h"
 #include "tasks/exploration/DungeonTest.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/NodeDungeonEventDoor.h"
 #include "tasks/exploration/NodeDungeonEventEmpty.h"
@@ -72,6 +81,16 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<DungeonEventDialogActionRewardData>("DungeonEventDialogActionRewardData") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionRewardIncreaseAwakening>(
              "DungeonEventDialogActionRewardIncreaseAwakening") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogDescription>("DungeonEventDialogDescription") && ok;
+    // The kinds that steer an event rather than reward the squad
+    ok = registry.RegisterRecordType<DungeonEventDialogActionChangeDialog>("DungeonEventDialogActionChangeDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionDialog>("DungeonEventDialogActionDialog") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionCancel>("DungeonEventDialogActionCancel") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionDoor>("DungeonEventDialogActionDoor") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionFight>("DungeonEventDialogActionFight") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionEnd>("DungeonEventDialogActionEnd") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionEndCinematic>("DungeonEventDialogActionEndCinematic") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionFinishEventDlcSchismar>("DungeonEventDialogActionFinishEventDlcSchismar") && ok;
     return ok;
 }
 

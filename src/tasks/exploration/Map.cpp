@@ -11,7 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tilegrid/TileGrid.h"
 #include "tasks/exploration/BFSRoomTile.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
 #include "tasks/exploration/NodeDungeonPointerData.h"
 #include "tasks/exploration/RoadTile.h"

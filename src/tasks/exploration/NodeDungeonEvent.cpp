@@ -3,8 +3,8 @@
 #include "entities/Node.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventData.h"
 
 #include <string>

@@ -3,9 +3,9 @@
 #include "hub/Mission.h"
 #include "hub/Objective.h"
 #include "platform/serialization/Archive.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/Glyph.h"
 
 namespace Cindral::Dungeon::Exploration {
 

@@ -6,8 +6,8 @@
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
 #include "saves/SavedNodeDungeonEvent.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/Glyph.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomShape.h"
 

@@ -2,7 +2,7 @@
 
 #include "entities/INodeDungeonEvent.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 

@@ -2,7 +2,7 @@
 
 #include "blackbox/StandInCalls.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 

@@ -2,7 +2,7 @@
 
 #include "framework/Utils/ListExtensions.h"
 #include "hub/Objective.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomTile.h"
 

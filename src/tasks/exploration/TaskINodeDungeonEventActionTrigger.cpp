@@ -3,12 +3,12 @@
 #include "timelines/StepFmodEventInstanceStartMusicPreparationFight.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "entities/INodeDungeonEvent.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
-#include "tasks/exploration/DungeonEventDialogActionReward.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
-#include "tasks/exploration/ITaskDialogActionTrigger.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogActionReward.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/ITaskDialogActionTrigger.h"
 #include "timelines/StepUIDungeonEventDialogCleanReward.h"
 
 #include <algorithm>

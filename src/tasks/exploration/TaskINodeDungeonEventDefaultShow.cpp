@@ -1,7 +1,7 @@
 #include "tasks/exploration/TaskINodeDungeonEventDefaultShow.h"
 
 #include "entities/INodeDungeonEvent.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "timelines/StepUIDungeonEventTriggerShow.h"
 
 namespace Cindral::Dungeon::Exploration::Tasks {

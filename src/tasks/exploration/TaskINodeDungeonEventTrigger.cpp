@@ -8,7 +8,7 @@
 #include "saves/SaveManager.h"
 #include "tasks/battle/ActionDungeonEventTriggered.h"
 #include "tasks/battle/TaskTutorialPopup.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
 #include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
 #include "timelines/StepExplorationFmodMusicStop.h"

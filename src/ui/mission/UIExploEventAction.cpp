@@ -3,9 +3,9 @@
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
-#include "tasks/exploration/DungeonEventDialogActionInfo.h"
-#include "tasks/exploration/DungeonEventDialogChoice.h"
+#include "tasks/events/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogActionInfo.h"
+#include "tasks/events/DungeonEventDialogChoice.h"
 
 #include <algorithm>
 

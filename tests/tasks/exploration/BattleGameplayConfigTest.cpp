@@ -20,7 +20,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"

@@ -3,11 +3,11 @@
 #include "support/LoadErrors.h"
 
 #include "platform/util/Guid.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardData.h"
-#include "tasks/exploration/DungeonEventDialogActionRewardIncreaseAwakening.h"
-#include "tasks/exploration/Glyph.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/Glyph.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(DungeonEventContentTest, ShippedEventsLoadWithTheirKindsAndDialogs)
         {"DungeonEvent_LordFight", DungeonEvent::TYPE::FIGHT, Room::TYPE::LORD, "Events/DungeonEventDefault", false, 1},
         {"DungeonEvent_Glyph", DungeonEvent::TYPE::GLYPH, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 1},
         {"DungeonEvent_Generic", DungeonEvent::TYPE::GENERIC, Room::TYPE::FIGHT, "Events/DungeonEventDefault", false, 3},
-        {"DungeonEvent_OpenedDoor", DungeonEvent::TYPE::DOOR, Room::TYPE::FIGHT, "Events/DungeonEventDoor", true, 0},
+        {"DungeonEvent_OpenedDoor", DungeonEvent::TYPE::DOOR, Room::TYPE::FIGHT, "Events/DungeonEventDoor", false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

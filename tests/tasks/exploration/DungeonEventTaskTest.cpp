@@ -1,8 +1,8 @@
 #include "tasks/exploration/DungeonEventTaskFixture.h"
 
-#include "tasks/exploration/DungeonEventDialogActionReward.h"
+#include "tasks/events/DungeonEventDialogActionReward.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
-#include "tasks/exploration/TaskEventActionTrigger.h"
+#include "tasks/events/TaskEventActionTrigger.h"
 #include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
 #include "tasks/exploration/TaskINodeDungeonEventCancel.h"
 #include "tasks/exploration/TaskINodeDungeonEventEnd.h"
@@ -116,9 +116,9 @@ TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
         << "the popup shows once per campaign";
 }
 
-// Without an objective no popup; a door node never becomes the event in progress; the
-// tutorial's last event stops the music before anything else; an event without dialog runs
-// its own actions (clean reward, no dialog) and opens none.
+// Without an objective no popup; a door node opens its dialog but never becomes the event in
+// progress; the tutorial's last event stops the music before anything else; an event without
+// dialog runs its own actions (clean reward, no dialog) and opens none.
 TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
 {
     const struct {
@@ -129,7 +129,7 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
         const char* then;  // the call after the current-event one
     } cases[] = {
         {"DungeonEvent_Fight", false, true, false, "TaskExploEventDialog Event 1 clean show first"},
-        {"DungeonEvent_OpenedDoor", true, false, false, "TaskINodeDungeonEventActionTrigger"},
+        {"DungeonEvent_OpenedDoor", true, false, false, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_TutorialEnd", false, true, true, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_Ambush", false, true, false, "TaskEventActionRewardIncreaseAwakening Event 1"},
     };
@@ -145,12 +145,8 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
         const auto after = Notes({"ActionDungeonEventTriggered", "TaskExploEventDialog", "TaskEventActionReward"});
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), "ActionDungeonEventTriggered Event 1");
-        if (std::string(c.then) != "TaskINodeDungeonEventActionTrigger") {
-            ASSERT_EQ(after.size(), 2u);
-            EXPECT_EQ(after[1], c.then);
-        } else {
-            EXPECT_EQ(after.size(), 1u) << "no dialog opens and the door has no actions";
-        }
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[1], c.then);
         EXPECT_EQ(DungeonManager::dungeonEvent, c.current ? node : nullptr);
         EXPECT_EQ(!steps.empty() && steps.front() == "StepExplorationFmodMusicStop", c.musicStop);
         const bool noDialog = Event(c.event)->noDialog;

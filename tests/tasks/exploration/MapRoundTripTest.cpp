@@ -9,7 +9,7 @@
 #include "entities/INodeDungeonEventDoor.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/RoadTile.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomShape.h"

@@ -4,7 +4,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tilegrid/TileGrid.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/RoadTile.h"
 
 #include <gmock/gmock.h>

@@ -15,12 +15,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/LogCapture.h"
-#include "tasks/exploration/DungeonEvent.h"
-#include "tasks/exploration/DungeonEventDialog.h"
-#include "tasks/exploration/DungeonEventDialogAction.h"
-#include "tasks/exploration/DungeonEventDialogActionInfo.h"
-#include "tasks/exploration/DungeonEventDialogChoice.h"
-#include "tasks/exploration/DungeonEventDialogInfo.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogAction.h"
+#include "tasks/events/DungeonEventDialogActionInfo.h"
+#include "tasks/events/DungeonEventDialogChoice.h"
+#include "tasks/events/DungeonEventDialogInfo.h"
+#include "tasks/events/Glyph.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/contexts/GameContextExplorationMissionEnd.h"
@@ -140,7 +141,12 @@ protected:
         Engine::GameObject* object = app.Scenes().Instantiate("Events/DungeonEventDefault");
         EXPECT_NE(object, nullptr);
         auto* node = object ? object->GetComponent<Exploration::NodeDungeonEventDefault>() : nullptr;
-        if (node && event) node->Setup(event, {}, {0.0f, 0.0f}, nullptr);
+        // A glyph event is placed with the shipped glyphs, one choice each on its start page.
+        std::vector<std::shared_ptr<Exploration::Glyph>> glyphs;
+        if (event && event->type == DungeonEvent::TYPE::GLYPH) {
+            for (const char* name : {"Glyph_Ember", "Glyph_Tide", "Glyph_Veil"}) glyphs.push_back(content.Named<Exploration::Glyph>(name));
+        }
+        if (node && event) node->Setup(event, glyphs, {0.0f, 0.0f}, nullptr);
         return node;
     }
     std::shared_ptr<DungeonEventDialogInfo> Page(Entities::INodeDungeonEvent* node, int dialog = -1)

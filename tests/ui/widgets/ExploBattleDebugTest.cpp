@@ -5,7 +5,7 @@
 #include "entities/INodeDungeonEvent.h"
 #include "platform/render/Bounds.h"
 #include "platform/scene/Transform.h"
-#include "tasks/exploration/DungeonEvent.h"
+#include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "ui/mission/UIExploBattleDebug.h"

@@ -1,0 +1,123 @@
+#include "tasks/events/DungeonEvent.h"
+
+#include "platform/serialization/Archive.h"
+#include "platform/util/Guid.h"
+#include "tasks/events/DungeonEventDialog.h"
+#include "tasks/events/DungeonEventDialogAction.h"
+#include "tasks/exploration/RoomData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Cindral::Dungeon::Exploration {
+
+namespace {
+
+// A picture is read from the content folder only: no absolute path, drive, URL or step up.
+bool StaysInContent(const std::string& path)
+{
+    if (path.empty()) return true;
+    if (path.front() == '/' || path.front() == '\\' || path.find(':') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = path.find_first_of("/\\", start);
+        const std::size_t stop = end == std::string::npos ? path.size() : end;
+        if (stop - start == 2 && path.compare(start, 2, "..") == 0) return false;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+DungeonEvent::DungeonEvent() = default;
+DungeonEvent::~DungeonEvent() = default;
+
+std::vector<std::shared_ptr<DungeonEventDialog>> DungeonEvent::GetDialogs() const
+{
+    std::vector<std::shared_ptr<DungeonEventDialog>> all;
+    if (startDialog) all.push_back(startDialog);
+    for (const auto& dialog : dialogs) {
+        if (dialog) all.push_back(dialog);
+    }
+    return all;
+}
+
+std::shared_ptr<DungeonEventDialog> DungeonEvent::GetDialog(int id) const
+{
+    if (id == static_cast<int>(DungeonEventDialog::ID::START)) return startDialog;
+    for (const auto& dialog : dialogs) {
+        if (dialog && static_cast<int>(dialog->id) == id) return dialog;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DungeonEventDialog> DungeonEvent::GetDialog(const Brasswick::Engine::Guid& guid) const
+{
+    if (guid.IsEmpty()) return nullptr;
+    for (const auto& dialog : GetDialogs()) {
+        if (dialog->GetStoredGuid() == guid) return dialog;
+    }
+    return nullptr;
+}
+
+std::vector<int> DungeonEvent::GetRandomRoomPositions(int farthestRoomPositionFromStart) const
+{
+    std::vector<int> positions;
+    const int farthest = farthestRoomPositionFromStart;
+    if (!constrainPosition) {
+        for (int distance = 1; distance < farthest; ++distance) positions.push_back(distance);
+        return positions;
+    }
+    const int start = std::max(1, static_cast<int>(std::floor(static_cast<float>(farthest) * rangePosition.x)));
+    const int end = std::max(1, static_cast<int>(std::ceil(static_cast<float>(farthest) * rangePosition.y)));
+    for (int distance = start; distance <= end; ++distance) positions.push_back(distance);
+    return positions;
+}
+
+void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
+{
+    ContentAsset::Serialize(archive);
+    archive.Field("node", node);
+    archive.Field("infoboxName", infoboxName);
+    // The file's "type" names the asset's class, so the event's kind is written as "eventType".
+    archive.Field("eventType", type);
+    if (archive.IsReading() && !IsValid(type)) {
+        archive.Fail("event '" + name + "': unknown eventType " + std::to_string(static_cast<int>(type)));
+    }
+    archive.Field("percentAvailable", percentAvailable);
+    archive.Field("nbGlyphs", nbGlyphs);
+    if (archive.IsReading() && nbGlyphs < 1) {
+        archive.Fail("event '" + name + "': nbGlyphs " + std::to_string(nbGlyphs) + " below 1");
+    }
+    archive.Field("illustrationPath", illustrationPath);
+    if (archive.IsReading() && !StaysInContent(illustrationPath)) {
+        archive.Fail("event '" + name + "': illustrationPath '" + illustrationPath + "' leaves the content folder");
+    }
+    archive.Field("constrainRoom", constrainRoom);
+    archive.Field("roomData", roomData);
+    archive.Field("constrainTemplate", constrainTemplate);
+    archive.Field("roomDataTemplate", roomDataTemplate);
+    if (archive.IsReading() && !RoomTemplateData::IsValid(roomDataTemplate)) {
+        archive.Fail("event '" + name + "': unknown roomDataTemplate " +
+                     std::to_string(static_cast<int>(roomDataTemplate)));
+    }
+    archive.Field("constrainRoomType", constrainRoomType);
+    archive.Field("roomType", roomType);
+    if (archive.IsReading() && !IsValid(roomType)) {
+        archive.Fail("event '" + name + "': unknown roomType " + std::to_string(static_cast<int>(roomType)));
+    }
+    archive.Field("constrainPosition", constrainPosition);
+    archive.Field("rangePosition", rangePosition);
+    if (archive.IsReading() && constrainPosition && rangePosition.y < rangePosition.x) {
+        archive.Fail("event '" + name + "': rangePosition.y below rangePosition.x");
+    }
+    archive.Field("autoExecute", autoExecute);
+    archive.Field("noDialog", noDialog);
+    archive.Field("noDialogActions", noDialogActions);
+    archive.Field("startDialog", startDialog);
+    archive.Field("dialogs", dialogs);
+}
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tasks/events/DungeonEventDialogAction.h"
+
+#include <limits>
+
+namespace Cindral::Dungeon::Exploration {
+
+// Ends the event; runs after everything else of its choice.
+class DungeonEventDialogActionEnd : public DungeonEventDialogAction {
+public:
+    int GetPriorityLevel() const override { return std::numeric_limits<int>::max(); }
+    TYPE GetActionType() const override { return TYPE::NEUTRAL; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Exploration

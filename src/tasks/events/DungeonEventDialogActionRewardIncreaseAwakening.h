@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tasks/events/DungeonEventDialogActionReward.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+// A reward that wakes the tomb further; also what an impossible penalty turns into. Here its
+// authored amount; the amount rules come with the event rewards.
+class DungeonEventDialogActionRewardIncreaseAwakening : public DungeonEventDialogActionReward {
+public:
+    bool overrideAwakening = false;
+    int overridedAwakening = 0;
+
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
+    int GetPriorityLevel() const override { return -40; }
+    // The mission interface's iconEventActionRewardAwakeningLevel; empty before that registry wakes.
+    std::string GetEventActionRewardIcon() const override;
+    TYPE GetActionType() const override { return TYPE::MALUS; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class INodeDungeonEvent;
+}
+
+namespace Cindral::Dungeon::Exploration {
+
+class DungeonEventDialog;
+class DungeonEventDialogActionInfo;
+
+// One page of a placed event's dialog as it is shown: built fresh each time, never saved.
+class DungeonEventDialogInfo {
+public:
+    DungeonEventDialogInfo(Entities::INodeDungeonEvent* node, const DungeonEventDialog* dialog);
+
+    Entities::INodeDungeonEvent* nodeEvent = nullptr;
+    // Content, owned by its event.
+    const DungeonEventDialog* dungeonEventDialog = nullptr;
+    // One per offered choice, in choice order.
+    std::vector<std::shared_ptr<DungeonEventDialogActionInfo>> actions;
+
+    void AddAction(std::shared_ptr<DungeonEventDialogActionInfo> action) { actions.push_back(std::move(action)); }
+    // The picture of the page: the event's illustration path when it has one, else the running
+    // mission's sector picture; empty when neither is known.
+    std::string GetIllustration() const;
+    // The first line's term; empty without lines or when a character speaks the first line.
+    std::string GetDescription() const;
+};
+
+} // namespace Cindral::Dungeon::Exploration
