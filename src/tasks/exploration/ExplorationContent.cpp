@@ -91,6 +91,7 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<DungeonEventDialogActionEnd>("DungeonEventDialogActionEnd") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionEndCinematic>("DungeonEventDialogActionEndCinematic") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionFinishEventDlcSchismar>("DungeonEventDialogActionFinishEventDlcSchismar") && ok;
+    // (event action kinds)
     return ok;
 }
 
