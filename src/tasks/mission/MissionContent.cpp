@@ -1,5 +1,6 @@
 #include "tasks/mission/MissionContent.h"
 
+#include "blackbox/BlackboxManager.h"
 #include "grid/GridManager.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "tasks/mission/BlackboxMissionHooks.h"
@@ -16,6 +17,8 @@ bool MissionContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& co
     bool ok = components.Register<Brasswick::Sound::SoundLibrary>("SoundLibrary");
     ok = components.Register<Battle::TurnManager>("TurnManager") && ok;
     ok = components.Register<Grids::GridManager>("GridManager") && ok;
+    // The mission scene's task engine.
+    ok = components.Register<Blackbox::BlackboxManager>("BlackboxManager") && ok;
     return components.Register<Interactive::Cinematic>("Cinematic") && ok;
 }
 
