@@ -72,7 +72,8 @@ TEST_F(GameStateSwitchTest, EveryStateUnloadsAndLoadsItsScenesInOrder)
         {&GameStateConfig::dungeon,
          {"BattleConfig", "DungeonUITablet", "Exploration"},
          {"Exploration", "DungeonUITablet", "BattleConfig", "Schismar_Arena_01", "TestBattleRoom"},
-         {"Exploration"},
+         // The mission scene's task engine loads the battle and mission interface scenes itself.
+         {"Exploration", "BattleConfig", "DungeonUITablet"},
          "Exploration",
          false},
         {&GameStateConfig::endingDefeat,
@@ -267,7 +268,9 @@ TEST_F(GameStateSwitchTest, WithoutShowingToAMissionItResetsAndLeavesTheScreenUp
     EXPECT_EQ(seen.current, &GameStateConfig::dungeon);
     EXPECT_EQ(seen.contextLayer, 0);
     EXPECT_FALSE(seen.temporaryContext);
-    EXPECT_EQ(Notes({}), (Names{"callback", "release", "loaded Exploration", "active Exploration", "release"}));
+    // Then the mission scene's task engine loads its own configuration scenes.
+    EXPECT_EQ(Notes({}), (Names{"callback", "release", "loaded Exploration", "active Exploration", "release",
+                                "loaded BattleConfig", "loaded DungeonUITablet"}));
     EXPECT_TRUE(UILoading::Instance()->IsShown());
     EXPECT_EQ(UILoading::Instance()->Alpha(), 1.0f);
 }
