@@ -55,13 +55,16 @@ protected:
         Screen::Resized(1280, 720);
         Brasswick::Engine::Random::InitState(1207);
         // The hub's own scenes, not the fixture's stand-ins.
-        for (const char* scene : {"StarholdGlobal", "StarholdUITablet"}) {
-            const std::string relative = std::string("scenes/") + scene + ".json";
-            std::ifstream in(SceneTests::ContentDir() / relative);
-            std::stringstream text;
-            text << in.rdbuf();
-            WriteContent(relative, text.str());
-        }
+        for (const char* scene : {"StarholdGlobal", "StarholdUITablet"}) UseShippedScene(scene);
+    }
+    // The shipped scene in place of the fixture's stand-in.
+    void UseShippedScene(const std::string& scene)
+    {
+        const std::string relative = "scenes/" + scene + ".json";
+        std::ifstream in(SceneTests::ContentDir() / relative);
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteContent(relative, text.str());
     }
     ~HubRoadTest() override
     {
