@@ -96,8 +96,9 @@ public:
     std::vector<int> GetRandomRoomPositions(int farthestRoomPositionFromStart) const;
 
     std::string_view TypeName() const override { return "DungeonEvent"; }
-    // Fails reading an unknown type, room type or template, fewer than one glyph, or a band
-    // whose upper bound lies below its lower one.
+    // Fails reading an unknown type, room type or template, a glyph event with fewer than one
+    // glyph, a picture path leaving the content folder, or a band whose upper bound lies below
+    // its lower one.
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 private:

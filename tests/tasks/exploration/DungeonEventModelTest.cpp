@@ -884,7 +884,8 @@ TEST(DungeonEventModelTest, AnEventsPictureIsReadOnceAndThePageFallsBackOnTheSec
 }
 
 // Broken event and mission files (content/testing/events) fail their load naming the file and
-// the field, so the mission cannot be launched; the edge values next to them load.
+// the field, so the mission cannot be launched; the edge values next to them load, and a reward
+// naming an asset of a file read later finds it.
 TEST(DungeonEventModelTest, BrokenEventAndMissionFilesFailNamingFileAndField)
 {
     Engine::TypeRegistry types;
@@ -904,6 +905,11 @@ TEST(DungeonEventModelTest, BrokenEventAndMissionFilesFailNamingFileAndField)
         {"DungeonEvent", "Ev_RangePoint", nullptr},
         {"DungeonEvent", "Ev_GlyphWithoutGlyphs", "nbGlyphs"},
         {"DungeonEvent", "Ev_GenericWithoutGlyphs", nullptr},
+        {"DungeonEvent", "Ev_RewardCanticleLater", nullptr},
+        {"DungeonEvent", "Ev_RewardCanticleMissing", "canticle"},
+        {"DungeonEvent", "Ev_RewardBlueprintMissing", "overridedBlueprint"},
+        {"DungeonEvent", "Ev_RewardRevealUnknown", "roomTileReveal"},
+        {"DungeonEvent", "Ev_RewardInitiativeUnknown", "initiative"},
         {"Mission", "Mission_Counts", nullptr},
         {"Mission", "Mission_Negative_extraFightMax", "extraFightMax"},
         {"Mission", "Mission_Negative_minNbRooms", "minNbRooms"},
