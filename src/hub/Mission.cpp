@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace Cindral::Hub {
 
@@ -56,11 +57,15 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("disableAwakeningGauge", disableAwakeningGauge);
     archive.Field("straightLine", straightLine);
     archive.Field("limitExtraFight", limitExtraFight);
-    archive.Field("extraFightMax", extraFightMax);
-    archive.Field("minNbRooms", minNbRooms);
-    archive.Field("nbHiddenEvents", nbHiddenEvents);
-    archive.Field("minAutoFights", minAutoFights);
-    archive.Field("minGlyphEvents", minGlyphEvents);
+    // The map generator's counts: a negative one cannot be laid out.
+    for (auto [field, count] : {std::pair{"extraFightMax", &extraFightMax}, std::pair{"minNbRooms", &minNbRooms},
+                                std::pair{"nbHiddenEvents", &nbHiddenEvents}, std::pair{"minAutoFights", &minAutoFights},
+                                std::pair{"minGlyphEvents", &minGlyphEvents}}) {
+        archive.Field(field, *count);
+        if (archive.IsReading() && *count < 0) {
+            archive.Fail("mission '" + name + "': " + field + " " + std::to_string(*count) + " is negative");
+        }
+    }
     archive.Field("customEvents", customEvents);
     archive.Field("overrideSeed", overrideSeed);
     archive.Field("seed", seed);

@@ -93,6 +93,21 @@
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
+#include "tasks/events/DungeonEventDialogActionRewardFactory.h"
+#include "tasks/events/DungeonEventDialogActionRewardBlueprint.h"
+#include "tasks/events/DungeonEventDialogActionRewardCanticle.h"
+#include "tasks/events/DungeonEventDialogActionRewardCartography.h"
+#include "tasks/events/DungeonEventDialogActionRewardCognitionPoint.h"
+#include "tasks/events/DungeonEventDialogActionRewardDamage.h"
+#include "tasks/events/DungeonEventDialogActionRewardDamageGroup.h"
+#include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangePosition.h"
+#include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangeTemplate.h"
+#include "tasks/events/DungeonEventDialogActionRewardHeal.h"
+#include "tasks/events/DungeonEventDialogActionRewardHealGroup.h"
+#include "tasks/events/DungeonEventDialogActionRewardKillTarget.h"
+#include "tasks/events/DungeonEventDialogActionRewardReduceAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardResetAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardVexilInitiative.h"
 #include "tasks/events/DungeonEventDialogActionChangeDialog.h"
 #include "tasks/events/DungeonEventDialogActionDialog.h"
 #include "tasks/events/DungeonEventDialogActionCancel.h"
@@ -197,6 +212,22 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Exploration::DungeonEventDialogActionEnd>("DungeonEventDialogActionEnd");
     types.Register<Dungeon::Exploration::DungeonEventDialogActionEndCinematic>("DungeonEventDialogActionEndCinematic");
     types.Register<Dungeon::Exploration::DungeonEventDialogActionFinishEventDlcSchismar>("DungeonEventDialogActionFinishEventDlcSchismar");
+    // A victory action may also be any reward kind, or a bundle of them
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardFactory>("DungeonEventDialogActionRewardFactory");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardBlueprint>("DungeonEventDialogActionRewardBlueprint");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardCanticle>("DungeonEventDialogActionRewardCanticle");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardCartography>("DungeonEventDialogActionRewardCartography");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardCognitionPoint>("DungeonEventDialogActionRewardCognitionPoint");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardDamage>("DungeonEventDialogActionRewardDamage");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardDamageGroup>("DungeonEventDialogActionRewardDamageGroup");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardDlcSchismarChangePosition>("DungeonEventDialogActionRewardDlcSchismarChangePosition");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardDlcSchismarChangeTemplate>("DungeonEventDialogActionRewardDlcSchismarChangeTemplate");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardHeal>("DungeonEventDialogActionRewardHeal");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardHealGroup>("DungeonEventDialogActionRewardHealGroup");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardKillTarget>("DungeonEventDialogActionRewardKillTarget");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardVexilInitiative>("DungeonEventDialogActionRewardVexilInitiative");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardReduceAwakening>("DungeonEventDialogActionRewardReduceAwakening");
+    types.Register<Dungeon::Exploration::DungeonEventDialogActionRewardResetAwakening>("DungeonEventDialogActionRewardResetAwakening");
     types.Register<Dungeon::Exploration::NodeDungeonEventDoorData>("NodeDungeonEventDoorData");
     types.Register<Dungeon::Exploration::NodeDungeonEventEmptyData>("NodeDungeonEventEmptyData");
     // Battle record: the placed and spawned objects, the turn order and the objectives

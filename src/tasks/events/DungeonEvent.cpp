@@ -1,6 +1,13 @@
 #include "tasks/events/DungeonEvent.h"
 
+#include "platform/core/FileSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/serialization/Archive.h"
+#include "platform/ui/UISpriteAtlas.h"
 #include "platform/util/Guid.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogAction.h"
@@ -8,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -62,6 +71,43 @@ std::shared_ptr<DungeonEventDialog> DungeonEvent::GetDialog(const Brasswick::Eng
     return nullptr;
 }
 
+std::shared_ptr<Brasswick::Engine::Sprite> DungeonEvent::GetIllustration()
+{
+    using namespace Brasswick::Engine;
+    if (sprIllustration) return sprIllustration;
+    if (!sprIllustrationName.empty()) return UISpriteAtlas::Find(sprIllustrationName);
+    if (illustrationPath.empty() || illustrationMissing) return nullptr;
+    // The path was checked when the event loaded; it is checked again all the same, as the
+    // event may have been built in code, and resolved inside the content folder only.
+    if (!StaysInContent(illustrationPath)) {
+        illustrationMissing = true;
+        Log::Error("event '" + name + "': illustrationPath '" + illustrationPath + "' leaves the content folder; refused");
+        return nullptr;
+    }
+    const FileSystem::PathResult content = Paths::ContentDir();
+    const FileSystem::PathResult file = content ? FileSystem::ResolveInside(content.path, illustrationPath) : FileSystem::PathResult{};
+    std::error_code error;
+    if (file && std::filesystem::is_regular_file(file.path, error)) {
+        textIllustration = RenderContent::ReadPng(file.path, illustrationPath);
+    }
+    if (!textIllustration) {
+        illustrationMissing = true;
+        Log::Warning("event '" + name + "': illustrationPath '" + illustrationPath + "' names no picture; shown without one");
+        return nullptr;
+    }
+    sprIllustration = Sprite::Create(textIllustration, {0.0f, 0.0f, static_cast<float>(textIllustration->Width()),
+                                                        static_cast<float>(textIllustration->Height())},
+                                     {0.5f, 0.5f}, 100.0f);
+    return sprIllustration;
+}
+
+void DungeonEvent::UnloadIllustration()
+{
+    if (!sprIllustration) return;
+    sprIllustration.reset();
+    textIllustration.reset();
+}
+
 std::vector<int> DungeonEvent::GetRandomRoomPositions(int farthestRoomPositionFromStart) const
 {
     std::vector<int> positions;
@@ -88,13 +134,14 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
     }
     archive.Field("percentAvailable", percentAvailable);
     archive.Field("nbGlyphs", nbGlyphs);
-    if (archive.IsReading() && nbGlyphs < 1) {
+    if (archive.IsReading() && type == TYPE::GLYPH && nbGlyphs < 1) {
         archive.Fail("event '" + name + "': nbGlyphs " + std::to_string(nbGlyphs) + " below 1");
     }
     archive.Field("illustrationPath", illustrationPath);
     if (archive.IsReading() && !StaysInContent(illustrationPath)) {
         archive.Fail("event '" + name + "': illustrationPath '" + illustrationPath + "' leaves the content folder");
     }
+    archive.Field("sprIllustration", sprIllustrationName);
     archive.Field("constrainRoom", constrainRoom);
     archive.Field("roomData", roomData);
     archive.Field("constrainTemplate", constrainTemplate);

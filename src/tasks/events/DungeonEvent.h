@@ -13,6 +13,8 @@
 
 namespace Brasswick::Engine {
 class Guid;
+class Texture;
+struct Sprite;
 }
 
 namespace Cindral::Dungeon::Exploration {
@@ -39,8 +41,16 @@ public:
     float percentAvailable = 0.0f;
     // Glyph events: how many glyphs are drawn with it; at least 1.
     int nbGlyphs = 1;
-    // The picture its dialog shows, by content name; empty for none.
+    // The picture its dialog shows: a PNG file by its path inside the content folder; empty
+    // for none.
     std::string illustrationPath;
+    // The texture read from illustrationPath, kept while the picture is in use (not authored).
+    std::shared_ptr<Brasswick::Engine::Texture> textIllustration;
+    // The picture as a sprite: set directly, or built over textIllustration and kept.
+    std::shared_ptr<Brasswick::Engine::Sprite> sprIllustration;
+    // A sprite of the interface's atlas authored as the picture ("sprIllustration" in content
+    // files); wins over illustrationPath.
+    std::string sprIllustrationName;
     // The battle room its room is generated with, when constrainRoom is set.
     bool constrainRoom = false;
     std::shared_ptr<RoomData> roomData;
@@ -67,6 +77,12 @@ public:
     static bool IsValid(Room::TYPE value) { return value >= Room::TYPE::FIGHT && value <= Room::TYPE::BOSS; }
 
     bool HasIllustration() const { return !illustrationPath.empty(); }
+    // The picture: sprIllustration when set, else the authored atlas sprite, else the picture
+    // at illustrationPath, read once and kept. Null without any, or when the file is missing
+    // (one warning naming the event and the path).
+    std::shared_ptr<Brasswick::Engine::Sprite> GetIllustration();
+    // Lets go of the picture read from illustrationPath; the next GetIllustration reads it again.
+    void UnloadIllustration();
     bool ConstrainTemplate() const { return constrainRoom && constrainTemplate; }
     // 0 gives startDialog; any other id the first of dialogs carrying it; null when none does.
     std::shared_ptr<DungeonEventDialog> GetDialog(int id) const;
@@ -80,9 +96,14 @@ public:
     std::vector<int> GetRandomRoomPositions(int farthestRoomPositionFromStart) const;
 
     std::string_view TypeName() const override { return "DungeonEvent"; }
-    // Fails reading an unknown type, room type or template, fewer than one glyph, or a band
-    // whose upper bound lies below its lower one.
+    // Fails reading an unknown type, room type or template, a glyph event with fewer than one
+    // glyph, a picture path leaving the content folder, or a band whose upper bound lies below
+    // its lower one.
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+private:
+    // The file at illustrationPath was found missing or unreadable: warned about once.
+    bool illustrationMissing = false;
 };
 
 } // namespace Cindral::Dungeon::Exploration

@@ -13,14 +13,12 @@ std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardD
 
 std::string DungeonEventDialogActionRewardData::GetEventActionRewardIcon() const
 {
-    const auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
-    return library ? library->iconEventActionRewardNoctrine : std::string();
+    return LibraryIcon(&Brasswick::Libraries::UIDungeonLibrary::iconEventActionRewardNoctrine);
 }
 
 void DungeonEventDialogActionRewardData::Serialize(Brasswick::Engine::Archive& archive)
 {
     DungeonEventDialogActionReward::Serialize(archive);
-    archive.Field("priorityLevel", priorityLevel);
 }
 
 } // namespace Cindral::Dungeon::Exploration

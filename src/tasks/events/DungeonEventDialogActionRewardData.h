@@ -8,10 +8,9 @@ namespace Cindral::Dungeon::Exploration {
 // level; the amount rules come with the event rewards.
 class DungeonEventDialogActionRewardData : public DungeonEventDialogActionReward {
 public:
-    int priorityLevel = -10;
+    DungeonEventDialogActionRewardData() { priorityLevel = -10; }
 
     std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
-    int GetPriorityLevel() const override { return priorityLevel; }
     // The mission interface's iconEventActionRewardNoctrine; empty before that registry wakes.
     std::string GetEventActionRewardIcon() const override;
     TYPE GetActionType() const override { return TYPE::BONUS; }

@@ -13,8 +13,7 @@ std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionRewardI
 
 std::string DungeonEventDialogActionRewardIncreaseAwakening::GetEventActionRewardIcon() const
 {
-    const auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
-    return library ? library->iconEventActionRewardAwakeningLevel : std::string();
+    return LibraryIcon(&Brasswick::Libraries::UIDungeonLibrary::iconEventActionRewardAwakeningLevel);
 }
 
 void DungeonEventDialogActionRewardIncreaseAwakening::Serialize(Brasswick::Engine::Archive& archive)

@@ -4,6 +4,7 @@
 #include "entities/INodeDungeonEvent.h"
 #include "entities/SectorConfig.h"
 #include "hub/Mission.h"
+#include "platform/ui/UISpriteAtlas.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogActionInfo.h"
@@ -17,14 +18,15 @@ DungeonEventDialogInfo::DungeonEventDialogInfo(Entities::INodeDungeonEvent* node
 {
 }
 
-std::string DungeonEventDialogInfo::GetIllustration() const
+std::shared_ptr<Brasswick::Engine::Sprite> DungeonEventDialogInfo::GetIllustration() const
 {
     const std::shared_ptr<DungeonEvent> event = nodeEvent ? nodeEvent->GetDungeonEvent() : nullptr;
-    if (event && event->HasIllustration()) return event->illustrationPath;
+    if (event && event->HasIllustration()) return event->GetIllustration();
     const Entities::CindralLibrary* library = Entities::CindralLibrary::Instance();
     const std::shared_ptr<Hub::Mission>& mission = DungeonManager::Mission();
     const std::shared_ptr<Entities::SectorConfig> sector = library && mission ? library->GetSectorConfig(mission->tileset) : nullptr;
-    return sector ? sector->sectorIllustration : std::string();
+    if (!sector || sector->sectorIllustration.empty()) return nullptr;
+    return Brasswick::Engine::UISpriteAtlas::Find(sector->sectorIllustration);
 }
 
 std::string DungeonEventDialogInfo::GetDescription() const

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace Brasswick::Engine {
+struct Sprite;
+}
+
 namespace Cindral::Dungeon::Entities {
 class INodeDungeonEvent;
 }
@@ -25,9 +29,9 @@ public:
     std::vector<std::shared_ptr<DungeonEventDialogActionInfo>> actions;
 
     void AddAction(std::shared_ptr<DungeonEventDialogActionInfo> action) { actions.push_back(std::move(action)); }
-    // The picture of the page: the event's illustration path when it has one, else the running
-    // mission's sector picture; empty when neither is known.
-    std::string GetIllustration() const;
+    // The picture of the page: the event's own when it names a picture file, else the running
+    // mission's sector picture; null when neither is known.
+    std::shared_ptr<Brasswick::Engine::Sprite> GetIllustration() const;
     // The first line's term; empty without lines or when a character speaks the first line.
     std::string GetDescription() const;
 };

@@ -20,6 +20,20 @@
 #include "tasks/events/DungeonEventDialogChoice.h"
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardBlueprint.h"
+#include "tasks/events/DungeonEventDialogActionRewardCanticle.h"
+#include "tasks/events/DungeonEventDialogActionRewardCartography.h"
+#include "tasks/events/DungeonEventDialogActionRewardCognitionPoint.h"
+#include "tasks/events/DungeonEventDialogActionRewardDamage.h"
+#include "tasks/events/DungeonEventDialogActionRewardDamageGroup.h"
+#include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangePosition.h"
+#include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangeTemplate.h"
+#include "tasks/events/DungeonEventDialogActionRewardHeal.h"
+#include "tasks/events/DungeonEventDialogActionRewardHealGroup.h"
+#include "tasks/events/DungeonEventDialogActionRewardKillTarget.h"
+#include "tasks/events/DungeonEventDialogActionRewardReduceAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardResetAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardVexilInitiative.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/DungeonModifier.h"
@@ -92,6 +106,34 @@ bool ExplorationContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterRecordType<DungeonEventDialogActionEndCinematic>("DungeonEventDialogActionEndCinematic") && ok;
     ok = registry.RegisterRecordType<DungeonEventDialogActionFinishEventDlcSchismar>("DungeonEventDialogActionFinishEventDlcSchismar") && ok;
     // (event action kinds)
+    // The reward kinds events and glyphs grant
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardBlueprint>(
+             "DungeonEventDialogActionRewardBlueprint") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardCanticle>(
+             "DungeonEventDialogActionRewardCanticle") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardCartography>(
+             "DungeonEventDialogActionRewardCartography") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardCognitionPoint>(
+             "DungeonEventDialogActionRewardCognitionPoint") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardDamage>(
+             "DungeonEventDialogActionRewardDamage") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardDamageGroup>(
+             "DungeonEventDialogActionRewardDamageGroup") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardDlcSchismarChangePosition>(
+             "DungeonEventDialogActionRewardDlcSchismarChangePosition") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardDlcSchismarChangeTemplate>(
+             "DungeonEventDialogActionRewardDlcSchismarChangeTemplate") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardHeal>("DungeonEventDialogActionRewardHeal") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardHealGroup>(
+             "DungeonEventDialogActionRewardHealGroup") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardKillTarget>(
+             "DungeonEventDialogActionRewardKillTarget") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardVexilInitiative>(
+             "DungeonEventDialogActionRewardVexilInitiative") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardReduceAwakening>(
+             "DungeonEventDialogActionRewardReduceAwakening") && ok;
+    ok = registry.RegisterRecordType<DungeonEventDialogActionRewardResetAwakening>(
+             "DungeonEventDialogActionRewardResetAwakening") && ok;
     return ok;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/routines/WaitForSeconds.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
@@ -278,11 +280,12 @@ void UIExploEvent::ShowDialog(const Exploration::DungeonEventDialogInfo& info, b
     if (victory) Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), kVictorySound);
     const GameObject& owner = *GetGameObject();
     if (Image* illustration = ChildPath::Find<Image>(owner, imgIllustration)) {
-        const std::string sprite = info.GetIllustration();
-        if (sprite.empty()) {
+        std::shared_ptr<Sprite> sprite = info.GetIllustration();
+        if (!sprite) {
             illustration->GetGameObject()->SetActive(false);
         } else {
-            illustration->SetSpriteByName(sprite);
+            const std::string name = sprite->texture ? sprite->texture->name : std::string();
+            illustration->SetSprite(std::move(sprite), name);
             illustration->GetGameObject()->SetActive(true);
         }
     }

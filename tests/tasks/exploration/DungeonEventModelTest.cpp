@@ -2,8 +2,33 @@
 #include "support/FixedRandom.h"
 #include "support/GameContent.h"
 #include "support/LoadErrors.h"
+#include "support/LogCapture.h"
 
 #include "framework/Libraries/UIDungeonLibrary.h"
+#include "platform/content/ContentRegistry.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Sprite.h"
+#include "hub/Mission.h"
+#include "entities/SectorConfig.h"
+#include "entities/CindralLibrary.h"
+#include "platform/util/Guid.h"
+#include "saves/SaveTypes.h"
+#include "hub/Canticle.h"
+#include "tasks/events/DungeonEventDialogActionRewardVexilInitiative.h"
+#include "tasks/events/DungeonEventDialogActionRewardResetAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardReduceAwakening.h"
+#include "tasks/events/DungeonEventDialogActionRewardKillTarget.h"
+#include "tasks/events/DungeonEventDialogActionRewardHealGroup.h"
+#include "tasks/events/DungeonEventDialogActionRewardHeal.h"
+#include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangeTemplate.h"
+#include "tasks/events/DungeonEventDialogActionRewardDlcSchismarChangePosition.h"
+#include "tasks/events/DungeonEventDialogActionRewardDamageGroup.h"
+#include "tasks/events/DungeonEventDialogActionRewardDamage.h"
+#include "tasks/events/DungeonEventDialogActionRewardCognitionPoint.h"
+#include "tasks/events/DungeonEventDialogActionRewardCartography.h"
+#include "tasks/events/DungeonEventDialogActionRewardCanticle.h"
+#include "tasks/events/DungeonEventDialogActionRewardBlueprint.h"
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
@@ -35,13 +60,17 @@
 #include "tasks/exploration/DungeonEventSimple.h"
 #include "ui/Character.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -93,24 +122,52 @@ public:
     mutable Asked asked;
 };
 
-// The kind of each action, by its class name after "DungeonEventDialogAction".
+// An action's class name after "DungeonEventDialogAction"; "?" for a kind not listed here.
+std::string KindName(const DungeonEventDialogAction& action)
+{
+    static const std::map<std::type_index, std::string> names = {
+        {typeid(DungeonEventDialogActionChangeDialog), "ChangeDialog"},
+        {typeid(DungeonEventDialogActionDialog), "Dialog"},
+        {typeid(DungeonEventDialogActionCancel), "Cancel"},
+        {typeid(DungeonEventDialogActionDoor), "Door"},
+        {typeid(DungeonEventDialogActionFight), "Fight"},
+        {typeid(DungeonEventDialogActionRewardFactory), "RewardFactory"},
+        {typeid(DungeonEventDialogActionRewardBlueprint), "RewardBlueprint"},
+        {typeid(DungeonEventDialogActionRewardCanticle), "RewardCanticle"},
+        {typeid(DungeonEventDialogActionRewardCartography), "RewardCartography"},
+        {typeid(DungeonEventDialogActionRewardCognitionPoint), "RewardCognitionPoint"},
+        {typeid(DungeonEventDialogActionRewardDamage), "RewardDamage"},
+        {typeid(DungeonEventDialogActionRewardDamageGroup), "RewardDamageGroup"},
+        {typeid(DungeonEventDialogActionRewardData), "RewardData"},
+        {typeid(DungeonEventDialogActionRewardDlcSchismarChangePosition), "RewardDlcSchismarChangePosition"},
+        {typeid(DungeonEventDialogActionRewardDlcSchismarChangeTemplate), "RewardDlcSchismarChangeTemplate"},
+        {typeid(DungeonEventDialogActionRewardHeal), "RewardHeal"},
+        {typeid(DungeonEventDialogActionRewardHealGroup), "RewardHealGroup"},
+        {typeid(DungeonEventDialogActionRewardIncreaseAwakening), "RewardIncreaseAwakening"},
+        {typeid(DungeonEventDialogActionRewardKillTarget), "RewardKillTarget"},
+        {typeid(DungeonEventDialogActionRewardReduceAwakening), "RewardReduceAwakening"},
+        {typeid(DungeonEventDialogActionRewardResetAwakening), "RewardResetAwakening"},
+        {typeid(DungeonEventDialogActionRewardVexilInitiative), "RewardVexilInitiative"},
+        {typeid(DungeonEventDialogActionEnd), "End"},
+        {typeid(DungeonEventDialogActionEndCinematic), "EndCinematic"},
+        {typeid(DungeonEventDialogActionFinishEventDlcSchismar), "FinishEventDlcSchismar"},
+    };
+    const auto it = names.find(typeid(action));
+    return it == names.end() ? "?" : it->second;
+}
+
+// The action at i as that kind; null when it is another.
+template <class T>
+std::shared_ptr<T> As(const List& actions, std::size_t i)
+{
+    return i < actions.size() ? std::dynamic_pointer_cast<T>(actions[i]) : nullptr;
+}
+
+// The kind of each action.
 std::vector<std::string> KindNames(const List& actions)
 {
     std::vector<std::string> names;
-    for (const auto& action : actions) {
-        const DungeonEventDialogAction* a = action.get();
-        if (dynamic_cast<const DungeonEventDialogActionEndCinematic*>(a)) names.push_back("EndCinematic");
-        else if (dynamic_cast<const DungeonEventDialogActionEnd*>(a)) names.push_back("End");
-        else if (dynamic_cast<const DungeonEventDialogActionChangeDialog*>(a)) names.push_back("ChangeDialog");
-        else if (dynamic_cast<const DungeonEventDialogActionDialog*>(a)) names.push_back("Dialog");
-        else if (dynamic_cast<const DungeonEventDialogActionCancel*>(a)) names.push_back("Cancel");
-        else if (dynamic_cast<const DungeonEventDialogActionDoor*>(a)) names.push_back("Door");
-        else if (dynamic_cast<const DungeonEventDialogActionFight*>(a)) names.push_back("Fight");
-        else if (dynamic_cast<const DungeonEventDialogActionRewardFactory*>(a)) names.push_back("RewardFactory");
-        else if (dynamic_cast<const DungeonEventDialogActionRewardData*>(a)) names.push_back("RewardData");
-        else if (dynamic_cast<const DungeonEventDialogActionRewardIncreaseAwakening*>(a)) names.push_back("RewardIncreaseAwakening");
-        else names.push_back("?");
-    }
+    for (const auto& action : actions) names.push_back(action ? KindName(*action) : "(none)");
     return names;
 }
 
@@ -124,45 +181,103 @@ std::string EnglishTerm(const std::string& term)
 }
 
 // Every kind loads from content under its own name with the sort level, presentation type and
-// (no) icon that the event screen and the action runner read; every one may always be picked,
-// and none carries a trigger task yet.
+// icon that the event screen and the action runner read; every one may always be picked, none
+// describes itself, only the two rewards whose tasks exist carry a trigger task, and each can be
+// kept in a save among a fight's victory actions.
 TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
 {
+    using Icon = std::string Brasswick::Libraries::UIDungeonLibrary::*;
+    using Library = Brasswick::Libraries::UIDungeonLibrary;
+    const Icon none = nullptr;
+    const std::string canticle = "\"00000000-0000-4000-8000-000000000001\"";
     const struct {
-        const char* json;
+        std::string json;
         const std::type_info& kind;
         int priority;
         TYPE type;
+        Icon icon;
+        bool trigger;
     } cases[] = {
         {R"({"$type": "DungeonEventDialogActionChangeDialog", "id": 2})", typeid(DungeonEventDialogActionChangeDialog),
-         std::numeric_limits<int>::min(), TYPE::NEUTRAL},
+         std::numeric_limits<int>::min(), TYPE::NEUTRAL, none, false},
         {R"({"$type": "DungeonEventDialogActionDialog", "descriptions": [{"$type": "DungeonEventDialogDescription", "description": "Events/Generic"}]})",
-         typeid(DungeonEventDialogActionDialog), -10000, TYPE::FIGHT},
-        {R"({"$type": "DungeonEventDialogActionCancel"})", typeid(DungeonEventDialogActionCancel), -100, TYPE::NEUTRAL},
-        {R"({"$type": "DungeonEventDialogActionDoor"})", typeid(DungeonEventDialogActionDoor), -100, TYPE::NEUTRAL},
+         typeid(DungeonEventDialogActionDialog), -10000, TYPE::FIGHT, none, false},
+        {R"({"$type": "DungeonEventDialogActionCancel"})", typeid(DungeonEventDialogActionCancel), -100, TYPE::NEUTRAL, none, false},
+        {R"({"$type": "DungeonEventDialogActionDoor"})", typeid(DungeonEventDialogActionDoor), -100, TYPE::NEUTRAL, none, false},
         {R"({"$type": "DungeonEventDialogActionFight", "overrideTemplate": true, "template": 3, "victoryActions": [{"$type": "DungeonEventDialogActionEnd"}]})",
-         typeid(DungeonEventDialogActionFight), -100, TYPE::FIGHT},
-        {R"({"$type": "DungeonEventDialogActionRewardFactory"})", typeid(DungeonEventDialogActionRewardFactory), -100, TYPE::NEUTRAL},
-        {R"({"$type": "DungeonEventDialogActionRewardIncreaseAwakening"})", typeid(DungeonEventDialogActionRewardIncreaseAwakening), -40,
-         TYPE::MALUS},
-        {R"({"$type": "DungeonEventDialogActionRewardData", "priorityLevel": 0})", typeid(DungeonEventDialogActionRewardData), 0, TYPE::BONUS},
-        {R"({"$type": "DungeonEventDialogActionEnd"})", typeid(DungeonEventDialogActionEnd), std::numeric_limits<int>::max(), TYPE::NEUTRAL},
+         typeid(DungeonEventDialogActionFight), -100, TYPE::FIGHT, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardFactory"})", typeid(DungeonEventDialogActionRewardFactory), -100, TYPE::NEUTRAL, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardIncreaseAwakening", "priorityLevel": 5})", typeid(DungeonEventDialogActionRewardIncreaseAwakening),
+         -40, TYPE::MALUS, &Library::iconEventActionRewardAwakeningLevel, true},
+        {R"({"$type": "DungeonEventDialogActionRewardData", "priorityLevel": 0})", typeid(DungeonEventDialogActionRewardData), 0, TYPE::BONUS,
+         &Library::iconEventActionRewardNoctrine, true},
+        {R"({"$type": "DungeonEventDialogActionRewardData"})", typeid(DungeonEventDialogActionRewardData), -10, TYPE::BONUS,
+         &Library::iconEventActionRewardNoctrine, true},
+        {R"({"$type": "DungeonEventDialogActionRewardBlueprint", "isWeapon": true})", typeid(DungeonEventDialogActionRewardBlueprint), -10,
+         TYPE::BONUS, &Library::iconEventActionRewardBlueprint, false},
+        {R"({"$type": "DungeonEventDialogActionRewardBlueprint", "priorityLevel": 3})", typeid(DungeonEventDialogActionRewardBlueprint), 3,
+         TYPE::BONUS, &Library::iconEventActionRewardBlueprint, false},
+        {R"({"$type": "DungeonEventDialogActionRewardCanticle", "canticle": )" + canticle + R"(, "progress": 2})",
+         typeid(DungeonEventDialogActionRewardCanticle), 0, TYPE::BONUS, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardCartography", "roomTileReveal": 2})", typeid(DungeonEventDialogActionRewardCartography), -10,
+         TYPE::BONUS, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardCognitionPoint", "type": 0})", typeid(DungeonEventDialogActionRewardCognitionPoint), -10,
+         TYPE::BONUS, &Library::iconEventActionRewardCognition, false},
+        {R"({"$type": "DungeonEventDialogActionRewardCognitionPoint", "type": 1, "overrideCognition": true, "overridedCognition": 3})",
+         typeid(DungeonEventDialogActionRewardCognitionPoint), -10, TYPE::MALUS, &Library::iconEventActionRewardCognition, false},
+        {R"({"$type": "DungeonEventDialogActionRewardDamage"})", typeid(DungeonEventDialogActionRewardDamage), -10, TYPE::DAMAGED,
+         &Library::iconEventActionRewardLifeForgewright, false},
+        {R"({"$type": "DungeonEventDialogActionRewardDamage", "constrainType": true, "constrainEntityType": 1, "priorityLevel": 7})",
+         typeid(DungeonEventDialogActionRewardDamage), -10, TYPE::DAMAGED, &Library::iconEventActionRewardLifeUnit, false},
+        {R"({"$type": "DungeonEventDialogActionRewardDamage", "constrainType": false, "constrainEntityType": 1})",
+         typeid(DungeonEventDialogActionRewardDamage), -10, TYPE::DAMAGED, &Library::iconEventActionRewardLifeForgewright, false},
+        {R"({"$type": "DungeonEventDialogActionRewardDamageGroup", "overrideDamage": true, "overridedDamage": 4})",
+         typeid(DungeonEventDialogActionRewardDamageGroup), -10, TYPE::DAMAGED, &Library::iconEventActionRewardLifeForgewright, false},
+        {R"({"$type": "DungeonEventDialogActionRewardDlcSchismarChangePosition", "position": 2})",
+         typeid(DungeonEventDialogActionRewardDlcSchismarChangePosition), 0, TYPE::BONUS, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardDlcSchismarChangeTemplate", "template": 4})",
+         typeid(DungeonEventDialogActionRewardDlcSchismarChangeTemplate), 0, TYPE::BONUS, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardHeal", "constrainType": true, "constrainEntityType": 1})",
+         typeid(DungeonEventDialogActionRewardHeal), -10, TYPE::BONUS, &Library::iconEventActionRewardLifeUnit, false},
+        {R"({"$type": "DungeonEventDialogActionRewardHeal", "constrainType": true, "constrainEntityType": 0})",
+         typeid(DungeonEventDialogActionRewardHeal), -10, TYPE::BONUS, &Library::iconEventActionRewardLifeForgewright, false},
+        {R"({"$type": "DungeonEventDialogActionRewardHealGroup"})", typeid(DungeonEventDialogActionRewardHealGroup), -10, TYPE::BONUS,
+         &Library::iconEventActionRewardLifeForgewright, false},
+        {R"({"$type": "DungeonEventDialogActionRewardKillTarget", "targetGuids": ["0d7e2b1c-5a4f-4e3d-9c2b-1a0f9e8d7c6b"], "targetType": 14})",
+         typeid(DungeonEventDialogActionRewardKillTarget), 0, TYPE::BONUS, none, false},
+        {R"({"$type": "DungeonEventDialogActionRewardVexilInitiative", "initiative": 2})", typeid(DungeonEventDialogActionRewardVexilInitiative),
+         -10, TYPE::MALUS, &Library::iconEventActionRewardInitiative, false},
+        {R"({"$type": "DungeonEventDialogActionRewardReduceAwakening"})", typeid(DungeonEventDialogActionRewardReduceAwakening), -10,
+         TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, false},
+        {R"({"$type": "DungeonEventDialogActionRewardResetAwakening"})", typeid(DungeonEventDialogActionRewardResetAwakening), 0,
+         TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, false},
+        {R"({"$type": "DungeonEventDialogActionEnd"})", typeid(DungeonEventDialogActionEnd), std::numeric_limits<int>::max(), TYPE::NEUTRAL,
+         none, false},
         {R"({"$type": "DungeonEventDialogActionEndCinematic"})", typeid(DungeonEventDialogActionEndCinematic), std::numeric_limits<int>::max(),
-         TYPE::CINEMATIC},
+         TYPE::CINEMATIC, none, false},
         {R"({"$type": "DungeonEventDialogActionFinishEventDlcSchismar", "isFight": true})", typeid(DungeonEventDialogActionFinishEventDlcSchismar),
-         std::numeric_limits<int>::max(), TYPE::FIGHT},
+         std::numeric_limits<int>::max(), TYPE::FIGHT, none, false},
         {R"({"$type": "DungeonEventDialogActionFinishEventDlcSchismar"})", typeid(DungeonEventDialogActionFinishEventDlcSchismar),
-         std::numeric_limits<int>::max(), TYPE::NEUTRAL},
+         std::numeric_limits<int>::max(), TYPE::NEUTRAL, none, false},
     };
     std::string actions;
-    for (const auto& c : cases) actions += std::string(actions.empty() ? "" : ", ") + c.json;
+    for (const auto& c : cases) actions += (actions.empty() ? "" : ", ") + c.json;
     DefinitionFolder folder;
+    folder.Write("Canticle", "Ca_Told", R"("canticleType": 2, "level": 1)");
     folder.Write("DungeonEvent", "Ev_AllKinds", R"("eventType": 4, "noDialog": true, "noDialogActions": [)" + actions + "]");
     const auto& result = folder.Load();
     ASSERT_TRUE(result.errors.empty()) << ::testing::PrintToString(result.errors);
     auto event = folder.registry.FindByName<DungeonEvent>("Ev_AllKinds");
     ASSERT_NE(event, nullptr);
     ASSERT_EQ(event->noDialogActions.size(), std::size(cases));
+
+    // Before the mission interface wakes no kind shows an icon; then each shows its own slot.
+    for (const auto& action : event->noDialogActions) EXPECT_EQ(action->GetEventActionRewardIcon(), "");
+    Engine::Application app{SceneTests::ContentDir()};
+    Engine::Scene* scene = app.Scenes().CreateScene("Mission");
+    auto* library = scene->CreateGameObject("UIDungeonLibrary")->AddComponent<Library>();
+    for (const auto& slot : Library::Fields()) library->*(slot.member) = std::string(slot.name);
+
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         const auto& action = event->noDialogActions[i];
@@ -171,28 +286,107 @@ TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
         EXPECT_EQ(typeid(*action), c.kind);
         EXPECT_EQ(action->GetPriorityLevel(), c.priority);
         EXPECT_EQ(action->GetActionType(), c.type);
+        EXPECT_EQ(action->GetEventActionRewardIcon(), c.icon ? library->*c.icon : std::string());
         EXPECT_EQ(action->GetActionDescription(), "");
         auto canExecute = action->GetTaskCanExecute();
         ASSERT_NE(canExecute, nullptr);
         EXPECT_TRUE(canExecute->CanExecute());
         EXPECT_NE(action->GetTaskCanExecute(), canExecute) << "a new task per request";
-        const bool reward = c.type == TYPE::BONUS || c.type == TYPE::MALUS;
-        if (!reward) {
-            EXPECT_EQ(action->GetEventActionRewardIcon(), "") << "no icon, whatever the interface holds";
-            EXPECT_EQ(action->GetTaskTrigger(), nullptr);
-        }
+        EXPECT_EQ(action->GetTaskTrigger() != nullptr, c.trigger);
+        const std::string* saved = Saves::SaveTypes::Types().NameOf(*action);
+        ASSERT_NE(saved, nullptr) << "a victory action of this kind could not be saved";
+        EXPECT_EQ(*saved, KindName(*action).insert(0, "DungeonEventDialogAction"));
     }
     // The kinds' own fields as authored.
-    auto change = std::dynamic_pointer_cast<DungeonEventDialogActionChangeDialog>(event->noDialogActions[0]);
-    EXPECT_EQ(change->id, DungeonEventDialog::ID::B);
-    auto dialog = std::dynamic_pointer_cast<DungeonEventDialogActionDialog>(event->noDialogActions[1]);
+    const auto& loaded = event->noDialogActions;
+    EXPECT_EQ(As<DungeonEventDialogActionChangeDialog>(loaded, 0)->id, DungeonEventDialog::ID::B);
+    auto dialog = As<DungeonEventDialogActionDialog>(loaded, 1);
     ASSERT_EQ(dialog->descriptions.size(), 1u);
     EXPECT_EQ(dialog->descriptions[0]->description, "Events/Generic");
-    auto fight = std::dynamic_pointer_cast<DungeonEventDialogActionFight>(event->noDialogActions[4]);
+    auto fight = As<DungeonEventDialogActionFight>(loaded, 4);
     EXPECT_TRUE(fight->overrideTemplate);
     EXPECT_EQ(fight->template_, RoomTemplateData::TEMPLATE::TEMPLATE_4);
     ASSERT_EQ(fight->victoryActions.size(), 1u);
     EXPECT_NE(std::dynamic_pointer_cast<DungeonEventDialogActionEnd>(fight->victoryActions[0]), nullptr);
+    EXPECT_TRUE(As<DungeonEventDialogActionRewardBlueprint>(loaded, 9)->isWeapon);
+    auto told = As<DungeonEventDialogActionRewardCanticle>(loaded, 11);
+    ASSERT_NE(told->canticle, nullptr);
+    EXPECT_EQ(told->canticle->name, "Ca_Told");
+    EXPECT_EQ(told->progress, 2);
+    EXPECT_EQ(As<DungeonEventDialogActionRewardCartography>(loaded, 12)->roomTileReveal, DungeonEventDialogAction::ROOMTILE_REVEAL::NEIGHBORS);
+    auto loss = As<DungeonEventDialogActionRewardCognitionPoint>(loaded, 14);
+    EXPECT_EQ(loss->type, Tasks::TaskEventActionReward::TYPE::SUBSTRACT);
+    EXPECT_TRUE(loss->overrideCognition);
+    EXPECT_EQ(loss->overridedCognition, 3);
+    EXPECT_EQ(As<DungeonEventDialogActionRewardDamageGroup>(loaded, 18)->overridedDamage, 4);
+    EXPECT_EQ(As<DungeonEventDialogActionRewardDlcSchismarChangePosition>(loaded, 19)->position,
+              Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_3);
+    EXPECT_EQ(As<DungeonEventDialogActionRewardDlcSchismarChangeTemplate>(loaded, 20)->template_, RoomTemplateData::TEMPLATE::TEMPLATE_5);
+    auto targets = As<DungeonEventDialogActionRewardKillTarget>(loaded, 24);
+    ASSERT_EQ(targets->targetGuids.size(), 1u);
+    EXPECT_EQ(targets->targetGuids[0].ToString(), "0d7e2b1c-5a4f-4e3d-9c2b-1a0f9e8d7c6b");
+    EXPECT_EQ(targets->targetType, Entities::EntityDataBase::TYPE::VEXIL_LORD);
+    EXPECT_EQ(As<DungeonEventDialogActionRewardVexilInitiative>(loaded, 25)->initiative,
+              DungeonEventDialogActionRewardVexilInitiative::INITIATIVE::CINDRAL_FIRST);
+    // The convenience forms: a canticle sorted among the rewards, an exact cognition change.
+    EXPECT_EQ(DungeonEventDialogActionRewardCanticle(told->canticle, 1).GetPriorityLevel(), -10);
+    const DungeonEventDialogActionRewardCognitionPoint exact(2, Tasks::TaskEventActionReward::TYPE::SUBSTRACT);
+    EXPECT_TRUE(exact.overrideCognition);
+    EXPECT_EQ(exact.overridedCognition, 2);
+    EXPECT_EQ(exact.GetActionType(), TYPE::MALUS);
+}
+
+// A bundle starts with a default reward of every kind and no flag set; opened, it gives the
+// enabled rewards in its fixed order, whatever order the file lists them in.
+TEST(DungeonEventModelTest, ABundleOpensIntoItsEnabledRewardsInItsFixedOrder)
+{
+    const DungeonEventDialogActionRewardFactory fresh;
+    EXPECT_TRUE(fresh.GetActions().empty());
+    for (const auto& reward : {std::shared_ptr<DungeonEventDialogAction>(fresh.blueprint), std::shared_ptr<DungeonEventDialogAction>(fresh.cartography),
+                               std::shared_ptr<DungeonEventDialogAction>(fresh.cognition), std::shared_ptr<DungeonEventDialogAction>(fresh.damage),
+                               std::shared_ptr<DungeonEventDialogAction>(fresh.damageGroup), std::shared_ptr<DungeonEventDialogAction>(fresh.data),
+                               std::shared_ptr<DungeonEventDialogAction>(fresh.heal), std::shared_ptr<DungeonEventDialogAction>(fresh.healGroup),
+                               std::shared_ptr<DungeonEventDialogAction>(fresh.increaseAwakening),
+                               std::shared_ptr<DungeonEventDialogAction>(fresh.reduiceAwakening),
+                               std::shared_ptr<DungeonEventDialogAction>(fresh.resetAwakening), std::shared_ptr<DungeonEventDialogAction>(fresh.initiative)}) {
+        EXPECT_NE(reward, nullptr);
+    }
+
+    const std::vector<std::string> order = {"Blueprint", "Cartography", "CognitionPoint", "Damage", "DamageGroup", "Data",
+                                            "Heal", "HealGroup", "IncreaseAwakening", "ReduiceAwakening", "ResetAwakening", "Initiative"};
+    const struct {
+        const char* what;
+        std::vector<std::string> flags;  // in the file's order
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"every reward, listed backwards", {order.rbegin(), order.rend()},
+         {"RewardBlueprint", "RewardCartography", "RewardCognitionPoint", "RewardDamage", "RewardDamageGroup", "RewardData", "RewardHeal",
+          "RewardHealGroup", "RewardIncreaseAwakening", "RewardReduceAwakening", "RewardResetAwakening", "RewardVexilInitiative"}},
+        {"cognition before currency", {"Data", "CognitionPoint"}, {"RewardCognitionPoint", "RewardData"}},
+        {"heal, then the rise, then the initiative", {"Initiative", "IncreaseAwakening", "Heal"},
+         {"RewardHeal", "RewardIncreaseAwakening", "RewardVexilInitiative"}},
+        {"nothing enabled", {}, {}},
+    };
+    std::string json;
+    for (const auto& c : cases) {
+        std::string fields;
+        for (const auto& flag : c.flags) fields += ", \"has" + (flag == "CognitionPoint" ? std::string("Cognition") : flag) + "\": true";
+        json += std::string(json.empty() ? "" : ", ") + R"({"$type": "DungeonEventDialogActionRewardFactory")" + fields + "}";
+    }
+    DefinitionFolder folder;
+    folder.Write("DungeonEvent", "Ev_Bundles", R"("eventType": 4, "noDialog": true, "noDialogActions": [)" + json + "]");
+    const auto& result = folder.Load();
+    ASSERT_TRUE(result.errors.empty()) << ::testing::PrintToString(result.errors);
+    auto event = folder.registry.FindByName<DungeonEvent>("Ev_Bundles");
+    ASSERT_NE(event, nullptr);
+    ASSERT_EQ(event->noDialogActions.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        auto bundle = std::dynamic_pointer_cast<DungeonEventDialogActionRewardFactory>(event->noDialogActions[i]);
+        ASSERT_NE(bundle, nullptr);
+        EXPECT_EQ(KindNames(bundle->GetActions()), cases[i].opened);
+        EXPECT_EQ(KindNames(DungeonEventDialogAction::GetActions({bundle})), cases[i].opened);
+    }
 }
 
 // Ordering sorts by priority and keeps authored order among equals; expansion opens each bundle
@@ -587,6 +781,154 @@ TEST(DungeonEventModelTest, BrokenPoolsAndPagesFailNamingFileAndField)
         }
         EXPECT_TRUE(AnyErrorNames(result, {std::string(c.name) + ".json", c.field})) << ::testing::PrintToString(result.errors);
     }
+}
+
+// An event's picture: a sprite set on it wins; a picture file is read once, over its whole
+// size, and kept until unloaded; a missing file warns once and gives none. A page shows the
+// event's picture when the event names a file, else the running mission's sector picture.
+TEST(DungeonEventModelTest, AnEventsPictureIsReadOnceAndThePageFallsBackOnTheSector)
+{
+    GameContent content;
+    Engine::Application app{SceneTests::ContentDir()};
+    LogCapture log;
+
+    DungeonEvent event;
+    event.name = "Ev_Picture";
+    event.illustrationPath = "pictures/artbook/artbook3.png";
+    const std::shared_ptr<Engine::Sprite> picture = event.GetIllustration();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(event.textIllustration, nullptr);
+    EXPECT_EQ(picture->texture, event.textIllustration);
+    EXPECT_EQ(picture->rect, glm::vec4(0.0f, 0.0f, event.textIllustration->Width(), event.textIllustration->Height()));
+    EXPECT_GT(event.textIllustration->Width(), 2) << "the picture itself, not a stand-in";
+    EXPECT_EQ(picture->pivot, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(picture->pixelsPerUnit, 100.0f);
+    EXPECT_EQ(event.GetIllustration(), picture) << "read once, then kept";
+    event.UnloadIllustration();
+    EXPECT_EQ(event.sprIllustration, nullptr);
+    EXPECT_EQ(event.textIllustration, nullptr);
+    const auto again = event.GetIllustration();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, picture) << "read anew after unloading";
+
+    // A sprite set on the event wins over its file, and an atlas sprite authored by name too.
+    const auto own = Engine::Sprite::Create(std::make_shared<Engine::Texture>("own", 4, 4));
+    event.sprIllustration = own;
+    EXPECT_EQ(event.GetIllustration(), own);
+    DungeonEvent named;
+    named.sprIllustrationName = "pictures/artbook/artbook2.png";
+    named.illustrationPath = "pictures/artbook/artbook3.png";
+    ASSERT_NE(named.GetIllustration(), nullptr);
+    EXPECT_EQ(named.GetIllustration()->texture->name, "pictures/artbook/artbook2.png");
+    EXPECT_EQ(named.textIllustration, nullptr) << "the file is not read";
+
+    const struct {
+        const char* path;
+        Engine::LogType type;
+        const char* says;
+    } unusable[] = {
+        {"pictures/artbook/artbook_missing.png", Engine::LogType::Warning, "names no picture"},
+        {"pictures/../../outside.png", Engine::LogType::Error, "leaves the content folder"},
+    };
+    for (const auto& c : unusable) {
+        SCOPED_TRACE(c.path);
+        const int before = log.Count(c.type);
+        DungeonEvent broken;
+        broken.name = "Ev_Unusable";
+        broken.illustrationPath = c.path;
+        EXPECT_EQ(broken.GetIllustration(), nullptr);
+        EXPECT_EQ(broken.GetIllustration(), nullptr);
+        EXPECT_EQ(log.Count(c.type) - before, 1) << "once, however often the page is shown";
+        EXPECT_EQ(log.Count(c.type, {"Ev_Unusable", c.path, c.says}), 1);
+    }
+
+    // The page: the event's own picture only when it names a file.
+    Engine::Scene* scene = app.Scenes().CreateScene("Mission");
+    auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<Entities::CindralLibrary>();
+    library->sectorConfigs = {content.Named<Entities::SectorConfig>("Sector_Sethnar")};
+    ASSERT_NE(library->sectorConfigs[0], nullptr);
+    const auto sethnar = content.Named<Hub::Mission>("Mission_Sethnar_01");
+    ASSERT_NE(sethnar, nullptr);
+    const auto pictured = std::make_shared<DungeonEvent>();
+    pictured->illustrationPath = "pictures/artbook/artbook3.png";
+    const auto plain = std::make_shared<DungeonEvent>();
+    const auto spriteOnly = std::make_shared<DungeonEvent>();
+    spriteOnly->sprIllustration = own;
+    const struct {
+        const char* what;
+        std::shared_ptr<DungeonEvent> event;
+        std::shared_ptr<Hub::Mission> mission;
+        std::string picture;  // texture name; empty: none
+    } pages[] = {
+        {"its own file", pictured, sethnar, "pictures/artbook/artbook3.png"},
+        {"no file: the sector's", plain, sethnar, library->sectorConfigs[0]->sectorIllustration},
+        {"a sprite without a file: the sector's", spriteOnly, sethnar, library->sectorConfigs[0]->sectorIllustration},
+        {"no file and no mission", plain, nullptr, ""},
+    };
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.what);
+        DungeonManager::mission = c.mission;
+        DungeonEventSimple node;
+        node.Setup(c.event, {}, {0.0f, 0.0f}, nullptr);
+        DungeonEventDialog dialog;
+        const auto shown = DungeonEventDialogInfo(&node, &dialog).GetIllustration();
+        if (c.picture.empty()) {
+            EXPECT_EQ(shown, nullptr);
+        } else {
+            ASSERT_NE(shown, nullptr);
+            ASSERT_NE(shown->texture, nullptr);
+            EXPECT_EQ(shown->texture->name, c.picture);
+        }
+    }
+    DungeonManager::mission = nullptr;
+}
+
+// Broken event and mission files (content/testing/events) fail their load naming the file and
+// the field, so the mission cannot be launched; the edge values next to them load, and a reward
+// naming an asset of a file read later finds it.
+TEST(DungeonEventModelTest, BrokenEventAndMissionFilesFailNamingFileAndField)
+{
+    Engine::TypeRegistry types;
+    Engine::ContentRegistry registry(types);
+    GameContent::RegisterAssets(registry);
+    const auto result = registry.Load(SceneTests::ContentDir() / "testing" / "events");
+    const struct {
+        const char* type;
+        const char* file;
+        const char* field;  // null: loads
+    } cases[] = {
+        {"DungeonEventConfig", "Cf_Pools", nullptr},
+        {"DungeonEvent", "Ev_TypeTooHigh", "eventType"},
+        {"DungeonEvent", "Ev_TypeNegative", "eventType"},
+        {"DungeonEvent", "Ev_RangeReversed", "rangePosition"},
+        {"DungeonEvent", "Ev_RangeReversedUnused", nullptr},
+        {"DungeonEvent", "Ev_RangePoint", nullptr},
+        {"DungeonEvent", "Ev_GlyphWithoutGlyphs", "nbGlyphs"},
+        {"DungeonEvent", "Ev_GenericWithoutGlyphs", nullptr},
+        {"DungeonEvent", "Ev_RewardCanticleLater", nullptr},
+        {"DungeonEvent", "Ev_RewardCanticleMissing", "canticle"},
+        {"DungeonEvent", "Ev_RewardBlueprintMissing", "overridedBlueprint"},
+        {"DungeonEvent", "Ev_RewardRevealUnknown", "roomTileReveal"},
+        {"DungeonEvent", "Ev_RewardInitiativeUnknown", "initiative"},
+        {"Mission", "Mission_Counts", nullptr},
+        {"Mission", "Mission_Negative_extraFightMax", "extraFightMax"},
+        {"Mission", "Mission_Negative_minNbRooms", "minNbRooms"},
+        {"Mission", "Mission_Negative_nbHiddenEvents", "nbHiddenEvents"},
+        {"Mission", "Mission_Negative_minAutoFights", "minAutoFights"},
+        {"Mission", "Mission_Negative_minGlyphEvents", "minGlyphEvents"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = std::string(c.file) + ".json";
+        if (!c.field) {
+            EXPECT_FALSE(AnyErrorNames(result, {file})) << ::testing::PrintToString(result.errors);
+            EXPECT_NE(registry.FindByName(c.type, c.file), nullptr) << "loaded";
+            continue;
+        }
+        EXPECT_TRUE(AnyErrorNames(result, {file, c.field})) << ::testing::PrintToString(result.errors);
+        EXPECT_EQ(registry.FindByName(c.type, c.file), nullptr) << "not loaded";
+    }
+    Entities::EntityContent::Unregister(registry);
 }
 
 } // namespace

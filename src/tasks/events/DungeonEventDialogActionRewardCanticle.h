@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tasks/events/DungeonEventDialogActionReward.h"
+
+namespace Cindral::Hub {
+class Canticle;
+}
+
+namespace Cindral::Dungeon::Exploration {
+
+// A canticle shown to the squad with its progress. Here its content; the reward itself comes with
+// the event rewards.
+class DungeonEventDialogActionRewardCanticle : public DungeonEventDialogActionReward {
+public:
+    DungeonEventDialogActionRewardCanticle();
+    // A canticle and its progress, sorted among the other rewards.
+    DungeonEventDialogActionRewardCanticle(std::shared_ptr<Hub::Canticle> canticle, int progress);
+    ~DungeonEventDialogActionRewardCanticle() override;
+
+    std::shared_ptr<Hub::Canticle> canticle;
+    int progress = 0;
+
+    TYPE GetActionType() const override { return TYPE::BONUS; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tasks/events/DungeonEventDialogActionReward.h"
+#include "tasks/interactive/AreaSpawnDataMb.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+// Sets where the squad starts the next battle of the second content pack's mission chain. Here its
+// content; the reward itself comes with the event rewards.
+class DungeonEventDialogActionRewardDlcSchismarChangePosition : public DungeonEventDialogActionReward {
+public:
+    Interactive::AreaSpawnDataMb::START_POSITION position = Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1;
+
+    TYPE GetActionType() const override { return TYPE::BONUS; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "entities/EntityDataBase.h"
+#include "platform/util/Guid.h"
+#include "tasks/events/DungeonEventDialogActionReward.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::Exploration {
+
+// Marks map objects, by GUID, as targets the squad is asked to kill. Here its content; the reward
+// itself comes with the event rewards.
+class DungeonEventDialogActionRewardKillTarget : public DungeonEventDialogActionReward {
+public:
+    std::vector<Brasswick::Engine::Guid> targetGuids;
+    Entities::EntityDataBase::TYPE targetType = Entities::EntityDataBase::TYPE::NONE;
+
+    TYPE GetActionType() const override { return TYPE::BONUS; }
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Exploration

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tasks/events/DungeonEventDialogActionReward.h"
+
+namespace Cindral::Dungeon::Exploration {
+
+// Brings the awakening gauge back to nothing. Here its content; the reward itself comes with the
+// event rewards.
+class DungeonEventDialogActionRewardResetAwakening : public DungeonEventDialogActionReward {
+public:
+    TYPE GetActionType() const override { return TYPE::BONUS; }
+    std::string GetEventActionRewardIcon() const override;
+    void Serialize(Brasswick::Engine::Archive& archive) override;
+};
+
+} // namespace Cindral::Dungeon::Exploration
