@@ -19,6 +19,7 @@
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileData.h"
 #include "tasks/exploration/TaskExploEventCustomEvents.h"
 
 #include <glm/geometric.hpp>
@@ -164,7 +165,21 @@ Brasswick::Engine::Routine TaskExploSetupEvents::SetupObjectiveEvents(std::share
     placement->SetMap(map);
     placement->SetMission(mission);
     co_yield Execute(task);
-    if (placement->Fail()) Fail("an event of the primary objective found no room", false);
+    if (!placement->Fail()) co_return;
+    // Name the first listed event that no room took.
+    std::string unplaced = "(unnamed)";
+    for (const auto& event : objective->GetEvents()) {
+        if (!event) continue;
+        const auto& rooms = map->GetRoomTiles();
+        const bool placed = std::any_of(rooms.begin(), rooms.end(), [&](const RoomTile* room) {
+            return room->GetRoomTileData() && room->GetRoomTileData()->dungeonEvent == event;
+        });
+        if (!placed) {
+            unplaced = event->name;
+            break;
+        }
+    }
+    Fail("the primary objective's event '" + unplaced + "' found no room", false);
 }
 
 Brasswick::Engine::Routine TaskExploSetupEvents::SetupCustomEvents()
