@@ -215,6 +215,7 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::GenerateMap()
         FailAttempt("a road could not be routed", false);
         co_return;
     }
+    if (floorPattern) map->SetFloorPattern(*floorPattern);
     map->GenerateFloor();
     for (RoomTile* room : map->GetRoomTiles()) {
         const auto& data = room->GetRoomTileData();

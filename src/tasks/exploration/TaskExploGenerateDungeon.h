@@ -2,6 +2,7 @@
 
 #include "blackbox/Task.h"
 #include "framework/DelaunayDungeon/Vertex.h"
+#include "tasks/exploration/ConvChainMaker.h"
 #include "tasks/exploration/RoomAroundTile.h"
 
 #include <cstdint>
@@ -57,6 +58,10 @@ public:
     // The room graph of the last attempt; none before the first.
     const Brasswick::DelaunayDungeon::DelaunayGeneration* GetGeneration() const { return generation.get(); }
 
+    // The floor pattern every attempt lays instead of synthesising one (the synthesis draws on
+    // a generator of its own, so only a given pattern lays the same holes on every run).
+    void SetFloorPattern(ConvChainMaker::Grid pattern) { floorPattern = std::move(pattern); }
+
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
@@ -78,6 +83,7 @@ private:
 
     std::unique_ptr<Brasswick::DelaunayDungeon::DelaunayGeneration> generation;
     std::shared_ptr<TaskExploSetupEvents> setupEvents;
+    std::optional<ConvChainMaker::Grid> floorPattern;
     RoomCount roomCount;
     int additionalFights = 0;
     int extraFights = 0;

@@ -3,8 +3,9 @@
 // A new mission's map generation on the task engine: the headless application with the shipped
 // content and the generation's test content (content/testing/generation), the map and
 // exploration libraries of "TestMapLibrary", a mission registry holding the shipped event
-// configuration, a fresh campaign, and the mission's map container "MapContainer".
+// configuration (the task engine's own configuration scenes left empty), a fresh campaign, and the mission's map container "MapContainer".
 
+#include "blackbox/BlackboxTestSupport.h"
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
 #include "support/StandInNotes.h"
@@ -53,6 +54,9 @@ protected:
         app.Scenes().SetActiveScene(scene);
         app.Tick();
         ASSERT_NE(Brasswick::Libraries::MapLibrary::Instance(), nullptr);
+        // The task engine loads the game's configuration scenes at its start unless they are
+        // there: empty ones keep the libraries above the published ones.
+        for (const std::string& name : BlackboxTests::StartScenes()) app.Scenes().CreateScene(name);
         scene->CreateGameObject("Blackbox")->AddComponent<Blackbox::BlackboxManager>();
         auto* missions = scene->CreateGameObject("MissionLibrary")->AddComponent<Hub::MissionLibrary>();
         config = content.Named<DungeonEventConfig>("DungeonEventConfig_Default");
@@ -62,6 +66,8 @@ protected:
         Saves::SaveManager::Set(campaign);
         container = scene->CreateGameObject("MapContainer");
         DungeonManager::mapContainer = Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>(container);
+        // Past the task engine's start, so every run of a test begins from the same frame state.
+        for (int frame = 0; frame < 5; ++frame) app.Tick();
         Blackbox::StandInCalls::Clear();
     }
 
