@@ -209,8 +209,8 @@ TEST_F(DungeonGenerationTest, OneSeedGivesOneMap)
 
 // What: the same, through an attempt that failed and was thrown away.
 // Actions: find a seed whose first attempt fails for a tight mission, then generate from it
-// twice.
-// End state: both runs agree, and only the last attempt's map hangs below the container.
+// twice, then once more with the task seeding the generator itself.
+// End state: all three runs agree, and only the last attempt's map hangs below the container.
 TEST_F(DungeonGenerationTest, OneSeedGivesOneMapAfterAFailedAttempt)
 {
     std::optional<std::uint32_t> found;
@@ -232,6 +232,18 @@ TEST_F(DungeonGenerationTest, OneSeedGivesOneMapAfterAFailedAttempt)
         EXPECT_EQ(map.ContainerRoom()->ChildCount(), map.GetRoomTiles().size());
     }
     EXPECT_EQ(runs[0], runs[1]);
+
+    // Seeded by the task itself, the retries go on with the same draws instead of starting
+    // the seed over (which would fail the same way every time).
+    ClearMap();
+    auto seeded = std::make_shared<TaskExploGenerateDungeon>(static_cast<std::int32_t>(*found));
+    seeded->SetFloorPattern(MapPipeline::TiledSample(*Brasswick::Libraries::MapLibrary::Instance(), 64));
+    ASSERT_GE(Run(seeded), 0);
+    ASSERT_FALSE(seeded->HasFailed()) << seeded->GetError();
+    // Every line but the draws, which no recording source counted this time.
+    const std::vector<std::string> seededRun = Describe(*DungeonManager::map, 0);
+    EXPECT_EQ(std::vector<std::string>(seededRun.begin() + 1, seededRun.end()),
+              std::vector<std::string>(runs[0].begin() + 1, runs[0].end()));
 }
 
 // What: the map's bounds and the order its roads are laid in.
