@@ -9,7 +9,9 @@
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
+#include "platform/core/IRandomSource.h"
 #include "platform/core/Random.h"
+#include "platform/core/RandomGenerator.h"
 #include "platform/render/Bounds.h"
 #include "platform/scene/GameObject.h"
 #include "saves/GameplayConfig.h"
@@ -54,6 +56,17 @@ Saves::SaveDataStarholdSettings* Settings()
     Saves::SaveState* state = Saves::SaveManager::Get();
     return state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
 }
+
+// The floor pattern's own draws, kept apart from the shared generator (whose order the
+// generation keeps) but seeded from the mission seed, so one seed lays one floor.
+class FloorRandom : public Brasswick::Engine::IRandomSource {
+public:
+    explicit FloorRandom(std::uint32_t seed) : generator(seed) {}
+    std::uint32_t NextUInt32() override { return generator.Next(); }
+
+private:
+    Brasswick::Engine::RandomGenerator generator;
+};
 
 } // namespace
 
@@ -215,8 +228,15 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::GenerateMap()
         FailAttempt("a road could not be routed", false);
         co_return;
     }
-    if (floorPattern) map->SetFloorPattern(*floorPattern);
-    map->GenerateFloor();
+    if (floorPattern) {
+        map->SetFloorPattern(*floorPattern);
+        map->GenerateFloor();
+    } else if (seed) {
+        FloorRandom floorRandom(static_cast<std::uint32_t>(*seed));
+        map->GenerateFloor(&floorRandom);
+    } else {
+        map->GenerateFloor();
+    }
     for (RoomTile* room : map->GetRoomTiles()) {
         const auto& data = room->GetRoomTileData();
         const std::shared_ptr<DungeonEvent> event = data ? data->dungeonEvent : nullptr;

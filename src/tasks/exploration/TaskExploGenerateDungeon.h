@@ -58,8 +58,9 @@ public:
     // The room graph of the last attempt; none before the first.
     const Brasswick::DelaunayDungeon::DelaunayGeneration* GetGeneration() const { return generation.get(); }
 
-    // The floor pattern every attempt lays instead of synthesising one (the synthesis draws on
-    // a generator of its own, so only a given pattern lays the same holes on every run).
+    // The floor pattern every attempt lays instead of synthesising one. Without it the pattern
+    // is synthesised on draws of its own, seeded from the seed when there is one (unseeded, the
+    // floor differs from run to run).
     void SetFloorPattern(ConvChainMaker::Grid pattern) { floorPattern = std::move(pattern); }
 
     using Task::Execute;

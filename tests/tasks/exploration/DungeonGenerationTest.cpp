@@ -119,13 +119,16 @@ protected:
 
     // Generates the mission's map with draws from a counting source at that seed (the task
     // itself then seeds nothing); the draws taken are kept in `draws`.
-    std::shared_ptr<TaskExploGenerateDungeon> Generate(const char* mission, std::uint32_t seed)
+    // With `seeded` the task is given the seed as well (for the floor's own draws) and lays a
+    // synthesised floor; otherwise it lays the map library's sample repeated.
+    std::shared_ptr<TaskExploGenerateDungeon> Generate(const char* mission, std::uint32_t seed, bool seeded = false)
     {
         ClearMap();
         UseMission(mission);
         Brasswick::Utils::Testing::ScopedRandom random(seed);
-        auto task = std::make_shared<TaskExploGenerateDungeon>();
-        task->SetFloorPattern(MapPipeline::TiledSample(*Brasswick::Libraries::MapLibrary::Instance(), 64));
+        auto task = seeded ? std::make_shared<TaskExploGenerateDungeon>(static_cast<std::int32_t>(seed))
+                           : std::make_shared<TaskExploGenerateDungeon>();
+        if (!seeded) task->SetFloorPattern(MapPipeline::TiledSample(*Brasswick::Libraries::MapLibrary::Instance(), 64));
         EXPECT_GE(Run(task), 0) << mission << " seed " << seed << " did not end";
         draws = random.Draws();
         return task;
@@ -190,14 +193,16 @@ TEST_F(DungeonGenerationTest, SidesAreMappedByName)
 }
 
 // What: one seed and one content set give one map.
-// Actions: generate the same mission twice from the same seed.
-// End state: equal rooms, shapes, events, glyphs, reveals, roads in order, doors and draws;
+// Actions: generate the same mission twice from the same seed, its floor synthesised.
+// End state: equal rooms, shapes, events, glyphs, reveals, roads in order, doors, floor holes
+// and draws;
 // the room graph had as many cells as the mission asks, and the map as many rooms.
 TEST_F(DungeonGenerationTest, OneSeedGivesOneMap)
 {
     std::vector<std::vector<std::string>> runs;
     for (int run = 0; run < 2; ++run) {
-        auto task = Generate("Mission_Sethnar_01", kSeed);
+        // Seeded by the task too, with no floor pattern given: the floor is synthesised.
+        auto task = Generate("Mission_Sethnar_01", kSeed, true);
         ASSERT_FALSE(task->HasFailed()) << task->GetError();
         const auto& map = *DungeonManager::map;
         EXPECT_EQ(map.GetRoomTiles().size(), task->GetGeneration()->GetCells().size());
