@@ -118,6 +118,7 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::Execute()
     failed = false;
     error.clear();
     attempts = 0;
+    unfixable = false;
     // Each failed attempt is thrown away and the next continues the same draws (no reseed), so
     // one seed still gives one map. Looped, not nested, and capped.
     for (;;) {
