@@ -475,7 +475,7 @@ void Map::InstantiateBridge(const std::vector<glm::ivec2>& points)
     }
 }
 
-void Map::GenerateFloor()
+void Map::GenerateFloor(Brasswick::Engine::IRandomSource* source)
 {
     ++generateFloorCount;
     holes.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
@@ -488,7 +488,7 @@ void Map::GenerateFloor()
     ConvChainMaker::Grid pattern = floorPattern
                                        ? *floorPattern
                                        : ConvChainMaker::ConvChain(ConvChainMaker::Grid::FromMapLibrary(*library), 3, 1.0,
-                                                                   std::max(width, height), 10);
+                                                                   std::max(width, height), 10, source);
     const auto candidateHole = [&](int gx, int gy) {
         return gx < pattern.Width() && gy < pattern.Height() && pattern.Get(gx, gy);
     };

@@ -20,6 +20,7 @@
 
 namespace Brasswick::Engine {
 class GameObject;
+class IRandomSource;
 class Scene;
 class TileGrid;
 }
@@ -106,8 +107,9 @@ public:
 
     // Floor tiles on every cell that is next to a room or not a hole of the pattern, and
     // bridges over gaps of one or two holes in a straight line. The pattern is synthesised from
-    // the map library's sample on a generator of its own unless one was injected.
-    void GenerateFloor();
+    // the map library's sample unless one was injected: on `source` when given (a seeded one
+    // lays the same holes every time), else on a generator of its own.
+    void GenerateFloor(Brasswick::Engine::IRandomSource* source = nullptr);
     // The pattern the next GenerateFloor uses instead of synthesising one ([x, y], true a
     // candidate hole; cells outside it count as floor).
     void SetFloorPattern(ConvChainMaker::Grid pattern) { floorPattern = std::move(pattern); }

@@ -9,9 +9,9 @@ class ObjectiveCompleteSpecificsEvents;
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Where the mission objective stands on the current map: SUCCESS when the map exists and every
-// event node of one of the objective's events has ended; IN_PROGRESS while one has not, and
-// without a map. The mission start work gives it the rest of its rules.
+// Where the mission objective stands on the current map: IN_PROGRESS without a map and while an
+// event node of one of the objective's events has not ended, else SUCCESS (so an objective whose
+// events never spawned counts as complete). FAIL is never answered. Its own run does nothing.
 class TaskExploCompleteSpecificsEventsCheckState : public TaskExploObjective<Hub::ObjectiveCompleteSpecificsEvents> {
 public:
     using TaskExploObjective<Hub::ObjectiveCompleteSpecificsEvents>::TaskExploObjective;

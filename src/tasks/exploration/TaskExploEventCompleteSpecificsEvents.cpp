@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskExploEventCompleteSpecificsEvents.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "tasks/events/DungeonEvent.h"
 
@@ -14,10 +13,8 @@ TaskExploEventCompleteSpecificsEvents::TaskExploEventCompleteSpecificsEvents(
 
 Brasswick::Engine::Routine TaskExploEventCompleteSpecificsEvents::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskExploEventCompleteSpecificsEvents");
     if (!objective) co_return;
-    std::vector<std::shared_ptr<DungeonEvent>> events = objective->dungeonEvents;
-    if (!ObjectiveEventPlacement::Place(map, events, objective)) fail = true;
+    co_yield AddEvents(objective->dungeonEvents);
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

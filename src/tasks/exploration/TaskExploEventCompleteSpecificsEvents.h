@@ -8,9 +8,8 @@ class ObjectiveCompleteSpecificsEvents;
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Places the mission objective's events on a freshly generated map (a failure tells the
-// generation to start over). Here: it notes its run ("TaskExploEventCompleteSpecificsEvents")
-// and places the events; the mission start work gives it the rest of its rules.
+// Places the events the mission objective lists on a freshly generated map, each recorded with
+// the objective; one that finds no room sets `fail` and the generation starts over.
 class TaskExploEventCompleteSpecificsEvents : public TaskExploEventObjective<Hub::ObjectiveCompleteSpecificsEvents> {
 public:
     explicit TaskExploEventCompleteSpecificsEvents(std::shared_ptr<Hub::ObjectiveCompleteSpecificsEvents> objective);

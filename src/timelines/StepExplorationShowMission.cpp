@@ -1,0 +1,20 @@
+#include "timelines/StepExplorationShowMission.h"
+
+#include "blackbox/StandInCalls.h"
+
+#include <utility>
+
+namespace Cindral::Dungeon::Timelines {
+
+StepExplorationShowMission::StepExplorationShowMission(std::string title, int missionNumber)
+    : title(std::move(title)), missionNumber(missionNumber)
+{
+    SetInstant();
+}
+
+void StepExplorationShowMission::Start()
+{
+    Blackbox::StandInCalls::Note("StepExplorationShowMission " + title + " " + std::to_string(missionNumber));
+}
+
+} // namespace Cindral::Dungeon::Timelines
