@@ -6,6 +6,8 @@
 #include "platform/render/RenderContent.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/ContentFile.h"
 #include "platform/serialization/Archive.h"
 #include "platform/ui/UISpriteAtlas.h"
 #include "platform/util/Guid.h"
@@ -36,6 +38,24 @@ bool StaysInContent(const std::string& path)
         start = end + 1;
     }
     return true;
+}
+
+// Why the node template cannot be made, or empty when it names a template file of the content
+// folder (or when no content folder is known, as for an event built in code).
+std::string MissingTemplate(const std::string& node)
+{
+    using namespace Brasswick::Engine;
+    if (node.empty()) return {};
+    const FileSystem::PathResult content = Paths::ContentDir();
+    std::error_code error;
+    if (!content || !std::filesystem::is_directory(content.path / "templates", error)) return {};
+    try {
+        const std::filesystem::path file = ContentFile::Resolve(content.path / "templates", node, true);
+        if (!std::filesystem::is_regular_file(file, error)) return "'" + node + "' names no template";
+    } catch (const ContentError& failure) {
+        return failure.what();
+    }
+    return {};
 }
 
 } // namespace
@@ -126,6 +146,11 @@ void DungeonEvent::Serialize(Brasswick::Engine::Archive& archive)
 {
     ContentAsset::Serialize(archive);
     archive.Field("node", node);
+    if (archive.IsReading()) {
+        if (const std::string why = MissingTemplate(node); !why.empty()) {
+            archive.Fail("event '" + name + "': node " + why);
+        }
+    }
     archive.Field("infoboxName", infoboxName);
     // The file's "type" names the asset's class, so the event's kind is written as "eventType".
     archive.Field("eventType", type);

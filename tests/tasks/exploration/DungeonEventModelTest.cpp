@@ -903,6 +903,8 @@ TEST(DungeonEventModelTest, BrokenEventAndMissionFilesFailNamingFileAndField)
         {"DungeonEvent", "Ev_RangeReversed", "rangePosition"},
         {"DungeonEvent", "Ev_RangeReversedUnused", nullptr},
         {"DungeonEvent", "Ev_RangePoint", nullptr},
+        {"DungeonEvent", "Ev_NodeMissing", "node"},
+        {"DungeonEvent", "Ev_NodeOutside", "node"},
         {"DungeonEvent", "Ev_GlyphWithoutGlyphs", "nbGlyphs"},
         {"DungeonEvent", "Ev_GenericWithoutGlyphs", nullptr},
         {"DungeonEvent", "Ev_RewardCanticleLater", nullptr},
