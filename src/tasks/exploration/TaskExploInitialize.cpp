@@ -99,17 +99,19 @@ Brasswick::Engine::Routine TaskExploInitialize::Execute()
 {
     Brasswick::Engine::ShaderGlobals::SetGlobalFloat("GLOBAL_WALL_FADE", kWallFade);
     Brasswick::Engine::ShaderGlobals::SetGlobalFloat("CinematicMode", 0.0f);
+    // A save already loaded is restored first, so a developer start never replaces it with a
+    // new game.
+    if (DungeonManager::isLoadingSave) {
+        co_yield Execute(std::make_shared<Saves::TaskExploLoad>());
+        DungeonManager::isLoadingSave = false;
+        co_return;
+    }
     if (DungeonManager::testMod == DungeonManager::TEST_MOD::ROOM) {
         co_yield TestBattle();
         co_return;
     }
     if (DungeonManager::testMod == DungeonManager::TEST_MOD::DUNGEON) {
         co_yield TestDungeon();
-        co_return;
-    }
-    if (DungeonManager::isLoadingSave) {
-        co_yield Execute(std::make_shared<Saves::TaskExploLoad>());
-        DungeonManager::isLoadingSave = false;
         co_return;
     }
 

@@ -19,10 +19,10 @@ class SavedNode;
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Creates one side of the mission: an object named after the side, in the active scene, with
-// its node, battle HUD and side node naming the side; registers it among the mission's sides, initialises the object and,
-// when a saved node is given, injects it last. A side whose definition names a behaviour tree
-// gets a tree component running a fresh instance of it, kept in the side's behaviorTree; it
-// stays idle until the side's turn logic enables it.
+// its node, battle HUD and side node naming the side; registers it among the mission's sides,
+// initialises the object and, when a saved node is given, injects it last. A side whose
+// definition names a behaviour tree gets a tree component running a fresh instance of it, kept
+// in the side's behaviorTree; it stays idle until the side's turn logic enables it.
 class TaskPlayerInit : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskPlayerInit(std::shared_ptr<Entities::Player> player);

@@ -18,7 +18,16 @@
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/scene/GameObject.h"
+#include "entities/QuickMetal.h"
+#include "helpers/NodeName.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "tasks/buffs/TaskEntitySpawnFactory.h"
 #include "tasks/exploration/DungeonTest.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomDefaultEntityContainer.h"
+#include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/TaskRoomInitialize.h"
 #include "tasks/exploration/TaskExploSpawnCindralEntities.h"
 #include "tasks/exploration/TaskExploStart.h"
 
@@ -364,6 +373,46 @@ INSTANTIATE_TEST_SUITE_P(
                                  "TaskMapGoToRoom 10 10 start", "TaskCinematicCheck 90 (none)", "TaskExploRefreshIdle",
                                  "StepUIEventIndicatorInitialize", "StepExplorationShow"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What: a battle room's initialisation once its scene has loaded.
+// Actions: start a mission with one commander, deploy it (its object active, as in a battle),
+// spawn an enemy warrior, initialise a room with a template, an entity container and an
+// inactive quick-metal piece.
+// Expected: the template, the container and the piece initialised in that order, then the
+// warrior brought into play; the commander, already in play, is not started again.
+TEST_F(StartUpTest, ARoomsInitialisationSkipsThePlayersOwnUnits)
+{
+    using namespace Cindral::Dungeon::Exploration;
+    Deploy("Mission_Sethnar_01", 1, 0);
+    Start();
+    const std::vector<INodePlayable*> squad = DungeonManager::GetAllCindralPlayable();
+    ASSERT_EQ(squad.size(), 1u);
+    squad[0]->Get()->GetGameObject()->SetActive(true);
+    auto warrior = std::make_shared<Cindral::Dungeon::Entities::VexilWarrior>();
+    warrior->RefData(Named<Cindral::Dungeon::Entities::VexilWarriorDataBase>("Vexil Warrior"));
+    ASSERT_TRUE(Run(std::make_shared<Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawnFactory>(
+        warrior, glm::vec3(2.0f, 0.0f, 2.0f), nullptr, true, nullptr)));
+    ASSERT_NE(warrior->GetNode(), nullptr);
+
+    Engine::GameObject* object = missionScene->CreateGameObject("BattleRoom");
+    auto* room = object->AddComponent<Room>();
+    Engine::GameObject* roomTemplate = missionScene->CreateGameObject("Template_1");
+    roomTemplate->SetParent(object);
+    room->roomTemplate = roomTemplate->AddComponent<RoomTemplate>();
+    Engine::GameObject* container = missionScene->CreateGameObject("Entities");
+    container->SetParent(object);
+    room->defaultEntityContainer = container->AddComponent<RoomDefaultEntityContainer>();
+    Engine::GameObject* metal = missionScene->CreateGameObject("Metal");
+    metal->SetParent(object);
+    metal->AddComponent<Cindral::Dungeon::Entities::QuickMetal>();
+    metal->SetActive(false);
+    StandInCalls::Clear();
+    ASSERT_TRUE(Run(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskRoomInitialize>(room)));
+
+    EXPECT_EQ(Unnumbered(Notes({"TaskObjectInitialize", "ActionINodeSkillableInit"})),
+              (Strings{"TaskObjectInitialize Template_1", "TaskObjectInitialize Entities", "TaskObjectInitialize Metal",
+                       "ActionINodeSkillableInit " + Cindral::Config::NodeName::Of(warrior->GetNode())}));
+}
 
 } // namespace
 } // namespace StartUpTests
