@@ -17,8 +17,8 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 std::string TaskExploGenerationAbort::Describe() const
 {
     const std::string mission = DungeonManager::mission ? DungeonManager::mission->name : std::string("(no mission)");
-    return "Mission " + mission + ": the map of seed " + std::to_string(seed) + " could not be made after " +
-           std::to_string(attempts) + " attempt(s): " + (cause.empty() ? std::string("no cause given") : cause) +
+    return "Mission " + mission + ", seed " + std::to_string(seed) + ": the mission cannot start after " +
+           std::to_string(attempts) + " generation attempt(s): " + (cause.empty() ? std::string("no cause given") : cause) +
            "; back to the hub";
 }
 

@@ -109,7 +109,7 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     // The test world has no camera rig and a save database without these assets: only the
     // start-up's own errors count here.
     EXPECT_EQ(log.Count(LogType::Error, {"[TaskExplo"}), 0) << log.Text();
-    EXPECT_EQ(log.Count(LogType::Error, {"could not be made"}), 0) << log.Text();
+    EXPECT_EQ(log.Count(LogType::Error, {"cannot start"}), 0) << log.Text();
 }
 
 // What: the mission seed. The mission's own with overrideSeed; otherwise one draw over the whole
@@ -315,10 +315,10 @@ TEST_P(StartUpFailureTest, AnUnplayableMapGoesBackToTheHubSavingNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, StartUpFailureTest,
-    ::testing::Values(FailureCase{"GenerationFailed", OUTCOME::FAILED, false, "50 attempt", "no room can hold"},
-                      FailureCase{"NoMap", OUTCOME::NO_MAP, false, "1 attempt", "no map was made"},
-                      FailureCase{"NoStartRoom", OUTCOME::NO_START_ROOM, false, "1 attempt", "no start room"},
-                      FailureCase{"NoSides", OUTCOME::MAP, true, "0 attempt", "players list is empty"}),
+    ::testing::Values(FailureCase{"GenerationFailed", OUTCOME::FAILED, false, "after 50 generation attempt", "no room can hold"},
+                      FailureCase{"NoMap", OUTCOME::NO_MAP, false, "after 1 generation attempt", "no map was made"},
+                      FailureCase{"NoStartRoom", OUTCOME::NO_START_ROOM, false, "after 1 generation attempt", "no start room"},
+                      FailureCase{"NoSides", OUTCOME::MAP, true, "after 0 generation attempt", "players list is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What: the developer's whole-mission test start makes a new game that writes no slot (even
