@@ -12,9 +12,12 @@
 #include "hub/IStarholdSector.h"
 #include "hub/IStarholdWindow.h"
 #include "hub/StarholdSectorMission.h"
+#include "hub/StarholdPendingInfo.h"
 #include "hub/StarholdSoundLibrary.h"
 #include "hub/StarholdTest.h"
 #include "hub/UIStarhold.h"
+#include "hub/UIStarholdWindow.h"
+#include "localization/I2LocalizationManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -31,10 +34,13 @@
 #include "saves/SaveUtils.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/UIWindowInfo.h"
+#include "ui/UIWindowManager.h"
 #include "ui/mission/UILoading.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -306,8 +312,27 @@ Routine StarholdManager::HubStart()
         Log::Warning("[StarholdManager] no hub interface root; the hub interface is not started");
     }
     if (Dungeon::UI::UILoading::Instance()) Dungeon::UI::UILoading::Hide(kLoadingHideDuration);
+    ShowPendingInfo();
     if (StarholdSoundLibrary* sounds = StarholdSoundLibrary::Instance()) sounds->ambGeneral.Start(kAmbienceFade);
     co_yield FirstTrack();
+}
+
+void StarholdManager::ShowPendingInfo()
+{
+    const std::optional<StarholdPendingInfo::Info> info = StarholdPendingInfo::Take();
+    if (!info) return;
+    Dungeon::UI::UIWindowManager* windows = UIStarholdWindow::Manager();
+    Dungeon::UI::UIWindowInfo* window = windows ? windows->Open<Dungeon::UI::UIWindowInfo>() : nullptr;
+    if (!window) {
+        Log::Warning("[StarholdManager] no window manager to show \"" + info->messageTerm + "\"");
+        return;
+    }
+    using Boot::I2LocalizationManager;
+    const Brasswick::Engine::ObjectRef<Dungeon::UI::UIWindowManager> owner(windows);
+    window->Setup(info->titleTerm.empty() ? std::string() : I2LocalizationManager::TranslateAndFormat(info->titleTerm),
+                  I2LocalizationManager::TranslateAndFormat(info->messageTerm), [owner] {
+                      if (Dungeon::UI::UIWindowManager* current = owner.Get()) current->Close();
+                  });
 }
 
 Routine StarholdManager::FirstTrack()

@@ -101,6 +101,10 @@ public:
     // a game whose configuration failed never plays a test campaign.
     void InitTesting();
 
+    // Shows, once, the info window a mission left for the hub (StarholdPendingInfo); nothing
+    // when none waits. A hub without a window manager keeps nothing: the message is logged.
+    static void ShowPendingInfo();
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -3,6 +3,8 @@
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "hub/Canticle.h"
 #include "hub/Deployment.h"
+#include "hub/StarholdManager.h"
+#include "hub/StarholdPendingInfo.h"
 #include "hub/UIStarhold.h"
 #include "hub/UIStarholdPermadeathEndWindow.h"
 #include "hub/UIStarholdRewardWindow.h"
@@ -522,6 +524,28 @@ TEST_F(UIStarholdWindowTest, AFailedLoadShowsWhyAndStaysInTheHub)
         manager->Close();
         Frames(30);
     }
+}
+
+// What: the message a mission leaves when its map cannot be made.
+// Actions: leave it, start the hub's showing twice.
+// Expected: the info window shows the message once; validating closes it; nothing waits after.
+TEST_F(UIStarholdWindowTest, TheHubShowsTheMessageAMissionLeftOnce)
+{
+    Cindral::Hub::StarholdPendingInfo::Post({"", "UI/MissionGenerationFailed"});
+    Cindral::Hub::StarholdManager::ShowPendingInfo();
+    Frames(20);
+    auto* info = dynamic_cast<UIWindowInfo*>(Current());
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsOpen());
+    EXPECT_EQ(Text("WindowInfo/Message"),
+              "This tomb could not be mapped. The mission was called off and your squad is back aboard.");
+    EXPECT_FALSE(Cindral::Hub::StarholdPendingInfo::HasPending());
+    info->BtnValidate();
+    Frames(30);
+    EXPECT_EQ(Current(), nullptr);
+    Cindral::Hub::StarholdManager::ShowPendingInfo();
+    Frames(20);
+    EXPECT_EQ(Current(), nullptr) << "shown once";
 }
 
 // The host over a manager that holds only the information window.

@@ -424,6 +424,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
               (std::vector<std::string>{
                   "TaskExploLaunchBattle TestMissionRoom 1",
                   "StepUILoadingHide 2",
+                  // The exploration set up under the battle, up to its event indicator.
+                  "StepUIEventIndicatorInitialize",
                   // Battle state: the destroyed barriers go before anything is injected.
                   "ActionNodeDespawn BrokenBarrier", "ActionNodeDespawn SealedBarrier",
                   // Set-up, then the commander in the battle is shown.

@@ -120,6 +120,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "TaskExploStartAmbiance",
         "TaskObjectInitialize DungeonEventDefault",
         "TaskExploStart 30 10 idle",
+        "TaskDungeonObjectivesRefresh Mission_TestMission",
+        "TaskExploRefreshIdle",
     };
     EXPECT_EQ(Unnumbered(Notes({"TaskPlayerInit", "TaskInjectNodeData", "TaskEntitySpawnFactory", "Action",
                                 "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
@@ -127,7 +129,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
               expected);
     // Steps note when they start: each commander initialised (its buff list and life bar), shown
     // for its injection, its saved life shown, then hidden; then the panels, the loading screen,
-    // the music.
+    // the exploration start, the music.
     const std::vector<std::string> commander{
         "StepINodeBuffableBuffListShow Forgewright #",
         "StepHUDINodeDestroyableHealthReveal Forgewright #",
@@ -143,7 +145,12 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
-                               "StepUIObjectivesShowMission 1", "StepUILoadingHide 2", "StepExplorationFmodMusicStart"});
+                               "StepUIObjectivesShowMission 1", "StepUILoadingHide 2",
+                               // The exploration start in the saved room: its indicator, then the exploration shown.
+                               "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepUIContainerExploShow",
+                               "StepUIContainerCommunShow", "StepHudContainerShow (none)", "StepDorsalinDrop",
+                               "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
+                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2", "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
 }
 

@@ -10,12 +10,16 @@ class RoomTile;
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Starts the exploration in a room: the camera, the objectives, the map pointers and the party
-// in that room, then, unless only initialising, the start cinematic check, the exploration view,
-// its idle loop and its tutorial. Here: the player's side moves to the room, and the call is noted
-// with whether the idle loop would start; the rest comes with the exploration work.
+// Starts the exploration in a room: the camera bounds, the objectives, every room tile back to
+// unrevealed, a map pointer for each of the first kMaxPointers commanders (troops get none),
+// the camera over the room, the party in it and the event indicator; then, unless only
+// initialising (a save made in a battle), the start cinematic, the exploration view, its idle
+// loop and its tutorial. Notes "TaskExploStart <x> <y> idle|initializeOnly"; without a room or
+// a map it logs an error and starts nothing.
 class TaskExploStart : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
+    static constexpr int kMaxPointers = 4;
+
     TaskExploStart(RoomTile* room, bool initializeOnly) : room(room), initializeOnly(initializeOnly) {}
 
     using Task::Execute;

@@ -2,6 +2,7 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/Node.h"
+#include "entities/NodeHUDBattle.h"
 #include "entities/NodeControllableData.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -70,13 +71,15 @@ Brasswick::Engine::Routine TaskPlayerInit::Execute()
         co_return;
     }
     Brasswick::Engine::GameObject* object = scene->CreateGameObject(player->name);
-    // A side is a grid entity: its Node comes first, so it is prepared before the side.
+    goPlayer = object;
+    // A side is a grid entity: its Node comes first, so it is prepared before the side; its
+    // battle HUD is the side's share of the world HUD.
     object->AddComponent<Entities::Node>();
+    object->AddComponent<Entities::NodeHUDBattle>();
     auto* side = object->AddComponent<Entities::NodePlayer>();
     side->GetNodePlayerData()->player = player;
     auto& players = DungeonManager::players;
     if (std::find(players.begin(), players.end(), side) == players.end()) players.push_back(side);
-    // Stands for the rest of the side's creation (its battle HUD), which comes with that work.
     Blackbox::StandInCalls::Note("TaskPlayerInit " + player->name);
     if (!player->externalBehaviour.empty()) AddBehaviourTree(*object);
 

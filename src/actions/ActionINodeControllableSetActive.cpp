@@ -1,0 +1,16 @@
+#include "actions/ActionINodeControllableSetActive.h"
+
+#include "blackbox/StandInCalls.h"
+#include "entities/INodeControllable.h"
+
+#include <string>
+
+namespace Cindral::Dungeon::Actions {
+
+void ActionINodeControllableSetActive::ManageGameEffects()
+{
+    Blackbox::StandInCalls::Note(std::string("ActionINodeControllableSetActive ") + (value ? "true" : "false"));
+    if (item) item->SetActive(value);
+}
+
+} // namespace Cindral::Dungeon::Actions

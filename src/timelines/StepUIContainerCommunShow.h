@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the screen container the exploration and the battle share; done at once. Here: it notes the call ("StepUIContainerCommunShow"); the screen comes with the exploration
+// interface work.
+class StepUIContainerCommunShow : public StepNoted {
+public:
+    StepUIContainerCommunShow() : StepNoted("StepUIContainerCommunShow") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the exploration's screen container; done at once. Here: it notes the call ("StepUIContainerExploShow"); the screen comes with the exploration
+// interface work.
+class StepUIContainerExploShow : public StepNoted {
+public:
+    StepUIContainerExploShow() : StepNoted("StepUIContainerExploShow") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

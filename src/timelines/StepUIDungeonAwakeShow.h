@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the awakening gauge; done at once. Here: it notes the call ("StepUIDungeonAwakeShow"); the screen comes with the exploration
+// interface work.
+class StepUIDungeonAwakeShow : public StepNoted {
+public:
+    StepUIDungeonAwakeShow() : StepNoted("StepUIDungeonAwakeShow") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the loading screen over the fade (at once for 0 or less); done at once. Without a
+// loading screen there is nothing to show. Notes "StepUILoadingShow <duration>".
+class StepUILoadingShow : public Blackbox::Steps::Step {
+public:
+    explicit StepUILoadingShow(float duration);
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    float duration;
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the mission's top bar (menu, resources); done at once. Here: it notes the call ("StepUIMetaShow"); the screen comes with the exploration
+// interface work.
+class StepUIMetaShow : public StepNoted {
+public:
+    StepUIMetaShow() : StepNoted("StepUIMetaShow") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines
