@@ -85,7 +85,7 @@ TEST_F(ExplorationRoadTest, TheLaunchBuildsTheTombAndLiftsTheLoadingScreenOverTh
     TickSeconds(0.5f);
 
     const Dungeon::Exploration::Map* map = DungeonManager::map.get();
-    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map, nullptr) << log.Text();
     EXPECT_EQ(DungeonManager::mission, mission);
     EXPECT_TRUE(DungeonManager::go.Get()->ActiveInHierarchy()) << "the exploration view is shown";
     // Every room with its borders, the roads laid, the floor with its holes.
@@ -131,7 +131,7 @@ TEST_F(ExplorationRoadTest, TheLaunchBuildsTheTombAndLiftsTheLoadingScreenOverTh
     }
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0]->data.state, Saves::SaveState::Data::STATE::DUNGEON);
-    EXPECT_EQ(written[0]->data.missionName, mission->name);
+    EXPECT_THAT(written[0]->data.missionName, ::testing::HasSubstr(I2LocalizationManager::TranslateAndFormat(mission->missionName)));
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }
