@@ -28,12 +28,12 @@ Brasswick::Engine::Routine TaskRoomInitialize::Execute()
     if (!room) co_return;
     co_yield Execute(std::make_shared<TaskObjectInitialize>(room->defaultEntityContainer.Get()));
     if (!room) co_return;
-    std::vector<Brasswick::Engine::ObjectRef<Entities::QuickMetal>> pieces;
-    for (Entities::QuickMetal* piece : room->GetGameObject()->GetComponentsInChildren<Entities::QuickMetal>(true)) {
-        pieces.emplace_back(piece);
+    std::vector<Brasswick::Engine::ObjectRef<Entities::QuickMetal>> metals;
+    for (Entities::QuickMetal* metal : room->GetGameObject()->GetComponentsInChildren<Entities::QuickMetal>(true)) {
+        metals.emplace_back(metal);
     }
-    for (const auto& piece : pieces) {
-        if (piece) co_yield Execute(std::make_shared<TaskObjectInitialize>(piece.Get()));
+    for (const auto& metal : metals) {
+        if (metal) co_yield Execute(std::make_shared<TaskObjectInitialize>(metal.Get()));
     }
 
     // The player's units came into play when the mission spawned them.

@@ -10,7 +10,7 @@ class Room;
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Initialises a battle room once its scene has loaded: its template object, its default entity
-// container and each of its quick-metal pieces (inactive ones included), then brings every
+// container and each of its quick-metal objects (inactive ones included), then brings every
 // active node into play except the player's own units, which came into play at the mission
 // start; ends a frame later. A room gone by then is left alone.
 class TaskRoomInitialize : public Blackbox::Tasks::Task {

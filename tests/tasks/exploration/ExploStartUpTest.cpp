@@ -377,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
 // What: a battle room's initialisation once its scene has loaded.
 // Actions: start a mission with one commander, deploy it (its object active, as in a battle),
 // spawn an enemy warrior, initialise a room with a template, an entity container and an
-// inactive quick-metal piece.
-// Expected: the template, the container and the piece initialised in that order, then the
+// inactive quick-metal object.
+// Expected: the template, the container and the quick metal initialised in that order, then the
 // warrior brought into play; the commander, already in play, is not started again.
 TEST_F(StartUpTest, ARoomsInitialisationSkipsThePlayersOwnUnits)
 {
