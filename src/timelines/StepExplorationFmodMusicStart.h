@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the exploration music; done at once. Here: it notes the call; the exploration music
-// comes with the exploration work.
+// Starts the next exploration track of the mission's sound registry (noting the call); done at
+// once.
 class StepExplorationFmodMusicStart : public Blackbox::Steps::Step {
 public:
     StepExplorationFmodMusicStart() { SetInstant(); }

@@ -236,6 +236,14 @@ DungeonManager::GetEntitiesToSpawn()
     return entries;
 }
 
+Brasswick::Camera::CameraContainer* DungeonManager::ContainerCamera()
+{
+    if (const Brasswick::Rendering::Engine3D* view = engine3D.Get()) {
+        if (Brasswick::Camera::CameraContainer* rig = view->containerCamera.Get()) return rig;
+    }
+    return Battle::BattleManager::ContainerCamera();
+}
+
 void DungeonManager::InitTesting(Engine::Scene* scene)
 {
     // A shipped build whose configuration failed to load must not quietly start a developer
@@ -312,7 +320,6 @@ void DungeonManager::Awake()
     const auto find = [self](const std::string& path) -> Engine::GameObject* {
         return path.empty() ? nullptr : self->FindChild(path);
     };
-    self->SetActive(false);
     Engine::GameObject* rig = find(refEngine3D);
     engine3D = rig ? rig->GetComponent<Brasswick::Rendering::Engine3D>() : nullptr;
     mapContainer = find(refMapContainer);
@@ -323,6 +330,8 @@ void DungeonManager::Awake()
     InitTesting(self->GetScene());
     Boot::GameConfig::OVERRIDE_FIRST_LOADED_SCENE = false;
 }
+
+void DungeonManager::Start() { GetGameObject()->SetActive(false); }
 
 void DungeonManager::Update()
 {

@@ -22,6 +22,9 @@ class RenderTexture;
 namespace Brasswick::Rendering {
 class Engine3D;
 }
+namespace Brasswick::Camera {
+class CameraContainer;
+}
 namespace Cindral::Dungeon::Entities {
 class IEntityCindral;
 class INodeDungeonEvent;
@@ -151,10 +154,15 @@ public:
     static inline std::weak_ptr<Brasswick::Engine::RenderTexture> TestScreenshot;
 
     static TEST_MOD TestMod() { return testMod; }
+    // The exploration view's camera rig, or the battle's when the exploration has none.
+    static Brasswick::Camera::CameraContainer* ContainerCamera();
     static const std::shared_ptr<Hub::Mission>& Mission() { return mission; }
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void Awake() override;
+    // Hides the exploration until it is shown: here rather than on waking, so the view's parts
+    // under the manager (its camera rig) wake with the scene first.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

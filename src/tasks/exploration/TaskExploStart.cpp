@@ -62,7 +62,7 @@ Brasswick::Engine::Routine TaskExploStart::Execute()
                                       "; the exploration is not started");
         co_return;
     }
-    Brasswick::Camera::CameraContainer* camera = Battle::BattleManager::ContainerCamera();
+    Brasswick::Camera::CameraContainer* camera = DungeonManager::ContainerCamera();
     const glm::vec3 worldPosition = tile->GetGameObject()->GetTransform().Position();
 
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraBounds>(camera, map->GetCameraBounds()));
