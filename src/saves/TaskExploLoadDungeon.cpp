@@ -13,6 +13,7 @@
 #include "saves/SavedNodeDungeonEvent.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/FloorRandom.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTile.h"
@@ -137,7 +138,9 @@ Brasswick::Engine::Routine TaskExploLoadDungeon::Execute3()
 {
     DungeonManager::dungeonEventActionVictory =
         std::make_shared<DungeonManager::DungeonEventDialogActionList>(record->state->dungeonEventActionVictory);
-    DungeonManager::map->GenerateFloor();
+    // The floor's draws from the mission seed, as the generation took them: the same holes.
+    Dungeon::Exploration::FloorRandom floorRandom(DungeonManager::missionSeed);
+    DungeonManager::map->GenerateFloor(&floorRandom);
     for (auto* tile : DungeonManager::map->GetRoomTiles()) tile->RefreshEvent();
     co_return;
 }

@@ -9,11 +9,15 @@
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
 #include "support/LogCapture.h"
+#include "platform/routines/Routine.h"
+#include "tasks/exploration/FloorRandom.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <regex>
 
 namespace SaveTests {
@@ -152,6 +156,48 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2", "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+}
+
+// The holes of the map's floor, laid as the generation lays it from the mission seed: the
+// pattern synthesised over frames on the seed's floor draws, then the floor on it.
+std::vector<std::uint8_t> GenerationHoles(Map& map, std::int32_t seed)
+{
+    FloorRandom floorRandom(seed);
+    Brasswick::Engine::Routine synthesis = map.SynthesiseFloorPattern(&floorRandom);
+    while (synthesis.MoveNext()) {
+    }
+    map.GenerateFloor();
+    std::vector<std::uint8_t> holes;
+    for (int x = 0; x < map.width; ++x) {
+        for (int y = 0; y < map.height; ++y) holes.push_back(map.IsHole(x, y) ? 1 : 0);
+    }
+    return holes;
+}
+
+// What: a mission is restored from its slot after its floor was laid from the mission seed.
+// Actions: lay the floor the generation's way at seed 8288, save, forget, load, restore; then
+// lay the restored map's floor at another seed.
+// End state: the restored floor has the holes the player saw, hole for hole; another seed's
+// differ, so the match is the seed's.
+TEST_F(MissionRestoreTest, TheRestoredFloorHasTheGeneratedHolesOfTheMissionSeed)
+{
+    constexpr std::int32_t seed = 8288;
+    DungeonManager::missionSeed = seed;
+    const std::vector<std::uint8_t> generated = GenerationHoles(*DungeonManager::map, seed);
+    ASSERT_GT(std::count(generated.begin(), generated.end(), 1), 0) << "a floor with no hole shows nothing";
+
+    SaveMission();
+    ForgetMission();
+    LoadSlot();
+    ASSERT_TRUE(Restore());
+    ASSERT_NE(DungeonManager::map, nullptr);
+    EXPECT_EQ(DungeonManager::map->GenerateFloorCount(), 1);
+    std::vector<std::uint8_t> restored;
+    for (int x = 0; x < DungeonManager::map->width; ++x) {
+        for (int y = 0; y < DungeonManager::map->height; ++y) restored.push_back(DungeonManager::map->IsHole(x, y) ? 1 : 0);
+    }
+    EXPECT_EQ(restored, generated);
+    EXPECT_NE(GenerationHoles(*DungeonManager::map, seed + 1), generated);
 }
 
 // What: a mission record whose map bounds are too wide for a map is restored.

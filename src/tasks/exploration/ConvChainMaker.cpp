@@ -4,11 +4,13 @@
 #include "platform/core/IRandomSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/RandomGenerator.h"
+#include "platform/routines/Routine.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Exploration {
 
@@ -141,20 +143,35 @@ std::vector<double> ConvChainMaker::Weights(const Grid& sample, int N)
 ConvChainMaker::Grid ConvChainMaker::ConvChain(const Grid& sample, int N, double temperature, int size, int iterations,
                                                Brasswick::Engine::IRandomSource* source)
 {
+    Grid field;
+    Brasswick::Engine::Routine synthesis = ConvChainRoutine(sample, N, temperature, size, iterations, field, source, 0);
+    while (synthesis.MoveNext()) {
+    }
+    return field;
+}
+
+Brasswick::Engine::Routine ConvChainMaker::ConvChainRoutine(Grid sample, int N, double temperature, int size,
+                                                            int iterations, Grid& out,
+                                                            Brasswick::Engine::IRandomSource* source,
+                                                            std::int64_t proposalsPerSlice)
+{
     if (size < 1) {
         Brasswick::Engine::Log::Error("ConvChain: size " + std::to_string(size) + " is below 1; the grid is empty");
-        return {};
+        out = Grid();
+        co_return;
     }
     Grid field(size, size);
     if (sample.Empty()) {
         Brasswick::Engine::Log::Error("ConvChain: the sample is empty (" + std::to_string(sample.Width()) + " x "
                                       + std::to_string(sample.Height()) + "); the grid stays all false");
-        return field;
+        out = std::move(field);
+        co_return;
     }
     if (N < 1 || N > kMaxPatternSize) {
         Brasswick::Engine::Log::Error("ConvChain: N " + std::to_string(N) + " is outside 1.."
                                       + std::to_string(kMaxPatternSize) + "; the grid stays all false");
-        return field;
+        out = std::move(field);
+        co_return;
     }
 
     Generator generator(source);
@@ -165,11 +182,13 @@ ConvChainMaker::Grid ConvChainMaker::ConvChain(const Grid& sample, int N, double
     Pattern window(N);
     const std::int64_t attempts = static_cast<std::int64_t>(size) * size * (iterations > 0 ? iterations : 0);
     for (std::int64_t k = 0; k < attempts; ++k) {
+        // Cut by the count alone: where the frames fall never changes a draw.
+        if (proposalsPerSlice > 0 && k > 0 && k % proposalsPerSlice == 0) co_yield nullptr;
         const int i = generator.Next(size);
         const int j = generator.Next(size);
         Metropolis(i, j, window, field, N, weights, temperature, generator);
     }
-    return field;
+    out = std::move(field);
 }
 
 void ConvChainMaker::Metropolis(int i, int j, Pattern& window, Grid& field, int N, const std::vector<double>& weights,

@@ -7,6 +7,7 @@
 namespace Brasswick::Engine {
 class IRandomSource;
 class RandomGenerator;
+class Routine;
 }
 namespace Brasswick::Libraries {
 class MapLibrary;
@@ -22,10 +23,17 @@ namespace Cindral::Dungeon::Exploration {
 // It draws from a generator of its own, seeded from the clock unless a caller hands it a
 // source, so the holes are not reproducible from the mission seed and the mission's draws are
 // untouched.
+//
+// The synthesis of a map-sized grid takes tens of milliseconds, so it also comes as a routine
+// that waits a frame after every slice of proposals; the slices are cut by count alone, so
+// the routine gives the grid and takes the draws of the one-shot form.
 class ConvChainMaker {
 public:
     // Above this, 2^(N * N) weights no longer fit a sensible table (N 5 would be 2^25).
     static constexpr int kMaxPatternSize = 4;
+    // The flip proposals the routine makes between two frames: well under a millisecond of a
+    // Release build for N 3.
+    static constexpr std::int64_t kProposalsPerSlice = 1024;
 
     // A width x height grid of booleans indexed [x, y]; width is the first dimension.
     class Grid {
@@ -99,6 +107,12 @@ public:
     // below 1 is logged naming the argument and gives an all-false grid (empty for the size).
     static Grid ConvChain(const Grid& sample, int N, double temperature, int size, int iterations,
                           Brasswick::Engine::IRandomSource* source = nullptr);
+    // The same synthesis as a routine that writes its grid to `out` when it ends, waiting for
+    // the next frame after every `proposalsPerSlice` proposals (never, for 0 or less). `out`
+    // and `source` must outlive the routine.
+    static Brasswick::Engine::Routine ConvChainRoutine(Grid sample, int N, double temperature, int size, int iterations,
+                                                       Grid& out, Brasswick::Engine::IRandomSource* source = nullptr,
+                                                       std::int64_t proposalsPerSlice = kProposalsPerSlice);
     // The weight of every pattern index, from the sample: 0.1 for a pattern it never shows.
     static std::vector<double> Weights(const Grid& sample, int N);
     // One flip attempt at [i, j], kept or undone by the ratio of the energies.

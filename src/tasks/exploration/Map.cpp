@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -31,6 +32,10 @@ using Brasswick::Engine::GameObject;
 using Brasswick::Libraries::MapLibrary;
 
 namespace {
+
+// The floor pattern's synthesis: 3 x 3 windows, ten flip proposals per cell.
+constexpr int kFloorPatternSize = 3;
+constexpr int kFloorIterations = 10;
 
 bool Finite(const glm::vec3& v)
 {
@@ -475,6 +480,21 @@ void Map::InstantiateBridge(const std::vector<glm::ivec2>& points)
     }
 }
 
+Brasswick::Engine::Routine Map::SynthesiseFloorPattern(Brasswick::Engine::IRandomSource* source)
+{
+    const auto* library = MapLibrary::Instance();
+    if (!library) co_return;
+    ConvChainMaker::Grid pattern;
+    Brasswick::Engine::Routine synthesis =
+        ConvChainMaker::ConvChainRoutine(ConvChainMaker::Grid::FromMapLibrary(*library), kFloorPatternSize, 1.0,
+                                         std::max(width, height), kFloorIterations, pattern, source);
+    // Its frames are this routine's own: it waits on nothing but the next frame.
+    while (synthesis.MoveNext()) co_yield nullptr;
+    floorPattern = std::move(pattern);
+    // The last slice has its frame; what the caller lays on the pattern gets the next.
+    co_yield nullptr;
+}
+
 void Map::GenerateFloor(Brasswick::Engine::IRandomSource* source)
 {
     ++generateFloorCount;
@@ -487,8 +507,9 @@ void Map::GenerateFloor(Brasswick::Engine::IRandomSource* source)
     }
     ConvChainMaker::Grid pattern = floorPattern
                                        ? *floorPattern
-                                       : ConvChainMaker::ConvChain(ConvChainMaker::Grid::FromMapLibrary(*library), 3, 1.0,
-                                                                   std::max(width, height), 10, source);
+                                       : ConvChainMaker::ConvChain(ConvChainMaker::Grid::FromMapLibrary(*library),
+                                                                   kFloorPatternSize, 1.0, std::max(width, height),
+                                                                   kFloorIterations, source);
     const auto candidateHole = [&](int gx, int gy) {
         return gx < pattern.Width() && gy < pattern.Height() && pattern.Get(gx, gy);
     };

@@ -21,6 +21,7 @@
 namespace Brasswick::Engine {
 class GameObject;
 class IRandomSource;
+class Routine;
 class Scene;
 class TileGrid;
 }
@@ -113,6 +114,10 @@ public:
     // The pattern the next GenerateFloor uses instead of synthesising one ([x, y], true a
     // candidate hole; cells outside it count as floor).
     void SetFloorPattern(ConvChainMaker::Grid pattern) { floorPattern = std::move(pattern); }
+    // The pattern GenerateFloor would synthesise on `source`, made over several frames and set
+    // as the floor pattern when the routine ends: the same holes, no frame carrying the whole
+    // synthesis. Sets nothing without a map library. `source` must outlive the routine.
+    Brasswick::Engine::Routine SynthesiseFloorPattern(Brasswick::Engine::IRandomSource* source = nullptr);
     // The hole grid the last GenerateFloor made, [gx][gy].
     bool IsHole(int gx, int gy) const;
     // How many times the floor was laid (a restore lays it once).

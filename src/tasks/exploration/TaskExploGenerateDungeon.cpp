@@ -9,9 +9,7 @@
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
-#include "platform/core/IRandomSource.h"
 #include "platform/core/Random.h"
-#include "platform/core/RandomGenerator.h"
 #include "platform/render/Bounds.h"
 #include "platform/scene/GameObject.h"
 #include "saves/GameplayConfig.h"
@@ -21,6 +19,7 @@
 #include "saves/SaveState.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/FloorRandom.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomShape.h"
@@ -56,17 +55,6 @@ Saves::SaveDataStarholdSettings* Settings()
     Saves::SaveState* state = Saves::SaveManager::Get();
     return state && state->dataStarhold ? state->dataStarhold->settings.get() : nullptr;
 }
-
-// The floor pattern's own draws, kept apart from the shared generator (whose order the
-// generation keeps) but seeded from the mission seed, so one seed lays one floor.
-class FloorRandom : public Brasswick::Engine::IRandomSource {
-public:
-    explicit FloorRandom(std::uint32_t seed) : generator(seed) {}
-    std::uint32_t NextUInt32() override { return generator.Next(); }
-
-private:
-    Brasswick::Engine::RandomGenerator generator;
-};
 
 } // namespace
 
@@ -229,15 +217,16 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::GenerateMap()
         FailAttempt("a road could not be routed", false);
         co_return;
     }
+    // The pattern is synthesised over several frames first; laying the floor on it then takes
+    // one.
     if (floorPattern) {
         map->SetFloorPattern(*floorPattern);
-        map->GenerateFloor();
-    } else if (seed) {
-        FloorRandom floorRandom(static_cast<std::uint32_t>(*seed));
-        map->GenerateFloor(&floorRandom);
     } else {
-        map->GenerateFloor();
+        std::optional<FloorRandom> floorRandom;
+        if (seed) floorRandom.emplace(*seed);
+        co_yield map->SynthesiseFloorPattern(floorRandom ? &*floorRandom : nullptr);
     }
+    map->GenerateFloor();
     for (RoomTile* room : map->GetRoomTiles()) {
         const auto& data = room->GetRoomTileData();
         const std::shared_ptr<DungeonEvent> event = data ? data->dungeonEvent : nullptr;

@@ -10,12 +10,14 @@
 #include "platform/core/IRandomSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/RandomGenerator.h"
+#include "platform/routines/Routine.h"
 #include "platform/scene/SceneManager.h"
 #include "tasks/exploration/ConvChainMaker.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -195,6 +197,60 @@ TEST(ConvChainTest, DrawsItsOwnNoiseAndFlipsWithoutTouchingTheMissionsRandomStat
     EXPECT_EQ(floor.Width(), 20);
     EXPECT_LT(floor.Count(), 40) << "an empty sample drives the noise toward no holes";
     EXPECT_EQ(Engine::Random::GetState(), mission);
+}
+
+// What: the synthesis spread over frames against the one-shot form.
+// Actions: from the same seeded source and a striped sample, synthesise each grid once in one
+// call and once as a routine advanced to its end, counting the frames it waits.
+// End state: the same cells and the same draws; a wait after every full slice of proposals
+// but the last, none without slices, none for a bad argument.
+TEST(ConvChainTest, TheRoutineGivesTheOneShotGridAndDrawsOverSeveralFrames)
+{
+    Grid sample(16, 16);
+    for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < 16; ++y) sample.Set(x, y, (x / 3 + y / 2) % 2 == 0);
+    }
+    const struct {
+        const char* what;
+        int size;
+        int iterations;
+        std::int64_t slice;
+        int waits;
+    } cases[] = {
+        {"a map-sized grid, the game's slices", 96, 10, ConvChainMaker::kProposalsPerSlice,
+         static_cast<int>((96 * 96 * 10 - 1) / ConvChainMaker::kProposalsPerSlice)},
+        {"slices that divide the proposals", 10, 2, 50, 3},
+        {"slices that do not", 10, 2, 60, 3},
+        {"one slice as large as the synthesis", 10, 2, 200, 0},
+        {"no slices", 40, 3, 0, 0},
+        {"no proposals", 12, 0, 50, 0},
+        {"a bad size", 0, 10, 50, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CountingSource oneShotSource(41);
+        const Grid oneShot = ConvChainMaker::ConvChain(sample, 3, 1.0, c.size, c.iterations, &oneShotSource);
+
+        CountingSource source(41);
+        Grid sliced(3, 3);
+        Engine::Routine routine =
+            ConvChainMaker::ConvChainRoutine(sample, 3, 1.0, c.size, c.iterations, sliced, &source, c.slice);
+        int waits = 0;
+        while (routine.MoveNext()) {
+            EXPECT_TRUE(routine.Current().IsPlain()) << "it waits a frame, nothing else";
+            ++waits;
+        }
+        EXPECT_EQ(waits, c.waits);
+        EXPECT_EQ(source.draws, oneShotSource.draws);
+        EXPECT_EQ(source.NextUInt32(), oneShotSource.NextUInt32()) << "the sources stand at the same draw";
+        ASSERT_EQ(sliced.Width(), oneShot.Width());
+        ASSERT_EQ(sliced.Height(), oneShot.Height());
+        int differing = 0;
+        for (int x = 0; x < oneShot.Width(); ++x) {
+            for (int y = 0; y < oneShot.Height(); ++y) differing += sliced.Get(x, y) != oneShot.Get(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(ConvChainTest, BadArgumentsAreNamedAndGiveAnAllFalseOrEmptyGrid)
