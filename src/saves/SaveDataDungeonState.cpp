@@ -23,6 +23,7 @@ void SaveDataDungeonState::SetDefaultValues()
     dungeonEventData = nullptr;
     dungeonEventActionVictory.clear();
     players.clear();
+    missionSeed = 0;
 }
 
 void SaveDataDungeonState::Serialize(Brasswick::Engine::Archive& archive)
@@ -36,6 +37,7 @@ void SaveDataDungeonState::Serialize(Brasswick::Engine::Archive& archive)
     SaveChecks::Items(archive, "players", players);
     archive.Field("cinematicData", cinematicData);
     archive.Field("deployment", deployment);
+    archive.Field("missionSeed", missionSeed);
 }
 
 } // namespace Cindral::Saves

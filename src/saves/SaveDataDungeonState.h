@@ -2,6 +2,7 @@
 
 #include "saves/SaveData.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     std::vector<std::shared_ptr<SavedNode>> players;
     std::shared_ptr<Dungeon::Interactive::CinematicData> cinematicData;
     std::shared_ptr<Hub::Deployment> deployment;
+    // The seed the mission's map was generated from: the restored floor is laid from it.
+    std::int32_t missionSeed = 0;
 
     void SetDefaultValues() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -116,6 +116,7 @@ Brasswick::Engine::Routine TaskExploLoad::Execute2()
 {
     const auto& state = *save->dataDungeon->state;
     AddAction(std::make_shared<Dungeon::Battle::Actions::ActionMissionSet>(state.mission));
+    DungeonManager::missionSeed = state.missionSeed;
     if (!IsExpansion()) {
         DungeonManager::dungeonAwakeGauge = state.dungeonAwakeGauge;
         DungeonManager::SetDungeonModifiers(state.modifiers);

@@ -91,6 +91,7 @@ void TaskExploSave::Save(SaveState* save)
         const SaveState* current = SaveManager::Get();
         if (current && current->dataStarhold) state.deployment = current->dataStarhold->currentDeployment;
         state.mission = mission;
+        state.missionSeed = DungeonManager::missionSeed;
     }
 
     if (!expansion) {

@@ -45,13 +45,8 @@ protected:
         const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
         for (int index = 0; skill && index < 2; ++index) {
             commander->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
-            }
-        ClickOn(Hub("MissionScreen/Givers/Archivist"));
-        TickSeconds(1.0f);
-        ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
-        TickSeconds(1.0f);
-        auto* screen = Hub("MissionScreen")->GetComponent<Hub::UIStarholdWindowMission>();
-        Hub::UIStarholdWindowDeployment* window = screen->DeploymentWindow();
+        }
+        Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
         const std::shared_ptr<Hub::MissionData> mission = window->missionData;
         if (!mission) return nullptr;
         ClickOn(window->Portraits().at(0)->GetGameObject());

@@ -134,7 +134,10 @@ TEST_F(GameStateSwitchTest, EveryStateUnloadsAndLoadsItsScenesInOrder)
         EXPECT_EQ(Scenes().GetActiveScene()->Name(), row.active);
         EXPECT_EQ(UILoading::Instance()->IsShown(), !row.hides);
         EXPECT_EQ(log.Count(Engine::LogType::Warning), 0) << log.Text();
-        EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << log.Text();
+        // A mission entered with no campaign has no run to start, and says so once.
+        const bool mission = row.state == &GameStateConfig::dungeon;
+        EXPECT_EQ(log.Count(Engine::LogType::Error), mission ? 1 : 0) << log.Text();
+        if (mission) EXPECT_EQ(log.Count(Engine::LogType::Error, {"has no deployment"}), 1) << log.Text();
         const Names loaded = LoadedNames();
         for (const char* kept : {"Config", "ConfigUITablet", "TestConfigLibrary", "TestLoadingScreen"}) {
             EXPECT_NE(std::find(loaded.begin(), loaded.end(), kept), loaded.end()) << kept << " was unloaded";

@@ -101,6 +101,15 @@ protected:
         ASSERT_GE(TickUntil([&] { return !LoadingShown(); }, 30), 0);
         Brasswick::Engine::Log::SetEnabled(true);
     }
+    // The first giver's detail, then its deployment window.
+    Hub::UIStarholdWindowDeployment* OpenTheFirstDeployment()
+    {
+        ClickOn(Hub("MissionScreen/Givers/Archivist"));
+        TickSeconds(1.0f);
+        ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
+        TickSeconds(1.0f);
+        return Hub("MissionScreen")->GetComponent<Hub::UIStarholdWindowMission>()->DeploymentWindow();
+    }
     GameObject* Menu(const std::string& path) const
     {
         return Find("MainMenuTablet", ("MainMenuCanvas/Windows/" + path).c_str());

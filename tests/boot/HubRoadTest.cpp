@@ -190,12 +190,7 @@ TEST_F(HubRoadTest, DeployFromTheDetail)
     naked->skills.clear();
     const int owned = Hub::StarholdConfig::ResourceDataOwned();
 
-    ClickOn(Hub("MissionScreen/Givers/Archivist"));
-    TickSeconds(1.0f);
-    ClickOn(Hub("MissionScreen/Detail/Content/Deploy"));
-    TickSeconds(1.0f);
-    auto* screen = Hub("MissionScreen")->GetComponent<Hub::UIStarholdWindowMission>();
-    Hub::UIStarholdWindowDeployment* window = screen->DeploymentWindow();
+    Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
     ASSERT_EQ(window->GetState(), UIPanel::STATE::OPEN);
     const std::shared_ptr<Hub::MissionData> mission = window->missionData;
     ASSERT_NE(mission, nullptr);

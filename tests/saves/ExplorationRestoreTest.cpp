@@ -175,7 +175,8 @@ std::vector<std::uint8_t> GenerationHoles(Map& map, std::int32_t seed)
 }
 
 // What: a mission is restored from its slot after its floor was laid from the mission seed.
-// Actions: lay the floor the generation's way at seed 8288, save, forget, load, restore; then
+// Actions: lay the floor the generation's way at seed 8288, save, forget (the seed too), load,
+// restore; then
 // lay the restored map's floor at another seed.
 // End state: the restored floor has the holes the player saw, hole for hole; another seed's
 // differ, so the match is the seed's.
@@ -188,8 +189,11 @@ TEST_F(MissionRestoreTest, TheRestoredFloorHasTheGeneratedHolesOfTheMissionSeed)
 
     SaveMission();
     ForgetMission();
+    // A fresh start of the game knows no seed: it comes back with the save.
+    DungeonManager::missionSeed = 0;
     LoadSlot();
     ASSERT_TRUE(Restore());
+    EXPECT_EQ(DungeonManager::missionSeed, seed);
     ASSERT_NE(DungeonManager::map, nullptr);
     EXPECT_EQ(DungeonManager::map->GenerateFloorCount(), 1);
     std::vector<std::uint8_t> restored;

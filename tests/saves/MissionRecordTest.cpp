@@ -178,7 +178,7 @@ TEST_F(MissionRecordTest, RecordsWriteTheirFieldsUnderTheirNamesInOrder)
     const Names dungeonNames{"map", "state", "team"};
     const Names mapNames{"bounds", "rooms", "roomConnections", "startRoom"};
     const Names stateNames{"mission", "dungeonAwakeGauge", "modifiers", "dungeonEventData", "dungeonEventActionVictory",
-                           "players", "cinematicData", "deployment"};
+                           "players", "cinematicData", "deployment", "missionSeed"};
     const Names battleStateNames{"nbTurn", "turnEntities", "currentTurnEntity", "battleData", "dataObjectives"};
     const Names battleNodeNames{"battleNodes", "dynamicEntityNodes", "despawnedNodesGuid"};
     const Names turnEntryNames{"initiative", "isExecuted", "nbExecuted", "delayed", "delayedIndex"};

@@ -1,6 +1,7 @@
 #include "framework/Libraries/MapLibrary.h"
 
 #include "platform/content/ContentAsset.h"
+#include "platform/content/ContentRegistry.h"
 #include "platform/core/Random.h"
 #include "platform/scene/FieldReader.h"
 
@@ -22,6 +23,12 @@ std::vector<std::shared_ptr<Engine::ContentAsset>> ReadShapes(const Engine::Fiel
                                                               std::string_view type)
 {
     std::vector<std::shared_ptr<Engine::ContentAsset>> shapes = fields.GetAssetList(name);
+    // With no content loaded at all (a scene read on its own), the reader has said so for each
+    // entry; the library then holds no shapes rather than refusing the scene.
+    if (!Engine::ContentRegistry::Current()) {
+        std::erase(shapes, nullptr);
+        return shapes;
+    }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (!shapes[i]) fields.Fail(name, "entry " + std::to_string(i) + " names no asset of the content");
         if (shapes[i]->TypeName() != type) {
