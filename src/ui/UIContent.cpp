@@ -357,6 +357,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // The controller legend's button hook.
     // (legend hook block)
     ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
+    // (tutorial popup)
+    // (story window)
+    // (awakening popup)
     return ok;
 }
 
