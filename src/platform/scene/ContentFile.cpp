@@ -61,6 +61,19 @@ std::filesystem::path ContentFile::Resolve(const std::filesystem::path& folder, 
     return file;
 }
 
+std::string ContentFile::TemplateProblem(const std::filesystem::path& contentRoot, std::string_view name)
+{
+    std::filesystem::path file;
+    try {
+        file = Resolve(contentRoot / "templates", name, true);
+    } catch (const ContentError& error) {
+        return "template '" + std::string(name) + "': " + error.what();
+    }
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return "template '" + std::string(name) + "' does not exist";
+    return {};
+}
+
 std::string ContentFile::Read(const std::filesystem::path& file)
 {
     std::error_code error;

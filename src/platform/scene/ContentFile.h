@@ -23,6 +23,9 @@ public:
     // when the file resolves outside the folder (a symbolic link).
     static std::filesystem::path Resolve(const std::filesystem::path& folder, std::string_view name,
                                          bool allowSubfolders);
+    // Why `name` names no template file under the content folder's "templates" (a bad name,
+    // or no such file), or empty when it does.
+    static std::string TemplateProblem(const std::filesystem::path& contentRoot, std::string_view name);
     // The whole file; throws ContentError naming it when it is missing, unreadable or larger
     // than kMaxFileBytes.
     static std::string Read(const std::filesystem::path& file);

@@ -197,14 +197,9 @@ void FieldReader::RequireTemplate(std::string_view name, const std::string& path
 {
     Application* app = Application::Current();
     if (!app) return;
-    std::filesystem::path file;
-    try {
-        file = ContentFile::Resolve(app->Scenes().ContentRoot() / "templates", path, true);
-    } catch (const ContentError& error) {
-        Fail(name, "template '" + path + "': " + error.what());
+    if (const std::string problem = ContentFile::TemplateProblem(app->Scenes().ContentRoot(), path); !problem.empty()) {
+        Fail(name, problem);
     }
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) Fail(name, "template '" + path + "' does not exist");
 }
 
 } // namespace Brasswick::Engine

@@ -6,7 +6,6 @@
 #include "platform/render/RenderContent.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
-#include "platform/scene/ContentError.h"
 #include "platform/scene/ContentFile.h"
 #include "platform/serialization/Archive.h"
 #include "platform/ui/UISpriteAtlas.h"
@@ -49,13 +48,7 @@ std::string MissingTemplate(const std::string& node)
     const FileSystem::PathResult content = Paths::ContentDir();
     std::error_code error;
     if (!content || !std::filesystem::is_directory(content.path / "templates", error)) return {};
-    try {
-        const std::filesystem::path file = ContentFile::Resolve(content.path / "templates", node, true);
-        if (!std::filesystem::is_regular_file(file, error)) return "'" + node + "' names no template";
-    } catch (const ContentError& failure) {
-        return failure.what();
-    }
-    return {};
+    return ContentFile::TemplateProblem(content.path, node);
 }
 
 } // namespace
