@@ -20,7 +20,9 @@ using Brasswick::Engine::Label;
 
 void StoryManager::StartStory(std::vector<StoryMessage> messages, std::function<void()> onEnd)
 {
-    if (isDisplayed) End();
+    // Ending a story may start another from its callback: each is ended in turn, so no caller
+    // is left waiting on a story that was replaced.
+    while (isDisplayed) End();
     if (messages.empty()) {
         if (onEnd) onEnd();
         return;

@@ -41,7 +41,8 @@ public:
     static inline bool isDisplayed = false;
 
     // Shows the story's first line. A story with no line ends at once (the callback runs now).
-    // A story started while another is shown ends the other first, so its callback still runs.
+    // A story started while another is shown ends the other first, so its callback still runs
+    // (and so does that of any story the callback starts).
     static void StartStory(std::vector<StoryMessage> messages, std::function<void()> onEnd);
     // The player's continue: the next line, or the end of the story after the last one.
     // Nothing while no story is shown.

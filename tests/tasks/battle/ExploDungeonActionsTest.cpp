@@ -8,6 +8,7 @@
 #include "entities/EntityLife.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
+#include "hub/Blueprint.h"
 #include "hub/Mission.h"
 #include "saves/SaveDataStarholdTech.h"
 #include "saves/UniqueId.h"
@@ -24,6 +25,7 @@
 #include "tasks/battle/ActionNodePlayerRaggantsTargetSet.h"
 #include "tasks/battle/ActionNodePlayerResourceNoctrineAdd.h"
 #include "tasks/battle/ActionNodePlayerTacticalPointGain.h"
+#include "tasks/battle/ActionNodePlayerUnlockBlueprint.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/events/DungeonEventDialog.h"
 #include "tasks/events/DungeonEventDialogDescription.h"
@@ -161,6 +163,7 @@ protected:
     std::vector<Brasswick::Engine::GameObject*> made;
     Entities::INodeDungeonEvent* lastEvent = nullptr;
     std::shared_ptr<Cindral::Hub::Mission> mission;
+    std::shared_ptr<Cindral::Hub::Blueprint> blueprint;
     std::shared_ptr<A::ActionDungeonEventFight::ActionList> victory;
     Actions::ActionNodePlayerLumivellRangeSet::SharedSet mainCells;
     Actions::ActionNodePlayerLumivellRangeSet::SharedSet weakCells;
@@ -345,6 +348,14 @@ TEST_F(ExploDungeonActionsTest, ChangesTheStateAtOnceAndQueuesItsStepsInOrder)
          },
          [this] { EXPECT_EQ(side->GetNodePlayerData()->resourceData, 3); },
          {"StepUIResourceNoctrineAdd 3 from transform"}},
+        {"a blueprint found is unlocked in the hub",
+         [this] {
+             blueprint = content.Named<Cindral::Hub::Blueprint>("Blueprint_SurgeAxe");
+             EXPECT_NE(blueprint, nullptr);
+             return std::make_shared<A::ActionNodePlayerUnlockBlueprint>(side, blueprint);
+         },
+         [this] { EXPECT_TRUE(Cindral::Saves::SaveManager::Get()->dataStarhold->tech->IsBlueprintUnlocked(blueprint.get())); },
+         {}},
         {"the mission set becomes the one played",
          [this] {
              mission = content.Named<Cindral::Hub::Mission>("Mission_Sethnar_01");
