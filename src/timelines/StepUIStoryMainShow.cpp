@@ -16,7 +16,8 @@ void StepUIStoryMainShow::Start()
 
 bool StepUIStoryMainShow::Update(float)
 {
-    return *ended;
+    // A window cleared without ending the story (a scene change) holds the timeline no longer.
+    return *ended || !UI::StoryManager::isDisplayed;
 }
 
 } // namespace Cindral::Dungeon::Timelines

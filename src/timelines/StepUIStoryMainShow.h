@@ -8,7 +8,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a story in the story window and lasts until the window reports the story's end.
+// Shows a story in the story window and lasts until the window reports the story's end, or
+// until the window is cleared without one.
 class StepUIStoryMainShow : public Blackbox::Steps::Step {
 public:
     explicit StepUIStoryMainShow(std::vector<UI::StoryManager::StoryMessage> messages);

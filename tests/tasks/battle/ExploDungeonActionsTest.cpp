@@ -5,6 +5,8 @@
 
 #include "actions/ActionNodePlayerLumivellRangeSet.h"
 #include "actions/ActionNodePlayerTacticalPointSpend.h"
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/Timeline.h"
 #include "entities/EntityLife.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -405,13 +407,16 @@ TEST_F(ExploDungeonActionsTest, ChangesTheStateAtOnceAndQueuesItsStepsInOrder)
         row.check();
         const auto kinds = lanes.Texts();
         EXPECT_EQ(kinds, row.steps);
+        // The queued steps play out (a story read to its end) while their subjects live.
         lanes.Frames(*app, 3);
+        while (UI::StoryManager::isDisplayed) UI::StoryManager::Continue();
+        lanes.Frames(*app, 3);
+        EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
         // Rows share the scene: event nodes are made afresh each time.
         for (Brasswick::Engine::GameObject* object : made) Brasswick::Engine::GameObject::DestroyImmediate(object);
         made.clear();
         lastEvent = nullptr;
         side->GetNodePlayerData()->missionEnded = false;
-        UI::StoryManager::Clear();
     }
 }
 
