@@ -154,6 +154,7 @@
 #include "ui/UIWindowMenuPause.h"
 // The story message (story message block).
 #include "ui/UIStoryMessage.h"
+#include "ui/StoryManager.h"
 // The controller legend's button hook (legend hook block).
 #include "ui/UiButtonControllerHelperUpdate.h"
 
@@ -359,6 +360,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
     // (tutorial popup)
     // (story window)
+    ok = components.Register<StoryManager>("StoryManager") && ok;
     // (awakening popup)
     return ok;
 }
