@@ -2,7 +2,6 @@
 
 #include "entities/Faction.h"
 #include "entities/INodeControllable.h"
-#include "entities/NodePlayer.h"
 #include "entities/Player.h"
 #include "framework/Delegates/Delegate.h"
 #include "framework/input/InputManager.h"
@@ -28,8 +27,7 @@ constexpr const char* kBeforeAtk = "beforeAtk";
 
 bool IsEnemy(Entities::INodeControllable* unit)
 {
-    const Entities::NodePlayer* side = unit ? unit->GetNodePlayer() : nullptr;
-    const auto player = side ? side->GetPlayer() : nullptr;
+    const auto player = unit ? unit->GetPlayer() : nullptr;
     const auto& faction = player ? player->Faction() : nullptr;
     return faction && faction->type == Entities::Faction::TYPE::VEXIL;
 }

@@ -1,3 +1,4 @@
+#include "../HeadlessTutorialReader.h"
 #include "../MoveAimFixture.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -72,6 +73,8 @@ protected:
     }
     int Layer() const { return GameContextSystem::Instance()->layer; }
 
+    // The popups stay open until a test closes them.
+    HeadlessTutorialReader::Pause reader;
     const Strings messages{"Story/TutoExploExplained_1", "Story/TutoExploExplained_2"};
     int baseLayer = 0;
 };
