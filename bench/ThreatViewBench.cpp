@@ -6,8 +6,11 @@
 #include "BenchBattle.h"
 #include "BenchUnits.h"
 
+#include "ai/AiTypes.h"
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/Timeline.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
 #include "data/Attribute.h"
 #include "data/AttributeSkillLimitUseInTurn.h"
 #include "data/ISkill.h"
@@ -17,6 +20,8 @@
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "grid/GridManager.h"
+#include "helpers/Search.h"
+#include "helpers/SearchINodeControllableFactory.h"
 #include "grid/GridRoom.h"
 #include "platform/util/Guid.h"
 #include "tasks/battle/TaskInteractViewAiEnemies.h"
@@ -36,6 +41,9 @@ struct Threats : BenchBattle {
 
     explicit Threats(int perSide, bool players)
     {
+        AI::AiTypes::Register(nodes, kinds);
+        Entities::NodeControllableData::SetBehaviourTrees(
+            Entities::NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
         scene->CreateGameObject("Blackbox")->AddComponent<Blackbox::BlackboxManager>();
         for (int frame = 0; frame < 10; ++frame) app.Tick();
         grid = OpenFloor(20, manager);
@@ -47,6 +55,11 @@ struct Threats : BenchBattle {
                 move->GetAttributes().Add(*limit);
             }
             if (players) SpawnOnCell<Entities::VexilWarrior>(app, units, definition, grid->GetNode(i % 10 * 2, i / 10 * 4), cindral);
+        }
+        // Each unit joins its side's own set, as a mission registers it with its side given.
+        for (auto* unit : Cindral::Config::SearchINodeControllableFactory::GetAllActiveAlive()) {
+            Cindral::Config::Search::INodeControllables.Remove(unit);
+            Cindral::Config::Search::INodeControllables.Add(unit);
         }
     }
     void Drop()
@@ -81,12 +94,18 @@ BENCHMARK(BM_ThreatViewOpen)->Unit(benchmark::kMicrosecond);
 void BM_UnitsLookAtClosestEnemies(benchmark::State& state)
 {
     Threats battle(20, true);
+    std::size_t turns = 0;
     for (auto _ : state) {
         Threats::RunToEnd(std::make_shared<Battle::Tasks::TaskUnitsLookAtClosestEnemies>(180.0f));
         state.PauseTiming();
+        turns = 0;
+        for (const auto& layer : Blackbox::BlackboxManager::GetTimeline()->GetLayers()) {
+            for (const auto& subLayer : layer->GetSubLayers()) turns += subLayer->GetSteps().size();
+        }
         battle.Drop();
         state.ResumeTiming();
     }
+    state.counters["turns"] = static_cast<double>(turns);
 }
 BENCHMARK(BM_UnitsLookAtClosestEnemies)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
@@ -48,6 +49,16 @@ Entities::INodeBuffable* RaggantsTarget()
 
 void TaskUnitsLookAtClosestEnemies::LookAt(const Units& looking, const Units& opponents)
 {
+    // The opponents that can be seen, with their positions, read once for the pass.
+    struct Visible {
+        Entities::INodeControllable* unit;
+        glm::vec3 position;
+    };
+    std::vector<Visible> visible;
+    visible.reserve(opponents.size());
+    for (Entities::INodeControllable* opponent : opponents) {
+        if (opponent && !InStealth(opponent)) visible.push_back({opponent, opponent->GetPosition()});
+    }
     Entities::INodeBuffable* raggantsTarget = nullptr;
     bool raggantsTargetRead = false;
     for (Entities::INodeControllable* unit : looking) {
@@ -65,19 +76,19 @@ void TaskUnitsLookAtClosestEnemies::LookAt(const Units& looking, const Units& op
             point = marked->GetCenterPosition();
         } else {
             const glm::vec3 from = unit->GetPosition();
-            Entities::INodeControllable* closest = nullptr;
+            const Visible* closest = nullptr;
             float best = std::numeric_limits<float>::max();
-            for (Entities::INodeControllable* opponent : opponents) {
-                if (!opponent || InStealth(opponent)) continue;
-                const float distance = glm::distance(from, opponent->GetPosition());
+            for (const Visible& opponent : visible) {
+                const glm::vec3 delta = opponent.position - from;
+                const float distance = glm::dot(delta, delta);
                 if (distance < best) {
                     best = distance;
-                    closest = opponent;
+                    closest = &opponent;
                 }
             }
             // The pass stops at the first unit that sees nobody.
             if (!closest) return;
-            point = closest->GetCenterPosition();
+            point = closest->unit->GetCenterPosition();
         }
         auto step = std::make_shared<Timelines::StepINodeLookAt>(unit, point, degreesPerSecond,
                                                                  Brasswick::Engine::Ease::Linear);
