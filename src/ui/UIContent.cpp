@@ -32,6 +32,7 @@
 #include "ui/mission/UISelection.h"
 #include "ui/mission/UIText.h"
 #include "ui/mission/UITouchMessage.h"
+#include "ui/mission/UITutoStoryPopup.h"
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIContainerCommon2.h"
@@ -359,6 +360,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (legend hook block)
     ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
     // (tutorial popup)
+    ok = components.Register<UITutoStoryPopup>("UITutoStoryPopup") && ok;
     // (story window)
     ok = components.Register<StoryManager>("StoryManager") && ok;
     // (awakening popup)
