@@ -41,6 +41,7 @@
 #include "ui/mission/UITransitionFade.h"
 #include "ui/mission/UISkillsPassiveContainer.h"
 #include "ui/mission/UISkillsPassiveItem.h"
+#include "ui/mission/UIVexilAwakening.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -360,6 +361,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (tutorial popup)
     // (story window)
     // (awakening popup)
+    ok = components.Register<UIVexilAwakening>("UIVexilAwakening") && ok;
     return ok;
 }
 
