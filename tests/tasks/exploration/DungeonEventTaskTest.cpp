@@ -267,8 +267,10 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         EXPECT_EQ(Notes(watched), row.expected);
         EXPECT_TRUE(node->GetIsEnded());
         EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
+        // The mission's one objective has its line of the panel refreshed.
         EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
-                                                "StepUIDungeonEventHide", "StepExplorationFmodMusicStart"}));
+                                                "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
+                                                "StepUIObjectivesRefreshMission"}));
         EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";
     }
 
