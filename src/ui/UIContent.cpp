@@ -42,6 +42,7 @@
 #include "ui/mission/UITransitionFade.h"
 #include "ui/mission/UISkillsPassiveContainer.h"
 #include "ui/mission/UISkillsPassiveItem.h"
+#include "ui/mission/UIVexilAwakening.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -364,6 +365,7 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (story window)
     ok = components.Register<StoryManager>("StoryManager") && ok;
     // (awakening popup)
+    ok = components.Register<UIVexilAwakening>("UIVexilAwakening") && ok;
     return ok;
 }
 
