@@ -7,8 +7,8 @@
 
 namespace Cindral::Dungeon::Actions {
 
-ActionNodePlayerLumivellRangeSet::ActionNodePlayerLumivellRangeSet(Entities::NodePlayer* side, GridNodeSet mainNodes,
-                                                                   GridNodeSet weakNodes)
+ActionNodePlayerLumivellRangeSet::ActionNodePlayerLumivellRangeSet(Entities::NodePlayer* side, SharedSet mainNodes,
+                                                                   SharedSet weakNodes)
     : ActionItem(side), mainNodes(std::move(mainNodes)), weakNodes(std::move(weakNodes))
 {
 }
@@ -17,7 +17,7 @@ void ActionNodePlayerLumivellRangeSet::ManageGameEffects()
 {
     if (!item) return;
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodePlayerLumivellRangeSet>(
-        item, std::make_shared<GridNodeSet>(mainNodes), std::make_shared<GridNodeSet>(weakNodes)));
+        item, mainNodes, weakNodes));
 }
 
 } // namespace Cindral::Dungeon::Actions

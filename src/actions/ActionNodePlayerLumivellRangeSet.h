@@ -2,6 +2,7 @@
 
 #include "blackbox/ActionItem.h"
 
+#include <memory>
 #include <unordered_set>
 
 namespace Cindral::Dungeon::Entities {
@@ -13,19 +14,21 @@ class GridNode;
 
 namespace Cindral::Dungeon::Actions {
 
-// Stores the cells of a side's main and weak data-net ranges. Queues no steps.
+// Stores the cells of a side's main and weak data-net ranges: the side holds the given set
+// objects themselves, not copies. Queues no steps.
 class ActionNodePlayerLumivellRangeSet : public Blackbox::Actions::ActionItem<Entities::NodePlayer*> {
 public:
     using GridNodeSet = std::unordered_set<Grids::GridNode*>;
+    using SharedSet = std::shared_ptr<GridNodeSet>;
 
-    ActionNodePlayerLumivellRangeSet(Entities::NodePlayer* side, GridNodeSet mainNodes, GridNodeSet weakNodes);
+    ActionNodePlayerLumivellRangeSet(Entities::NodePlayer* side, SharedSet mainNodes, SharedSet weakNodes);
 
     void ManageGameEffects() override;
     void ManageSteps() override {}
 
 private:
-    GridNodeSet mainNodes;
-    GridNodeSet weakNodes;
+    SharedSet mainNodes;
+    SharedSet weakNodes;
 };
 
 } // namespace Cindral::Dungeon::Actions

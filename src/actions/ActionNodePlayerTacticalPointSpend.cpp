@@ -1,8 +1,14 @@
 #include "actions/ActionNodePlayerTacticalPointSpend.h"
 
 #include "blackbox/StandInCalls.h"
+#include "entities/INode.h"
+#include "framework/Libraries/VFXLibrary.h"
 #include "gameeffects/GameEffectNodePlayerTacticalPointSpend.h"
+#include "timelines/StepUICognitionPointsSpend.h"
+#include "timelines/StepVFXPlay.h"
+#include "vfx/VFX.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Actions {
@@ -26,6 +32,13 @@ void ActionNodePlayerTacticalPointSpend::ManageSteps()
 {
     Blackbox::StandInCalls::Note("ActionNodePlayerTacticalPointSpend " + std::to_string(tacticalPoint) +
                                  (displayVfx && spender ? " vfx" : " novfx"));
+    if (spender && displayVfx) {
+        if (const auto* effects = Brasswick::Libraries::VFXLibrary::Instance()) {
+            AppendStep(std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(effects->cognitionUse,
+                                                                                    spender->GetCenterPosition()));
+        }
+    }
+    AppendStep(std::make_shared<Timelines::StepUICognitionPointsSpend>(item, tacticalPoint));
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -10,8 +10,10 @@ class NodePlayer;
 namespace Cindral::Dungeon::Actions {
 
 // A side spends cognition points for a unit: its points go down by the amount, kept between 0
-// and the gauge's size. Here its steps (the cognition-use effect on the spender when asked, the
-// gauge's update) are noted as "ActionNodePlayerTacticalPointSpend <amount> vfx|novfx".
+// and the gauge's size, whether the side had enough or not. Shown later: the cognition-use
+// effect at the spender's centre (with a spender and the effect asked for), then the gauges'
+// spend of the amount asked. The call is noted as "ActionNodePlayerTacticalPointSpend <amount>
+// vfx|novfx".
 class ActionNodePlayerTacticalPointSpend : public Blackbox::Actions::ActionItem<Entities::NodePlayer*> {
 public:
     ActionNodePlayerTacticalPointSpend(Entities::NodePlayer* side, Entities::INode* spender, int tacticalPoint,

@@ -17,6 +17,9 @@ public:
     StepFmodEventInstanceSetParameterValue(Brasswick::Sound::FmodEventInstance* instance, std::string parameterName,
                                            float value, float duration);
 
+    const std::string& GetParameterName() const { return parameterName; }
+    float GetValue() const { return value; }
+
 protected:
     void Start() override;
     void End() override {}

@@ -1,6 +1,7 @@
 #include "timelines/StepUITutorialPopup.h"
 
 #include "blackbox/StandInCalls.h"
+#include "ui/UITutoStoryManager.h"
 
 #include <utility>
 
@@ -15,6 +16,7 @@ StepUITutorialPopup::StepUITutorialPopup(POSITION position, std::vector<std::str
 StepUITutorialPopup::~StepUITutorialPopup()
 {
     Drop();
+    *self = nullptr;
 }
 
 bool StepUITutorialPopup::WillOpen() const
@@ -24,10 +26,14 @@ bool StepUITutorialPopup::WillOpen() const
 
 void StepUITutorialPopup::Start()
 {
-    if (!state || state->isEnded || messages.empty()) return;
-    state->isEnded = true;
+    if (!WillOpen()) return;
     open = true;
     Blackbox::StandInCalls::Note("StepUITutorialPopup " + messages.front());
+    // The manager marks the state ended and calls back when the player closes the popup.
+    const std::weak_ptr<StepUITutorialPopup*> me = self;
+    ::Cindral::UI::UITutoStoryManager::TryOpen(position, messages, state, [me] {
+        if (const auto step = me.lock(); step && *step) (*step)->Finish();
+    });
 }
 
 bool StepUITutorialPopup::Update(float)
@@ -36,6 +42,14 @@ bool StepUITutorialPopup::Update(float)
 }
 
 void StepUITutorialPopup::Close()
+{
+    if (!open) return;
+    // The popup on screen is this one (a popup holds the input until it closes).
+    if (::Cindral::UI::UITutoStoryManager::IsShowing()) ::Cindral::UI::UITutoStoryManager::EndDisplay();
+    Finish();
+}
+
+void StepUITutorialPopup::Finish()
 {
     if (!open) return;
     open = false;
@@ -57,6 +71,11 @@ void StepUITutorialPopup::Drop()
 {
     if (!open) return;
     open = false;
+    // The popup goes without calling back.
+    const auto link = self;
+    *self = nullptr;
+    if (::Cindral::UI::UITutoStoryManager::IsShowing()) ::Cindral::UI::UITutoStoryManager::EndDisplay();
+    *link = this;
     if (auto dropped = std::exchange(onDropped, nullptr)) dropped();
 }
 

@@ -5,16 +5,17 @@
 #include "ui/UITutoStoryManager.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Timelines {
 
 // The tutorial popup: when it starts with its state not yet ended and a message to show, it
-// opens, marks the state ended and holds its lane until the player closes it, which runs the
-// end callback; otherwise it is done at once and nothing opens. Here: opening notes the first
-// message ("StepUITutorialPopup Tutorial/Move"); the popup window comes with the battle
-// interface work.
+// opens it through the popup manager (which adds the tutorial layer and marks the state ended)
+// and holds its lane until the player closes it, which runs the end callback; otherwise it is
+// done at once and nothing opens. Opening notes the first message
+// ("StepUITutorialPopup Tutorial/Move").
 class StepUITutorialPopup : public Blackbox::Steps::Step {
 public:
     using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;
@@ -45,6 +46,8 @@ protected:
 
 private:
     void Drop();
+    // The popup closed: the end callback runs and the step completes.
+    void Finish();
 
     POSITION position;
     std::vector<std::string> messages;
@@ -52,6 +55,8 @@ private:
     std::function<void()> onEnd;
     std::function<void()> onDropped;
     bool open = false;
+    // The popup manager's callback reaches this step only while it lives.
+    std::shared_ptr<StepUITutorialPopup*> self = std::make_shared<StepUITutorialPopup*>(this);
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -32,6 +32,7 @@
 #include "ui/mission/UISelection.h"
 #include "ui/mission/UIText.h"
 #include "ui/mission/UITouchMessage.h"
+#include "ui/mission/UITutoStoryPopup.h"
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UIContainerCommon.h"
 #include "ui/mission/UIContainerCommon2.h"
@@ -41,6 +42,7 @@
 #include "ui/mission/UITransitionFade.h"
 #include "ui/mission/UISkillsPassiveContainer.h"
 #include "ui/mission/UISkillsPassiveItem.h"
+#include "ui/mission/UIVexilAwakening.h"
 #include "hub/UIStarholdNav.h"
 #include "hub/UIStarholdNavButton.h"
 #include "ui/HUDLibrary.h"
@@ -154,6 +156,7 @@
 #include "ui/UIWindowMenuPause.h"
 // The story message (story message block).
 #include "ui/UIStoryMessage.h"
+#include "ui/StoryManager.h"
 // The controller legend's button hook (legend hook block).
 #include "ui/UiButtonControllerHelperUpdate.h"
 
@@ -358,8 +361,11 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (legend hook block)
     ok = components.Register<UiButtonControllerHelperUpdate>("UiButtonControllerHelperUpdate") && ok;
     // (tutorial popup)
+    ok = components.Register<UITutoStoryPopup>("UITutoStoryPopup") && ok;
     // (story window)
+    ok = components.Register<StoryManager>("StoryManager") && ok;
     // (awakening popup)
+    ok = components.Register<UIVexilAwakening>("UIVexilAwakening") && ok;
     return ok;
 }
 

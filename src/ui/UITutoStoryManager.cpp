@@ -18,6 +18,7 @@ void UITutoStoryManager::Open(POSITION position, const std::vector<std::string>&
         GameContextSystem::AddEmptyLayer(true);
     }
     displays.push_back(Display{position, messages, std::move(onEnd)});
+    OnOpened.Invoke();
 }
 
 void UITutoStoryManager::EndDisplay()

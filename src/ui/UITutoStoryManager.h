@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Delegates/Event.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +44,9 @@ public:
     static void EndDisplay();
     // Forgets every popup without running anything (a scene change, tests).
     static void Clear() { displays.clear(); }
+
+    // Raised once a popup is showing (its display is the newest), for the screen that draws it.
+    static inline Brasswick::Delegates::Event<> OnOpened;
 
 private:
     static void Open(POSITION position, const std::vector<std::string>& messages, std::function<void()> onEnd);

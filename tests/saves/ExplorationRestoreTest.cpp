@@ -63,7 +63,7 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_EQ(DungeonManager::mission, testMission);
     ASSERT_NE(DungeonManager::dungeonAwakeGauge, nullptr);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 12);
-    ASSERT_EQ(DungeonManager::GetModifiers().size(), 1u);
+    ASSERT_EQ(DungeonManager::GetModifiers().size(), 2u);
     ASSERT_EQ(DungeonManager::canticles.size(), 2u);
     ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
     EXPECT_EQ(DungeonManager::canticlesUsed->size(), 1u);

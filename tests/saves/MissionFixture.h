@@ -243,7 +243,9 @@ protected:
         // The gauge, the modifiers, the prayer powers and the run.
         DungeonManager::dungeonAwakeGauge = std::make_shared<DungeonAwakeGauge>();
         DungeonManager::dungeonAwakeGauge->SetAwakeValue(12);
-        DungeonManager::SetDungeonModifiers({Asset<DungeonModifier>("DungeonModifier_RestlessDead")});
+        // At 12 the levels 1 and 2 are reached: one modifier for each.
+        DungeonManager::SetDungeonModifiers(
+            {Asset<DungeonModifier>("DungeonModifier_RestlessDead"), Asset<DungeonModifier>("DungeonModifier_IronResolve")});
         DungeonManager::canticles = {Asset<Cindral::Hub::Canticle>("Canticle_Yssalune"),
                                      Asset<Cindral::Hub::Canticle>("Canticle_Hushmere")};
         DungeonManager::canticlesUsed = DungeonManager::CanticleList{DungeonManager::canticles[0]};

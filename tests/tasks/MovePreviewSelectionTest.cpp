@@ -1,3 +1,4 @@
+#include "HeadlessTutorialReader.h"
 #include "MovePreviewFixture.h"
 
 #include "entities/StoryLibrary.h"
@@ -52,6 +53,8 @@ protected:
     }
 
     Entities::StoryLibrary* story = nullptr;
+    // The popups stay open until a case closes them.
+    HeadlessTutorialReader::Pause reader;
 };
 
 // The selection's view, in order.

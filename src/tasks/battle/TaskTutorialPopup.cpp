@@ -1,14 +1,26 @@
 #include "tasks/battle/TaskTutorialPopup.h"
 
 #include "blackbox/StandInCalls.h"
+#include "blackbox/StepWait.h"
+#include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/StoryLibrary.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/input/InputContextNone.h"
+#include "framework/input/InputManager.h"
 #include "platform/core/Log.h"
+#include "platform/routines/WaitUntil.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "timelines/StepUITutorialPopup.h"
 #include "ui/StoryDialog.h"
+#include "ui/contexts/GameContextDungeonTutorial.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
+
+namespace {
+using Brasswick::Input::InputManager;
+} // namespace
 
 TaskTutorialPopup::TaskTutorialPopup(POSITION position, std::vector<std::string> messages, State state, float wait)
     : position(position), messages(std::move(messages)), state(std::move(state)), wait(wait)
@@ -33,12 +45,56 @@ std::shared_ptr<TaskTutorialPopup> TaskTutorialPopup::FromStory(Dialog dialog, S
     return std::make_shared<TaskTutorialPopup>(position, std::move(messages), std::move(saved), wait);
 }
 
+void TaskTutorialPopup::HoldInput()
+{
+    if (holding || !InputManager::IsInitialized()) return;
+    contexts = InputManager::GetAllContexts();
+    holding = true;
+    InputManager::SetContext<Brasswick::Input::InputContextNone>(0);
+    InputManager::SetContext<Brasswick::Input::InputContextNone>(1);
+}
+
+void TaskTutorialPopup::RestoreInput()
+{
+    if (holding && InputManager::IsInitialized()) InputManager::SetAllContexts(contexts);
+    holding = false;
+    contexts.clear();
+    auto* tutorial = ::Cindral::Contexts::GameContextDungeonTutorial::Instance();
+    using Brasswick::GameSystems::Contexts::GameContextSystem;
+    if (tutorial && GameContextSystem::HasContext(tutorial)) GameContextSystem::RemoveLayer(tutorial, true);
+}
+
 Brasswick::Engine::Routine TaskTutorialPopup::Execute()
 {
-    if (!state || state->isEnded || messages.empty()) co_return;
-    state->isEnded = true;
+    if (!state || state->isEnded || messages.empty() || messages.front().empty()) co_return;
     Blackbox::StandInCalls::Note("TaskTutorialPopup " + messages.front());
-    co_return;
+    tutoEnded = false;
+    co_yield Blackbox::WaitUntilTimelineEmpty::Default;
+    if (wait > 0.0f) AppendStep(std::make_shared<Blackbox::Steps::StepWait>(wait));
+
+    const std::weak_ptr<TaskTutorialPopup*> me = self;
+    auto popup = std::make_shared<Timelines::StepUITutorialPopup>(position, messages, state, [me] {
+        if (const auto task = me.lock()) (*task)->OnTutoEnd();
+    });
+    const std::weak_ptr<Timelines::StepUITutorialPopup> opening = popup;
+    popup->SetStepStarted([me, opening] {
+        const auto task = me.lock();
+        if (!task) return;
+        const auto step = opening.lock();
+        if (step && step->WillOpen()) {
+            (*task)->HoldInput();
+        } else {
+            // Declined (its state ended before it opened): nothing will ever call back.
+            (*task)->OnTutoEnd();
+        }
+    });
+    popup->SetDropped([me] {
+        if (const auto task = me.lock()) (*task)->OnTutoEnd();
+    });
+    AppendStep(popup);
+
+    co_yield std::make_shared<Brasswick::Engine::WaitUntil>([this] { return tutoEnded; });
+    RestoreInput();
 }
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -15,13 +15,20 @@ class StoryDialog;
 namespace Cindral::Dungeon::Entities {
 class StoryLibrary;
 }
+namespace Brasswick::Input {
+class InputContext;
+}
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// A tutorial popup shown once per campaign: nothing when its state is missing or ended or it
-// has no message; otherwise it shows the messages and marks the state ended. Runs at once,
-// beside the main task. Here: the showing is noted ("TaskTutorialPopup <first message>"); the
-// popup window, the waits and the input restore come with the battle interface work.
+// A tutorial popup shown once per campaign, holding the mission's input until the player has
+// read it. Nothing (and no wait) when its state is missing or ended, or it has no first message.
+// Otherwise, once the timeline is empty (and after `wait` seconds when positive), the popup step
+// opens it; while it is open both input slots hold the empty context, and on its close the
+// very contexts from before are put back and the tutorial layer is gone. A popup the manager
+// declines when its step starts (the same tutorial queued twice) ends the task at once, with
+// the input restored. Runs at once, beside the main task; notes "TaskTutorialPopup <first
+// message>" when it goes on to show.
 class TaskTutorialPopup : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;
@@ -40,15 +47,27 @@ public:
 
     POSITION GetPosition() const { return position; }
     float GetWait() const { return wait; }
+    bool IsTutoEnded() const { return tutoEnded; }
+
+    // The popup has been closed.
+    void OnTutoEnd() { tutoEnded = true; }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    void HoldInput();
+    void RestoreInput();
+
     POSITION position;
     std::vector<std::string> messages;
     State state;
     float wait;
+    bool tutoEnded = false;
+    bool holding = false;
+    std::vector<Brasswick::Input::InputContext*> contexts;
+    // The popup's callbacks reach this task only while it lives.
+    std::shared_ptr<TaskTutorialPopup*> self = std::make_shared<TaskTutorialPopup*>(this);
 };
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -5,9 +5,12 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Plays the mission cinematic's steps that answer a moment. Here: it notes the call
-// ("TaskCinematicCheck <trigger> <cinematic object name or (none)>"); playing comes with the
-// cinematics work.
+// Plays, one after the other, the steps of a cinematic that answer a moment of play: each due
+// step's task is reset, given its cinematic and step, and run to its end, until no step is due.
+// A step whose task ends without marking it played would stay due: each step runs at most once
+// per check, and one found due again is skipped with a warning naming it. A step without a
+// task is skipped with a warning naming its GUID. Notes "TaskCinematicCheck <trigger> <object
+// name or (none)>".
 class TaskCinematicCheck : public Blackbox::Tasks::Task {
 public:
     TaskCinematicCheck(Interactive::Cinematic* cinematic, Interactive::Cinematic::TRIGGERS trigger)

@@ -5,9 +5,12 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// While the awakening gauge is active, removes the modifier of each alarm level above the gauge's
-// level and activates a random modifier for each level reached that has none. Here: it notes
-// the call; the modifiers come with the dungeon modifiers work.
+// While the awakening gauge is active, brings the modifiers in force into line with the levels
+// reached: from level 1 up, a reached level without a modifier draws one from the mission
+// registry's configuration and puts it in force, a level no longer reached has its modifier's
+// buffs taken away; then the entries above the current level are dropped. A level that cannot
+// draw (no configuration, an empty list) stops the walk, with an error, so entry i stays the
+// modifier of level i + 1. Notes "TaskDungeonModifierRefresh".
 class TaskDungeonModifierRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

@@ -2,6 +2,9 @@
 
 #include "blackbox/StandInCalls.h"
 #include "hub/Mission.h"
+#include "hub/Objective.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "timelines/StepUIObjectivesRefreshMission.h"
 
 #include <utility>
 
@@ -13,7 +16,13 @@ TaskDungeonObjectivesRefresh::~TaskDungeonObjectivesRefresh() = default;
 Brasswick::Engine::Routine TaskDungeonObjectivesRefresh::Execute()
 {
     Blackbox::StandInCalls::Note("TaskDungeonObjectivesRefresh " + (mission ? mission->name : std::string("(none)")));
-    co_return;
+    if (!mission) co_return;
+    // The panel lists the running mission's objectives.
+    const auto& current = DungeonManager::mission;
+    if (!current) co_return;
+    for (const auto& objective : current->GetObjectives()) {
+        if (objective) AppendStep(std::make_shared<Timelines::StepUIObjectivesRefreshMission>(objective));
+    }
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

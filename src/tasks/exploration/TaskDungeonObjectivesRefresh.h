@@ -11,8 +11,8 @@ class Mission;
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Refreshes the mission's objectives. Here: it notes the call; the objectives come with the
-// mission objectives work.
+// Refreshes the mission objectives panel: one line refresh per objective of the running
+// mission, in order; nothing without a mission. Notes "TaskDungeonObjectivesRefresh <mission>".
 class TaskDungeonObjectivesRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskDungeonObjectivesRefresh(std::shared_ptr<Hub::Mission> mission);

@@ -64,7 +64,8 @@ Brasswick::Engine::Routine TaskNodeLumivellRefresh::RefreshLumivell()
         if (const auto& cells = unit->GetWeakLumivellRange()) sideWeak.insert(cells->begin(), cells->end());
     }
     for (Grids::GridNode* cell : sideMain) sideWeak.erase(cell);
-    AddAction(std::make_shared<Actions::ActionNodePlayerLumivellRangeSet>(side, std::move(sideMain), std::move(sideWeak)));
+    AddAction(std::make_shared<Actions::ActionNodePlayerLumivellRangeSet>(side, std::make_shared<GridNodeSet>(std::move(sideMain)),
+                                                                        std::make_shared<GridNodeSet>(std::move(sideWeak))));
     co_yield CheckScannables();
 }
 

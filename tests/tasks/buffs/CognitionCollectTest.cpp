@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,8 +205,15 @@ TEST_F(CognitionCollectTest, EachCollectorKindTakesItsOwnPath)
         log->entries.clear();
         RunAndPlay(task);
         EXPECT_EQ(Notes({"TaskTutorialPopup", "OnCognitionCollected"}), row.notes);
-        EXPECT_EQ(lanes.Texts(LAYER::DEFAULT), row.steps);
-        EXPECT_EQ(lanes.All().size(), row.steps.size()) << "every step on the task's own lane";
+        // Each tutorial noted shows its popup; the popup's own steps are told in its tests.
+        Texts steps = lanes.Texts(LAYER::DEFAULT);
+        const auto popups = std::count(steps.begin(), steps.end(), "StepUITutorialPopup");
+        EXPECT_EQ(popups, static_cast<long>(std::count_if(row.notes.begin(), row.notes.end(), [](const std::string& note) {
+                      return note.rfind("TaskTutorialPopup", 0) == 0;
+                  })));
+        steps.erase(std::remove(steps.begin(), steps.end(), "StepUITutorialPopup"), steps.end());
+        EXPECT_EQ(steps, row.steps);
+        EXPECT_EQ(lanes.All().size(), row.steps.size() + popups) << "every step on the task's own lane";
         EXPECT_EQ(pylon->GetTacticalPoint(), row.pylonAfter);
         EXPECT_EQ(Points(side), row.sideAfter);
         EXPECT_EQ(log->Count(LogType::Warning, {"TaskINodeTacticalPointCollect"}), row.warnings);
@@ -280,7 +288,8 @@ TEST_F(CognitionCollectTest, AGainIsHeldToTheGaugeRoomForThePlayerSideOnly)
     Points(side) = 8;
     RunAndPlay(std::make_shared<TaskNodePlayerTacticalPointAdd>(side, 5));
     EXPECT_EQ(Points(side), 10);
-    EXPECT_EQ(lanes.Texts(), Texts{"StepUICognitionPointsGain Player_Cindral side 2"});
+    EXPECT_EQ(lanes.Texts(), (Texts{"StepUICognitionPointsGain Player_Cindral side 2", "StepUITutorialPopup"}))
+        << "then the full gauge's tutorial";
     RunAndPlay(std::make_shared<TaskNodePlayerTacticalPointAdd>(side, 5));
     EXPECT_EQ(Notes({"TaskTutorialPopup"}), Texts{"TaskTutorialPopup Story/TutoBattleCognitionGauge"}) << "shown once";
 

@@ -267,8 +267,13 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         EXPECT_EQ(Notes(watched), row.expected);
         EXPECT_TRUE(node->GetIsEnded());
         EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
-        EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
-                                                "StepUIDungeonEventHide", "StepExplorationFmodMusicStart"}));
+        // A first fight's end shows its tutorial last; the popup's own steps are told in its tests.
+        // The mission's one objective has its line of the panel refreshed.
+        std::vector<std::string> shown = steps;
+        shown.erase(std::remove(shown.begin(), shown.end(), "StepUITutorialPopup"), shown.end());
+        EXPECT_EQ(shown, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
+                                                "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
+                                                "StepUIObjectivesRefreshMission"}));
         EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";
     }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Hides the top bar; done at once. Here: it notes the call ("StepUIMetaHide"); the screen comes with the
+// mission interface work.
+class StepUIMetaHide : public StepNoted {
+public:
+    StepUIMetaHide() : StepNoted("StepUIMetaHide") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

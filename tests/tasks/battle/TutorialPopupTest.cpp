@@ -1,0 +1,204 @@
+#include "../HeadlessTutorialReader.h"
+#include "../MoveAimFixture.h"
+
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/StepWait.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/input/InputContextNone.h"
+#include "framework/input/InputManager.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "tasks/battle/TaskTutorialPopup.h"
+#include "timelines/StepUITutorialPopup.h"
+#include "ui/UITutoStoryManager.h"
+#include "ui/contexts/GameContextDungeonTutorial.h"
+#include "ui/input/InputContextControlUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MoveAimTests {
+namespace {
+
+using Cindral::Dungeon::Battle::Tasks::TaskTutorialPopup;
+using Cindral::Dungeon::Blackbox::BlackboxManager;
+using Cindral::UI::UITutoStoryManager;
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Brasswick::Input::InputManager;
+using Popup = Cindral::Dungeon::Timelines::StepUITutorialPopup;
+using TutorialState = Cindral::Saves::SaveDataStarholdStory::TutorialState;
+using StatePtr = Cindral::Saves::SaveDataStarholdStory::TutorialStatePtr;
+using Strings = std::vector<std::string>;
+
+// The skill bar's battle with the unit control on slot 0; popups are run as the tasks that
+// need them run them, beside whatever else runs.
+class TutorialPopupTest : public MoveAimFixture {
+protected:
+    void SetUp() override
+    {
+        MoveAimFixture::SetUp();
+        if (HasFatalFailure()) return;
+        InputManager::SetContext<Cindral::Dungeon::UI::InputContextControlUnit>(0);
+        baseLayer = GameContextSystem::Instance()->layer;
+    }
+    void TearDown() override
+    {
+        UITutoStoryManager::Clear();
+        MoveAimFixture::TearDown();
+    }
+
+    std::shared_ptr<TaskTutorialPopup> Run(const StatePtr& state, Strings messages, float wait = 0.0f)
+    {
+        auto task = std::make_shared<TaskTutorialPopup>(TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), state, wait);
+        BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(task));
+        return task;
+    }
+    static Strings Slots()
+    {
+        Strings names;
+        const auto contexts = InputManager::GetAllContexts();
+        for (std::size_t slot = 0; slot < 2 && slot < contexts.size(); ++slot) {
+            const bool none = dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[slot]) != nullptr;
+            const bool unit = dynamic_cast<Cindral::Dungeon::UI::InputContextControlUnit*>(contexts[slot]) != nullptr;
+            names.push_back(none ? "None" : unit ? "ControlUnit" : "other");
+        }
+        return names;
+    }
+    static bool TutorialLayer()
+    {
+        auto* tutorial = Cindral::Contexts::GameContextDungeonTutorial::Instance();
+        return tutorial && GameContextSystem::HasContext(tutorial);
+    }
+    int Layer() const { return GameContextSystem::Instance()->layer; }
+
+    // The popups stay open until a test closes them.
+    HeadlessTutorialReader::Pause reader;
+    const Strings messages{"Story/TutoExploExplained_1", "Story/TutoExploExplained_2"};
+    int baseLayer = 0;
+};
+
+// What shows nothing: the task ends at once, queues nothing and leaves the input and the state.
+TEST_F(TutorialPopupTest, NothingToShowEndsAtOnceWithTheInputUntouched)
+{
+    struct Case {
+        const char* name;
+        bool hasState;
+        bool ended;
+        Strings messages;
+    };
+    const Case cases[] = {
+        {"no state", false, false, {"Story/TutoExploExplained_1"}},
+        {"ended state", true, true, {"Story/TutoExploExplained_1"}},
+        {"no message", true, false, {}},
+        {"first message missing", true, false, {"", "Story/TutoExploExplained_2"}},
+    };
+    const Strings before = Slots();
+    ASSERT_EQ(before.front(), "ControlUnit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        StatePtr state = c.hasState ? std::make_shared<TutorialState>() : nullptr;
+        if (state) state->isEnded = c.ended;
+        auto task = Run(state, c.messages);
+        Frames(3);
+        EXPECT_TRUE(Queued<Popup>().empty());
+        EXPECT_TRUE(Queued<Cindral::Dungeon::Blackbox::Steps::StepWait>().empty());
+        EXPECT_EQ(Slots(), before);
+        EXPECT_FALSE(UITutoStoryManager::IsShowing());
+        if (state) EXPECT_EQ(state->isEnded, c.ended);
+    }
+    EXPECT_TRUE(StandInNotes::Notes({"TaskTutorialPopup"}).empty());
+}
+
+// A popup holds both input slots on the empty context while open; its close puts the very same
+// contexts back, takes the tutorial layer away and ends the task. A later run shows nothing.
+TEST_F(TutorialPopupTest, APopupHoldsTheInputUntilClosedThenRestoresItAndShowsOnce)
+{
+    const auto contextsBefore = InputManager::GetAllContexts();
+    auto state = std::make_shared<TutorialState>();
+    auto task = Run(state, messages);
+    Frames(3);
+    const auto popups = Queued<Popup>();
+    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_TRUE(popups.front()->IsOpen());
+    EXPECT_EQ(popups.front()->GetMessages(), messages);
+    EXPECT_TRUE(state->isEnded) << "marked as soon as it opens";
+    EXPECT_EQ(Slots(), (Strings{"None", "None"}));
+    EXPECT_TRUE(UITutoStoryManager::IsShowing());
+    EXPECT_EQ(Layer(), baseLayer + 1);
+    EXPECT_FALSE(task->IsTutoEnded());
+
+    Frames(5);
+    EXPECT_EQ(Slots(), (Strings{"None", "None"})) << "still open";
+
+    popups.front()->Close();
+    Frames(3);
+    EXPECT_TRUE(task->IsTutoEnded());
+    EXPECT_EQ(InputManager::GetAllContexts(), contextsBefore);
+    EXPECT_FALSE(UITutoStoryManager::IsShowing());
+    EXPECT_FALSE(TutorialLayer());
+    EXPECT_EQ(Layer(), baseLayer);
+
+    seen.clear();
+    Run(state, messages);
+    Frames(3);
+    EXPECT_TRUE(Queued<Popup>().empty()) << "once per save";
+}
+
+// A positive wait is queued ahead of the popup as a wait of that many seconds.
+TEST_F(TutorialPopupTest, AWaitIsQueuedBeforeThePopup)
+{
+    Run(std::make_shared<TutorialState>(), messages, 2.0f);
+    Frames(1);
+    const auto waits = Queued<Cindral::Dungeon::Blackbox::Steps::StepWait>();
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_FLOAT_EQ(waits.front()->GetSeconds(), 2.0f);
+    EXPECT_FALSE(Queued<Popup>().front()->IsOpen()) << "the wait plays first";
+    Frames(70);
+    ASSERT_EQ(Queued<Popup>().size(), 1u);
+    EXPECT_TRUE(Queued<Popup>().front()->IsOpen());
+}
+
+// The same tutorial queued twice: the second popup is declined when its turn comes, and its
+// task must neither wait for ever nor leave the input on the empty context.
+TEST_F(TutorialPopupTest, ASecondPopupOfTheSameTutorialIsDeclinedAndReleasesTheInput)
+{
+    const auto contextsBefore = InputManager::GetAllContexts();
+    auto state = std::make_shared<TutorialState>();
+    auto first = Run(state, messages);
+    auto second = Run(state, messages);
+    Frames(3);
+    const auto opened = Queued<Popup>();
+    ASSERT_EQ(opened.size(), 1u) << "the second waits for the timeline";
+    ASSERT_TRUE(opened.front()->IsOpen());
+
+    opened.front()->Close();
+    Frames(4);
+    const auto popups = Queued<Popup>();
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_FALSE(popups.back()->IsOpen()) << "declined";
+    EXPECT_TRUE(first->IsTutoEnded());
+    EXPECT_TRUE(second->IsTutoEnded());
+    EXPECT_EQ(InputManager::GetAllContexts(), contextsBefore);
+    EXPECT_FALSE(UITutoStoryManager::IsShowing());
+    EXPECT_EQ(Layer(), baseLayer);
+}
+
+// A popup dropped with the timeline while open ends its task and gives the input back.
+TEST_F(TutorialPopupTest, APopupDroppedWhileOpenReleasesTheInput)
+{
+    const auto contextsBefore = InputManager::GetAllContexts();
+    auto task = Run(std::make_shared<TutorialState>(), messages);
+    Frames(3);
+    ASSERT_EQ(Slots(), (Strings{"None", "None"}));
+    Timeline()->Destroy();
+    Frames(2);
+    EXPECT_TRUE(task->IsTutoEnded());
+    EXPECT_EQ(InputManager::GetAllContexts(), contextsBefore);
+    EXPECT_EQ(Layer(), baseLayer);
+}
+
+} // namespace
+} // namespace MoveAimTests
