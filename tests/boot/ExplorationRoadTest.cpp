@@ -21,6 +21,24 @@
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
+#include "tasks/exploration/DungeonModifier.h"
+#include "tasks/exploration/TaskDungeonAwakeIncrease.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/input/InputContextNone.h"
+#include "framework/input/InputManager.h"
+#include "platform/localization/LocalizationManager.h"
+#include "support/StandInNotes.h"
+#include "ui/contexts/GameContextDungeonTutorial.h"
+#include "ui/input/InputContextControlCamera.h"
+#include "ui/input/InputContextExploIdle.h"
+#include "ui/input/InputContextUIVexilAwakening.h"
+#include "ui/mission/UILoading.h"
+#include "ui/mission/UIManager.h"
+#include "ui/mission/UITutoStoryPopup.h"
+#include "ui/mission/UIVexilAwakening.h"
+
+#include <typeinfo>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +71,62 @@ protected:
         if (!window->HasForgewright(commander)) ADD_FAILURE() << "the commander was not taken";
         ClickOn(window->LaunchButton()->GetGameObject());
         return mission->mission;
+    }
+
+    // Launches the first mission and waits for the tomb to stand with the loading screen gone.
+    std::shared_ptr<Hub::Mission> LaunchTheFirstMission()
+    {
+        const auto mission = DeployTheFirstMission();
+        if (!mission) return nullptr;
+        if (TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::dungeon; }, 300) < 0) return nullptr;
+        if (TickUntil([&] { return Loaded("Exploration") && DungeonManager::map != nullptr; }, 600) < 0) return nullptr;
+        if (TickUntil([&] { return !LoadingShown(); }, 600) < 0) return nullptr;
+        return mission;
+    }
+
+    // The campaign skipped the introduction, which marks every popup read: these two are
+    // put back unread, as for a player who has not met them yet.
+    void ForgetTheExplorationTutorials()
+    {
+        auto& story = *SaveManager::Get()->dataStarhold->story;
+        story.tutoExploExplained = std::make_shared<Saves::SaveDataStarholdStory::TutorialState>(false);
+        story.tutoExploAwakeIncrease = std::make_shared<Saves::SaveDataStarholdStory::TutorialState>(false);
+    }
+
+    GameObject* Mission(const std::string& path) const
+    {
+        return Find("DungeonUITablet", ("DungeonUITablet/" + path).c_str());
+    }
+    static Dungeon::UI::UITutoStoryPopup* Popup() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UITutoStoryPopup>(); }
+    static Dungeon::UI::UIVexilAwakening* Panel() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIVexilAwakening>(); }
+    static bool PopupShown()
+    {
+        auto* popup = Popup();
+        return popup && popup->GetGameObject()->ActiveInHierarchy();
+    }
+    std::string PopupText() const
+    {
+        const GameObject* text = Mission("Screens/TutoStoryPopup/Text");
+        const Label* label = text ? text->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    }
+    // Reads the popup to its end, one continue per line.
+    void ReadThePopup()
+    {
+        for (int line = 0; line < 8 && PopupShown(); ++line) ClickOn(Mission("Screens/TutoStoryPopup/Continue"));
+        EXPECT_FALSE(PopupShown());
+    }
+    static bool BothSlotsEmpty()
+    {
+        const auto contexts = Brasswick::Input::InputManager::GetAllContexts();
+        return contexts.size() >= 2 && contexts[0] && contexts[1] &&
+               typeid(*contexts[0]) == typeid(Brasswick::Input::InputContextNone) &&
+               typeid(*contexts[1]) == typeid(Brasswick::Input::InputContextNone);
+    }
+    static bool TutorialLayerOn()
+    {
+        auto* tutorial = Contexts::GameContextDungeonTutorial::Instance();
+        return tutorial && Brasswick::GameSystems::Contexts::GameContextSystem::HasContext(tutorial);
     }
 
     bool Played(const std::string& prefix, std::size_t mark)
@@ -131,6 +205,150 @@ TEST_F(ExplorationRoadTest, TheLaunchBuildsTheTombAndLiftsTheLoadingScreenOverTh
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }
     Photograph("exploration-road-headless.png");
+}
+
+TEST_F(ExplorationRoadTest, TheFirstMissionExplainsTheMapOnceHoldingTheInputUntilRead)
+{
+    ArriveOnTheShip();
+    ForgetTheExplorationTutorials();
+    // The input in force the frame before the popup opens: what its close must give back.
+    std::vector<Brasswick::Input::InputContext*> before;
+    const auto mission = DeployTheFirstMission();
+    ASSERT_NE(mission, nullptr);
+    // The map's own input comes with the rest between moves; until the popup opens, the idle
+    // and camera contexts stand in the slots, as the rest will put them.
+    ASSERT_GE(TickUntil([&] {
+        if (!PopupShown() && DungeonManager::map) {
+            Brasswick::Input::InputManager::SetContext<Dungeon::UI::InputContextExploIdle>(0);
+            Brasswick::Input::InputManager::SetContext<Dungeon::UI::InputContextControlCamera>(1);
+            before = Brasswick::Input::InputManager::GetAllContexts();
+        }
+        return PopupShown();
+    }, 1500), 0) << "the exploration tutorial never opened";
+    ASSERT_FALSE(before.empty());
+    ASSERT_NE(DungeonManager::map, nullptr);
+    // It waits out the loading screen.
+    ASSERT_GE(TickUntil([&] { return !LoadingShown(); }, 600), 0);
+    EXPECT_TRUE(PopupShown());
+
+    // Mid-screen, with its line, over a map and camera that take nothing.
+    const auto rect = Popup()->GetGameObject()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(rect.Center().x, 640.0f, 2.0f);
+    EXPECT_NEAR(rect.Center().y, 360.0f, 2.0f);
+    EXPECT_EQ(PopupText(), Brasswick::Engine::LocalizationManager::Translate("Story/TutoExploExplained"));
+    EXPECT_TRUE(BothSlotsEmpty()) << Brasswick::Input::InputManager::ContextsToString();
+    EXPECT_TRUE(TutorialLayerOn());
+    TickSeconds(2.0f);
+    EXPECT_TRUE(PopupShown()) << "the popup waits for the player";
+    Photograph("exploration-tutorial-headless.png");
+
+    ReadThePopup();
+    Tick(3);
+    EXPECT_EQ(Brasswick::Input::InputManager::GetAllContexts(), before) << Brasswick::Input::InputManager::ContextsToString();
+    EXPECT_FALSE(BothSlotsEmpty());
+    EXPECT_FALSE(TutorialLayerOn());
+    const auto* story = SaveManager::Get()->dataStarhold->story.get();
+    ASSERT_NE(story->tutoExploExplained, nullptr);
+    EXPECT_TRUE(story->tutoExploExplained->isEnded);
+
+    // Back on the ship and into the next mission: read once per campaign.
+    SaveManager::Get()->dataStarhold->currentDeployment.reset();
+    Dungeon::UI::UILoading::GoTo(GameStateConfig::meta, {}, true);
+    ASSERT_GE(TickUntil([&] { return Loaded("StarholdUITablet") && Hub("MissionScreen")->ActiveInHierarchy(); }, 900), 0);
+    ASSERT_GE(TickUntil([&] { return !LoadingShown(); }, 300), 0);
+    ASSERT_NE(LaunchTheFirstMission(), nullptr);
+    TickSeconds(3.0f);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(TutorialLayerOn());
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
+}
+
+TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndTheAwakeningTutorialOnce)
+{
+    using Dungeon::Exploration::DungeonAwakeGauge;
+    using Dungeon::Exploration::Tasks::TaskDungeonAwakeIncrease;
+    ArriveOnTheShip();
+    ForgetTheExplorationTutorials();
+    ASSERT_NE(LaunchTheFirstMission(), nullptr);
+    ASSERT_GE(TickUntil([] { return PopupShown(); }, 900), 0);
+    ReadThePopup();
+    Tick(3);
+    ASSERT_NE(DungeonManager::dungeonAwakeGauge, nullptr);
+    ASSERT_NE(Panel(), nullptr);
+
+    // Up to the next level; returns whether the raise ended, with the panel's text on the way.
+    const auto raise = [&](std::string& shown, std::size_t& shownAt, bool expectTutorial, std::string& tutorialLine) {
+        const int value = DungeonManager::dungeonAwakeGauge->GetAwakeValue();
+        const int next = DungeonAwakeGauge::GetAwakeValue(
+            static_cast<Dungeon::Exploration::AWAKE_LEVEL>(static_cast<int>(DungeonManager::dungeonAwakeGauge->GetCurrentAlarmLevel()) + 1));
+        auto done = std::make_shared<bool>(false);
+        Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(
+            StandInNotes::RunToEnd(std::make_shared<TaskDungeonAwakeIncrease>(next - value), done));
+        if (TickUntil([&] { return Panel()->IsShown() || *done; }, 300) < 0 || *done) return false;
+        shown = Panel()->GetShownText();
+        shownAt = Mark();
+        const auto* context = Brasswick::Input::InputManager::GetAllContexts().at(0);
+        EXPECT_TRUE(context && typeid(*context) == typeid(Dungeon::UI::InputContextUIVexilAwakening));
+        TickSeconds(1.0f);
+        EXPECT_TRUE(Panel()->IsShown()) << "the panel waits for the player";
+        EXPECT_FALSE(*done);
+        if (expectTutorial) Photograph("exploration-awakening-headless.png");
+        ClickOn(Panel()->GetGameObject());
+        if (expectTutorial) {
+            if (TickUntil([] { return PopupShown(); }, 300) < 0) return false;
+            EXPECT_FALSE(Panel()->IsShown());
+            tutorialLine = PopupText();
+            EXPECT_TRUE(BothSlotsEmpty());
+            EXPECT_FALSE(*done);
+            ReadThePopup();
+        }
+        return TickUntil([&] { return *done; }, 300) >= 0;
+    };
+
+    const std::size_t mark = Mark();
+    std::string shown;
+    std::string tutorial;
+    std::size_t shownAt = 0;
+    ASSERT_TRUE(raise(shown, shownAt, true, tutorial));
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetCurrentAlarmLevel(), Dungeon::Exploration::AWAKE_LEVEL::LEVEL_1);
+    const auto modifier = DungeonManager::GetDungeonModifier(Dungeon::Exploration::AWAKE_LEVEL::LEVEL_1);
+    ASSERT_NE(modifier, nullptr);
+    EXPECT_EQ(shown, Brasswick::Engine::LocalizationManager::Translate(modifier->description));
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(tutorial, Brasswick::Engine::LocalizationManager::Translate("Story/TutoExploAwakeIncrease_1"));
+    // Before the panel: the level sound at the new level + 1, then the rising sound.
+    const auto& calls = Recorder().Calls();
+    std::ptrdiff_t level = -1;
+    std::ptrdiff_t rising = -1;
+    for (std::size_t i = mark; i < shownAt; ++i) {
+        const AudioCall& call = calls[i];
+        if (call.kind == AudioCall::Kind::Start && level < 0 &&
+            std::find(call.parameters.begin(), call.parameters.end(), std::pair<std::string, float>{"Awakening", 2.0f}) !=
+                call.parameters.end()) {
+            level = static_cast<std::ptrdiff_t>(i);
+        }
+        const bool oneShot = call.kind == AudioCall::Kind::OneShot || call.kind == AudioCall::Kind::OneShotAttached;
+        if (oneShot && call.path == "event:/SFX/AWAKENING_Gauge/M_DungeonAwakeningGauge_UP") {
+            rising = static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    EXPECT_GE(level, 0) << "no level sound with Awakening = 2";
+    EXPECT_GT(rising, level) << "the rising sound follows the level sound";
+
+    // The next level: its own panel, and the tutorial is not shown again.
+    std::string unused;
+    ASSERT_TRUE(raise(shown, shownAt, false, unused));
+    const auto second = DungeonManager::GetDungeonModifier(Dungeon::Exploration::AWAKE_LEVEL::LEVEL_2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(shown, Brasswick::Engine::LocalizationManager::Translate(second->description));
+    TickSeconds(1.0f);
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(Panel()->IsShown());
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
 }
 
 } // namespace

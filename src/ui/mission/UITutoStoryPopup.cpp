@@ -41,7 +41,17 @@ void UITutoStoryPopup::Initialize()
     Hide();
 }
 
+UITutoStoryPopup::~UITutoStoryPopup()
+{
+    StopListening();
+}
+
 void UITutoStoryPopup::OnDestroy()
+{
+    StopListening();
+}
+
+void UITutoStoryPopup::StopListening()
 {
     if (listening) Manager::OnOpened.Remove(Brasswick::Delegates::Delegate<>{this, &UITutoStoryPopup::Show});
     listening = false;

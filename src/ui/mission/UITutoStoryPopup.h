@@ -16,6 +16,10 @@ namespace Cindral::Dungeon::UI {
 // (path of the continue button).
 class UITutoStoryPopup : public Brasswick::Engine::Component, public IUIElement {
 public:
+    // The mission interface hides the popup before it wakes, so it may never get OnDestroy:
+    // the manager's listener is let go here as well.
+    ~UITutoStoryPopup() override;
+
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
@@ -33,6 +37,7 @@ protected:
 
 private:
     void ShowLine();
+    void StopListening();
 
     std::string txtMessage;
     std::string btnContinue;
