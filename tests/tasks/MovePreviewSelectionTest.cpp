@@ -1,4 +1,5 @@
 #include "HeadlessTutorialReader.h"
+#include "InputSlotNames.h"
 #include "MovePreviewFixture.h"
 
 #include "entities/StoryLibrary.h"
@@ -40,17 +41,7 @@ protected:
         return Cindral::Saves::SaveManager::Get()->dataStarhold->story->tutoBattleSelectMoveCognition;
     }
     // The class names of the input slots 0 and 1.
-    static std::vector<std::string> Slots()
-    {
-        std::vector<std::string> names;
-        const auto contexts = InputManager::GetAllContexts();
-        for (std::size_t slot = 0; slot < 2 && slot < contexts.size(); ++slot) {
-            const bool none = dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[slot]) != nullptr;
-            const bool unit = dynamic_cast<Cindral::Dungeon::UI::InputContextControlUnit*>(contexts[slot]) != nullptr;
-            names.push_back(none ? "None" : unit ? "ControlUnit" : "other");
-        }
-        return names;
-    }
+    static std::vector<std::string> Slots() { return InputSlotNames(); }
 
     Entities::StoryLibrary* story = nullptr;
     // The popups stay open until a case closes them.

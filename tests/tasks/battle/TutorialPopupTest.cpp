@@ -1,4 +1,5 @@
 #include "../HeadlessTutorialReader.h"
+#include "../InputSlotNames.h"
 #include "../MoveAimFixture.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -55,17 +56,7 @@ protected:
         BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(task));
         return task;
     }
-    static Strings Slots()
-    {
-        Strings names;
-        const auto contexts = InputManager::GetAllContexts();
-        for (std::size_t slot = 0; slot < 2 && slot < contexts.size(); ++slot) {
-            const bool none = dynamic_cast<Brasswick::Input::InputContextNone*>(contexts[slot]) != nullptr;
-            const bool unit = dynamic_cast<Cindral::Dungeon::UI::InputContextControlUnit*>(contexts[slot]) != nullptr;
-            names.push_back(none ? "None" : unit ? "ControlUnit" : "other");
-        }
-        return names;
-    }
+    static Strings Slots() { return InputSlotNames(); }
     static bool TutorialLayer()
     {
         auto* tutorial = Cindral::Contexts::GameContextDungeonTutorial::Instance();

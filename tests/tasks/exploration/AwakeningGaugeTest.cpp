@@ -1,6 +1,7 @@
 #include "tasks/RestoreFixture.h"
 
 #include "support/FixedRandom.h"
+#include "support/OneActionTask.h"
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
@@ -95,22 +96,6 @@ public:
     std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskINodeAwakable> GetTaskDeactivate() override { return nullptr; }
     std::shared_ptr<Cindral::Saves::ISavedInjectable> Data() const override { return nullptr; }
     void Data(std::shared_ptr<Cindral::Saves::ISavedInjectable>) override {}
-};
-
-// A task that adds one action and ends.
-class TaskAddAction : public Cindral::Dungeon::Blackbox::Tasks::Task {
-public:
-    explicit TaskAddAction(std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> action) : action(std::move(action)) {}
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override
-    {
-        AddAction(action);
-        co_return;
-    }
-
-private:
-    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> action;
 };
 
 // The mission registry with the shipped modifier configuration, the sound registry, the enemy
@@ -468,14 +453,14 @@ TEST_F(AwakeningGaugeTest, TheGaugeActionsChangeTheValueAndQueueTheirSounds)
     } rows[] = {{4, 8, 12, crossing, {"Awakening 3"}}, {4, 0, 4, rising, {}}, {5, 4, 9, rising, {}}};
     for (const auto& row : rows) {
         SetGauge(row.from);
-        ASSERT_TRUE(Run(std::make_shared<TaskAddAction>(std::make_shared<Actions::ActionDungeonAwakeIncrease>(row.by))));
+        ASSERT_TRUE(Run(std::make_shared<OneActionTask>(std::make_shared<Actions::ActionDungeonAwakeIncrease>(row.by))));
         EXPECT_EQ(Gauge(), row.after) << row.from << " by " << row.by;
         EXPECT_EQ(steps, row.steps) << row.from << " by " << row.by;
         EXPECT_EQ(levelMusic, row.music) << row.from << " by " << row.by;
     }
 
     auto adding = [this](std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> action) {
-        EXPECT_TRUE(Run(std::make_shared<TaskAddAction>(std::move(action))));
+        EXPECT_TRUE(Run(std::make_shared<OneActionTask>(std::move(action))));
     };
     SetGauge(3);
     adding(std::make_shared<Actions::ActionDungeonAwakeDecrease>(5));
