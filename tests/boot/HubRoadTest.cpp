@@ -25,6 +25,9 @@
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "ui/hud/HUDEntityLife.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "platform/localization/LocalizationManager.h"
+#include "ui/UITutoStoryManager.h"
 
 #include <gmock/gmock.h>
 
@@ -362,6 +365,43 @@ TEST_F(HubRoadTest, BackFromARunTheReportPaysAndTheHubAutosaves)
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }
+}
+
+TEST_F(HubRoadTest, AShipTutorialShowsItsPopupAndItsContinueGivesTheShipBack)
+{
+    using Brasswick::GameSystems::Contexts::GameContextSystem;
+    ArriveOnTheShip();
+    // A campaign that has not met the team's tutorial yet.
+    SaveManager::Get()->dataStarhold->story->tutoHubTeam = std::make_shared<Saves::SaveDataStarholdStory::TutorialState>(false);
+    const std::string contexts = GameContextSystem::GetLogStringContexts();
+    GameObject* popup = Find("StarholdUITablet", "TutorialPopups/TutoStoryPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.0f);
+    ASSERT_TRUE(popup->ActiveInHierarchy()) << "the team's tutorial is not on screen";
+    EXPECT_EQ(popup->FindChild("Text")->GetComponent<Label>()->Text(),
+              Brasswick::Engine::LocalizationManager::Translate("Story/TutoHubTeam"));
+    EXPECT_NE(GameContextSystem::GetLogStringContexts(), contexts) << "the popup has its own layer";
+    const auto rect = popup->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(rect.Center().x, 640.0f, 2.0f);
+    EXPECT_NEAR(rect.Center().y, 360.0f, 2.0f);
+    Photograph("hub-tutorial-headless.png");
+
+    ClickOn(popup->FindChild("Continue"));
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+    EXPECT_FALSE(Cindral::UI::UITutoStoryManager::IsShowing());
+    EXPECT_TRUE(SaveManager::Get()->dataStarhold->story->tutoHubTeam->isEnded);
+    // The ship answers again: back to the missions.
+    ClickOn(Hub("Nav/Mission"));
+    TickSeconds(1.0f);
+    EXPECT_TRUE(Hub("MissionScreen")->ActiveInHierarchy());
+    EXPECT_EQ(Rollovers(), std::vector<std::string>{"Mission"});
+    // Read once: the team again shows nothing.
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.0f);
+    EXPECT_FALSE(popup->ActiveInHierarchy());
 }
 
 } // namespace

@@ -41,6 +41,13 @@ void UITutoStoryPopup::Initialize()
     Hide();
 }
 
+void UITutoStoryPopup::Awake()
+{
+    // The mission interface initialises and hides its screens before they wake; one that wakes
+    // uninitialised is on its own.
+    if (!listening) Initialize();
+}
+
 UITutoStoryPopup::~UITutoStoryPopup()
 {
     StopListening();

@@ -13,7 +13,8 @@ namespace Cindral::Dungeon::UI {
 // (the manager's EndDisplay). A registered mission screen, found through UIManager::GetUI; it
 // wakes when the manager opens a popup.
 // Scene fields: "txtMessage" (path of the label below the widget's object), "btnContinue"
-// (path of the continue button).
+// (path of the continue button). Outside a mission (the hub) nothing registers it: it sets
+// itself up when it wakes.
 class UITutoStoryPopup : public Brasswick::Engine::Component, public IUIElement {
 public:
     // The mission interface hides the popup before it wakes, so it may never get OnDestroy:
@@ -33,6 +34,7 @@ public:
     std::size_t GetLine() const { return line; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
