@@ -77,11 +77,36 @@ std::vector<GridNode*> AreaRange::GetNodes(const Grid& grid, const glm::vec3& or
 {
     const glm::vec3 lookAt = NodesLookAt(origin, lookAtIn);
     const ValueRangeFloat effective = effectiveRange ? *effectiveRange : GetRange();
+    // Every shape lies inside its ring: a point well beyond the outer distance (a whole unit past
+    // it, far more than the flooring to 0.1 can take back) is out without asking the shape.
+    const float reach = effective.Max() + 1.0f;
+    const bool bounded = effective.Max() >= 0.0f && std::isfinite(reach);
+    const float reachSquared = reach * reach;
+    // A cell's inner points sit within the grid's inner-point factor of its centre on x and z,
+    // the same for every cell of the grid: a centre that far past the reach rules out all five.
+    bool cellBounded = false;
+    float cellReachSquared = 0.0f;
+    if (const auto cells = grid.GetNodes(); bounded && cells.begin() != cells.end()) {
+        const GridNode* first = *cells.begin();
+        const float f = std::abs(first->GetInnerPoints()[1].x - first->Position().x);
+        const float cellReach = reach + 1.5f * f;
+        cellBounded = std::isfinite(cellReach);
+        cellReachSquared = cellReach * cellReach;
+    }
     std::vector<GridNode*> result;
     result.reserve(grid.GetNodes().size());
     for (const auto& node : grid.GetNodes()) {
+        if (cellBounded) {
+            const glm::vec3 centre = node->Position();
+            const float cx = centre.x - origin.x;
+            const float cz = centre.z - origin.z;
+            if (cx * cx + cz * cz > cellReachSquared) continue;
+        }
         bool inside = false;
         for (const glm::vec3& sample : node->GetInnerPoints()) {
+            const float dx = sample.x - origin.x;
+            const float dz = sample.z - origin.z;
+            if (bounded && dx * dx + dz * dz > reachSquared) continue;
             // Cells are chosen in the origin's horizontal plane.
             if (InArea(origin, lookAt, glm::vec3(sample.x, origin.y, sample.z), &effective)) {
                 inside = true;

@@ -50,6 +50,7 @@ public:
     const ValueRangeFloat& GetYConstraint() const { return yConstraintRange; }
 
     // Whether `point` is inside, seen from `origin` towards `lookAt`; no range means GetRange.
+    // Every shape keeps to its ring (InRing): GetNodes counts on it.
     virtual bool InArea(const glm::vec3& origin, const glm::vec3& lookAt, const glm::vec3& point,
                         const ValueRangeFloat* effectiveRange = nullptr) const = 0;
     // The grid's cells inside the area and not excluded, each once, in the grid's order: a cell

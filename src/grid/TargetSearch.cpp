@@ -289,10 +289,11 @@ void TargetSearchBase::Run(bool searchNodes)
         // The visibility pass tried the pairs in the same order and kept the first blocked one.
         if (firstBlocked) AddNoLineOfSight(index, firstBlocked->start, firstBlocked->hit, firstBlocked->end);
     }
-    if (searchNodes) SearchNodes(relativeOrigins, found);
+    if (searchNodes) SearchNodes(relativeOrigins, found, nodes);
 }
 
-void TargetSearchBase::Sweep(std::span<const SweepOrigin> origins, std::vector<std::vector<Entities::INode*>>& found)
+void TargetSearchBase::Sweep(std::span<const SweepOrigin> origins, std::vector<std::vector<Entities::INode*>>& found,
+                             std::unordered_set<GridNode*>* covered)
 {
     std::size_t pairs = 0;
     for (const SweepOrigin& from : origins) pairs += from.lookAts.size();
@@ -353,6 +354,13 @@ void TargetSearchBase::Sweep(std::span<const SweepOrigin> origins, std::vector<s
                 if (static_cast<int>(cachedInFovPoints.size()) < GetFieldOfViewMinimumPoints()) continue;
                 for (std::size_t k = 0; k < facings; ++k) {
                     if (inRange[k]) found[first + k].push_back(entry.node);
+                }
+            }
+            if (covered) {
+                for (std::size_t k = 0; k < facings; ++k) {
+                    SetLookAt(from.lookAts[k]);
+                    SearchNodes(relativeOrigins, found[first + k], sweepNodes);
+                    covered->insert(sweepNodes.begin(), sweepNodes.end());
                 }
             }
         }
@@ -467,9 +475,10 @@ bool TargetSearchBase::IsHidden(const GridNode& cell)
     return seen < minimum;
 }
 
-void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const std::vector<Entities::INode*>& found)
+void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const std::vector<Entities::INode*>& found,
+                                   std::unordered_set<GridNode*>& into)
 {
-    nodes.clear();
+    into.clear();
     const Grid* onGrid = originNode ? originNode->GetGrid() : grid;
     // Neither an origin cell nor a remembered grid: no grid to count cells on.
     if (!onGrid) return;
@@ -490,16 +499,16 @@ void TargetSearchBase::SearchNodes(const std::vector<glm::vec3>& origins, const 
         };
         for (const glm::vec3& offset : origins) {
             for (GridNode* cell : area->GetNodes(*onGrid, base + offset, lookAt, std::span(&hidden, 1), &range)) {
-                nodes.insert(cell);
+                into.insert(cell);
             }
         }
     }
     for (const Entities::INode* target : found) {
-        if (GridNode* cell = target->GetGridNode()) nodes.insert(cell);
+        if (GridNode* cell = target->GetGridNode()) into.insert(cell);
     }
     // Without an origin cell the outline is taken where the source stands.
     if (UsesAggroMeleeRule()) {
-        for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(sourceNode, true, originNode)) nodes.erase(cell);
+        for (GridNode* cell : Entities::INodeExtension::GetOutlineGridNodes(sourceNode, true, originNode)) into.erase(cell);
     }
 }
 

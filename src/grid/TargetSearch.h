@@ -105,7 +105,11 @@ public:
     // is done once for the whole sweep, the line of sight once per origin and candidate: a
     // search aimed many ways costs little more than one run. The results of the last run are
     // left as they were; the search stands on the last origin afterwards.
-    void Sweep(std::span<const SweepOrigin> origins, std::vector<std::vector<Entities::INode*>>& found);
+    // With `covered`, the cells such runs asking for them would cover are added to it, all
+    // pairs together (an origin where the source is locked in melee adds none); the search
+    // then faces the last look-at point.
+    void Sweep(std::span<const SweepOrigin> origins, std::vector<std::vector<Entities::INode*>>& found,
+               std::unordered_set<GridNode*>* covered = nullptr);
 
     // The point's world position minus that of the node's scene object (zero for a null point).
     static glm::vec3 OffsetFromObject(const Entities::INode& node, const Brasswick::Engine::GameObject* point);
@@ -159,7 +163,9 @@ private:
     // Whether the candidate passes stealth, constraints, exclusion, owner and relation.
     bool PassesFilters(Entities::INode* candidate) const;
     bool InRange(const std::vector<glm::vec3>& destinations, const std::vector<glm::vec3>& relativeOrigins) const;
-    void SearchNodes(const std::vector<glm::vec3>& relativeOrigins, const std::vector<Entities::INode*>& found);
+    // Refills `into` with the cells a run from the current origin and look-at covers.
+    void SearchNodes(const std::vector<glm::vec3>& relativeOrigins, const std::vector<Entities::INode*>& found,
+                     std::unordered_set<GridNode*>& into);
     // Fewer seen corners than the minimum.
     bool IsHidden(const GridNode& cell);
 
@@ -171,6 +177,8 @@ private:
     std::shared_ptr<const ITargetResearcher> targetResearcher;
     std::unordered_set<const Entities::INode*> excludedTargets;
     std::unordered_set<GridNode*> nodes;
+    // The cells of one pair of a sweep, before they join the sweep's; keeps its room.
+    std::unordered_set<GridNode*> sweepNodes;
     // Per cell of the grid (x * depth + z), during a cell computation: 0 untested, 1 seen,
     // 2 hidden. Kept between runs so a run allocates nothing for it.
     std::vector<std::uint8_t> hiddenCells;

@@ -257,6 +257,39 @@ TEST(AreaRangeTest, ConeAndLineCellsFollowTheLevelledLookAt)
     EXPECT_EQ(Indices(cone.GetNodes(grid, origin, raised)), (Cells{{3, 0}}));
 }
 
+// GetNodes takes exactly the cells a test of every inner point of every cell takes: what it
+// leaves out unasked lies beyond reach, even where the flooring of distances pulls a point just
+// past the outer distance back in (a side cell's inner point 0.82 away is in at 0.8).
+TEST(AreaRangeTest, CellsAreThoseOfATestOfEveryInnerPointOfEveryCell)
+{
+    Grid grid(9, 9);
+    AreaRangeCircle circle;
+    AreaRangeCone cone;
+    cone.angle = 90;
+    AreaRangeLine line;
+    const AreaRange* shapes[] = {&circle, &cone, &line};
+    const ValueRangeFloat ranges[] = {{0, 0}, {0, 0.8f}, {0, 0.85f}, {1, 2.2f}, {0, 3.15f}, {2.5f, 4}, {0, 11.9f}, {0, 40}};
+    const glm::vec3 origins[] = {{4, 0, 4}, {0.37f, 2, 6.61f}, {-2.5f, 0, 3}, {8.9f, 0, -1.2f}};
+    for (const AreaRange* shape : shapes) {
+        for (const ValueRangeFloat& range : ranges) {
+            for (const glm::vec3& origin : origins) {
+                const glm::vec3 lookAt = origin + glm::vec3(1, 0, 2);
+                Cells expected;
+                for (const GridNode* node : grid.GetNodes()) {
+                    for (const glm::vec3& sample : node->GetInnerPoints()) {
+                        if (shape->InArea(origin, lookAt, {sample.x, origin.y, sample.z}, &range)) {
+                            expected.emplace(node->x, node->z);
+                            break;
+                        }
+                    }
+                }
+                EXPECT_EQ(Indices(shape->GetNodes(grid, origin, lookAt, {}, &range)), expected)
+                    << "range " << range.Min() << ".." << range.Max() << " from " << origin.x << ", " << origin.z;
+            }
+        }
+    }
+}
+
 TEST(AreaRangeTest, ExclusionTestsAreTriedInOrderUntilOneDropsTheCell)
 {
     Grid grid(3, 3);

@@ -858,6 +858,59 @@ TEST_F(TargetSearchTest, NodeSearchReturnsTheAreaCellsMinusThoseOutOfView)
     EXPECT_TRUE(OnlyOutOfRange(search));
 }
 
+// What is tested: a sweep asked for cells covers what runs from each origin and facing cover,
+// all together. Actions: a cone (90 degrees, 0 to 3) and a ring (0 to 4) beside the wall, swept
+// from five cells on both sides of it, each looking two ways, over a target in view of some.
+// End state: the swept cells equal the union of the cells of a fresh run for every pair; cells
+// already in the set stay; the earlier run's cells are untouched.
+TEST_F(TargetSearchTest, ASweepCoversTheCellsOfARunFromEachOriginAndFacing)
+{
+    NodeVexilWarrior* source = Warrior("Source", 1, 1, cindral);
+    const std::vector<INodeDestroyable*> candidates{Warrior("Near", 1, 4, vexil), Warrior("BehindWall", 5, 1, vexil)};
+    auto cone = std::make_shared<AreaRangeCone>();
+    cone->angle = 90.0f;
+    cone->snapLookAtYWithOrigin = true;
+    cone->SetRange(Range{0.0f, 3.0f});
+    auto ring = std::make_shared<AreaRangeCircle>();
+    ring->SetRange(Range{0.0f, 4.0f});
+
+    const std::vector<GridNode*> cells{grid->GetNode(1, 1), grid->GetNode(2, 3), grid->GetNode(4, 1),
+                                       grid->GetNode(6, 6), grid->GetNode(0, 7)};
+    std::vector<std::vector<glm::vec3>> points;
+    for (GridNode* cell : cells) {
+        points.push_back({cell->Position() + glm::vec3(1.0f, 0.0f, 0.0f), cell->Position() + glm::vec3(0.0f, 0.0f, 1.0f)});
+    }
+    std::vector<TargetSearchBase::SweepOrigin> origins;
+    for (std::size_t i = 0; i < cells.size(); ++i) origins.push_back({cells[i], points[i]});
+
+    for (const std::shared_ptr<AreaRange>& area : {std::shared_ptr<AreaRange>(cone), std::shared_ptr<AreaRange>(ring)}) {
+        SCOPED_TRACE(area == cone ? "cone" : "ring");
+        rule->area = area;
+        std::unordered_set<GridNode*> expected{grid->GetNode(7, 7)};
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            for (const glm::vec3& lookAt : points[i]) {
+                ListSearch run(source, rule);
+                run.candidates = candidates;
+                run.SetOrigin(cells[i]);
+                run.SetLookAt(lookAt);
+                run.SearchTarget(true);
+                expected.insert(run.GetNodes().begin(), run.GetNodes().end());
+            }
+        }
+        ListSearch sweep(source, rule);
+        sweep.candidates = candidates;
+        sweep.SearchTarget(true);
+        const auto earlier = sweep.GetNodes();
+        std::unordered_set<GridNode*> covered{grid->GetNode(7, 7)};
+        std::vector<std::vector<INode*>> found;
+        sweep.Sweep(origins, found, &covered);
+        EXPECT_EQ(covered, expected);
+        EXPECT_GT(covered.size(), 10u);
+        EXPECT_LT(covered.size(), 64u) << "some cells are out of reach or out of view";
+        EXPECT_EQ(sweep.GetNodes(), earlier);
+    }
+}
+
 // A unit with a ranged attack is held in melee by every live, active enemy touching its
 // outline (at its cell or at a planned one); a melee fighter never is.
 TEST_F(TargetSearchTest, MeleeAggroHoldsARangedUnitTouchedByALiveEnemy)

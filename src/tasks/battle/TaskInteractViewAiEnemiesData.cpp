@@ -15,6 +15,8 @@
 #include "tasks/exploration/Room.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
@@ -54,17 +56,22 @@ TaskInteractViewAiEnemiesData::TaskInteractViewAiEnemiesData(Entities::INodeSkil
     outlineWalkableNodesBeforeAtk = outline(bfsWalkableNodesBeforeAtk.get());
 
     if (!nodeSkillable || !bfsWalkableNodesBeforeAtk) return;
+    // One search per skill from each cell of the area, looking at the cell itself; swept
+    // together, so what does not depend on where the enemy stands is worked out once per skill.
+    const auto& cells = bfsWalkableNodesBeforeAtk->GetNodes();
+    std::vector<glm::vec3> lookAts;
+    lookAts.reserve(cells.size());
+    for (const Grids::GridNode* node : cells) lookAts.push_back(node->GetPosition());
+    std::vector<Grids::TargetSearchBase::SweepOrigin> origins;
+    origins.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) origins.push_back({cells[i], std::span(&lookAts[i], 1)});
+    std::vector<std::vector<Entities::INode*>> found;
     for (const std::shared_ptr<Data::ISkill>& skill : nodeSkillable->GetSkills().GetEnabledSkills()) {
         const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
         const auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
         if (!rule) continue;
         Grids::TargetDestroyableSearch search(nodeSkillable, rule);
-        for (Grids::GridNode* node : bfsWalkableNodesBeforeAtk->GetNodes()) {
-            search.SetOrigin(node);
-            search.SetLookAt(node->GetPosition());
-            search.SearchTarget(true);
-            attackableNodes.insert(search.GetNodes().begin(), search.GetNodes().end());
-        }
+        search.Sweep(origins, found, &attackableNodes);
     }
     if (const Grids::GridNode* origin = RoomOrigin()) {
         for (const Grids::GridNode* node : attackableNodes) {

@@ -3,9 +3,14 @@
 #include "blackbox/BlackboxManager.h"
 #include "data/Attribute.h"
 #include "data/AttributeSkillLimitUseInTurn.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
+#include "data/SkillContainer.h"
 #include "data/SkillData.h"
 #include "grid/GridBorderOutsideOutline.h"
 #include "grid/GridNode.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "helpers/NodeName.h"
 #include "helpers/Search.h"
 #include "helpers/SearchINodeControllableFactory.h"
 #include "tasks/battle/TaskInteractViewAiEnemies.h"
@@ -21,6 +26,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace MoveAimTests {
@@ -209,6 +215,40 @@ TEST_F(ThreatViewTest, AttackableCellsCoverTheSkillsReachFromTheWalkableArea)
     EXPECT_EQ(data.attackablePositions.size(), data.attackableNodes.size());
     for (const auto& position : data.attackablePositions) {
         EXPECT_TRUE(view->GetAllData()->attackablePositions.contains(position));
+    }
+}
+
+// The attackable cells are exactly those of one plain target search per targeting skill from
+// every walkable cell, looking at that cell, whether the enemy can walk up to Aldren or not.
+TEST_F(ThreatViewTest, AttackableCellsAreThoseOfAPlainSearchFromEachWalkableCell)
+{
+    using Cindral::Dungeon::Grids::TargetDestroyableSearch;
+    for (const int spent : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << spent << " uses spent");
+        UsesSpent(warrior, spent);
+        const auto view = Run();
+        std::size_t targetsFound = 0;
+        for (const auto& [enemy, data] : view->GetEnemiesData()) {
+            auto* skillable = data->nodeSkillable;
+            std::unordered_set<GridNode*> expected;
+            for (const auto& skill : skillable->GetSkills().GetEnabledSkills()) {
+                const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
+                const auto rule = targeting ? targeting->GetDefaultInfo() : nullptr;
+                if (!rule) continue;
+                TargetDestroyableSearch search(skillable, rule);
+                for (GridNode* cell : data->bfsWalkableNodesBeforeAtk->GetNodes()) {
+                    search.SetOrigin(cell);
+                    search.SetLookAt(cell->GetPosition());
+                    search.SearchTarget(true);
+                    targetsFound += search.GetTargets().size();
+                    expected.insert(search.GetNodes().begin(), search.GetNodes().end());
+                }
+            }
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(data->attackableNodes, expected) << Cindral::Config::NodeName::Of(enemy);
+        }
+        // With its moves left the first warrior reaches Aldren: some searches find him.
+        if (spent == 0) EXPECT_GT(targetsFound, 0u);
     }
 }
 
