@@ -1,14 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle controls; done at once. Here: it notes the call ("StepUIControlHide"); the screen comes with the
-// mission interface work.
-class StepUIControlHide : public StepNoted {
+// Hides the battle control bar; done at once. It notes the call, then calls the registered
+// UIControl (nothing without one).
+class StepUIControlHide : public Blackbox::Steps::Step {
 public:
-    StepUIControlHide() : StepNoted("StepUIControlHide") {}
+    StepUIControlHide() { SetInstant(); }
+
+protected:
+    void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

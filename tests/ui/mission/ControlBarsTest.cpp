@@ -3,6 +3,7 @@
 #include "blackbox/StandInCalls.h"
 #include "platform/tweens/Easing.h"
 #include "platform/ui/RectTransform.h"
+#include "timelines/StepUIControlHide.h"
 #include "timelines/StepUIControlShow.h"
 #include "timelines/StepUIExploControlShow.h"
 #include "ui/battle/UIBtnDelay.h"
@@ -200,9 +201,9 @@ TEST_F(ControlBarsTest, TheExplorationBarHidesThreeSecondsAfterItsSequenceStarts
     EXPECT_EQ(UIManager::GetUI<UIExploControl>(), nullptr);
 }
 
-// What is tested: the bar steps. Actions: play the control and exploration show steps.
-// Expected: each notes its call and shows its bar.
-TEST_F(ControlBarsTest, TheShowStepsNoteTheirCallAndShowTheirBar)
+// What is tested: the bar steps. Actions: play the control and exploration show steps, then
+// the control hide step. Expected: each notes its call and shows or hides its bar.
+TEST_F(ControlBarsTest, TheBarStepsNoteTheirCallAndShowOrHideTheirBar)
 {
     namespace Timelines = Cindral::Dungeon::Timelines;
     using Cindral::Dungeon::Blackbox::StandInCalls;
@@ -215,6 +216,11 @@ TEST_F(ControlBarsTest, TheShowStepsNoteTheirCallAndShowTheirBar)
     EXPECT_TRUE(Shown("ContainerEnd/BtnDelay"));
     EXPECT_EQ(ExploAt(), glm::vec2(0.0f, 0.0f));
     EXPECT_THAT(StandInCalls::Notes(), ::testing::ElementsAre("StepUIControlShow", "StepUIExploControlShow"));
+
+    std::make_shared<Timelines::StepUIControlHide>()->Execute(0.0f);
+    Settle();
+    EXPECT_EQ(BarAt(), glm::vec2(0.0f, -160.0f)) << "hidden as the boot's touch hides it";
+    EXPECT_THAT(StandInCalls::Notes(), ::testing::ElementsAre("StepUIControlShow", "StepUIExploControlShow", "StepUIControlHide"));
     StandInCalls::Clear();
 }
 
