@@ -5,6 +5,7 @@
 #include "framework/rendering/Engine3D.h"
 #include "framework/rendering/Engine3DLayer.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -67,11 +68,15 @@ struct DragScene {
         rig->pivot = &pivot->GetTransform();
         rig->mainCamera = camera;
         root->SetActive(true);
+        // A room without content only marks the battle as running; its complaint is not the
+        // measure's concern.
+        Engine::Log::SetEnabled(false);
         Cindral::Dungeon::Battle::BattleManager::room =
             scene->CreateGameObject("Battle room")->AddComponent<Cindral::Dungeon::Exploration::Room>();
         app.Tick();
         task = std::make_shared<TaskCameraControl>(rig);
         task->EnableControlCamera();
+        Engine::Log::SetEnabled(true);
     }
     ~DragScene() { Cindral::Dungeon::Battle::BattleManager::room = nullptr; }
 };
@@ -95,13 +100,17 @@ void BM_CameraControlDragFrame(benchmark::State& state)
     Engine::Time::BeginFrame(1.0f / 30.0f, 0.0);
     int frame = 0;
     const long long before = countedAllocations.load();
+    int moved = 0;
     for (auto _ : state) {
+        const glm::vec3 at = drag.rig->GetTransform()->Position();
         drag.task->OnDraggingMove(PointerAt(frame + 1), PointerAt(frame));
         ++frame;
         drag.task->OnUpdate();
-        benchmark::DoNotOptimize(drag.rig->GetTransform()->Position());
+        if (drag.rig->GetTransform()->Position() != at) ++moved;
     }
     state.counters["allocs/frame"] = static_cast<double>(countedAllocations.load() - before) / static_cast<double>(frame);
+    // The share of frames that panned the rig: the measured frames do the whole work.
+    state.counters["moved/frame"] = static_cast<double>(moved) / static_cast<double>(frame);
 }
 BENCHMARK(BM_CameraControlDragFrame)->Unit(benchmark::kMicrosecond);
 

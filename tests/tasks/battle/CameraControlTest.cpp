@@ -14,6 +14,7 @@
 #include "framework/camera/CameraContainer.h"
 #include "framework/input/InputContextNone.h"
 #include "framework/input/InputInterpreterUpdate.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -321,9 +322,10 @@ TEST_F(CameraControlTest, TheWheelZoomsByTwoForAnyStepUnlessZoomIsOffOrCinematic
     rig->cinematicModActive = false;
 }
 
-// What is tested: the turns by the rotate keys and by the touch buttons' bus event.
+// What is tested: the turns by the rotate keys, the pad's shoulder buttons and the touch
+// buttons' bus event.
 // Actions: per case, with rotation on or off, raise the input and let 1 s pass.
-// Expected: the view turns by the angle (a quarter for the keys) about the vertical axis, or
+// Expected: the view turns by the angle (a quarter for keys and shoulders) about the vertical axis, or
 // not at all with rotation off.
 TEST_F(CameraControlTest, TheRotateInputsTurnTheViewByTheirAngleUnlessRotationIsOff)
 {
@@ -343,13 +345,27 @@ TEST_F(CameraControlTest, TheRotateInputsTurnTheViewByTheirAngleUnlessRotationIs
     const auto button = [](float angle) {
         return [angle] { InputEvents::OnBtnRotateCameraClicked.Dispatch(angle); };
     };
+    const auto shoulder = [this](Brasswick::Engine::GamepadButton pressed) {
+        return [this, pressed] {
+            constexpr int pad = 1;
+            ControllerManager::SetOverrideControllerType(Type::GAMEPAD);
+            Frame({DeviceEvent::Pad(Kind::PadAdded, pad)});
+            Frame({DeviceEvent::Pad(Kind::PadButtonDown, pad, static_cast<int>(pressed))});
+            Frame({DeviceEvent::Pad(Kind::PadButtonUp, pad, static_cast<int>(pressed))});
+            ControllerManager::SetOverrideControllerType(Type::MOUSE);
+        };
+    };
+    using Brasswick::Engine::GamepadButton;
     const Case cases[] = {
         {"key right", true, key(GameAction::RotateCameraRight), 90.0f},
         {"key left", true, key(GameAction::RotateCameraLeft), -90.0f},
         {"button next", true, button(90.0f), 90.0f},
         {"button previous", true, button(-90.0f), -90.0f},
+        {"right shoulder", true, shoulder(GamepadButton::RightShoulder), 90.0f},
+        {"left shoulder", true, shoulder(GamepadButton::LeftShoulder), -90.0f},
         {"key right, rotation off", false, key(GameAction::RotateCameraRight), 0.0f},
         {"button next, rotation off", false, button(90.0f), 0.0f},
+        {"left shoulder, rotation off", false, shoulder(GamepadButton::LeftShoulder), 0.0f},
     };
     task->Activate();
     PlayTimeline();
