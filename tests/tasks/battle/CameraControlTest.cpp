@@ -173,6 +173,22 @@ TEST_F(CameraControlTest, ADragPansOnlyInIdleOrBattleWithMoveOnAndKeepsTheFloorU
     }
 }
 
+// What is tested: the drag's first step, which reports one position twice, gives no direction
+// to push along.
+// Actions: in the idle, start a drag whose first step is one position twice, then hold it
+// still a few frames.
+// Expected: the rig stays exactly where it was (a push along no direction would make its
+// position not a number).
+TEST_F(CameraControlTest, ADragsFirstStepWithOnePositionTwiceLeavesTheRigWhereItIs)
+{
+    Place(PLACE::IDLE);
+    const glm::vec3 start = RigAt();
+    task->EnableControlCamera();
+    DragFrame({900.0f, 600.0f}, {900.0f, 600.0f});
+    for (int frame = 0; frame < 3; ++frame) UpdateFrame();
+    EXPECT_EQ(RigAt(), start);
+}
+
 // What is tested: the drag's momentum: it builds up over 0.25 s of movement, falls while the
 // pointer is held still, and after release keeps pushing along the last direction, fading out.
 // Actions: drag in the idle for some moving frames, then some still frames, release, and let
