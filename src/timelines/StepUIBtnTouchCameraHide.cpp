@@ -1,0 +1,15 @@
+#include "timelines/StepUIBtnTouchCameraHide.h"
+
+#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIBtnTouchCamera.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIBtnTouchCameraHide::Start()
+{
+    Blackbox::StandInCalls::Note("StepUIBtnTouchCameraHide");
+    if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouchCamera>()) buttons->Hide();
+}
+
+} // namespace Cindral::Dungeon::Timelines
