@@ -424,7 +424,12 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
               (std::vector<std::string>{
                   "TaskExploLaunchBattle TestMissionRoom 1",
                   "StepUILoadingHide 2",
-                  // The exploration set up under the battle, up to its event indicator.
+                  // The exploration set up under the battle: the map shown around the saved room,
+                  // its event marker hidden and shown again, up to its event indicator.
+                  "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepGameObjectHide DungeonEventDefault",
+                  "StepUIDungeonEventTriggerHide DungeonEventDefault",
+                  "StepGameObjectShow DungeonEventDefault", "StepUIDungeonEventTriggerShow DungeonEventDefault",
+                  "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                   "StepUIEventIndicatorInitialize",
                   // Battle state: the destroyed barriers go before anything is injected.
                   "ActionNodeDespawn BrokenBarrier", "ActionNodeDespawn SealedBarrier",

@@ -75,9 +75,12 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     ASSERT_NE(DungeonManager::map, nullptr);
     const auto& rooms = DungeonManager::map->GetRoomTiles();
     ASSERT_EQ(rooms.size(), 3u);
+    // Each room's icon is made once at the load; the squad's room three times more: shown again
+    // by the hide around it, by the start in it and by the map's display.
+    const glm::vec2 squadRoom = DungeonManager::GetCindral()->GetNodePlayerData()->room;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         EXPECT_EQ(rooms[i]->GetRoomTileData(), campaign->dataDungeon->map->rooms[i]);
-        EXPECT_EQ(rooms[i]->RefreshEventCount(), 1);
+        EXPECT_EQ(rooms[i]->RefreshEventCount(), rooms[i]->GetPosition() == squadRoom ? 4 : 1);
     }
     EXPECT_EQ(DungeonManager::map->GetRoomConnections().size(), 2u);
     EXPECT_EQ(DungeonManager::map->GetStartRoom(), rooms[0]);
@@ -150,6 +153,11 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
                                "StepUIObjectivesShowMission 1", "StepUILoadingHide 2",
+                               // The map shown around the saved room, visited: its event marker hidden, then shown again.
+                               "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepGameObjectHide DungeonEventDefault",
+                               "StepUIDungeonEventTriggerHide DungeonEventDefault",
+                               "StepGameObjectShow DungeonEventDefault", "StepUIDungeonEventTriggerShow DungeonEventDefault",
+                               "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepUIContainerExploShow",
                                "StepUIContainerCommunShow", "StepHudContainerShow (none)", "StepDorsalinDrop",

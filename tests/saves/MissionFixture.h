@@ -176,10 +176,13 @@ protected:
         record->player = Asset<Cindral::Dungeon::Entities::Player>(definition);
         record->resourceData = resources;
         record->room = room;
-        record->Visit(glm::vec2(0.0f, 0.0f));
-        record->Visit(room);
         record->dlcSchismarStartPosition = Cindral::Dungeon::Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_2;
         InitializeObject(*object);
+        // A mission under way: the side has come through the start and stands in a room it has
+        // visited (the initialisation starts the list afresh).
+        record->Visit(glm::vec2(0.0f, 0.0f));
+        record->Visit(room);
+        record->missionIntroSeen = true;
         DungeonManager::players.push_back(side);
         return side;
     }

@@ -7,6 +7,7 @@
 #include "entities/INodePlayable.h"
 #include "entities/NodeUtils.h"
 #include "entities/StoryLibrary.h"
+#include "framework/Libraries/UIDungeonLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "saves/SaveDataStarhold.h"
@@ -69,12 +70,14 @@ Brasswick::Engine::Routine TaskExploStart::Execute()
     co_yield Execute(std::make_shared<TaskDungeonObjectivesRefresh>(DungeonManager::mission));
     AddAction(std::make_shared<Battle::Actions::ActionMapHide>(DungeonManager::map.get()));
 
+    const auto* ui = Brasswick::Libraries::UIDungeonLibrary::Instance();
+    const std::string pointerTemplate = ui ? ui->prefabPointerCindral : std::string();
     // One map pointer per commander, for the first four of them; troops have none.
     int pointers = 0;
     for (Entities::INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) {
         if (pointers >= kMaxPointers) break;
         if (Entities::INodeExtensions::IsTroop(unit)) continue;
-        co_yield Execute(std::make_shared<TaskMapPointerAdd>(DungeonManager::map.get(), gridPosition, unit));
+        co_yield Execute(std::make_shared<TaskMapPointerAdd>(DungeonManager::map.get(), gridPosition, pointerTemplate, unit));
         ++pointers;
     }
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraCenter>(camera, worldPosition, 0.0f, 0.0f));

@@ -1,24 +1,33 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "blackbox/TaskItem.h"
+
+#include <vector>
+
+namespace Cindral::Dungeon::Entities {
+class INodeDungeonEvent;
+}
 
 namespace Cindral::Dungeon::Exploration {
 class Map;
+class RoomTile;
 }
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Refreshes the event nodes of the map. Here: it notes the call ("TaskMapEventRefresh" and
-// " (no map)" without one); the refresh comes with the exploration flow work.
-class TaskMapEventRefresh : public Blackbox::Tasks::Task {
+// Hides every event marker of the map, then shows those of the visited rooms whose events the
+// side can see: door events in the current room only, any other event unless it has ended.
+// Showing a door of the current room makes the room behind it choosable. It notes its call
+// ("TaskMapEventRefresh", " (no map)" without one).
+class TaskMapEventRefresh : public Blackbox::Tasks::TaskItem<Map*> {
 public:
-    explicit TaskMapEventRefresh(Map* map) : map(map) {}
+    explicit TaskMapEventRefresh(Map* map) : TaskItem(map) {}
+
+    // The room's event nodes, then its door nodes, as they stand now; none without a record.
+    static std::vector<Entities::INodeDungeonEvent*> RoomEvents(const RoomTile& room);
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
-
-private:
-    Map* map;
 };
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

@@ -1,35 +1,47 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "blackbox/TaskItem.h"
 
 #include <glm/vec2.hpp>
 
+#include <string>
+#include <utility>
+
 namespace Cindral::Dungeon::Entities {
-class INodePlayable;
+class INodeControllable;
 }
+
 namespace Cindral::Dungeon::Exploration {
 class Map;
+class NodeDungeonPointer;
 }
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Places a unit's pointer on the map in a room. Here: it notes the call
-// ("TaskMapPointerAdd <x> <y> <unit name>"); the pointer, made from the dungeon interface's
-// template, comes with the map movement work.
-class TaskMapPointerAdd : public Blackbox::Tasks::Task {
+// Makes a commander's pointer from the pointer template under the room tile, with a small
+// figure of the commander when it has a renderer, sets it up, places it on a free cell of the
+// room and refreshes which pointers show. It notes its call ("TaskMapPointerAdd <x> <y> <unit
+// name>"). No room tile, commander or usable template: a warning, and no pointer.
+class TaskMapPointerAdd : public Blackbox::Tasks::TaskItem<Map*> {
 public:
-    TaskMapPointerAdd(Map* map, glm::vec2 gridPosition, Entities::INodePlayable* unit)
-        : map(map), gridPosition(gridPosition), unit(unit)
+    TaskMapPointerAdd(Map* map, glm::vec2 roomPosition, std::string pointer, Entities::INodeControllable* nodeControllable)
+        : TaskItem(map), roomPosition(roomPosition), pointer(std::move(pointer)), nodeControllable(nodeControllable)
     {
     }
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
+    // The pointer made, once the task has run; null when none was.
+    NodeDungeonPointer* GetPointer() const { return made; }
+
+    static constexpr float kPreviewScale = 10.0f;
+
 private:
-    Map* map;
-    glm::vec2 gridPosition;
-    Entities::INodePlayable* unit;
+    glm::vec2 roomPosition;
+    std::string pointer;
+    Entities::INodeControllable* nodeControllable;
+    NodeDungeonPointer* made = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

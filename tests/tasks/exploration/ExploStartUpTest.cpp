@@ -100,7 +100,7 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
               (Strings{"StepExplorationFmodMusicStart", "StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data), "StepUILoadingHide 2",
                        "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop",
-                       "StepUICharactersExploEnable 3"}));
+                       "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
     EXPECT_EQ(DungeonManager::deploymentEntitiesData, Hub().currentDeployment->Troops());
     EXPECT_EQ(DungeonManager::canticles, Hub().currentDeployment->Canticles());
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, DungeonManager::map->GetStartRoom()->GetPosition())

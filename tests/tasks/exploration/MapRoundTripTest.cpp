@@ -137,7 +137,10 @@ protected:
         rooms[3]->GetRoomTileData()->roomType = Room::TYPE::LORD;
         rooms[3]->GetRoomTileData()->roomData = Asset<RoomData>("TestMissionRoom");
         map.SetStartRoom(rooms[0]);
+        // The squad stands in the start room: visited, so its event is revealed.
+        rooms[0]->GetRoomTileData()->revealEvent = true;
         DungeonManager::GetCindral()->GetNodePlayerData()->room = rooms[0]->GetPosition();
+        DungeonManager::GetCindral()->GetNodePlayerData()->visitedRooms = {rooms[0]->GetPosition()};
     }
 };
 
