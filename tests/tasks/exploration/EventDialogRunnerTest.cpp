@@ -14,7 +14,15 @@
 #include "tasks/events/DungeonEventDialogDescription.h"
 #include "tasks/events/DungeonEventDialogInfo.h"
 #include "tasks/events/Glyph.h"
+#include "tasks/events/DungeonEventDialogActionDoor.h"
 #include "tasks/events/TaskEventActionTrigger.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/Player.h"
+#include "platform/render/Bounds.h"
+#include "tasks/exploration/Map.h"
+#include "tasks/exploration/NodeDungeonPointer.h"
+#include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
 #include "timelines/StepUIStoryMainShow.h"
@@ -351,6 +359,69 @@ TEST_F(EventDialogRunnerTest, SwitchToAMissingDialogResetsAndCancelsTheEvent)
     EXPECT_EQ(node->GetEventDialog(), event->startDialog);
     EXPECT_EQ(Notes({"ActionINodeDungeonEventCancel", "TaskExploRefreshIdle"}),
               (Texts{"ActionINodeDungeonEventCancel Made", "TaskExploRefreshIdle"}));
+}
+
+// What is tested: a door used from its first room leads to its second, used from elsewhere back
+// to the current room, each followed by the rest's refresh; a node that is no door leads nowhere;
+// a door whose rooms no road joins is refused with an error naming the event, the walk flag
+// cleared and the rest refreshed.
+// Actions: on a map of three rooms, (5, 5) and (25, 5) joined by a road, (45, 5) alone, run the
+// door action for each row.
+// Expected: the row's walk and refresh notes, and the refusal's error and flag.
+TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
+{
+    auto* container = scene->CreateGameObject("Map");
+    Brasswick::Engine::Bounds bounds;
+    // From the origin: grid and world positions are the same.
+    bounds.SetMinMax(glm::vec3(0.0f, 0.0f, 0.0f), glm::vec3(60.0f, 20.0f, 0.0f));
+    DungeonManager::map = std::make_unique<Map>(container, bounds);
+    Map& map = *DungeonManager::map;
+    const auto shape = gameContent.Named<RoomShape>("RoomShape_Single");
+    for (const float x : {5.0f, 25.0f, 45.0f}) ASSERT_NE(map.SetupRoom(x, 5.0f, shape), nullptr);
+    ASSERT_NE(map.SetupConnection(5.0f, 5.0f, RoomAroundTile::DIRECTION::RIGHT, 25.0f, 5.0f, RoomAroundTile::DIRECTION::LEFT), nullptr);
+    auto* side = scene->CreateGameObject("Side Cindral")->AddComponent<Cindral::Dungeon::Entities::NodePlayer>();
+    side->GetNodePlayerData()->player = gameContent.Named<Cindral::Dungeon::Entities::Player>("Player_Cindral");
+    DungeonManager::players.push_back(side);
+    ASSERT_EQ(DungeonManager::GetCindral(), side);
+
+    const struct {
+        const char* name;
+        bool door;
+        glm::vec2 room2;
+        glm::vec2 current;
+        Texts expected;
+        bool refused;
+    } cases[] = {
+        {"from its first room", true, {25.0f, 5.0f}, {5.0f, 5.0f}, {"TaskMapGoToRoom 25 5 move", "TaskExploRefreshIdle"}, false},
+        {"from elsewhere", true, {25.0f, 5.0f}, {45.0f, 5.0f}, {"TaskMapGoToRoom 45 5 move", "TaskExploRefreshIdle"}, false},
+        {"not a door", false, {25.0f, 5.0f}, {5.0f, 5.0f}, {}, false},
+        {"rooms without a road", true, {45.0f, 5.0f}, {5.0f, 5.0f}, {"TaskExploRefreshIdle"}, true},
+    };
+    const DungeonEventDialogActionDoor action;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInCalls::Clear();
+        side->GetNodePlayerData()->room = c.current;
+        NodeDungeonPointer::isMoving = true;
+        Cindral::Dungeon::Entities::INodeDungeonEvent* node = nullptr;
+        if (c.door) {
+            auto* door = EventNode<NodeDungeonEventDoor>("Door", Event("DungeonEvent_OpenedDoor"));
+            door->Setup({5.0f, 5.0f}, c.room2);
+            node = door;
+        } else {
+            node = EventNode("Stele", Event("DungeonEvent_WhisperingStele"));
+        }
+        const int errorsBefore = log.Count(Brasswick::Engine::LogType::Error, {"DungeonEvent_OpenedDoor"});
+        auto task = action.GetTaskTrigger();
+        ASSERT_NE(task, nullptr);
+        task->SetINodeDungeonEvent(node);
+        ASSERT_TRUE(Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(task)));
+        EXPECT_EQ(Notes({"TaskMapGoToRoom", "TaskExploRefreshIdle"}), c.expected);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"DungeonEvent_OpenedDoor"}) - errorsBefore, c.refused ? 1 : 0);
+        if (c.refused) EXPECT_FALSE(NodeDungeonPointer::isMoving);
+    }
+    NodeDungeonPointer::isMoving = false;
+    DungeonManager::players.clear();
 }
 
 // What is tested: closing the screen cancels the event (which stays on the map) and the rest
