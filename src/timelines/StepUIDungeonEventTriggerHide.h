@@ -8,7 +8,8 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the event node's trigger marker; done at once. Here: it notes the call ("StepUIDungeonEventTriggerHide <node>"); the marker comes with the mission screens work.
+// Hides the event node's trigger mark (its HUDDungeonEventTrigger, when it has one); done at once.
+// It notes the call ("StepUIDungeonEventTriggerHide <node>").
 class StepUIDungeonEventTriggerHide : public Blackbox::Steps::Step {
 public:
     explicit StepUIDungeonEventTriggerHide(Entities::INodeDungeonEvent* node) : node(node) { SetInstant(); }

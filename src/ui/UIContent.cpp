@@ -159,6 +159,8 @@
 #include "ui/StoryManager.h"
 // The controller legend's button hook (legend hook block).
 #include "ui/UiButtonControllerHelperUpdate.h"
+// The event marks of the map (event dialogs).
+#include "ui/hud/HUDDungeonEventTrigger.h"
 
 namespace Cindral::Dungeon::UI {
 
@@ -366,6 +368,9 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<StoryManager>("StoryManager") && ok;
     // (awakening popup)
     ok = components.Register<UIVexilAwakening>("UIVexilAwakening") && ok;
+    // (event dialogs)
+    ok = components.Register<HUDDungeonEventTrigger>("HUDDungeonEventTrigger") && ok;
+    Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
     return ok;
 }
 

@@ -12,6 +12,8 @@ class DungeonEventDialogActionChangeDialog : public DungeonEventDialogAction {
 public:
     DungeonEventDialog::ID id = DungeonEventDialog::ID::START;  // the dialog to show
 
+    // A new TaskEventActionChangeDialog carrying this action.
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return std::numeric_limits<int>::min(); }
     TYPE GetActionType() const override { return TYPE::NEUTRAL; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

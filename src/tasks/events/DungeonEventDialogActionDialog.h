@@ -15,6 +15,8 @@ public:
 
     std::vector<std::shared_ptr<DungeonEventDialogDescription>> descriptions;  // the story lines
 
+    // A new TaskEventActionDialog carrying this action.
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return -10000; }
     TYPE GetActionType() const override { return TYPE::FIGHT; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -1,20 +1,42 @@
 #pragma once
 
+#include "framework/Delegates/Event.h"
 #include "framework/input/InputInterpreter.h"
 
 #include <vector>
 
+namespace Cindral::Dungeon::Entities {
+class INodeDungeonEvent;
+}
+namespace Cindral::Dungeon::Exploration {
+class DungeonEventDialogActionInfo;
+}
+
 namespace Cindral::Dungeon::UI {
 
-// An open event dialog's choices and cancel, relayed from the input bus. Its bindings come with
-// the event dialog.
+// An open event dialog's choices and leave button. While its context is enabled it listens to
+// the input bus and raises the same events as its own: a choice clicked (with the choice shown),
+// the event closed (with its node). OnDialogEventActionIndexTriggered (a choice taken by its
+// number, from 0) has no source of its own yet: the gamepad and keyboard bindings come with the
+// event dialog's controls.
 class InputInterpreterUIExploEvent : public Brasswick::Input::InputInterpreter {
 public:
-    void CleanEvents() override {}
+    Brasswick::Delegates::Event<Exploration::DungeonEventDialogActionInfo*> OnDialogEventActionTriggered;
+    Brasswick::Delegates::Event<int> OnDialogEventActionIndexTriggered;
+    Brasswick::Delegates::Event<Entities::INodeDungeonEvent*> OnEventCloseTriggered;
+
+    // A destroyed interpreter leaves the bus, whether or not its context was disabled.
+    ~InputInterpreterUIExploEvent() override;
+    void CleanEvents() override;
     void SetupBindings() override {}
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    // Starts (stops) relaying the bus.
+    void EnableDependencies() override;
+    void DisableDependencies() override;
+
+private:
+    void RelayDialogEventActionTriggered(Exploration::DungeonEventDialogActionInfo* info);
+    void RelayEventCloseTriggered(Entities::INodeDungeonEvent* node);
 };
 
 } // namespace Cindral::Dungeon::UI

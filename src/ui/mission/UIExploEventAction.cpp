@@ -6,6 +6,7 @@
 #include "tasks/events/DungeonEventDialogAction.h"
 #include "tasks/events/DungeonEventDialogActionInfo.h"
 #include "tasks/events/DungeonEventDialogChoice.h"
+#include "ui/input/InputEvents.h"
 
 #include <algorithm>
 
@@ -24,6 +25,17 @@ constexpr const char* kMalus = "event:/UI/UI_EXPLORATION/M_EXPLO_Reponse_MALUS";
 constexpr const char* kNeutral = "event:/UI/UI_EXPLORATION/M_EXPLO_Reponse_NEUTRE_Sans_DegatPhysique";
 
 } // namespace
+
+void UIExploEventAction::Start()
+{
+    UIStateButton::Start();
+    OnClicked2.Add({this, &UIExploEventAction::OnClick});
+}
+
+void UIExploEventAction::OnClick()
+{
+    if (dungeonEventDialogActionInfo) InputEvents::OnDialogEventActionTriggered.Dispatch(dungeonEventDialogActionInfo.get());
+}
 
 Brasswick::Engine::GameObject* UIExploEventAction::ButtonToSelect() const
 {

@@ -38,10 +38,16 @@ public:
     // maluses, as many of each (at least one), and continue when neither.
     std::string GetSoundEvent() const;
 
+    // Raises InputEvents::OnDialogEventActionTriggered with the choice; nothing without one.
+    // A click of the enabled button calls it.
+    void OnClick();
+
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
 
 protected:
+    void Start() override;
+
     std::shared_ptr<Info> dungeonEventDialogActionInfo;
     int index = 0;
 

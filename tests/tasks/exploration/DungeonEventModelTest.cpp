@@ -182,7 +182,8 @@ std::string EnglishTerm(const std::string& term)
 
 // Every kind loads from content under its own name with the sort level, presentation type and
 // icon that the event screen and the action runner read; every one may always be picked, none
-// describes itself, only the two rewards whose tasks exist carry a trigger task, and each can be
+// describes itself, only the kinds whose tasks exist (the flow kinds without the fight, and two
+// rewards) carry a trigger task, and each can be
 // kept in a save among a fight's victory actions.
 TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
 {
@@ -199,11 +200,11 @@ TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
         bool trigger;
     } cases[] = {
         {R"({"$type": "DungeonEventDialogActionChangeDialog", "id": 2})", typeid(DungeonEventDialogActionChangeDialog),
-         std::numeric_limits<int>::min(), TYPE::NEUTRAL, none, false},
+         std::numeric_limits<int>::min(), TYPE::NEUTRAL, none, true},
         {R"({"$type": "DungeonEventDialogActionDialog", "descriptions": [{"$type": "DungeonEventDialogDescription", "description": "Events/Generic"}]})",
-         typeid(DungeonEventDialogActionDialog), -10000, TYPE::FIGHT, none, false},
-        {R"({"$type": "DungeonEventDialogActionCancel"})", typeid(DungeonEventDialogActionCancel), -100, TYPE::NEUTRAL, none, false},
-        {R"({"$type": "DungeonEventDialogActionDoor"})", typeid(DungeonEventDialogActionDoor), -100, TYPE::NEUTRAL, none, false},
+         typeid(DungeonEventDialogActionDialog), -10000, TYPE::FIGHT, none, true},
+        {R"({"$type": "DungeonEventDialogActionCancel"})", typeid(DungeonEventDialogActionCancel), -100, TYPE::NEUTRAL, none, true},
+        {R"({"$type": "DungeonEventDialogActionDoor"})", typeid(DungeonEventDialogActionDoor), -100, TYPE::NEUTRAL, none, true},
         {R"({"$type": "DungeonEventDialogActionFight", "overrideTemplate": true, "template": 3, "victoryActions": [{"$type": "DungeonEventDialogActionEnd"}]})",
          typeid(DungeonEventDialogActionFight), -100, TYPE::FIGHT, none, false},
         {R"({"$type": "DungeonEventDialogActionRewardFactory"})", typeid(DungeonEventDialogActionRewardFactory), -100, TYPE::NEUTRAL, none, false},
@@ -252,9 +253,9 @@ TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
         {R"({"$type": "DungeonEventDialogActionRewardResetAwakening"})", typeid(DungeonEventDialogActionRewardResetAwakening), 0,
          TYPE::BONUS, &Library::iconEventActionRewardAwakeningLevel, false},
         {R"({"$type": "DungeonEventDialogActionEnd"})", typeid(DungeonEventDialogActionEnd), std::numeric_limits<int>::max(), TYPE::NEUTRAL,
-         none, false},
+         none, true},
         {R"({"$type": "DungeonEventDialogActionEndCinematic"})", typeid(DungeonEventDialogActionEndCinematic), std::numeric_limits<int>::max(),
-         TYPE::CINEMATIC, none, false},
+         TYPE::CINEMATIC, none, true},
         {R"({"$type": "DungeonEventDialogActionFinishEventDlcSchismar", "isFight": true})", typeid(DungeonEventDialogActionFinishEventDlcSchismar),
          std::numeric_limits<int>::max(), TYPE::FIGHT, none, false},
         {R"({"$type": "DungeonEventDialogActionFinishEventDlcSchismar"})", typeid(DungeonEventDialogActionFinishEventDlcSchismar),

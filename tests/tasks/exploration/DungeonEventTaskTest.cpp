@@ -3,6 +3,7 @@
 #include "tasks/events/DungeonEventDialogActionReward.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
 #include "tasks/events/TaskEventActionTrigger.h"
+#include "tasks/exploration/TaskExploEventDialog.h"
 #include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
 #include "tasks/exploration/TaskINodeDungeonEventCancel.h"
 #include "tasks/exploration/TaskINodeDungeonEventEnd.h"
@@ -84,6 +85,19 @@ std::shared_ptr<DungeonEventDialogAction> Reward(std::string label, int priority
 
 const Texts kRan = {"Action ", "TaskEventActionReward"};
 
+// The stand-in notes with those prefixes, then the event dialog runner left as the main task
+// ("TaskExploEventDialog <node>" and " clean", " show", " first" for its flags set), if any.
+Texts NotesAndRunner(const Texts& prefixes)
+{
+    Texts notes = StandInNotes::Notes(prefixes);
+    using Cindral::Dungeon::Exploration::Tasks::TaskExploEventDialog;
+    if (const auto runner = std::dynamic_pointer_cast<TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask())) {
+        notes.push_back("TaskExploEventDialog " + DungeonEventNodeName(runner->GetNodeEvent()) + (runner->GetCleanReward() ? " clean" : "") +
+                        (runner->GetShowDialog() ? " show" : "") + (runner->GetIsFirstTime() ? " first" : ""));
+    }
+    return notes;
+}
+
 using DungeonEventTaskTest = DungeonEventTaskFixture;
 
 // What is tested: the first trigger starts the node, the objective tutorial shows and the
@@ -93,10 +107,10 @@ using DungeonEventTaskTest = DungeonEventTaskFixture;
 TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
 {
     auto* node = EventNode("Event 0", Event("DungeonEvent_Generic"), {1.0f, 0.0f}, Objective());
-    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "ActionDungeonEventTriggered", "TaskExploEventDialog",
+    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "ActionDungeonEventTriggered",
                            "TaskINodeDungeonEventActionTrigger"};
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(Notes(watched), (Texts{"ActionINodeDungeonEventStart Event 0", "TaskTutorialPopup Story/TutoExploRoomObjective_1",
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionINodeDungeonEventStart Event 0", "TaskTutorialPopup Story/TutoExploRoomObjective_1",
                                        "ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}));
     EXPECT_TRUE(node->GetIsStarted());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
@@ -105,13 +119,13 @@ TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
     StandInCalls::Clear();
     DungeonManager::dungeonEvent = nullptr;
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(Notes(watched), (Texts{"ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show"}));
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show"}));
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
 
     StandInCalls::Clear();
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventCancel>(node)));
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(Notes(watched), (Texts{"ActionINodeDungeonEventCancel Event 0", "ActionINodeDungeonEventStart Event 0",
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionINodeDungeonEventCancel Event 0", "ActionINodeDungeonEventStart Event 0",
                                        "ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}))
         << "the popup shows once per campaign";
 }
@@ -142,13 +156,17 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
                    : static_cast<NodeDungeonEvent*>(EventNode("Event 1", Event(c.event)));
         ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
         EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
-        const auto after = Notes({"ActionDungeonEventTriggered", "TaskExploEventDialog", "TaskEventActionReward"});
+        const auto after = NotesAndRunner({"ActionDungeonEventTriggered", "TaskEventActionReward"});
         ASSERT_FALSE(after.empty());
         EXPECT_EQ(after.front(), "ActionDungeonEventTriggered Event 1");
         ASSERT_EQ(after.size(), 2u);
         EXPECT_EQ(after[1], c.then);
         EXPECT_EQ(DungeonManager::dungeonEvent, c.current ? node : nullptr);
-        EXPECT_EQ(!steps.empty() && steps.front() == "StepExplorationFmodMusicStop", c.musicStop);
+        // The previous case's runner, replaced, first puts the input and game contexts back.
+        const auto first = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {
+            return step.rfind("StepInputContext", 0) != 0 && step != "StepGameContextReset";
+        });
+        EXPECT_EQ(first != steps.end() && *first == "StepExplorationFmodMusicStop", c.musicStop);
         const bool noDialog = Event(c.event)->noDialog;
         EXPECT_EQ(std::count(steps.begin(), steps.end(), "StepUIDungeonEventDialogCleanReward"), noDialog ? 1 : 0);
     }

@@ -1,0 +1,42 @@
+#include "ui/input/InputInterpreterUIExploEvent.h"
+
+#include "ui/input/InputEvents.h"
+
+namespace Cindral::Dungeon::UI {
+
+using Self = InputInterpreterUIExploEvent;
+
+Self::~InputInterpreterUIExploEvent()
+{
+    DisableDependencies();
+}
+
+void Self::CleanEvents()
+{
+    OnDialogEventActionTriggered.Clear();
+    OnDialogEventActionIndexTriggered.Clear();
+    OnEventCloseTriggered.Clear();
+}
+
+void Self::EnableDependencies()
+{
+    // Never twice, even when the context is enabled again without a disable between.
+    DisableDependencies();
+    InputEvents::OnDialogEventActionTriggered.Listen({this, &Self::RelayDialogEventActionTriggered});
+    InputEvents::OnEventCloseTriggered.Listen({this, &Self::RelayEventCloseTriggered});
+}
+
+void Self::DisableDependencies()
+{
+    InputEvents::OnDialogEventActionTriggered.Unlisten({this, &Self::RelayDialogEventActionTriggered});
+    InputEvents::OnEventCloseTriggered.Unlisten({this, &Self::RelayEventCloseTriggered});
+}
+
+void Self::RelayDialogEventActionTriggered(Exploration::DungeonEventDialogActionInfo* info)
+{
+    OnDialogEventActionTriggered.Invoke(info);
+}
+
+void Self::RelayEventCloseTriggered(Entities::INodeDungeonEvent* node) { OnEventCloseTriggered.Invoke(node); }
+
+} // namespace Cindral::Dungeon::UI
