@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "blackbox/ITaskSubSingle.h"
 #include "blackbox/Task.h"
 #include "ui/battle/HUDGamepadCursor.h"
@@ -25,6 +27,21 @@ public:
     void Activate() override { active = true; }
     void Deactivate() override { active = false; }
     void SetActiveMove(bool value) { activeMove = value; }
+    TaskCameraControl& SetActiveZoom(bool value)
+    {
+        activeZoom = value;
+        return *this;
+    }
+    TaskCameraControl& SetActiveRotation(bool value)
+    {
+        activeRotation = value;
+        return *this;
+    }
+    TaskCameraControl& SetGamepadVirtualPositionSpeed(glm::vec2 value)
+    {
+        gamepadVirtualPositionSpeed = value;
+        return *this;
+    }
     // The stick's camera move on the gamepad; the input side holds the switch that matters
     // (the gamepad camera interpreter's flag), so the task itself keeps nothing of it.
     TaskCameraControl& SetActiveMoveGamepad(bool) { return *this; }
@@ -40,6 +57,9 @@ private:
     Brasswick::Camera::CameraContainer* camera;
     bool active = false;
     bool activeMove = true;
+    bool activeZoom = true;
+    bool activeRotation = true;
+    glm::vec2 gamepadVirtualPositionSpeed{0.0f};
     bool showGamepadCursor = false;
 };
 
