@@ -11,7 +11,8 @@ namespace Cindral::Dungeon::UI {
 
 // The mission's menu input: the menu key or button, and the pause window's confirmed choices
 // (skip the tutorial, skip the battle, return to the ship), and a click on a character
-// portrait. Its bindings, the window's buttons and the portraits come with the mission's screens.
+// portrait. The menu button arrives from the input bus; the key bindings, the window's buttons
+// and the portraits come with the mission's screens.
 class InputInterpreterUI : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<> OnBtnMenuClicked;
@@ -30,8 +31,13 @@ public:
     }
     void SetupBindings() override {}
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    // The menu button's click on the input bus is relayed while the context is current.
+    void EnableDependencies() override;
+    void DisableDependencies() override;
+    ~InputInterpreterUI() override;
+
+private:
+    void RelayBtnMenuClicked() { OnBtnMenuClicked.Invoke(); }
 };
 
 } // namespace Cindral::Dungeon::UI
