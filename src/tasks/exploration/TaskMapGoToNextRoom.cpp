@@ -19,7 +19,7 @@
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/TaskDungeonAwakeIncrease.h"
-#include "tasks/exploration/TaskExploRefreshIdle.h"
+#include "tasks/exploration/TaskExploIdle.h"
 #include "timelines/StepNodeDungeonPointerMove.h"
 #include "timelines/StepRoadTileFocus.h"
 #include "ui/input/ControllerManager.h"
@@ -126,7 +126,7 @@ Brasswick::Engine::Routine TaskMapGoToNextRoom::Execute()
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 
     // The rest the squad arrives in; the move's next task replaces it.
-    co_yield Execute(std::make_shared<TaskExploRefreshIdle>());
+    co_yield Execute(std::make_shared<TaskExploIdle>());
     co_yield Execute(std::make_shared<TaskDungeonAwakeIncrease>(
         Boot::GameplayConfig::GetVisitRoomAwakeCost(roomPosition.x, roomPosition.y)));
     AddAction(std::make_shared<Battle::Actions::ActionNodePlayerGoToRoom>(side, roomPosition, false));
