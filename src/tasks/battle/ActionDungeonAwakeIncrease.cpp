@@ -4,7 +4,6 @@
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "gameeffects/GameEffectDungeonAwakeIncrease.h"
-#include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepUIDungeonAwakeSlotsRefresh.h"
@@ -13,21 +12,11 @@
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-namespace {
-
-int CurrentLevel()
-{
-    const auto& gauge = Exploration::DungeonManager::dungeonAwakeGauge;
-    return gauge ? static_cast<int>(gauge->GetCurrentAlarmLevel()) : 0;
-}
-
-} // namespace
-
 void ActionDungeonAwakeIncrease::ManageGameEffects()
 {
-    const int before = CurrentLevel();
+    const int before = static_cast<int>(Exploration::DungeonManager::GetAlarmLevel());
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonAwakeIncrease>(nb));
-    level = CurrentLevel();
+    level = static_cast<int>(Exploration::DungeonManager::GetAlarmLevel());
     newLevel = level != before;
 }
 

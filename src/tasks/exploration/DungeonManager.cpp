@@ -191,6 +191,11 @@ void DungeonManager::SetDungeonModifier(std::shared_ptr<DungeonModifier> modifie
     if (static_cast<long long>(modifiers->size()) < static_cast<long long>(level)) modifiers->push_back(std::move(modifier));
 }
 
+AWAKE_LEVEL DungeonManager::GetAlarmLevel()
+{
+    return dungeonAwakeGauge ? dungeonAwakeGauge->GetCurrentAlarmLevel() : AWAKE_LEVEL::LEVEL_0;
+}
+
 std::shared_ptr<DungeonModifier> DungeonManager::GetDungeonModifier(AWAKE_LEVEL level)
 {
     const auto number = static_cast<long long>(level);

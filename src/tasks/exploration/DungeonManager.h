@@ -181,6 +181,9 @@ public:
     static void SetDungeonModifier(std::shared_ptr<DungeonModifier> modifier, AWAKE_LEVEL level);
     // The modifier of that level; null outside 1..count.
     static std::shared_ptr<DungeonModifier> GetDungeonModifier(AWAKE_LEVEL level);
+    // The gauge's alarm level, always within 0..7 (a value read from a save may lie above the
+    // gauge); LEVEL_0 without a gauge.
+    static AWAKE_LEVEL GetAlarmLevel();
     // Keeps the first `level` modifiers (none for 0 and below).
     static void CleanDungeonModifier(AWAKE_LEVEL level);
 

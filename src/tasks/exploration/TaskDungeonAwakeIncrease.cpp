@@ -23,32 +23,19 @@
 #include "ui/input/InputContextUIVexilAwakening.h"
 #include "ui/input/InputInterpreterUIVexilAwakening.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-namespace {
-
-AWAKE_LEVEL CurrentLevel()
-{
-    const auto& gauge = DungeonManager::dungeonAwakeGauge;
-    // A value read from a save may lie outside the gauge: the level is kept within 0..7.
-    const int level = gauge ? static_cast<int>(gauge->GetCurrentAlarmLevel()) : 0;
-    return static_cast<AWAKE_LEVEL>(std::clamp(level, 0, 7));
-}
-
-} // namespace
-
 Brasswick::Engine::Routine TaskDungeonAwakeIncrease::Execute()
 {
     if (!Config::SearchDungeonConstraints::AwakeningGaugeActive()) co_return;
-    const AWAKE_LEVEL before = CurrentLevel();
+    const AWAKE_LEVEL before = DungeonManager::GetAlarmLevel();
     AddAction(std::make_shared<Battle::Actions::ActionDungeonAwakeIncrease>(nb));
     co_yield Execute(std::make_shared<TaskDungeonModifierRefresh>());
-    if (CurrentLevel() != before) co_yield NewLevel();
+    if (DungeonManager::GetAlarmLevel() != before) co_yield NewLevel();
 
-    const int level = static_cast<int>(CurrentLevel());
+    const int level = static_cast<int>(DungeonManager::GetAlarmLevel());
     for (Entities::INodeAwakable* awakable : Config::SearchINodeAwakableFactory::GetAll()) {
         if (!awakable || static_cast<int>(awakable->GetAwakeLevel()) > level) continue;
         co_yield Execute(std::make_shared<Interactive::Tasks::TaskINodeAwakableActivate>(awakable));
@@ -64,7 +51,7 @@ Brasswick::Engine::Routine TaskDungeonAwakeIncrease::Execute()
 Brasswick::Engine::Routine TaskDungeonAwakeIncrease::NewLevel()
 {
     using Blackbox::Steps::StepInputContext;
-    auto modifier = DungeonManager::GetDungeonModifier(CurrentLevel());
+    auto modifier = DungeonManager::GetDungeonModifier(DungeonManager::GetAlarmLevel());
     AppendStep(std::make_shared<StepInputContext<UI::InputContextUIVexilAwakening>>(0));
     AppendStep(std::make_shared<Timelines::StepUIDungeonAwakePopupShow>(modifier));
 

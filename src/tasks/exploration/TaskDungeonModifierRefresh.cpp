@@ -10,7 +10,6 @@
 #include "tasks/exploration/TaskDungeonModifierActivate.h"
 #include "tasks/exploration/TaskDungeonModifierRemove.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -46,8 +45,7 @@ Brasswick::Engine::Routine TaskDungeonModifierRefresh::Execute()
             co_yield Execute(std::make_shared<TaskDungeonModifierRemove>(inForce));
         }
     }
-    const int current = std::clamp(static_cast<int>(gauge->GetCurrentAlarmLevel()), 0, 7);
-    DungeonManager::CleanDungeonModifier(static_cast<AWAKE_LEVEL>(current));
+    DungeonManager::CleanDungeonModifier(DungeonManager::GetAlarmLevel());
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks
