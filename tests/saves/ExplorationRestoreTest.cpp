@@ -13,6 +13,7 @@
 #include "tasks/exploration/FloorRandom.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
+#include "tasks/exploration/TaskExploEventDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,12 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_EQ(DungeonManager::dungeonEvent->GetData(), campaign->dataDungeon->state->dungeonEventData);
     EXPECT_TRUE(DungeonManager::dungeonEvent->GetIsStarted());
     EXPECT_EQ(DungeonManager::map->GenerateFloorCount(), 1);
-    ASSERT_NE(DungeonManager::dungeonEventActionVictory, nullptr);
-    ASSERT_EQ(DungeonManager::dungeonEventActionVictory->size(), 1u);
+    // The won fight's saved action is paid once at the rest, then let go; the event's dialog is
+    // back on the event screen, which holds the exploration.
+    EXPECT_EQ(DungeonManager::dungeonEventActionVictory, nullptr);
+    EXPECT_EQ(Notes({"TaskEventAction"}), (std::vector<std::string>{"TaskEventActionRewardIncreaseAwakening DungeonEventDefault victory"}));
+    EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
+              nullptr);
 
     EXPECT_EQ(Notes({"TaskExploStart ", "StepExplorationFmodMusicStart", "TaskExploLaunchBattle"}),
               (std::vector<std::string>{"TaskExploStart 30 10 idle", "StepExplorationFmodMusicStart"}));
@@ -162,7 +167,11 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepUIContainerExploShow",
                                "StepUIContainerCommunShow", "StepHudContainerShow (none)", "StepDorsalinDrop",
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
-                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2", "StepExplorationFmodMusicStart"});
+                               "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
+                               // The event in progress resumed: its dialog back on the event screen.
+                               "StepUIDungeonEventDialogCleanReward", "StepUIDungeonEventTriggerHide DungeonEventDefault",
+                               "StepUIExploControlHide", "StepUIDungeonEventShow DungeonEventDefault",
+                               "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
 }
 

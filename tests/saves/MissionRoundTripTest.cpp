@@ -52,6 +52,9 @@ TEST_P(MissionRoundTripTest, SavingARestoredMissionWritesTheSameFiles)
 {
     const RoundTripCase& c = GetParam();
     if (!c.eventOpen) DungeonManager::dungeonEvent = nullptr;
+    // A won fight's actions still to pay are paid by the rest that follows an exploration restore,
+    // so such a save cannot come back unchanged; the restore tests tell their payment.
+    if (!c.battle) DungeonManager::dungeonEventActionVictory.reset();
     if (c.expansion) {
         DungeonManager::mission = Asset<Cindral::Hub::Mission>("Mission_Schismar_X1");
         RegisterAllOf<Cindral::Hub::Mission>();

@@ -4,6 +4,7 @@
 #include "tasks/exploration/DungeonEventNodeName.h"
 #include "tasks/events/TaskEventActionTrigger.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
+#include "tasks/exploration/TaskExploIdle.h"
 #include "tasks/exploration/TaskINodeDungeonEventActionTrigger.h"
 #include "tasks/exploration/TaskINodeDungeonEventCancel.h"
 #include "tasks/exploration/TaskINodeDungeonEventEnd.h"
@@ -31,6 +32,23 @@ using Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventEnd;
 using Cindral::Dungeon::Exploration::Tasks::TaskINodeDungeonEventTrigger;
 using TYPE = DungeonEventDialogAction::TYPE;
 using Texts = std::vector<std::string>;
+
+// The steps without the rest's own (its contexts set and reset, the cognition gauge), which its
+// tests tell, and without the others named.
+Texts WithoutTheRest(Texts steps, const Texts& others = {})
+{
+    Texts dropped = {"StepInputContext", "StepGameContext", "StepGameContextReset", "StepUICognitionPointsUpdate"};
+    dropped.insert(dropped.end(), others.begin(), others.end());
+    std::erase_if(steps, [&](const std::string& step) { return std::find(dropped.begin(), dropped.end(), step) != dropped.end(); });
+    return steps;
+}
+
+// The exploration rests: a fresh idle is the main task.
+bool Resting()
+{
+    return std::dynamic_pointer_cast<Cindral::Dungeon::Exploration::Tasks::TaskExploIdle>(
+               Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) != nullptr;
+}
 
 // A test action's task: notes "Action <label> <node>", then " victory" after a won fight.
 class NoteActionTask : public TaskEventActionTrigger<DungeonEventDialogAction> {
@@ -287,8 +305,8 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
         // A first fight's end shows its tutorial last; the popup's own steps are told in its tests.
         // The mission's one objective has its line of the panel refreshed.
-        std::vector<std::string> shown = steps;
-        shown.erase(std::remove(shown.begin(), shown.end(), "StepUITutorialPopup"), shown.end());
+        const std::vector<std::string> shown = WithoutTheRest(steps, {"StepUITutorialPopup"});
+        EXPECT_EQ(Resting(), !row.succeeded) << "a way back ends at rest, a won mission does not";
         EXPECT_EQ(shown, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
                                                 "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
                                                 "StepUIObjectivesRefreshMission"}));
@@ -305,8 +323,9 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
     EXPECT_FALSE(node->GetIsStarted());
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
-    EXPECT_EQ(steps, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
-                                            "StepUIDungeonEventHide", "StepExplorationFmodMusicStart"}));
+    EXPECT_TRUE(Resting());
+    EXPECT_EQ(WithoutTheRest(steps), (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
+                                                            "StepUIDungeonEventHide", "StepExplorationFmodMusicStart"}));
     EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0);
 }
 

@@ -93,7 +93,8 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
                        "TaskMapPointerAdd 10 10 Maelis Orrun",
                        "TaskMapGoToRoom 10 10 start",
                        "TaskCinematicCheck 90 (none)",
-                       "TaskExploRefreshIdle"}));
+                       "TaskExploRefreshIdle",
+                       "TaskCinematicCheck 100 (none)"}));
     EXPECT_EQ(Notes({"StepExplorationFmodMusicStart", "StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUILoadingHide", "StepUIEventIndicatorInitialize",
                      "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
@@ -371,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"ToTheRest", false,
                                 {"TaskExploStart 10 10 idle", "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
                                  "TaskMapGoToRoom 10 10 start", "TaskCinematicCheck 90 (none)", "TaskExploRefreshIdle",
-                                 "StepUIEventIndicatorInitialize", "StepExplorationShow"}}),
+                                 "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize", "StepExplorationShow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What: a battle room's initialisation once its scene has loaded.

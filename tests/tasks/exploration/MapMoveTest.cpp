@@ -4,6 +4,7 @@
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepGameObjectHide.h"
 #include "blackbox/StepGameObjectShow.h"
+#include "blackbox/StepInputContext.h"
 #include "blackbox/StepWait.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/Node.h"
@@ -32,6 +33,7 @@
 #include "ui/NodeDungeonPointerPreview.h"
 #include "ui/StoryManager.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/input/InputContextExploIdle.h"
 
 #include <gtest/gtest.h>
 
@@ -144,17 +146,23 @@ TEST_F(MapWalkTest, RoomsAreLockedDuringTheWalkAndTheRaiseComesAfterTheRestBefor
     Lay(9.0f);
     Pointer("pointer", {2.0f, 5.0f});
     bool lockedWhileWalking = false;
+    bool resting = false;
     bool restBeforeRaise = false;
     bool roomUnchangedAtRaise = false;
+    TimelineRecorder recorder([&](const TimelineRecorder::Step& step, LAYER) {
+        if (dynamic_cast<Timelines::StepNodeDungeonPointerMove*>(step.get())) lockedWhileWalking = NodeDungeonPointer::isMoving;
+        // The rest takes the idle input context when it becomes the main task.
+        if (dynamic_cast<Cindral::Dungeon::Blackbox::Steps::StepInputContext<Cindral::Dungeon::UI::InputContextExploIdle>*>(step.get())) {
+            resting = true;
+        }
+    });
     Brasswick::Delegates::Delegate<int, int> raised([&](int, int) {
-        restBeforeRaise = !Notes({"TaskExploRefreshIdle"}).empty();
+        recorder.Record();
+        restBeforeRaise = resting;
         roomUnchangedAtRaise = Record().room == start->GetPosition();
     });
     TaskDungeonAwakeIncrease::OnAwakeIncrease.Add(raised);
     kept.clear();
-    TimelineRecorder recorder([&](const TimelineRecorder::Step& step, LAYER) {
-        if (dynamic_cast<Timelines::StepNodeDungeonPointerMove*>(step.get())) lockedWhileWalking = NodeDungeonPointer::isMoving;
-    });
     EXPECT_TRUE(recorder.Run(*app, std::make_shared<TaskMapGoToRoom>(map, target->GetPosition(), false), 3000));
     TaskDungeonAwakeIncrease::OnAwakeIncrease.Remove(raised);
 
