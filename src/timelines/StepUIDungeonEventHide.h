@@ -4,10 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the event dialog; done at once. Here: it notes the call; the panel comes with the mission screens work.
+// Hides the event dialog; done at once. It notes the call, then calls the registered
+// UIExploEvent (nothing without one).
 class StepUIDungeonEventHide : public StepNoted {
 public:
     StepUIDungeonEventHide() : StepNoted("StepUIDungeonEventHide") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

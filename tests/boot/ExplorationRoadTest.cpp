@@ -37,6 +37,20 @@
 #include "ui/mission/UIManager.h"
 #include "ui/mission/UITutoStoryPopup.h"
 #include "ui/mission/UIVexilAwakening.h"
+#include "blackbox/BlackboxManager.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "platform/input/DeviceEvent.h"
+#include "platform/render/Camera.h"
+#include "tasks/exploration/NodeDungeonPointer.h"
+#include "tasks/exploration/NodeDungeonPointerData.h"
+#include "tasks/exploration/RoomMeshWalls.h"
+#include "tasks/exploration/TaskExploIdle.h"
+#include "ui/StoryManager.h"
+#include "ui/input/InputContextExploEvent.h"
+#include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIExploEventAction.h"
+#include "tasks/events/DungeonEventDialogActionInfo.h"
 
 #include <typeinfo>
 
@@ -129,6 +143,60 @@ protected:
         return tutorial && Brasswick::GameSystems::Contexts::GameContextSystem::HasContext(tutorial);
     }
 
+    // The story window with a line up, its text, and reading it to its end.
+    static bool StoryShown() { return Dungeon::UI::StoryManager::Current() != nullptr; }
+    std::string StoryText() const
+    {
+        const GameObject* text = Mission("Screens/StoryWindow/View/Text");
+        const Label* label = text ? text->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    }
+    void ReadTheStory()
+    {
+        for (int line = 0; line < 8 && StoryShown(); ++line) ClickOn(Mission("Screens/StoryWindow/View/Continue"));
+        EXPECT_FALSE(StoryShown());
+    }
+    // The exploration at rest: a fresh idle is the main task.
+    static bool Resting()
+    {
+        return std::dynamic_pointer_cast<Dungeon::Exploration::Tasks::TaskExploIdle>(Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) !=
+               nullptr;
+    }
+    // Where the middle of the room's cells is on the screen.
+    static glm::vec2 ScreenOf(const Dungeon::Exploration::RoomTile& room)
+    {
+        glm::vec2 centre(0.0f);
+        for (const glm::vec2 cell : room.roomCells) centre += cell;
+        if (!room.roomCells.empty()) centre /= static_cast<float>(room.roomCells.size());
+        const glm::vec2 grid = room.GetPosition() + centre;
+        const glm::vec3 world = DungeonManager::map->GridToWorld(grid.x, grid.y, 0.0f);
+        const glm::vec3 screen = DungeonManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    // The cell is one of the room's.
+    static bool InRoom(const Dungeon::Exploration::RoomTile& room, glm::vec2 cell)
+    {
+        return std::any_of(room.roomCells.begin(), room.roomCells.end(),
+                           [&](glm::vec2 offset) { return glm::length(room.GetPosition() + offset - cell) < 1e-3f; });
+    }
+    void MoveMouseTo(glm::vec2 position)
+    {
+        Script().Queue(Time::FrameCount() + 1, DeviceEvent::MouseMoveTo(position));
+        Tick(2);
+    }
+    void ClickAt(glm::vec2 position)
+    {
+        MoveMouseTo(position);
+        Script().Click(Time::FrameCount() + 1, 0, position);
+        Tick(2);
+    }
+
+    // A one-shot sound starting so was played since the mark.
+    bool Shot(const std::string& prefix, std::size_t mark)
+    {
+        const auto shots = OneShots(mark);
+        return std::any_of(shots.begin(), shots.end(), [&](const std::string& path) { return path.rfind(prefix, 0) == 0; });
+    }
     bool Played(const std::string& prefix, std::size_t mark)
     {
         const auto& calls = Recorder().Calls();
@@ -190,6 +258,11 @@ TEST_F(ExplorationRoadTest, TheLaunchBuildsTheTombAndLiftsTheLoadingScreenOverTh
     }
     EXPECT_EQ(units, 1u);
 
+    // The map's lines read, the squad rests.
+    ASSERT_GE(TickUntil([] { return StoryShown(); }, 300), 0);
+    ReadTheStory();
+    ASSERT_GE(TickUntil([] { return Resting(); }, 300), 0);
+
     // Ambience and an exploration track.
     EXPECT_TRUE(Played("event:/Ambiance/", mark));
     EXPECT_TRUE(Played("event:/Music/M_Music_Explo", mark));
@@ -215,16 +288,13 @@ TEST_F(ExplorationRoadTest, TheFirstMissionExplainsTheMapOnceHoldingTheInputUnti
     std::vector<Brasswick::Input::InputContext*> before;
     const auto mission = DeployTheFirstMission();
     ASSERT_NE(mission, nullptr);
-    // The map's own input comes with the rest between moves; until the popup opens, the idle
-    // and camera contexts stand in the slots, as the rest will put them.
+    // The map's two lines come first; the popup opens over the rest that follows them.
+    ASSERT_GE(TickUntil([] { return StoryShown(); }, 1500), 0) << "the map's lines never showed";
+    ReadTheStory();
     ASSERT_GE(TickUntil([&] {
-        if (!PopupShown() && DungeonManager::map) {
-            Brasswick::Input::InputManager::SetContext<Dungeon::UI::InputContextExploIdle>(0);
-            Brasswick::Input::InputManager::SetContext<Dungeon::UI::InputContextControlCamera>(1);
-            before = Brasswick::Input::InputManager::GetAllContexts();
-        }
+        if (!PopupShown()) before = Brasswick::Input::InputManager::GetAllContexts();
         return PopupShown();
-    }, 1500), 0) << "the exploration tutorial never opened";
+    }, 600), 0) << "the exploration tutorial never opened";
     ASSERT_FALSE(before.empty());
     ASSERT_NE(DungeonManager::map, nullptr);
     // It waits out the loading screen.
@@ -244,6 +314,10 @@ TEST_F(ExplorationRoadTest, TheFirstMissionExplainsTheMapOnceHoldingTheInputUnti
 
     ReadThePopup();
     Tick(3);
+    // Back to the rest's own input: the idle context, the camera's.
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_TRUE(before[0] && typeid(*before[0]) == typeid(Dungeon::UI::InputContextExploIdle));
+    EXPECT_TRUE(before[1] && typeid(*before[1]) == typeid(Dungeon::UI::InputContextControlCamera));
     EXPECT_EQ(Brasswick::Input::InputManager::GetAllContexts(), before) << Brasswick::Input::InputManager::ContextsToString();
     EXPECT_FALSE(BothSlotsEmpty());
     EXPECT_FALSE(TutorialLayerOn());
@@ -272,6 +346,8 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
     ArriveOnTheShip();
     ForgetTheExplorationTutorials();
     ASSERT_NE(LaunchTheFirstMission(), nullptr);
+    ASSERT_GE(TickUntil([] { return StoryShown(); }, 900), 0);
+    ReadTheStory();
     ASSERT_GE(TickUntil([] { return PopupShown(); }, 900), 0);
     ReadThePopup();
     Tick(3);
@@ -349,6 +425,124 @@ TEST_F(ExplorationRoadTest, ARaiseAcrossALevelSoundsItThenWaitsOnTheModifierAndT
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }
+}
+
+// At rest in the start room, then through a door, as the player sees it with the mouse.
+// Expected: the map's two lines one at a time; the squad's pointers on cells of their own in the
+// start room, which is visited and current; the rooms its doors lead to lit (their appearance
+// sound), the others borders only; at rest with the idle input. Hovering a lit room raises its
+// walls with the rollover sound; a click opens its door's dialog. "stay" closes it and nothing
+// moves; going through walks the pointers into the next room, raises the gauge by the room's
+// cost and rests there, with the rooms beyond lit.
+TEST_F(ExplorationRoadTest, AtRestTheDoorsLightTheNextRoomsAndAClickedDoorWalksTheSquadThrough)
+{
+    using Dungeon::Exploration::NodeDungeonPointer;
+    using Dungeon::Exploration::RoomTile;
+    ArriveOnTheShip();
+    const std::size_t mark = Mark();
+    const auto mission = LaunchTheFirstMission();
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->mapDialog.size(), 2u);
+    const Dungeon::Exploration::Map* map = DungeonManager::map.get();
+    RoomTile* start = map->GetStartRoom();
+    ASSERT_NE(start, nullptr);
+    auto& record = *DungeonManager::GetCindral()->GetNodePlayerData();
+
+    // The map's lines, the first one up.
+    ASSERT_GE(TickUntil([] { return StoryShown(); }, 600), 0);
+    EXPECT_EQ(StoryText(), Brasswick::Engine::LocalizationManager::Translate(mission->mapDialog[0]));
+    EXPECT_EQ(record.room, start->GetPosition());
+    // The squad's pointers (one commander here), each on a cell of its own in the start room.
+    const auto& pointers = map->GetCindralPointers();
+    ASSERT_EQ(pointers.size(), 1u);
+    for (const NodeDungeonPointer* pointer : pointers) {
+        EXPECT_TRUE(pointer->GetGameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(InRoom(*start, pointer->data->position)) << pointer->data->position.x << " " << pointer->data->position.y;
+    }
+    // Lit: exactly the rooms the start room's doors lead to.
+    std::vector<RoomTile*> lit;
+    for (RoomTile* room : map->GetRoomTiles()) {
+        if (room->interactable) lit.push_back(room);
+    }
+    ASSERT_FALSE(lit.empty());
+    EXPECT_EQ(std::count(lit.begin(), lit.end(), start), 0);
+    EXPECT_TRUE(Shot(RoomTile::kSoundAppear, mark));
+    Photograph("exploration-rest-headless.png");
+    ClickOn(Mission("Screens/StoryWindow/View/Continue"));
+    ASSERT_TRUE(StoryShown());
+    EXPECT_EQ(StoryText(), Brasswick::Engine::LocalizationManager::Translate(mission->mapDialog[1]));
+    ReadTheStory();
+    ASSERT_GE(TickUntil([] { return Resting(); }, 300), 0) << Dungeon::Blackbox::BlackboxManager::LogTasks();
+    Tick(3);
+    {
+        // The rest's contexts come with its steps.
+        TickUntil([] {
+            const auto slots = Brasswick::Input::InputManager::GetAllContexts();
+            return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
+        }, 120);
+        const auto contexts = Brasswick::Input::InputManager::GetAllContexts();
+        ASSERT_GE(contexts.size(), 2u);
+        EXPECT_TRUE(contexts[0] && typeid(*contexts[0]) == typeid(Dungeon::UI::InputContextExploIdle))
+            << Brasswick::Input::InputManager::ContextsToString();
+        EXPECT_TRUE(contexts[1] && typeid(*contexts[1]) == typeid(Dungeon::UI::InputContextControlCamera));
+    }
+
+    // Hovering the first lit room raises its walls; a click opens its door.
+    RoomTile* target = lit.front();
+    std::size_t at = Mark();
+    MoveMouseTo(ScreenOf(*target));
+    ASSERT_NE(target->meshWalls, nullptr);
+    EXPECT_TRUE(target->meshWalls->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Shot(RoomTile::kSoundRollover, at)) << "no rollover sound";
+    const auto openDoor = [&] {
+        ClickAt(ScreenOf(*target));
+        return TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 120) >= 0;
+    };
+    ASSERT_TRUE(openDoor()) << "the door's dialog did not open";
+    auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+    ASSERT_NE(screen, nullptr);
+    TickSeconds(1.0f);
+    ASSERT_EQ(screen->GetActions().size(), 2u);
+
+    // The choices come shuffled: each is found by its caption's term.
+    const auto choice = [&](const char* term) -> GameObject* {
+        for (auto* action : screen->GetActions()) {
+            if (action->GetInfo() && action->GetInfo()->name == term) return action->GetGameObject();
+        }
+        ADD_FAILURE() << "no choice " << term;
+        return nullptr;
+    };
+    Photograph("exploration-door-headless.png");
+
+    // "stay": the screen closes and nothing moves.
+    ClickOn(choice("Events/OpenedDoor_Stay"));
+    ASSERT_GE(TickUntil([] { return !Dungeon::UI::UIExploEvent::isDisplayed && Resting(); }, 300), 0)
+        << Dungeon::Blackbox::BlackboxManager::LogTasks();
+    EXPECT_EQ(record.room, start->GetPosition());
+    EXPECT_FALSE(NodeDungeonPointer::isMoving);
+
+    // Through the door: the walk, the new room, the raise, the rest.
+    const int awakening = DungeonManager::dungeonAwakeGauge->GetAwakeValue();
+    TickSeconds(0.5f);
+    ASSERT_TRUE(openDoor()) << "the door's dialog did not open again";
+    TickSeconds(1.0f);
+    at = Mark();
+    ClickOn(choice("Events/OpenedDoor_GoThrough"));
+    ASSERT_GE(TickUntil([] { return NodeDungeonPointer::isMoving; }, 300), 0);
+    // Clicks on rooms do nothing while the pointers walk.
+    EXPECT_FALSE(target->CanInteract());
+    ASSERT_GE(TickUntil([&] { return record.room == target->GetPosition() && Resting(); }, 900), 0);
+    EXPECT_FALSE(NodeDungeonPointer::isMoving);
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), awakening + 2);
+    EXPECT_TRUE(Shot("event:/UI/UI_EXPLORATION/M_EXPLO_MarcheForgewright", at)) << "no walking sound";
+    for (const NodeDungeonPointer* pointer : pointers) {
+        EXPECT_TRUE(InRoom(*target, pointer->data->position)) << pointer->data->position.x << " " << pointer->data->position.y;
+    }
+    EXPECT_FALSE(target->interactable);
+    for (const LogCapture::Entry& entry : log.entries) {
+        if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
+    }
+    Photograph("exploration-moved-headless.png");
 }
 
 } // namespace

@@ -22,6 +22,16 @@ public:
         auto found = std::find(callbacks.rbegin(), callbacks.rend(), callback);
         if (found != callbacks.rend()) callbacks.erase(std::next(found).base());
     }
+    // Adds the callback when `add` is set, removes it otherwise: one call serves both halves of a
+    // subscribe and unsubscribe pair.
+    void Wire(bool add, Delegate<Args...> callback)
+    {
+        if (add) {
+            Add(std::move(callback));
+        } else {
+            Remove(callback);
+        }
+    }
     void Clear() { callbacks.clear(); }
     std::size_t Count() const { return callbacks.size(); }
 

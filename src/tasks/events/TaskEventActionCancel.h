@@ -5,7 +5,8 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Leaves the event as it is (not ended, still on the map) and refreshes the exploration's rest.
+// Leaves the event as it is (not ended, still on the map), closes its page and refreshes the
+// exploration's rest.
 class TaskEventActionCancel : public TaskEventActionTrigger<DungeonEventDialogActionCancel> {
 public:
     using TaskEventActionTrigger::TaskEventActionTrigger;

@@ -11,6 +11,8 @@
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/TaskExploRefreshIdle.h"
 #include "tasks/exploration/TaskMapGoToRoom.h"
+#include "timelines/StepUIDungeonEventHide.h"
+#include "timelines/StepUIExploControlShow.h"
 
 #include <string>
 
@@ -51,10 +53,15 @@ Brasswick::Engine::Routine TaskEventActionDoor::Execute()
         Brasswick::Engine::Log::Error("[TaskEventActionDoor] event '" + (event ? event->name : std::string("?")) +
                                       "' stands on a door whose rooms no road joins; the squad stays");
         NodeDungeonPointer::isMoving = false;
+        AppendStep(std::make_shared<Timelines::StepUIExploControlShow>());
+        AppendStep(std::make_shared<Timelines::StepUIDungeonEventHide>());
         co_yield Task::Execute(std::make_shared<TaskExploRefreshIdle>());
         co_return;
     }
     const glm::vec2 target = door->GetRoom1() == current ? door->GetRoom2() : current;
+    // The door's page closes before the squad walks, as a fight's does before its battle.
+    AppendStep(std::make_shared<Timelines::StepUIExploControlShow>());
+    AppendStep(std::make_shared<Timelines::StepUIDungeonEventHide>());
     co_yield Task::Execute(std::make_shared<TaskMapGoToRoom>(map, target, false));
     co_yield Task::Execute(std::make_shared<TaskExploRefreshIdle>());
 }

@@ -82,17 +82,10 @@ void TaskExploEventDialog::Subscribe(bool add)
     auto* screen = context ? context->Get<UI::InputInterpreterUIExploEvent>() : nullptr;
     if (!screen) return;
     using Self = TaskExploEventDialog;
-    const auto wire = [add](auto& event, auto handler) {
-        if (add) {
-            event.Add(std::move(handler));
-        } else {
-            event.Remove(handler);
-        }
-    };
     using Brasswick::Delegates::Delegate;
-    wire(screen->OnDialogEventActionTriggered, Delegate<DungeonEventDialogActionInfo*>(this, &Self::OnDialogEventActionTriggered));
-    wire(screen->OnDialogEventActionIndexTriggered, Delegate<int>(this, &Self::OnDialogEventActionIndexTriggered));
-    wire(screen->OnEventCloseTriggered, Delegate<Entities::INodeDungeonEvent*>(this, &Self::OnEventCloseTriggered));
+    screen->OnDialogEventActionTriggered.Wire(add, Delegate<DungeonEventDialogActionInfo*>(this, &Self::OnDialogEventActionTriggered));
+    screen->OnDialogEventActionIndexTriggered.Wire(add, Delegate<int>(this, &Self::OnDialogEventActionIndexTriggered));
+    screen->OnEventCloseTriggered.Wire(add, Delegate<Entities::INodeDungeonEvent*>(this, &Self::OnEventCloseTriggered));
 }
 
 void TaskExploEventDialog::Activate()

@@ -140,34 +140,22 @@ void TaskExploIdle::Subscribe(bool add)
         ControllerManager::RemoveControllerTypeChangeEvent(device);
     }
     if (!InputManager::IsInitialized()) return;
-    auto wire = [add](Brasswick::Delegates::Event<>& event, Brasswick::Delegates::Delegate<> handler) {
-        if (add) {
-            event.Add(std::move(handler));
-        } else {
-            event.Remove(handler);
-        }
-    };
     if (auto* idle = InputManager::Get<UI::InputContextExploIdle, UI::InputInterpreterUIExploIdle>()) {
-        wire(idle->OnRoomMove, {this, &TaskExploIdle::OnRoomMove});
-        wire(idle->OnNext, {this, &TaskExploIdle::OnNext});
-        wire(idle->OnPrev, {this, &TaskExploIdle::OnPrev});
-        const Brasswick::Delegates::Delegate<Entities::INodeDungeonEvent*> triggered{this, &TaskExploIdle::OnEventTriggered};
-        if (add) {
-            idle->OnEventTriggered.Add(triggered);
-        } else {
-            idle->OnEventTriggered.Remove(triggered);
-        }
+        idle->OnRoomMove.Wire(add, {this, &TaskExploIdle::OnRoomMove});
+        idle->OnNext.Wire(add, {this, &TaskExploIdle::OnNext});
+        idle->OnPrev.Wire(add, {this, &TaskExploIdle::OnPrev});
+        idle->OnEventTriggered.Wire(add, {this, &TaskExploIdle::OnEventTriggered});
     }
     if (auto* ui = InputManager::Get<UI::InputContextExploIdle, UI::InputInterpreterUI>()) {
-        wire(ui->OnMissionCancel, {this, &TaskExploIdle::OnMissionCancel});
-        wire(ui->OnSkipTutorial, {this, &TaskExploIdle::OnSkipTutorial});
-        wire(ui->OnBtnMenuClicked, {this, &TaskExploIdle::OnBtnMenuClicked});
+        ui->OnMissionCancel.Wire(add, {this, &TaskExploIdle::OnMissionCancel});
+        ui->OnSkipTutorial.Wire(add, {this, &TaskExploIdle::OnSkipTutorial});
+        ui->OnBtnMenuClicked.Wire(add, {this, &TaskExploIdle::OnBtnMenuClicked});
     }
     // The canticle view is the mouse and touch players' only: subscribed with them, and let go
     // whenever it was taken.
     if (add == canticleSubscribed || (add && OnGamepad())) return;
     if (auto* canticle = InputManager::Get<UI::InputContextExploIdle, UI::InputInterpreterUICanticle>()) {
-        wire(canticle->OnCanticleOpenTriggered, {this, &TaskExploIdle::OnOpenCanticle});
+        canticle->OnCanticleOpenTriggered.Wire(add, {this, &TaskExploIdle::OnOpenCanticle});
         canticleSubscribed = add;
     }
 }

@@ -130,22 +130,15 @@ void TaskINodeControllableControlMe::Subscribe(bool add)
 {
     subscribed = add;
     if (!InputManager::IsInitialized()) return;
-    auto wire = [add](Brasswick::Delegates::Event<>& event, Brasswick::Delegates::Delegate<> handler) {
-        if (add) {
-            event.Add(std::move(handler));
-        } else {
-            event.Remove(handler);
-        }
-    };
     auto* lumivell = InputManager::Get<UI::InputContextControlUnit, UI::InputInterpreterToogleLumivell>();
-    wire(lumivell->OnDown, {this, &TaskINodeControllableControlMe::EventEnterLumivell});
-    wire(lumivell->OnUp, {this, &TaskINodeControllableControlMe::EventExitLumivell});
+    lumivell->OnDown.Wire(add, {this, &TaskINodeControllableControlMe::EventEnterLumivell});
+    lumivell->OnUp.Wire(add, {this, &TaskINodeControllableControlMe::EventExitLumivell});
     for (UI::InputInterpreterUI* ui : {InputManager::Get<UI::InputContextControlUnit, UI::InputInterpreterUI>(),
                                        InputManager::Get<UI::InputContextControlSkill, UI::InputInterpreterUI>()}) {
-        wire(ui->OnBtnMenuClicked, {this, &TaskINodeControllableControlMe::OnBtnMenuClicked});
-        wire(ui->OnSkipTutorial, {this, &TaskINodeControllableControlMe::OnSkipTutorial});
-        wire(ui->OnSkipBattle, {this, &TaskINodeControllableControlMe::OnSkipBattle});
-        wire(ui->OnMissionCancel, {this, &TaskINodeControllableControlMe::OnMissionCancel});
+        ui->OnBtnMenuClicked.Wire(add, {this, &TaskINodeControllableControlMe::OnBtnMenuClicked});
+        ui->OnSkipTutorial.Wire(add, {this, &TaskINodeControllableControlMe::OnSkipTutorial});
+        ui->OnSkipBattle.Wire(add, {this, &TaskINodeControllableControlMe::OnSkipBattle});
+        ui->OnMissionCancel.Wire(add, {this, &TaskINodeControllableControlMe::OnMissionCancel});
     }
 }
 

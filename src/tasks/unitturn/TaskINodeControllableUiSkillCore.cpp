@@ -205,26 +205,19 @@ void TaskINodeControllableUiSkillCore::Subscribe(bool add)
     using Bar = UI::InputInterpreterUINodeControllableAction;
     for (Bar* bar : {InputManager::Get<UI::InputContextControlUnit, Bar>(), InputManager::Get<UI::InputContextControlSkill, Bar>()}) {
         if (!bar) continue;
-        const auto wire = [add](auto& event, auto handler) {
-            if (add) {
-                event.Add(std::move(handler));
-            } else {
-                event.Remove(handler);
-            }
-        };
         using Self = TaskINodeControllableUiSkillCore;
-        wire(bar->OnTimelineTurnEntityPointerEnter,
+        bar->OnTimelineTurnEntityPointerEnter.Wire(add,
              Brasswick::Delegates::Delegate<Battle::ITurnEntity*>(this, &Self::OnTimelineTurnEntityPointerEnter));
-        wire(bar->OnTimelineTurnEntityPointerExit,
+        bar->OnTimelineTurnEntityPointerExit.Wire(add,
              Brasswick::Delegates::Delegate<Battle::ITurnEntity*>(this, &Self::OnTimelineTurnEntityPointerExit));
-        wire(bar->OnBtnSkillPointerEnter, Brasswick::Delegates::Delegate<Data::ISkill*>(this, &Self::OnBtnSkillPointerEnter));
-        wire(bar->OnBtnSkillPointerExit, Brasswick::Delegates::Delegate<Data::ISkill*>(this, &Self::OnBtnSkillPointerExit));
-        wire(bar->OnBtnSkillPrepareClicked,
+        bar->OnBtnSkillPointerEnter.Wire(add, Brasswick::Delegates::Delegate<Data::ISkill*>(this, &Self::OnBtnSkillPointerEnter));
+        bar->OnBtnSkillPointerExit.Wire(add, Brasswick::Delegates::Delegate<Data::ISkill*>(this, &Self::OnBtnSkillPointerExit));
+        bar->OnBtnSkillPrepareClicked.Wire(add,
              Brasswick::Delegates::Delegate<Data::ISkill*, bool>(this, &Self::OnBtnSkillPrepareClicked));
-        wire(bar->OnBtnSkillExecuteClicked,
+        bar->OnBtnSkillExecuteClicked.Wire(add,
              Brasswick::Delegates::Delegate<Data::ISkill*, bool>(this, &Self::OnBtnSkillExecuteClicked));
-        wire(bar->OnActionSkill, Brasswick::Delegates::Delegate<int>(this, &Self::OnActionSkill));
-        wire(bar->OnCancel, Brasswick::Delegates::Delegate<>(this, &Self::OnCancel));
+        bar->OnActionSkill.Wire(add, Brasswick::Delegates::Delegate<int>(this, &Self::OnActionSkill));
+        bar->OnCancel.Wire(add, Brasswick::Delegates::Delegate<>(this, &Self::OnCancel));
     }
 }
 

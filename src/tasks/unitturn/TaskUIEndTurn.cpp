@@ -82,25 +82,18 @@ void TaskUIEndTurn::Subscribe(bool add)
     subscribed = add;
     using Brasswick::Input::InputManager;
     if (!InputManager::IsInitialized()) return;
-    const auto wire = [add](auto& event, auto handler) {
-        if (add) {
-            event.Add(std::move(handler));
-        } else {
-            event.Remove(handler);
-        }
-    };
     using Bar = UI::InputInterpreterUINodeControllableAction;
     using Pad = UI::InputInterpreterGamepad;
     using Self = TaskUIEndTurn;
     const auto both = [&](Bar* bar, Pad* pad) {
         if (bar) {
-            wire(bar->OnBtnDelayTurnClicked, Brasswick::Delegates::Delegate<>(this, &Self::OnBtnDelayTurnClicked));
-            wire(bar->OnBtnFinishTurnClicked, Brasswick::Delegates::Delegate<>(this, &Self::OnBtnFinishTurnClicked));
-            wire(bar->OnBtnEndTurnClicked, Brasswick::Delegates::Delegate<>(this, &Self::OnBtnEndTurnClicked));
+            bar->OnBtnDelayTurnClicked.Wire(add, Brasswick::Delegates::Delegate<>(this, &Self::OnBtnDelayTurnClicked));
+            bar->OnBtnFinishTurnClicked.Wire(add, Brasswick::Delegates::Delegate<>(this, &Self::OnBtnFinishTurnClicked));
+            bar->OnBtnEndTurnClicked.Wire(add, Brasswick::Delegates::Delegate<>(this, &Self::OnBtnEndTurnClicked));
         }
         if (pad) {
-            wire(pad->OnDownAction, Brasswick::Delegates::Delegate<ACTION>(this, &Self::OnGamepadDownAction));
-            wire(pad->OnUpAction, Brasswick::Delegates::Delegate<ACTION>(this, &Self::OnGamepadUpAction));
+            pad->OnDownAction.Wire(add, Brasswick::Delegates::Delegate<ACTION>(this, &Self::OnGamepadDownAction));
+            pad->OnUpAction.Wire(add, Brasswick::Delegates::Delegate<ACTION>(this, &Self::OnGamepadUpAction));
         }
     };
     both(InputManager::Get<UI::InputContextControlUnit, Bar>(), InputManager::Get<UI::InputContextControlUnit, Pad>());

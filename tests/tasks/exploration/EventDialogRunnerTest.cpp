@@ -417,6 +417,9 @@ TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
         task->SetINodeDungeonEvent(node);
         ASSERT_TRUE(Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(task)));
         EXPECT_EQ(Notes({"TaskMapGoToRoom", "TaskExploRefreshIdle"}), c.expected);
+        // A door's page closes before the squad walks or stays.
+        Frames(3);
+        EXPECT_EQ(Notes({"StepUIDungeonEventHide"}).size(), c.door ? 1u : 0u);
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"DungeonEvent_OpenedDoor"}) - errorsBefore, c.refused ? 1 : 0);
         if (c.refused) EXPECT_FALSE(NodeDungeonPointer::isMoving);
     }
@@ -449,6 +452,33 @@ TEST_F(EventDialogRunnerTest, ClosingCancelsAndTheReplacedRunnerHearsNothing)
     Screen()->OnEventCloseTriggered.Invoke(node);
     Frames(30);
     EXPECT_TRUE(Notes({"Probe", "ActionINodeDungeonEventCancel", "TaskExploRefreshIdle"}).empty());
+}
+
+// What is tested: a cancel choice closes the page and goes back to the rest, the event still in
+// progress and current, so the rest opens its dialog again.
+// Actions: open the narrative event, take its "leave it" choice (a cancel).
+// Expected: the page hidden and the controls back, one refresh; the event neither ended nor let
+// go; the refresh's new runner holds the screen.
+TEST_F(EventDialogRunnerTest, ACancelChoiceClosesThePageAndLeavesItsEventCurrent)
+{
+    auto* node = EventNode("Stele", Event("DungeonEvent_WhisperingStele"));
+    node->SetIsStarted(true);
+    DungeonManager::dungeonEvent = node;
+    auto runner = Open(node);
+    const auto& choices = runner->GetDialogInfo()->actions;
+    const auto leave = std::find_if(choices.begin(), choices.end(),
+                                    [](const auto& choice) { return choice->name == "Events/WhisperingStele_Leave"; });
+    ASSERT_NE(leave, choices.end());
+    StandInCalls::Clear();
+    UI::InputEvents::OnDialogEventActionTriggered.Dispatch(leave->get());
+    Frames(120);
+    EXPECT_EQ(Notes({"StepUIExploControlShow", "StepUIDungeonEventHide", "TaskExploRefreshIdle", "ActionINodeDungeonEventCancel"}),
+              (Texts{"TaskExploRefreshIdle", "StepUIExploControlShow", "StepUIDungeonEventHide"}));
+    EXPECT_FALSE(node->GetIsEnded());
+    EXPECT_EQ(DungeonManager::dungeonEvent, node);
+    auto again = std::dynamic_pointer_cast<TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, runner);
 }
 
 // What is tested: an event mark raises its event once per frame, however many marks are clicked

@@ -37,6 +37,8 @@
 #include "tasks/exploration/TaskExploGenerateDungeon.h"
 #include "tasks/exploration/TaskExploInitialize.h"
 
+#include "ui/StoryManager.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -193,13 +195,17 @@ protected:
     }
 
     // Runs the task to its end, then lets the steps it queued play; false when it has not ended
-    // within `frames`.
+    // within `frames`. The mission's map lines are read through as they show.
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
-        for (int frame = 0; frame < frames && !*done; ++frame) app->Tick();
-        for (int frame = 0; frame < 10; ++frame) app->Tick();
+        const auto tick = [this] {
+            app->Tick();
+            if (Cindral::Dungeon::UI::StoryManager::Current()) Cindral::Dungeon::UI::StoryManager::Continue();
+        };
+        for (int frame = 0; frame < frames && !*done; ++frame) tick();
+        for (int frame = 0; frame < 10; ++frame) tick();
         return *done;
     }
 

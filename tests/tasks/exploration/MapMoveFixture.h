@@ -66,7 +66,7 @@ protected:
         DungeonManager::Clean();
         scene = app->Scenes().CreateScene("Exploration");
         app->Scenes().SetActiveScene(scene);
-        app->Scenes().CreateScene("Blackbox")->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
+        manager = app->Scenes().CreateScene("Blackbox")->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();
         for (int frame = 0; frame < 5; ++frame) app->Tick();
         Brasswick::Engine::Log::SetEnabled(true);
         mission = content.Named<Cindral::Hub::Mission>("Mission_Sethnar_01");
@@ -199,6 +199,7 @@ protected:
     }
 
     Brasswick::Engine::Scene* scene = nullptr;
+    Cindral::Dungeon::Blackbox::BlackboxManager* manager = nullptr;
     std::shared_ptr<Cindral::Hub::Mission> mission;
     Map* map = nullptr;
     Cindral::Dungeon::Entities::NodePlayer* side = nullptr;
