@@ -539,10 +539,32 @@ TEST_F(ExplorationRoadTest, AtRestTheDoorsLightTheNextRoomsAndAClickedDoorWalksT
         EXPECT_TRUE(InRoom(*target, pointer->data->position)) << pointer->data->position.x << " " << pointer->data->position.y;
     }
     EXPECT_FALSE(target->interactable);
+    Photograph("exploration-moved-headless.png");
+
+    // The camera at rest: the wheel does nothing here; a drag pans the rig the way the cursor went.
+    auto* eye = DungeonManager::ContainerCamera()->mainCamera.Get();
+    auto* rig = Find("Exploration", "Exploration/Engine3D/CameraRig");
+    ASSERT_NE(eye, nullptr);
+    ASSERT_NE(rig, nullptr);
+    const float zoom = eye->GetTransform()->LocalPosition().z;
+    Script().Queue(Time::FrameCount() + 1, DeviceEvent::Wheel(1.0f));
+    TickSeconds(0.5f);
+    EXPECT_EQ(eye->GetTransform()->LocalPosition().z, zoom);
+    const glm::vec3 from = rig->GetTransform().Position();
+    const glm::vec2 grab(900.0f, 450.0f);
+    const std::int64_t frame = Time::FrameCount();
+    Script().Queue(frame + 1, DeviceEvent::MouseMoveTo(grab));
+    Script().Queue(frame + 2, DeviceEvent::MouseButton(0, true, grab));
+    for (int step = 1; step <= 10; ++step) {
+        Script().Queue(frame + 2 + step, DeviceEvent::MouseMoveTo(grab - glm::vec2(20.0f * static_cast<float>(step), 0.0f)));
+    }
+    Script().Queue(frame + 14, DeviceEvent::MouseButton(0, false, grab - glm::vec2(200.0f, 0.0f)));
+    TickSeconds(1.5f);
+    EXPECT_GT(glm::length(rig->GetTransform().Position() - from), 1.0f) << "the drag did not move the camera";
+    EXPECT_EQ(record.room, target->GetPosition()) << "a drag is no click";
     for (const LogCapture::Entry& entry : log.entries) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception) ADD_FAILURE() << entry.message;
     }
-    Photograph("exploration-moved-headless.png");
 }
 
 } // namespace
