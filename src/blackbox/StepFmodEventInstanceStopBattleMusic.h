@@ -8,6 +8,7 @@ namespace Cindral::Dungeon::Blackbox::Steps {
 class StepFmodEventInstanceStopBattleMusic : public Step {
 public:
     explicit StepFmodEventInstanceStopBattleMusic(float fadeDuration) : fadeDuration(fadeDuration) {}
+    float GetFadeDuration() const { return fadeDuration; }
 
 protected:
     void Start() override;

@@ -4,12 +4,13 @@
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the battle view. Here: it notes the call; the view comes with the battle interface
-// work.
+// Shows the battle screen: its container, the shared container, the battle's world HUD, the top
+// bar, the awakening gauge while the mission keeps one, the skill bar hidden (the lane waits
+// 0.5 s on it) and the player side's cognition. No game effect.
 class ActionBattleShow : public Blackbox::Actions::Action {
 public:
-    void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageGameEffects() override {}
+    void ManageSteps() override;
 };
 
 } // namespace Cindral::Dungeon::Battle::Actions

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Switches off the battle's scene root; done at once. Here: it notes the call
+// ("StepBattleHide"); the root is switched off with the battle presentation work.
+class StepBattleHide : public StepNoted {
+public:
+    StepBattleHide() : StepNoted("StepBattleHide") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "timelines/StepNoted.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+// Shows the battle's screen container; done at once. Here: it notes the call ("StepUIContainerBattleShow"); the
+// screen comes with the battle interface work.
+class StepUIContainerBattleShow : public StepNoted {
+public:
+    StepUIContainerBattleShow() : StepNoted("StepUIContainerBattleShow") {}
+};
+
+} // namespace Cindral::Dungeon::Timelines
