@@ -469,13 +469,17 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Showing the battle: every active buff carrier gets its buffs' icons, newest
                   // first, the carriers too in reverse registry order: the reinforcement, the
                   // warden, the commander in battle (no buffs), then the sides, registered first.
-                  "ActionBattleShow", "TaskBattleObjectivesRefresh",
+                  "TaskBattleObjectivesRefresh",
                   "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",
                   "StepINodeBuffableAdd " + warrior + " Buff_Guard",
                   "StepINodeBuffableRemoveAll Warden",
                   "StepINodeBuffableAdd Warden Buff_Haste", "StepINodeBuffableAdd Warden Buff_Guard",
                   "StepINodeBuffableRemoveAll " + aldrenName,
                   "StepINodeBuffableRemoveAll Player_Vexil", "StepINodeBuffableRemoveAll Player_Cindral",
+                  // The battle screens shown.
+                  "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
+                  "StepUIMetaShow", "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5",
+                  "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.
