@@ -29,6 +29,9 @@
 #include "tasks/battle/TaskBattleGlobalRefresh.h"
 #include "tasks/buffs/ITaskBuffHit.h"
 #include "tasks/buffs/ITaskBuffKill.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
+#include "blackbox/StepCameraCenter.h"
+#include "support/TimelineRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +359,59 @@ TEST_F(ReactionPassTest, AfterActionRunsTheBossRulesPresent)
     tirzhel->GetLife()->Set(TYPE::HEALTH, 0);
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
               (std::vector<std::string>{"TaskBattleGlobalRefresh AFTER_ACTION"}));
+}
+
+// What is tested: the instant reanimation at the end of an attack, by the enemy side's buff.
+// Actions: the Risen lies dead; an after-action pass runs with each revival buff, or none.
+// Expected: only the instant one revives it, after a camera move (tolerance 2, at least 0.8 s)
+// and the white reanimation text for 3 s; the others move no camera and revive nothing.
+TEST_F(ReactionPassTest, InstantReanimationRevivesTheDeadEnemies)
+{
+    struct Row {
+        const char* buff;
+        bool revives;
+    };
+    for (const Row& row : {Row{"BuffPlayerVexilReviveAccelerated_Surge", true}, Row{"BuffPlayerVexilReviveAccelerated_Quickening", false},
+                           Row{"BuffPlayerVexilReviveAccelerated_Rush", false}, Row{nullptr, false}}) {
+        SCOPED_TRACE(row.buff ? row.buff : "no buff");
+        auto* dead = SpawnRisen(true, std::string("Risen ") + (row.buff ? row.buff : "none"));
+        dead->GetLife()->Set(TYPE::HEALTH, 0);
+        Data::BuffContainer& sideBuffs = Side(vexil)->GetBuffs();
+        std::shared_ptr<Data::Buff> held;
+        if (row.buff) {
+            held = sideBuffs.Add(std::dynamic_pointer_cast<Data::Buff>(content.registry.FindByName("BuffPlayerVexilReviveAccelerated", row.buff)));
+            ASSERT_NE(held, nullptr);
+        }
+        std::vector<std::shared_ptr<Blackbox::Steps::StepCameraCenter>> cameras;
+        std::vector<std::shared_ptr<Timelines::StepHUDINodeTextInfoShow>> texts;
+        TimelineRecorder recorder([&](const TimelineRecorder::Step& step, auto) {
+            if (auto camera = std::dynamic_pointer_cast<Blackbox::Steps::StepCameraCenter>(step)) cameras.push_back(camera);
+            if (auto text = std::dynamic_pointer_cast<Timelines::StepHUDINodeTextInfoShow>(step)) {
+                if (text->GetLine1() == "Reanimation protocol") texts.push_back(text);
+            }
+        });
+        StandInCalls::Clear();
+        ASSERT_TRUE(recorder.Run(*app, std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION), 400));
+        const auto revived = Notes({"TaskBattleGlobalRefresh REVIVE"});
+        if (row.revives) {
+            EXPECT_EQ(revived, (std::vector<std::string>{"TaskBattleGlobalRefresh REVIVE " + Name(dead)}));
+            ASSERT_EQ(cameras.size(), 1u);
+            EXPECT_FLOAT_EQ(cameras[0]->GetTolerance(), 2.0f);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_FLOAT_EQ(texts[0]->GetColor1().r, 1.0f);
+            EXPECT_FLOAT_EQ(texts[0]->GetColor1().g, 1.0f);
+            EXPECT_FLOAT_EQ(texts[0]->GetColor1().b, 1.0f);
+            EXPECT_GE(dead->GetLife()->Get(TYPE::HEALTH), 1);
+        } else {
+            EXPECT_TRUE(revived.empty());
+            EXPECT_TRUE(cameras.empty());
+            EXPECT_TRUE(texts.empty());
+            EXPECT_EQ(dead->GetLife()->Get(TYPE::HEALTH), 0);
+            // Out of the next rows' way.
+            dead->GetLife()->Set(TYPE::HEALTH, 1);
+        }
+        if (held) sideBuffs.Remove(held);
+    }
 }
 
 } // namespace
