@@ -3,10 +3,6 @@
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
-namespace Cindral::Dungeon::Entities {
-class INode;
-} // namespace Cindral::Dungeon::Entities
-
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // Brings the star-god's battlefield up to date (its fireballs, its shields). Here: it notes the

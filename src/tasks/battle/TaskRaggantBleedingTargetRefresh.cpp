@@ -2,8 +2,8 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
-#include "helpers/NodeName.h"
 #include "entities/INodeDestroyable.h"
+#include "helpers/NodeName.h"
 
 #include <string>
 
@@ -17,7 +17,8 @@ std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(nod
 
 Brasswick::Engine::Routine TaskRaggantBleedingTargetRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskRaggantBleedingTargetRefresh ") + Name(source) + " " + Name(target) + (forceRefresh ? " true" : " false"));
+    Blackbox::StandInCalls::Note(std::string("TaskRaggantBleedingTargetRefresh ") + Name(source) + " " + Name(target) +
+                                 (forceRefresh ? " true" : " false"));
     co_return;
 }
 

@@ -15,7 +15,10 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // unit); the mark's rules come with the Raggants' work.
 class TaskRaggantBleedingTargetRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
-    TaskRaggantBleedingTargetRefresh(Entities::INode* source, Entities::INodeDestroyable* target, bool forceRefresh) : source(source), target(target), forceRefresh(forceRefresh) {}
+    TaskRaggantBleedingTargetRefresh(Entities::INode* source, Entities::INodeDestroyable* target, bool forceRefresh)
+        : source(source), target(target), forceRefresh(forceRefresh)
+    {
+    }
 
     Entities::INode* GetSource() const { return source; }
     Entities::INodeDestroyable* GetTarget() const { return target; }

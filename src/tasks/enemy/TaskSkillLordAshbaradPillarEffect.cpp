@@ -2,8 +2,8 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
-#include "helpers/NodeName.h"
 #include "entities/NodeVexilLordAshbarad.h"
+#include "helpers/NodeName.h"
 
 #include <string>
 
