@@ -453,7 +453,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "TaskInjectNodeData " + guid, "TaskINodeTacticalPointRefresh " + warrior,
                   "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "14/14 5/5 3/3 instant",
-                  "StepHUDTacticalPointBarHide " + warrior,
+                  "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   "TaskBattleSetRoom Room",
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
@@ -480,7 +480,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5",
                   "StepUICognitionPointsUpdate Player_Cindral",
-                  "StepUICharactersSet 1", "StepUILoadingHide 2",
+                  "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.
                   "TaskNodeRefreshState " + aldrenName + " lumivell", "StepFmodEventInstanceStartBattleMusic 2",

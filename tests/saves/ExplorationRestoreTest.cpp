@@ -152,6 +152,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "StepGameObjectShow Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
         "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        // The spawn's refresh of the battle objectives panel.
+        "StepUIObjectivesRefreshBattle",
         "StepGameObjectHide Forgewright #",
     };
     std::vector<std::string> steps = commander;
@@ -260,8 +262,8 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
     DungeonManager::testMod = c.testMod;  // the development scene that loads the slot sets it
     LoadSlot();
     ASSERT_TRUE(Restore());
-    EXPECT_EQ(Notes({"ActionMissionSet", "TaskDungeon", "TaskExplo", "StepUIObjectives", "StepExploration",
-                     "StepUILoadingHide"}),
+    EXPECT_EQ(Notes({"ActionMissionSet", "TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission",
+                     "StepExploration", "StepUILoadingHide"}),
               c.notes);
     EXPECT_EQ(DungeonManager::map != nullptr, c.map);
     EXPECT_EQ(DungeonManager::canticles.size(), 2u);

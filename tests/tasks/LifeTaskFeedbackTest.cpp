@@ -142,7 +142,7 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), warriorHealth);
     EXPECT_EQ(Notes({"Action", "Task", "StepUITurnEntitiesRefresh"}),
               (std::vector<std::string>{"ActionINodeDestroyableRepairCindra Aldren", "TaskBattleGlobalRefresh REPAIR Aldren",
-                                        "StepUITurnEntitiesRefresh"}));
+                                        "TaskBattleObjectivesRefresh", "StepUITurnEntitiesRefresh"}));
 }
 
 // What is tested: a knock-out, for a cognition source and another unit, and the reanimation delay.
@@ -190,7 +190,8 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
                              "StepUITurnEntitiesRefresh"}),
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "ActionINodeDestroyableRevive Risen 5",
                                         "TaskINodeTacticalPointRefresh Risen", "TaskNodeRefreshState Risen lumivell alienTech",
-                                        "TaskBattleGlobalRefresh REVIVE Risen", "StepHUDINodeDestroyableHealthSetStateNormal Risen",
+                                        "TaskBattleGlobalRefresh REVIVE Risen", "TaskBattleObjectivesRefresh",
+                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen",
                                         "StepUITurnEntitiesRefresh", "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))
         << "the state refresh updates the life bars once more";
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 5);

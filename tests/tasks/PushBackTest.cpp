@@ -15,6 +15,8 @@
 #include "tasks/unitturn/TaskINodePushBackFactory.h"
 #include "tasks/unitturn/TaskINodePushBackNodeMites.h"
 
+#include "timelines/StepUIObjectivesRefreshBattle.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -399,6 +401,8 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
                                             "TaskBattleGlobalRefresh HIT Drudge Warrior"};
         EXPECT_EQ(notes, row.pushed ? pushed : hurt);
         for (const auto& step : recorder.Seen()) {
+            // The reaction pass redraws the objectives panel on the default lane.
+            if (std::dynamic_pointer_cast<Timelines::StepUIObjectivesRefreshBattle>(step)) continue;
             EXPECT_EQ(recorder.SubLayerOf(step), row.pushed ? SUB_LAYER::SUB_LAYER_1 : SUB_LAYER::DEFAULT)
                 << Blackbox::BlackboxText::TypeName(typeid(*step));
         }

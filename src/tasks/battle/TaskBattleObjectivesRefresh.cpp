@@ -1,12 +1,16 @@
 #include "tasks/battle/TaskBattleObjectivesRefresh.h"
 
 #include "blackbox/StandInCalls.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
+
+#include <memory>
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleObjectivesRefresh::Execute()
 {
     Blackbox::StandInCalls::Note("TaskBattleObjectivesRefresh");
+    AppendStep(std::make_shared<Timelines::StepUIObjectivesRefreshBattle>());
     co_return;
 }
 

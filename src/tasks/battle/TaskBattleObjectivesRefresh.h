@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Refreshes the battle objectives panel. Here: it notes the call; the panel comes with the
-// battle interface work.
+// Refreshes the battle objectives panel. Here: it notes the call and appends the panel's redraw;
+// the objectives' rules come with the battle objectives work.
 class TaskBattleObjectivesRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "blackbox/ITaskInstant.h"
+#include "blackbox/Task.h"
+
+namespace Cindral::Dungeon::Entities {
+class INode;
+class NodeVexilSepulchanShield;
+} // namespace Cindral::Dungeon::Entities
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// Puts the shield guard into its berserk state once its life has fallen low enough. Here: it
+// notes the call ("TaskSepulchanShieldBerserk <guard>"); the rule comes with the guard's work.
+class TaskSepulchanShieldBerserk : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+public:
+    explicit TaskSepulchanShieldBerserk(Entities::NodeVexilSepulchanShield* guard) : guard(guard) {}
+
+    Entities::NodeVexilSepulchanShield* GetGuard() const { return guard; }
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+
+private:
+    Entities::NodeVexilSepulchanShield* guard = nullptr;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks
