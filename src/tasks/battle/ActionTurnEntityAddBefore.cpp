@@ -24,7 +24,7 @@ void ActionTurnEntityAddBefore::ManageGameEffects()
 
 void ActionTurnEntityAddBefore::ManageSteps()
 {
-    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>(), LAYER::DEFAULT);
+    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
 }
 
 } // namespace Cindral::Dungeon::Battle::Actions

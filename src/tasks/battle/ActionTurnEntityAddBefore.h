@@ -12,7 +12,7 @@ class TurnManager;
 namespace Cindral::Dungeon::Battle::Actions {
 
 // Puts a new entry into the turn order just before the anchor (before the end of the full turn
-// when the anchor is not in the order) and refreshes the turn-order display on the default lane.
+// when the anchor is not in the order) and refreshes the turn-order display on the adding task's lane.
 class ActionTurnEntityAddBefore : public Blackbox::Actions::ActionItem<TurnManager*> {
 public:
     ActionTurnEntityAddBefore(TurnManager* turnManager, std::shared_ptr<ITurnEntity> turnEntity,

@@ -21,15 +21,17 @@ void ActionTurnEntityRemove::ManageGameEffects()
 {
     if (!item || !unit) return;
     Blackbox::StandInCalls::Note("ActionTurnEntityRemove " + Config::NodeName::Of(unit));
-    for (const auto& entry : item->GetTurnEntities(unit)) {
-        Apply(std::make_shared<Blackbox::GameEffects::GameEffectTurnEntityRemove>(item, entry));
+    // From the last entry to the first, so a removal never skips the entry after it.
+    const auto entries = item->GetTurnEntities(unit);
+    for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectTurnEntityRemove>(item, *at));
     }
 }
 
 void ActionTurnEntityRemove::ManageSteps()
 {
     if (!item || !unit) return;
-    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>(), LAYER::DEFAULT);
+    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
 }
 
 } // namespace Cindral::Dungeon::Battle::Actions

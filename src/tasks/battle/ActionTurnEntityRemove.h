@@ -12,7 +12,7 @@ class TurnManager;
 namespace Cindral::Dungeon::Battle::Actions {
 
 // Takes every turn entry of the unit out of the turn order and refreshes the turn-order display
-// on the default lane. Noted "ActionTurnEntityRemove <unit>".
+// on the adding task's lane, also for a unit without entries. Noted "ActionTurnEntityRemove <unit>".
 class ActionTurnEntityRemove : public Blackbox::Actions::ActionItem<TurnManager*> {
 public:
     ActionTurnEntityRemove(TurnManager* turnManager, Entities::INodeControllable* unit);
