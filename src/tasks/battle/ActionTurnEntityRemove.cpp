@@ -6,20 +6,19 @@
 #include "helpers/NodeName.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
-#include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <memory>
 
 namespace Cindral::Dungeon::Battle::Actions {
 
 ActionTurnEntityRemove::ActionTurnEntityRemove(TurnManager* turnManager, Entities::INodeControllable* unit)
-    : ActionItem(turnManager), unit(unit)
+    : ActionTurnEntity(turnManager, "ActionTurnEntityRemove"), unit(unit)
 {
 }
 
-void ActionTurnEntityRemove::ManageGameEffects()
+void ActionTurnEntityRemove::ManageTurnEntityGameEffects()
 {
-    if (!item || !unit) return;
+    if (!unit) return;
     Blackbox::StandInCalls::Note("ActionTurnEntityRemove " + Config::NodeName::Of(unit));
     // From the last entry to the first, so a removal never skips the entry after it.
     const auto entries = item->GetTurnEntities(unit);
@@ -28,10 +27,9 @@ void ActionTurnEntityRemove::ManageGameEffects()
     }
 }
 
-void ActionTurnEntityRemove::ManageSteps()
+void ActionTurnEntityRemove::ManageTurnEntitySteps()
 {
-    if (!item || !unit) return;
-    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
+    if (unit) ActionTurnEntity::ManageTurnEntitySteps();
 }
 
 } // namespace Cindral::Dungeon::Battle::Actions
