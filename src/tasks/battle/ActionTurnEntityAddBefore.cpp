@@ -3,7 +3,6 @@
 #include "gameeffects/GameEffectTurnEntityAddBefore.h"
 #include "tasks/battle/ITurnEntity.h"
 #include "tasks/battle/TurnManager.h"
-#include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <utility>
 
@@ -11,20 +10,15 @@ namespace Cindral::Dungeon::Battle::Actions {
 
 ActionTurnEntityAddBefore::ActionTurnEntityAddBefore(TurnManager* turnManager, std::shared_ptr<ITurnEntity> turnEntity,
                                                      std::shared_ptr<ITurnEntity> anchor)
-    : ActionItem(turnManager),
+    : ActionTurnEntity(turnManager, "ActionTurnEntityAddBefore"),
       turnEntity(std::move(turnEntity)),
       anchor(std::move(anchor))
 {
 }
 
-void ActionTurnEntityAddBefore::ManageGameEffects()
+void ActionTurnEntityAddBefore::ManageTurnEntityGameEffects()
 {
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectTurnEntityAddBefore>(item, turnEntity, anchor));
-}
-
-void ActionTurnEntityAddBefore::ManageSteps()
-{
-    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>(), LAYER::DEFAULT);
 }
 
 } // namespace Cindral::Dungeon::Battle::Actions

@@ -6,30 +6,30 @@
 #include "helpers/NodeName.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
-#include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <memory>
 
 namespace Cindral::Dungeon::Battle::Actions {
 
 ActionTurnEntityRemove::ActionTurnEntityRemove(TurnManager* turnManager, Entities::INodeControllable* unit)
-    : ActionItem(turnManager), unit(unit)
+    : ActionTurnEntity(turnManager, "ActionTurnEntityRemove"), unit(unit)
 {
 }
 
-void ActionTurnEntityRemove::ManageGameEffects()
+void ActionTurnEntityRemove::ManageTurnEntityGameEffects()
 {
-    if (!item || !unit) return;
+    if (!unit) return;
     Blackbox::StandInCalls::Note("ActionTurnEntityRemove " + Config::NodeName::Of(unit));
-    for (const auto& entry : item->GetTurnEntities(unit)) {
-        Apply(std::make_shared<Blackbox::GameEffects::GameEffectTurnEntityRemove>(item, entry));
+    // From the last entry to the first, so a removal never skips the entry after it.
+    const auto entries = item->GetTurnEntities(unit);
+    for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
+        Apply(std::make_shared<Blackbox::GameEffects::GameEffectTurnEntityRemove>(item, *at));
     }
 }
 
-void ActionTurnEntityRemove::ManageSteps()
+void ActionTurnEntityRemove::ManageTurnEntitySteps()
 {
-    if (!item || !unit) return;
-    AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>(), LAYER::DEFAULT);
+    if (unit) ActionTurnEntity::ManageTurnEntitySteps();
 }
 
 } // namespace Cindral::Dungeon::Battle::Actions

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "tasks/battle/ActionTurnEntity.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
-}
-namespace Cindral::Dungeon::Battle {
-class TurnManager;
 }
 
 namespace Cindral::Dungeon::Battle::Actions {
 
 // Takes every turn entry of the unit out of the turn order and refreshes the turn-order display
-// on the default lane. Noted "ActionTurnEntityRemove <unit>".
-class ActionTurnEntityRemove : public Blackbox::Actions::ActionItem<TurnManager*> {
+// on the adding task's lane, also for a unit without entries. Noted "ActionTurnEntityRemove <unit>".
+class ActionTurnEntityRemove : public ActionTurnEntity {
 public:
     ActionTurnEntityRemove(TurnManager* turnManager, Entities::INodeControllable* unit);
 
-    void ManageGameEffects() override;
-    void ManageSteps() override;
+protected:
+    void ManageTurnEntityGameEffects() override;
+    void ManageTurnEntitySteps() override;
 
 private:
     Entities::INodeControllable* unit;

@@ -6,6 +6,7 @@
 #include "entities/Node.h"
 #include "helpers/SearchNodeFactory.h"
 #include "helpers/SearchNodePlayerConstraints.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
@@ -14,7 +15,11 @@
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/DungeonManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace Cindral::Dungeon::Battle {
 
@@ -27,10 +32,36 @@ std::string GuidText(Entities::INodeControllable* unit)
     return id ? id->GetGuid().ToString() : Brasswick::Engine::Guid().ToString();
 }
 
+// The attribute truncated toward zero, times 100, held within the stored range: a value too
+// large either way saturates and one that is no number gives 0, each with a warning naming the unit.
+std::int32_t InitiativeOf(Entities::INodeControllable* unit)
+{
+    if (!unit) return 0;
+    Data::AttributeModifierContainer& attributes = unit->GetAttributes();
+    if (!attributes.Has<Data::AttributeInitiative>()) {
+        Brasswick::Engine::Log::Warning("Turn entry of unit " + GuidText(unit) + ": no Initiative attribute, initiative 0");
+        return 0;
+    }
+    const double value = attributes.GetValue<Data::AttributeInitiative>();
+    if (std::isnan(value)) {
+        Brasswick::Engine::Log::Warning("Turn entry of unit " + GuidText(unit) + ": Initiative is not a number, initiative 0");
+        return 0;
+    }
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    const double scaled = std::trunc(value) * 100.0;
+    if (scaled < kLowest || scaled > kHighest) {
+        Brasswick::Engine::Log::Warning("Turn entry of unit " + GuidText(unit) + ": Initiative " + std::to_string(value) +
+                                        " is out of range, initiative saturated");
+        return scaled < kLowest ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(scaled);
+}
+
 } // namespace
 
 TurnEntityControllable::TurnEntityControllable(Entities::INodeControllable* unit)
-    : TurnEntity(unit ? static_cast<std::int32_t>(std::trunc(unit->GetAttributes().GetValue<Data::AttributeInitiative>())) * 100 : 0)
+    : TurnEntity(InitiativeOf(unit))
 {
     NodeControllable(unit);
 }
@@ -43,13 +74,16 @@ void TurnEntityControllable::NodeControllable(Entities::INodeControllable* unit)
 
 int TurnEntityControllable::GetInitiative(int nbExecution) const
 {
-    constexpr int kFirstStrike = 50000;
+    constexpr std::int64_t kFirstStrike = 50000;
     if (nbExecution != 0 || !nodeControllable) return initiative;
     if (nodeControllable->GetNodePlayer() == Exploration::DungeonManager::GetCindral()) return initiative;
-    const int level = Config::SearchNodePlayerConstraints::GetInitiative();
+    const std::int64_t level = Config::SearchNodePlayerConstraints::GetInitiative();
     const TurnManager* manager = BattleManager::turnManager;
     if (level == 0 || !manager || manager->GetTurnNumber() > 1) return initiative;
-    return initiative + level * kFirstStrike;
+    // Counted wide, then held within the initiative's range: an entry near either end keeps its
+    // end rather than wrapping around to the other.
+    const std::int64_t moved = std::int64_t{initiative} + level * kFirstStrike;
+    return static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void TurnEntityControllable::Load()

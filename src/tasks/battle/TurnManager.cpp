@@ -1,6 +1,7 @@
 #include "tasks/battle/TurnManager.h"
 
 #include "entities/INodeControllable.h"
+#include "platform/core/Log.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 
 namespace Cindral::Dungeon::Battle {
 
@@ -34,15 +37,79 @@ void TurnManager::OnDestroy()
     if (BattleManager::turnManager == this) BattleManager::turnManager = nullptr;
 }
 
+namespace {
+
+constexpr int kPlainInitiative = INT_MAX;
+// Below every entry that is not delayed but above the end of the full turn's initiative.
+constexpr std::int64_t kDelayedKey = -500000;
+constexpr const char* kNoEntry = "No turn entity available!!!";
+
+} // namespace
+
 void TurnManager::Load()
 {
+    TurnEntities kept;
+    kept.reserve(turnEntities.size());
     for (const auto& entry : turnEntities) {
         if (!entry) continue;
         entry->Load();
+        if (auto unitEntry = std::dynamic_pointer_cast<TurnEntityControllable>(entry); unitEntry && !unitEntry->NodeControllable()) {
+            Brasswick::Engine::Log::Warning("Turn order: the entry of unit " + unitEntry->nodeControllableGuid +
+                                            " is dropped, no such unit in the battle");
+            if (currentTurnEntity == entry) currentTurnEntity = nullptr;
+            continue;
+        }
+        kept.push_back(entry);
         if (auto found = std::dynamic_pointer_cast<TurnEntityVexilActivity>(entry)) vexilActivity = found;
         if (auto found = std::dynamic_pointer_cast<TurnEntityReinforcement>(entry)) reinforcement = found;
         if (auto found = std::dynamic_pointer_cast<TurnEntityEndTurn>(entry)) endTurn = found;
     }
+    turnEntities = std::move(kept);
+}
+
+std::shared_ptr<ITurnEntity> TurnManager::GetNextTurnEntity() const
+{
+    std::shared_ptr<ITurnEntity> best;
+    std::int64_t bestKey = 0;
+    for (std::size_t index = 0; index < turnEntities.size(); ++index) {
+        const auto& entry = turnEntities[index];
+        if (!entry || entry->IsExecuted()) continue;
+        // Counted wide: the end of the full turn's initiative less a long list's index is below
+        // the 32-bit range.
+        const std::int64_t key = entry->IsDelayed()
+                                     ? kDelayedKey - entry->DelayIndex()
+                                     : std::int64_t{entry->GetInitiative(entry->GetNbExecution())} - static_cast<std::int64_t>(index);
+        if (!best || key > bestKey) {
+            best = entry;
+            bestKey = key;
+        }
+    }
+    if (best) return best;
+    Brasswick::Engine::Log::Error(kNoEntry);
+    return turnEntities.empty() ? nullptr : turnEntities.front();
+}
+
+std::shared_ptr<ITurnEntity> TurnManager::GetBeforeTurnEntityIfInsert(const ITurnEntity& entry) const
+{
+    const int wanted = entry.GetInitiative(kPlainInitiative);
+    std::shared_ptr<ITurnEntity> last;
+    for (const auto& visited : turnEntities) {
+        if (!visited || visited->GetInitiative(kPlainInitiative) < wanted) break;
+        last = visited;
+    }
+    if (last) return last;
+    Brasswick::Engine::Log::Error(kNoEntry);
+    return turnEntities.empty() ? nullptr : turnEntities.front();
+}
+
+std::shared_ptr<ITurnEntity> TurnManager::GetAfterTurnEntityIfInsert(const ITurnEntity& entry) const
+{
+    const int wanted = entry.GetInitiative(kPlainInitiative);
+    for (auto at = turnEntities.rbegin(); at != turnEntities.rend(); ++at) {
+        if (*at && (*at)->GetInitiative(kPlainInitiative) < wanted) return *at;
+    }
+    Brasswick::Engine::Log::Error(kNoEntry);
+    return turnEntities.empty() ? nullptr : turnEntities.front();
 }
 
 void TurnManager::SetupTurnEntities(const std::vector<Entities::INodeControllable*>& nodeControllables)
@@ -56,8 +123,8 @@ void TurnManager::SetupTurnEntities(const std::vector<Entities::INodeControllabl
         for (auto& entry : unit->GetTurnEntityControllables()) turnEntities.push_back(entry);
     }
     std::stable_sort(turnEntities.begin(), turnEntities.end(), [](const auto& left, const auto& right) {
-        const int a = left ? left->GetInitiative(INT_MAX) : INT_MIN;
-        const int b = right ? right->GetInitiative(INT_MAX) : INT_MIN;
+        const int a = left ? left->GetInitiative(kPlainInitiative) : INT_MIN;
+        const int b = right ? right->GetInitiative(kPlainInitiative) : INT_MIN;
         return a > b;
     });
 }
@@ -102,6 +169,9 @@ void TurnManager::Clean()
     nbTurn = 0;
     turnEntities.clear();
     currentTurnEntity = nullptr;
+    vexilActivity = std::make_shared<TurnEntityVexilActivity>();
+    reinforcement = std::make_shared<TurnEntityReinforcement>();
+    endTurn = std::make_shared<TurnEntityEndTurn>();
     needAutosave = false;
 }
 

@@ -20,7 +20,7 @@ class TurnEntityVexilActivity;
 
 // The battle's turn order, one component per battle scene, published as BattleManager's
 // turnManager while it lives: the state the save and the restore read and set, and the list
-// operations the turn-order effects make. Choosing the next entry comes with the turn loop.
+// operations the turn-order effects make, and the choice of the entry whose turn comes next.
 class TurnManager : public Brasswick::Engine::Component {
 public:
     using TurnEntities = std::vector<std::shared_ptr<ITurnEntity>>;
@@ -38,6 +38,14 @@ public:
     std::shared_ptr<TurnEntityEndTurn> endTurn;
 
     int GetTurnNumber() const { return nbTurn; }
+    // Only while the first full turn runs (0 before it begins).
+    bool IsFirstTurn() const { return nbTurn == 1; }
+    // A full turn begins: its number goes up and the player's control autosaves once.
+    void CreateTurn()
+    {
+        needAutosave = true;
+        ++nbTurn;
+    }
     // The list itself.
     TurnEntities& GetTurnEntities() { return turnEntities; }
     // The unit's own entries, in turn order; none for a unit not in the order.
@@ -54,6 +62,17 @@ public:
     // The three fixed entries, then each unit's entries in list order, sorted by initiative
     // (asked for the largest execution number), highest first, equal ones keeping their order.
     void SetupTurnEntities(const std::vector<Entities::INodeControllable*>& nodeControllables);
+    // The entry whose turn comes next among those not yet executed: the highest initiative for
+    // the entry's own execution count less its place in the list (so equal initiatives go in list
+    // order), delayed entries after every other but the end of the full turn, in the order they
+    // were delayed. With none left, an error is logged and the first entry is given (none for an
+    // empty list).
+    std::shared_ptr<ITurnEntity> GetNextTurnEntity() const;
+    // Where a new entry would go, by the plain initiatives: the last of the leading entries whose
+    // initiative is at least the new one's; the last entry whose initiative is lower. With no
+    // such entry, an error is logged and the first entry is given (none for an empty list).
+    std::shared_ptr<ITurnEntity> GetBeforeTurnEntityIfInsert(const ITurnEntity& entry) const;
+    std::shared_ptr<ITurnEntity> GetAfterTurnEntityIfInsert(const ITurnEntity& entry) const;
     // Right behind `after`; behind the reinforcement entry when `after` is not listed (at the end
     // when neither is).
     void AddTurnEntityAfter(std::shared_ptr<ITurnEntity> entry, const std::shared_ptr<ITurnEntity>& after);
@@ -63,9 +82,12 @@ public:
     // The first occurrence; an entry not listed is no error.
     void RemoveTurnEntity(const std::shared_ptr<ITurnEntity>& entry);
     // After a restore: every entry re-binds itself, and the three fixed entries are found again
-    // among the entries by kind (a kind missing from the list keeps its fresh entry).
+    // among the entries by kind, the last of each (a kind missing from the list keeps its entry).
+    // A unit's entry whose unit is not found is dropped with a warning naming the GUID; when it was
+    // the current entry, none is current.
     void Load();
-    // Forgets the order (the battle is over); unlike Clear, the list and current entry go too.
+    // Back to a new manager's state: turn 0, an empty list, no current entry, three new fixed
+    // entries, no autosave asked.
     void Clean();
 
 protected:

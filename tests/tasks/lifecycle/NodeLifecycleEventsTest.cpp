@@ -156,6 +156,8 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 
 TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
 {
+    // The shipped battle scene brings its turn order; this battle has none.
+    BattleManager::turnManager = nullptr;
     LogCapture log;
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     EXPECT_TRUE(Notes({"ActionTurnEntityRemove"}).empty());
