@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/ActionSetRoom.h"
+#include "tasks/battle/ActionUIHide.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/Room.h"
 
@@ -44,6 +45,16 @@ TEST_F(ActionSetRoomTest, TheRoomIsSetAtOnceAndTheCameraForgetsItsObjectsLater)
     EXPECT_EQ(lanes.Texts(LAYER::DEFAULT), (std::vector<std::string>{"StepCameraClearMainObjects"}));
     lanes.Frames(*app, 5);
     EXPECT_TRUE(camera->mainObjects.empty());
+}
+
+// What is tested: the interface hidden before a battle from the exploration.
+// Actions: add the action on the default lane.
+// Expected: the exploration, common and battle containers hidden, in that order.
+TEST_F(ActionSetRoomTest, TheInterfaceHideHidesTheThreeContainersInOrder)
+{
+    Add(std::make_shared<Battle::Actions::ActionUIHide>(), LAYER::DEFAULT);
+    EXPECT_EQ(lanes.Texts(LAYER::DEFAULT),
+              (std::vector<std::string>{"StepUIContainerExploHide", "StepUIContainerCommunHide", "StepUIContainerBattleHide"}));
 }
 
 } // namespace
