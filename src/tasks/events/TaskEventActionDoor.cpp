@@ -8,8 +8,8 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/NodeDungeonPointer.h"
-#include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/TaskExploRefreshIdle.h"
+#include "tasks/exploration/TaskMapGoToNextRoom.h"
 #include "tasks/exploration/TaskMapGoToRoom.h"
 #include "timelines/StepUIDungeonEventHide.h"
 #include "timelines/StepUIExploControlShow.h"
@@ -17,23 +17,6 @@
 #include <string>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
-
-namespace {
-
-// A road of the map runs between the two rooms, in either direction.
-bool Joined(const Map& map, glm::vec2 first, glm::vec2 second)
-{
-    const RoomTile* a = map.GetRoom(first.x, first.y);
-    const RoomTile* b = map.GetRoom(second.x, second.y);
-    if (!a || !b) return false;
-    for (const RoomConnection* road : map.GetRoomConnections()) {
-        if (!road) continue;
-        if ((road->GetRoom1() == a && road->GetRoom2() == b) || (road->GetRoom1() == b && road->GetRoom2() == a)) return true;
-    }
-    return false;
-}
-
-} // namespace
 
 Brasswick::Engine::Routine TaskEventActionDoor::Execute()
 {
@@ -48,7 +31,7 @@ Brasswick::Engine::Routine TaskEventActionDoor::Execute()
     const Entities::NodePlayer* side = DungeonManager::GetCindral();
     const auto record = side ? side->GetNodePlayerData() : nullptr;
     const glm::vec2 current = record ? record->room : door->GetRoom1();
-    if (!Joined(*map, door->GetRoom1(), door->GetRoom2())) {
+    if (!TaskMapGoToNextRoom::FindConnection(map, door->GetRoom1(), door->GetRoom2())) {
         const auto event = nodeEvent->GetDungeonEvent();
         Brasswick::Engine::Log::Error("[TaskEventActionDoor] event '" + (event ? event->name : std::string("?")) +
                                       "' stands on a door whose rooms no road joins; the squad stays");

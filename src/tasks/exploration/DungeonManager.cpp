@@ -6,6 +6,7 @@
 #include "entities/INodePlayable.h"
 #include "entities/Node.h"
 #include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
 #include "entities/NodeUtils.h"
 #include "entities/Player.h"
 #include "framework/rendering/Engine3D.h"
@@ -129,6 +130,14 @@ DungeonManager::PlayableSequence DungeonManager::GetAllCindralPlayable() { retur
 DungeonManager::PlayableSequence DungeonManager::GetAllCindralPlayableNotDead()
 {
     return PlayableSequence([](INodePlayable* unit) { return !Dead(unit); });
+}
+
+RoomTile* DungeonManager::GetCindralRoomTile()
+{
+    Entities::NodePlayer* side = GetCindral();
+    const auto record = side ? side->GetNodePlayerData() : nullptr;
+    if (!record || !map) return nullptr;
+    return map->GetRoom(record->room.x, record->room.y);
 }
 
 DungeonManager::PlayableSequence DungeonManager::GetCindralPlayableInBattleNotDead()

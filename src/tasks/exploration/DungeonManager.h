@@ -48,6 +48,7 @@ class DungeonEventDialogAction;
 class DungeonModifier;
 class DungeonTemplate;
 class Map;
+class RoomTile;
 class TeamTest;
 
 // The running mission's static state: the mission, its map, gauge and modifiers, the event in
@@ -192,6 +193,8 @@ public:
     static Entities::NodePlayer* GetPlayer(const Entities::Player& player);
     // The player's side (faction type 1).
     static Entities::NodePlayer* GetCindral() { return GetPlayer(Entities::Faction::TYPE::CINDRAL); }
+    // The room tile of the player's side's current room; none without a side, its record or a map.
+    static RoomTile* GetCindralRoomTile();
     // The enemy side node; null when the mission has none.
     static Entities::NodePlayer* GetVexil() { return GetPlayer(Entities::Faction::TYPE::VEXIL); }
     // The alien-tech sect's side node; null when the mission has none.

@@ -53,14 +53,6 @@ bool OnGamepad()
     return ControllerManager::GetControllerType() == ControllerManager::CONTROLLER_TYPE::GAMEPAD;
 }
 
-// The room of the player's side now; none without a side or map.
-RoomTile* CurrentRoom()
-{
-    Entities::NodePlayer* side = DungeonManager::GetCindral();
-    const auto data = side ? side->GetNodePlayerData() : nullptr;
-    if (!data || !DungeonManager::map) return nullptr;
-    return DungeonManager::map->GetRoom(data->room.x, data->room.y);
-}
 
 glm::vec3 WorldOf(const RoomTile* room)
 {
@@ -167,7 +159,7 @@ void TaskExploIdle::SelectRoomTile(RoomTile* room)
     hoveredRoomTile = room;
     if (!room) return;
     room->OnRoomEnter();
-    const RoomTile* current = CurrentRoom();
+    const RoomTile* current = DungeonManager::GetCindralRoomTile();
     if (!current || !DungeonManager::map) return;
     glm::vec3 target = glm::mix(WorldOf(current), WorldOf(room), 0.8f);
     target.y = 0.0f;

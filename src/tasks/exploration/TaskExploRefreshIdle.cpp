@@ -36,13 +36,6 @@ bool Ironman()
     return save && save->dataStarhold && save->dataStarhold->settings && save->dataStarhold->settings->IronmanMod();
 }
 
-RoomTile* CurrentRoom()
-{
-    Entities::NodePlayer* side = DungeonManager::GetCindral();
-    const auto data = side ? side->GetNodePlayerData() : nullptr;
-    if (!data || !DungeonManager::map) return nullptr;
-    return DungeonManager::map->GetRoom(data->room.x, data->room.y);
-}
 
 } // namespace
 
@@ -51,7 +44,7 @@ Brasswick::Engine::Routine TaskExploRefreshIdle::Execute()
     Blackbox::StandInCalls::Note("TaskExploRefreshIdle");
     if (Ironman()) Saves::TaskSaveGame::Autosave();
     eventTriggered = false;
-    RoomTile* room = CurrentRoom();
+    RoomTile* room = DungeonManager::GetCindralRoomTile();
 
     Entities::INodeDungeonEvent* event = DungeonManager::dungeonEvent;
     if (!event) {
