@@ -90,6 +90,8 @@
 #include "tasks/battle/TurnEntityControllableOrrivax.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnEntityReinforcement.h"
+#include "tasks/battle/TurnEntityTimelineBuff.h"
+#include "tasks/battle/TurnEntityTimelineBuffPlayer.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/events/DungeonEventDialogActionRewardData.h"
@@ -300,6 +302,8 @@ Brasswick::Engine::TypeRegistry BuildTypes()
     types.Register<Dungeon::Battle::TurnEntityVexilActivity>("TurnEntityVexilActivity");
     types.Register<Dungeon::Battle::TurnEntityReinforcement>("TurnEntityReinforcement");
     types.Register<Dungeon::Battle::TurnEntityEndTurn>("TurnEntityEndTurn");
+    types.Register<Dungeon::Battle::TurnEntityTimelineBuff>("TurnEntityTimelineBuff");
+    types.Register<Dungeon::Battle::TurnEntityTimelineBuffPlayer>("TurnEntityTimelineBuffPlayer");
     types.Register<Hub::ObjectiveBattleData>("ObjectiveBattleData");
     // Hub record: the first-battle dialogue states.
     types.Register<SaveDataStarholdBattle::BattleDialogState>("SaveDataStarholdBattle.BattleDialogState");

@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the turn-order bar; done at once. Here: it notes the call ("StepUITurnEntitiesHide"); the
-// screen comes with the battle interface work.
+// Hides the turn-order bar; done at once. It notes the call
+// ("StepUITurnEntitiesHide"), then calls the registered UITurnEntities (nothing without one).
 class StepUITurnEntitiesHide : public StepNoted {
 public:
     StepUITurnEntitiesHide() : StepNoted("StepUITurnEntitiesHide") {}
+
+protected:
+    void Start() override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

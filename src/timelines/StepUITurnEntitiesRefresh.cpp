@@ -1,12 +1,19 @@
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
-#include "blackbox/StandInCalls.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnManager.h"
+#include "ui/battle/UITurnEntities.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesRefresh::Start()
 {
-    Blackbox::StandInCalls::Note("StepUITurnEntitiesRefresh");
+    StepNoted::Start();
+    auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>();
+    if (!bar) return;
+    Battle::TurnManager* turns = Battle::BattleManager::turnManager;
+    bar->Refresh(turns ? &turns->GetTurnEntities() : nullptr);
 }
 
 } // namespace Cindral::Dungeon::Timelines

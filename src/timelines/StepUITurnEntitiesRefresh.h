@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the turn-order list from the battle's turn entries; done at once. Here: it notes the
-// call; the list comes with the battle interface work.
-class StepUITurnEntitiesRefresh : public Blackbox::Steps::Step {
+// Redraws the turn-order bar from the battle's turn order (emptied without a turn manager); done at once. It notes the call
+// ("StepUITurnEntitiesRefresh"), then calls the registered UITurnEntities (nothing without one).
+class StepUITurnEntitiesRefresh : public StepNoted {
 public:
-    StepUITurnEntitiesRefresh() { SetInstant(); }
+    StepUITurnEntitiesRefresh() : StepNoted("StepUITurnEntitiesRefresh") {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,12 +1,14 @@
 #include "timelines/StepUITurnEntitiesShow.h"
 
-#include "blackbox/StandInCalls.h"
+#include "ui/battle/UITurnEntities.h"
+#include "ui/mission/UIManager.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUITurnEntitiesShow");
+    StepNoted::Start();
+    if (auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>()) bar->Show();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "blackbox/Step.h"
+#include "timelines/StepNoted.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the turn-order list; done at once. Here: it notes the call; the list comes with the
-// battle interface work.
-class StepUITurnEntitiesShow : public Blackbox::Steps::Step {
+// Shows the turn-order bar; done at once. It notes the call
+// ("StepUITurnEntitiesShow"), then calls the registered UITurnEntities (nothing without one).
+class StepUITurnEntitiesShow : public StepNoted {
 public:
-    StepUITurnEntitiesShow() { SetInstant(); }
+    StepUITurnEntitiesShow() : StepNoted("StepUITurnEntitiesShow") {}
 
 protected:
     void Start() override;
-    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -3,6 +3,15 @@
 #include "tasks/battle/ITurnEntity.h"
 
 #include <cstdint>
+#include <string>
+
+namespace Brasswick::Engine {
+class Guid;
+}
+
+namespace Cindral::Dungeon::Entities {
+class INode;
+}
 
 namespace Cindral::Dungeon::Battle {
 
@@ -36,6 +45,14 @@ public:
     bool DisplayInTimeline() const override { return true; }
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // The entries of a unit keep its scene node's GUID as text (the empty GUID's without a node
+    // or id). A text that is no GUID is looked up as the empty GUID, which finds no unit.
+    static std::string UnitGuidText(Entities::INode* unit);
+    static Brasswick::Engine::Guid ParseUnitGuid(const std::string& text);
+    // Reads or writes the text under `name`; a read text that is no GUID fails the load (the
+    // unit itself may be gone, but the game only ever writes GUID texts).
+    static void SerializeUnitGuid(Brasswick::Engine::Archive& archive, const char* name, std::string& text);
 
 protected:
     virtual std::shared_ptr<Blackbox::Tasks::ITask> CreateTaskBegin() { return nullptr; }

@@ -25,13 +25,6 @@ namespace Cindral::Dungeon::Battle {
 
 namespace {
 
-std::string GuidText(Entities::INodeControllable* unit)
-{
-    Entities::Node* node = unit ? unit->Get() : nullptr;
-    Saves::UniqueId* id = node ? node->UniqueId() : nullptr;
-    return id ? id->GetGuid().ToString() : Brasswick::Engine::Guid().ToString();
-}
-
 // The attribute truncated toward zero, times 100, held within the stored range: a value too
 // large either way saturates and one that is no number gives 0, each with a warning naming the unit.
 std::int32_t InitiativeOf(Entities::INodeControllable* unit)
@@ -39,19 +32,19 @@ std::int32_t InitiativeOf(Entities::INodeControllable* unit)
     if (!unit) return 0;
     Data::AttributeModifierContainer& attributes = unit->GetAttributes();
     if (!attributes.Has<Data::AttributeInitiative>()) {
-        Brasswick::Engine::Log::Warning("Turn entry of unit " + GuidText(unit) + ": no Initiative attribute, initiative 0");
+        Brasswick::Engine::Log::Warning("Turn entry of unit " + TurnEntity::UnitGuidText(unit) + ": no Initiative attribute, initiative 0");
         return 0;
     }
     const double value = attributes.GetValue<Data::AttributeInitiative>();
     if (std::isnan(value)) {
-        Brasswick::Engine::Log::Warning("Turn entry of unit " + GuidText(unit) + ": Initiative is not a number, initiative 0");
+        Brasswick::Engine::Log::Warning("Turn entry of unit " + TurnEntity::UnitGuidText(unit) + ": Initiative is not a number, initiative 0");
         return 0;
     }
     constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
     const double scaled = std::trunc(value) * 100.0;
     if (scaled < kLowest || scaled > kHighest) {
-        Brasswick::Engine::Log::Warning("Turn entry of unit " + GuidText(unit) + ": Initiative " + std::to_string(value) +
+        Brasswick::Engine::Log::Warning("Turn entry of unit " + TurnEntity::UnitGuidText(unit) + ": Initiative " + std::to_string(value) +
                                         " is out of range, initiative saturated");
         return scaled < kLowest ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
     }
@@ -69,7 +62,7 @@ TurnEntityControllable::TurnEntityControllable(Entities::INodeControllable* unit
 void TurnEntityControllable::NodeControllable(Entities::INodeControllable* unit)
 {
     nodeControllable = unit;
-    nodeControllableGuid = GuidText(unit);
+    nodeControllableGuid = UnitGuidText(unit);
 }
 
 int TurnEntityControllable::GetInitiative(int nbExecution) const
@@ -88,21 +81,13 @@ int TurnEntityControllable::GetInitiative(int nbExecution) const
 
 void TurnEntityControllable::Load()
 {
-    // A text that is no GUID is looked up as the empty GUID.
-    Brasswick::Engine::Guid wanted;
-    if (!Brasswick::Engine::Guid::TryParse(nodeControllableGuid, wanted)) wanted = Brasswick::Engine::Guid();
-    nodeControllable = Config::SearchNodeFactory::GetNode<Entities::INodeControllable>(wanted);
+    nodeControllable = Config::SearchNodeFactory::GetNode<Entities::INodeControllable>(ParseUnitGuid(nodeControllableGuid));
 }
 
 void TurnEntityControllable::Serialize(Brasswick::Engine::Archive& archive)
 {
     TurnEntity::Serialize(archive);
-    archive.Field("nodeControllableGuid", nodeControllableGuid);
-    // Any GUID is accepted (the unit may be gone), but the game only ever writes GUID texts.
-    Brasswick::Engine::Guid parsed;
-    if (archive.IsReading() && !Brasswick::Engine::Guid::TryParse(nodeControllableGuid, parsed)) {
-        archive.Fail("nodeControllableGuid: " + Saves::SaveChecks::Show(nodeControllableGuid) + " is not a GUID");
-    }
+    SerializeUnitGuid(archive, "nodeControllableGuid", nodeControllableGuid);
 }
 
 } // namespace Cindral::Dungeon::Battle

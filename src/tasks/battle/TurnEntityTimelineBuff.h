@@ -9,41 +9,47 @@ namespace Cindral::Dungeon::Data {
 class Buff;
 }
 namespace Cindral::Dungeon::Entities {
-class INodeControllable;
+class INodeBuffable;
 }
 
 namespace Cindral::Dungeon::Battle {
 
 // The turn entry of a unit's buff that lasts a number of passes of the turn order rather than
 // of the unit's own turns. Not shown in the turn-order bar; it has no turn of its own. Once it
-// has been passed its number of rounds, its end task takes the held copy off the unit.
+// has been passed its number of rounds, its end task takes the held copy off the unit. Saved
+// with the unit's GUID text and the held copy (within the battle record it is the unit's own
+// object again; elsewhere an equal copy, which names the same instance).
 // Here: the entry, its place and its count; leaving the order and restarting the turn loop come
-// with the turn loop, and the held copy is not yet found again after a restore.
+// with the turn loop.
 class TurnEntityTimelineBuff : public TurnEntity {
 public:
-    TurnEntityTimelineBuff() = default;
-    TurnEntityTimelineBuff(Entities::INodeControllable* unit, std::shared_ptr<Data::Buff> buff, std::int32_t initiative,
+    TurnEntityTimelineBuff();
+    TurnEntityTimelineBuff(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff, std::int32_t initiative,
                            std::int32_t nbRound);
+    ~TurnEntityTimelineBuff() override;
 
     // The GUID text of the unit's scene node, to find it again after loading.
-    std::string nodeControllableGuid;
+    std::string nodeBuffableGuid;
     std::int32_t nbRound = 0;
 
-    Entities::INodeControllable* NodeControllable() const { return nodeControllable; }
+    Entities::INodeBuffable* NodeBuffable() const { return nodeBuffable; }
     const std::shared_ptr<Data::Buff>& GetBuff() const { return buff; }
 
     // Passed often enough: the offset and the passes so far reach the number of rounds.
     bool CanExecute(int offsetExecution) const override { return offsetExecution + nbExecuted >= nbRound; }
-    std::shared_ptr<Blackbox::Tasks::ITask> GetTaskBegin() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITask> GetTask() override { return nullptr; }
-    std::shared_ptr<Blackbox::Tasks::ITask> GetTaskEnd() override;
     bool DisplayInTimeline() const override { return false; }
 
+    // Finds the unit again; a unit that is gone leaves the entry without one (it then removes
+    // nothing).
     void Load() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
+protected:
+    // The removal of the held copy, once the rounds are over and while the unit is known.
+    std::shared_ptr<Blackbox::Tasks::ITask> CreateTaskEnd() override;
+
 private:
-    Entities::INodeControllable* nodeControllable = nullptr;
+    Entities::INodeBuffable* nodeBuffable = nullptr;
     std::shared_ptr<Data::Buff> buff;
 };
 

@@ -67,6 +67,19 @@ void TurnManager::Load()
     turnEntities = std::move(kept);
 }
 
+TurnManager::TimelineBuffPlace TurnManager::GetTimelineBuffPlace(std::shared_ptr<ITurnEntity> anchor) const
+{
+    TimelineBuffPlace place;
+    if (!anchor) return place;
+    place.initiative = anchor->GetInitiative(INT_MAX);
+    place.anchor = std::move(anchor);
+    if (place.anchor->IsDelayed()) {
+        place.anchor = endTurn;
+        if (endTurn) place.initiative = endTurn->GetInitiative(INT_MAX) + 1;
+    }
+    return place;
+}
+
 std::shared_ptr<ITurnEntity> TurnManager::GetNextTurnEntity() const
 {
     std::shared_ptr<ITurnEntity> best;

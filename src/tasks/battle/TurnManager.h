@@ -52,6 +52,14 @@ public:
     std::vector<std::shared_ptr<TurnEntityControllable>> GetTurnEntities(const Entities::INodeControllable* unit) const;
     // The fixed entry of the end of the full turn.
     const std::shared_ptr<TurnEntityEndTurn>& GetTurnEntityEndTurn() const { return endTurn; }
+    // Where a timed buff's entry goes when it is put in front of `anchor`: the anchor and its
+    // initiative (asked for the largest execution number); for a delayed anchor, the end of the
+    // full turn and its initiative plus 1, so the entry runs after the delayed ones.
+    struct TimelineBuffPlace {
+        std::shared_ptr<ITurnEntity> anchor;
+        int initiative = 0;
+    };
+    TimelineBuffPlace GetTimelineBuffPlace(std::shared_ptr<ITurnEntity> anchor) const;
     // None during deployment.
     const std::shared_ptr<ITurnEntity>& GetCurrentTurnEntity() const { return currentTurnEntity; }
     void SetNbTurn(std::int32_t value) { nbTurn = value; }

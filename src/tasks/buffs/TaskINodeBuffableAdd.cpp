@@ -21,7 +21,6 @@
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 
-#include <climits>
 #include <utility>
 #include <vector>
 
@@ -97,15 +96,10 @@ void TaskINodeBuffableAdd::TimelineBuff()
     if (!unit || !turns) return;
     const auto entries = turns->GetTurnEntities(unit);
     if (entries.empty()) return;
-    std::shared_ptr<Battle::ITurnEntity> anchor = entries.front();
-    int initiative = anchor->GetInitiative(INT_MAX);
-    if (anchor->IsDelayed()) {
-        anchor = turns->GetTurnEntityEndTurn();
-        initiative = anchor ? anchor->GetInitiative(INT_MAX) + 1 : initiative;
-    }
+    const auto place = turns->GetTimelineBuffPlace(entries.front());
     // The rounds are those of the buff as given: a cleansed copy counts one less, its entry not.
-    auto entry = std::make_shared<Battle::TurnEntityTimelineBuff>(unit, generatedBuff, initiative, buff->nbTurn);
-    AddAction(std::make_shared<Battle::Actions::ActionTurnEntityAddBefore>(turns, entry, anchor));
+    auto entry = std::make_shared<Battle::TurnEntityTimelineBuff>(item, generatedBuff, place.initiative, buff->nbTurn);
+    AddAction(std::make_shared<Battle::Actions::ActionTurnEntityAddBefore>(turns, entry, place.anchor));
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

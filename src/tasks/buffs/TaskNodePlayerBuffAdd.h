@@ -14,8 +14,10 @@ class NodePlayer;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives a whole side one of its buffs. Here: it notes "TaskNodePlayerBuffAdd <side> <buff>"; the
-// side's record copy and its units' working copies come with the side-buff work.
+// Gives a whole side one of its buffs. A buff that lasts a number of passes of the turn order
+// gets one turn entry for the side, in front of the entry that is acting. Here: it notes
+// "TaskNodePlayerBuffAdd <side> <buff>" and places that entry; the side's record copy and its
+// units' working copies come with the side-buff work.
 class TaskNodePlayerBuffAdd : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffAdd(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);
@@ -24,7 +26,12 @@ public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
+    // Set while running when the buff is timed: then its units' copies get no entries of their own.
+    bool isTimelineBuff = false;
+
 private:
+    void TimelineBuff();
+
     Entities::NodePlayer* side;
     std::shared_ptr<Data::BuffPlayer> buff;
 };

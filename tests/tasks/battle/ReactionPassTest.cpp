@@ -23,6 +23,8 @@
 #include "entities/VexilRaggantDataBase.h"
 #include "entities/VexilSepulchanShield.h"
 #include "entities/VexilSepulchanShieldDataBase.h"
+#include "entities/NodeVexilProps.h"
+#include "gameeffects/GameEffectBattleDestroyedVexilPropsAdd.h"
 #include "helpers/NodeName.h"
 #include "helpers/Search.h"
 #include "saves/UniqueId.h"
@@ -31,7 +33,9 @@
 #include "tasks/buffs/ITaskBuffKill.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "blackbox/StepCameraCenter.h"
+#include "support/RoomObjects.h"
 #include "support/TimelineRecorder.h"
+#include "tasks/battle/BattleManager.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +363,30 @@ TEST_F(ReactionPassTest, AfterActionRunsTheBossRulesPresent)
     tirzhel->GetLife()->Set(TYPE::HEALTH, 0);
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
               (std::vector<std::string>{"TaskBattleGlobalRefresh AFTER_ACTION"}));
+}
+
+// What is tested: the destroyed props at the end of an attack.
+// Actions: two props are listed as destroyed; an after-action pass runs, then another.
+// Expected: each disintegrates once, in the list's order, with the player's side as the source,
+// before the lords' rules; the list is then empty, so the second pass disintegrates nothing.
+TEST_F(ReactionPassTest, AfterActionDisintegratesTheDestroyedPropsOnceThenClearsThem)
+{
+    Entities::NodeVexilProps* first = RoomObjects::Prop(*scene, "Prop A");
+    Entities::NodeVexilProps* second = RoomObjects::Prop(*scene, "Prop B");
+    for (Entities::NodeVexilProps* prop : {first, second}) {
+        Cindral::Dungeon::Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(prop).Apply();
+    }
+    std::vector<std::string> expected{"TaskBattleGlobalRefresh AFTER_ACTION"};
+    const std::string side = Name(Side(cindral));
+    for (Entities::NodeVexilProps* prop : Battle::BattleManager::GetDestroyedVexilProps()) {
+        expected.push_back("TaskNodeVexilPropsDisintegrate " + Name(prop) + " " + side);
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    expected.push_back("TaskSkillLordTirzhelHeal Tirzhel");
+    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), expected);
+    EXPECT_TRUE(Battle::BattleManager::GetDestroyedVexilProps().empty());
+    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
+              (std::vector<std::string>{"TaskBattleGlobalRefresh AFTER_ACTION", "TaskSkillLordTirzhelHeal Tirzhel"}));
 }
 
 // What is tested: the instant reanimation at the end of an attack, by the enemy side's buff.

@@ -4,6 +4,9 @@
 
 #include "data/AttributeInitiative.h"
 #include "data/AttributeModifierContainer.h"
+#include "data/Buff.h"
+#include "data/BuffPlayer.h"
+#include "entities/INodeBuffable.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/NodePlayer.h"
@@ -21,6 +24,7 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityTimelineBuff.h"
+#include "tasks/battle/TurnEntityTimelineBuffPlayer.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/exploration/DungeonManager.h"
 
@@ -363,7 +367,7 @@ TEST_F(TurnManagerTest, TurnNumberAndResets)
         bool expected;
     };
     for (const Row row : {Row{0, false}, Row{1, false}, Row{2, true}, Row{3, true}}) {
-        Battle::TurnEntityTimelineBuff timed(warrior, nullptr, 500, 2);
+        Battle::TurnEntityTimelineBuff timed(nullptr, nullptr, 500, 2);
         timed.nbExecuted = row.executed;
         EXPECT_EQ(timed.CanExecute(0), row.expected) << row.executed;
     }
@@ -371,11 +375,13 @@ TEST_F(TurnManagerTest, TurnNumberAndResets)
 
 // What is tested: the order through the battle save and back.
 // Actions: an order with every fixed kind (the end of the full turn twice), two entries of the
-// warrior (one of them the boss kind), and the entry of a unit that is gone, which is current;
-// written and read through the save's types, set on the manager, then loaded.
+// warrior (one of them the boss kind), the entry of a unit that is gone, which is current, and
+// the timed-buff entries of the warrior, of the gone unit and of the player's side; written and
+// read through the save's types, set on the manager, then loaded.
 // Expected: the turn number, every field and class read back; unit entries find their unit; the
 // fixed fields point at the list's entries, the last of each kind; the gone unit's entry is
-// dropped with a warning naming its GUID, and none is current.
+// dropped with a warning naming its GUID, and none is current; its timed-buff entry stays,
+// without a unit, and removes nothing once its rounds are over.
 TEST_F(TurnManagerTest, TheOrderGoesThroughTheBattleSave)
 {
     warrior->Get()->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>()->OverrideGuid(Brasswick::Engine::Guid::New());
@@ -392,10 +398,24 @@ TEST_F(TurnManagerTest, TheOrderGoesThroughTheBattleSave)
     auto gone = std::make_shared<Battle::TurnEntityControllable>();
     const std::string goneGuid = Brasswick::Engine::Guid::New().ToString();
     gone->nodeControllableGuid = goneGuid;
+    auto* warriorBuffs = dynamic_cast<Entities::INodeBuffable*>(warrior);
+    ASSERT_NE(warriorBuffs, nullptr);
+    const auto foresight = std::dynamic_pointer_cast<Data::Buff>(content.registry.FindByName("Buff", "Buff_Foresight"));
+    const auto watchfire =
+        std::dynamic_pointer_cast<Data::BuffPlayer>(content.registry.FindByName("BuffPlayerOnly", "BuffPlayerOnly_Watchfire"));
+    ASSERT_TRUE(foresight && watchfire);
+    auto heldCopy = foresight->Clone();
+    heldCopy->instanceNumber = 3;
+    auto timed = std::make_shared<Battle::TurnEntityTimelineBuff>(warriorBuffs, heldCopy, 1234, 2);
+    timed->nbExecuted = 1;
+    auto goneTimed = std::make_shared<Battle::TurnEntityTimelineBuff>(nullptr, foresight->Clone(), 700, 1);
+    goneTimed->nodeBuffableGuid = goneGuid;
+    goneTimed->nbExecuted = 1;
+    auto sideTimed = std::make_shared<Battle::TurnEntityTimelineBuffPlayer>(Entities::Faction::TYPE::CINDRAL, watchfire, 650, 3);
     auto state = std::make_shared<Cindral::Saves::SaveDataBattleState>();
     state->nbTurn = 4;
     state->turnEntities = {std::make_shared<Battle::TurnEntityVexilActivity>(), std::make_shared<Battle::TurnEntityReinforcement>(),
-                           unit, gone, boss, std::make_shared<Battle::TurnEntityEndTurn>(),
+                           unit, gone, boss, timed, goneTimed, sideTimed, std::make_shared<Battle::TurnEntityEndTurn>(),
                            std::make_shared<Battle::TurnEntityEndTurn>()};
     state->currentTurnEntity = gone;
 
@@ -429,6 +449,17 @@ TEST_F(TurnManagerTest, TheOrderGoesThroughTheBattleSave)
     }
     EXPECT_EQ(std::dynamic_pointer_cast<Battle::TurnEntityControllableOrrivax>(read->turnEntities[4])->type,
               Battle::TurnEntityControllableOrrivax::TYPE::SPAWN_FIREBALL_MOVEABLE);
+    const auto timedRead = std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuff>(read->turnEntities[5]);
+    ASSERT_TRUE(timedRead && timedRead->GetBuff());
+    EXPECT_EQ(timedRead->nodeBuffableGuid, unit->nodeControllableGuid);
+    EXPECT_EQ(timedRead->nbRound, 2);
+    EXPECT_TRUE(timedRead->GetBuff()->Equals(*heldCopy));
+    EXPECT_EQ(timedRead->GetBuff()->instanceNumber, 3);
+    const auto sideRead = std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuffPlayer>(read->turnEntities[7]);
+    ASSERT_TRUE(sideRead && sideRead->GetBuff());
+    EXPECT_EQ(sideRead->faction, Entities::Faction::TYPE::CINDRAL);
+    EXPECT_EQ(sideRead->nbRound, 3);
+    EXPECT_TRUE(sideRead->GetBuff()->Equals(*watchfire));
 
     turnManager->SetNbTurn(read->nbTurn);
     turnManager->SetTurnEntities(read->turnEntities);
@@ -437,7 +468,7 @@ TEST_F(TurnManagerTest, TheOrderGoesThroughTheBattleSave)
     turnManager->Load();
 
     const auto& list = turnManager->turnEntities;
-    ASSERT_EQ(list.size(), 6u) << "the gone unit's entry is dropped";
+    ASSERT_EQ(list.size(), 9u) << "the gone unit's entry is dropped";
     EXPECT_EQ(IndexOf(read->turnEntities[3]), -1);
     EXPECT_EQ(turnManager->GetCurrentTurnEntity(), nullptr);
     EXPECT_EQ(log.Count(LogType::Warning, {goneGuid}), 1);
@@ -445,7 +476,12 @@ TEST_F(TurnManagerTest, TheOrderGoesThroughTheBattleSave)
     EXPECT_EQ(std::dynamic_pointer_cast<Battle::TurnEntityControllable>(list[3])->NodeControllable(), warrior);
     EXPECT_EQ(Entry(turnManager->vexilActivity), list[0]);
     EXPECT_EQ(Entry(turnManager->reinforcement), list[1]);
-    EXPECT_EQ(Entry(turnManager->endTurn), list[5]) << "the last of its kind";
+    EXPECT_EQ(std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuff>(list[4])->NodeBuffable(), warriorBuffs);
+    const auto goneTimedRead = std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuff>(list[5]);
+    ASSERT_NE(goneTimedRead, nullptr) << "a timed-buff entry stays";
+    EXPECT_EQ(goneTimedRead->NodeBuffable(), nullptr);
+    EXPECT_EQ(goneTimedRead->GetTaskEnd(), nullptr);
+    EXPECT_EQ(Entry(turnManager->endTurn), list[8]) << "the last of its kind";
     EXPECT_EQ(turnManager->GetTurnNumber(), 4);
 }
 

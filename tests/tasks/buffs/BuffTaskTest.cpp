@@ -3,6 +3,7 @@
 #include "data/AttributeModifierContainer.h"
 #include "data/BuffAcid.h"
 #include "data/BuffContainer.h"
+#include "data/BuffPlayer.h"
 #include "entities/Node.h"
 #include "entities/NodePlayer.h"
 #include "platform/core/Log.h"
@@ -13,12 +14,15 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityTimelineBuff.h"
+#include "tasks/battle/TurnEntityTimelineBuffPlayer.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/buffs/TaskBuffAggroAdd.h"
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 #include "tasks/buffs/TaskINodeBuffableUse.h"
+#include "tasks/buffs/TaskNodePlayerBuffAdd.h"
+#include "tasks/buffs/TaskNodePlayerBuffRemove.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +42,8 @@ using Brasswick::Engine::LogType;
 using Buffs::Tasks::TaskINodeBuffableAdd;
 using Buffs::Tasks::TaskINodeBuffableRemove;
 using Buffs::Tasks::TaskINodeBuffableUse;
+using Buffs::Tasks::TaskNodePlayerBuffAdd;
+using Buffs::Tasks::TaskNodePlayerBuffRemove;
 
 // A node that holds buffs but was never registered in the mission, or, told so, has no buff
 // container to give.
@@ -273,7 +279,7 @@ TEST_F(BuffTaskTest, ATimelineBuffGetsItsOwnTurnEntryBeforeTheUnitsOrBeforeTheTu
     EXPECT_EQ(timed[0]->GetInitiative(INT_MAX), 500);
     EXPECT_EQ(timed[0]->nbRound, foresight->nbTurn);
     EXPECT_EQ(timed[0]->GetBuff(), inPlace->GetGeneratedBuff());
-    EXPECT_EQ(timed[0]->NodeControllable(), drudge);
+    EXPECT_EQ(timed[0]->NodeBuffable(), drudge);
     EXPECT_FALSE(timed[0]->DisplayInTimeline());
     const auto refreshes = lanes.Of<Timelines::StepUITurnEntitiesRefresh>();
     ASSERT_EQ(refreshes.size(), 1u);
@@ -296,6 +302,68 @@ TEST_F(BuffTaskTest, ATimelineBuffGetsItsOwnTurnEntryBeforeTheUnitsOrBeforeTheTu
     EXPECT_NE(Give(drudge, foresight)->GetGeneratedBuff(), nullptr);
     Battle::BattleManager::turnManager = turns;
     EXPECT_EQ(turns->GetTurnEntities().size(), entries);
+}
+
+// What is tested: the one turn entry of a side-wide buff that lasts passes of the turn order.
+// Actions: with the warrior's entry acting, give the player's side the timed watchfire; then
+// with that entry delayed; then with none acting; then count the first entry's passes.
+// Expected: one hidden entry of the player's faction with the buff's 3 rounds, just before the
+// acting entry and at its initiative, then just before the end of the turn at its initiative
+// + 1, and none without an acting entry; its end task, none before the third pass, is the
+// removal from the side.
+TEST_F(BuffTaskTest, ATimedSideBuffGetsOneEntryInFrontOfTheActingOne)
+{
+    Entities::NodePlayer* side = Side(cindral);
+    ASSERT_NE(side, nullptr);
+    const auto watchfire = Template<Data::BuffPlayer>("BuffPlayerOnly_Watchfire");
+    ASSERT_NE(watchfire, nullptr);
+    ASSERT_EQ(watchfire->decreaseBehaviour, Buff::DECREASE_BEHAVIOUR::TIMELINE_TURN);
+    Battle::TurnManager* turns = Turns();
+    const auto sideTimed = [&] {
+        std::vector<std::shared_ptr<Battle::TurnEntityTimelineBuffPlayer>> found;
+        for (const auto& entry : turns->GetTurnEntities()) {
+            if (auto timed = std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuffPlayer>(entry)) found.push_back(timed);
+        }
+        return found;
+    };
+    const auto give = [&] {
+        auto task = std::make_shared<TaskNodePlayerBuffAdd>(side, watchfire);
+        EXPECT_TRUE(lanes.Run(*app, task));
+        return task;
+    };
+
+    turns->SetTurnEntity(warriorEntry);
+    EXPECT_TRUE(give()->isTimelineBuff);
+    auto timed = sideTimed();
+    ASSERT_EQ(timed.size(), 1u);
+    EXPECT_EQ(IndexOf(*turns, timed[0]) + 1, IndexOf(*turns, warriorEntry));
+    EXPECT_EQ(timed[0]->GetInitiative(INT_MAX), 900);
+    EXPECT_EQ(timed[0]->faction, Entities::Faction::TYPE::CINDRAL);
+    EXPECT_EQ(timed[0]->nbRound, 3);
+    EXPECT_EQ(timed[0]->GetBuff(), watchfire);
+    EXPECT_FALSE(timed[0]->DisplayInTimeline());
+    EXPECT_EQ(lanes.Of<Timelines::StepUITurnEntitiesRefresh>().size(), 1u);
+    const auto first = timed[0];
+    turns->RemoveTurnEntity(first);
+
+    warriorEntry->IsDelayed(true);
+    give();
+    timed = sideTimed();
+    ASSERT_EQ(timed.size(), 1u);
+    EXPECT_EQ(IndexOf(*turns, timed[0]) + 1, IndexOf(*turns, turns->GetTurnEntityEndTurn()));
+    EXPECT_EQ(timed[0]->GetInitiative(INT_MAX), Battle::TurnEntityEndTurn::INITIATIVE + 1);
+    turns->RemoveTurnEntity(timed[0]);
+
+    turns->SetTurnEntity(nullptr);
+    EXPECT_TRUE(give()->isTimelineBuff);
+    EXPECT_TRUE(sideTimed().empty());
+
+    for (const int passes : {1, 2}) {
+        first->nbExecuted = passes;
+        EXPECT_EQ(first->GetTaskEnd(), nullptr) << passes;
+    }
+    first->nbExecuted = 3;
+    EXPECT_NE(std::dynamic_pointer_cast<TaskNodePlayerBuffRemove>(first->GetTaskEnd()), nullptr);
 }
 
 // What is tested: removals of buffs not held, and spending charges.

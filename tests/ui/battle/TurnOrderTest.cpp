@@ -1,13 +1,27 @@
 #include "ui/battle/TurnOrderFixture.h"
 
+#include "data/AttributeInitiative.h"
+#include "data/AttributeModifierContainer.h"
 #include "entities/ColorConstant.h"
+#include "entities/Forgewright.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/VexilMite.h"
+#include "entities/VexilMiteDataBase.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
 #include "hub/Mission.h"
 #include "localization/I2LocalizationManager.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/Screen.h"
+#include "tasks/battle/ActionTurnEntityExecute.h"
+#include "tasks/battle/ActionTurnEntityReset.h"
+#include "tasks/battle/ActionTurnEntitySet.h"
+#include "tasks/battle/ActionTurnEntitySetup.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "ui/battle/UISkillsDungeon.h"
@@ -18,6 +32,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -572,6 +588,100 @@ TEST_F(TurnOrderTest, UnsetPartsAreWarnedAboutOnceAndSkipped)
     EXPECT_EQ(log.Count(LogType::Warning, {"Bare banner", "'iconVexil'"}), 1);
     EXPECT_EQ(log.Count(LogType::Warning, {"Bare banner", "'txtInfoVexil'"}), 1);
     EXPECT_TRUE(bareBanner->GetGameObject()->ActiveSelf());
+}
+
+// The bar photographed at 1280 x 720.
+class TurnOrderPhotoTest : public TurnOrderTest {
+protected:
+    void SetUp() override
+    {
+        Engine::Screen::SetResolution(1280, 720, false);
+        Engine::Screen::Resized(1280, 720);
+        TurnOrderTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TurnOrderTest::TearDown();
+        Engine::Screen::Reset();
+    }
+};
+
+// What is tested: the bar as a battle of the shipped units begins, through the turn-order
+// actions and their redraw step.
+// Actions: Aldren, Maelis (initiative 10), the drudge (8), two vexil warriors (12) and a mite
+// (15) set up in the order; the first full turn begins, the enemy activity acts and the next
+// entry becomes current; then the same with the enemy's first strike at -1, and on into the
+// second full turn, every entry reset.
+// Expected: the bar shows the mite, the two warriors, Aldren, Maelis and the drudge, with no
+// reinforcement slot (no troop waits); with the first strike at -1 the three enemies come after
+// the drudge in full turn 1 and back in initiative order in full turn 2. The first slot is
+// always the entry the order gives next. The first view is photographed into a PNG in the folder
+// CINDRAL_SCREENSHOT_DIR names, else in the temporary folder.
+TEST_F(TurnOrderPhotoTest, TheBarShowsTheFirstTurnInInitiativeOrderWithTheFirstStrike)
+{
+    DungeonManager::cindralPlayables.clear();
+    auto* maelis = units.Spawn<Entities::Forgewright>(*app, content.Named<Entities::ForgewrightDataBase>("Forgewright_Maelis"),
+                                                     "Maelis", walking->GetNode(10, 7), cindral);
+    auto* second = Warrior("Warrior 2", 20, 7);
+    auto* mite = units.Spawn<Entities::VexilMite>(*app, content.Named<Entities::VexilMiteDataBase>("Vexil Mite"), "Mite",
+                                                  walking->GetNode(20, 9), vexil);
+    ASSERT_TRUE(maelis && second && mite);
+    const std::vector<Entities::INodeControllable*> fighters{commander, maelis, drudge, warrior, second, mite};
+    // Each at its definition's initiative, the draw a unit gets when it is made set aside.
+    const std::vector<float> initiatives{10, 10, 8, 12, 12, 15};
+    for (std::size_t at = 0; at < fighters.size(); ++at) {
+        fighters[at]->GetAttributes().Get<Cindral::Dungeon::Data::AttributeInitiative>()->SetValue(initiatives[at]);
+    }
+    const auto add = [&](const std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action>& action) {
+        action->ManageGameEffects();
+        action->ManageSteps();
+        PlayTimeline(2);
+    };
+    // A full turn begins as the loop begins it: the enemy activity acts, the reinforcement has
+    // its turn (nothing to bring in), and the next entry is current.
+    const auto beginFullTurn = [&] {
+        turnManager->CreateTurn();
+        add(std::make_shared<Battle::Actions::ActionTurnEntityExecute>(turnManager, turnManager->vexilActivity));
+        add(std::make_shared<Battle::Actions::ActionTurnEntityExecute>(turnManager, turnManager->reinforcement));
+        const auto next = turnManager->GetNextTurnEntity();
+        add(std::make_shared<Battle::Actions::ActionTurnEntitySet>(turnManager, next));
+        const auto* unit = dynamic_cast<Battle::TurnEntityControllable*>(next.get());
+        return unit && unit->NodeControllable() ? unit->NodeControllable()->Get()->GetGameObject()->Name() : "other";
+    };
+    const Names inOrder{"Mite", "Warrior", "Warrior 2", "Aldren", "Maelis", "Drudge", "activity", "Mite"};
+
+    add(std::make_shared<Battle::Actions::ActionTurnEntitySetup>(turnManager, fighters));
+    EXPECT_EQ(beginFullTurn(), "Mite");
+    EXPECT_EQ(Shown(), inOrder);
+    {
+        namespace fs = std::filesystem;
+        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+        const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+        fs::create_directories(into);
+        const fs::path file = into / "battle-turn-order-headless.png";
+        fs::remove(file);
+        Seconds(1.0f);
+        app->Render().CaptureScreenshotTo(file);
+        app->Tick();
+        const auto picture = Engine::RenderContent::ReadPng(file, "battle-turn-order-headless.png");
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+    }
+
+    turnManager->Clean();
+    bar->Hide();
+    bar->Show();
+    side->GetNodePlayerData()->vexilInitiativeInNextBattle = -1;
+    add(std::make_shared<Battle::Actions::ActionTurnEntitySetup>(turnManager, fighters));
+    EXPECT_EQ(beginFullTurn(), "Aldren");
+    EXPECT_EQ(Shown(), (Names{"Aldren", "Maelis", "Drudge", "Mite", "Warrior", "Warrior 2", "activity", "Mite"}));
+
+    for (const auto& entry : turnManager->GetTurnEntities()) {
+        add(std::make_shared<Battle::Actions::ActionTurnEntityReset>(turnManager, entry));
+    }
+    EXPECT_EQ(beginFullTurn(), "Mite");
+    EXPECT_EQ(turnManager->GetTurnNumber(), 2);
+    EXPECT_EQ(Shown(), inOrder);
 }
 
 } // namespace
