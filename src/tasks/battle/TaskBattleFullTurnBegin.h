@@ -2,12 +2,11 @@
 
 #include "blackbox/Task.h"
 
-#include <memory>
-
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The start of every full turn. Here: it notes "TaskBattleFullTurnBegin"; the work comes with the
-// battle flow.
+// The start of every full turn: the turn is counted (and the barrier walls that act on their own
+// act), the three sides' turns begin (player, enemy, third faction), then the interactive
+// objects set to act at given full turns act.
 class TaskBattleFullTurnBegin : public Blackbox::Tasks::Task {
 public:
     TaskBattleFullTurnBegin() = default;

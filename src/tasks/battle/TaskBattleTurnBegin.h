@@ -10,8 +10,9 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The begin of a unit's turn. Here: it notes "TaskBattleTurnBegin"; the work comes with the battle
-// flow.
+// The begin of a unit's turn: the node's turn begins, the room's cinematic for the turn begin, the
+// reaction pass, then the end check; only a battle that goes on ticks the unit's begin-of-turn
+// buffs.
 class TaskBattleTurnBegin : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleTurnBegin(Entities::INodeControllable* nodeControllable)
@@ -21,6 +22,8 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    Brasswick::Engine::Routine OnEndChecked(bool isEnd);
+
     Entities::INodeControllable* nodeControllable;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/NodeRef.h"
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleTurnPlay.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // The turn of a unit under AI control: after one frame, and once what the default lane held
 // has played, the unit's behaviour tree runs; the tree ends the turn itself. A unit without a
 // tree to run has its turn ended at once, with an error naming it.
-class TaskBattleTurnPlayAi : public Blackbox::Tasks::Task {
+class TaskBattleTurnPlayAi : public TaskBattleTurnPlay {
 public:
     explicit TaskBattleTurnPlayAi(Entities::INodeControllable* unit);
     ~TaskBattleTurnPlayAi() override;

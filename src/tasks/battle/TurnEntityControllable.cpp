@@ -12,6 +12,9 @@
 #include "saves/SaveChecks.h"
 #include "saves/UniqueId.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleTurnEntityControllable.h"
+#include "tasks/battle/TaskBattleTurnEntityControllableBegin.h"
+#include "tasks/battle/TaskBattleTurnEntityControllableEnd.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/DungeonManager.h"
 
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Battle {
@@ -77,6 +81,27 @@ int TurnEntityControllable::GetInitiative(int nbExecution) const
     // end rather than wrapping around to the other.
     const std::int64_t moved = std::int64_t{initiative} + level * kFirstStrike;
     return static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::shared_ptr<TurnEntityControllable> TurnEntityControllable::Self()
+{
+    if (auto owned = weak_from_this().lock()) return owned;
+    return std::shared_ptr<TurnEntityControllable>(std::shared_ptr<void>(), this);
+}
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntityControllable::CreateTaskBegin()
+{
+    return std::make_shared<Tasks::TaskBattleTurnEntityControllableBegin>(Self());
+}
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntityControllable::CreateTask()
+{
+    return std::make_shared<Tasks::TaskBattleTurnEntityControllable>(Self());
+}
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntityControllable::CreateTaskEnd()
+{
+    return std::make_shared<Tasks::TaskBattleTurnEntityControllableEnd>(Self());
 }
 
 void TurnEntityControllable::Load()

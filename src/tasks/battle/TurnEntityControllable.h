@@ -2,6 +2,7 @@
 
 #include "tasks/battle/TurnEntity.h"
 
+#include <memory>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
@@ -11,9 +12,9 @@ class INodeControllable;
 namespace Cindral::Dungeon::Battle {
 
 // The turn entry of one unit. Saved by the GUID text of the unit's scene node; Load finds the
-// unit again through the registry. Here: the unit, its initiative with the enemy's first-turn
-// bonus, and the restore; the unit's turn tasks come with the turn loop.
-class TurnEntityControllable : public TurnEntity {
+// unit again through the registry. Its tasks are the unit's turn begin, the turn itself (under the
+// player or the unit's behaviour tree) and the turn end, each made new on every call.
+class TurnEntityControllable : public TurnEntity, public std::enable_shared_from_this<TurnEntityControllable> {
 public:
     TurnEntityControllable() = default;
     // Stores the unit and its node's GUID; the initiative is the unit's initiative attribute,
@@ -35,7 +36,16 @@ public:
     void Load() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
+protected:
+    std::shared_ptr<Blackbox::Tasks::ITask> CreateTaskBegin() override;
+    std::shared_ptr<Blackbox::Tasks::ITask> CreateTask() override;
+    std::shared_ptr<Blackbox::Tasks::ITask> CreateTaskEnd() override;
+
 private:
+    // The entry as its tasks hold it: shared with its owner, or only pointed at when no shared
+    // pointer owns it.
+    std::shared_ptr<TurnEntityControllable> Self();
+
     Entities::INodeControllable* nodeControllable = nullptr;
 };
 
