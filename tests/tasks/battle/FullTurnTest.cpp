@@ -2,6 +2,11 @@
 
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
+#include "entities/INodeInteractive.h"
+#include "entities/Node.h"
+#include "entities/NodeBarrierWall.h"
+#include "entities/NodeBarrierWallData.h"
+#include "helpers/Search.h"
 #include "tasks/battle/TaskBattleFullTurnBegin.h"
 #include "tasks/battle/TaskBattleFullTurnEnd.h"
 #include "tasks/battle/TaskBattleFullTurnNew.h"
@@ -13,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,49 @@ using Brasswick::Engine::LogType;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleFullTurnBegin;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleFullTurnEnd;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleFullTurnNew;
+
+// The switch of a barrier wall, on or off as the test sets it, counting how often it is asked
+// for the task that makes it act.
+class WallSwitch : public Cindral::Dungeon::Entities::Node, public virtual Cindral::Dungeon::Entities::INodeInteractive {
+public:
+    using Task = std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITaskINodeInteractive>;
+    bool active = true;
+    int executions = 0;
+
+    bool IsActive() const override { return active; }
+    bool GetDisable() const override { return false; }
+    void SetDisable(bool) override {}
+    Task GetTaskInitialize() override { return {}; }
+    Task GetTaskLaunchPostAScan() override { return {}; }
+    Task GetTaskExecute() override
+    {
+        ++executions;
+        return {};
+    }
+    Task GetTaskEnable() override { return {}; }
+    Task GetTaskDisable() override { return {}; }
+    std::function<bool(INodeInteractive*)> CanExecute() const override { return {}; }
+    bool CanDisable() const override { return false; }
+    bool AutoExecuteWhenAwakeGaugeIncreased() const override { return false; }
+    bool GetHasAutoExecuteWhenAwakeGaugeIncreased() const override { return false; }
+    void SetHasAutoExecuteWhenAwakeGaugeIncreased(bool) override {}
+    bool AutoExecuteWhenEnterRoom() const override { return false; }
+    bool GetHasAutoExecuteWhenEnterRoom() const override { return false; }
+    void SetHasAutoExecuteWhenEnterRoom(bool) override {}
+    int GetNbFullTurnSinceAwake() const override { return 0; }
+    void SetNbFullTurnSinceAwake(int) override {}
+    int GetAutoExecuteEveryXTurn() const override { return 0; }
+    std::vector<int> GetAutoExecuteAtTurns() const override { return {}; }
+    int GetMaxExecution() const override { return -1; }
+    int GetCurrentExecution() const override { return 0; }
+    void IncreaseCurrentExecution() override {}
+    std::optional<float> GetCameraRotation() const override { return std::nullopt; }
+    bool CenterOnNodeWhenExecuted() const override { return false; }
+    bool CanBeTriggeredSimultaneously() const override { return false; }
+    bool NeedEnableOnFirstExecution() const override { return false; }
+    Entities::NodePlayer* GetNodePlayer() const override { return nullptr; }
+    std::shared_ptr<Entities::Player> GetPlayer() const override { return nullptr; }
+};
 
 // The sample battle with both sides on the mission: Aldren and a Drudge (player) against the
 // warrior. Tasks run through the task manager's frames.
@@ -73,6 +123,37 @@ TEST_F(FullTurnTest, EveryFullTurnBeginCountsTheTurnAndAsksOneAutosave)
         EXPECT_TRUE(turnManager->needAutosave);
         EXPECT_TRUE(turnManager->IsFirstTurn() == (turn == 1));
     }
+}
+
+// What is tested: a barrier wall set to act on its own acts once per full turn while active, never
+// while inactive; one not set to act never does.
+// Actions: three walls (auto and active, auto and inactive, not auto and active); run the
+// full-turn begin twice. Expected: only the first has acted, once per full turn.
+TEST_F(FullTurnTest, AnActiveSelfActingBarrierWallActsOncePerFullTurn)
+{
+    struct Row {
+        const char* what;
+        bool autoExecute;
+        bool active;
+        int executions;
+        WallSwitch* wall = nullptr;
+    };
+    Row rows[] = {
+        {"auto, active", true, true, 2},
+        {"auto, inactive", true, false, 0},
+        {"not auto, active", false, true, 0},
+    };
+    for (Row& row : rows) {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject(row.what);
+        row.wall = object->AddComponent<WallSwitch>();
+        row.wall->active = row.active;
+        auto* barrier = object->AddComponent<Entities::NodeBarrierWall>();
+        barrier->GetNodeBarrierWallData()->autoExecute = row.autoExecute;
+        Cindral::Config::Search::NodeBarrierWalls.Remove(barrier);
+        Cindral::Config::Search::NodeBarrierWalls.Add(barrier);
+    }
+    for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(Run(std::make_shared<TaskBattleFullTurnBegin>()));
+    for (const Row& row : rows) EXPECT_EQ(row.wall->executions, row.executions) << row.what;
 }
 
 // What is tested: without a turn manager the full turn is not counted and the task says so.
