@@ -35,7 +35,7 @@ Brasswick::Engine::Routine TaskBattleTurnPlayAi::Execute()
     Entities::Node* node = playing->Get();
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
     const std::string name = object ? object->Name() : std::string("?");
-    // Stands for the battle-flow rules of this turn, which come with that work.
+    // Noted so that who played the turn can be read back.
     Blackbox::StandInCalls::Note("TaskBattleTurnPlayAi " + name);
     auto* tree = object ? object->GetComponent<Brasswick::Engine::BehaviourTree>() : nullptr;
     Brasswick::Engine::ExternalBehaviour* behaviour = tree ? tree->GetExternalBehaviour() : nullptr;
