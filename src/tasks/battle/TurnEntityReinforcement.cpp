@@ -1,5 +1,6 @@
 #include "tasks/battle/TurnEntityReinforcement.h"
 
+#include "tasks/battle/TaskBattleTurnEntityReinforcement.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxData.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
@@ -15,6 +16,11 @@ bool TurnEntityReinforcement::CanExecute(int offsetExecution) const
     }
     if (nbExecuted + offsetExecution == 0) return false;
     return !Exploration::DungeonManager::GetCindralPlayableNotInBattleNotDead().empty();
+}
+
+std::shared_ptr<Blackbox::Tasks::ITask> TurnEntityReinforcement::CreateTask()
+{
+    return std::make_shared<Tasks::TaskBattleTurnEntityReinforcement>(this);
 }
 
 } // namespace Cindral::Dungeon::Battle

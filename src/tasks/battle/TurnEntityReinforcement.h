@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Battle {
 
-// The fixed entry of the player's reinforcement phase. Its turn task comes with the turn loop.
+// The fixed entry of the player's reinforcement phase. Its turn is the phase itself
+// (TaskBattleTurnEntityReinforcement).
 class TurnEntityReinforcement : public TurnEntity {
 public:
     static constexpr std::int32_t INITIATIVE = 2147481647;
@@ -14,6 +15,9 @@ public:
     // Orrivax boss stands unactivated; otherwise only while a player's unit waits outside the
     // battle, alive.
     bool CanExecute(int offsetExecution) const override;
+
+protected:
+    std::shared_ptr<Blackbox::Tasks::ITask> CreateTask() override;
 };
 
 } // namespace Cindral::Dungeon::Battle

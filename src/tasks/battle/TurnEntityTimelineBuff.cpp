@@ -6,7 +6,7 @@
 #include "platform/serialization/Archive.h"
 #include "platform/util/Guid.h"
 #include "saves/SaveChecks.h"
-#include "tasks/buffs/TaskINodeBuffableRemove.h"
+#include "tasks/battle/TaskBattleTurnEntityTimelineBuff.h"
 
 #include <utility>
 
@@ -28,8 +28,7 @@ TurnEntityTimelineBuff::~TurnEntityTimelineBuff() = default;
 
 std::shared_ptr<Blackbox::Tasks::ITask> TurnEntityTimelineBuff::CreateTaskEnd()
 {
-    if (!CanExecute(0) || !nodeBuffable || !buff) return nullptr;
-    return std::make_shared<Buffs::Tasks::TaskINodeBuffableRemove>(nodeBuffable, buff, buff->instanceNumber);
+    return std::make_shared<Tasks::TaskBattleTurnEntityTimelineBuff>(this);
 }
 
 void TurnEntityTimelineBuff::Load()

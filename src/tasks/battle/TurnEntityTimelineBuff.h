@@ -19,8 +19,6 @@ namespace Cindral::Dungeon::Battle {
 // has been passed its number of rounds, its end task takes the held copy off the unit. Saved
 // with the unit's GUID text and the held copy (within the battle record it is the unit's own
 // object again; elsewhere an equal copy, which names the same instance).
-// Here: the entry, its place and its count; leaving the order and restarting the turn loop come
-// with the turn loop.
 class TurnEntityTimelineBuff : public TurnEntity {
 public:
     TurnEntityTimelineBuff();
@@ -45,7 +43,7 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 protected:
-    // The removal of the held copy, once the rounds are over and while the unit is known.
+    // The expiry (TaskBattleTurnEntityTimelineBuff), which checks the rounds and the unit itself.
     std::shared_ptr<Blackbox::Tasks::ITask> CreateTaskEnd() override;
 
 private:

@@ -3,8 +3,7 @@
 #include "data/BuffPlayer.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
-#include "tasks/buffs/TaskNodePlayerBuffRemove.h"
-#include "tasks/exploration/DungeonManager.h"
+#include "tasks/battle/TaskBattleTurnEntityTimelineBuffPlayer.h"
 
 #include <utility>
 
@@ -26,9 +25,7 @@ TurnEntityTimelineBuffPlayer::~TurnEntityTimelineBuffPlayer() = default;
 
 std::shared_ptr<Blackbox::Tasks::ITask> TurnEntityTimelineBuffPlayer::CreateTaskEnd()
 {
-    Entities::NodePlayer* side = Exploration::DungeonManager::GetPlayer(faction);
-    if (!CanExecute(0) || !side || !buff) return nullptr;
-    return std::make_shared<Buffs::Tasks::TaskNodePlayerBuffRemove>(side, buff);
+    return std::make_shared<Tasks::TaskBattleTurnEntityTimelineBuffPlayer>(this);
 }
 
 void TurnEntityTimelineBuffPlayer::Serialize(Brasswick::Engine::Archive& archive)

@@ -15,8 +15,6 @@ namespace Cindral::Dungeon::Battle {
 // the side, none for its units. Not shown in the turn-order bar. Once it has been passed its
 // number of rounds, its end task takes the buff off the side of its faction, found when it
 // runs, so a restored entry needs nothing found again.
-// Here: the entry, its place and its count; leaving the order and restarting the turn loop come
-// with the turn loop.
 class TurnEntityTimelineBuffPlayer : public TurnEntity {
 public:
     TurnEntityTimelineBuffPlayer();
@@ -35,7 +33,8 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 protected:
-    // The removal from the side, once the rounds are over and while that side is in the mission.
+    // The expiry (TaskBattleTurnEntityTimelineBuffPlayer), which checks the rounds and the side
+    // itself.
     std::shared_ptr<Blackbox::Tasks::ITask> CreateTaskEnd() override;
 
 private:

@@ -28,6 +28,8 @@
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/exploration/DungeonManager.h"
 
+#include "blackbox/StandInCalls.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -480,7 +482,12 @@ TEST_F(TurnManagerTest, TheOrderGoesThroughTheBattleSave)
     const auto goneTimedRead = std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuff>(list[5]);
     ASSERT_NE(goneTimedRead, nullptr) << "a timed-buff entry stays";
     EXPECT_EQ(goneTimedRead->NodeBuffable(), nullptr);
-    EXPECT_EQ(goneTimedRead->GetTaskEnd(), nullptr);
+    Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    const auto goneEnd = goneTimedRead->GetTaskEnd();
+    ASSERT_NE(goneEnd, nullptr) << "its rounds are over";
+    Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(Cindral::Dungeon::Blackbox::BlackboxManager::Execute(goneEnd));
+    EXPECT_NE(IndexOf(goneTimedRead), -1) << "it stays in the order";
+    EXPECT_TRUE(Cindral::Dungeon::Blackbox::StandInCalls::Notes().empty()) << "no removal and no restart of the loop";
     EXPECT_EQ(Entry(turnManager->endTurn), list[8]) << "the last of its kind";
     EXPECT_EQ(turnManager->GetTurnNumber(), 4);
 }

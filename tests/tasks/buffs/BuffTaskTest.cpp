@@ -14,6 +14,7 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnEntityReinforcement.h"
 #include "tasks/battle/TurnEntityTimelineBuff.h"
+#include "tasks/battle/TaskBattleTurnEntityTimelineBuffPlayer.h"
 #include "tasks/battle/TurnEntityTimelineBuffPlayer.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/battle/TurnManager.h"
@@ -309,8 +310,8 @@ TEST_F(BuffTaskTest, ATimelineBuffGetsItsOwnTurnEntryBeforeTheUnitsOrBeforeTheTu
 // with that entry delayed; then with none acting; then count the first entry's passes.
 // Expected: one hidden entry of the player's faction with the buff's 3 rounds, just before the
 // acting entry and at its initiative, then just before the end of the turn at its initiative
-// + 1, and none without an acting entry; its end task, none before the third pass, is the
-// removal from the side.
+// + 1, and none without an acting entry; its end task, none before the second pass, is the
+// side's expiry of that entry (which counts the rounds itself).
 TEST_F(BuffTaskTest, ATimedSideBuffGetsOneEntryInFrontOfTheActingOne)
 {
     Entities::NodePlayer* side = Side(cindral);
@@ -358,12 +359,14 @@ TEST_F(BuffTaskTest, ATimedSideBuffGetsOneEntryInFrontOfTheActingOne)
     EXPECT_TRUE(give()->isTimelineBuff);
     EXPECT_TRUE(sideTimed().empty());
 
-    for (const int passes : {1, 2}) {
+    first->nbExecuted = 1;
+    EXPECT_EQ(first->GetTaskEnd(), nullptr);
+    for (const int passes : {2, 3}) {
         first->nbExecuted = passes;
-        EXPECT_EQ(first->GetTaskEnd(), nullptr) << passes;
+        const auto end = std::dynamic_pointer_cast<Battle::Tasks::TaskBattleTurnEntityTimelineBuffPlayer>(first->GetTaskEnd());
+        ASSERT_NE(end, nullptr) << passes;
+        EXPECT_EQ(end->GetTurnEntity(), first.get()) << passes;
     }
-    first->nbExecuted = 3;
-    EXPECT_NE(std::dynamic_pointer_cast<TaskNodePlayerBuffRemove>(first->GetTaskEnd()), nullptr);
 }
 
 // What is tested: removals of buffs not held, and spending charges.
