@@ -12,6 +12,7 @@
 #include "entities/ColorConstant.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/VexilWarriorDataBase.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsData.h"
 #include "helpers/NodeName.h"
@@ -247,7 +248,8 @@ protected:
 // Actions: run the title task the kind hands out; for kill-all also with a second warrior.
 // Expected: the row's steps on the default lane in order: one target centred (tolerance 2), two
 //   or more framed at speed 10 and released, zones framed even for one cell inside the marker
-//   actions; the banner 4 s then a 4 s wait; the marks taken down in the kind's order.
+//   actions; the banner 4 s then a 4 s wait; the marks taken
+//   down in the kind's order; a title without target shows only its banner.
 TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner)
 {
     Cindral::Dungeon::Entities::INode* pylon = Prop("Layout/Targets/Pylon/Body");
@@ -345,6 +347,7 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
         EXPECT_EQ(labelIds.size(), removedIds.size());
         for (const void* id : labelIds) EXPECT_NE(std::find(removedIds.begin(), removedIds.end(), id), removedIds.end());
     }
+    ASSERT_FALSE(textColours.empty());
     EXPECT_EQ(textColours.front(), Cindral::Dungeon::Entities::ColorConstant::msgActionStandard);
 }
 
