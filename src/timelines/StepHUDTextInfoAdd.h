@@ -31,6 +31,9 @@ public:
 
     const std::string& GetTemplate() const { return templatePath; }
     const void* GetId() const { return id; }
+    glm::vec3 GetTargetToFollow() const { return targetToFollow; }
+    const std::string& GetLine1() const { return line1; }
+    const std::string& GetLine2() const { return line2; }
     const std::optional<Brasswick::Engine::Color>& GetColor() const { return color; }
 
 protected:

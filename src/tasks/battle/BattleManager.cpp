@@ -19,6 +19,9 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "ui/input/InputEvents.h"
 
+#include <cstddef>
+#include <string>
+
 namespace Cindral::Dungeon::Battle {
 
 namespace Engine = Brasswick::Engine;
@@ -47,8 +50,13 @@ std::shared_ptr<Hub::ObjectiveBattle> CurrentObjective()
 {
     const Objectives* objectives = TemplateObjectives();
     if (!objectives) return nullptr;
-    for (const auto& objective : *objectives) {
-        if (objective && !objective->Data()->isCompleted) return objective;
+    for (std::size_t index = 0; index < objectives->size(); ++index) {
+        const auto& objective = (*objectives)[index];
+        if (!objective) {
+            Engine::Log::Warning("[BattleManager] objective " + std::to_string(index + 1) + " of the battle's room is empty; it is skipped");
+            continue;
+        }
+        if (!objective->Data()->isCompleted) return objective;
     }
     return nullptr;
 }

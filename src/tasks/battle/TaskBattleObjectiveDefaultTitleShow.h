@@ -1,8 +1,9 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
+#include <utility>
 
 namespace Cindral::Hub {
 class ObjectiveBattle;
@@ -10,19 +11,15 @@ class ObjectiveBattle;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows a battle objective's title in the plain form. Here: it notes its run
-// ("TaskBattleObjectiveDefaultTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveDefaultTitleShow : public Blackbox::Tasks::Task {
+// Shows a battle objective's title in the plain form: the banner and its wait, no target.
+class TaskBattleObjectiveDefaultTitleShow : public TaskBattleObjectiveTitleShow {
 public:
-    explicit TaskBattleObjectiveDefaultTitleShow(std::shared_ptr<Hub::ObjectiveBattle> objective);
+    explicit TaskBattleObjectiveDefaultTitleShow(std::shared_ptr<Hub::ObjectiveBattle> objective)
+        : TaskBattleObjectiveTitleShow(std::move(objective))
+    {
+    }
 
-    const std::shared_ptr<Hub::ObjectiveBattle>& GetObjective() const { return objective; }
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
-
-private:
-    std::shared_ptr<Hub::ObjectiveBattle> objective;
+    const std::shared_ptr<Hub::ObjectiveBattle>& GetObjective() const { return item; }
 };
 
 } // namespace Cindral::Dungeon::Battle::Tasks

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
 
@@ -10,9 +10,8 @@ class ObjectiveDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows the destroy objective's title. Here: it notes its run
-// ("TaskBattleObjectiveDestroyOthrinTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveDestroyOthrinTitleShow : public Blackbox::Tasks::Task {
+// Shows the destroy objective's title over the targets still standing.
+class TaskBattleObjectiveDestroyOthrinTitleShow : public TaskBattleObjectiveTitleShow {
 public:
     explicit TaskBattleObjectiveDestroyOthrinTitleShow(std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective);
 

@@ -1,6 +1,7 @@
 #include "tasks/battle/TaskBattleObjectiveGoToPositionAllUnitsLoad.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionIAreaTriggerRefreshGridNode.h"
+#include "entities/IAreaTrigger.h"
 #include "hub/ObjectiveGoToPositionAllUnits.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
@@ -9,7 +10,10 @@ TaskBattleObjectiveGoToPositionAllUnitsLoad::TaskBattleObjectiveGoToPositionAllU
 
 Brasswick::Engine::Routine TaskBattleObjectiveGoToPositionAllUnitsLoad::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleObjectiveGoToPositionAllUnitsLoad");
+    if (!objective) co_return;
+    for (Entities::IAreaTrigger* trigger : objective->GetAreaTriggers()) {
+        if (trigger) AddAction(std::make_shared<Cindral::Dungeon::Actions::ActionIAreaTriggerRefreshGridNode>(trigger));
+    }
     co_return;
 }
 

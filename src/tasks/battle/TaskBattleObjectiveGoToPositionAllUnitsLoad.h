@@ -10,8 +10,8 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Restores the exit objective's area after a battle was loaded. Here: it notes its run
-// ("TaskBattleObjectiveGoToPositionAllUnitsLoad"); the battle flow work gives it the rest of its rules.
+// Restores the exit objective's area after a battle was loaded. The cells of the every zone of the area
+// are rebuilt where the zones stand now.
 class TaskBattleObjectiveGoToPositionAllUnitsLoad : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleObjectiveGoToPositionAllUnitsLoad(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);

@@ -1,6 +1,7 @@
 #include "tasks/battle/TaskBattleObjectiveGoToPositionAllUnitsStart.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionIAreaTriggerRefreshGridNode.h"
+#include "entities/IAreaTrigger.h"
 #include "hub/ObjectiveGoToPositionAllUnits.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
@@ -9,7 +10,10 @@ TaskBattleObjectiveGoToPositionAllUnitsStart::TaskBattleObjectiveGoToPositionAll
 
 Brasswick::Engine::Routine TaskBattleObjectiveGoToPositionAllUnitsStart::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleObjectiveGoToPositionAllUnitsStart");
+    if (!objective) co_return;
+    for (Entities::IAreaTrigger* trigger : objective->GetAreaTriggers()) {
+        if (trigger) AddAction(std::make_shared<Cindral::Dungeon::Actions::ActionIAreaTriggerRefreshGridNode>(trigger));
+    }
     co_return;
 }
 

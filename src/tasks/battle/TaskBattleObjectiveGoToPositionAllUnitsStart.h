@@ -10,8 +10,8 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Sets up the exit objective's area when it starts. Here: it notes its run
-// ("TaskBattleObjectiveGoToPositionAllUnitsStart"); the battle flow work gives it the rest of its rules.
+// Sets up the exit objective's area when it starts. The cells of the every zone of the area
+// are rebuilt where the zones stand now.
 class TaskBattleObjectiveGoToPositionAllUnitsStart : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleObjectiveGoToPositionAllUnitsStart(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
 
@@ -10,9 +10,8 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows the exit objective's title. Here: it notes its run
-// ("TaskBattleObjectiveGoToPositionAllUnitsTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveGoToPositionAllUnitsTitleShow : public Blackbox::Tasks::Task {
+// Shows the exit objective's title framing every cell of its area.
+class TaskBattleObjectiveGoToPositionAllUnitsTitleShow : public TaskBattleObjectiveTitleShow {
 public:
     explicit TaskBattleObjectiveGoToPositionAllUnitsTitleShow(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);
 

@@ -1,6 +1,7 @@
 #include "tasks/battle/TaskBattleObjectiveGoToPositionLoad.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionIAreaTriggerRefreshGridNode.h"
+#include "entities/IAreaTrigger.h"
 #include "hub/ObjectiveGoToPosition.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
@@ -9,7 +10,10 @@ TaskBattleObjectiveGoToPositionLoad::TaskBattleObjectiveGoToPositionLoad(std::sh
 
 Brasswick::Engine::Routine TaskBattleObjectiveGoToPositionLoad::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleObjectiveGoToPositionLoad");
+    if (!objective) co_return;
+    for (Entities::IAreaTrigger* trigger : objective->GetRemainingAreaTriggers()) {
+        if (trigger) AddAction(std::make_shared<Cindral::Dungeon::Actions::ActionIAreaTriggerRefreshGridNode>(trigger));
+    }
     co_return;
 }
 

@@ -10,8 +10,8 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Restores the go-to-position objective's zones after a battle was loaded. Here: it notes its run
-// ("TaskBattleObjectiveGoToPositionLoad"); the battle flow work gives it the rest of its rules.
+// Restores the go-to-position objective's zones after a battle was loaded. The cells of the zones left to reach
+// are rebuilt where the zones stand now.
 class TaskBattleObjectiveGoToPositionLoad : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleObjectiveGoToPositionLoad(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);

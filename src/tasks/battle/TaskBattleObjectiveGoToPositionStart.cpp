@@ -1,6 +1,7 @@
 #include "tasks/battle/TaskBattleObjectiveGoToPositionStart.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionIAreaTriggerRefreshGridNode.h"
+#include "entities/IAreaTrigger.h"
 #include "hub/ObjectiveGoToPosition.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
@@ -9,7 +10,10 @@ TaskBattleObjectiveGoToPositionStart::TaskBattleObjectiveGoToPositionStart(std::
 
 Brasswick::Engine::Routine TaskBattleObjectiveGoToPositionStart::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleObjectiveGoToPositionStart");
+    if (!objective) co_return;
+    for (Entities::IAreaTrigger* trigger : objective->GetRemainingAreaTriggers()) {
+        if (trigger) AddAction(std::make_shared<Cindral::Dungeon::Actions::ActionIAreaTriggerRefreshGridNode>(trigger));
+    }
     co_return;
 }
 

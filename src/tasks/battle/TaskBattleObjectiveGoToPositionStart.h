@@ -10,8 +10,8 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Sets up the go-to-position objective's zones when it starts. Here: it notes its run
-// ("TaskBattleObjectiveGoToPositionStart"); the battle flow work gives it the rest of its rules.
+// Sets up the go-to-position objective's zones when it starts. The cells of the zones left to reach
+// are rebuilt where the zones stand now.
 class TaskBattleObjectiveGoToPositionStart : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleObjectiveGoToPositionStart(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);

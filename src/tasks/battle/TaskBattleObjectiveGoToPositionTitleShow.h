@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
 
@@ -10,9 +10,8 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows the go-to-position objective's title. Here: it notes its run
-// ("TaskBattleObjectiveGoToPositionTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveGoToPositionTitleShow : public Blackbox::Tasks::Task {
+// Shows the go-to-position objective's title framing the zones left and the commanders.
+class TaskBattleObjectiveGoToPositionTitleShow : public TaskBattleObjectiveTitleShow {
 public:
     explicit TaskBattleObjectiveGoToPositionTitleShow(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
 
@@ -10,9 +10,8 @@ class ObjectiveKillAllEnemies;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows the kill-all objective's title. Here: it notes its run
-// ("TaskBattleObjectiveKillAllTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveKillAllTitleShow : public Blackbox::Tasks::Task {
+// Shows the kill-all objective's title over every enemy left.
+class TaskBattleObjectiveKillAllTitleShow : public TaskBattleObjectiveTitleShow {
 public:
     explicit TaskBattleObjectiveKillAllTitleShow(std::shared_ptr<Hub::ObjectiveKillAllEnemies> objective);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
 
@@ -10,9 +10,8 @@ class ObjectiveKillVelkhor;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows the overlord objective's title. Here: it notes its run
-// ("TaskBattleObjectiveKillVelkhorTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveKillVelkhorTitleShow : public Blackbox::Tasks::Task {
+// Shows the overlord objective's title over the overlord while it stands.
+class TaskBattleObjectiveKillVelkhorTitleShow : public TaskBattleObjectiveTitleShow {
 public:
     explicit TaskBattleObjectiveKillVelkhorTitleShow(std::shared_ptr<Hub::ObjectiveKillVelkhor> objective);
 

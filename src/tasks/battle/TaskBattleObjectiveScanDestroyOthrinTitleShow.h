@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/Task.h"
+#include "tasks/battle/TaskBattleObjectiveTitleShow.h"
 
 #include <memory>
 
@@ -10,9 +10,8 @@ class ObjectiveScanDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Shows the scan-or-destroy objective's title. Here: it notes its run
-// ("TaskBattleObjectiveScanDestroyOthrinTitleShow"); the battle flow work gives it the rest of its rules.
-class TaskBattleObjectiveScanDestroyOthrinTitleShow : public Blackbox::Tasks::Task {
+// Shows the scan-or-destroy objective's title over the props left.
+class TaskBattleObjectiveScanDestroyOthrinTitleShow : public TaskBattleObjectiveTitleShow {
 public:
     explicit TaskBattleObjectiveScanDestroyOthrinTitleShow(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective);
 

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleObjectiveSurviveStart.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/ObjectiveSurvive.h"
 #include "hub/ObjectiveBattleData.h"
 #include "tasks/battle/BattleManager.h"
@@ -12,7 +11,6 @@ TaskBattleObjectiveSurviveStart::TaskBattleObjectiveSurviveStart(std::shared_ptr
 
 Brasswick::Engine::Routine TaskBattleObjectiveSurviveStart::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleObjectiveSurviveStart");
     if (objective) {
         const TurnManager* turns = BattleManager::turnManager;
         objective->Data()->startFullTurnSurvive = turns ? turns->GetTurnNumber() : 0;

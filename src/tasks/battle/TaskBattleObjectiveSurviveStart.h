@@ -10,8 +10,8 @@ class ObjectiveSurvive;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Starts the survive objective: keeps the battle turn it started on in its record. Here: it notes its run
-// ("TaskBattleObjectiveSurviveStart"); the battle flow work gives it the rest of its rules.
+// Starts the survive objective: keeps the battle turn it started on in its record. Without a turn order the
+// count starts from 0.
 class TaskBattleObjectiveSurviveStart : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleObjectiveSurviveStart(std::shared_ptr<Hub::ObjectiveSurvive> objective);

@@ -7,8 +7,9 @@
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // Starts the current battle objective and, when asked to check it, completes it once met and goes
-// on with the next. Here: it notes "TaskBattleObjectivesCheck"; the work comes with the battle
-// flow.
+// on with the next. Starting shows the title when asked and runs the start task only when
+// checking; a completed objective refreshes the panel, runs its triggered tasks once the timeline
+// is empty and hands over to a new check that shows the next one's title.
 class TaskBattleObjectivesCheck : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleObjectivesCheck(bool checkObjective) : checkObjective(checkObjective) {}

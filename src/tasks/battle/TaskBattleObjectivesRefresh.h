@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Refreshes the battle objectives panel. Here: it notes the call and appends the panel's redraw;
-// the objectives' rules come with the battle objectives work.
+// Refreshes the battle objectives panel: appends its redraw on the default lane. It also notes
+// its run ("TaskBattleObjectivesRefresh"), by which the order of its callers' sequences is read.
 class TaskBattleObjectivesRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;
