@@ -114,7 +114,10 @@ struct BattleTurnStage {
     const Cindral::Dungeon::Grids::Grid* grid = nullptr;
     std::string error;
 
-    BattleTurnStage()
+    BattleTurnStage() { Build(); }
+
+    // Sets the battle up and starts its loop; `error` says what failed.
+    void Build()
     {
         namespace Engine = Brasswick::Engine;
         Engine::Log::SetStderrEnabled(false);
