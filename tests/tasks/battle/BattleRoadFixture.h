@@ -29,6 +29,7 @@
 #include "boot/GameTypes.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
+#include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/INodeControllable.h"
@@ -191,8 +192,14 @@ protected:
         const Placement cells = Cells();
         aldren = Enlist(dynamic_cast<E::NodeForgewright*>(units.Spawn<E::Forgewright>(
             *app, content.Named<E::ForgewrightDataBase>("Forgewright_Aldren"), "Aldren", At(cells.aldren), cindral)));
-        drudge = Enlist(units.Spawn<E::Drudge>(*app, content.Named<E::DrudgeDataBase>("Troop_Drudge"), "Drudge",
-                                               At(cells.drudge), cindral));
+        // A troop's life comes from the player's records, which the stage does not load: the
+        // drudge gets one of its own, as a troop without one counts as dead.
+        const auto shippedDrudge = content.Named<E::DrudgeDataBase>("Troop_Drudge");
+        ASSERT_NE(shippedDrudge, nullptr);
+        drudgeDefinition = std::make_shared<E::DrudgeDataBase>(*shippedDrudge);
+        drudgeDefinition->life = E::EntityLife(8, 0, 1);
+        drudgeDefinition->life.hp = 8;
+        drudge = Enlist(units.Spawn<E::Drudge>(*app, drudgeDefinition, "Drudge", At(cells.drudge), cindral));
         const auto warrior = content.Named<E::VexilWarriorDataBase>("Vexil Warrior");
         warriorA = Enlist(units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior A", At(cells.warriorA), vexil));
         warriorB = Enlist(units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior B", At(cells.warriorB), vexil));
@@ -284,6 +291,7 @@ protected:
     Cindral::Dungeon::Entities::NodeDrudge* drudge = nullptr;
     Cindral::Dungeon::Entities::NodeVexilWarrior* warriorA = nullptr;
     Cindral::Dungeon::Entities::NodeVexilWarrior* warriorB = nullptr;
+    std::shared_ptr<Cindral::Dungeon::Entities::DrudgeDataBase> drudgeDefinition;
     Brasswick::Engine::RecordingAudioBackend* audio = nullptr;
     LaneReader lanes;
     std::vector<std::string> stacks;

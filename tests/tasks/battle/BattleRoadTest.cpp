@@ -1,6 +1,8 @@
 #include "BattleRoadFixture.h"
 
+#include "entities/EntityLife.h"
 #include "entities/INode.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "entities/NodeBarrierWall.h"
 #include "entities/NodeBarrierWallData.h"
@@ -29,7 +31,8 @@ protected:
 
 // What is tested: the shipped battle as staged for a headless run.
 // Actions: set the stage up with the units on the cells of the test.
-// Expected: the room is the battle's, with its kill-all objective current; the grids stand under
+// Expected: the room is the battle's, with its kill-all objective current, beside the battle scene
+//   (whose grid manager built the grids) and the mission interface; the grids stand under
 //   every unit on the cell chosen; both pylons (holding at most 2) and the wall (enabled, acting on
 //   its own) answer their searches; the order holds the four units' entries and the three fixed
 //   ones; nothing was logged as an error.
@@ -38,7 +41,9 @@ TEST_F(BattleRoadCloseTest, TheStageHoldsTheRoomItsObjectsTheUnitsAndTheOrder)
     ASSERT_EQ(BattleManager::room, room);
     EXPECT_EQ(room->GetGameObject()->GetScene(), scene);
     EXPECT_NE(std::dynamic_pointer_cast<Cindral::Hub::ObjectiveKillAllEnemies>(BattleManager::GetObjective()), nullptr);
+    for (const char* loaded : {"BattleConfig", "DungeonUITablet"}) EXPECT_TRUE(app->Scenes().IsLoaded(loaded)) << loaded;
     EXPECT_EQ(BattleManager::gridManager, manager);
+    EXPECT_EQ(manager->GetGameObject(), BattleManager::go.Get()) << "the battle scene's grid manager";
     EXPECT_NE(manager->GetGrid(GRID::Grid_Flying), nullptr);
 
     const Placement cells = Cells();
@@ -56,6 +61,10 @@ TEST_F(BattleRoadCloseTest, TheStageHoldsTheRoomItsObjectsTheUnitsAndTheOrder)
         EXPECT_EQ(row.unit->GetGridNode(), At(row.cell));
         EXPECT_EQ(row.unit->GetPlayer(), row.side);
         EXPECT_TRUE(Cindral::Config::Search::INodeControllables.Contains(row.unit));
+        auto* destroyable = dynamic_cast<E::INodeDestroyable*>(row.unit);
+        ASSERT_NE(destroyable, nullptr);
+        ASSERT_NE(destroyable->GetLife(), nullptr);
+        EXPECT_GT(destroyable->GetLife()->hp, 0) << "alive";
     }
 
     // The warriors hold cognition too; the room's pylons are the stores among the collectables.
