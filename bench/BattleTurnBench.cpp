@@ -18,6 +18,7 @@
 #include "boot/GameTypes.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
+#include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/IEntity.h"
@@ -110,6 +111,7 @@ struct BattleTurnStage {
     std::unique_ptr<Brasswick::Engine::Application> app;
     std::vector<std::shared_ptr<E::IEntity>> units;
     std::vector<E::INodeControllable*> fighters;
+    std::shared_ptr<E::DrudgeDataBase> drudgeDefinition;
     Cindral::Dungeon::Grids::GridManager* manager = nullptr;
     const Cindral::Dungeon::Grids::Grid* grid = nullptr;
     std::string error;
@@ -162,8 +164,16 @@ struct BattleTurnStage {
         const auto cindral = content.FindByName<E::Player>("Player_Cindral");
         const auto vexil = content.FindByName<E::Player>("Player_Vexil");
         const auto aldren = content.FindByName<E::ForgewrightDataBase>("Forgewright_Aldren");
-        const auto drudge = content.FindByName<E::DrudgeDataBase>("Troop_Drudge");
+        const auto shippedDrudge = content.FindByName<E::DrudgeDataBase>("Troop_Drudge");
+        // A troop's life comes from the player's records, which the bench does not load; one
+        // without a life counts as dead.
+        auto drudge = shippedDrudge ? std::make_shared<E::DrudgeDataBase>(*shippedDrudge) : nullptr;
+        if (drudge) {
+            drudge->life = E::EntityLife(8, 0, 1);
+            drudge->life.hp = 8;
+        }
         const auto warrior = content.FindByName<E::VexilWarriorDataBase>("Vexil Warrior");
+        drudgeDefinition = drudge;
         if (!cindral || !vexil || !aldren || !drudge || !warrior) return Fail("a side or a unit definition is missing");
         // Rows 0 and 1 (x 4 to 13) for the player, rows 18 and 19 for the enemy: no wall there.
         for (int i = 0; i < kPerSide; ++i) {
@@ -341,7 +351,11 @@ void BM_BattleAiTurn(benchmark::State& state)
             state.SkipWithError("no warrior's turn came");
             break;
         }
+        // The turn is over once the loop's cycle is the current task again, or the order has
+        // moved to another entry (the next cycle may have handed over within the frame).
         const auto* playing = BlackboxManager::GetCurrentTask().get();
+        const auto* turns = Cindral::Dungeon::Battle::BattleManager::turnManager;
+        const auto entry = turns ? turns->GetCurrentTurnEntity() : nullptr;
         int spanned = 0;
         double spent = 0;
         while (spanned < kFrameLimit) {
@@ -350,7 +364,9 @@ void BM_BattleAiTurn(benchmark::State& state)
             spent += Seconds(Clock::now() - start);
             ++spanned;
             const auto* current = BlackboxManager::GetCurrentTask().get();
-            if (current != playing && dynamic_cast<const Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityNext*>(current)) break;
+            if (current == playing) continue;
+            if (dynamic_cast<const Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityNext*>(current)) break;
+            if (turns && turns->GetCurrentTurnEntity() != entry) break;
         }
         frames += spanned;
         state.SetIterationTime(std::max(0.0, spent - idle * spanned));
