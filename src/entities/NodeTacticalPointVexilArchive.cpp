@@ -6,6 +6,7 @@
 #include "entities/VexilTacticalPointCollectableArchive.h"
 #include "entities/Player.h"
 #include "helpers/Search.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -17,6 +18,14 @@ template class NodeMapObject<NodeTacticalPointVexilArchive, NodeTacticalPointVex
 
 NodeTacticalPointVexilArchive::NodeTacticalPointVexilArchive() = default;
 NodeTacticalPointVexilArchive::~NodeTacticalPointVexilArchive() = default;
+
+void NodeTacticalPointVexilArchive::LoadFields(const Brasswick::Engine::FieldReader& fields)
+{
+    NodeMapObject::LoadFields(fields);
+    const int value = fields.GetInt("tacticalPointMax", tacticalPointMax);
+    if (value < 0) fields.Fail("tacticalPointMax", "must not be negative");
+    tacticalPointMax = value;
+}
 
 NodeTacticalPointVexilArchiveModel* NodeTacticalPointVexilArchive::Model() const
 {

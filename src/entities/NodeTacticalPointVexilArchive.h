@@ -27,6 +27,9 @@ public:
 
     int tacticalPointMax = 0;
 
+    // Scene field "tacticalPointMax" (not negative, default 0): the points the store holds at most.
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+
     // The model on its object or below it, or null.
     NodeTacticalPointVexilArchiveModel* Model() const;
 

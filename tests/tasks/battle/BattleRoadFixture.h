@@ -1,0 +1,344 @@
+#pragma once
+
+// The shipped battle staged headless as a mission starts it: the room scene "Sethnar_Fight_01"
+// with its first template (a kill-all objective, two cognition pylons and an active barrier wall
+// that acts on its own), the configuration scenes the task manager loads (the battle scene
+// "BattleConfig" with its turn manager, path finder and grid manager, and the mission interface
+// "DungeonUITablet"), the grids built over the room (20 x 20 cells, cell (x, z) centred at world
+// (15.5 + x, 25.5 + z)), the three sides made by their set-up task, the mission's game and input
+// contexts, Aldren and a drudge of the player's against two warriors under their shipped
+// behaviour tree on cells a test chooses (Cells), and the battle's order built from the four.
+// Every frame of Tick records the timeline's steps (lanes), the routine stack and the current
+// task; the sounds go to the recording audio backend and the shared generator draws `RandomValue`.
+// StartLoop starts the turn loop as the battle's start does.
+
+#include "support/FixedRandom.h"
+#include "support/GameContent.h"
+#include "support/LaneReader.h"
+#include "support/LogCapture.h"
+#include "support/OneActionTask.h"
+#include "support/StandInNotes.h"
+#include "support/ContentUnits.h"
+#include "support/ContextSingletons.h"
+
+#include "blackbox/BlackboxManager.h"
+#include "blackbox/BlackboxRoutine.h"
+#include "blackbox/ITask.h"
+#include "blackbox/StandInCalls.h"
+#include "blackbox/Timeline.h"
+#include "boot/GameTypes.h"
+#include "entities/Drudge.h"
+#include "entities/DrudgeDataBase.h"
+#include "entities/EntityLife.h"
+#include "entities/Forgewright.h"
+#include "entities/ForgewrightDataBase.h"
+#include "entities/INodeControllable.h"
+#include "entities/Node.h"
+#include "entities/NodeControllable.h"
+#include "entities/NodeDrudge.h"
+#include "entities/NodeForgewright.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/NodeVexilWarrior.h"
+#include "entities/Player.h"
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextNone.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/GameSystems/Contexts/GameContextTemporary.h"
+#include "framework/input/InputManager.h"
+#include "framework/rendering/EngineConfig.h"
+#include "grid/Grid.h"
+#include "grid/GridManager.h"
+#include "grid/GridNode.h"
+#include "helpers/Search.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/pathfinding/Pathfinder.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/WaitObject.h"
+#include "platform/routines/YieldValue.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/util/Guid.h"
+#include "saves/UniqueId.h"
+#include "tasks/battle/ActionTurnEntitySetup.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleTurnEntityNext.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomDefaultEntityContainer.h"
+#include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/RoomTemplateData.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+#include "tasks/exploration/TaskPlayerInit.h"
+#include "ui/input/ControllerManager.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputProviderComputer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class BattleRoadFixture : public ::testing::Test {
+public:
+    using Cell = std::pair<int, int>;
+    // Where the four units stand when the battle starts.
+    struct Placement {
+        Cell aldren{4, 6};
+        Cell drudge{5, 5};
+        Cell warriorA{12, 14};
+        Cell warriorB{14, 14};
+    };
+
+protected:
+    using BlackboxManager = Cindral::Dungeon::Blackbox::BlackboxManager;
+    using StandInCalls = Cindral::Dungeon::Blackbox::StandInCalls;
+    using DungeonManager = Cindral::Dungeon::Exploration::DungeonManager;
+    using BattleManager = Cindral::Dungeon::Battle::BattleManager;
+    using GRID = Cindral::Dungeon::Grids::GridManager::GRID;
+    using LAYER = LaneReader::LAYER;
+
+    // The cells a test puts the units on; the default keeps both sides apart.
+    virtual Placement Cells() const { return {}; }
+    // The raw value every draw of the shared generator gets: by default the middle of the range,
+    // never below the threshold an integer draw rejects (a raw 0 would be redrawn for ever).
+    virtual std::uint32_t RandomValue() const { return 0x80000000u; }
+
+    void SetUp() override
+    {
+        namespace E = Cindral::Dungeon::Entities;
+        Brasswick::Engine::Time::Reset();
+        Brasswick::Rendering::EngineConfig::Initialize();
+        app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
+        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        ASSERT_TRUE(Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks()));
+        Brasswick::Engine::LocalizationManager::Reset();
+        ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
+        app->Audio().LoadTable();
+        random = std::make_shared<FixedRandom>(RandomValue());
+        Brasswick::Engine::Random::SetSource(random);
+
+        std::string error;
+        scene = app->Scenes().LoadScene("Sethnar_Fight_01", Brasswick::Engine::LoadSceneMode::Single, &error);
+        ASSERT_NE(scene, nullptr) << error;
+        // The task manager loads the configuration scenes (the battle scene among them).
+        scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
+        for (int frame = 0; frame < 10; ++frame) app->Tick();
+        // The configuration scenes turn the log off; the tests read what the tasks say.
+        Brasswick::Engine::Log::SetEnabled(true);
+        turnManager = BattleManager::turnManager;
+        ASSERT_NE(turnManager, nullptr) << "the battle scene holds the turn manager";
+        ASSERT_NE(BattleManager::go.Get(), nullptr);
+        BattleManager::go->SetActive(true);
+
+        room = Only<Cindral::Dungeon::Exploration::Room>();
+        ASSERT_NE(room, nullptr);
+        room->SetTemplate(Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1);
+        app->Tick();
+        ASSERT_NE(room->roomTemplate, nullptr);
+        BattleManager::room = room;
+
+        manager = Only<Cindral::Dungeon::Grids::GridManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(Brasswick::Engine::Pathfinder::Active(), nullptr);
+        manager->Initialize();
+        Brasswick::Engine::Routine build = manager->CreateGrids();
+        Drive(build);
+        grid = manager->GetGrid(GRID::Grid_1x1);
+        ASSERT_NE(grid, nullptr);
+
+        contexts = content.Named<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
+        ASSERT_NE(contexts, nullptr);
+        contexts->SetupInstance();
+        Brasswick::GameSystems::Contexts::GameContextSystem::Load();
+        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                                   std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+        Cindral::Dungeon::UI::ControllerManager::SetControllerType(
+            Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+
+        // The sides, in the order the mission makes them.
+        for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
+            auto side = content.Named<E::Player>(name);
+            ASSERT_NE(side, nullptr) << name;
+            ASSERT_TRUE(RunToEnd(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskPlayerInit>(side))) << name;
+        }
+        cindral = content.Named<E::Player>("Player_Cindral");
+        vexil = content.Named<E::Player>("Player_Vexil");
+        ASSERT_EQ(DungeonManager::players.size(), 3u);
+
+        // The room's own objects, the template's and the default ones: initialised, then active
+        // on the cells under them, as the battle's room set-up leaves them.
+        std::vector<Brasswick::Engine::GameObject*> roomObjects{room->roomTemplate->GetGameObject()};
+        if (room->defaultEntityContainer.Get()) roomObjects.push_back(room->defaultEntityContainer->GetGameObject());
+        for (Brasswick::Engine::GameObject* object : roomObjects) {
+            Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
+            for (auto* node : object->GetComponentsInChildren<E::Node>(true)) node->Activate();
+        }
+
+        units.LoadBehaviourTrees();
+        const Placement cells = Cells();
+        aldren = Enlist(dynamic_cast<E::NodeForgewright*>(units.Spawn<E::Forgewright>(
+            *app, content.Named<E::ForgewrightDataBase>("Forgewright_Aldren"), "Aldren", At(cells.aldren), cindral)));
+        // A troop's life comes from the player's records, which the stage does not load: the
+        // drudge gets one of its own, as a troop without one counts as dead.
+        const auto shippedDrudge = content.Named<E::DrudgeDataBase>("Troop_Drudge");
+        ASSERT_NE(shippedDrudge, nullptr);
+        drudgeDefinition = std::make_shared<E::DrudgeDataBase>(*shippedDrudge);
+        drudgeDefinition->life = E::EntityLife(8, 0, 1);
+        drudgeDefinition->life.hp = 8;
+        drudge = Enlist(units.Spawn<E::Drudge>(*app, drudgeDefinition, "Drudge", At(cells.drudge), cindral));
+        const auto warrior = content.Named<E::VexilWarriorDataBase>("Vexil Warrior");
+        warriorA = Enlist(units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior A", At(cells.warriorA), vexil));
+        warriorB = Enlist(units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior B", At(cells.warriorB), vexil));
+        ASSERT_TRUE(aldren && drudge && warriorA && warriorB);
+
+        std::vector<E::INodeControllable*> fighters{aldren, drudge, warriorA, warriorB};
+        ASSERT_TRUE(RunToEnd(std::make_shared<OneActionTask>(
+            std::make_shared<Cindral::Dungeon::Battle::Actions::ActionTurnEntitySetup>(turnManager, fighters))));
+
+        audio = dynamic_cast<Brasswick::Engine::RecordingAudioBackend*>(&app->Audio().Backend());
+        ASSERT_NE(audio, nullptr) << "tests run on the recording audio backend";
+        audio->Clear();
+        lanes.Clear();
+        StandInCalls::Clear();
+        log.entries.clear();
+    }
+
+    void TearDown() override
+    {
+        BlackboxManager::ClearBlackboxRoutine();
+        Brasswick::Input::InputManager::Destroy();
+        ForgetContextSingletons();
+        Cindral::Dungeon::UI::ControllerManager::ResetForTests();
+        units.Clear();
+        DungeonManager::players.clear();
+        Brasswick::Engine::Random::ResetSource();
+        Cindral::Config::Search::Clear();
+        StandInCalls::Clear();
+        BattleManager::room = nullptr;
+        BattleManager::gridManager = nullptr;
+        BattleManager::battleData = nullptr;
+        BattleManager::engine3D = nullptr;
+        BattleManager::despawnedNodesGuid.clear();
+        BattleManager::destroyedNodeProps.reset();
+        app.reset();
+        Brasswick::Rendering::EngineConfig::Reset();
+        Brasswick::Engine::LocalizationManager::Reset();
+    }
+
+    // The turn loop started as the battle's start does: on a clean routine stack.
+    void StartLoop()
+    {
+        BlackboxManager::StartCleanTask(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityNext>());
+    }
+
+    // Frames of the application, each recorded: the steps first seen (lanes), the routine stack
+    // and the current task after it (stacks, tasks).
+    void Tick(int frames = 1)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            lanes.Tick(*app);
+            const auto* routine = BlackboxManager::GetRoutine();
+            stacks.push_back(routine ? routine->Debug() : std::string());
+            const auto current = BlackboxManager::GetCurrentTask();
+            tasks.push_back(current ? current->ToString() : std::string());
+        }
+    }
+
+    // The walking cell, or null (failing the test) off the grid.
+    Cindral::Dungeon::Grids::GridNode* At(Cell cell) const
+    {
+        auto* node = grid ? grid->GetNode(cell.first, cell.second) : nullptr;
+        EXPECT_NE(node, nullptr) << "no cell (" << cell.first << ", " << cell.second << ")";
+        return node;
+    }
+
+    template <class T>
+    static T* Only()
+    {
+        const auto found = Brasswick::Engine::GameObject::FindObjectsOfType<T>();
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    LogCapture log;
+    GameContent content;
+    ContentUnits units;
+    std::unique_ptr<Brasswick::Engine::Application> app;
+    std::shared_ptr<FixedRandom> random;
+    Brasswick::Engine::Scene* scene = nullptr;
+    Cindral::Dungeon::Exploration::Room* room = nullptr;
+    Cindral::Dungeon::Grids::GridManager* manager = nullptr;
+    const Cindral::Dungeon::Grids::Grid* grid = nullptr;
+    Cindral::Dungeon::Battle::TurnManager* turnManager = nullptr;
+    std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextSystem> contexts;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
+    std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
+    Cindral::Dungeon::Entities::NodeForgewright* aldren = nullptr;
+    Cindral::Dungeon::Entities::NodeDrudge* drudge = nullptr;
+    Cindral::Dungeon::Entities::NodeVexilWarrior* warriorA = nullptr;
+    Cindral::Dungeon::Entities::NodeVexilWarrior* warriorB = nullptr;
+    std::shared_ptr<Cindral::Dungeon::Entities::DrudgeDataBase> drudgeDefinition;
+    Brasswick::Engine::RecordingAudioBackend* audio = nullptr;
+    LaneReader lanes;
+    std::vector<std::string> stacks;
+    std::vector<std::string> tasks;
+
+private:
+    // A spawned unit put in play as a battle's is: with an identity, active, in the searches,
+    // its cells taken.
+    template <class N>
+    N* Enlist(N* unit)
+    {
+        if (!unit) return nullptr;
+        auto* id = unit->GetGameObject()->template GetComponent<Cindral::Saves::UniqueId>();
+        if (!id) id = unit->GetGameObject()->template AddComponent<Cindral::Saves::UniqueId>();
+        if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
+        unit->Record().isActive = true;
+        unit->RefreshSearch();
+        for (auto* cell : unit->GetGridNodes()) {
+            if (cell) cell->SetWalkable(false, true);
+        }
+        if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
+        return unit;
+    }
+
+    // Runs the task to its end as a parent task runs a child; false when it has not ended in 100 frames.
+    bool RunToEnd(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        for (int frame = 0; frame < 100 && !*done; ++frame) app->Tick();
+        return *done;
+    }
+
+    // Runs the routine a frame per yield (at most 100).
+    void Drive(Brasswick::Engine::Routine& routine)
+    {
+        for (int waits = 0; routine.MoveNext(); ++waits) {
+            if (waits > 100) {
+                ADD_FAILURE() << "the routine did not end";
+                return;
+            }
+            const Brasswick::Engine::YieldValue& yielded = routine.Current();
+            if (yielded.IsWait()) {
+                while (yielded.WaitPtr()->KeepWaiting()) app->Tick();
+            } else {
+                app->Tick();
+            }
+        }
+    }
+};
