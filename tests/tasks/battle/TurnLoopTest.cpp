@@ -9,6 +9,8 @@
 #include "hub/ObjectiveBattle.h"
 #include "platform/core/Log.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteCurrent.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteDelay.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TurnEntity.h"
@@ -180,6 +182,44 @@ TEST_F(TurnLoopTest, WithoutTurnManagerOrRoomTheLoopStopsWithAnError)
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityNext]", row.error}), 1);
         row.reset();
     }
+}
+
+// What is tested: a delayed turn, a resumed turn and a battle over at a cycle's start.
+// Actions: delay the held entry (the only open one besides the end of the full turn), end it when
+// it comes back; then resume the current entry as a restored battle does; then empty the room's
+// objectives and start a cycle. Expected: the delayed entry ranks first, stays not executed
+// and comes back at once, before the full turn closes, without its begin task run twice; the
+// resume runs the main task, not the begin; the won cycle sets no entry and begins none.
+TEST_F(TurnLoopTest, ADelayedTurnComesBackAndAResumeOrAnEndedBattleSkipsTheBegin)
+{
+    auto held = std::make_shared<NotingEntry>("Held", 20, NoteTask::AFTER::HOLD);
+    turns->SetTurnEntities({held, turns->endTurn});
+    StartLoop();
+    Frames(5);
+    ASSERT_EQ(turns->GetCurrentTurnEntity(), held);
+    StandInCalls::Clear();
+    BlackboxManager::StartBlackboxRoutine(
+        BlackboxManager::Execute(std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteDelay>()));
+    Frames(10);
+    EXPECT_TRUE(held->IsDelayed());
+    EXPECT_EQ(held->DelayIndex(), 0) << "the first delayed of the full turn";
+    EXPECT_FALSE(held->IsExecuted());
+    EXPECT_EQ(turns->GetCurrentTurnEntity(), held) << "the last open entry comes back at once";
+    EXPECT_EQ(Notes({"Held", "TaskBattleTurnEntityEndTurn"}), (Texts{"Held begin", "Held main"}));
+
+    StandInCalls::Clear();
+    BlackboxManager::StartCleanTask(std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteCurrent>());
+    Frames(5);
+    EXPECT_EQ(Notes({"Held"}), Texts{"Held main"});
+
+    layout->data.objectives.clear();
+    DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
+    turns->SetTurnEntity(nullptr);
+    StandInCalls::Clear();
+    StartLoop();
+    Frames(60);
+    EXPECT_EQ(Notes({"TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteBegin", "Held"}), Texts{"TaskBattleCheckEnd true"});
+    EXPECT_EQ(turns->GetCurrentTurnEntity(), nullptr);
 }
 
 } // namespace
