@@ -41,6 +41,8 @@
 #include "tasks/battle/TaskCameraControl.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/unitturn/TaskINodeControllableBeginTurn.h"
 #include "tasks/unitturn/TaskINodeControllableControl.h"
@@ -53,6 +55,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +73,7 @@ using Notes = std::vector<std::string>;
 
 // The sample battle with the player's side registered as the mission's, a commander of the
 // sample content on walking cell (10, 5) and an enemy warrior on (14, 5). The stand-ins' notes
-// start empty and the end check answers "not ended" unless a test says otherwise.
+// start empty; the room has no layout, so the end check answers "not ended" until EndBattle.
 class ControlPassTest : public GameEffectFixture {
 protected:
     void SetUp() override
@@ -86,11 +89,11 @@ protected:
         warrior = Warrior("Warrior", 14, 5);
         ASSERT_TRUE(commander && warrior);
         StandInCalls::Clear();
-        TaskBattleCheckEnd::standInIsEnd = false;
     }
     void TearDown() override
     {
-        TaskBattleCheckEnd::standInIsEnd = false;
+        if (room) room->roomTemplate = nullptr;
+        DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         BattleManager::engine3D = nullptr;
         DungeonManager::players.clear();
         StandInCalls::Clear();
@@ -106,7 +109,7 @@ protected:
         task->CreateBy("test");
         Brasswick::Engine::Routine root = BlackboxManager::Execute(std::move(task));
         std::vector<std::shared_ptr<Brasswick::Engine::IRoutine>> nested;
-        for (int step = 0; step < 200; ++step) {
+        for (int step = 0; step < 2000; ++step) {
             Brasswick::Engine::IRoutine& top = nested.empty() ? root : *nested.back();
             if (!top.MoveNext()) {
                 if (nested.empty()) return;
@@ -133,6 +136,15 @@ protected:
         ADD_FAILURE() << "the task did not end";
     }
     void RunControl(Entities::INodeControllable* unit) { Run(std::make_shared<TaskINodeControllableControl>(unit)); }
+
+    // The battle is over at the next end check: the room's layout lists no objective, so it is
+    // won; the single-room test mode keeps the victory in the battle.
+    void EndBattle()
+    {
+        auto* layout = room->GetGameObject()->CreateChild("Layout")->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
+        room->roomTemplate = layout;
+        DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
+    }
 
     static Notes Kept(const Notes& prefixes) { return StandInNotes::Notes(prefixes); }
     static std::string Queued() { return Timeline()->LogSteps(); }
@@ -208,26 +220,31 @@ TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRu
     BlackboxManager::SetCamera(rig);
     BlackboxManager::ActiveCamera();
     const glm::vec3 centre = commander->GetCenterPosition();
-    // The pass stops at its end check, so that no control layer plays the queue meanwhile.
-    TaskBattleCheckEnd::standInIsEnd = true;
+    // The pass stops at its end check, so that no control layer plays the queue meanwhile; the
+    // end's own waits play the move, and the battle's close resets every context afterwards, so
+    // the control is read while the move plays and right after it.
+    EndBattle();
     for (float away : {3.0f, 1.5f}) {
         SCOPED_TRACE(testing::Message() << "rig " << away << " away");
         StandInCalls::Clear();
         Brasswick::Engine::Transform& transform = rig->GetGameObject()->GetTransform();
         const glm::vec3 start = centre + glm::vec3(away, 0.0f, 0.0f);
         transform.SetPosition(start);
-        Run(std::make_shared<TaskINodeControllableFocus>(commander, true));
-        EXPECT_TRUE(QueuedHas("StepCameraCenter"));
+        bool sawMove = false;
+        bool offWhileMoving = false;
+        std::optional<bool> backAfterMove;
+        Run(std::make_shared<TaskINodeControllableFocus>(commander, true), [&] {
+            // Read before each frame plays: the move has started once it was seen a frame before.
+            const bool moving = QueuedHas("StepCameraCenter");
+            if (moving && sawMove) offWhileMoving = offWhileMoving || !BlackboxManager::GetCameraTask()->IsActive();
+            sawMove = sawMove || moving;
+            if (moving) return;
+            if (sawMove && !backAfterMove) backAfterMove = BlackboxManager::GetCameraTask()->IsActive();
+        });
+        EXPECT_TRUE(sawMove);
         EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd true"});
-        bool offWhileMoving = true;
-        for (int frame = 0; frame < 30 && !NothingQueued(); ++frame) {
-            PlayTimeline();
-            app->Tick();
-            if (!NothingQueued()) offWhileMoving = offWhileMoving && !BlackboxManager::GetCameraTask()->IsActive();
-        }
-        EXPECT_TRUE(NothingQueued());
-        EXPECT_TRUE(offWhileMoving);
-        EXPECT_TRUE(BlackboxManager::GetCameraTask()->IsActive()) << "control back once the move ends";
+        if (away > 2.0f) EXPECT_TRUE(offWhileMoving) << "control off while the rig travels";
+        EXPECT_EQ(backAfterMove, std::optional<bool>(true)) << "control back once the move ends";
         const glm::vec3 end = transform.Position();
         if (away > 2.0f) {
             EXPECT_NEAR(end.x, centre.x + 2.0f, 1e-3f) << "it stops at the tolerance";
@@ -361,9 +378,9 @@ TEST_F(ControlPassTest, NothingRunsAfterTheCheckReportsTheEnd)
     Lord<Entities::NodeVexilLord>("Fallen lord", 0);
     auto blade = Carry("Test Spirit Blade");
     blade->GetData<Data::EquipmentBehaviourVessantData>()->spiritLevel = 3;
-    TaskBattleCheckEnd::standInIsEnd = true;
+    EndBattle();
     RunControl(commander);
-    EXPECT_EQ(StandInCalls::Notes(), Notes{"TaskBattleCheckEnd true"});
+    EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd true"});
     EXPECT_FALSE(QueuedHas("StepUICognitionPointsUpdate"));
     const auto skill = *blade->GetAdditionalSkills().begin();
     EXPECT_EQ(skill->GetRefSkill(), skill->Get<Data::SkillBehaviourVessant>()->GetBaseSkill());

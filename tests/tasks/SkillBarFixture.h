@@ -97,7 +97,6 @@ protected:
         if (HasFatalFailure()) return;
         warrior = Warrior("Warrior", 14, 5);
         ASSERT_NE(warrior, nullptr);
-        Cindral::Dungeon::Battle::Tasks::TaskBattleCheckEnd::standInIsEnd = false;
         Cindral::Dungeon::UI::ControllerManager::SetControllerType(Cindral::Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
         Recorder().Clear();
         StandInCalls::Clear();

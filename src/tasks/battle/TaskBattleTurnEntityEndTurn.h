@@ -11,12 +11,16 @@ class TurnEntityEndTurn;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The end of a full turn: the full turn's end, the awakening, every entry reset, the loop again.
-// Here: it notes "TaskBattleTurnEntityEndTurn"; the work comes with the battle flow.
+// The end of a full turn, the main task of its fixed entry: the full turn's end, the awakening
+// (the campaign's per-turn amount, 1 without a campaign), the entry executed, every entry ready
+// again, then the loop on a clean stack. Notes "TaskBattleTurnEntityEndTurn".
 class TaskBattleTurnEntityEndTurn : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleTurnEntityEndTurn(std::shared_ptr<TurnEntityEndTurn> turnEntity)
         : turnEntity(std::move(turnEntity)) {}
+
+    // The awakening of one full turn: the campaign setting, 1 without a campaign.
+    static int AwakeningPerTurn();
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

@@ -5,8 +5,9 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Runs the current turn entry's main task (or ends the entry), so the turn loop goes on from
-// it. Here: it notes the call; the turn loop comes with the battle flow work.
+// Runs the current turn entry's main task; with no current entry, or an entry without main task,
+// the turn is ended at once. Also how a restored battle resumes its current entry. Notes
+// "TaskBattleTurnEntityExecuteCurrent".
 class TaskBattleTurnEntityExecuteCurrent : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

@@ -4,8 +4,9 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Moves the current turn entry back in the turn order and goes on with the next. Here: it notes
-// the call; the turn loop comes with the battle flow work.
+// Puts the current entry's turn off to the end of the full turn (after the end-turn-delay
+// tutorial, once per campaign) and goes on with the next entry on a clean stack. Notes
+// "TaskBattleTurnEntityExecuteDelay".
 class TaskBattleTurnEntityExecuteDelay : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

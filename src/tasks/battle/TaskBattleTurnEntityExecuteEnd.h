@@ -4,8 +4,9 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Ends the current turn entry and goes on with the next. Here: it notes the call; the turn loop
-// comes with the battle flow work.
+// Ends the current turn entry: input cleared, the timeline played out, the reaction pass, the
+// entry's own end task, the entry marked executed, then the loop again on a clean stack. With no
+// current entry the loop restarts at once. Notes "TaskBattleTurnEntityExecuteEnd".
 class TaskBattleTurnEntityExecuteEnd : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

@@ -11,17 +11,28 @@ class ITurnEntity;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// One cycle of the turn loop: the end check, then the next entry's turn (or the given one's). Here:
-// it notes "TaskBattleTurnEntityNext"; the work comes with the battle flow.
+// One cycle of the turn loop: the end check, then the next entry's turn (or the given one's):
+// its begin, then its main task. Always started on a clean routine stack. Without a turn manager
+// or a battle room (with its layout) it logs an error and stops. Notes "TaskBattleTurnEntityNext".
 class TaskBattleTurnEntityNext : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleTurnEntityNext(std::shared_ptr<ITurnEntity> overrideEntity = nullptr)
         : overrideEntity(std::move(overrideEntity)) {}
 
+    // Empties the routine stack and starts a new cycle without override: the way every turn ends.
+    // The caller's own stack is gone by then: it yields a plain frame right after (never ending,
+    // which would take the new stack's top with it) and touches nothing of its task again.
+    static void Restart();
+    // Whether the loop can run (a turn manager and a battle room with its layout); logs an error
+    // naming `task` and what is missing when not.
+    static bool CanRun(const char* task);
+
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    Brasswick::Engine::Routine OnCheckEnded(bool isEnd);
+
     std::shared_ptr<ITurnEntity> overrideEntity;
 };
 

@@ -4,8 +4,9 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Ends the battle in progress as a victory. Here: it notes the call ("TaskBattleVictory"); the
-// rewards and the return to the map come with the battle flow work.
+// The battle is won: the room's battle-won cinematic, the battle's end, a second, the victory,
+// then the leave (except in the single-room test mode, which stays in the battle). Notes
+// "TaskBattleVictory".
 class TaskBattleVictory : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

@@ -53,8 +53,9 @@ protected:
 
 TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
 {
-    ASSERT_TRUE(Run(std::make_shared<TaskSkipBattle>()));
-    EXPECT_EQ(Notes({"Task"}), std::vector<std::string>{"TaskBattleVictory"});
+    ASSERT_TRUE(Run(std::make_shared<TaskSkipBattle>(), 200));
+    EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleEnd", "TaskBattleLeave"}),
+              (std::vector<std::string>{"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}));
 }
 
 // Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.

@@ -1,0 +1,193 @@
+// The end check of a battle and its two closing flows: won when every objective of the room's
+// layout has succeeded (before any defeat), lost when no commander stands, each closing the
+// battle once, then leaving it.
+
+#include "support/BattleActionFixture.h"
+#include "support/RoomObjects.h"
+#include "support/TimelineRecorder.h"
+
+#include "hub/Canticle.h"
+#include "hub/ObjectiveBattle.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleCheckEnd.h"
+#include "tasks/battle/TaskBattleEnd.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/exploration/BattleData.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace BattleActionTests;
+using Battle::BattleManager;
+using Battle::Tasks::TaskBattleCheckEnd;
+using Battle::Tasks::TaskBattleEnd;
+using OBJECTIVE = Exploration::Objective::STATE;
+using STATE = Battle::BattleManager::STATE;
+using Texts = std::vector<std::string>;
+
+// An objective whose state the test sets.
+class FixedObjective : public Cindral::Hub::ObjectiveBattle {
+public:
+    explicit FixedObjective(OBJECTIVE state) : state(state) {}
+    OBJECTIVE GetState() override { return state; }
+    OBJECTIVE state;
+};
+
+// The action battle with a turn order, a laid-out room whose objectives the test lists, and a
+// fresh battle record.
+class BattleEndTest : public BattleActionFixture {
+protected:
+    void SetUp() override
+    {
+        BattleActionFixture::SetUp();
+        if (HasFatalFailure()) return;
+        scene->CreateGameObject("Turns")->AddComponent<Battle::TurnManager>();
+        ASSERT_NE(BattleManager::turnManager, nullptr);
+        layout = room->GetGameObject()->CreateChild("Layout_End")->AddComponent<Exploration::RoomTemplate>();
+        room->roomTemplate = layout;
+        BattleManager::battleData = std::make_shared<Exploration::BattleData>();
+        StandInCalls::Clear();
+    }
+    void TearDown() override
+    {
+        if (room) room->roomTemplate = nullptr;
+        BattleManager::battleData = nullptr;
+        BattleActionFixture::TearDown();
+    }
+
+    void Objectives(const std::vector<OBJECTIVE>& states)
+    {
+        layout->data.objectives.clear();
+        for (OBJECTIVE state : states) layout->data.objectives.push_back(std::make_shared<FixedObjective>(state));
+    }
+    void CommanderStands(bool up)
+    {
+        commander->SetActive(up);
+        commander->RefreshSearch();
+    }
+    // Runs the check with a callback that keeps what it heard.
+    std::optional<bool> Check()
+    {
+        auto heard = std::make_shared<std::optional<bool>>();
+        EXPECT_TRUE(Run(std::make_shared<TaskBattleCheckEnd>([heard](bool isEnd) -> Brasswick::Engine::Routine {
+                            *heard = isEnd;
+                            co_return;
+                        }),
+                        300));
+        return *heard;
+    }
+
+    Exploration::RoomTemplate* layout = nullptr;
+};
+
+// What is tested: the check's verdict, victory before defeat, and the flow it runs.
+// Actions: objectives in given states, the commander up or down; run the check.
+// Expected: the callback hears whether the battle is over; the record's state and the flow
+// (victory, or defeat, each closing once and leaving) follow; nothing runs when it goes on.
+TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
+{
+    const struct {
+        const char* name;
+        std::vector<OBJECTIVE> objectives;
+        bool commanderUp;
+        bool over;
+        STATE state;
+        Texts flow;
+    } rows[] = {
+        {"all met", {OBJECTIVE::SUCCESS, OBJECTIVE::SUCCESS}, true, true, STATE::VICTORY,
+         {"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}},
+        {"one met, one running", {OBJECTIVE::SUCCESS, OBJECTIVE::IN_PROGRESS}, true, false, STATE::IN_PROGRESS, {}},
+        {"no objective", {}, true, true, STATE::VICTORY, {"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}},
+        {"running, no commander", {OBJECTIVE::IN_PROGRESS}, false, true, STATE::DEFEAT,
+         {"TaskBattleDefeat", "TaskBattleEnd false", "TaskBattleLeave"}},
+        {"met as the last commander fell", {OBJECTIVE::SUCCESS}, false, true, STATE::VICTORY,
+         {"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Objectives(row.objectives);
+        CommanderStands(row.commanderUp);
+        BattleManager::battleData = std::make_shared<Exploration::BattleData>();
+        StandInCalls::Clear();
+        EXPECT_EQ(Check(), std::optional<bool>(row.over));
+        EXPECT_EQ(BattleManager::battleData->state, row.state);
+        EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleDefeat", "TaskBattleEnd", "TaskBattleLeave"}), row.flow);
+    }
+}
+
+// What is tested: a check without callback, and a victory in the single-room test mode.
+// Actions: run the check without callback with a running objective, then with none; then win
+// in the single-room test mode. Expected: nothing, then the victory; the test-mode victory
+// shows and stays in the battle.
+TEST_F(BattleEndTest, WithoutCallbackTheFlowRunsWhenDueAndTheRoomTestModeStays)
+{
+    Objectives({OBJECTIVE::IN_PROGRESS});
+    EXPECT_TRUE(Run(std::make_shared<TaskBattleCheckEnd>(), 300));
+    EXPECT_EQ(BattleManager::battleData->state, STATE::IN_PROGRESS);
+    EXPECT_TRUE(Notes({"TaskBattleEnd"}).empty());
+
+    Objectives({});
+    EXPECT_TRUE(Run(std::make_shared<TaskBattleCheckEnd>(), 300));
+    EXPECT_EQ(BattleManager::battleData->state, STATE::VICTORY);
+    EXPECT_EQ(Notes({"TaskBattleLeave"}), Texts{"TaskBattleLeave"});
+
+    DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
+    BattleManager::battleData = std::make_shared<Exploration::BattleData>();
+    StandInCalls::Clear();
+    EXPECT_EQ(Check(), std::optional<bool>(true));
+    EXPECT_EQ(BattleManager::battleData->state, STATE::VICTORY);
+    EXPECT_EQ(Notes({"TaskBattleEnd"}), Texts{"TaskBattleEnd true"});
+    EXPECT_TRUE(Notes({"TaskBattleLeave"}).empty());
+}
+
+// What is tested: the battle's close on either outcome.
+// Actions: three pickups holding cognition and two canticles in force; close the battle won,
+// then lost. Expected: won, the three collected whole side by side on interactive lanes 0 to 2,
+// lost, none; the canticles deactivated last to first and gone from the record; OnExecute once
+// per close.
+TEST_F(BattleEndTest, TheCloseCollectsThePickupsOnVictoryAndDeactivatesTheCanticlesLastToFirst)
+{
+    const auto first = Asset<Cindral::Hub::Canticle>("Canticle", "Canticle_Yssalune");
+    const auto second = Asset<Cindral::Hub::Canticle>("Canticle", "Canticle_Hushmere");
+    ASSERT_TRUE(first && second);
+    int raised = 0;
+    Brasswick::Delegates::Delegate<> counter([&raised] { ++raised; });
+    TaskBattleEnd::OnExecute.Add(counter);
+    for (const bool victory : {true, false}) {
+        SCOPED_TRACE(victory ? "victory" : "defeat");
+        for (int i = 0; i < 3; ++i) RoomObjects::Store(*scene, "Store_" + std::to_string(i) + (victory ? "w" : "l"), 2 + i);
+        BattleManager::battleData->canticles = {first, second};
+        raised = 0;
+        StandInCalls::Clear();
+        std::set<int> lanes;
+        TimelineRecorder recorder([&](const TimelineRecorder::Step&, TimelineRecorder::LAYER layer) {
+            const int lane = static_cast<int>(layer);
+            if (lane >= 300000 && lane < 400000) lanes.insert(lane);
+        });
+        ASSERT_TRUE(recorder.Run(*app, std::make_shared<TaskBattleEnd>(victory), 300));
+        const Texts collected = Notes({"TaskINodeTacticalPointCollect"});
+        if (victory) {
+            EXPECT_EQ(collected, (Texts{"TaskINodeTacticalPointCollect Store_0w 2", "TaskINodeTacticalPointCollect Store_1w 3",
+                                        "TaskINodeTacticalPointCollect Store_2w 4"}));
+            EXPECT_EQ(lanes, (std::set<int>{300000, 300001, 300002}));
+        } else {
+            EXPECT_TRUE(collected.empty());
+        }
+        EXPECT_EQ(Notes({"TaskCanticleDeactivate"}),
+                  (Texts{"TaskCanticleDeactivate Canticle_Hushmere", "TaskCanticleDeactivate Canticle_Yssalune"}));
+        EXPECT_TRUE(BattleManager::battleData->canticles.empty());
+        EXPECT_EQ(raised, 1);
+    }
+    TaskBattleEnd::OnExecute.Remove(counter);
+}
+
+} // namespace
