@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/serialization/Archive.h"
+#include "tasks/battle/TaskBattleEnd.h"
+#include "tasks/battle/TaskBattleFullTurnEnd.h"
 
 #include <sstream>
 #include <string>
@@ -20,12 +22,34 @@ StatsContainer::~StatsContainer()
 
 void StatsContainer::StartListen()
 {
+    if (listening.on) return;
     listening.on = true;
+    Wire(true);
 }
 
 void StatsContainer::EndListen()
 {
+    if (!listening.on) return;
     listening.on = false;
+    Wire(false);
+}
+
+void StatsContainer::Wire(bool add)
+{
+    using Brasswick::Delegates::Delegate;
+    Dungeon::Battle::Tasks::TaskBattleFullTurnEnd::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::AddTurnPlayed));
+    Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Wire(add, Delegate<>(this, &StatsContainer::BattleEnd));
+}
+
+void StatsContainer::AddTurnPlayed()
+{
+    ++playedTurns;
+}
+
+void StatsContainer::BattleEnd()
+{
+    inBattle = false;
+    ++playedTurns;
 }
 
 void StatsContainer::Update()

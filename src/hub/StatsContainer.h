@@ -74,7 +74,9 @@ public:
     void SetPlayer(std::shared_ptr<Dungeon::Entities::Player> value) { player = std::move(value); }
     const std::shared_ptr<Dungeon::Entities::Player>& GetPlayer() const { return player; }
 
-    // Subscribe to and unsubscribe from the game's events; each is harmless when already so.
+    // Subscribe to and unsubscribe from the game's events; each is harmless when already so. While
+    // listening, every full turn's end counts a played turn, and a battle's end counts one more
+    // and ends the battle time.
     void StartListen();
     void EndListen();
     bool IsListening() const { return listening.on; }
@@ -95,6 +97,10 @@ public:
     friend StatsContainer operator+(const StatsContainer& a, const StatsContainer& b);
 
 private:
+    void Wire(bool add);
+    void AddTurnPlayed();
+    void BattleEnd();
+
     // Whether it listens; a copy starts without.
     struct ListenState {
         ListenState() = default;

@@ -114,8 +114,10 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
         Dispatch(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnPlayAi>(warrior));
         Tick(4);
 
-        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1);
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Warrior", "AI turn ends"}), 1);
+        // The ended turn finds no battle laid out on this stage, so the loop stops there.
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 2);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"the turn loop stops"}), 1);
         EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
                   (std::vector<std::string>{"TaskBattleTurnPlayAi Warrior", "ActionINodeControllableTurnEnd Warrior",
                                             "TaskBattleTurnEntityExecuteEnd"}));

@@ -6,6 +6,8 @@
 #include "hub/ForgewrightData.h"
 #include "hub/Mission.h"
 #include "hub/StatsContainer.h"
+#include "tasks/battle/TaskBattleEnd.h"
+#include "tasks/battle/TaskBattleFullTurnEnd.h"
 #include "saves/SaveDataStarhold.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 
@@ -59,6 +61,33 @@ TEST_F(ReturnSequenceRecordsTest, StatisticsAddFieldByField)
     EXPECT_FALSE(sum.IsListening());
     EXPECT_EQ(campaign.kills, 4) << "the operands stay as they were";
     campaign.EndListen();
+}
+
+// What is tested: the statistics hear the battle's turns while they listen.
+// Actions: a listening container (asked twice) in battle, and a copy of it; three full turns
+// end, then the battle; then, no longer listening, one more of each.
+// Expected: three played turns plus one for the battle, once each however often it was asked
+// to listen, and the battle over; the copy and the container that stopped hear nothing.
+TEST_F(ReturnSequenceRecordsTest, StatisticsCountTheBattlesTurnsWhileListening)
+{
+    using Cindral::Dungeon::Battle::Tasks::TaskBattleEnd;
+    using Cindral::Dungeon::Battle::Tasks::TaskBattleFullTurnEnd;
+    StatsContainer campaign;
+    campaign.inBattle = true;
+    campaign.StartListen();
+    campaign.StartListen();
+    const StatsContainer copy = campaign;
+    for (int turn = 0; turn < 3; ++turn) TaskBattleFullTurnEnd::OnExecute.Invoke();
+    TaskBattleEnd::OnExecute.Invoke();
+    EXPECT_EQ(campaign.playedTurns, 4);
+    EXPECT_FALSE(campaign.inBattle);
+    EXPECT_EQ(copy.playedTurns, 0);
+    EXPECT_TRUE(copy.inBattle);
+
+    campaign.EndListen();
+    TaskBattleFullTurnEnd::OnExecute.Invoke();
+    TaskBattleEnd::OnExecute.Invoke();
+    EXPECT_EQ(campaign.playedTurns, 4);
 }
 
 // What is tested: a past run keeps how it ended, what became of each unit, its statistics and

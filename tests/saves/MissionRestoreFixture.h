@@ -100,10 +100,15 @@ protected:
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(
             StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskExploInitialize>(), done));
-        for (int frame = 0; frame < frames && !*done; ++frame) app->Tick();
+        // A restored battle ends its restore by resuming its saved turn, which the battle then
+        // plays on (its end restarts the turn loop on a clean stack, without the restore's
+        // routine). The restore is over once it hands over: what follows is not these tests'.
+        const auto handedOver = [] { return !StandInNotes::Notes({"TaskBattleTurnEntityExecuteCurrent"}).empty(); };
+        for (int frame = 0; frame < frames && !*done && !handedOver(); ++frame) app->Tick();
+        if (handedOver()) BlackboxManager::ClearBlackboxRoutine();
         // The steps queued last start on the frames after.
         for (int frame = 0; frame < 10; ++frame) app->Tick();
-        return *done;
+        return *done || handedOver();
     }
 
     // The stand-in notes that begin with one of the prefixes, in order.

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleTurnEntityTimelineBuff.h"
 
-#include "blackbox/BlackboxManager.h"
 #include "data/Buff.h"
 #include "platform/core/Log.h"
 #include "tasks/battle/ActionTurnEntityRemoveTurnEntity.h"
@@ -16,21 +15,24 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-void TaskBattleTurnEntityTimelineBuff::LeaveOrderAndRestart(Blackbox::Tasks::Task& caller, const ITurnEntity* entry,
+bool TaskBattleTurnEntityTimelineBuff::LeaveOrderAndRestart(Blackbox::Tasks::Task& caller, const ITurnEntity* entry,
                                                             const char* name)
 {
     TurnManager* turns = BattleManager::turnManager;
     if (!turns) {
-        Brasswick::Engine::Log::Error(std::string("[") + name + "] no turn manager: the expired entry stays and the turn loop is not restarted");
-        return;
+        Brasswick::Engine::Log::Error(std::string("[") + name +
+                                      "] no turn manager: the expired entry stays and the turn loop is not restarted");
+        return false;
     }
     const auto& entries = turns->GetTurnEntities();
-    const auto found = std::find_if(entries.begin(), entries.end(), [entry](const auto& listed) { return listed.get() == entry; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [entry](const auto& listed) { return listed.get() == entry; });
     // An entry already out of the order has nothing left to remove.
     if (found != entries.end()) {
         caller.AddAction(std::make_shared<Actions::ActionTurnEntityRemoveTurnEntity>(turns, *found));
     }
-    Blackbox::BlackboxManager::StartCleanTask(std::make_shared<TaskBattleTurnEntityNext>());
+    TaskBattleTurnEntityNext::Restart();
+    return true;
 }
 
 Brasswick::Engine::Routine TaskBattleTurnEntityTimelineBuff::Execute()
@@ -41,7 +43,8 @@ Brasswick::Engine::Routine TaskBattleTurnEntityTimelineBuff::Execute()
     // A unit gone after loading never loses the buff; its entry stays and is passed every full turn.
     if (!unit || !buff) co_return;
     co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskINodeBuffableRemove>(unit, buff, buff->instanceNumber));
-    LeaveOrderAndRestart(*this, turnEntity, "TaskBattleTurnEntityTimelineBuff");
+    // Off the stack now: wait rather than end, so the new loop's top is not taken for this task.
+    if (LeaveOrderAndRestart(*this, turnEntity, "TaskBattleTurnEntityTimelineBuff")) co_yield nullptr;
 }
 
 } // namespace Cindral::Dungeon::Battle::Tasks

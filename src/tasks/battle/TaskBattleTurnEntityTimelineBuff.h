@@ -25,9 +25,10 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
     // Takes the expired entry out of the battle's order and restarts the turn loop from a clean
-    // stack; the calling routine must end right after. Without a turn manager it logs an error,
-    // naming `caller`, and restarts nothing.
-    static void LeaveOrderAndRestart(Blackbox::Tasks::Task& caller, const ITurnEntity* entry, const char* name);
+    // stack; true when it did, and the calling routine, no longer on the stack, then waits a
+    // frame rather than end. Without a turn manager it logs an error naming `name` and restarts
+    // nothing.
+    static bool LeaveOrderAndRestart(Blackbox::Tasks::Task& caller, const ITurnEntity* entry, const char* name);
 
 private:
     TurnEntityTimelineBuff* turnEntity;

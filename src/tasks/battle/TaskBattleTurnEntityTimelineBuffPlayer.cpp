@@ -26,7 +26,10 @@ Brasswick::Engine::Routine TaskBattleTurnEntityTimelineBuffPlayer::Execute()
         co_return;
     }
     co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskNodePlayerBuffRemove>(side, buff));
-    TaskBattleTurnEntityTimelineBuff::LeaveOrderAndRestart(*this, turnEntity, "TaskBattleTurnEntityTimelineBuffPlayer");
+    // Off the stack now: wait rather than end, so the new loop's top is not taken for this task.
+    if (TaskBattleTurnEntityTimelineBuff::LeaveOrderAndRestart(*this, turnEntity, "TaskBattleTurnEntityTimelineBuffPlayer")) {
+        co_yield nullptr;
+    }
 }
 
 } // namespace Cindral::Dungeon::Battle::Tasks

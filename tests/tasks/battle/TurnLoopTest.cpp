@@ -11,6 +11,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteCurrent.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteDelay.h"
+#include "tasks/battle/TaskBattleFullTurnEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TurnEntity.h"
@@ -138,11 +139,16 @@ TEST_F(TurnLoopTest, AFullTurnRunsEachEntryOnceAndTheNextStartsOnACleanStack)
     ASSERT_FALSE(firstMain.expired());
 
     StandInCalls::Clear();
+    // The full turn's end is heard by its event, raised once the full turn's work is done.
+    static const auto heardFullTurnEnd = [] { StandInCalls::Note("full turn end"); };
+    Brasswick::Delegates::Delegate<> onFullTurnEnd(+heardFullTurnEnd);
+    Battle::Tasks::TaskBattleFullTurnEnd::OnExecute.Add(onFullTurnEnd);
     BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(std::make_shared<TaskBattleTurnEntityExecuteEnd>()));
     Frames(20);
-    EXPECT_EQ(Notes({"Held", "Bare", "TaskBattleTurnEntityEndTurn", "TaskBattleFullTurnEnd"}),
-              (Texts{"Held end", "Bare begin", "Bare end", "TaskBattleTurnEntityEndTurn", "TaskBattleFullTurnEnd",
-                     "Held begin", "Held main"}));
+    Battle::Tasks::TaskBattleFullTurnEnd::OnExecute.Remove(onFullTurnEnd);
+    EXPECT_EQ(Notes({"Held", "Bare", "TaskBattleTurnEntityEndTurn", "full turn end"}),
+              (Texts{"Held end", "Bare begin", "Bare end", "TaskBattleTurnEntityEndTurn", "full turn end", "Held begin",
+                     "Held main"}));
     EXPECT_TRUE(firstMain.expired()) << "the ended turn's control is dropped";
     EXPECT_EQ(turns->GetCurrentTurnEntity(), held);
     EXPECT_EQ(held->GetNbExecution(), 1);

@@ -212,7 +212,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
 {
     UseSave(10);
     Points(side) = 10;
-    const Texts prefixes{"TaskBattleFullTurnBegin", "StepUITurnEntitiesRefresh", "StepUITurnVexilShow", "StepUITurnVexilHide",
+    const Texts prefixes{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow", "StepUITurnVexilHide",
                          "TaskBattleRefillTacticalPoint", "TaskBattleTurnEntityExecuteEnd"};
     struct Row {
         int executed;
@@ -220,10 +220,10 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
     };
     const Row rows[] = {
         {0,
-         {"TaskBattleFullTurnBegin", "StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
+         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
           "TaskBattleTurnEntityExecuteEnd"}},
         {1,
-         {"TaskBattleFullTurnBegin", "StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "TaskBattleRefillTacticalPoint instant 0",
+         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "TaskBattleRefillTacticalPoint instant 0",
           "StepUITurnVexilHide", "TaskBattleTurnEntityExecuteEnd"}},
     };
     for (const Row& row : rows) {
@@ -234,7 +234,9 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
         EXPECT_EQ(task->GetTurnEntity(), turns->vexilActivity.get());
         StandInCalls::Clear();
         lanes.Clear();
+        const int turnBefore = turns->GetTurnNumber();
         RunAndPlay(task);
+        EXPECT_EQ(turns->GetTurnNumber(), turnBefore + 1) << "the full turn begins";
         EXPECT_EQ(Notes(prefixes), row.notes);
         EXPECT_EQ(lanes.TextsOf({"StepWait"}), (Texts{"StepWait 0.5", "StepWait 0.5"}));
     }

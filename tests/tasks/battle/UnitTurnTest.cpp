@@ -8,12 +8,14 @@
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
 #include "platform/behaviour/BehaviourTree.h"
-#include "tasks/battle/TaskBattleCheckEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityControllable.h"
 #include "tasks/battle/TaskBattleTurnEntityControllableBegin.h"
 #include "tasks/battle/TaskBattleTurnEntityControllableEnd.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnEntityControllableOrrivax.h"
+#include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,6 @@ namespace SkillBarTests {
 namespace {
 
 using Cindral::Dungeon::Battle::TurnEntityControllable;
-using Cindral::Dungeon::Battle::Tasks::TaskBattleCheckEnd;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityControllable;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityControllableBegin;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityControllableEnd;
@@ -51,17 +52,26 @@ protected:
         view->containerCamera = rig;
         Cindral::Dungeon::Battle::BattleManager::engine3D = view;
         BlackboxManager::SetCamera(rig);
-        // Neither the control pass nor the turn begin goes past its end check unless a case asks.
-        TaskBattleCheckEnd::standInIsEnd = true;
+        // Neither the control pass nor the turn begin goes past its end check unless a case asks:
+        // the room's layout has no objective, so the battle is won (and, in the room test mode,
+        // stays on).
+        layout = room->GetGameObject()->CreateChild("Layout")->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
+        BattleOver(true);
+        Cindral::Dungeon::Exploration::DungeonManager::testMod = Cindral::Dungeon::Exploration::DungeonManager::TEST_MOD::ROOM;
         StandInCalls::Clear();
         log.entries.clear();
     }
     void TearDown() override
     {
-        TaskBattleCheckEnd::standInIsEnd = false;
+        room->roomTemplate = nullptr;
+        Cindral::Dungeon::Exploration::DungeonManager::testMod = Cindral::Dungeon::Exploration::DungeonManager::TEST_MOD::NONE;
         BlackboxManager::SetCamera(nullptr);
         SkillBarFixture::TearDown();
     }
+
+    // With the layout the end check wins the battle; without, the room is laid out for none and
+    // the battle goes on.
+    void BattleOver(bool over) { room->roomTemplate = over ? layout : nullptr; }
 
     // Runs the task for up to `frames` frames; true when it ended.
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 40)
@@ -99,6 +109,7 @@ protected:
     }
 
     Entities::NodePlayer* enemySide = nullptr;
+    Cindral::Dungeon::Exploration::RoomTemplate* layout = nullptr;
     Brasswick::Rendering::Engine3D* view = nullptr;
     Brasswick::Camera::CameraContainer* rig = nullptr;
     std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>> attached;
@@ -151,7 +162,7 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
         {"a sound", false, "event:/Units/VexilWarrior/Select", false,
          {"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"},
          {"TaskCinematicCheck 5", "TaskBattleCheckEnd false", "TaskINodeBuffableBeginTurn Warrior"}},
-        {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"}, {"TaskCinematicCheck 5", "TaskBattleCheckEnd true"}},
+        {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"}, {"TaskCinematicCheck 5", "TaskBattleCheckEnd true", "TaskCinematicCheck 50"}},
         {"delayed, coming back", true, "event:/Units/VexilWarrior/Select", false, {"StepUITurnVexilHide"}, {}},
     };
     auto definition = content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior");
@@ -163,14 +174,15 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
         recorder.Clear();
         StandInCalls::Clear();
         definition->sfxSelection = row.sound;
-        TaskBattleCheckEnd::standInIsEnd = row.battleOver;
+        BattleOver(row.battleOver);
         auto entry = Entry(warrior);
         entry->IsDelayed(row.delayed);
         ASSERT_TRUE(Run(entry->GetTaskBegin()));
         EXPECT_EQ(Steps({"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"}), row.steps);
         Names notes;
         for (const std::string& note : Notes({"TaskCinematicCheck", "TaskBattleCheckEnd", "TaskINodeBuffableBeginTurn"})) {
-            notes.push_back(note.rfind("TaskCinematicCheck", 0) == 0 ? note.substr(0, 20) : note);
+            // A cinematic check by its trigger only.
+            notes.push_back(note.rfind("TaskCinematicCheck", 0) == 0 ? note.substr(0, note.find(' ', 19)) : note);
         }
         EXPECT_EQ(notes, row.notes);
         for (const auto& step : attached) {
@@ -213,7 +225,10 @@ TEST_F(UnitTurnTest, ThePlayersControllableFlagPicksTheControlOrTheTree)
         player->isControllable = row.controllable;
         auto* tree = warrior->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
         if (tree) tree->DisableBehaviour();
-        ASSERT_TRUE(Run(Entry(unit)->GetTask()));
+        // The control pass stops at its end check, the battle won (its close takes a second and
+        // more); a tree's turn ends with no battle laid out, so the loop does not go on.
+        BattleOver(row.byControl);
+        ASSERT_TRUE(Run(Entry(unit)->GetTask(), 200));
         player->isControllable = was;
         const Names played = Notes({"TaskCinematicCheck 10", "TaskBattleCheckEnd", "TaskBattleTurnPlayAi"});
         if (row.byControl) {
@@ -289,6 +304,8 @@ TEST_F(UnitTurnTest, AnEntryWithoutUnitSideOrPlayerEndsItsTurnWithAWarning)
          }, "no side"},
         {"no player", [&] { return Entry(playerless); }, "no player"},
     };
+    // The room laid out for no battle: the ended turn does not restart the loop over this stage.
+    BattleOver(false);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         StandInCalls::Clear();
