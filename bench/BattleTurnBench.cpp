@@ -59,6 +59,8 @@
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+#include "hub/ObjectiveKillAllEnemies.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
@@ -150,6 +152,13 @@ struct BattleTurnStage {
         }
         Cindral::Dungeon::Battle::BattleManager::go->SetActive(true);
         Cindral::Dungeon::Battle::BattleManager::room = rooms.front();
+        // The test room is laid out for no battle; the turn loop runs only in a room laid out for
+        // one, here to kill every enemy.
+        if (!rooms.front()->roomTemplate) {
+            auto* layout = rooms.front()->GetGameObject()->CreateChild("Layout")->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
+            layout->data.objectives.push_back(std::make_shared<Cindral::Hub::ObjectiveKillAllEnemies>());
+            rooms.front()->roomTemplate = layout;
+        }
         manager->Initialize();
         Engine::Routine build = manager->CreateGrids();
         Drive(build);

@@ -1,0 +1,256 @@
+#include "BattleRoadFixture.h"
+
+#include "tasks/LifeTaskFixture.h"
+
+#include "blackbox/StepCameraCenter.h"
+#include "entities/INodeDestroyable.h"
+#include "helpers/SearchBattleConstraints.h"
+#include "entities/INodeTacticalPointCollectable.h"
+#include "entities/NodeTacticalPointVexilArchive.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/window/Screen.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
+#include "tasks/unitturn/TaskINodeSkillableKill.h"
+#include "tasks/unitturn/TaskUIEndTurn.h"
+#include "ui/battle/UITurnEntities.h"
+#include "ui/mission/UIManager.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using Texts = std::vector<std::string>;
+namespace E = Cindral::Dungeon::Entities;
+
+// The shipped battle with the warriors two cells from the player's pair, photographed at
+// 1280 x 720.
+class BattleTurnRoadTest : public BattleRoadFixture {
+protected:
+    Placement Cells() const override { return {{8, 8}, {9, 8}, {8, 10}, {10, 10}}; }
+
+    void SetUp() override
+    {
+        Brasswick::Engine::Screen::SetResolution(1280, 720, false);
+        Brasswick::Engine::Screen::Resized(1280, 720);
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        DungeonManager::dungeonAwakeGauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
+    }
+    void TearDown() override
+    {
+        DungeonManager::dungeonAwakeGauge.reset();
+        BattleRoadFixture::TearDown();
+        Brasswick::Engine::Screen::Reset();
+    }
+
+    // A player's unit waits on its control with nothing left to play.
+    static bool ControlWaits()
+    {
+        const auto button = BlackboxManager::GetSubTask<Cindral::Dungeon::UnitTurn::Tasks::TaskUIEndTurn>(false);
+        const auto* timeline = BlackboxManager::GetTimeline();
+        return button && timeline && timeline->IsEmpty();
+    }
+    // The end-turn button pressed, as the turn buttons do.
+    static void PressEndTurn()
+    {
+        if (const auto button = BlackboxManager::GetSubTask<Cindral::Dungeon::UnitTurn::Tasks::TaskUIEndTurn>(false)) {
+            button->OnBtnEndTurnClicked();
+        }
+    }
+    // The name of the unit whose entry is current, "other" for any other entry.
+    std::string Current() const
+    {
+        const auto* unit = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
+        return unit && unit->NodeControllable() ? unit->NodeControllable()->Get()->GetGameObject()->Name() : "other";
+    }
+    bool TickUntil(const std::function<bool()>& done, int frames = 4000)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
+    bool ControlOf(const char* unit)
+    {
+        return TickUntil([&] { return ControlWaits() && Current() == unit; });
+    }
+    // The unit's health gone, then the kill task run for the killer's hit, as a lethal hit runs it.
+    bool Kill(E::INodeSkillable* killer, E::INodeDestroyable* target)
+    {
+        target->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(
+            std::make_shared<Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableKill>(
+                killer, std::make_shared<LifeTaskTests::SampleHit>(killer, target)),
+            done));
+        return TickUntil([&] { return *done; }, 600);
+    }
+    std::vector<E::NodeTacticalPointVexilArchive*> Pylons() const
+    {
+        std::vector<E::NodeTacticalPointVexilArchive*> pylons;
+        for (E::INodeTacticalPointCollectable* held : Cindral::Config::Search::INodeTacticalPointCollectables.GetAll()) {
+            if (auto* pylon = dynamic_cast<E::NodeTacticalPointVexilArchive*>(held)) pylons.push_back(pylon);
+        }
+        return pylons;
+    }
+    // The recorded steps' texts that begin with one of the prefixes, in the order first seen.
+    Texts Seen(const Texts& prefixes) const { return lanes.TextsOf(prefixes); }
+    // The lanes the steps of that class were seen on.
+    std::vector<int> LanesOf(const std::string& kind) const
+    {
+        std::vector<int> found;
+        for (const auto& entry : lanes.All()) {
+            if (entry.kind == kind) found.push_back(static_cast<int>(entry.lane));
+        }
+        return found;
+    }
+    static std::size_t IndexOf(const Texts& texts, const std::string& text)
+    {
+        return static_cast<std::size_t>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+    }
+    // The battle's screens are laid hidden and shown by the battle's start; the photograph shows
+    // the turn-order bar over the battle as it stands.
+    void Photograph(const char* name)
+    {
+        if (auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UITurnEntities>()) {
+            for (Brasswick::Engine::GameObject* at = bar->GetGameObject()->Parent(); at; at = at->Parent()) at->SetActive(true);
+            bar->Show();
+            bar->Refresh(turnManager->GetTurnEntities());
+        }
+        for (int frame = 0; frame < 15; ++frame) app->Tick();
+        namespace fs = std::filesystem;
+        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+        const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+        fs::create_directories(into);
+        const fs::path file = into / name;
+        fs::remove(file);
+        app->Render().CaptureScreenshotTo(file);
+        app->Tick();
+        const auto picture = Brasswick::Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
+    }
+};
+
+// What is tested: a battle played from its first turn to its victory, headless.
+// Actions: start the loop as the battle's start does; at Aldren's control photograph the screen,
+// then end his and the drudge's turns with the end-turn button; in full turn 2, at Aldren's
+// control, fill both pylons, let Aldren's hits kill both warriors and end his turn.
+// Expected: full turn 1 opens with the enemy banner for half a second, with no refill and no
+// reinforcement; the warriors (1200) walk and strike on their own before Aldren (1000), on whom
+// the camera then centres; the full turn's end raises the awakening by 1; full turn 2 refills
+// the pickups before its collection; the check after Aldren's turn wins the battle: the winning
+// cinematic check, both pickups collected side by side on the interactive lanes, the victory
+// banner, the music faded over 3 s, and the leave.
+TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
+{
+    StartLoop();
+    ASSERT_TRUE(ControlOf("Aldren"));
+    EXPECT_EQ(turnManager->GetTurnNumber(), 1);
+    const Texts firstTurn = StandInCalls::Notes();
+    EXPECT_THAT(firstTurn, Not(Contains("TaskBattleRefillTacticalPoint instant 0")));
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattleDeployCindralEntities"}), Texts{}) << "no reinforcement in full turn 1";
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnPlayAi"}), (Texts{"TaskBattleTurnPlayAi Warrior A", "TaskBattleTurnPlayAi Warrior B"}));
+    EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
+              (Texts{"ActionINodeControllableTurnEnd Warrior A", "ActionINodeControllableTurnEnd Warrior B"}));
+    EXPECT_THAT(StandInNotes::Notes({"ActionINodeDestroyableDamage"}), Contains("ActionINodeDestroyableDamage Aldren"))
+        << "a warrior struck";
+    const Texts banner = Seen({"StepUITurnVexilShow", "StepWait"});
+    ASSERT_GE(banner.size(), 2u);
+    EXPECT_EQ(banner[0], "StepUITurnVexilShow");
+    EXPECT_EQ(banner[1], "StepWait 0.5");
+    const glm::vec3 aldrenAt = aldren->GetCenterPosition();
+    std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter> lastCentre;
+    for (const auto& entry : lanes.All()) {
+        if (auto* centre = entry.As<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter>()) {
+            lastCentre = std::static_pointer_cast<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter>(entry.step);
+            (void)centre;
+        }
+    }
+    ASSERT_NE(lastCentre, nullptr);
+    EXPECT_NEAR(lastCentre->GetPosition().x, aldrenAt.x, 0.6f) << "the camera centres on Aldren";
+    EXPECT_NEAR(lastCentre->GetPosition().z, aldrenAt.z, 0.6f);
+    Photograph("battle-turn-headless.png");
+
+    PressEndTurn();
+    ASSERT_TRUE(ControlOf("Drudge"));
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 0);
+    StandInCalls::Clear();
+    lanes.Clear();
+    PressEndTurn();
+    ASSERT_TRUE(ControlOf("Aldren"));
+    EXPECT_EQ(turnManager->GetTurnNumber(), 2);
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
+    const Texts secondOpening = StandInNotes::Notes({"TaskBattleRefillTacticalPoint", "TaskBattleTurnPlayAi"});
+    ASSERT_FALSE(secondOpening.empty());
+    EXPECT_EQ(secondOpening.front(), "TaskBattleRefillTacticalPoint instant 0") << "refilled before anyone acts";
+    EXPECT_THAT(Seen({"StepFmodEventPlayOneShot"}), Contains("StepFmodEventPlayOneShot event:/UI/M_UI_Jingle_tour_Forgewright"))
+        << "then the collection (nothing in reach)";
+
+    const auto pylons = Pylons();
+    ASSERT_EQ(pylons.size(), 2u);
+    for (auto* pylon : pylons) pylon->SetTacticalPoint(2);
+    StandInCalls::Clear();
+    lanes.Clear();
+    ASSERT_TRUE(Kill(aldren, dynamic_cast<E::INodeDestroyable*>(warriorA)));
+    ASSERT_TRUE(Kill(aldren, dynamic_cast<E::INodeDestroyable*>(warriorB)));
+    EXPECT_TRUE(Cindral::Config::SearchBattleConstraints::GetRemainingEnemies().empty());
+    // The kills ran as the turn's task, so the control and its button went with them: the turn
+    // ends as the button ends it.
+    BlackboxManager::StartBlackboxRoutine(
+        BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()));
+    ASSERT_TRUE(TickUntil([] { return !StandInNotes::Notes({"TaskBattleLeave"}).empty(); }));
+    Tick(30);
+    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleEnd", "TaskBattleLeave"});
+    ASSERT_EQ(end.size(), 4u);
+    EXPECT_EQ(end[0], "TaskBattleCheckEnd true");
+    EXPECT_EQ(end[1].rfind("TaskCinematicCheck 50", 0), 0u) << "the winning cinematic check";
+    EXPECT_EQ(end[2], "TaskBattleEnd true");
+    EXPECT_EQ(end[3], "TaskBattleLeave");
+    EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), Not(::testing::IsEmpty())) << "the victory banner";
+    EXPECT_THAT(Seen({"StepFmodEventInstanceStopBattleMusic"}), Not(::testing::IsEmpty())) << "the music fades";
+    const Texts collected = StandInNotes::Notes({"TaskBattleEnd", "TaskINodeTacticalPointCollect"});
+    const std::size_t closing = IndexOf(collected, "TaskBattleEnd true");
+    ASSERT_LT(closing, collected.size());
+    EXPECT_EQ(Texts(collected.begin() + static_cast<long>(closing) + 1, collected.end()),
+              (Texts{"TaskINodeTacticalPointCollect Pylon 2", "TaskINodeTacticalPointCollect Pylon 2"}))
+        << "both pylons collected whole";
+    std::vector<int> interactive;
+    for (const auto& entry : lanes.All()) {
+        const int lane = static_cast<int>(entry.lane);
+        if (lane >= 300000 && std::find(interactive.begin(), interactive.end(), lane) == interactive.end()) interactive.push_back(lane);
+    }
+    EXPECT_EQ(interactive, (std::vector<int>{300000, 300001})) << "side by side";
+}
+
+// What is tested: a battle whose last commander falls.
+// Actions: at Aldren's first control a warrior's hit kills him; his turn ends.
+// Expected: the next check loses the battle: the defeat flow closes it without the winning
+// cinematic and collects no pickup, then leaves.
+TEST_F(BattleTurnRoadTest, ABattleWhoseLastCommanderFallsIsLost)
+{
+    aldren->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 1);
+    for (auto* pylon : Pylons()) pylon->SetTacticalPoint(2);
+    StartLoop();
+    ASSERT_TRUE(TickUntil([] { return !StandInNotes::Notes({"TaskBattleLeave"}).empty(); }));
+    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleDefeat", "TaskBattleEnd", "TaskBattleLeave"});
+    EXPECT_EQ(end, (Texts{"TaskBattleCheckEnd true", "TaskBattleDefeat", "TaskBattleEnd false", "TaskBattleLeave"}));
+    EXPECT_EQ(StandInNotes::Notes({"TaskINodeTacticalPointCollect Pylon"}), Texts{}) << "no pickup collected";
+}
+
+} // namespace
