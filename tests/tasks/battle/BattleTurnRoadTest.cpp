@@ -17,6 +17,8 @@
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
 #include "ui/battle/UITurnEntities.h"
+#include "ui/input/InputContextControlUnit.h"
+#include "ui/input/InputInterpreterUINodeControllableAction.h"
 #include "ui/mission/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -149,11 +151,13 @@ protected:
 
 // What is tested: a battle played from its first turn to its victory, headless.
 // Actions: start the loop as the battle's start does; at Aldren's control photograph the screen,
-// then end his and the drudge's turns with the end-turn button; in full turn 2, at Aldren's
+// then end his turn with the end-turn button and the drudge's with two clicks of the button in
+// one frame; in full turn 2, at Aldren's
 // control, fill both pylons, let Aldren's hits kill both warriors and end his turn.
 // Expected: full turn 1 opens with the enemy banner for half a second, with no refill and no
 // reinforcement; the warriors (1200) walk and strike on their own before Aldren (1000), on whom
-// the camera then centres; the full turn's end raises the awakening by 1; full turn 2 refills
+// the camera then centres; the drudge's turn ends once; the full turn's end raises the awakening
+// by 1; full turn 2 refills
 // the pickups before its collection; the check after Aldren's turn wins the battle: the winning
 // cinematic check, both pickups collected side by side on the interactive lanes, the victory
 // banner, the music faded over 3 s, and the leave.
@@ -192,8 +196,18 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 0);
     StandInCalls::Clear();
     lanes.Clear();
-    PressEndTurn();
+    // The drudge's end-turn button clicked twice within one frame ends its turn once: the full
+    // turn closes and the next begins with Aldren, the second click heard by no one.
+    using Bar = Cindral::Dungeon::UI::InputInterpreterUINodeControllableAction;
+    auto* bar = Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextControlUnit, Bar>();
+    ASSERT_NE(bar, nullptr);
+    const auto drudgeEntries = turnManager->GetTurnEntities(drudge);
+    ASSERT_EQ(drudgeEntries.size(), 1u);
+    bar->OnBtnEndTurnClicked.Invoke();
+    bar->OnBtnEndTurnClicked.Invoke();
     ASSERT_TRUE(ControlOf("Aldren"));
+    EXPECT_EQ(drudgeEntries.front()->GetNbExecution(), 1);
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnEntityEndTurn"}), Texts{"TaskBattleTurnEntityEndTurn"});
     EXPECT_EQ(turnManager->GetTurnNumber(), 2);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
     const Texts secondOpening = StandInNotes::Notes({"TaskBattleRefillTacticalPoint", "TaskBattleTurnPlayAi"});
