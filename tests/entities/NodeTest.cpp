@@ -5,6 +5,7 @@
 #include "entities/Node.h"
 #include "entities/NodeConfig.h"
 #include "entities/NodeData.h"
+#include "entities/NodeTacticalPointVexilArchive.h"
 #include "framework/rendering/EngineConfig.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
@@ -300,6 +301,44 @@ TEST_F(NodeTest, TemplatesSetTheSizeAndRefuseOneBelowOne)
     EXPECT_EQ(scenes.Instantiate("Flat", nullptr, &error), nullptr);
     EXPECT_NE(error.find("size"), std::string::npos) << error;
     EXPECT_NE(error.find("at least 1"), std::string::npos) << error;
+}
+
+// What is tested: a cognition pylon placed in a room reads how much it holds at most.
+// Actions: per row, a template of a pylon with the row's field, instantiated.
+// Expected: the value read (0 without the field); a negative one refuses the template, naming
+// the field.
+TEST_F(NodeTest, APlacedPylonReadsItsCapacityAndRefusesANegativeOne)
+{
+    struct Row {
+        const char* fields;
+        int expected;
+        bool refused;
+    };
+    const Row rows[] = {{R"({"tacticalPointMax": 3})", 3, false}, {"{}", 0, false}, {R"({"tacticalPointMax": -1})", 0, true}};
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "templates");
+    Brasswick::Engine::SceneManager scenes(folder.Path(), app->Components());
+    scenes.CreateScene("Other");
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fields);
+        const std::string name = "Pylon" + std::to_string(index++);
+        std::ofstream(folder.Path() / "templates" / (name + ".json"))
+            << R"({"name": ")" << name << R"(", "components": [{"type": "Node", "fields": {"size": 1}}, )"
+            << R"({"type": "NodeTacticalPointVexilArchive", "fields": )" << row.fields << "}]}";
+        std::string error;
+        auto* pylon = scenes.Instantiate(name, nullptr, &error);
+        if (row.refused) {
+            EXPECT_EQ(pylon, nullptr);
+            EXPECT_NE(error.find("tacticalPointMax"), std::string::npos) << error;
+            EXPECT_NE(error.find("must not be negative"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_NE(pylon, nullptr) << error;
+        auto* archive = pylon->GetComponent<NodeTacticalPointVexilArchive>();
+        ASSERT_NE(archive, nullptr);
+        EXPECT_EQ(archive->GetTacticalPointMax(), row.expected);
+    }
 }
 
 TEST(NodeConfigTest, NamesConvertBothWaysExactly)
