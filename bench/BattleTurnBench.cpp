@@ -8,6 +8,8 @@
 // a 33 ms frame (330 us); one warrior's AI turn, from its play task to the loop's restart,
 // summed over its frames less the idle frame's cost for as many frames, under 5 % (1.65 ms).
 
+#include "../tests/support/OneActionTask.h"
+
 #include "ai/AiTypes.h"
 #include "blackbox/Action.h"
 #include "blackbox/BlackboxManager.h"
@@ -83,21 +85,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPerSide = 20;
 // Frames a stage may take to reach what a case waits for before the case gives up.
 constexpr int kFrameLimit = 30000;
-
-// An instant task adding one action, as a task adds the actions it shows.
-class OneAction : public Cindral::Dungeon::Blackbox::Tasks::Task, public Cindral::Dungeon::Blackbox::Tasks::ITaskInstant {
-public:
-    explicit OneAction(std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> action) : action(std::move(action)) {}
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override
-    {
-        AddAction(action);
-        co_return;
-    }
-
-private:
-    std::shared_ptr<Cindral::Dungeon::Blackbox::Actions::Action> action;
-};
 
 Brasswick::Engine::Routine RunAndMark(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, std::shared_ptr<bool> done)
 {
@@ -196,7 +183,7 @@ struct BattleTurnStage {
             Add(Spawn<E::VexilWarrior>(warrior, enemy, vexil));
         }
         if (fighters.size() != 2 * kPerSide) return Fail("a unit was not spawned");
-        if (!RunToEnd(std::make_shared<OneAction>(std::make_shared<Cindral::Dungeon::Battle::Actions::ActionTurnEntitySetup>(
+        if (!RunToEnd(std::make_shared<OneActionTask>(std::make_shared<Cindral::Dungeon::Battle::Actions::ActionTurnEntitySetup>(
                 Cindral::Dungeon::Battle::BattleManager::turnManager, fighters)))) {
             return Fail("the order was not built");
         }
