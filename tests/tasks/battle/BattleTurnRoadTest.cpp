@@ -3,7 +3,10 @@
 #include "tasks/LifeTaskFixture.h"
 
 #include "blackbox/StepCameraCenter.h"
+#include "entities/CognitionGauge.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
 #include "helpers/SearchBattleConstraints.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "entities/NodeTacticalPointVexilArchive.h"
@@ -219,6 +222,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     const auto pylons = Pylons();
     ASSERT_EQ(pylons.size(), 2u);
     for (auto* pylon : pylons) pylon->SetTacticalPoint(2);
+    aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint = 0;
     StandInCalls::Clear();
     lanes.Clear();
     ASSERT_TRUE(Kill(aldren, dynamic_cast<E::INodeDestroyable*>(warriorA)));
@@ -244,6 +248,9 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(Texts(collected.begin() + static_cast<long>(closing) + 1, collected.end()),
               (Texts{"TaskINodeTacticalPointCollect Pylon 2", "TaskINodeTacticalPointCollect Pylon 2"}))
         << "both pylons collected whole";
+    EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, std::min(4, E::CognitionGauge::GetSize()))
+        << "their points went to the side";
+    for (auto* pylon : Pylons()) EXPECT_EQ(pylon->GetTacticalPoint(), 2) << "emptied, then reset by the battle's end";
     std::vector<int> interactive;
     for (const auto& entry : lanes.All()) {
         const int lane = static_cast<int>(entry.lane);
@@ -260,11 +267,13 @@ TEST_F(BattleTurnRoadTest, ABattleWhoseLastCommanderFallsIsLost)
 {
     aldren->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 1);
     for (auto* pylon : Pylons()) pylon->SetTacticalPoint(2);
+    aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint = 0;
     StartLoop();
     ASSERT_TRUE(TickUntil([] { return !StandInNotes::Notes({"TaskBattleLeave"}).empty(); }));
     const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleDefeat", "TaskBattleEnd", "TaskBattleLeave"});
     EXPECT_EQ(end, (Texts{"TaskBattleCheckEnd true", "TaskBattleDefeat", "TaskBattleEnd false", "TaskBattleLeave"}));
     EXPECT_EQ(StandInNotes::Notes({"TaskINodeTacticalPointCollect Pylon"}), Texts{}) << "no pickup collected";
+    EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 0) << "no points gained";
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "entities/ColorConstant.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/NodeVexilLordVelkhor.h"
+#include "entities/VexilLordVelkhor.h"
+#include "entities/VexilLordVelkhorDataBase.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsData.h"
@@ -279,6 +282,7 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
     gate->GetGridNodes() = Cells({{10, 4}, {11, 4}});
     exit->GetGridNodes() = Cells({{20, 6}});
     Cindral::Dungeon::Entities::NodeVexilWarrior* second = nullptr;
+    Cindral::Dungeon::Entities::NodeVexilLordVelkhor* overlord = nullptr;
     const std::string target = "Target";
 
     const Case cases[] = {
@@ -323,6 +327,19 @@ TEST_F(ObjectiveTasksTest, EachKindsTitleFramesAndMarksItsTargetsAroundTheBanner
          {}, {}, "Defeat every enemy (2 left)"},
         {"overlord absent: banner only", lord, nullptr, [&] { return Strings{title, "wait 4"}; }, {}, {},
          "Defeat the overlord (0 left)"},
+        {"overlord standing", lord,
+         [&] {
+             overlord = units.Spawn<Cindral::Dungeon::Entities::VexilLordVelkhor>(
+                 *app, content.Named<Cindral::Dungeon::Entities::VexilLordVelkhorDataBase>("VexilLordVelkhor_Default"),
+                 "Overlord", grid->GetNode(12, 8), vexil);
+             ASSERT_NE(overlord, nullptr);
+         },
+         [&] {
+             const std::string o = Name(overlord);
+             return Strings{"centre 2", "select " + o, "text " + o + " -1 [] [Target]", title, "wait 4",
+                            "text hide " + o, "unselect " + o};
+         },
+         {}, {}, "Defeat the overlord (1 left)"},
         {"scan, one relic", scan, nullptr,
          [&] {
              return Strings{"centre 2", "select " + Name(urn), "label [] [Scan or destroy the relics (1 left)] white",

@@ -3,12 +3,20 @@
 
 #include "support/BattleActionFixture.h"
 #include "support/LogCapture.h"
+#include "tasks/HeadlessTutorialReader.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxRoutine.h"
+#include "blackbox/StepWait.h"
+#include "entities/StoryLibrary.h"
 #include "hub/ObjectiveBattle.h"
 #include "platform/core/Log.h"
+#include "saves/SaveDataStarhold.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/SaveManager.h"
+#include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteBegin.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteCurrent.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteDelay.h"
 #include "tasks/battle/TaskBattleFullTurnEnd.h"
@@ -19,6 +27,9 @@
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "timelines/StepUITutorialPopup.h"
+#include "ui/StoryDialog.h"
+#include "ui/input/InputEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +118,17 @@ protected:
     void TearDown() override
     {
         BlackboxManager::ClearBlackboxRoutine();
+        Cindral::Saves::SaveManager::Unload();
         if (room) room->roomTemplate = nullptr;
         BattleActionFixture::TearDown();
     }
 
     void StartLoop() { BlackboxManager::StartCleanTask(std::make_shared<TaskBattleTurnEntityNext>()); }
     static std::size_t StackSize() { return BlackboxManager::GetRoutine()->GetRoutines().size(); }
+    static void Run(std::shared_ptr<Blackbox::Tasks::ITask> task)
+    {
+        BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(std::move(task)));
+    }
 
     Battle::TurnManager* turns = nullptr;
     Exploration::RoomTemplate* layout = nullptr;
@@ -226,6 +242,101 @@ TEST_F(TurnLoopTest, ADelayedTurnComesBackAndAResumeOrAnEndedBattleSkipsTheBegin
     Frames(60);
     EXPECT_EQ(Notes({"TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteBegin", "Held"}), Texts{"TaskBattleCheckEnd true"});
     EXPECT_EQ(turns->GetCurrentTurnEntity(), nullptr);
+}
+
+// What is tested: the player's input at a turn's edges.
+// Actions: leave a handler on the end-turn and delay buttons, as an ended turn's control would;
+// begin, end and delay the held turn while a 1 s step still plays. Expected: each task drops the
+// handlers before it waits for the timeline, so a press meant for the old turn never reaches the
+// next one; the turn is left as it was while the task waits.
+TEST_F(TurnLoopTest, EveryBeginEndAndDelayClearsTheInputBeforeItWaits)
+{
+    using Cindral::Dungeon::UI::InputEvents;
+    auto held = std::make_shared<NotingEntry>("Held", 20, NoteTask::AFTER::HOLD);
+    turns->SetTurnEntities({held, turns->endTurn});
+    StartLoop();
+    Frames(5);
+    ASSERT_EQ(turns->GetCurrentTurnEntity(), held);
+
+    static const auto stalePress = [] { StandInCalls::Note("stale press"); };
+    const Brasswick::Delegates::Delegate<> stale(+stalePress);
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<Blackbox::Tasks::ITask>()> make;
+    } rows[] = {
+        {"begin", [&] { return std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteBegin>(held); }},
+        {"end", [] { return std::make_shared<TaskBattleTurnEntityExecuteEnd>(); }},
+        {"delay", [] { return std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteDelay>(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        InputEvents::OnBtnEndTurnClicked.Listen(stale);
+        InputEvents::OnBtnDelayTurnClicked.Listen(stale);
+        OneActionTask host(nullptr);
+        host.AppendStep(std::make_shared<Blackbox::Steps::StepWait>(1.0f));
+        Run(row.make());
+        Frames(3);
+        EXPECT_EQ(InputEvents::OnBtnEndTurnClicked.Count(), 0u);
+        EXPECT_EQ(InputEvents::OnBtnDelayTurnClicked.Count(), 0u);
+        EXPECT_EQ(turns->GetCurrentTurnEntity(), held);
+        EXPECT_FALSE(held->IsExecuted());
+        EXPECT_FALSE(held->IsDelayed()) << "still waiting for the step";
+        InputEvents::OnBtnEndTurnClicked.Dispatch();
+        EXPECT_TRUE(Notes({"stale press"}).empty());
+        // Back to the held turn for the next row: drop the waiting task and let the step end.
+        BlackboxManager::ClearBlackboxRoutine();
+        Frames(40);
+    }
+}
+
+// What is tested: the delay's tutorial.
+// Actions: a save whose delay tutorial was never shown; delay the held turn, close the popup;
+// delay it again when it comes back. Expected: the popup with the tutorial's message opens
+// first and the turn is delayed only once it is closed; the tutorial is then marked ended and
+// the second delay shows nothing.
+TEST_F(TurnLoopTest, TheFirstDelayShowsItsTutorialUntilClosed)
+{
+    HeadlessTutorialReader::Pause reader;
+    auto state = std::make_shared<Cindral::Saves::SaveState>();
+    state->dataStarhold = std::make_shared<Cindral::Saves::SaveDataStarhold>();
+    state->dataStarhold->story = Cindral::Saves::SaveDataStarholdStory::GetDefault();
+    Cindral::Saves::SaveManager::Set(state);
+    const auto tutorial = state->dataStarhold->story->tutoBattleEndTurnDelay;
+    ASSERT_NE(tutorial, nullptr);
+    const auto* library = Entities::StoryLibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(library->tutoBattleEndTurnDelay, nullptr) << "the configuration names the delay's dialog";
+
+    auto held = std::make_shared<NotingEntry>("Held", 20, NoteTask::AFTER::HOLD);
+    turns->SetTurnEntities({held, turns->endTurn});
+    StartLoop();
+    Frames(5);
+    ASSERT_EQ(turns->GetCurrentTurnEntity(), held);
+    lanes.Clear();
+    Run(std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteDelay>());
+    lanes.Frames(*app, 5);
+    const auto popups = [this] {
+        std::vector<Timelines::StepUITutorialPopup*> found;
+        for (const auto& entry : lanes.All()) {
+            if (auto* popup = entry.As<Timelines::StepUITutorialPopup>()) found.push_back(popup);
+        }
+        return found;
+    };
+    ASSERT_EQ(popups().size(), 1u);
+    EXPECT_TRUE(popups().front()->IsOpen());
+    EXPECT_EQ(popups().front()->GetMessages(), library->tutoBattleEndTurnDelay->messages);
+    lanes.Frames(*app, 10);
+    EXPECT_FALSE(held->IsDelayed()) << "the delay waits for the popup";
+
+    popups().front()->Close();
+    lanes.Frames(*app, 10);
+    EXPECT_TRUE(tutorial->isEnded);
+    EXPECT_TRUE(held->IsDelayed());
+    EXPECT_EQ(turns->GetCurrentTurnEntity(), held) << "the last open entry comes back at once";
+
+    Run(std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteDelay>());
+    lanes.Frames(*app, 10);
+    EXPECT_EQ(popups().size(), 1u) << "shown once per save";
 }
 
 } // namespace
