@@ -1,6 +1,7 @@
 #include "entities/AreaSpawn.h"
 
 #include "entities/AreaSpawnData.h"
+#include "helpers/Search.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -33,6 +34,10 @@ glm::vec3 AreaSpawn::BasePosition() const
 {
     return data->basePosition;
 }
+
+void AreaSpawn::Prepare() { Config::Search::IAreaSpawns.Add(this); }
+
+void AreaSpawn::OnDestroy() { Config::Search::IAreaSpawns.Remove(this); }
 
 bool AreaSpawn::IsForReinforcement() const
 {

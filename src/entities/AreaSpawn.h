@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entities/IAreaSpawn.h"
+#include "framework/Triggers/IPreparable.h"
 #include "platform/scene/Component.h"
 
 #include <memory>
@@ -10,9 +11,10 @@ namespace Cindral::Dungeon::Entities {
 class AreaSpawnData;
 
 // A spawn zone of a battle room, in its least form: the cells it covers and where it stands
-// (its scene object's world position). Its display info and the reinforcement draw come with
-// the interactive objects work.
-class AreaSpawn : public Brasswick::Engine::Component, public IAreaSpawn {
+// (its scene object's world position). Joins the mission's IAreaSpawns container once prepared
+// and leaves it when destroyed. Its display info and the reinforcement draw come with the
+// interactive objects work.
+class AreaSpawn : public Brasswick::Engine::Component, public IAreaSpawn, public Brasswick::Triggers::IPreparable {
 public:
     AreaSpawn();
     ~AreaSpawn() override;
@@ -28,6 +30,11 @@ public:
     // None yet.
     Interactive::AreaSpawnInfo* GetInfo() const override { return nullptr; }
     bool IsForReinforcement() const override;
+
+    void Prepare() override;
+
+protected:
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<AreaSpawnData> data;

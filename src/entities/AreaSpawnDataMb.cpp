@@ -30,8 +30,10 @@ void AreaSpawnDataMb::TakeCoordinates()
     if (coordinatesTaken) return;
     coordinatesTaken = true;
     if (boundsContainer.empty()) return;
-    if (const Brasswick::Engine::GameObject* bounds = GetGameObject()->FindChild(boundsContainer)) {
+    if (Brasswick::Engine::GameObject* bounds = GetGameObject()->FindChild(boundsContainer)) {
         gridNodeCoordinates = Grids::GridManager::GetGridNodeCoordinates(*bounds);
+        // The bounds meshes only mark out the area for the room's author: the player never sees them.
+        bounds->SetActive(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/DataTypes.h"
 #include "data/Skill.h"
 #include "entities/AreaSpawn.h"
+#include "tasks/interactive/AreaSpawnEnemy.h"
 #include "entities/AreaSpawnDataMb.h"
 #include "entities/AreaTrigger.h"
 #include "entities/AreaTriggerAll.h"
@@ -440,6 +441,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilProps>("NodeVexilProps") && ok;
     ok = components.Register<NodeVexilPropsModel>("NodeVexilPropsModel") && ok;
     ok = components.Register<AreaSpawn>("AreaSpawn") && ok;
+    ok = components.Register<AreaSpawnEnemy>("AreaSpawnEnemy") && ok;
     ok = components.Register<AreaTrigger>("AreaTrigger") && ok;
     ok = components.Register<AreaTriggerAll>("AreaTriggerAll") && ok;
     ok = components.Register<AreaTriggerGroundTrap>("AreaTriggerGroundTrap") && ok;
