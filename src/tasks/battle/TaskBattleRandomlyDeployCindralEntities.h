@@ -3,6 +3,7 @@
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
+#include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Entities {
