@@ -2,6 +2,7 @@
 
 #include "blackbox/StandInCalls.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIControl.h"
 #include "ui/mission/UIManager.h"
 
 #include <string>
@@ -28,8 +29,13 @@ void StepUIBattleDeployShow::Start()
     if (forReinforcement) note += " reinforcement";
     if (freeDeployment) note += " free";
     Blackbox::StandInCalls::Note(note);
-    if (auto* bar = UI::UIManager::GetUI<UI::UIBattleDeploy>()) {
-        bar->Refresh(units, onSelect, onRemove, onStart, forReinforcement, freeDeployment);
+    auto* bar = UI::UIManager::GetUI<UI::UIBattleDeploy>();
+    if (bar) bar->Refresh(units, onSelect, onRemove, onStart, forReinforcement, freeDeployment);
+    // The control bar lifts and shows the deployment bar under it, for a real deployment.
+    if (auto* control = UI::UIManager::GetUI<UI::UIControl>()) {
+        control->ShowDeployment(false);
+    } else if (bar) {
+        bar->Show(false);
     }
 }
 

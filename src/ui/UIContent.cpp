@@ -17,6 +17,7 @@
 #include "ui/battle/UIBtnReinforcement.h"
 #include "ui/contexts/ContextsContent.h"
 #include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployEntry.h"
 #include "ui/mission/UIBtn.h"
 #include "ui/mission/UIBtnMenu.h"
 #include "ui/mission/UIBtnTouch.h"
@@ -371,6 +372,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     // (event dialogs)
     ok = components.Register<HUDDungeonEventTrigger>("HUDDungeonEventTrigger") && ok;
     Clickable<HUDDungeonEventTrigger>("HUDDungeonEventTrigger", "OnClick", &HUDDungeonEventTrigger::OnClick);
+    // (deployment bar)
+    ok = components.Register<UIBattleDeployEntry>("UIBattleDeployEntry") && ok;
     return ok;
 }
 

@@ -7,11 +7,16 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The deployment bar's validate and remove-troop buttons, relayed from the input bus.
+// The deployment bar's validate and remove-troop buttons, relayed from the input bus: while its
+// context is enabled, the bus's OnBtnValidateSpawn is raised as OnBtnValidate and
+// OnBtnDeleteDeployTroop as OnBtnRemoveTroop.
 class InputInterpreterUISpawnCindral : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<> OnBtnValidate;
     Brasswick::Delegates::Event<> OnBtnRemoveTroop;
+
+    // A destroyed interpreter leaves the bus, whether or not its context was disabled.
+    ~InputInterpreterUISpawnCindral() override;
 
     void CleanEvents() override
     {
@@ -20,8 +25,13 @@ public:
     }
     void SetupBindings() override {}
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    // Starts (stops) relaying the bus.
+    void EnableDependencies() override;
+    void DisableDependencies() override;
+
+private:
+    void RelayValidate() { OnBtnValidate.Invoke(); }
+    void RelayRemoveTroop() { OnBtnRemoveTroop.Invoke(); }
 };
 
 } // namespace Cindral::Dungeon::UI
