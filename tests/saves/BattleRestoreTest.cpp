@@ -578,7 +578,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}},
         HandOverCase{"BeforeTheFirstTurnTheDeploymentStarts",
                      [] { Cindral::Dungeon::Battle::BattleManager::turnManager->SetTurnEntity(nullptr); }, {},
-                     {"StepFmodEventInstanceStartBattleMusic 2", "TaskBattleLaunchDeploy", "StepUITurnEntitiesRefresh"}},
+                     // The restore's own refresh of the turn bar, then the deployment's.
+                     {"StepFmodEventInstanceStartBattleMusic 2", "TaskBattleLaunchDeploy", "StepUITurnEntitiesRefresh",
+                      "StepUITurnEntitiesRefresh"}},
         HandOverCase{"BattleMusicAlreadyPlayingIsKept", {},
                      [] { Brasswick::Sound::FmodConfig::StartBattleMusic(PlayingTrack(), 0.0f); },
                      {"TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}}),

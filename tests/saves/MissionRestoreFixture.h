@@ -102,8 +102,12 @@ protected:
             StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskExploInitialize>(), done));
         // A restored battle ends its restore by resuming its saved turn, which the battle then
         // plays on (its end restarts the turn loop on a clean stack, without the restore's
-        // routine). The restore is over once it hands over: what follows is not these tests'.
-        const auto handedOver = [] { return !StandInNotes::Notes({"TaskBattleTurnEntityExecuteCurrent"}).empty(); };
+        // routine); one saved before its first turn hands over to the deployment, which waits
+        // for the player. The restore is over once it hands over: what follows is not these
+        // tests'.
+        const auto handedOver = [] {
+            return !StandInNotes::Notes({"TaskBattleTurnEntityExecuteCurrent", "TaskBattleLaunchDeploy"}).empty();
+        };
         for (int frame = 0; frame < frames && !*done && !handedOver(); ++frame) app->Tick();
         if (handedOver()) BlackboxManager::ClearBlackboxRoutine();
         // The steps queued last start on the frames after.
