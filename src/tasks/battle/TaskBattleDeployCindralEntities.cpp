@@ -306,8 +306,12 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
         TaskTutorialPopup::State state;
         const Saves::SaveState* save = Saves::SaveManager::Get();
         if (save && save->dataStarhold && save->dataStarhold->story) state = save->dataStarhold->story->tutoBattleDeployment;
-        co_yield Task::Execute(std::make_shared<TaskTutorialPopup>(
-            TaskTutorialPopup::POSITION::MIDDLE, dialog ? dialog->messages : std::vector<std::string>{}, std::move(state), 0.0f));
+        // Built before the co_yield: a temporary inside a suspending expression is not safe with
+        // every compiler.
+        std::vector<std::string> messages;
+        if (dialog) messages = dialog->messages;
+        auto popup = std::make_shared<TaskTutorialPopup>(TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), std::move(state), 0.0f);
+        co_yield Task::Execute(popup);
     }
 
     AppendStep(std::make_shared<Blackbox::Steps::StepInputContext<UI::InputContextDeployCindralEntities>>(0));
