@@ -290,10 +290,20 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
 
     AppendStep(std::make_shared<Timelines::StepUICharactersShow>());
     RefreshUICharacters();
+    // The bar and the queued steps may outlive this task: they reach it only while it lives.
+    const std::weak_ptr<TaskBattleDeployCindralEntities*> alive = self;
     AppendStep(std::make_shared<Timelines::StepUIBattleDeployShow>(
-        spawnablePlayables, [this](Entities::INodePlayable* unit) { Select(unit); },
-        [this](Entities::INodePlayable* unit) { Remove(unit); }, [this] { OnStartBattle(); }, forReinforcement,
-        freeDeployment));
+        spawnablePlayables,
+        [alive](Entities::INodePlayable* unit) {
+            if (const auto task = alive.lock()) (*task)->Select(unit);
+        },
+        [alive](Entities::INodePlayable* unit) {
+            if (const auto task = alive.lock()) (*task)->Remove(unit);
+        },
+        [alive] {
+            if (const auto task = alive.lock()) (*task)->OnStartBattle();
+        },
+        forReinforcement, freeDeployment));
 
     if (forReinforcement) {
         co_yield Task::Execute(TaskTutorialPopup::FromStory(&Entities::StoryLibrary::tutoBattleReinforcement,
@@ -318,8 +328,11 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
     AppendStep(std::make_shared<Blackbox::Steps::StepGameContext>(Contexts::GameContextBattleDeploy::Instance(),
                                                                   GameContextIndex::MAIN));
     AppendStep(std::make_shared<Blackbox::Steps::StepCallMethod>(
-        [this] {
-            if (battleDeployUI && battleDeployUI->firstSelected) Select(battleDeployUI->firstSelected);
+        [alive] {
+            const auto task = alive.lock();
+            if (task && (*task)->battleDeployUI && (*task)->battleDeployUI->firstSelected) {
+                (*task)->Select((*task)->battleDeployUI->firstSelected);
+            }
         },
         0.0f));
     // Without the bar or the deployment input no start press can come: the battle goes on with

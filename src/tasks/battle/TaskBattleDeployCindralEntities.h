@@ -5,6 +5,7 @@
 #include "blackbox/Task.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -144,6 +145,8 @@ private:
     bool end = false;
     bool subscribed = false;
     UI::UIBattleDeploy* battleDeployUI = nullptr;
+    // Handed weakly to the bar and the queued calls, which may outlive the task.
+    std::shared_ptr<TaskBattleDeployCindralEntities*> self = std::make_shared<TaskBattleDeployCindralEntities*>(this);
 
     // Colours each highlighted cell of the area.
     static const std::function<void(UI::HUDRadiusNode&)>& SpawnColour();
