@@ -22,6 +22,8 @@
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/input/InputManager.h"
 #include "framework/rendering/EngineConfig.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
@@ -49,6 +51,8 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputProviderComputer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +101,7 @@ struct DeploymentStage {
     std::shared_ptr<E::DrudgeDataBase> reserveDefinition;
     E::INodePlayable* reserve = nullptr;
     std::shared_ptr<Deploy> deploy;
+    std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextSystem> contexts;
     const Cindral::Dungeon::Grids::Grid* grid = nullptr;
     std::string error;
 
@@ -135,6 +140,12 @@ struct DeploymentStage {
         grid = manager->GetGrid(Cindral::Dungeon::Grids::GridManager::GRID::Grid_1x1);
         if (!grid) return Fail("no walking grid");
 
+        contexts = content.FindByName<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
+        if (!contexts) return Fail("no game context system");
+        contexts->SetupInstance();
+        Brasswick::GameSystems::Contexts::GameContextSystem::Load();
+        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                                   std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
         for (const char* name : {"Player_Cindral", "Player_Vexil", "Player_Kyrathi"}) {
             if (!RunToEnd(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskPlayerInit>(content.FindByName<E::Player>(name)))) {
                 return Fail(std::string("the side ") + name + " was not made");
@@ -176,8 +187,12 @@ struct DeploymentStage {
             areas.push_back(std::make_unique<BenchArea>(std::move(coordinates)));
             Cindral::Config::Search::IAreaSpawns.Add(areas.back().get());
         }
+        // The deployment runs as the main task and waits for its start button, the troop selected.
         deploy = std::make_shared<Deploy>(Deploy::Units{reserve}, false);
         deploy->SetFreeDeployment();
+        BlackboxManager::StartCleanTask(deploy);
+        for (int frame = 0; frame < 300; ++frame) app->Tick();
+        if (deploy->IsEnded() || deploy->GetAvailableGridNodes().empty()) return Fail("the deployment is not waiting on its areas");
         deploy->Select(reserve);
     }
 
@@ -185,6 +200,7 @@ struct DeploymentStage {
     {
         deploy.reset();
         BlackboxManager::ClearBlackboxRoutine();
+        Brasswick::Input::InputManager::Destroy();
         units.clear();
         Cindral::Dungeon::Exploration::DungeonManager::players.clear();
         Cindral::Dungeon::Battle::BattleManager::room = nullptr;
