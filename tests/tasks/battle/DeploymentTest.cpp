@@ -327,4 +327,17 @@ TEST_F(DeploymentTest, BrowsingWrapsBothWays)
     }
 }
 
+// What is tested: a deployment whose input context is missing.
+// Expected: an error naming the context, and the routine goes on to the start with what is placed
+// instead of waiting for a press that cannot come.
+TEST_F(DeploymentTest, WithoutTheDeploymentInputTheBattleStartsWithWhatIsPlaced)
+{
+    Brasswick::Input::InputManager::Destroy();
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false));
+    EXPECT_TRUE(deploy->IsEnded());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"InputContextDeployCindralEntities"}), 1);
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattleGlobalRefresh SPAWN"}), Texts{"TaskBattleGlobalRefresh SPAWN"});
+    EXPECT_FALSE(troopA->IsActive()) << "nothing was placed";
+}
+
 } // namespace
