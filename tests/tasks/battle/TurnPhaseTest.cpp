@@ -32,6 +32,9 @@
 #include "tasks/battle/TurnEntityTimelineBuffPlayer.h"
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/battle/TurnManager.h"
+#include "framework/input/InputManager.h"
+#include "ui/input/InputContextDeployCindralEntities.h"
+#include "ui/input/InputInterpreterUISpawnCindral.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +287,17 @@ TEST_F(TurnPhaseTest, ReinforcementsComeFromTheSecondFullTurnWhenTheirCostIsHeld
         Points(side) = row.points;
         turns->reinforcement->nbExecuted = row.executed;
         StandInCalls::Clear();
-        EXPECT_TRUE(Run(std::make_shared<Battle::Tasks::TaskBattleTurnEntityReinforcement>(turns->reinforcement.get())));
+        // The deployment waits for its start button: the player presses it every frame.
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(
+            StandInNotes::RunToEnd(std::make_shared<Battle::Tasks::TaskBattleTurnEntityReinforcement>(turns->reinforcement.get()), done));
+        for (int frame = 0; frame < 300 && !*done; ++frame) {
+            app->Tick();
+            Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextDeployCindralEntities, Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()
+                ->OnBtnValidate.Invoke();
+        }
+        for (int frame = 0; frame < 5; ++frame) app->Tick();
+        EXPECT_TRUE(*done);
         const Texts deployed{"TaskBattleDeployCindralEntities Waiting reinforcement cells " + std::to_string(cells)};
         EXPECT_EQ(Notes({"TaskBattleDeployCindralEntities"}), row.deployed ? deployed : Texts{});
         EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd"}), Texts{"TaskBattleTurnEntityExecuteEnd"});

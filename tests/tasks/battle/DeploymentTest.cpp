@@ -1,0 +1,343 @@
+#include "BattleRoadFixture.h"
+
+#include "blackbox/StepCameraCenter.h"
+#include "entities/Barrier.h"
+#include "entities/BarrierDataBase.h"
+#include "entities/IEntity.h"
+#include "entities/NodeBarrier.h"
+#include "entities/NodeBarrierData.h"
+#include "framework/Utils/IEnumerableVector3Extensions.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
+#include "entities/EntityLife.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/NodePlayerData.h"
+#include "framework/input/InputManager.h"
+#include "grid/GridNode.h"
+#include "helpers/SearchIAreaSpawnFactory.h"
+#include "tasks/abilities/TaskSkillReinforcementExecute.h"
+#include "tasks/battle/TaskBattleDeployCindralEntities.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnManager.h"
+#include "ui/input/InputContextDeployCindralEntities.h"
+#include "ui/input/InputInterpreterGridNode.h"
+#include "ui/input/InputInterpreterINodePlayable.h"
+#include "ui/input/InputInterpreterUISpawnCindral.h"
+#include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIManager.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using Texts = std::vector<std::string>;
+namespace E = Cindral::Dungeon::Entities;
+using Deploy = Cindral::Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities;
+using Cindral::Dungeon::UI::InputContextDeployCindralEntities;
+
+// The shipped battle room with two reserve troops of cognition cost 3 waiting outside the battle
+// (inactive, on the far corner), the player's side holding 5 points. The deployment runs as the
+// main task; the handlers are driven through the deployment context's interpreters.
+class DeploymentTest : public BattleRoadFixture {
+protected:
+    // Frames for the timeline to play what an input queued (the camera moves take a while).
+    static constexpr int kFrames = 200;
+
+    void SetUp() override
+    {
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "deployment");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        troopDefinition = content.Named<E::DrudgeDataBase>("TestDeploy_Drudge");
+        ASSERT_NE(troopDefinition, nullptr);
+        troopA = Reserve("Troop A", {19, 19});
+        troopB = Reserve("Troop B", {18, 19});
+        ASSERT_TRUE(troopA && troopB);
+        Points() = 5;
+        StandInCalls::Clear();
+        lanes.Clear();
+    }
+
+    E::NodeDrudge* Reserve(const char* name, Cell cell)
+    {
+        auto* troop = units.Spawn<E::Drudge>(*app, troopDefinition, name, At(cell), cindral);
+        if (!troop) return nullptr;
+        dynamic_cast<E::INodeDestroyable*>(troop)->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 5);
+        troop->SetActive(false);
+        return troop;
+    }
+
+    // A laser barrier spawned as a battle's are, closing the cell it stands on.
+    E::NodeBarrier* Barrier(Cell cell)
+    {
+        auto entity = std::make_shared<E::Barrier>();
+        entity->RefData(content.Named<E::BarrierDataBase>("Barrier_Default"));
+        auto routine = static_cast<E::IEntity&>(*entity).Spawn();
+        while (routine.MoveNext()) app->Tick();
+        units.Keep(entity);
+        auto* node = dynamic_cast<E::NodeBarrier*>(entity->GetNode());
+        if (!node) return nullptr;
+        Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*node->GetGameObject());
+        ContentUnits::Place(*node, At(cell));
+        node->GetGameObject()->SetActive(true);
+        node->Get()->Activate();
+        app->Tick();
+        return node;
+    }
+
+    int& Points() { return DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint; }
+
+    template <class T>
+    static T* Input()
+    {
+        return Brasswick::Input::InputManager::Get<InputContextDeployCindralEntities, T>();
+    }
+
+    // Starts the deployment as the main task and plays its set-up.
+    void Begin(std::shared_ptr<Deploy> task)
+    {
+        deploy = std::move(task);
+        BlackboxManager::StartCleanTask(deploy);
+        Tick(kFrames);
+    }
+    void Click(Cell cell)
+    {
+        Input<Cindral::Dungeon::UI::InputInterpreterGridNode>()->Select(At(cell));
+        Tick(kFrames);
+    }
+    void Pick(E::INodePlayable* unit)
+    {
+        deploy->Select(unit);
+        Tick(kFrames);
+    }
+    void PressStart()
+    {
+        Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
+        Tick(kFrames);
+    }
+    Texts Errors() const { return StandInNotes::Notes({"StepUIErrorMessageMiddleShow"}); }
+    bool Placed(E::INodePlayable* unit) const
+    {
+        const auto& placed = deploy->GetSpawnedPlayables();
+        return std::find(placed.begin(), placed.end(), unit) != placed.end();
+    }
+
+    std::shared_ptr<E::DrudgeDataBase> troopDefinition;
+    E::NodeDrudge* troopA = nullptr;
+    E::NodeDrudge* troopB = nullptr;
+    std::shared_ptr<Deploy> deploy;
+};
+
+// What is tested: whether the deployment runs at all.
+// Expected: nothing offered (or only units without a node) skips it; one unit runs it.
+TEST_F(DeploymentTest, RunsOnlyWithAUnitOffered)
+{
+    EXPECT_FALSE(Deploy({}, false).CanExecute());
+    EXPECT_FALSE(Deploy({nullptr}, false).CanExecute()) << "a unit without node is skipped";
+    EXPECT_TRUE(Deploy({troopA}, false).CanExecute());
+}
+
+// What is tested: the set-up of a deployment at a battle's launch.
+// Expected: the spawn areas' cells without the barrier's, the camera centred on their centroid at
+// height 0 with no tolerance and the control off, the bar filled with the units offered, the
+// deployment contexts, the first unit selected, and the routine waiting for start.
+TEST_F(DeploymentTest, SetUpHighlightsTheAreasAndWaitsForStart)
+{
+    ASSERT_NE(Barrier({8, 2}), nullptr);
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA, troopB}, false));
+    ASSERT_FALSE(deploy->IsEnded());
+    EXPECT_EQ(BlackboxManager::GetCurrentTask(), deploy);
+    const auto& cells = deploy->GetAvailableGridNodes();
+    // West area x 2..5, z 7..9 (12 cells); south x 7..9, z 1..2 without the barrier's cell.
+    EXPECT_EQ(cells.size(), 12u + 5u);
+    EXPECT_EQ(cells.count(At({8, 2})), 0u) << "the barrier cell is never offered";
+    EXPECT_EQ(cells.count(At({2, 7})), 1u);
+    EXPECT_EQ(cells.count(At({9, 2})), 1u);
+    std::vector<glm::vec3> points;
+    for (auto* cell : cells) points.push_back(cell->Position());
+    const glm::vec3 centroid = Brasswick::Utils::IEnumerableVector3Extensions::FindCentroid(points);
+    EXPECT_NEAR(deploy->GetCenterCameraPosition().x, centroid.x, 1e-4f);
+    EXPECT_NEAR(deploy->GetCenterCameraPosition().z, centroid.z, 1e-4f);
+    EXPECT_EQ(deploy->GetCenterCameraPosition().y, 0.0f);
+    bool centred = false;
+    for (const auto& entry : lanes.All()) {
+        if (const auto* centre = entry.As<Cindral::Dungeon::Blackbox::Steps::StepCameraCenter>()) {
+            centred = centred || (centre->GetPosition() == deploy->GetCenterCameraPosition() && centre->GetTolerance() == 0.0f);
+        }
+    }
+    EXPECT_TRUE(centred) << "the camera centres on the area";
+    EXPECT_THAT(StandInCalls::Notes(), Contains("TaskBattleDeployCindralEntities Aldren Troop A Troop B"));
+    EXPECT_THAT(StandInCalls::Notes(), Contains("StepUIBattleDeployShow 3"));
+    EXPECT_EQ(deploy->GetSelectedPlayable(), aldren) << "the bar's first entry is selected";
+    EXPECT_EQ(Input<Cindral::Dungeon::UI::InputInterpreterINodePlayable>()->GetConstraints().size(), 3u);
+}
+
+// What is tested: placing, refusing and taking back troops of cost 3 with 5 points, then start.
+// Expected (one row per action): the first placement previews 3; the second is refused with the
+// not-enough-cognition message; an occupied cell gives nothing; a cell outside the area the
+// error flash only; taking the first back previews 0 and parks it; start spends what stays.
+TEST_F(DeploymentTest, PlacementSequencePreviewsRefusesAndPaysOnlyWhatStays)
+{
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA, troopB}, false));
+    enum class ACT { PICK, CLICK, REMOVE };
+    struct Row {
+        const char* what;
+        ACT act;
+        E::INodePlayable* unit;
+        Cell cell;
+        int points;
+        Texts errors;
+        std::size_t flashes;
+        bool placedA;
+        bool placedB;
+    };
+    // An active unit on a cell of the area that is still walkable.
+    auto* blocker = Reserve("Blocker", {5, 8});
+    ASSERT_NE(blocker, nullptr);
+    blocker->SetActive(true);
+    blocker->RefreshSearch();
+    const Row rows[] = {
+        {"the first troop picked", ACT::PICK, troopA, {}, 0, {}, 0, false, false},
+        {"the first troop placed", ACT::CLICK, nullptr, {2, 7}, 3, {}, 0, true, false},
+        {"the second troop picked", ACT::PICK, troopB, {}, 3, {}, 0, true, false},
+        {"not enough cognition", ACT::CLICK, nullptr, {4, 7}, 3, {"StepUIErrorMessageMiddleShow 1.3 UI/ErrorNotEnoughCognition"}, 1, true, false},
+        {"an occupied cell: nothing", ACT::CLICK, nullptr, {5, 8}, 3, {}, 0, true, false},
+        {"outside the area: the flash only", ACT::CLICK, nullptr, {12, 3}, 3, {}, 1, true, false},
+        {"the first taken back", ACT::REMOVE, troopA, {}, 0, {}, 0, false, false},
+        {"then the second fits", ACT::CLICK, nullptr, {4, 7}, 3, {}, 0, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        StandInCalls::Clear();
+        lanes.Clear();
+        switch (row.act) {
+        case ACT::PICK: Pick(row.unit); break;
+        case ACT::CLICK: Click(row.cell); break;
+        case ACT::REMOVE: deploy->Remove(row.unit); Tick(kFrames); break;
+        }
+        EXPECT_EQ(deploy->GetPointsUsed(), row.points);
+        EXPECT_EQ(Errors(), row.errors);
+        EXPECT_EQ(lanes.TextsOf({"StepUIPostFXShow"}).size(), row.flashes);
+        EXPECT_EQ(Placed(troopA), row.placedA);
+        EXPECT_EQ(Placed(troopB), row.placedB);
+    }
+    EXPECT_EQ(troopA->GetPosition(), glm::vec3(10000.0f, 10000.0f, 10000.0f)) << "the troop taken back is parked off the map";
+    EXPECT_FALSE(troopA->IsActive());
+    EXPECT_EQ(troopB->GetGridNode(), At({4, 7}));
+    PressStart();
+    EXPECT_TRUE(deploy->IsEnded());
+    EXPECT_EQ(Points(), 2) << "one spend of what stays placed";
+    EXPECT_TRUE(troopB->IsActive());
+    EXPECT_FALSE(troopA->IsActive());
+    EXPECT_EQ(turnManager->GetTurnEntities(troopB).size(), 1u) << "the placed troop gets its entry";
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattleGlobalRefresh SPAWN"}), Texts{"TaskBattleGlobalRefresh SPAWN"}) << "one spawn pass";
+}
+
+// What is tested: the reinforcement skill (every walkable cell, free, limit 1, the current unit
+// entry's initiative, its callback) and a second start press.
+// Expected: the first troop lands for nothing; the second gets the one-troop message; moving the
+// first again works; start calls the callback once even when pressed twice, and the troop's new
+// entry has the initiative of the unit whose turn it is.
+TEST_F(DeploymentTest, ReinforcementSkillPlacesOneTroopFreeWithTheCurrentInitiative)
+{
+    ASSERT_NE(Barrier({11, 3}), nullptr);
+    const auto current = turnManager->GetTurnEntities(aldren);
+    ASSERT_FALSE(current.empty());
+    turnManager->SetTurnEntity(current.front());
+    const int initiative = current.front()->GetInitiative(current.front()->GetNbExecution());
+    int calls = 0;
+    Deploy::Units delivered;
+    auto skill = std::make_shared<Cindral::Dungeon::Abilities::Tasks::TaskSkillReinforcementExecute>(
+        Deploy::Units{troopA, troopB}, [&](const Deploy::Units& placed) {
+            ++calls;
+            delivered = placed;
+        });
+    BlackboxManager::StartCleanTask(skill);
+    Tick(kFrames);
+    deploy = std::dynamic_pointer_cast<Deploy>(BlackboxManager::GetCurrentTask());
+    ASSERT_NE(deploy, nullptr);
+    EXPECT_TRUE(deploy->IsFreeDeployment());
+    EXPECT_EQ(deploy->GetLimitDeployment(), 1);
+    EXPECT_EQ(deploy->GetAvailableGridNodes().count(At({11, 3})), 0u) << "the barrier cell is taken out of the given set";
+    EXPECT_EQ(deploy->GetAvailableGridNodes().count(At({12, 3})), 1u);
+    Pick(troopA);
+    Click({12, 3});
+    EXPECT_TRUE(Placed(troopA));
+    EXPECT_EQ(deploy->GetPointsUsed(), 0);
+    StandInCalls::Clear();
+    Pick(troopB);
+    Click({13, 3});
+    EXPECT_EQ(Errors(), Texts{"StepUIErrorMessageMiddleShow 1.3 Update1/UI_ErrorDeployOnlyOneTroop"});
+    EXPECT_FALSE(Placed(troopB));
+    Pick(troopA);
+    Click({13, 4});
+    EXPECT_EQ(troopA->GetGridNode(), At({13, 4})) << "the placed troop moves again";
+    Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
+    PressStart();
+    EXPECT_EQ(calls, 1) << "a second start press does nothing";
+    EXPECT_EQ(delivered, Deploy::Units{troopA});
+    const auto entries = turnManager->GetTurnEntities(troopA);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front()->GetInitiative(0), initiative);
+    EXPECT_EQ(Points(), 5);
+}
+
+// What is tested: a commander moved and the end callback's order.
+// Expected: moving Aldren costs nothing, he cannot be taken back, keeps his one entry and comes
+// first in the callback before the troop placed earlier.
+TEST_F(DeploymentTest, CommanderMovesForFreeKeepsItsEntryAndComesFirst)
+{
+    Deploy::Units delivered;
+    auto task = std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false);
+    task->SetOnEnd([&](const Deploy::Units& placed) { delivered = placed; });
+    Begin(task);
+    Pick(troopA);
+    Click({9, 1});
+    Pick(aldren);
+    Click({5, 9});
+    EXPECT_EQ(aldren->GetGridNode(), At({5, 9}));
+    EXPECT_EQ(deploy->GetPointsUsed(), 3) << "the commander costs nothing";
+    deploy->Remove(aldren);
+    EXPECT_TRUE(Placed(aldren)) << "a commander cannot be taken back";
+    PressStart();
+    EXPECT_EQ(delivered, (Deploy::Units{aldren, troopA}));
+    EXPECT_EQ(turnManager->GetTurnEntities(aldren).size(), 1u) << "no second entry";
+}
+
+// What is tested: browsing the units offered.
+// Expected: next and previous wrap both ways in offer order.
+TEST_F(DeploymentTest, BrowsingWrapsBothWays)
+{
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA, troopB}, false));
+    auto* playables = Input<Cindral::Dungeon::UI::InputInterpreterINodePlayable>();
+    const struct {
+        bool next;
+        E::INodePlayable* expected;
+    } rows[] = {{false, troopB}, {false, troopA}, {false, aldren}, {true, troopA}, {true, troopB}, {true, aldren}};
+    for (const auto& row : rows) {
+        (row.next ? playables->OnNext : playables->OnPrev).Invoke();
+        EXPECT_EQ(deploy->GetSelectedPlayable(), row.expected);
+    }
+}
+
+// What is tested: a deployment whose input context is missing.
+// Expected: an error naming the context, and the routine goes on to the start with what is placed
+// instead of waiting for a press that cannot come.
+TEST_F(DeploymentTest, WithoutTheDeploymentInputTheBattleStartsWithWhatIsPlaced)
+{
+    Brasswick::Input::InputManager::Destroy();
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false));
+    EXPECT_TRUE(deploy->IsEnded());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"InputContextDeployCindralEntities"}), 1);
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattleGlobalRefresh SPAWN"}), Texts{"TaskBattleGlobalRefresh SPAWN"});
+    EXPECT_FALSE(troopA->IsActive()) << "nothing was placed";
+}
+
+} // namespace
