@@ -26,6 +26,7 @@ void NodeBarrierData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectab
     auto* to = dynamic_cast<NodeBarrierData*>(loaded);
     if (!from || !to) return;
     to->entity = from->entity;
+    to->owner = from->owner;
 }
 
 void NodeBarrierData::Serialize(Brasswick::Engine::Archive& archive)
@@ -42,7 +43,8 @@ void NodeBarrierData::Serialize(Brasswick::Engine::Archive& archive)
 
 std::vector<Grids::GridNode*> NodeBarrierData::GetUnwalkableNodes() const
 {
-    return BarrierClosedCells::Get(entity ? entity->GetNode() : nullptr, space);
+    INode* node = entity ? entity->GetNode() : nullptr;
+    return BarrierClosedCells::Get(node ? node : owner, space);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -26,6 +26,7 @@ void NodeBarrierWallData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInje
     auto* to = dynamic_cast<NodeBarrierWallData*>(loaded);
     if (!from || !to) return;
     to->entity = from->entity;
+    to->owner = from->owner;
 }
 
 void NodeBarrierWallData::Serialize(Brasswick::Engine::Archive& archive)
@@ -42,7 +43,8 @@ void NodeBarrierWallData::Serialize(Brasswick::Engine::Archive& archive)
 
 std::vector<Grids::GridNode*> NodeBarrierWallData::GetUnwalkableNodes() const
 {
-    return BarrierClosedCells::Get(entity ? entity->GetNode() : nullptr, space);
+    INode* node = entity ? entity->GetNode() : nullptr;
+    return BarrierClosedCells::Get(node ? node : owner, space);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -14,6 +14,7 @@ class GridNode;
 namespace Cindral::Dungeon::Entities {
 
 class IEntity;
+class INode;
 class BarrierWall;
 
 // The saved state of a barrier wall, the same as a laser barrier's: whether it is on, whether
@@ -37,12 +38,16 @@ public:
     void Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded) override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
-    // The line of cells the object closes, on or off: its entity's node's root cell and
+    // The line of cells the object closes, on or off: its root cell (its entity's node, or for
+    // one placed in the room the object itself) and
     // `space` - 1 more (BarrierClosedCells); empty before the set-up or without a root cell.
     std::vector<Grids::GridNode*> GetUnwalkableNodes() const;
 
     // Run-time.
     IEntity* entity = nullptr;
+    // The object this record belongs to, set when it is set up: a barrier placed in the room has
+    // no spawned node on its entity, and closes the cells around this one.
+    INode* owner = nullptr;
 };
 
 } // namespace Cindral::Dungeon::Entities

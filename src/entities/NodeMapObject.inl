@@ -37,6 +37,7 @@ void NodeMapObject<Self, Record, Entity>::Setup(Entity* entity)
     if (!data) throw std::logic_error(std::string(Self::nodeName) + ": no data record to set up");
     entityOwner = entity ? entity->weak_from_this().lock() : nullptr;
     data->Setup(entity);
+    if constexpr (requires { data->owner; }) data->owner = static_cast<Self*>(this);
 }
 
 template <class Self, class Record, class Entity>

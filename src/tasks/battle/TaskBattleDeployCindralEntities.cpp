@@ -359,6 +359,10 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(kSoundStart));
     AppendStep(std::make_shared<Timelines::StepHUDCursorHide>());
     co_yield Task::Execute(std::make_shared<TaskUnitsLookAtClosestEnemies>(kLookAtSpeed));
+    // The reaction pass runs beside the main task rather than in its place, so nothing would take
+    // the deployment's input and placement camera away until a later task: it hands them back
+    // here, before what follows the deployment (the battle's start zoom among it) is queued.
+    Deactivate();
     auto pass = std::make_shared<TaskBattleGlobalRefresh>(TaskBattleGlobalRefresh::STATE::SPAWN);
     pass->SetSpawn(std::vector<Entities::INode*>(spawnedPlayables.begin(), spawnedPlayables.end()));
     co_yield Task::Execute(pass);
@@ -769,6 +773,7 @@ void TaskBattleDeployCindralEntities::Subscribe(bool add)
 
 void TaskBattleDeployCindralEntities::Activate()
 {
+    active = true;
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraSetState>(BattleManager::ContainerCamera(), MOD::REINFORCEMENT));
     AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventPlayOneShot>(kSoundZoom));
     Subscribe(true);
@@ -782,6 +787,8 @@ void TaskBattleDeployCindralEntities::Activate()
 
 void TaskBattleDeployCindralEntities::Deactivate()
 {
+    if (!active) return;
+    active = false;
     Blackbox::BlackboxManager::Deactivate(SUBTASK_TYPE::LUMIVELL);
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraSetState>(BattleManager::ContainerCamera(), MOD::RESTRICTED));
     Subscribe(false);

@@ -78,6 +78,8 @@ public:
     Entities::INodePlayable* GetSelectedPlayable() const { return selectedPlayable; }
     const glm::vec3& GetCenterCameraPosition() const { return centerCameraPosition; }
     bool IsEnded() const { return end; }
+    // Between its activation and its deactivation, which runs once however it is reached.
+    bool IsActive() const { return active; }
 
     bool CanExecute() override;
     void Activate() override;
@@ -143,6 +145,7 @@ private:
     Effects::VFX* vfxTurnEntityHoverBlue = nullptr;
     glm::vec3 centerCameraPosition{0.0f};
     bool end = false;
+    bool active = false;
     bool subscribed = false;
     UI::UIBattleDeploy* battleDeployUI = nullptr;
     // Handed weakly to the bar and the queued calls, which may outlive the task.

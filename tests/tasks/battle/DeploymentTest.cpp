@@ -145,19 +145,18 @@ TEST_F(DeploymentTest, RunsOnlyWithAUnitOffered)
 }
 
 // What is tested: the set-up of a deployment at a battle's launch.
-// Expected: the spawn areas' cells without the barrier's, the camera centred on their centroid at
+// Expected: the spawn areas' cells without the one the room's barrier closes, the camera centred on their centroid at
 // height 0 with no tolerance and the control off, the bar filled with the units offered, the
 // deployment contexts, the first unit selected, and the routine waiting for start.
 TEST_F(DeploymentTest, SetUpHighlightsTheAreasAndWaitsForStart)
 {
-    ASSERT_NE(Barrier({8, 2}), nullptr);
     Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA, troopB}, false));
     ASSERT_FALSE(deploy->IsEnded());
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), deploy);
     const auto& cells = deploy->GetAvailableGridNodes();
-    // West area x 2..5, z 7..9 (12 cells); south x 7..9, z 1..2 without the barrier's cell.
-    EXPECT_EQ(cells.size(), 12u + 5u);
-    EXPECT_EQ(cells.count(At({8, 2})), 0u) << "the barrier cell is never offered";
+    // West area x 2..5, z 7..9 without the cell of the room's barrier, (3, 8); south x 7..9, z 1..2.
+    EXPECT_EQ(cells.size(), 11u + 6u);
+    EXPECT_EQ(cells.count(At({3, 8})), 0u) << "the barrier placed in the room closes its cell";
     EXPECT_EQ(cells.count(At({2, 7})), 1u);
     EXPECT_EQ(cells.count(At({9, 2})), 1u);
     std::vector<glm::vec3> points;
