@@ -61,6 +61,9 @@
 #include "platform/core/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/render/RenderContent.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Texture.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitObject.h"
 #include "platform/routines/YieldValue.h"
@@ -87,6 +90,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -256,6 +262,35 @@ protected:
             const auto current = BlackboxManager::GetCurrentTask();
             tasks.push_back(current ? current->ToString() : std::string());
         }
+    }
+
+    // Recorded frames until `done` holds; false when it still does not after `frames`.
+    bool TickUntil(const std::function<bool()>& done, int frames = 4000)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done()) return true;
+            Tick();
+        }
+        return done();
+    }
+
+    // Writes the headless frame, after a few frames for the screens to settle, to the folder
+    // CINDRAL_SCREENSHOT_DIR names (docs/screenshots to refresh the committed photos), else to a
+    // temporary one, and reads it back.
+    void Capture(const char* name)
+    {
+        for (int frame = 0; frame < 15; ++frame) app->Tick();
+        namespace fs = std::filesystem;
+        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
+        const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
+        fs::create_directories(into);
+        const fs::path file = into / name;
+        fs::remove(file);
+        app->Render().CaptureScreenshotTo(file);
+        app->Tick();
+        const auto picture = Brasswick::Engine::RenderContent::ReadPng(file, name);
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_EQ(picture->Width(), 1280);
     }
 
     // The walking cell, or null (failing the test) off the grid.

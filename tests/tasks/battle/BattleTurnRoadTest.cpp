@@ -82,14 +82,6 @@ protected:
         const auto* unit = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
         return unit && unit->NodeControllable() ? unit->NodeControllable()->Get()->GetGameObject()->Name() : "other";
     }
-    bool TickUntil(const std::function<bool()>& done, int frames = 4000)
-    {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (done()) return true;
-            Tick();
-        }
-        return done();
-    }
     bool ControlOf(const char* unit)
     {
         return TickUntil([&] { return ControlWaits() && Current() == unit; });
@@ -137,18 +129,7 @@ protected:
             bar->Show();
             bar->Refresh(turnManager->GetTurnEntities());
         }
-        for (int frame = 0; frame < 15; ++frame) app->Tick();
-        namespace fs = std::filesystem;
-        const char* wanted = std::getenv("CINDRAL_SCREENSHOT_DIR");
-        const fs::path into = wanted && *wanted ? fs::path(wanted) : fs::temp_directory_path() / "cindral-shots";
-        fs::create_directories(into);
-        const fs::path file = into / name;
-        fs::remove(file);
-        app->Render().CaptureScreenshotTo(file);
-        app->Tick();
-        const auto picture = Brasswick::Engine::RenderContent::ReadPng(file, name);
-        ASSERT_NE(picture, nullptr) << file;
-        EXPECT_EQ(picture->Width(), 1280);
+        Capture(name);
     }
 };
 

@@ -22,6 +22,7 @@
 #include "tasks/battle/ActionTurnEntityReset.h"
 #include "tasks/battle/ActionTurnEntitySet.h"
 #include "tasks/battle/ActionTurnEntitySetup.h"
+#include "entities/INodePlayable.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "ui/battle/UISkillsDungeon.h"
@@ -438,8 +439,10 @@ TEST_F(TurnOrderTest, PointingAtASlotPreviewsItsEntry)
         SCOPED_TRACE(row.what);
         if (row.deploying) {
             using Cindral::Dungeon::Blackbox::BlackboxManager;
-            BlackboxManager::StartBlackboxRoutine(
-                BlackboxManager::Execute(std::make_shared<Battle::Tasks::TaskBattleDeployCindralEntities>()));
+            // A deployment offering the drudge: one with nothing to offer never runs.
+            using Deploy = Battle::Tasks::TaskBattleDeployCindralEntities;
+            BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(
+                std::make_shared<Deploy>(Deploy::Units{dynamic_cast<Entities::INodePlayable*>(drudge)}, false)));
             ASSERT_NE(dynamic_cast<Battle::Tasks::TaskBattleDeployCindralEntities*>(BlackboxManager::GetCurrentTask().get()),
                       nullptr);
         }
