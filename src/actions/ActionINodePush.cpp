@@ -1,21 +1,19 @@
 #include "actions/ActionINodePush.h"
 
+#include "actions/UnitRelocation.h"
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepTransformReparent.h"
 #include "entities/FlyingPlatform.h"
 #include "entities/INode.h"
 #include "entities/INodeContainer.h"
-#include "entities/INodeOrbdroneFollowable.h"
 #include "entities/Node.h"
 #include "entities/NodeOrbdrone.h"
-#include "entities/NodeOrbdroneData.h"
 #include "gameeffects/GameEffectINodeChangePosition.h"
 #include "gameeffects/GameEffectINodeContainerAdd.h"
 #include "gameeffects/GameEffectINodeContainerRemove.h"
 #include "grid/GridNode.h"
 #include "helpers/NodeName.h"
 #include "helpers/SearchFlyingPlatformFactory.h"
-#include "helpers/SearchNodeOrbdroneFactory.h"
 #include "platform/scene/GameObject.h"
 
 #include <memory>
@@ -27,13 +25,6 @@ namespace Cindral::Dungeon::Actions {
 namespace {
 
 using namespace Blackbox::GameEffects;
-
-Brasswick::Engine::Transform* TransformOf(Entities::INode* unit)
-{
-    Entities::Node* node = unit ? unit->Get() : nullptr;
-    Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
-    return object ? &object->GetTransform() : nullptr;
-}
 
 // "Unit to (x, z) at speed", the cell the unit now stands on.
 std::string Describe(Entities::INode* unit, float speed)
@@ -60,11 +51,8 @@ void ActionINodePush::ManageGameEffects()
     // A platform that carries nothing yet has no container to leave.
     if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(oldPlatform)) Apply(std::make_shared<GameEffectINodeContainerRemove>(carrier, node));
     Apply(std::make_shared<GameEffectINodeChangePosition>(item, destination));
-    for (Entities::NodeOrbdrone* drone : Config::SearchNodeOrbdroneFactory::GetAll()) {
-        const auto data = drone ? drone->GetNodeOrbdroneData() : nullptr;
-        if (data && dynamic_cast<const Entities::INode*>(data->GetFollowable()) == item) {
-            Apply(std::make_shared<GameEffectINodeChangePosition>(drone, destination));
-        }
+    for (Entities::NodeOrbdrone* drone : UnitRelocation::Followers(item)) {
+        Apply(std::make_shared<GameEffectINodeChangePosition>(drone, destination));
     }
     // The slide itself comes with the unit movement steps.
     Blackbox::StandInCalls::Note(Describe(item, speed));
@@ -74,7 +62,7 @@ void ActionINodePush::ManageGameEffects()
 
 void ActionINodePush::ManageSteps()
 {
-    Brasswick::Engine::Transform* transform = TransformOf(item);
+    Brasswick::Engine::Transform* transform = UnitRelocation::TransformOf(item);
     if (!transform) return;
     if (oldPlatform) AppendStep(std::make_shared<Blackbox::Steps::StepTransformReparent>(transform, nullptr, false));
     auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform);
