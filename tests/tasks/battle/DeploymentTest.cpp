@@ -22,6 +22,7 @@
 #include "framework/input/InputManager.h"
 #include "grid/GridNode.h"
 #include "helpers/SearchIAreaSpawnFactory.h"
+#include "hub/ObjectiveGoToPosition.h"
 #include "tasks/abilities/TaskSkillReinforcementExecute.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -71,6 +72,20 @@ protected:
         Points() = 5;
         StandInCalls::Clear();
         lanes.Clear();
+    }
+
+    void TearDown() override
+    {
+        DungeonManager::cindralPlayables.clear();
+        if (room && room->roomTemplate && previousObjectives) room->roomTemplate->data.objectives = *previousObjectives;
+        BattleRoadFixture::TearDown();
+    }
+
+    // The room's objectives replaced by one go-to-position objective, restored after the test.
+    void GoToPositionObjective()
+    {
+        previousObjectives = room->roomTemplate->data.objectives;
+        room->roomTemplate->data.objectives = {std::make_shared<Cindral::Hub::ObjectiveGoToPosition>()};
     }
 
     E::NodeDrudge* Reserve(const char* name, Cell cell)
@@ -141,6 +156,7 @@ protected:
     E::NodeDrudge* troopA = nullptr;
     E::NodeDrudge* troopB = nullptr;
     std::shared_ptr<Deploy> deploy;
+    std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
 };
 
 // What is tested: whether the deployment runs at all.
@@ -351,7 +367,7 @@ TEST_F(DeploymentTest, WithoutTheDeploymentInputTheBattleStartsWithWhatIsPlaced)
 // back before its spawn pass.
 // Expected: activation sets the reinforcement camera with its zoom sound, binds the handlers,
 // limits the picker to the offered units on the game-object layer and reports the cursor moving
-// once; deactivation restores the restricted camera, unbinds every handler, clears the picker
+// once and marks the objective; deactivation restores the restricted camera, unbinds every handler, clears the picker
 // (mask -1) and hides the placement's display in order, once however often it is reached.
 TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
 {
@@ -369,6 +385,7 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     mouse->OnCursorMoving.Add(Brasswick::Delegates::Delegate<glm::vec2>{[&moves](glm::vec2) { ++moves; }});
     const std::size_t before[] = {cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
                                   playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
+    GoToPositionObjective();
     auto counts = [&] {
         return std::vector<std::size_t>{cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
                                         playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
@@ -387,12 +404,16 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     EXPECT_EQ(playables->GetLayerMask(),
               Brasswick::Rendering::Engine3DLayer::GetLayerMask(Brasswick::Rendering::EngineConfig::ENGINE_LAYERS::GameObj));
     EXPECT_EQ(moves, 1) << "one cursor-moving report for the hover state";
+    EXPECT_THAT(StandInCalls::Notes(), Contains("ActionBattleObjectiveGoToPositionActive"));
+    EXPECT_THAT(StandInCalls::Notes(), Not(Contains("ActionBattleObjectiveGoToPositionDeactive")));
 
     lanes.Clear();
     PressStart();
     EXPECT_FALSE(deploy->IsActive());
     EXPECT_EQ(counts(), std::vector<std::size_t>(std::begin(before), std::end(before))) << "every handler unbound";
     EXPECT_EQ(playables->GetLayerMask(), -1);
+    EXPECT_TRUE(playables->GetConstraints().empty());
+    EXPECT_THAT(StandInCalls::Notes(), Contains("ActionBattleObjectiveGoToPositionDeactive"));
     EXPECT_EQ(lanes.TextsOf(Texts{"StepCameraSetState", "StepUISkillInfoHide", "StepUISkillsHide", "StepUICharactersUnSelect",
                              "StepHUDINodeUnHover", "StepUICognitionPointsPreview", "StepHUDGridRadiusNodeHide"}),
               (Texts{"StepCameraSetState RESTRICTED", "StepUISkillInfoHide", "StepUISkillsHide", "StepUICharactersUnSelect Aldren",
