@@ -10,6 +10,8 @@ class StepCameraSetState : public StepCamera {
 public:
     StepCameraSetState(Brasswick::Camera::CameraContainer* camera, Brasswick::Camera::CameraContainer::MOD mod);
 
+    Brasswick::Camera::CameraContainer::MOD GetMod() const { return mod; }
+
 protected:
     void Start() override;
 

@@ -3,17 +3,18 @@
 #include "blackbox/StandInCalls.h"
 
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUICharactersSet::StepUICharactersSet(std::vector<Entities::INodePlayable*> units) : count(units.size())
+StepUICharactersSet::StepUICharactersSet(std::vector<Entities::INodePlayable*> units) : units(std::move(units))
 {
     SetInstant();
 }
 
 void StepUICharactersSet::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICharactersSet " + std::to_string(count));
+    Blackbox::StandInCalls::Note("StepUICharactersSet " + std::to_string(units.size()));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -17,12 +17,15 @@ class StepUICharactersSet : public Blackbox::Steps::Step {
 public:
     explicit StepUICharactersSet(std::vector<Entities::INodePlayable*> units);
 
+    // The units to show, in panel order.
+    const std::vector<Entities::INodePlayable*>& GetUnits() const { return units; }
+
 protected:
     void Start() override;
     void End() override {}
 
 private:
-    std::size_t count;
+    std::vector<Entities::INodePlayable*> units;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,14 @@
 #include "BattleRoadFixture.h"
 
 #include "blackbox/StepCameraCenter.h"
+#include "blackbox/StepCameraSetState.h"
+#include "framework/camera/CameraContainer.h"
+#include "framework/rendering/Engine3DLayer.h"
+#include "timelines/StepNodeTeleport.h"
+#include "timelines/StepUICharactersSet.h"
+#include "timelines/StepVFXPlay.h"
+#include "ui/input/InputInterpreterMouse.h"
+#include "vfx/VFX.h"
 #include "entities/Barrier.h"
 #include "entities/BarrierDataBase.h"
 #include "entities/IEntity.h"
@@ -14,6 +22,7 @@
 #include "framework/input/InputManager.h"
 #include "grid/GridNode.h"
 #include "helpers/SearchIAreaSpawnFactory.h"
+#include "hub/ObjectiveGoToPosition.h"
 #include "tasks/abilities/TaskSkillReinforcementExecute.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TurnEntityControllable.h"
@@ -63,6 +72,20 @@ protected:
         Points() = 5;
         StandInCalls::Clear();
         lanes.Clear();
+    }
+
+    void TearDown() override
+    {
+        DungeonManager::cindralPlayables.clear();
+        if (room && room->roomTemplate && previousObjectives) room->roomTemplate->data.objectives = *previousObjectives;
+        BattleRoadFixture::TearDown();
+    }
+
+    // The room's objectives replaced by one go-to-position objective, restored after the test.
+    void GoToPositionObjective()
+    {
+        previousObjectives = room->roomTemplate->data.objectives;
+        room->roomTemplate->data.objectives = {std::make_shared<Cindral::Hub::ObjectiveGoToPosition>()};
     }
 
     E::NodeDrudge* Reserve(const char* name, Cell cell)
@@ -133,6 +156,7 @@ protected:
     E::NodeDrudge* troopA = nullptr;
     E::NodeDrudge* troopB = nullptr;
     std::shared_ptr<Deploy> deploy;
+    std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
 };
 
 // What is tested: whether the deployment runs at all.
@@ -337,6 +361,175 @@ TEST_F(DeploymentTest, WithoutTheDeploymentInputTheBattleStartsWithWhatIsPlaced)
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"InputContextDeployCindralEntities"}), 1);
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleGlobalRefresh SPAWN"}), Texts{"TaskBattleGlobalRefresh SPAWN"});
     EXPECT_FALSE(troopA->IsActive()) << "nothing was placed";
+}
+
+// What is tested: the deployment taking the input and camera as the main task, and handing them
+// back before its spawn pass.
+// Expected: activation sets the reinforcement camera with its zoom sound, binds the handlers,
+// limits the picker to the offered units on the game-object layer and reports the cursor moving
+// once and marks the objective; deactivation restores the restricted camera, unbinds every handler, clears the picker
+// (mask -1) and hides the placement's display in order, once however often it is reached.
+TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
+{
+    using MOD = Brasswick::Camera::CameraContainer::MOD;
+    lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepCameraSetState>(
+        [](const Cindral::Dungeon::Blackbox::Steps::StepCameraSetState& step) {
+            return std::string(step.GetMod() == MOD::REINFORCEMENT ? "REINFORCEMENT" : step.GetMod() == MOD::RESTRICTED ? "RESTRICTED" : "FREE");
+        });
+    auto* cells = Input<Cindral::Dungeon::UI::InputInterpreterGridNode>();
+    auto* playables = Input<Cindral::Dungeon::UI::InputInterpreterINodePlayable>();
+    auto* buttons = Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>();
+    auto* mouse = Input<Cindral::Dungeon::UI::InputInterpreterMouse>();
+    ASSERT_TRUE(cells && playables && buttons && mouse);
+    int moves = 0;
+    mouse->OnCursorMoving.Add(Brasswick::Delegates::Delegate<glm::vec2>{[&moves](glm::vec2) { ++moves; }});
+    const std::size_t before[] = {cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
+                                  playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
+    GoToPositionObjective();
+    auto counts = [&] {
+        return std::vector<std::size_t>{cells->OnSelected.Count(), cells->OnHovered.Count(), playables->OnNext.Count(),
+                                        playables->OnSelected.Count(), buttons->OnBtnValidate.Count(), buttons->OnBtnRemoveTroop.Count()};
+    };
+
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false));
+    ASSERT_TRUE(deploy->IsActive());
+    const Texts opening = lanes.TextsOf(Texts{"StepCameraSetState", "StepFmodEventPlayOneShot"});
+    ASSERT_GE(opening.size(), 2u);
+    EXPECT_EQ(opening[0], "StepCameraSetState REINFORCEMENT");
+    EXPECT_EQ(opening[1], "StepFmodEventPlayOneShot event:/SFX/M_Sfx_zoom_sur_Ennemies");
+    for (std::size_t i = 0; i < std::size(before); ++i) {
+        EXPECT_EQ(counts()[i], before[i] + 1) << "handler " << i << " bound once";
+    }
+    EXPECT_EQ(playables->GetConstraints().size(), 2u);
+    EXPECT_EQ(playables->GetLayerMask(),
+              Brasswick::Rendering::Engine3DLayer::GetLayerMask(Brasswick::Rendering::EngineConfig::ENGINE_LAYERS::GameObj));
+    EXPECT_EQ(moves, 1) << "one cursor-moving report for the hover state";
+    EXPECT_THAT(StandInCalls::Notes(), Contains("ActionBattleObjectiveGoToPositionActive"));
+    EXPECT_THAT(StandInCalls::Notes(), Not(Contains("ActionBattleObjectiveGoToPositionDeactive")));
+
+    lanes.Clear();
+    PressStart();
+    EXPECT_FALSE(deploy->IsActive());
+    EXPECT_EQ(counts(), std::vector<std::size_t>(std::begin(before), std::end(before))) << "every handler unbound";
+    EXPECT_EQ(playables->GetLayerMask(), -1);
+    EXPECT_TRUE(playables->GetConstraints().empty());
+    EXPECT_THAT(StandInCalls::Notes(), Contains("ActionBattleObjectiveGoToPositionDeactive"));
+    EXPECT_EQ(lanes.TextsOf(Texts{"StepCameraSetState", "StepUISkillInfoHide", "StepUISkillsHide", "StepUICharactersUnSelect",
+                             "StepHUDINodeUnHover", "StepUICognitionPointsPreview", "StepHUDGridRadiusNodeHide"}),
+              (Texts{"StepCameraSetState RESTRICTED", "StepUISkillInfoHide", "StepUISkillsHide", "StepUICharactersUnSelect Aldren",
+                     "StepHUDINodeUnHover Aldren", "StepUICognitionPointsPreview", "StepHUDGridRadiusNodeHide 17"}));
+    lanes.Clear();
+    deploy->Deactivate();
+    Tick(5);
+    EXPECT_EQ(lanes.TextsOf({"StepCameraSetState"}), Texts{}) << "deactivated once";
+    EXPECT_EQ(counts(), std::vector<std::size_t>(std::begin(before), std::end(before)));
+}
+
+// What is tested: a unit with a 2x2 footprint clicked on cells of the south area (x 7..9, z 1..2)
+// and of the west one (x 2..5, z 7..9 without the barrier's (3, 8)).
+// Expected: it lands on the clicked cell when the footprint fits there, else one cell lower, else
+// below-left; nowhere (the error flash) when none of them fits.
+TEST_F(DeploymentTest, LargeUnitLandsOnTheNearestCellItFits)
+{
+    auto* big = Reserve("Big", {16, 16});
+    ASSERT_NE(big, nullptr);
+    big->Get()->size = 2;
+    Begin(std::make_shared<Deploy>(Deploy::Units{big}, false));
+    const struct {
+        const char* what;
+        Cell clicked;
+        std::optional<Cell> root;
+    } rows[] = {
+        {"fits where clicked", {7, 1}, Cell{7, 1}},
+        {"too high: one lower", {7, 2}, Cell{7, 1}},
+        {"too far right: below-left", {9, 2}, Cell{8, 1}},
+        {"west, right edge: below-left", {5, 9}, Cell{4, 8}},
+        {"the barrier in every footprint: nowhere", {3, 9}, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Pick(big);
+        lanes.Clear();
+        Click(row.clicked);
+        if (row.root) {
+            EXPECT_TRUE(Placed(big));
+            EXPECT_EQ(big->GetGridNode(), At(*row.root));
+            deploy->Remove(big);
+            Tick(kFrames);
+        } else {
+            EXPECT_FALSE(Placed(big));
+            EXPECT_EQ(lanes.TextsOf({"StepUIPostFXShow"}).size(), 1u);
+        }
+    }
+}
+
+// What is tested: the portrait bar as units are placed and moved.
+// Expected: the living units in battle then the placed ones, each once, the commander first.
+TEST_F(DeploymentTest, PortraitsShowTheBattleThenThePlacedEachOnceCommandersFirst)
+{
+    // The party lists the drudge before the commander.
+    DungeonManager::AddCindralPlayable(drudge);
+    DungeonManager::AddCindralPlayable(aldren);
+    Points() = 6;
+    Begin(std::make_shared<Deploy>(Deploy::Units{troopB, troopA, aldren}, false));
+    auto lastPortraits = [&] {
+        Deploy::Units shown;
+        for (const auto& entry : lanes.All()) {
+            if (const auto* set = entry.As<Cindral::Dungeon::Timelines::StepUICharactersSet>()) shown = set->GetUnits();
+        }
+        return shown;
+    };
+    EXPECT_EQ(lastPortraits(), (Deploy::Units{aldren, drudge}));
+    const struct {
+        E::INodePlayable* unit;
+        Cell cell;
+        Deploy::Units expected;
+    } rows[] = {
+        {troopB, {9, 1}, {aldren, drudge, troopB}},
+        {troopA, {8, 1}, {aldren, drudge, troopB, troopA}},
+        {aldren, {5, 9}, {aldren, drudge, troopB, troopA}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Cindral::Config::NodeName::Of(row.unit));
+        Pick(row.unit);
+        lanes.Clear();
+        Click(row.cell);
+        ASSERT_TRUE(Placed(row.unit));
+        EXPECT_EQ(lastPortraits(), row.expected);
+    }
+    lanes.Clear();
+    deploy->Remove(troopB);
+    Tick(kFrames);
+    EXPECT_EQ(lastPortraits(), (Deploy::Units{aldren, drudge, troopA}));
+}
+
+// What is tested: what the start shows for the units placed.
+// Expected: a troop new to the battle arrives with the spawn effect at its centre, its teleport
+// and its health refresh; a commander moved, who had his turn entry, gets none of them.
+TEST_F(DeploymentTest, StartShowsTheArrivalOfUnitsNewToTheBattleOnly)
+{
+    Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false));
+    Pick(troopA);
+    Click({8, 2});
+    Pick(aldren);
+    Click({4, 8});
+    lanes.Clear();
+    StandInCalls::Clear();
+    PressStart();
+    ASSERT_TRUE(deploy->IsEnded());
+    std::vector<glm::vec3> effects;
+    std::vector<const Cindral::Dungeon::Entities::Node*> teleported;
+    for (const auto& entry : lanes.All()) {
+        if (const auto* play = entry.As<Cindral::Dungeon::Blackbox::Steps::StepVFXPlay<Cindral::Dungeon::Effects::VFX>>()) {
+            effects.push_back(play->GetOrigin());
+        }
+        if (const auto* teleport = entry.As<Cindral::Dungeon::Timelines::StepNodeTeleport>()) {
+            teleported.push_back(teleport->GetItem().Get());
+        }
+    }
+    EXPECT_EQ(effects, std::vector<glm::vec3>{troopA->GetCenterPosition()}) << "the spawn effect at the troop's centre";
+    EXPECT_EQ(teleported, std::vector<const Cindral::Dungeon::Entities::Node*>{troopA->Get()});
+    EXPECT_EQ(StandInNotes::Notes({"StepHUDINodeDestroyableHealthRefresh"}), Texts{"StepHUDINodeDestroyableHealthRefresh Troop A"});
 }
 
 } // namespace
