@@ -19,6 +19,7 @@
 #include "entities/IAreaSpawn.h"
 #include "entities/IEntity.h"
 #include "entities/INodePlayable.h"
+#include "entities/Node.h"
 #include "entities/NodeControllable.h"
 #include "entities/NodeControllableData.h"
 #include "entities/Player.h"
@@ -111,14 +112,15 @@ struct DeploymentStage : BattleBenchRoom {
             Fail("a unit definition is missing or a unit was not spawned");
             return;
         }
-        // The reserve troop waits outside the battle with a 2x2 footprint.
+        // The reserve troop waits outside the battle with a 2x2 footprint (a unit's footprint is
+        // its node's size).
         reserveDefinition = LivingDrudge();
-        if (reserveDefinition) reserveDefinition->size = 2;
         reserve = dynamic_cast<E::INodePlayable*>(Spawn<E::Drudge>(reserveDefinition, grid->GetNode(0, 18), cindral, false));
         if (!reserve) {
             Fail("the reserve troop was not spawned");
             return;
         }
+        reserve->Get()->size = 2;
 
         for (int area = 0; area < 4; ++area) {
             std::vector<glm::vec3> coordinates;
