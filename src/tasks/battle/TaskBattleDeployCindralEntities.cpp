@@ -26,7 +26,6 @@
 #include "entities/NodeBarrierData.h"
 #include "entities/NodeBarrierWall.h"
 #include "entities/NodeBarrierWallData.h"
-#include "entities/NodeForgewright.h"
 #include "entities/NodeUtils.h"
 #include "entities/StoryLibrary.h"
 #include "framework/GameSystems/Contexts/GameContextNone.h"
@@ -167,21 +166,15 @@ Brasswick::Engine::GameObject* ObjectOf(const Entities::INode* unit)
     return node ? node->GetGameObject() : nullptr;
 }
 
-bool IsCommander(const Entities::INodePlayable* unit)
-{
-    return dynamic_cast<const Entities::NodeForgewright*>(unit) != nullptr
-           && typeid(*unit) == typeid(Entities::NodeForgewright);
-}
-
 // The units with the commanders (class exactly NodeForgewright) first, each group in order.
 std::vector<Entities::INodePlayable*> CommandersFirst(const std::vector<Entities::INodePlayable*>& units)
 {
     std::vector<Entities::INodePlayable*> sorted;
     for (Entities::INodePlayable* unit : units) {
-        if (IsCommander(unit)) sorted.push_back(unit);
+        if (INodeExtensions::IsForgewright(unit)) sorted.push_back(unit);
     }
     for (Entities::INodePlayable* unit : units) {
-        if (!IsCommander(unit)) sorted.push_back(unit);
+        if (!INodeExtensions::IsForgewright(unit)) sorted.push_back(unit);
     }
     return sorted;
 }

@@ -2,9 +2,9 @@
 
 #include "entities/EntityDataBase.h"
 #include "entities/IEntity.h"
+#include "entities/NodeUtils.h"
 #include "entities/INodeControllableExtension.h"
 #include "entities/INodePlayable.h"
-#include "entities/NodeForgewright.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
@@ -18,7 +18,6 @@
 #include "ui/mission/UIBattleDeployEntry.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 
 namespace Cindral::Dungeon::UI {
@@ -78,7 +77,7 @@ std::vector<Entities::INodePlayable*> UIBattleDeploy::Order(const std::vector<En
     std::vector<std::vector<Entities::INodePlayable*>> groups;
     for (Entities::INodePlayable* unit : offered) {
         if (!unit) continue;
-        if (typeid(*unit) == typeid(Entities::NodeForgewright)) {
+        if (Entities::INodeExtensions::IsForgewright(unit)) {
             commanders.push_back(unit);
             continue;
         }
