@@ -8,6 +8,7 @@
 #include "platform/scene/ContentError.h"
 #include "platform/scene/ContentFile.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyChanges.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Scene.h"
@@ -183,6 +184,7 @@ Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode, std::s
     }
     Scene* scene = staged.get();
     Activate(std::move(staged), mode);
+    RaiseSceneLoaded(*scene, mode);
     return scene;
 }
 
@@ -221,7 +223,9 @@ void SceneManager::StepLoad(PendingLoad& load)
         return;
     }
     if (load.operation->AllowSceneActivation()) {
+        Scene* scene = load.staged.get();
         Activate(std::move(load.staged), load.mode);
+        RaiseSceneLoaded(*scene, load.mode);
         load.operation->Complete();
     }
 }
@@ -373,6 +377,63 @@ void SceneManager::DontDestroyOnLoad(GameObject* object)
     }
     object->AttachTo(nullptr, keptScene.get(), std::move(self), keptScene->roots.size());
     object->RefreshActive();
+}
+
+bool SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene)
+{
+    if (!object || !object->LifetimeToken()->IsAlive()) {
+        Log::Warning("MoveGameObjectToScene: no live object to move");
+        return false;
+    }
+    const bool loaded = scene && (scene == keptScene.get() ||
+                                  std::any_of(scenes.begin(), scenes.end(),
+                                              [scene](const std::unique_ptr<Scene>& entry) { return entry.get() == scene; }));
+    if (!loaded) {
+        Log::Warning("MoveGameObjectToScene: '" + object->Name() + "' stays where it is: the scene is not loaded");
+        return false;
+    }
+    if (object->Parent()) {
+        Log::Warning("MoveGameObjectToScene: '" + object->Name() + "' is not a root object; it stays where it is");
+        return false;
+    }
+    if (object->GetScene() == scene) {
+        return true;
+    }
+    HierarchyChanges::Moved(*object);
+    std::unique_ptr<GameObject> self = object->Detach();
+    if (!self) {
+        return false;
+    }
+    object->AttachTo(nullptr, scene, std::move(self), scene->roots.size());
+    object->RefreshActive();
+    HierarchyChanges::Moved(*object);
+    return true;
+}
+
+int SceneManager::AddSceneLoadedHandler(SceneLoadedHandler handler)
+{
+    const int id = nextSceneLoadedId++;
+    sceneLoadedHandlers.emplace_back(id, std::make_shared<SceneLoadedHandler>(std::move(handler)));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadedHandler(int id)
+{
+    std::erase_if(sceneLoadedHandlers, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::RaiseSceneLoaded(Scene& scene, LoadSceneMode mode)
+{
+    // A copy, so that handlers may come and go while they are told; one removed before its turn
+    // is not told.
+    const auto handlers = sceneLoadedHandlers;
+    for (const auto& [id, handler] : handlers) {
+        const bool stillThere = std::any_of(sceneLoadedHandlers.begin(), sceneLoadedHandlers.end(),
+                                            [id = id](const auto& entry) { return entry.first == id; });
+        if (stillThere && *handler) {
+            (*handler)(scene, mode);
+        }
+    }
 }
 
 GameObject* SceneManager::Instantiate(std::string_view templatePath, GameObject* parent, std::string* error)

@@ -63,6 +63,16 @@ public:
 
     // Moves a root object (with its subtree) into the kept scene, which no unload touches.
     void DontDestroyOnLoad(GameObject* object);
+    // Moves a root object (with its subtree) into another loaded scene, as its last root.
+    // False, with a warning, when the object is not a live root or the scene is not loaded.
+    bool MoveGameObjectToScene(GameObject* object, Scene* scene);
+
+    // Told of every scene once it is loaded and awake (after Awake and OnEnable, before Start),
+    // with the mode it was loaded in; scenes made in code are not told. A handler may remove
+    // itself, or others, while it is told.
+    using SceneLoadedHandler = std::function<void(Scene&, LoadSceneMode)>;
+    int AddSceneLoadedHandler(SceneLoadedHandler handler);
+    void RemoveSceneLoadedHandler(int id);
     Scene& KeptScene() { return *keptScene; }
 
     // A template as a new object under `parent` (its local pose from the file), or as a root
@@ -131,6 +141,9 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> releases;
     std::vector<std::pair<int, std::function<void()>>> releaseHooks;
     int nextHookId = 1;
+    std::vector<std::pair<int, std::shared_ptr<SceneLoadedHandler>>> sceneLoadedHandlers;
+    int nextSceneLoadedId = 1;
+    void RaiseSceneLoaded(Scene& scene, LoadSceneMode mode);
 
     struct DestroyRequest;
     std::vector<std::unique_ptr<DestroyRequest>> destroyQueue;

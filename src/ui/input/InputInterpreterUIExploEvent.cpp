@@ -16,6 +16,7 @@ void Self::CleanEvents()
     OnDialogEventActionTriggered.Clear();
     OnDialogEventActionIndexTriggered.Clear();
     OnEventCloseTriggered.Clear();
+    OnDialogEventEndActionTriggered.Clear();
 }
 
 void Self::EnableDependencies()
@@ -24,12 +25,14 @@ void Self::EnableDependencies()
     DisableDependencies();
     InputEvents::OnDialogEventActionTriggered.Listen({this, &Self::RelayDialogEventActionTriggered});
     InputEvents::OnEventCloseTriggered.Listen({this, &Self::RelayEventCloseTriggered});
+    InputEvents::OnDialogEventEndActionTriggered.Listen({this, &Self::RelayDialogEventEndActionTriggered});
 }
 
 void Self::DisableDependencies()
 {
     InputEvents::OnDialogEventActionTriggered.Unlisten({this, &Self::RelayDialogEventActionTriggered});
     InputEvents::OnEventCloseTriggered.Unlisten({this, &Self::RelayEventCloseTriggered});
+    InputEvents::OnDialogEventEndActionTriggered.Unlisten({this, &Self::RelayDialogEventEndActionTriggered});
 }
 
 void Self::RelayDialogEventActionTriggered(Exploration::DungeonEventDialogActionInfo* info)
@@ -38,5 +41,11 @@ void Self::RelayDialogEventActionTriggered(Exploration::DungeonEventDialogAction
 }
 
 void Self::RelayEventCloseTriggered(Entities::INodeDungeonEvent* node) { OnEventCloseTriggered.Invoke(node); }
+
+} // namespace Cindral::Dungeon::UI
+
+namespace Cindral::Dungeon::UI {
+
+void InputInterpreterUIExploEvent::RelayDialogEventEndActionTriggered() { OnDialogEventEndActionTriggered.Invoke(); }
 
 } // namespace Cindral::Dungeon::UI

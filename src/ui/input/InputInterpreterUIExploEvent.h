@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::UI {
 
 // An open event dialog's choices and leave button. While its context is enabled it listens to
 // the input bus and raises the same events as its own: a choice clicked (with the choice shown),
-// the event closed (with its node). OnDialogEventActionIndexTriggered (a choice taken by its
+// the event closed (with its node), the mission-end dialog's continue. OnDialogEventActionIndexTriggered (a choice taken by its
 // number, from 0) has no source of its own yet: the gamepad and keyboard bindings come with the
 // event dialog's controls.
 class InputInterpreterUIExploEvent : public Brasswick::Input::InputInterpreter {
@@ -24,6 +24,7 @@ public:
     Brasswick::Delegates::Event<Exploration::DungeonEventDialogActionInfo*> OnDialogEventActionTriggered;
     Brasswick::Delegates::Event<int> OnDialogEventActionIndexTriggered;
     Brasswick::Delegates::Event<Entities::INodeDungeonEvent*> OnEventCloseTriggered;
+    Brasswick::Delegates::Event<> OnDialogEventEndActionTriggered;
 
     // A destroyed interpreter leaves the bus, whether or not its context was disabled.
     ~InputInterpreterUIExploEvent() override;
@@ -37,6 +38,7 @@ public:
 private:
     void RelayDialogEventActionTriggered(Exploration::DungeonEventDialogActionInfo* info);
     void RelayEventCloseTriggered(Entities::INodeDungeonEvent* node);
+    void RelayDialogEventEndActionTriggered();
 };
 
 } // namespace Cindral::Dungeon::UI

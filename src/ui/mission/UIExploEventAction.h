@@ -40,7 +40,7 @@ public:
 
     // Raises InputEvents::OnDialogEventActionTriggered with the choice; nothing without one.
     // A click of the enabled button calls it.
-    void OnClick();
+    virtual void OnClick();
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
     void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;

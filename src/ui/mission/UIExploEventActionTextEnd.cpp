@@ -1,5 +1,7 @@
 #include "ui/mission/UIExploEventActionTextEnd.h"
 
+#include "ui/input/InputEvents.h"
+
 namespace Cindral::Dungeon::UI {
 
 void UIExploEventActionTextEnd::Initialize(std::shared_ptr<Info> choice, int number)
@@ -7,5 +9,7 @@ void UIExploEventActionTextEnd::Initialize(std::shared_ptr<Info> choice, int num
     dungeonEventDialogActionInfo = std::move(choice);
     index = number;
 }
+
+void UIExploEventActionTextEnd::OnClick() { InputEvents::OnDialogEventEndActionTriggered.Dispatch(); }
 
 } // namespace Cindral::Dungeon::UI

@@ -212,6 +212,81 @@ TEST_F(SceneLoading, SingleLoadReplacesAllButKeptObjects)
     EXPECT_EQ(GameObject::FindObjectsOfType<Probe>().size(), 2u);  // second, keeper
 }
 
+// The loaded event comes once per load, after the scene's Awake and OnEnable and before its
+// Start, for loads at once and in the background alike; a failed load and a scene made in code
+// tell nobody, and a handler that removes itself is told no more.
+TEST_F(SceneLoading, TheLoadedEventTellsEachLoadOnceAwakeAndBeforeStart)
+{
+    std::vector<std::string> told;
+    int removedOnFirst = 0;
+    const int watcher = app.Scenes().AddSceneLoadedHandler([&](Scene& scene, LoadSceneMode mode) {
+        Log_ awake = TakeLog();
+        told.push_back(scene.Name() + (mode == LoadSceneMode::Additive ? " additive" : " single") + " after " +
+                       (awake.empty() ? std::string("nothing") : awake.back()));
+    });
+    removedOnFirst = app.Scenes().AddSceneLoadedHandler([&](Scene& scene, LoadSceneMode) {
+        told.push_back("once " + scene.Name());
+        app.Scenes().RemoveSceneLoadedHandler(removedOnFirst);
+    });
+
+    app.Scenes().LoadScene("TestHierarchy", LoadSceneMode::Single);
+    auto second = app.Scenes().LoadSceneAsync("TestSecond", LoadSceneMode::Additive);
+    auto missing = app.Scenes().LoadSceneAsync("NoSuchScene", LoadSceneMode::Additive);
+    app.Scenes().CreateScene("MadeInCode");
+    for (int frame = 0; frame < 4; ++frame) {
+        app.Tick();
+    }
+    ASSERT_TRUE(second->IsDone());
+    ASSERT_TRUE(missing->Failed());
+    EXPECT_EQ(told, (std::vector<std::string>{"TestHierarchy single after camera:Awake", "once TestHierarchy",
+                                              "TestSecond additive after second:OnEnable"}));
+    EXPECT_NE(std::find(Probe::log.begin(), Probe::log.end(), "second:Start"), Probe::log.end());
+
+    app.Scenes().RemoveSceneLoadedHandler(watcher);
+    app.Scenes().LoadScene("TestSecond", LoadSceneMode::Additive);
+    EXPECT_EQ(told.size(), 3u);
+    errors.clear();
+}
+
+// A root moves with its subtree into another loaded scene and goes with that scene's unload;
+// a child, a scene not loaded and a null object are refused and nothing moves.
+TEST_F(SceneLoading, ARootObjectMovesIntoANamedSceneAndGoesWithIt)
+{
+    Scene* from = app.Scenes().LoadScene("TestHierarchy", LoadSceneMode::Additive);
+    Scene* to = app.Scenes().LoadScene("TestSecond", LoadSceneMode::Additive);
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    GameObject* world = from->GetRootGameObjects()[0];
+    GameObject* squad = world->FindChild("Squad");
+    ASSERT_NE(squad, nullptr);
+
+    EXPECT_FALSE(app.Scenes().MoveGameObjectToScene(squad, to)) << "not a root";
+    EXPECT_FALSE(app.Scenes().MoveGameObjectToScene(nullptr, to));
+    Scene* gone = app.Scenes().CreateScene("Gone");
+    auto unloadGone = app.Scenes().UnloadSceneAsync("Gone");
+    app.Tick();
+    ASSERT_TRUE(unloadGone->IsDone());
+    EXPECT_FALSE(app.Scenes().MoveGameObjectToScene(world, gone)) << "not loaded";
+    EXPECT_EQ(world->GetScene(), from);
+
+    squad->SetParent(nullptr);
+    ObjectRef<GameObject> moved = squad;
+    ASSERT_TRUE(app.Scenes().MoveGameObjectToScene(squad, to));
+    EXPECT_EQ(squad->GetScene(), to);
+    EXPECT_EQ(to->GetRootGameObjects().back(), squad);
+    ASSERT_NE(squad->FindChild("Leader"), nullptr);
+    EXPECT_EQ(squad->FindChild("Leader")->GetScene(), to);
+    EXPECT_TRUE(app.Scenes().MoveGameObjectToScene(squad, to)) << "already there";
+
+    auto unloadFrom = app.Scenes().UnloadSceneAsync("TestHierarchy");
+    app.Tick();
+    ASSERT_TRUE(unloadFrom->IsDone());
+    EXPECT_TRUE(moved) << "the moved object outlives the scene it left";
+    auto unloadTo = app.Scenes().UnloadSceneAsync("TestSecond");
+    app.Tick();
+    EXPECT_FALSE(moved) << "and goes with the scene it joined";
+}
+
 TEST_F(SceneLoading, ReleaseUnusedAssetsRunsHooksNextFrame)
 {
     int runs = 0;

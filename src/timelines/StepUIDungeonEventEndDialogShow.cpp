@@ -1,0 +1,27 @@
+#include "timelines/StepUIDungeonEventEndDialogShow.h"
+
+#include "blackbox/StandInCalls.h"
+#include "hub/Mission.h"
+#include "ui/mission/UIExploEventEnd.h"
+#include "ui/mission/UIManager.h"
+
+#include <utility>
+
+namespace Cindral::Dungeon::Timelines {
+
+StepUIDungeonEventEndDialogShow::StepUIDungeonEventEndDialogShow(std::shared_ptr<Hub::Mission> mission, std::string message,
+                                                                 bool success)
+    : mission(std::move(mission)), message(std::move(message)), success(success)
+{
+    SetInstant();
+}
+
+StepUIDungeonEventEndDialogShow::~StepUIDungeonEventEndDialogShow() = default;
+
+void StepUIDungeonEventEndDialogShow::Start()
+{
+    Blackbox::StandInCalls::Note(std::string("StepUIDungeonEventEndDialogShow ") + (success ? "success " : "fail ") + message);
+    if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->ShowDialog(mission.get(), message, success);
+}
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "blackbox/Step.h"
+
+#include <memory>
+#include <string>
+
+namespace Cindral::Hub {
+class Mission;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// Fills the mission-end dialog with the mission's page: its illustration, the success or
+// failure title and the message; done at once. It notes "StepUIDungeonEventEndDialogShow
+// success|fail <message>", then calls the registered dialog (nothing without one).
+class StepUIDungeonEventEndDialogShow : public Blackbox::Steps::Step {
+public:
+    StepUIDungeonEventEndDialogShow(std::shared_ptr<Hub::Mission> mission, std::string message, bool success);
+    ~StepUIDungeonEventEndDialogShow() override;
+
+    const std::string& GetMessage() const { return message; }
+    bool IsSuccess() const { return success; }
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    std::shared_ptr<Hub::Mission> mission;
+    std::string message;
+    bool success;
+};
+
+} // namespace Cindral::Dungeon::Timelines

@@ -1,0 +1,15 @@
+#include "timelines/StepUIDungeonEventEndHide.h"
+
+#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIExploEventEnd.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIDungeonEventEndHide::Start()
+{
+    Blackbox::StandInCalls::Note("StepUIDungeonEventEndHide");
+    if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->Hide();
+}
+
+} // namespace Cindral::Dungeon::Timelines

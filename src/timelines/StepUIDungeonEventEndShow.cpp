@@ -1,0 +1,15 @@
+#include "timelines/StepUIDungeonEventEndShow.h"
+
+#include "blackbox/StandInCalls.h"
+#include "ui/mission/UIExploEventEnd.h"
+#include "ui/mission/UIManager.h"
+
+namespace Cindral::Dungeon::Timelines {
+
+void StepUIDungeonEventEndShow::Start()
+{
+    Blackbox::StandInCalls::Note("StepUIDungeonEventEndShow");
+    if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->Show();
+}
+
+} // namespace Cindral::Dungeon::Timelines
