@@ -1,5 +1,6 @@
 #include "hub/ForgewrightData.h"
 
+#include "data/AttributeHPMax.h"
 #include "entities/CindralLibrary.h"
 #include "entities/EntityContent.h"
 #include "entities/EntityControllableDataBase.h"
@@ -98,6 +99,11 @@ int ForgewrightData::GetLife() const
 {
     if (currentLife) return *currentLife;
     return baseData ? baseData->life.hpMax : 0;
+}
+
+int ForgewrightData::GetMaxLife()
+{
+    return Dungeon::Data::Attribute::ToInt(attributes.GetValue<Dungeon::Data::AttributeHPMax>());
 }
 
 Brasswick::Engine::Routine ForgewrightData::SpawnForgewright(Brasswick::Engine::Transform* parent)

@@ -61,6 +61,8 @@ public:
     bool IsNaked() const { return skills.size() < 2; }
     // The current life: `currentLife`, else the definition's maximum health (0 without one).
     int GetLife() const;
+    // The health maximum of the record's attributes, truncated to whole points.
+    int GetMaxLife();
     // Routine: its first step makes the commander's model from the unit library's commander
     // model configuration, activates it and places it under the parent at the local origin
     // (the previous model, if any, is replaced); two frames later it refreshes the model. Ends

@@ -29,7 +29,7 @@
 #include "platform/core/Paths.h"
 #include "support/TemporaryFolder.h"
 #include "tasks/battle/TurnManager.h"
-#include "tasks/exploration/TaskExploGoToStarhold.h"
+#include "support/HubReturns.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/unitturn/TaskINodeControllableControlMe.h"
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
@@ -397,7 +397,7 @@ struct ChoiceCase {
     const char* name;
     int choice;  // 0 return to the ship, 1 skip the tutorial, 2 skip the battle
     TEST_MOD mode;
-    Names tasks;
+    Names tasks;  // "hub" for the return to the hub
 };
 
 class ControlLayerChoiceTest : public ControlLayerTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -421,6 +421,7 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
     TaskINodeControllableControlMe::OnMissionEvacute.Add(listener);
     auto control = Control();
     StandInCalls::Clear();
+    HubReturns::Audio(*app).Clear();
 
     UI::InputInterpreterUI* menu = Menu<UI::InputContextControlUnit>();
     if (c.choice == 0) menu->OnMissionCancel.Invoke();
@@ -428,7 +429,9 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
     if (c.choice == 2) menu->OnSkipBattle.Invoke();
     Tick(2);
 
-    EXPECT_EQ(Notes({"OnMissionEvacute", "TaskExplo", "TaskBattleVictory"}), c.tasks);
+    Names acted = Notes({"OnMissionEvacute", "TaskExplo", "TaskBattleVictory"});
+    for (int left = HubReturns::Count(*app); left > 0; --left) acted.push_back("hub");
+    EXPECT_EQ(acted, c.tasks);
     if (c.choice == 0 && !c.tasks.empty()) {
         EXPECT_EQ(evacuated, Names{"Mission_Sethnar_01 2"});
     }
@@ -437,10 +440,10 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ControlLayerChoiceTest,
-    ::testing::Values(ChoiceCase{"ReturnInNone", 0, TEST_MOD::NONE, {"OnMissionEvacute", "TaskExploGoToStarhold 0 true"}},
-                      ChoiceCase{"ReturnInDungeon", 0, TEST_MOD::DUNGEON, {"OnMissionEvacute", "TaskExploGoToStarhold 0 true"}},
+    ::testing::Values(ChoiceCase{"ReturnInNone", 0, TEST_MOD::NONE, {"OnMissionEvacute", "hub"}},
+                      ChoiceCase{"ReturnInDungeon", 0, TEST_MOD::DUNGEON, {"OnMissionEvacute", "hub"}},
                       ChoiceCase{"ReturnInRoom", 0, TEST_MOD::ROOM, {}},
-                      ChoiceCase{"SkipTutorialInNone", 1, TEST_MOD::NONE, {"TaskExploGoToStarhold 0 true"}},
+                      ChoiceCase{"SkipTutorialInNone", 1, TEST_MOD::NONE, {"hub"}},
                       ChoiceCase{"SkipTutorialInDungeon", 1, TEST_MOD::DUNGEON, {}},
                       ChoiceCase{"SkipTutorialInRoom", 1, TEST_MOD::ROOM, {}},
                       ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskBattleVictory"}}),

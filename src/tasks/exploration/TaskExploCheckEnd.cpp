@@ -1,18 +1,29 @@
 #include "tasks/exploration/TaskExploCheckEnd.h"
 
-#include "blackbox/StandInCalls.h"
+#include "hub/Mission.h"
+#include "hub/MissionObjective.h"
+#include "hub/Objective.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
+#include "tasks/exploration/DungeonManager.h"
 
 #include <utility>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-TaskExploCheckEnd::TaskExploCheckEnd(Callback callback) : callback(std::move(callback)) {}
+TaskExploCheckEnd::TaskExploCheckEnd(Callback onEnded) : onEnded(std::move(onEnded)) {}
+
+bool TaskExploCheckEnd::CheckVictory()
+{
+    const auto& mission = DungeonManager::mission;
+    if (!mission || !mission->primaryObjective) return false;
+    const auto& objective = mission->primaryObjective->GetObjective();
+    return objective && objective->GetState() == Objective::STATE::SUCCESS;
+}
 
 Brasswick::Engine::Routine TaskExploCheckEnd::Execute()
 {
-    const bool answer = succeeded;
-    Blackbox::StandInCalls::Note(std::string("TaskExploCheckEnd ") + (answer ? "true" : "false"));
-    if (callback) co_yield callback(answer);
+    const bool won = CheckVictory();
+    if (onEnded) co_yield onEnded(won);
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

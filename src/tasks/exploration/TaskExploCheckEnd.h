@@ -6,23 +6,23 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// Calls its callback with whether the mission's primary objective has succeeded and runs the
-// routine it returns. Here: the answer is `succeeded` (false unless a test scripts it) and the
-// call is noted ("TaskExploCheckEnd true|false"); the objectives come with the mission
-// objectives work.
+// Tells its continuation whether the mission is won (its primary objective has succeeded) and
+// runs the routine it returns; without one it ends at once. The check changes nothing.
 class TaskExploCheckEnd : public Blackbox::Tasks::Task {
 public:
     using Callback = std::function<Brasswick::Engine::Routine(bool)>;
 
-    static inline bool succeeded = false;
+    explicit TaskExploCheckEnd(Callback onEnded);
 
-    explicit TaskExploCheckEnd(Callback callback);
+    // The current mission's primary objective reports SUCCESS; false without a mission, a
+    // primary objective or its objective.
+    static bool CheckVictory();
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
 private:
-    Callback callback;
+    Callback onEnded;
 };
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

@@ -4,10 +4,12 @@
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// The campaign's defeat ending after its final mission is lost. Here: it notes
-// "TaskExploEndingDefeat"; the rules come with the mission end work.
+// The campaign's defeat ending after its final mission is lost: the music fades out, the end of
+// the campaign is reported and the loading screen switches to the defeat ending.
 class TaskExploEndingDefeat : public Blackbox::Tasks::Task {
 public:
+    static constexpr const char* ANALYTICS_REASON = "defeat_default";
+
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 };

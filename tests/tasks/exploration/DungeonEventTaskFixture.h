@@ -18,6 +18,7 @@
 #include "saves/SaveState.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
+#include "tasks/exploration/Map.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/NodeDungeonEventDoor.h"
 #include "tasks/exploration/TaskExploCheckEnd.h"
@@ -51,11 +52,10 @@ protected:
         }
         mission = gameContent.Named<Cindral::Hub::Mission>("Mission_Sethnar_01");
         DungeonManager::mission = mission;
-        TaskExploCheckEnd::succeeded = false;
     }
     ~DungeonEventTaskFixture() override
     {
-        TaskExploCheckEnd::succeeded = false;
+        DungeonManager::map.reset();
         Cindral::Saves::SaveManager::Unload();
     }
 

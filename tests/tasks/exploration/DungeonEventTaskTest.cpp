@@ -13,7 +13,9 @@
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Camera.h"
+#include "tasks/exploration/Map.h"
 
 #include <gtest/gtest.h>
 
@@ -270,12 +272,13 @@ TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
 }
 
 // What is tested: ending an event, with the primary objective reached or not, and cancelling.
-// Actions: end a fight and a generic event with the check answering true and false; cancel one.
+// Actions: end a fight and a generic event with the mission's objective pending (no map holds
+// its events yet) and reached (a map where none of its events is left open); cancel one.
 // Expected: the end's calls in order, the victory instead of both refreshes when reached; the
 // node ended (or back to fresh on cancel) and no event in progress.
 TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
 {
-    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "TaskDungeonObjectivesRefresh", "TaskExploCheckEnd",
+    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "TaskDungeonObjectivesRefresh",
                            "TaskExploVictory", "TaskMapEventRefresh", "TaskExploRefreshIdle"};
     const struct {
         const char* event;
@@ -284,18 +287,22 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
     } rows[] = {
         {"DungeonEvent_Fight", false,
          {"ActionINodeDungeonEventEnd Event 4", "TaskTutorialPopup Story/TutoExploEndEventFight_1",
-          "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploCheckEnd false", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
+          "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
         {"DungeonEvent_Generic", true,
-         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploCheckEnd true",
-          "TaskExploVictory"}},
+         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploVictory"}},
         {"DungeonEvent_Generic", false,
-         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploCheckEnd false",
+         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
           "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.event) + (row.succeeded ? " reached" : ""));
         StandInCalls::Clear();
-        TaskExploCheckEnd::succeeded = row.succeeded;
+        DungeonManager::map.reset();
+        if (row.succeeded) {
+            Brasswick::Engine::Bounds bounds;
+            bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(10.0f, 10.0f, 0.0f));
+            DungeonManager::map = std::make_unique<Cindral::Dungeon::Exploration::Map>(nullptr, bounds, scene);
+        }
         auto* node = EventNode("Event 4", Event(row.event));
         node->SetIsStarted(true);
         DungeonManager::dungeonEvent = node;

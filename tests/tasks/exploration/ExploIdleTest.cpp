@@ -11,6 +11,7 @@
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
+#include "support/HubReturns.h"
 #include "saves/SaveState.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDoor.h"
@@ -286,7 +287,7 @@ TEST_F(ExploIdleTest, EvacuationReportsTheCanticlesUsedFirstAndTheTestModesForbi
         [&](std::shared_ptr<Cindral::Hub::Mission> evacuated, int used) {
             EXPECT_EQ(evacuated, mission);
             reported = used;
-            reportedFirst = Notes({"TaskExploGoToStarhold"}).empty();
+            reportedFirst = HubReturns::Count(*app) == 0;
         });
     TaskExploIdle::OnMissionEvacute.Add(statistics);
 
@@ -299,17 +300,21 @@ TEST_F(ExploIdleTest, EvacuationReportsTheCanticlesUsedFirstAndTheTestModesForbi
         SCOPED_TRACE(static_cast<int>(c.mod));
         DungeonManager::testMod = c.mod;
         reported = -1;
-        StandInCalls::Clear();
-        Rest()->OnMissionCancel();
+        auto rest = Rest();
+        HubReturns::Audio(*app).Clear();
+        rest->OnMissionCancel();
         Frames(5);
-        EXPECT_EQ(Notes({"TaskExploGoToStarhold"}), c.evacuates ? Texts{"TaskExploGoToStarhold 0 true"} : Texts{});
+        EXPECT_EQ(HubReturns::Count(*app), c.evacuates ? 1 : 0);
         EXPECT_EQ(reported, c.evacuates ? 1 : -1);
         if (c.evacuates) EXPECT_TRUE(reportedFirst);
 
-        StandInCalls::Clear();
-        Rest()->OnSkipTutorial();
+        // The return cleans the mission on its way to the hub, the test mode with it.
+        DungeonManager::testMod = c.mod;
+        rest = Rest();
+        HubReturns::Audio(*app).Clear();
+        rest->OnSkipTutorial();
         Frames(5);
-        EXPECT_EQ(Notes({"TaskExploGoToStarhold"}), c.skips ? Texts{"TaskExploGoToStarhold 0 true"} : Texts{});
+        EXPECT_EQ(HubReturns::Count(*app), c.skips ? 1 : 0);
     }
 }
 

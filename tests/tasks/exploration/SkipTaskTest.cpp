@@ -11,6 +11,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "support/HubReturns.h"
 #include "tasks/exploration/TaskSkipBattle.h"
 #include "tasks/exploration/TaskSkipTutorial.h"
 
@@ -61,7 +62,7 @@ TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
 // Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.
 // Run the skip task through the task manager.
 // Analytics told "tutorial_1", the tutorial marked skipped, the deployment emptied, then the
-// return to the hub as a failed mission with saving.
+// return to the hub with the run recorded as failed.
 TEST_F(SkipTaskTest, SkippingTheTutorialReportsItMarksItEmptiesTheDeploymentAndLeavesAsFailed)
 {
     auto state = SaveState::Create(0, SaveState::Data::TYPE::NORMAL);
@@ -72,10 +73,12 @@ TEST_F(SkipTaskTest, SkippingTheTutorialReportsItMarksItEmptiesTheDeploymentAndL
     SaveManager::Set(state);
     ASSERT_FALSE(hub.story->IsIntroTutorialEnded());
 
+    HubReturns::Audio(*app).Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskSkipTutorial>()));
 
-    EXPECT_EQ(Notes({"Analytics", "TaskExplo"}),
-              (std::vector<std::string>{"AnalyticsTutorialSkip tutorial_1", "TaskExploGoToStarhold 0 true"}));
+    EXPECT_EQ(Notes({"Analytics"}), (std::vector<std::string>{"AnalyticsTutorialSkip tutorial_1"}));
+    EXPECT_EQ(HubReturns::Count(*app), 1);
+    EXPECT_EQ(hub.currentDeployment->missionState, Cindral::Hub::Deployment::MISSION_STATE::FAILED);
     EXPECT_TRUE(hub.story->IsIntroTutorialEnded()) << "the tutorial is skipped";
     EXPECT_TRUE(hub.story->IsBackFromTutorialEnded());
     EXPECT_EQ(hub.currentDeployment->Mission(), nullptr);
@@ -84,9 +87,10 @@ TEST_F(SkipTaskTest, SkippingTheTutorialReportsItMarksItEmptiesTheDeploymentAndL
 
 TEST_F(SkipTaskTest, OutsideACampaignTheTutorialSkipStillReportsAndLeaves)
 {
+    HubReturns::Audio(*app).Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskSkipTutorial>()));
-    EXPECT_EQ(Notes({"Analytics", "TaskExplo"}),
-              (std::vector<std::string>{"AnalyticsTutorialSkip tutorial_1", "TaskExploGoToStarhold 0 true"}));
+    EXPECT_EQ(Notes({"Analytics"}), (std::vector<std::string>{"AnalyticsTutorialSkip tutorial_1"}));
+    EXPECT_EQ(HubReturns::Count(*app), 1);
 }
 
 } // namespace
