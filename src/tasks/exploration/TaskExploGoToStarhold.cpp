@@ -82,11 +82,15 @@ void TaskExploGoToStarhold::Save()
 
     Entities::NodePlayer* side = DungeonManager::GetCindral();
     const std::shared_ptr<Entities::NodePlayerData> sideData = side ? side->GetNodePlayerData() : nullptr;
-    deployment->dataEarned = sideData ? sideData->resourceData : 0;
+    // Without the player's side (a start that never made it) the earnings and statistics the
+    // record holds stay.
+    if (sideData) deployment->dataEarned = sideData->resourceData;
     if (!deployment->awakeGauge) deployment->awakeGauge = std::make_shared<DungeonAwakeGauge>();
     deployment->missionState = state;
-    deployment->stats = sideData ? sideData->statistics : nullptr;
-    if (deployment->stats) deployment->stats->discoveredRooms = static_cast<int>(sideData->visitedRooms.size());
+    if (sideData && sideData->statistics) {
+        deployment->stats = sideData->statistics;
+        deployment->stats->discoveredRooms = static_cast<int>(sideData->visitedRooms.size());
+    }
 
     Saves::SaveDataStarholdTeam* team = campaign->team.get();
     const std::vector<std::shared_ptr<Hub::EntityData>> bestTroops =
@@ -100,7 +104,7 @@ void TaskExploGoToStarhold::Save()
                                       [&](const std::shared_ptr<Hub::ForgewrightData>& record) { return record && record->GetGuid() == guid; });
             if (found == team->forgewrightsData.end()) continue;
             const std::shared_ptr<Hub::ForgewrightData>& record = *found;
-            if (auto data = commander->GetNodeForgewrightData()) record->statistics = data->statistics;
+            if (auto data = commander->GetNodeForgewrightData(); data && data->statistics) record->statistics = data->statistics;
             record->RemoveAllModifiers();
             record->RefreshSkillsEquipments();
             const bool dead = Config::SearchAllConstraints::Dead(unit);
