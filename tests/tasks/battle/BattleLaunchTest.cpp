@@ -10,7 +10,10 @@
 #include "framework/sound/FmodConfig.h"
 #include "helpers/SearchNodeOrbdroneFactory.h"
 #include "hub/Mission.h"
+#include "tasks/battle/ITaskBattleCustomSpawn.h"
 #include "tasks/battle/TaskBattleLaunch.h"
+#include "tasks/exploration/RoomTest.h"
+#include "blackbox/ITaskInstant.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
 #include "blackbox/StepGameObjectShow.h"
@@ -96,6 +99,7 @@ protected:
         DungeonManager::cindralPlayables.clear();
         DungeonManager::mission = nullptr;
         DungeonManager::dungeonAwakeGauge = nullptr;
+        DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         Brasswick::Sound::FmodConfig::StopBattleMusic(0.0f);
         BattleRoadFixture::TearDown();
     }
@@ -114,6 +118,24 @@ protected:
     std::shared_ptr<Cindral::Dungeon::Exploration::DungeonAwakeGauge> gauge;
     E::NodeForgewright* maelis = nullptr;
     E::NodeVexilWarrior* warriorC = nullptr;
+};
+
+// A room's own placement of the squad: notes its reset and the units it was handed.
+class NoteCustomSpawn : public Cindral::Dungeon::Blackbox::Tasks::Task,
+                        public Cindral::Dungeon::Blackbox::Tasks::ITaskInstant,
+                        public Tasks::ITaskBattleCustomSpawn {
+public:
+    void Reset() override { Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn reset"); }
+    void SetPlayables(std::vector<E::INodePlayable*> playables) override { count = playables.size(); }
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn " + std::to_string(count));
+        co_return;
+    }
+
+private:
+    std::size_t count = 0;
 };
 
 // The position of each note (the first with that text) in the run; -1 when missing.
@@ -271,5 +293,46 @@ TEST_F(BattleLaunchTest, TheOpeningDirectorSwitchesTheCinematicLookOnThenOffAndS
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>().size(), 1u)
         << "the deployment finds the music playing";
 }
+
+// Who the launch places before the deployment: a room's own placement gets the whole roster and
+// the squad then faces its enemies at once; a room test that asks for it places every living
+// unit at random; otherwise only the commanders are placed.
+class BattleLaunchPlacementTest : public BattleLaunchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCommanders)
+{
+    struct Case {
+        const char* name;
+        bool customSpawn;
+        bool roomTest;
+        bool spawnTroops;
+        Texts present;
+        Texts absent;
+    };
+    const std::vector<Case> cases{
+        {"own task", true, false, false, {"custom spawn reset", "custom spawn 3", "TaskUnitsLookAtClosestEnemies -1"},
+         {"ActionINodeTeleport Aldren to (2, 9)"}},
+        {"room test with troops", false, true, true, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+        {"room test without troops", false, true, false, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+        {"plain", false, false, true, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+    };
+    const Case& c = cases[static_cast<std::size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    if (c.customSpawn) room->taskCustomSpawn = std::make_shared<NoteCustomSpawn>();
+    if (c.roomTest) DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
+    auto* test = room->GetGameObject()->GetComponent<Cindral::Dungeon::Exploration::RoomTest>();
+    ASSERT_NE(test, nullptr);
+    test->tryToSpawnTroopsAtStart = c.spawnTroops;
+    ASSERT_TRUE(LaunchToDeployment());
+    for (const std::string& text : c.present) EXPECT_EQ(Count(text), 1) << text;
+    for (const std::string& text : c.absent) EXPECT_EQ(Count(text), 0) << text;
+    const auto& notes = StandInCalls::Notes();
+    const bool troopPlaced = std::any_of(notes.begin(), notes.end(), [](const std::string& n) {
+        return n.starts_with("ActionINodeTeleport Drudge to");
+    });
+    EXPECT_EQ(troopPlaced, c.roomTest && c.spawnTroops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BattleLaunchPlacementTest, ::testing::Range(0, 4));
 
 } // namespace
