@@ -11,6 +11,9 @@ class StepShaderGlobalFloat : public Step {
 public:
     StepShaderGlobalFloat(std::string propertyName, float value);
 
+    const std::string& GetPropertyName() const { return propertyName; }
+    float GetValue() const { return value; }
+
 protected:
     void Start() override;
     void End() override {}

@@ -59,6 +59,7 @@
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/interactive/TaskIAreaTriggerInit.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepINodeBuffableAdd.h"
@@ -141,6 +142,10 @@ Brasswick::Engine::Routine TaskBattleLoad::Execute()
 
 Brasswick::Engine::Routine TaskBattleLoad::Execute1()
 {
+    // The room's placed objects join the registry before their saved data goes in.
+    if (auto* room = BattleManager::room) {
+        co_yield Execute(std::make_shared<Dungeon::Exploration::Tasks::TaskObjectInitialize>(room->GetGameObject()));
+    }
     co_yield Execute(std::make_shared<Dungeon::Battle::Tasks::TaskBattleInitialize>());
     for (auto* unit : DungeonManager::GetCindralPlayableInBattleNotDead()) {
         AppendStep(std::make_shared<Dungeon::Blackbox::Steps::StepGameObjectShow>(ObjectOf(unit)));

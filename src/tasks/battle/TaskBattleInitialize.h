@@ -1,17 +1,24 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
+#include "framework/Delegates/Event.h"
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Initialises a battle in its room: the camera's angle and zoom, the battle's scene objects, the
-// data-net overlay off, the battle view, the room, the camera bounds, the objectives panel and
-// the boss. Here: it notes the call and initialises the battle room's scene objects (their
-// nodes join the registry, so the turn order and the restore find them); the rest comes with
-// the battle flow work.
-class TaskBattleInitialize : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+// Initialises a battle in its room: the battle's camera rig becomes the engine's camera with
+// moving, zooming and rotating on, the camera's angle and zoom are set at once, the battle's
+// scene objects and the room are initialised, the data-net overlay goes off, the battle view
+// comes on, the camera bounds and the objectives panel are set and a lord bound to pillars
+// raises them. Both the launch and the restore of a battle run it.
+class TaskBattleInitialize : public Blackbox::Tasks::Task {
 public:
+    // The camera's zoom at a battle's start, and the gamepad cursor's speed on both axes.
+    static constexpr float START_ZOOM = -30.0f;
+    static constexpr float GAMEPAD_CURSOR_SPEED = 7.0f;
+
+    // Raised at the end of every run (the campaign statistics note that a battle is on).
+    static inline Brasswick::Delegates::Event<> OnExecute;
+
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 };

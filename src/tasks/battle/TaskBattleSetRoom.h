@@ -1,6 +1,5 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 
 #include <functional>
@@ -11,11 +10,11 @@ class Room;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Makes the room the battle's, builds its grids, then initialises and activates its items,
-// calling the before-activate callback, then the activate one, when given. Here: it notes the
-// call, sets the battle room and calls the callbacks; the grids and items come with the battle
-// flow work.
-class TaskBattleSetRoom : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
+// Makes the room the battle's and builds its grids, then readies and activates the room items,
+// a frame apart: those under the battle's root object (inactive ones too) and then those of the
+// registry. The before-activate callback runs just before the items are readied, the activate
+// one just before they are activated; either may be empty.
+class TaskBattleSetRoom : public Blackbox::Tasks::Task {
 public:
     TaskBattleSetRoom(Exploration::Room* room, std::function<void()> beforeActivate, std::function<void()> activate);
 

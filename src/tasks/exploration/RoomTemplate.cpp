@@ -59,6 +59,7 @@ void RoomTemplate::LoadFields(const FieldReader& fields)
     read.armyCapacityConstraint = fields.GetBool("armyCapacityConstraint", false);
     read.armyCapacityConstraintValue = fields.GetInt("armyCapacityConstraintValue", 0);
     read.onlyForTesting = fields.GetBool("onlyForTesting", false);
+    if (fields.Has("baseYCameraRotation")) read.baseYCameraRotation = fields.GetFloat("baseYCameraRotation", 0.0f);
     std::vector<PartPaths> parts;
 
     if (fields.Has("objectives")) {

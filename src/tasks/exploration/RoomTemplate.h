@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::Exploration {
 // Scene fields, as the room asset writes a template (missing ones take the defaults): "template"
 // (0 to 9), "awakeningConstraint", "awakeningConstraintValue" (not negative), "armyCapacityConstraint",
 // "armyCapacityConstraintValue" (a malus when negative), "objectives" (the battle's objectives in order)
-// and "onlyForTesting".
+// , "onlyForTesting" and "baseYCameraRotation" (the camera's yaw in degrees at the battle's start).
 //
 // An objective entry is {"$type": "<kind>", "guid": "<GUID>", "objectiveName": "<term>", ...} with the
 // kind's own fields; the parts of the room it points at are object paths below the layout's object:

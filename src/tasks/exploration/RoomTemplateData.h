@@ -53,6 +53,9 @@ public:
     bool armyCapacityConstraint = false;
     std::int32_t armyCapacityConstraintValue = 0;
     std::vector<std::shared_ptr<Hub::ObjectiveBattle>> objectives;
+    // The camera's yaw in degrees when the battle starts ("baseYCameraRotation"); none keeps the
+    // camera's own.
+    std::optional<float> baseYCameraRotation;
     // Never drawn for a fight.
     bool onlyForTesting = false;
 

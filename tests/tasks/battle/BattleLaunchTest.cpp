@@ -1,0 +1,338 @@
+#include "BattleRoadFixture.h"
+#include "data/Equipment.h"
+#include "data/EquipmentInstance.h"
+#include "data/EquipmentContainer.h"
+#include "entities/EntityLife.h"
+#include "entities/INodeDestroyable.h"
+#include "entities/INodePlayable.h"
+#include "entities/NodeOrbdrone.h"
+#include "entities/NodePlayerData.h"
+#include "framework/sound/FmodConfig.h"
+#include "helpers/SearchNodeOrbdroneFactory.h"
+#include "hub/Mission.h"
+#include "tasks/battle/ITaskBattleCustomSpawn.h"
+#include "tasks/battle/TaskBattleLaunch.h"
+#include "tasks/exploration/RoomTest.h"
+#include "blackbox/ITaskInstant.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnManager.h"
+#include "blackbox/StepGameObjectShow.h"
+#include "blackbox/StepShaderGlobalFloat.h"
+#include "timelines/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepUIPostFXMatrix.h"
+#include "saves/UniqueId.h"
+#include "entities/Node.h"
+#include "grid/GridNode.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
+#include "tasks/exploration/RandomSpawnConfig.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace E = Cindral::Dungeon::Entities;
+namespace Tasks = Cindral::Dungeon::Battle::Tasks;
+using Texts = std::vector<std::string>;
+using Cindral::Dungeon::Exploration::AWAKE_LEVEL;
+
+// The shipped battle room launched as the exploration launches it: two commanders carrying a
+// drone cradle each, a troop, three enemies of awake levels 0, 1 and 2 and the gauge at alarm 1.
+class BattleLaunchTest : public BattleRoadFixture {
+protected:
+    void SetUp() override
+    {
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "spawn");
+        ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        auto mission = std::make_shared<Cindral::Hub::Mission>();
+        mission->randomSpawnConfig = content.Named<Cindral::Dungeon::Exploration::RandomSpawnConfig>("SpawnConfig_TestBudget");
+        ASSERT_NE(mission->randomSpawnConfig, nullptr);
+        DungeonManager::mission = mission;
+        gauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
+        gauge->SetAwakeValue(5);
+        DungeonManager::dungeonAwakeGauge = gauge;
+        Brasswick::Sound::FmodConfig::StopBattleMusic(0.0f);
+
+        maelis = dynamic_cast<E::NodeForgewright*>(units.Spawn<E::Forgewright>(
+            *app, content.Named<E::ForgewrightDataBase>("Forgewright_Maelis"), "Maelis", At({19, 0}), cindral));
+        ASSERT_NE(maelis, nullptr);
+        const auto warrior = content.Named<E::VexilWarriorDataBase>("Vexil Warrior");
+        warriorC = units.Spawn<E::VexilWarrior>(*app, warrior, "Warrior C", At({16, 14}), vexil);
+        ASSERT_NE(warriorC, nullptr);
+        for (Brasswick::Engine::Component* unit : std::vector<Brasswick::Engine::Component*>{maelis, warriorC}) {
+            auto* id = unit->GetGameObject()->GetComponent<Cindral::Saves::UniqueId>();
+            if (!id) id = unit->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
+            if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
+        }
+        warriorC->Record().isActive = true;
+        warriorC->RefreshSearch();
+        warriorA->Record().awakeLevel = AWAKE_LEVEL::LEVEL_0;
+        warriorB->Record().awakeLevel = AWAKE_LEVEL::LEVEL_1;
+        warriorC->Record().awakeLevel = AWAKE_LEVEL::LEVEL_2;
+
+        const auto cradle = content.Named<Cindral::Dungeon::Data::Equipment>("Orbdrone Cradle");
+        ASSERT_NE(cradle, nullptr);
+        for (E::NodeForgewright* commander : {aldren, maelis}) {
+            auto item = std::make_shared<Cindral::Dungeon::Data::EquipmentInstance>(cradle, false);
+            item->Initialize(commander);
+            commander->GetEquipments().Add(item);
+        }
+        DungeonManager::cindralPlayables.clear();
+        for (E::INodeControllable* unit : std::vector<E::INodeControllable*>{aldren, maelis, drudge}) {
+            unit->SetActive(false);
+            unit->RefreshSearch();
+            DungeonManager::AddCindralPlayable(dynamic_cast<E::INodePlayable*>(unit));
+        }
+        audio->Clear();
+        lanes.Clear();
+        StandInCalls::Clear();
+    }
+    void TearDown() override
+    {
+        DungeonManager::cindralPlayables.clear();
+        DungeonManager::mission = nullptr;
+        DungeonManager::dungeonAwakeGauge = nullptr;
+        DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
+        Brasswick::Sound::FmodConfig::StopBattleMusic(0.0f);
+        BattleRoadFixture::TearDown();
+    }
+
+    // Runs the launch as the exploration does, on a clean routine stack, until the deployment
+    // takes over; false when it has not in `frames`.
+    bool LaunchToDeployment(int frames = 600)
+    {
+        BlackboxManager::StartCleanTask(std::make_shared<Tasks::TaskBattleLaunch>());
+        return TickUntil([] {
+            const auto& notes = StandInCalls::Notes();
+            return std::find(notes.begin(), notes.end(), "TaskBattleLaunchDeploy") != notes.end();
+        }, frames);
+    }
+
+    std::shared_ptr<Cindral::Dungeon::Exploration::DungeonAwakeGauge> gauge;
+    E::NodeForgewright* maelis = nullptr;
+    E::NodeVexilWarrior* warriorC = nullptr;
+};
+
+// A room's own placement of the squad: notes its reset and the units it was handed.
+class NoteCustomSpawn : public Cindral::Dungeon::Blackbox::Tasks::Task,
+                        public Cindral::Dungeon::Blackbox::Tasks::ITaskInstant,
+                        public Tasks::ITaskBattleCustomSpawn {
+public:
+    void Reset() override { Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn reset"); }
+    void SetPlayables(std::vector<E::INodePlayable*> playables) override { count = playables.size(); }
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn " + std::to_string(count));
+        co_return;
+    }
+
+private:
+    std::size_t count = 0;
+};
+
+// The position of each note (the first with that text) in the run; -1 when missing.
+std::vector<int> Positions(const Texts& wanted)
+{
+    const auto& notes = Cindral::Dungeon::Blackbox::StandInCalls::Notes();
+    std::vector<int> found;
+    for (const std::string& text : wanted) {
+        const auto at = std::find(notes.begin(), notes.end(), text);
+        found.push_back(at == notes.end() ? -1 : static_cast<int>(at - notes.begin()));
+    }
+    return found;
+}
+
+int Count(const std::string& text)
+{
+    const auto& notes = Cindral::Dungeon::Blackbox::StandInCalls::Notes();
+    return static_cast<int>(std::count(notes.begin(), notes.end(), text));
+}
+
+TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
+{
+    ASSERT_TRUE(LaunchToDeployment());
+    // Milestones of the launch, each after the one before it.
+    const Texts milestones{
+        "TaskObjectInitialize BattleConfig",
+        "StepBattleShow",
+        "StepUIObjectivesShowBattle 1",
+        "ActionNodeDespawn Warrior C",
+        "TaskEntitySpawnFactory Orbdrone_Default new",
+        "ActionNodeChangeRoom Aldren Room",
+        "TaskEntitySpawnFactory Vexil Warrior new",
+        "TaskCanticleInitialize",
+        "ActionINodeTeleport Aldren to (2, 9)",
+        "TaskBattleRefillTacticalPoint instant 1",
+        "StepUITurnEntitiesShow",
+        "StepUILoadingHide 2",
+        "StepUIPostFXMatrix  2 reverse instant",
+        "StepUICinematicShow",
+        "StepUICinematicHide",
+        "TaskCinematicCheck 2 (none)",
+        "StepUIObjectiveTitleShow Defeat every enemy (2 left) 4",
+        "TaskBattleLaunchDeploy",
+    };
+    const std::vector<int> at = Positions(milestones);
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        EXPECT_GE(at[i], 0) << milestones[i] << " never ran";
+        if (i > 0) EXPECT_LT(at[i - 1], at[i]) << milestones[i - 1] << " should come before " << milestones[i];
+    }
+    // The squad and its drones change room before the room's items are activated (the room's
+    // nodes bind their cells on activation, after the callback).
+    EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({"TaskEntitySpawnFactory Vexil Warrior new"})[0]);
+    // Without a room test only the commanders are placed; the troop waits for the deployment.
+    EXPECT_EQ(Count("ActionINodeTeleport Drudge"), 0);
+    EXPECT_THAT(StandInCalls::Notes(), ::testing::Contains(::testing::StartsWith("ActionINodeTeleport Maelis to")));
+    // The transition runs beside the lane, the rest waits for it.
+    const auto transitions = lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>();
+    ASSERT_EQ(transitions.size(), 1u);
+    EXPECT_TRUE(transitions.front().instant);
+    // The turn order holds every unit active by then: the two commanders and the enemies left.
+    std::set<std::string> order;
+    for (const auto& entry : turnManager->GetTurnEntities()) {
+        if (auto* unit = dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(entry.get())) {
+            if (unit->NodeControllable()) order.insert(unit->NodeControllable()->Get()->GetGameObject()->Name());
+        }
+    }
+    EXPECT_TRUE(order.count("Aldren") && order.count("Maelis") && order.count("Warrior A") && order.count("Warrior B"));
+    EXPECT_FALSE(order.count("Warrior C") || order.count("Drudge"));
+}
+
+TEST_F(BattleLaunchTest, OnlyWhatTheAlarmHasNotWokenAndEnemyKillTargetsAreDestroyed)
+{
+    auto guidOf = [](E::INodeControllable* unit) { return unit->Get()->UniqueId()->GetGuid(); };
+    DungeonManager::GetCindral()->GetNodePlayerData()->targetsToKill = {guidOf(warriorA), guidOf(drudge)};
+    ASSERT_TRUE(LaunchToDeployment());
+    struct Case {
+        const char* unit;
+        bool despawned;
+        bool destroyed;
+    };
+    // Alarm 1: awake level 0 and 1 stay, 2 goes; a listed enemy goes whatever its level; a listed
+    // unit of the squad is told to go but the despawn keeps it, and its object stays.
+    for (const Case& c : {Case{"Warrior A", true, true}, Case{"Warrior B", false, false}, Case{"Warrior C", true, true},
+                          Case{"Drudge", true, false}, Case{"Aldren", false, false}}) {
+        EXPECT_EQ(Count(std::string("ActionNodeDespawn ") + c.unit), c.despawned ? 1 : 0) << c.unit;
+        EXPECT_EQ(Count(std::string("StepGameObjectDestroy ") + c.unit), c.destroyed ? 1 : 0) << c.unit;
+    }
+    EXPECT_NE(drudge->GetGameObject(), nullptr);
+    EXPECT_TRUE(DungeonManager::GetCindral()->GetNodePlayerData()->HasTargetsToKill()) << "cleared only at the leave";
+}
+
+TEST_F(BattleLaunchTest, EveryCommanderGetsItsDroneSideBySideInRosterOrderTheDeadToo)
+{
+    dynamic_cast<E::INodeDestroyable*>(maelis)->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 0);
+    ASSERT_TRUE(LaunchToDeployment());
+    const auto shown = lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow>();
+    std::vector<int> droneLanes;
+    for (const auto& entry : shown) {
+        if (static_cast<int>(entry.lane) >= 300000) droneLanes.push_back(static_cast<int>(entry.lane));
+    }
+    EXPECT_EQ(droneLanes, (std::vector<int>{300000, 300001}));
+    // Drone names count up over the run: the drones are told apart by their owner.
+    const auto& notes = StandInCalls::Notes();
+    auto first = [&](const std::string& prefix, const std::string& suffix) {
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            if (notes[i].starts_with(prefix) && notes[i].ends_with(suffix)) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const int aldrenDrone = first("ActionNodeOrbdroneSetOwner ", " Aldren");
+    const int maelisDrone = first("ActionNodeOrbdroneSetOwner ", " Maelis");
+    EXPECT_GE(aldrenDrone, 0);
+    EXPECT_GT(maelisDrone, aldrenDrone);
+    // The living commander is placed, then every drone joins the cell of the unit it serves.
+    const int placed = first("ActionINodeTeleport Aldren to", "");
+    const int joined = first("ActionNodeOrbdroneTeleport ", " true");
+    EXPECT_GE(placed, 0);
+    EXPECT_GT(joined, placed);
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with("ActionNodeOrbdroneTeleport "); }), 2);
+    for (auto* drone : Cindral::Config::SearchNodeOrbdroneFactory::GetAll()) {
+        auto* served = drone->GetINodeControllable();
+        ASSERT_NE(served, nullptr);
+        ASSERT_NE(served->GetGridNode(), nullptr);
+        EXPECT_EQ(drone->GetPosition(), served->GetGridNode()->Position()) << served->Get()->GetGameObject()->Name();
+    }
+    EXPECT_EQ(first("ActionINodeTeleport Maelis", ""), -1) << "a dead commander is not placed";
+}
+
+TEST_F(BattleLaunchTest, WithoutAnOpeningDirectorNoCinematicNorMusicStartsHere)
+{
+    room->timelineStart = nullptr;
+    ASSERT_TRUE(LaunchToDeployment());
+    const int deploy = Positions({"TaskBattleLaunchDeploy"})[0];
+    for (const char* absent : {"StepUICinematicShow", "StepUICinematicHide"}) EXPECT_EQ(Count(absent), 0) << absent;
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>().empty());
+    const auto& notes = StandInCalls::Notes();
+    for (int i = 0; i < deploy; ++i) EXPECT_FALSE(notes[i].starts_with("StepFmodEventInstanceStartBattleMusic")) << i;
+}
+
+TEST_F(BattleLaunchTest, TheOpeningDirectorSwitchesTheCinematicLookOnThenOffAndStartsTheMusicOnce)
+{
+    ASSERT_TRUE(LaunchToDeployment());
+    std::vector<float> values;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>()) {
+        auto* step = entry.As<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>();
+        EXPECT_EQ(step->GetPropertyName(), "CinematicMode");
+        values.push_back(step->GetValue());
+    }
+    EXPECT_EQ(values, (std::vector<float>{1.0f, 0.0f}));
+    const auto& notes = StandInCalls::Notes();
+    const auto music = std::find_if(notes.begin(), notes.end(),
+                                    [](const std::string& n) { return n.starts_with("StepFmodEventInstanceStartBattleMusic "); });
+    ASSERT_NE(music, notes.end());
+    EXPECT_LT(music - notes.begin(), Positions({"StepUICinematicShow"})[0]);
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>().size(), 1u)
+        << "the deployment finds the music playing";
+}
+
+// Who the launch places before the deployment: a room's own placement gets the whole roster and
+// the squad then faces its enemies at once; a room test that asks for it places every living
+// unit at random; otherwise only the commanders are placed.
+class BattleLaunchPlacementTest : public BattleLaunchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCommanders)
+{
+    struct Case {
+        const char* name;
+        bool customSpawn;
+        bool roomTest;
+        bool spawnTroops;
+        Texts present;
+        Texts absent;
+    };
+    const std::vector<Case> cases{
+        {"own task", true, false, false, {"custom spawn reset", "custom spawn 3", "TaskUnitsLookAtClosestEnemies -1"},
+         {"ActionINodeTeleport Aldren to (2, 9)"}},
+        {"room test with troops", false, true, true, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+        {"room test without troops", false, true, false, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+        {"plain", false, false, true, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+    };
+    const Case& c = cases[static_cast<std::size_t>(GetParam())];
+    SCOPED_TRACE(c.name);
+    if (c.customSpawn) room->taskCustomSpawn = std::make_shared<NoteCustomSpawn>();
+    if (c.roomTest) DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
+    auto* test = room->GetGameObject()->GetComponent<Cindral::Dungeon::Exploration::RoomTest>();
+    ASSERT_NE(test, nullptr);
+    test->tryToSpawnTroopsAtStart = c.spawnTroops;
+    ASSERT_TRUE(LaunchToDeployment());
+    for (const std::string& text : c.present) EXPECT_EQ(Count(text), 1) << text;
+    for (const std::string& text : c.absent) EXPECT_EQ(Count(text), 0) << text;
+    const auto& notes = StandInCalls::Notes();
+    const bool troopPlaced = std::any_of(notes.begin(), notes.end(), [](const std::string& n) {
+        return n.starts_with("ActionINodeTeleport Drudge to");
+    });
+    EXPECT_EQ(troopPlaced, c.roomTest && c.spawnTroops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BattleLaunchPlacementTest, ::testing::Range(0, 4));
+
+} // namespace
