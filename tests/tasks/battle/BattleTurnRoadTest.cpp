@@ -141,22 +141,24 @@ protected:
 // Actions: start the loop as the battle's start does; at Aldren's control photograph the screen,
 // then end his turn with the end-turn button and the drudge's with two clicks of the button in
 // one frame; in full turn 2, at Aldren's
-// control, fill both pylons (one emptied at the drudge's turn), let Aldren's hits kill both
-// warriors and end his turn.
+// control, fill both pylons, let Aldren's hits kill both warriors and end his turn; one pylon
+// starts the battle empty.
 // Expected: full turn 1 opens with the enemy banner for half a second, with no refill and no
 // reinforcement; the warriors (1200) walk and strike on their own before Aldren (1000), on whom
 // the camera then centres; the drudge's turn ends once; the full turn's end raises the awakening
 // by 1; full turn 2 refills
-// the pickups before its collection; the check after Aldren's turn wins the battle: the winning
+// the empty pylon before anyone acts; the check after Aldren's turn wins the battle: the winning
 // cinematic check, both pickups collected side by side on the interactive lanes, the victory
 // banner, the music faded over 3 s, and the leave.
 TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
 {
+    const auto emptied = Pylons();
+    ASSERT_FALSE(emptied.empty());
+    emptied.front()->SetTacticalPoint(0);
     StartLoop();
     ASSERT_TRUE(ControlOf("Aldren"));
     EXPECT_EQ(turnManager->GetTurnNumber(), 1);
-    const Texts firstTurn = StandInCalls::Notes();
-    EXPECT_THAT(firstTurn, Not(Contains("TaskBattleRefillTacticalPoint instant 0")));
+    EXPECT_EQ(emptied.front()->GetTacticalPoint(), 0) << "no refill in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleDeployCindralEntities"}), Texts{}) << "no reinforcement in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnPlayAi"}), (Texts{"TaskBattleTurnPlayAi Warrior A", "TaskBattleTurnPlayAi Warrior B"}));
     EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
@@ -183,9 +185,6 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     PressEndTurn();
     ASSERT_TRUE(ControlOf("Drudge"));
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 0);
-    const auto emptied = Pylons();
-    ASSERT_FALSE(emptied.empty());
-    emptied.front()->SetTacticalPoint(0);
     StandInCalls::Clear();
     lanes.Clear();
     // The drudge's end-turn button clicked twice within one frame ends its turn once: the full
