@@ -148,8 +148,15 @@ TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
     EXPECT_FALSE(app->Scenes().IsLoaded(LeaveScenes::ROOM));
     EXPECT_EQ(app->Scenes().GetActiveScene(), leave.exploration);
     EXPECT_FALSE(BattleManager::InBattle());
-    const Texts shown = lanes.TextsOf({"StepUIPostFXMatrix", "StepUILoading", "StepWait"});
-    EXPECT_THAT(shown, ::testing::Contains("StepWait 1.5")) << "the exploration shows after 1.5 s";
+    Texts shown;
+    for (const auto& entry : lanes.Lane(LAYER::DEFAULT)) {
+        for (const char* kind : {"StepUIPostFXMatrix", "StepUILoadingShow", "StepCameraBounds", "StepWait", "StepUILoadingHide"}) {
+            if (entry.kind == kind) shown.push_back(entry.kind == "StepWait" ? entry.Text() : entry.kind);
+        }
+    }
+    EXPECT_EQ(shown, (Texts{"StepUIPostFXMatrix", "StepUILoadingShow", "StepCameraBounds", "StepWait 1.5",
+                            "StepUILoadingHide", "StepUIPostFXMatrix"}))
+        << "the transition and the loading screen over the leave, the exploration shown after 1.5 s";
 }
 
 // What is tested: the second content pack's mission and a leave with nothing to leave.
