@@ -60,7 +60,8 @@ public:
     void SetTacticalPoint(int value);
     int GetTacticalPointMax() const override { return tacticalPointMax; }
     std::vector<Brasswick::Engine::GameObject*> GetHitPoints() const override { return {}; }
-    bool IsProps() const override { return false; }
+    // A map object, not a unit.
+    bool IsProps() const override { return true; }
     float GetVfxCollectSizeMultiplier() const override { return 1.0f; }
 };
 

@@ -4,9 +4,10 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Refills the battle room's cognition pickups, shown or at once. Here: it notes
-// "TaskBattleRefillTacticalPoint instant <0|1>"; the refill comes with the battle's leave and
-// refill work.
+// Fills every cognition pickup of the room (the props) back to its maximum. Shown: the camera
+// frames the depleted pickups (centres on a lone one), then they light up one after another,
+// 0.3 s apart, each on its own interactive lane with the refill effect. Instant: no camera, wait
+// or effect; the points and each pickup's refresh still come. Nothing happens when all are full.
 class TaskBattleRefillTacticalPoint : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleRefillTacticalPoint(bool instant) : instant(instant) {}

@@ -3,6 +3,7 @@
 // battle once, then leaving it.
 
 #include "support/BattleActionFixture.h"
+#include "support/LeaveScenes.h"
 #include "support/RoomObjects.h"
 #include "support/TimelineRecorder.h"
 
@@ -55,6 +56,7 @@ protected:
         layout = room->GetGameObject()->CreateChild("Layout_End")->AddComponent<Exploration::RoomTemplate>();
         room->roomTemplate = layout;
         BattleManager::battleData = std::make_shared<Exploration::BattleData>();
+        leave.Stage(*app, *room);
         StandInCalls::Clear();
     }
     void TearDown() override
@@ -74,25 +76,30 @@ protected:
         commander->SetActive(up);
         commander->RefreshSearch();
     }
-    // Runs the check with a callback that keeps what it heard.
+    // Runs the check in the battle room with a callback that keeps what it heard. A flow that
+    // leaves the battle restarts the mission from a clean routine stack: the check, and so its
+    // callback, never comes back.
     std::optional<bool> Check()
     {
+        BattleManager::room = room;
         auto heard = std::make_shared<std::optional<bool>>();
-        EXPECT_TRUE(Run(std::make_shared<TaskBattleCheckEnd>([heard](bool isEnd) -> Brasswick::Engine::Routine {
-                            *heard = isEnd;
-                            co_return;
-                        }),
-                        300));
+        Run(std::make_shared<TaskBattleCheckEnd>([heard](bool isEnd) -> Brasswick::Engine::Routine {
+                *heard = isEnd;
+                co_return;
+            }),
+            300);
         return *heard;
     }
 
     Exploration::RoomTemplate* layout = nullptr;
+    LeaveScenes leave;
 };
 
 // What is tested: the check's verdict, victory before defeat, and the flow it runs.
 // Actions: objectives in given states, the commander up or down; run the check.
-// Expected: the callback hears whether the battle is over; the record's state and the flow
-// (victory, or defeat, each closing once and leaving) follow; nothing runs when it goes on.
+// Expected: a battle going on is told to the callback and stays; an ended one follows its flow
+// (victory, or defeat, each closing once) and is left, the mission flow restarting without the
+// check; the record's state follows; nothing runs when it goes on.
 TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
 {
     const struct {
@@ -104,13 +111,13 @@ TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
         Texts flow;
     } rows[] = {
         {"all met", {OBJECTIVE::SUCCESS, OBJECTIVE::SUCCESS}, true, true, STATE::VICTORY,
-         {"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}},
+         {"TaskBattleVictory", "TaskBattleEnd true"}},
         {"one met, one running", {OBJECTIVE::SUCCESS, OBJECTIVE::IN_PROGRESS}, true, false, STATE::IN_PROGRESS, {}},
-        {"no objective", {}, true, true, STATE::VICTORY, {"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}},
+        {"no objective", {}, true, true, STATE::VICTORY, {"TaskBattleVictory", "TaskBattleEnd true"}},
         {"running, no commander", {OBJECTIVE::IN_PROGRESS}, false, true, STATE::DEFEAT,
-         {"TaskBattleDefeat", "TaskBattleEnd false", "TaskBattleLeave"}},
+         {"TaskBattleDefeat", "TaskBattleEnd false"}},
         {"met as the last commander fell", {OBJECTIVE::SUCCESS}, false, true, STATE::VICTORY,
-         {"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}},
+         {"TaskBattleVictory", "TaskBattleEnd true"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -118,9 +125,11 @@ TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
         CommanderStands(row.commanderUp);
         BattleManager::battleData = std::make_shared<Exploration::BattleData>();
         StandInCalls::Clear();
-        EXPECT_EQ(Check(), std::optional<bool>(row.over));
+        leave.Stage(*app, *room);
+        EXPECT_EQ(Check(), row.over ? std::nullopt : std::optional<bool>(false));
+        EXPECT_EQ(BattleManager::InBattle(), !row.over) << "left once over";
         EXPECT_EQ(BattleManager::battleData->state, row.state);
-        EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleDefeat", "TaskBattleEnd", "TaskBattleLeave"}), row.flow);
+        EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleDefeat", "TaskBattleEnd"}), row.flow);
     }
 }
 
@@ -136,17 +145,18 @@ TEST_F(BattleEndTest, WithoutCallbackTheFlowRunsWhenDueAndTheRoomTestModeStays)
     EXPECT_TRUE(Notes({"TaskBattleEnd"}).empty());
 
     Objectives({});
-    EXPECT_TRUE(Run(std::make_shared<TaskBattleCheckEnd>(), 300));
+    Run(std::make_shared<TaskBattleCheckEnd>(), 300);
     EXPECT_EQ(BattleManager::battleData->state, STATE::VICTORY);
-    EXPECT_EQ(Notes({"TaskBattleLeave"}), Texts{"TaskBattleLeave"});
+    EXPECT_FALSE(BattleManager::InBattle()) << "won and left";
 
     DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
+    leave.Stage(*app, *room);
     BattleManager::battleData = std::make_shared<Exploration::BattleData>();
     StandInCalls::Clear();
     EXPECT_EQ(Check(), std::optional<bool>(true));
     EXPECT_EQ(BattleManager::battleData->state, STATE::VICTORY);
     EXPECT_EQ(Notes({"TaskBattleEnd"}), Texts{"TaskBattleEnd true"});
-    EXPECT_TRUE(Notes({"TaskBattleLeave"}).empty());
+    EXPECT_TRUE(BattleManager::InBattle()) << "the test mode stays in the battle";
 }
 
 // What is tested: the battle's close on either outcome.

@@ -1,6 +1,7 @@
 #include "BattleRoadFixture.h"
 
 #include "tasks/LifeTaskFixture.h"
+#include "support/LeaveScenes.h"
 
 #include "blackbox/StepCameraCenter.h"
 #include "entities/CognitionGauge.h"
@@ -54,7 +55,10 @@ protected:
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
         DungeonManager::dungeonAwakeGauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
+        // The leave unloads a room scene of its own, not the one the battle stands on.
+        leave.Stage(*app, *room);
     }
+    LeaveScenes leave;
     void TearDown() override
     {
         DungeonManager::dungeonAwakeGauge.reset();
@@ -137,21 +141,24 @@ protected:
 // Actions: start the loop as the battle's start does; at Aldren's control photograph the screen,
 // then end his turn with the end-turn button and the drudge's with two clicks of the button in
 // one frame; in full turn 2, at Aldren's
-// control, fill both pylons, let Aldren's hits kill both warriors and end his turn.
+// control, fill both pylons, let Aldren's hits kill both warriors and end his turn; one pylon
+// starts the battle empty.
 // Expected: full turn 1 opens with the enemy banner for half a second, with no refill and no
 // reinforcement; the warriors (1200) walk and strike on their own before Aldren (1000), on whom
 // the camera then centres; the drudge's turn ends once; the full turn's end raises the awakening
 // by 1; full turn 2 refills
-// the pickups before its collection; the check after Aldren's turn wins the battle: the winning
+// the empty pylon before anyone acts; the check after Aldren's turn wins the battle: the winning
 // cinematic check, both pickups collected side by side on the interactive lanes, the victory
 // banner, the music faded over 3 s, and the leave.
 TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
 {
+    const auto emptied = Pylons();
+    ASSERT_FALSE(emptied.empty());
+    emptied.front()->SetTacticalPoint(0);
     StartLoop();
     ASSERT_TRUE(ControlOf("Aldren"));
     EXPECT_EQ(turnManager->GetTurnNumber(), 1);
-    const Texts firstTurn = StandInCalls::Notes();
-    EXPECT_THAT(firstTurn, Not(Contains("TaskBattleRefillTacticalPoint instant 0")));
+    EXPECT_EQ(emptied.front()->GetTacticalPoint(), 0) << "no refill in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleDeployCindralEntities"}), Texts{}) << "no reinforcement in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnPlayAi"}), (Texts{"TaskBattleTurnPlayAi Warrior A", "TaskBattleTurnPlayAi Warrior B"}));
     EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
@@ -194,9 +201,10 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnEntityEndTurn"}), Texts{"TaskBattleTurnEntityEndTurn"});
     EXPECT_EQ(turnManager->GetTurnNumber(), 2);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
-    const Texts secondOpening = StandInNotes::Notes({"TaskBattleRefillTacticalPoint", "TaskBattleTurnPlayAi"});
+    const Texts secondOpening = StandInNotes::Notes({"TaskINodeTacticalPointRefresh", "TaskBattleTurnPlayAi"});
     ASSERT_FALSE(secondOpening.empty());
-    EXPECT_EQ(secondOpening.front(), "TaskBattleRefillTacticalPoint instant 0") << "refilled before anyone acts";
+    EXPECT_EQ(secondOpening.front().rfind("TaskINodeTacticalPointRefresh Pylon", 0), 0u) << "refilled before anyone acts";
+    EXPECT_EQ(emptied.front()->GetTacticalPoint(), emptied.front()->GetTacticalPointMax());
     EXPECT_THAT(Seen({"StepFmodEventPlayOneShot"}), Contains("StepFmodEventPlayOneShot event:/UI/M_UI_Jingle_tour_Forgewright"))
         << "then the collection (nothing in reach)";
 
@@ -213,14 +221,14 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     // ends as the button ends it.
     BlackboxManager::StartBlackboxRoutine(
         BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()));
-    ASSERT_TRUE(TickUntil([] { return !StandInNotes::Notes({"TaskBattleLeave"}).empty(); }));
+    ASSERT_TRUE(TickUntil([] { return !BattleManager::InBattle(); })) << "the battle is left";
     Tick(30);
-    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleEnd", "TaskBattleLeave"});
-    ASSERT_EQ(end.size(), 4u);
+    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleEnd"});
+    ASSERT_EQ(end.size(), 3u);
     EXPECT_EQ(end[0], "TaskBattleCheckEnd true");
     EXPECT_EQ(end[1].rfind("TaskCinematicCheck 50", 0), 0u) << "the winning cinematic check";
     EXPECT_EQ(end[2], "TaskBattleEnd true");
-    EXPECT_EQ(end[3], "TaskBattleLeave");
+    EXPECT_FALSE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "the leave unloaded the room";
     EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), Not(::testing::IsEmpty())) << "the victory banner";
     EXPECT_THAT(Seen({"StepFmodEventInstanceStopBattleMusic"}), Not(::testing::IsEmpty())) << "the music fades";
     const Texts collected = StandInNotes::Notes({"TaskBattleEnd", "TaskINodeTacticalPointCollect"});
@@ -243,16 +251,16 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
 // What is tested: a battle whose last commander falls.
 // Actions: at Aldren's first control a warrior's hit kills him; his turn ends.
 // Expected: the next check loses the battle: the defeat flow closes it without the winning
-// cinematic and collects no pickup, then leaves.
+// cinematic and collects no pickup, then leaves (the battle room unset).
 TEST_F(BattleTurnRoadTest, ABattleWhoseLastCommanderFallsIsLost)
 {
     aldren->GetLife()->Set(E::EntityLife::TYPE::HEALTH, 1);
     for (auto* pylon : Pylons()) pylon->SetTacticalPoint(2);
     aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint = 0;
     StartLoop();
-    ASSERT_TRUE(TickUntil([] { return !StandInNotes::Notes({"TaskBattleLeave"}).empty(); }));
-    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleDefeat", "TaskBattleEnd", "TaskBattleLeave"});
-    EXPECT_EQ(end, (Texts{"TaskBattleCheckEnd true", "TaskBattleDefeat", "TaskBattleEnd false", "TaskBattleLeave"}));
+    ASSERT_TRUE(TickUntil([] { return !BattleManager::InBattle(); })) << "the battle is left";
+    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleDefeat", "TaskBattleEnd"});
+    EXPECT_EQ(end, (Texts{"TaskBattleCheckEnd true", "TaskBattleDefeat", "TaskBattleEnd false"}));
     EXPECT_EQ(StandInNotes::Notes({"TaskINodeTacticalPointCollect Pylon"}), Texts{}) << "no pickup collected";
     EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 0) << "no points gained";
 }

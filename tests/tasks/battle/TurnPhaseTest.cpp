@@ -209,25 +209,32 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
 // Actions: with a full gauge, run the opening entry's task in the first full turn, then in a
 // later one.
 // Expected: the full turn begins, the bar is redrawn, the enemy banner shows and hides half a
-// second apart; the pickups are refilled (shown) only from the second full turn on, before the
-// collection; the entry ends last, once everything has played.
+// second apart; the emptied pylon is refilled (shown: the camera on it once the banner is gone,
+// its refresh after 0.3 s, then the 1 s pause) only from the second full turn on; the entry ends
+// last, once everything has played.
 TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
 {
     UseSave(10);
     Points(side) = 10;
     const Texts prefixes{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow", "StepUITurnVexilHide",
-                         "TaskBattleRefillTacticalPoint", "TaskBattleTurnEntityExecuteEnd"};
+                         "TaskINodeTacticalPointRefresh", "TaskBattleTurnEntityExecuteEnd"};
     struct Row {
         int executed;
         Texts notes;
+        Texts waits;
+        bool refilled;
     };
     const Row rows[] = {
         {0,
          {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
-          "TaskBattleTurnEntityExecuteEnd"}},
+          "TaskBattleTurnEntityExecuteEnd"},
+         {"StepWait 0.5", "StepWait 0.5"},
+         false},
         {1,
-         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "TaskBattleRefillTacticalPoint instant 0",
-          "StepUITurnVexilHide", "TaskBattleTurnEntityExecuteEnd"}},
+         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
+          "TaskINodeTacticalPointRefresh Pylon", "TaskBattleTurnEntityExecuteEnd"},
+         {"StepWait 0.5", "StepWait 0.5", "StepWait 0.3", "StepWait 1"},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.executed);
@@ -237,11 +244,13 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
         EXPECT_EQ(task->GetTurnEntity(), turns->vexilActivity.get());
         StandInCalls::Clear();
         lanes.Clear();
+        pylon->SetTacticalPoint(0);
         const int turnBefore = turns->GetTurnNumber();
         RunAndPlay(task);
         EXPECT_EQ(turns->GetTurnNumber(), turnBefore + 1) << "the full turn begins";
         EXPECT_EQ(Notes(prefixes), row.notes);
-        EXPECT_EQ(lanes.TextsOf({"StepWait"}), (Texts{"StepWait 0.5", "StepWait 0.5"}));
+        EXPECT_EQ(lanes.TextsOf({"StepWait"}), row.waits);
+        EXPECT_EQ(pylon->GetTacticalPoint(), row.refilled ? pylon->GetTacticalPointMax() : 0);
     }
 }
 

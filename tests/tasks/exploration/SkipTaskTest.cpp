@@ -54,9 +54,10 @@ protected:
 
 TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
 {
-    ASSERT_TRUE(Run(std::make_shared<TaskSkipBattle>(), 200));
-    EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleEnd", "TaskBattleLeave"}),
-              (std::vector<std::string>{"TaskBattleVictory", "TaskBattleEnd true", "TaskBattleLeave"}));
+    // The victory's leave restarts the mission flow from a clean routine stack, the skip with it.
+    Run(std::make_shared<TaskSkipBattle>(), 200);
+    EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleEnd", "TaskExploStartFromBattle"}),
+              (std::vector<std::string>{"TaskBattleVictory", "TaskBattleEnd true", "TaskExploStartFromBattle (none)"}));
 }
 
 // Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.

@@ -66,7 +66,8 @@ TEST_F(NodeLifecycleEventsTest, EachEventRunsItsHandlersInCapabilityOrder)
     // What: the battle and turn events of an enemy warrior (a controllable, skillable, destroyable,
     // buffable unit). Actions: each event run once. Expected: each event's actions and tasks in
     // the order of its handlers; the battle's end resets the cooldowns before blocking the cells,
-    // the other way round from its start; a turn's end changes nothing.
+    // the other way round from its start; a turn's end changes nothing, and the revival countdown
+    // at a turn's beginning leaves the living warrior alone.
     using Make = std::function<std::shared_ptr<Blackbox::Tasks::ITask>()>;
     const struct {
         const char* event;
@@ -77,8 +78,7 @@ TEST_F(NodeLifecycleEventsTest, EachEventRunsItsHandlersInCapabilityOrder)
          {"ActionINodeWalkable Warrior false", "ActionINodeControllableSkillCooldownReset Warrior",
           "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
         {"turn begin", [&] { return std::make_shared<TaskNodeBattleTurnBegin>(warrior); },
-         {"ActionINodeControllableSkillCooldownDecrement Warrior", "ActionINodeControllableTurnReset Warrior",
-          "TaskBattleRevive Warrior"}},
+         {"ActionINodeControllableSkillCooldownDecrement Warrior", "ActionINodeControllableTurnReset Warrior"}},
         {"turn end", [&] { return std::make_shared<TaskNodeBattleTurnEnd>(warrior); }, {}},
         {"battle end", [&] { return std::make_shared<TaskNodeBattleEnd>(warrior); },
          {"ActionINodeControllableSkillCooldownReset Warrior", "ActionINodeWalkable Warrior false",
