@@ -354,7 +354,8 @@ protected:
         std::vector<std::string> kept;
         bool started = false;
         for (const std::string& note : StandInCalls::Notes()) {
-            started = started || note.rfind("TaskExploLaunchBattle", 0) == 0;
+            // The launch's transition into the battle room opens it.
+            started = started || (note.starts_with("StepUIPostFXMatrix") && note.ends_with(" showVexil"));
             if (started) kept.push_back(note);
         }
         return kept;
@@ -425,15 +426,11 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     }
     EXPECT_EQ(notes,
               (std::vector<std::string>{
-                  "TaskExploLaunchBattle TestMissionRoom 1",
-                  "StepUILoadingHide 2",
-                  // The exploration set up under the battle: the map shown around the saved room,
-                  // its event marker hidden and shown again, up to its event indicator.
-                  "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepGameObjectHide DungeonEventDefault",
-                  "StepUIDungeonEventTriggerHide DungeonEventDefault",
-                  "StepGameObjectShow DungeonEventDefault", "StepUIDungeonEventTriggerShow DungeonEventDefault",
-                  "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
-                  "StepUIEventIndicatorInitialize",
+                  // The exploration set up under the battle has played out before the launch
+                  // hides it behind the transition and the loading screen.
+                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil", "StepUILoadingShow 0",
+                  "StepExplorationHide", "StepUIContainerExploHide", "StepUIContainerCommunHide",
+                  "StepHudContainerHide (none)", "StepUIMetaHide", "StepUIControlHide", "StepUICharactersHide",
                   // Battle state: the destroyed barriers go before anything is injected.
                   "ActionNodeDespawn BrokenBarrier", "ActionNodeDespawn SealedBarrier",
                   // The room's objects join the registry, then the set-up (the stage has no

@@ -96,7 +96,7 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
               nullptr);
 
-    EXPECT_EQ(Notes({"TaskExploStart ", "StepExplorationFmodMusicStart", "TaskExploLaunchBattle"}),
+    EXPECT_EQ(Notes({"TaskExploStart ", "StepExplorationFmodMusicStart", "StepUIPostFXMatrix"}),
               (std::vector<std::string>{"TaskExploStart 30 10 idle", "StepExplorationFmodMusicStart"}));
 }
 

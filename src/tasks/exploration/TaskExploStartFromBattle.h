@@ -10,10 +10,10 @@ class BattleData;
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
-// The mission's way back from a battle just left: the exploration comes back, then a lost
-// battle ends the mission in defeat, one that completes the mission wins it, and any other
-// autosaves and returns to rest. Here: it notes "TaskExploStartFromBattle <state>"; the return
-// comes with the exploration's battle work.
+// The mission's way back from a battle just left: the exploration's ambience and view come
+// back with the party's bodies out of sight, then a lost battle ends the mission in defeat, one
+// that completes the mission wins it, and any other autosaves (not in a developer test), shows
+// the event icons again and returns to rest or to the event still in progress.
 class TaskExploStartFromBattle : public Blackbox::Tasks::Task {
 public:
     explicit TaskExploStartFromBattle(std::shared_ptr<BattleData> battleData);
@@ -23,6 +23,12 @@ public:
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
+    Brasswick::Engine::Routine End(bool won);
+    Brasswick::Engine::Routine Defeat();
+    Brasswick::Engine::Routine Victory();
+
+    // Where the party's bodies wait between battles.
+    static constexpr float kAwayPosition = 10000.0f;
 
 private:
     std::shared_ptr<BattleData> battleData;

@@ -279,7 +279,7 @@ TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
 TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
 {
     const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "TaskDungeonObjectivesRefresh",
-                           "TaskExploVictory", "TaskMapEventRefresh", "TaskExploRefreshIdle"};
+                           "TaskMapEventRefresh", "TaskExploRefreshIdle"};
     const struct {
         const char* event;
         bool succeeded;
@@ -289,11 +289,13 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
          {"ActionINodeDungeonEventEnd Event 4", "TaskTutorialPopup Story/TutoExploEndEventFight_1",
           "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
         {"DungeonEvent_Generic", true,
-         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskExploVictory"}},
+         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01"}},
         {"DungeonEvent_Generic", false,
          {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
           "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
     };
+    // The victory's own panel is told in its tests.
+    mission->missionSuccessHide = true;
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.event) + (row.succeeded ? " reached" : ""));
         StandInCalls::Clear();
@@ -314,9 +316,15 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         // The mission's one objective has its line of the panel refreshed.
         const std::vector<std::string> shown = WithoutTheRest(steps, {"StepUITutorialPopup"});
         EXPECT_EQ(Resting(), !row.succeeded) << "a way back ends at rest, a won mission does not";
-        EXPECT_EQ(shown, (std::vector<std::string>{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
-                                                "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
-                                                "StepUIObjectivesRefreshMission"}));
+        std::vector<std::string> expectedShown = {"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow",
+                                                  "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
+                                                  "StepUIObjectivesRefreshMission"};
+        // A won mission goes on into the victory: a first one without canticles earns both
+        // achievements before its panel is put away.
+        if (row.succeeded) {
+            expectedShown.insert(expectedShown.end(), {"StepUnlockAchievement", "StepUnlockAchievement", "StepUIDungeonEventEndHide"});
+        }
+        EXPECT_EQ(shown, expectedShown);
         EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";
     }
 

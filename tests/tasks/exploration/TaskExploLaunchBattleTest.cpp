@@ -5,9 +5,13 @@
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/exploration/TaskExploLaunchBattle.h"
+#include "support/TimelineRecorder.h"
+#include "blackbox/BlackboxText.h"
+#include "blackbox/IStep.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace RestoreTests {
@@ -44,11 +48,17 @@ protected:
     {
         std::ofstream(content.Path() / "scenes" / "Sethnar_Fight_01.json") << R"({ "objects": [
   { "name": "Room", "components": [ { "type": "Room", "fields": {
-      "roomData": "6d85d734-d18c-4b1b-a639-ab4d38c20cf1", "cells": [[2, 3], [3, 3], [3, 4]] } } ],
+      "roomData": "6d85d734-d18c-4b1b-a639-ab4d38c20cf1", "cells": [[2, 3], [3, 3], [3, 4]],
+      "cameraFloorPositionBounds": "CameraBounds" } } ],
     "children": [
-      { "name": "Layout_1", "components": [ { "type": "RoomTemplate", "fields": { "template": 0 } } ],
+      { "name": "CameraBounds", "components": [ { "type": "RoomCameraBounds", "fields": { "pt1": "pt1", "pt2": "pt2" } } ],
+        "children": [ { "name": "pt1", "transform": { "position": [0, 0, 0] } },
+                      { "name": "pt2", "transform": { "position": [30, 0, 30] } } ] },
+      { "name": "Layout_1", "components": [ { "type": "RoomTemplate", "fields": { "template": 0,
+          "objectives": [ { "$type": "ObjectiveKillAllEnemies", "guid": "5a0f3c1e-2b7d-4e8a-9c61-0d4f2e7b8a13" } ] } } ],
         "children": [ { "name": "Crates" } ] },
-      { "name": "Layout_2", "components": [ { "type": "RoomTemplate", "fields": { "template": 1 } } ],
+      { "name": "Layout_2", "components": [ { "type": "RoomTemplate", "fields": { "template": 1,
+          "objectives": [ { "$type": "ObjectiveKillAllEnemies", "guid": "b3e9d2a4-6c1f-4f0b-8e25-7a9c4d1e6f02" } ] } } ],
         "children": [ { "name": "Pillars" } ] }
     ] } ] })";
         roomData = gameContent.Named<RoomData>("Sethnar_Fight_01");
@@ -83,7 +93,7 @@ TEST_F(LaunchBattleTest, TheRoomSceneIsLoadedWithItsTemplateAndTheCustomEndRuns)
     ASSERT_NE(roomData, nullptr);
     EndSeen seen;
 
-    ASSERT_TRUE(Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_2, &seen)));
+    ASSERT_TRUE(Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_2, &seen), 300));
     Tick();
 
     ASSERT_NE(RoomObject(), nullptr);
@@ -97,18 +107,20 @@ TEST_F(LaunchBattleTest, TheRoomSceneIsLoadedWithItsTemplateAndTheCustomEndRuns)
     EXPECT_TRUE(seen.ran);
     EXPECT_EQ(seen.room, room);
     EXPECT_EQ(seen.roomTemplate, 1);
-    EXPECT_EQ(StandInCalls::Notes(), std::vector<std::string>{"TaskExploLaunchBattle Sethnar_Fight_01 1"});
+    EXPECT_EQ(Notes({"TaskBattleLaunch", "TaskExploRefreshIdle"}), std::vector<std::string>{}) << "the custom end replaces the battle";
 }
 
 // Without a custom end the launch goes on into a new battle.
 TEST_F(LaunchBattleTest, WithoutACustomEndANewBattleStarts)
 {
-    ASSERT_TRUE(Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_1, nullptr)));
+    // The new battle is a clean task: it stops the launch, whose end is never reached.
+    Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_1, nullptr), 300);
 
-    ASSERT_NE(RoomObject(), nullptr);
+    ASSERT_NE(RoomObject(), nullptr) << log.Text();
     EXPECT_EQ(BattleManager::room, RoomObject()->GetComponent<Room>());
-    EXPECT_EQ(StandInCalls::Notes(), (std::vector<std::string>{"TaskExploLaunchBattle Sethnar_Fight_01 0",
-                                                               "TaskExploLaunchBattle new battle"}));
+    Tick();
+    EXPECT_EQ(Notes({"TaskBattleLaunch"}), std::vector<std::string>{"TaskBattleLaunch"});
+    EXPECT_EQ(app->Scenes().GetActiveScene(), app->Scenes().GetSceneByName("Sethnar_Fight_01"));
 }
 
 // A room whose scene is missing is an error naming the scene: no battle room, no custom end.
@@ -118,13 +130,13 @@ TEST_F(LaunchBattleTest, AMissingSceneOrLayoutIsAnError)
 {
     EndSeen missingScene;
     ASSERT_TRUE(Run(Launch(gameContent.Named<RoomData>("Sethnar_Fight_02"), RoomTemplateData::TEMPLATE::TEMPLATE_1,
-                           &missingScene)));
+                           &missingScene), 300));
     EXPECT_EQ(log.Count(LogType::Error, {"TaskExploLaunchBattle", "Sethnar_Fight_02"}), 1);
     EXPECT_EQ(BattleManager::room, nullptr);
     EXPECT_FALSE(missingScene.ran);
 
     EndSeen missingLayout;
-    ASSERT_TRUE(Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_3, &missingLayout)));
+    ASSERT_TRUE(Run(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_3, &missingLayout), 300));
     Tick();
     ASSERT_NE(RoomObject(), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, {"Room", "Sethnar_Fight_01", "template 2"}), 1);
@@ -135,6 +147,99 @@ TEST_F(LaunchBattleTest, AMissingSceneOrLayoutIsAnError)
     EXPECT_EQ(RoomObject()->FindChild("Layout_2"), nullptr);
     EXPECT_TRUE(missingLayout.ran);
     EXPECT_EQ(missingLayout.roomTemplate, 0);
+}
+
+// What is tested: what the player sees of the launch, in order, for a mission and for one of
+// the second content pack.
+// Actions: launch an ordinary battle from each kind of mission, recording the timeline.
+// Expected: the interface hidden, the battle-start transition with the enemy overlay (not for
+// the pack), the loading screen, then the exploration hidden; the pack's room keeps only the
+// spawn areas of its start position.
+TEST_F(LaunchBattleTest, TheLaunchHidesTheExplorationBehindTheTransitionAndTheLoadingScreen)
+{
+    for (const bool pack : {false, true}) {
+        SCOPED_TRACE(pack ? "second pack" : "mission");
+        mission->isDlcSchismar = pack;
+        StandInCalls::Clear();
+        std::vector<std::string> steps;
+        TimelineRecorder recorder([&](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
+            steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+        });
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(
+            StandInNotes::RunToEnd(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_1, nullptr), done));
+        for (int frame = 0; frame < 300 && Notes({"TaskBattleLaunch"}).empty(); ++frame) recorder.Tick(*app);
+        const auto at = [&](const char* name) { return std::find(steps.begin(), steps.end(), name) - steps.begin(); };
+        const auto none = static_cast<std::ptrdiff_t>(steps.size());
+        EXPECT_LT(at("StepUIContainerExploHide"), at("StepUILoadingShow"));
+        if (pack) {
+            EXPECT_EQ(at("StepUIPostFXMatrix"), none);
+        } else {
+            EXPECT_LT(at("StepUIPostFXMatrix"), at("StepUILoadingShow"));
+            const std::vector<std::string> transition = Notes({"StepUIPostFXMatrix"});
+            ASSERT_EQ(transition.size(), 1u);
+            EXPECT_TRUE(transition[0].ends_with(" 2 showVexil")) << transition[0] << ": forward, not instant, the overlay shown";
+        }
+        EXPECT_LT(at("StepUILoadingShow"), at("StepExplorationHide"));
+        ASSERT_NE(RoomObject(), nullptr);
+        EXPECT_EQ(BattleManager::room, RoomObject()->GetComponent<Room>());
+        app->Scenes().UnloadSceneAsync("Sethnar_Fight_01");
+        for (int frame = 0; frame < 5; ++frame) Tick();
+    }
+}
+
+// What is tested: a battle room that cannot be played in is refused and the exploration resumes.
+// Actions: launch into a missing scene, a name leaving the content folder, a scene whose room is
+// not on a root object, and rooms lacking their camera bounds or their layouts.
+// Expected: one error naming the scene and what is wrong; no battle room, no custom end, no
+// battle; the room scene not left loaded; the exploration shown again and the rest resumed.
+TEST_F(LaunchBattleTest, ARoomThatCannotBePlayedInIsRefusedAndTheExplorationResumes)
+{
+    const std::string roomFields = R"("roomData": "6d85d734-d18c-4b1b-a639-ab4d38c20cf1", "cells": [[2, 3]])";
+    const struct {
+        const char* name;
+        const char* sceneName;
+        std::string scene;  // written as the scene's file; empty: none written
+        std::vector<std::string> named;
+    } rows[] = {
+        {"missing scene", "Sethnar_Fight_02", "", {"Sethnar_Fight_02", "could not be loaded"}},
+        {"leaves the folder", "../Sethnar_Fight_01", "", {"../Sethnar_Fight_01", "could not be loaded"}},
+        {"room below the root", "Sethnar_Fight_01",
+         R"({ "objects": [ { "name": "Holder", "children": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" +
+             roomFields + R"( } } ] } ] } ] })",
+         {"Sethnar_Fight_01", "Room"}},
+        {"no camera bounds", "Sethnar_Fight_01",
+         R"({ "objects": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" + roomFields +
+             R"( } } ], "children": [ { "name": "Layout_1", "components": [ { "type": "RoomTemplate", "fields": { "template": 0 } } ] } ] } ] })",
+         {"Sethnar_Fight_01", "cameraFloorPositionBounds"}},
+        {"no objectives", "Sethnar_Fight_01",
+         R"({ "objects": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" + roomFields +
+             R"(, "cameraFloorPositionBounds": "Bounds" } } ], "children": [
+               { "name": "Bounds", "components": [ { "type": "RoomCameraBounds", "fields": { "pt1": "a", "pt2": "b" } } ],
+                 "children": [ { "name": "a" }, { "name": "b", "transform": { "position": [10, 0, 10] } } ] },
+               { "name": "Layout_1", "components": [ { "type": "RoomTemplate", "fields": { "template": 0 } } ] } ] } ] })",
+         {"Sethnar_Fight_01", "objectives"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StandInCalls::Clear();
+        if (!row.scene.empty()) std::ofstream(content.Path() / "scenes" / "Sethnar_Fight_01.json") << row.scene;
+        auto data = std::make_shared<RoomData>(*roomData);
+        data->name = row.sceneName;
+        EndSeen seen;
+        const int before = log.Count(LogType::Error, {"TaskExploLaunchBattle"});
+        std::vector<std::string> named = row.named;
+        named.insert(named.begin(), "TaskExploLaunchBattle");
+        const int namedBefore = log.Count(LogType::Error, named);
+        ASSERT_TRUE(Run(Launch(data, RoomTemplateData::TEMPLATE::TEMPLATE_1, &seen), 300));
+        for (int frame = 0; frame < 5; ++frame) Tick();
+        EXPECT_EQ(log.Count(LogType::Error, {"TaskExploLaunchBattle"}) - before, 1);
+        EXPECT_EQ(log.Count(LogType::Error, named) - namedBefore, 1);
+        EXPECT_EQ(BattleManager::room, nullptr);
+        EXPECT_FALSE(seen.ran);
+        EXPECT_FALSE(app->Scenes().IsLoaded("Sethnar_Fight_01")) << "what loaded is unloaded";
+        EXPECT_EQ(Notes({"TaskBattleLaunch", "TaskExploRefreshIdle"}), std::vector<std::string>{"TaskExploRefreshIdle"});
+    }
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
+#include "blackbox/IStep.h"
+#include "blackbox/Timeline.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
+#include "timelines/StepUIPostFXMatrix.h"
 #include "ui/mission/UIExploBattleDebug.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +59,7 @@ protected:
 
 // With an event: placed at the origin of the map, set up for that event with no glyphs, room
 // (0, 0) and no objective, then one battle launch per no-dialog action, each started at once
-// as a routine of its own (the second does not wait for the first's room to load).
+// as a routine of its own (the second does not wait for the first to be under way).
 TEST_F(ExploBattleDebugTest, TheEventIsPlacedAtTheOriginAndEachNoDialogActionLaunchesABattle)
 {
     ASSERT_NE(buttons, nullptr);
@@ -74,8 +79,16 @@ TEST_F(ExploBattleDebugTest, TheEventIsPlacedAtTheOriginAndEachNoDialogActionLau
     EXPECT_THAT(node->GetGlyphs(), IsEmpty());
     EXPECT_EQ(node->GetRoom(), glm::vec2(0.0f));
     EXPECT_EQ(node->GetObjective(), nullptr);
-    EXPECT_THAT(StandInCalls::Notes(),
-                ElementsAre("TaskExploLaunchBattle Sethnar_Fight_01 0", "TaskExploLaunchBattle Sethnar_Fight_01 0"));
+    // Each launch has queued its transition into the battle at once.
+    int transitions = 0;
+    for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
+        for (const auto& subLayer : layer->GetSubLayers()) {
+            for (const auto& step : subLayer->GetSteps()) {
+                transitions += dynamic_cast<const Cindral::Dungeon::Timelines::StepUIPostFXMatrix*>(step.get()) != nullptr;
+            }
+        }
+    }
+    EXPECT_EQ(transitions, 2);
 }
 
 // Without an event the button does nothing; with one but no map it warns, naming the event,

@@ -1,0 +1,249 @@
+#include "tasks/exploration/DungeonEventTaskFixture.h"
+
+#include "blackbox/StandInCalls.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/input/InputManager.h"
+#include "hub/MissionData.h"
+#include "saves/SaveDataStarholdStory.h"
+#include "saves/TaskSaveGame.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/BattleData.h"
+#include "tasks/exploration/TaskExploStartFromBattle.h"
+#include "tasks/exploration/TaskExploVictory.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputContextExploEvent.h"
+#include "ui/input/InputInterpreterUIExploEvent.h"
+#include "ui/input/InputEvents.h"
+#include "ui/input/InputProviderComputer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Brasswick::GameSystems::Contexts::GameContextSystem;
+using Brasswick::Input::InputManager;
+using Cindral::Dungeon::Battle::BattleManager;
+using Cindral::Dungeon::Exploration::BattleData;
+using Cindral::Dungeon::Exploration::Tasks::TaskExploStartFromBattle;
+using Cindral::Dungeon::Exploration::Tasks::TaskExploVictory;
+using Texts = std::vector<std::string>;
+
+// The way back from a battle and the mission victory over the mission's input road: the shipped
+// input configuration and game contexts, a fresh campaign, the shipped first mission.
+class ExploReturnTest : public DungeonEventTaskFixture {
+protected:
+    ExploReturnTest()
+    {
+        InputManager::Initialize(manager, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                 std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+        contexts = gameContent.Named<GameContextSystem>("GameContextSystem");
+        contexts->SetupInstance();
+        GameContextSystem::Load();
+        // The manager's own start would open the exploration over the task under test.
+        BlackboxTests::ManagerFixture::Tick();
+        manager->StopAllRoutines();
+        DungeonManager::canticlesUsed.reset();
+        TaskExploVictory::OnMissionVictory.Clear();
+    }
+    ~ExploReturnTest() override
+    {
+        TaskExploVictory::OnMissionVictory.Clear();
+        DungeonManager::canticlesUsed.reset();
+        DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
+        InputManager::Destroy();
+        GameContextSystem::SetInstance(nullptr);
+    }
+
+    // Runs the task to its end; when `click` is set the player presses continue once the
+    // success panel's dialog has been queued.
+    bool RunClicking(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, bool click, int frames = 300)
+    {
+        steps.clear();
+        TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
+            steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+        });
+        auto done = std::make_shared<bool>(false);
+        Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        bool clicked = false;
+        for (int frame = 0; frame < frames && !*done; ++frame) {
+            recorder.Tick(*app);
+            const bool panel = std::find(steps.begin(), steps.end(), "StepUIDungeonEventEndDialogShow") != steps.end();
+            if (click && panel && !clicked && frame > 2 + waitedFrames) {
+                Cindral::Dungeon::UI::InputEvents::OnDialogEventEndActionTriggered.Dispatch();
+                clicked = true;
+            }
+            if (panel && !clicked) ++framesOnPanel;
+        }
+        for (int frame = 0; frame < 600 && !TimelineEmpty(); ++frame) recorder.Tick(*app);
+        return *done;
+    }
+
+    // The dates of the autosave slots as the save folder holds them; a new autosave changes one.
+    static std::vector<Brasswick::Engine::DateTime> AutosaveDates()
+    {
+        Cindral::Saves::SaveManager::CanAutoSave();  // reads the folder when not read yet
+        std::vector<Brasswick::Engine::DateTime> dates;
+        for (const auto& state : Cindral::Saves::SaveManager::AutoSaveStates()) {
+            dates.push_back(state ? state->data.dateUpdated : Brasswick::Engine::DateTime::MinValue());
+        }
+        return dates;
+    }
+
+    static std::shared_ptr<BattleData> Battle(BattleManager::STATE state)
+    {
+        auto data = std::make_shared<BattleData>();
+        data->state = state;
+        return data;
+    }
+
+    int Count(const std::string& step) const { return static_cast<int>(std::count(steps.begin(), steps.end(), step)); }
+
+    std::shared_ptr<GameContextSystem> contexts;
+    int waitedFrames = 10;
+    int framesOnPanel = 0;
+};
+
+// What is tested: the three ways back from a battle.
+// Actions: come back from a lost battle, from a won one completing the mission, from a won one
+// that does not.
+// Expected: the ambience, pointer refresh and exploration shown first each time; a defeat runs
+// the mission defeat only and writes nothing; a mission completed goes to the victory (and on to
+// the hub) with no autosave or idle refresh; otherwise one autosave, the event refresh and the
+// idle refresh.
+TEST_F(ExploReturnTest, TheBattleOutcomeChoosesDefeatVictoryOrTheWayBackToRest)
+{
+    mission->missionSuccessHide = true;
+    const Texts watched = {"TaskExploStartAmbiance", "TaskExploDefeat", "TaskExploCheckEnd", "TaskMapEventRefresh",
+                           "TaskExploRefreshIdle", "TaskExploGoToStarhold"};
+    const struct {
+        const char* name;
+        BattleManager::STATE state;
+        bool objectiveDone;
+        Texts expected;
+        bool autosave;
+    } rows[] = {
+        {"lost", BattleManager::STATE::DEFEAT, true, {"TaskExploStartAmbiance", "TaskExploDefeat"}, false},
+        {"mission won", BattleManager::STATE::VICTORY, true,
+         {"TaskExploStartAmbiance", "TaskExploCheckEnd true", "TaskExploGoToStarhold 1 true"}, false},
+        {"battle won", BattleManager::STATE::VICTORY, false,
+         {"TaskExploStartAmbiance", "TaskExploCheckEnd false", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StandInCalls::Clear();
+        TaskExploCheckEnd::succeeded = row.objectiveDone;
+        // Autosaves are spaced out: the last one is made old enough for the next.
+        Cindral::Saves::SaveManager::RefreshSaveStates();
+        for (const auto& state : Cindral::Saves::SaveManager::AutoSaveStates()) {
+            if (state) state->data.dateUpdated = Brasswick::Engine::DateTime::MinValue();
+        }
+        const auto before = AutosaveDates();
+        ASSERT_TRUE(RunClicking(std::make_shared<TaskExploStartFromBattle>(Battle(row.state)), false));
+        EXPECT_EQ(Notes(watched), row.expected);
+        EXPECT_EQ(AutosaveDates() != before, row.autosave);
+        EXPECT_EQ(Count("StepExplorationShow"), 1) << "the exploration is back first";
+    }
+}
+
+// A developer test's way back never writes the campaign.
+TEST_F(ExploReturnTest, ADeveloperTestMakesNoAutosave)
+{
+    DungeonManager::testMod = DungeonManager::TEST_MOD::DUNGEON;
+    TaskExploCheckEnd::succeeded = false;
+    Cindral::Saves::SaveManager::RefreshSaveStates();
+    for (const auto& state : Cindral::Saves::SaveManager::AutoSaveStates()) {
+        if (state) state->data.dateUpdated = Brasswick::Engine::DateTime::MinValue();
+    }
+    const auto before = AutosaveDates();
+    ASSERT_TRUE(RunClicking(std::make_shared<TaskExploStartFromBattle>(Battle(BattleManager::STATE::VICTORY)), false));
+    EXPECT_EQ(AutosaveDates(), before);
+    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), Texts{"TaskExploRefreshIdle"});
+}
+
+// What is tested: the success panel holds the victory until the player presses continue.
+// Actions: win the mission with its panel shown, pressing continue some frames after it shows.
+// Expected: the panel's show, dialog (success, the translated text) and hide in order around
+// the wait; nothing of the return happens before continue; then the hub as a success.
+TEST_F(ExploReturnTest, TheSuccessPanelWaitsForContinue)
+{
+    waitedFrames = 20;
+    StandInCalls::Clear();
+    ASSERT_TRUE(RunClicking(std::make_shared<TaskExploVictory>(), true));
+    EXPECT_GE(framesOnPanel, 20) << "the victory waited on the panel";
+    const Texts dialog = Notes({"StepUIDungeonEventEndDialogShow"});
+    ASSERT_EQ(dialog.size(), 1u);
+    EXPECT_EQ(dialog[0], "StepUIDungeonEventEndDialogShow success The spire's embers are ours.");
+    const auto at = [this](const char* name) { return std::find(steps.begin(), steps.end(), name) - steps.begin(); };
+    EXPECT_LT(at("StepUIDungeonEventEndShow"), at("StepUIDungeonEventEndDialogShow"));
+    EXPECT_LT(at("StepUIDungeonEventEndDialogShow"), at("StepUIDungeonEventEndHide"));
+    EXPECT_EQ(Notes({"TaskExploGoToStarhold"}), Texts{"TaskExploGoToStarhold 1 true"});
+    auto* screen = InputManager::Get<Cindral::Dungeon::UI::InputContextExploEvent, Cindral::Dungeon::UI::InputInterpreterUIExploEvent>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->OnDialogEventEndActionTriggered.Count(), 0u) << "the victory no longer listens";
+}
+
+// What is tested: which achievements a victory unlocks, and the statistics' event.
+// Actions: win with and without missions done, canticles used, in the tutorial, in a developer test.
+// Expected: ACH_BASE_1 only with no mission done yet, ACH_BASE_10 only with no canticle used,
+// both at once possible, never in the tutorial or a developer test; the event always told the
+// mission and the canticle count.
+TEST_F(ExploReturnTest, AchievementsFollowTheCampaignAndTheCanticlesUsed)
+{
+    mission->missionSuccessHide = true;
+    const struct {
+        const char* name;
+        bool missionDone;
+        int canticles;
+        bool tutorial;
+        DungeonManager::TEST_MOD testMod;
+        int unlocks;
+    } rows[] = {
+        {"first, no canticle", false, 0, false, DungeonManager::TEST_MOD::NONE, 2},
+        {"first, canticles", false, 2, false, DungeonManager::TEST_MOD::NONE, 1},
+        {"later, no canticle", true, 0, false, DungeonManager::TEST_MOD::NONE, 1},
+        {"later, canticles", true, 1, false, DungeonManager::TEST_MOD::NONE, 0},
+        {"tutorial", false, 0, true, DungeonManager::TEST_MOD::NONE, 0},
+        {"developer test", false, 0, false, DungeonManager::TEST_MOD::ROOM, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StandInCalls::Clear();
+        mission->isTutorial = row.tutorial;
+        DungeonManager::testMod = row.testMod;
+        auto& done = const_cast<std::vector<Cindral::Saves::SaveDataStarholdStory::MissionDataPtr>&>(
+            campaign->dataStarhold->story->GetMissionsDone());
+        done.clear();
+        if (row.missionDone) done.push_back(std::make_shared<Cindral::Hub::MissionData>());
+        DungeonManager::canticlesUsed = DungeonManager::CanticleList(static_cast<std::size_t>(row.canticles));
+        std::vector<std::pair<std::shared_ptr<Cindral::Hub::Mission>, int>> told;
+        TaskExploVictory::OnMissionVictory.Clear();
+        TaskExploVictory::OnMissionVictory.Add([&told](std::shared_ptr<Cindral::Hub::Mission> won, int count) {
+            told.emplace_back(std::move(won), count);
+        });
+        ASSERT_TRUE(RunClicking(std::make_shared<TaskExploVictory>(), false));
+        EXPECT_EQ(Count("StepUnlockAchievement"), row.unlocks);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].first, mission);
+        EXPECT_EQ(told[0].second, row.canticles);
+        EXPECT_EQ(Count("StepUIDungeonEventEndShow"), 0) << "the mission hides its panel";
+        EXPECT_EQ(Count("StepUIDungeonEventEndHide"), 1);
+    }
+}
+
+// The final story mission leads to the campaign ending instead of the hub.
+TEST_F(ExploReturnTest, TheFinalMissionGoesToTheEnding)
+{
+    mission->missionSuccessHide = true;
+    Cindral::Dungeon::Entities::StoryLibrary::Instance()->lordVelkhorMission = mission;
+    StandInCalls::Clear();
+    // The ending starts as a clean task: it stops the victory, whose end is never reached.
+    RunClicking(std::make_shared<TaskExploVictory>(), false);
+    EXPECT_EQ(Notes({"TaskExploEndingVictory", "TaskExploGoToStarhold"}), Texts{"TaskExploEndingVictory"});
+}
+
+} // namespace
