@@ -45,6 +45,8 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
+#include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/RoomTemplateData.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
 
@@ -91,9 +93,11 @@ public:
 
 protected:
     // The application and the game's content; `beforeScene` runs once the content is loaded
-    // and before the room is, for what the room's units must find there.
+    // and before the room is, for what the room's units must find there. The room scene is
+    // `roomScene` (the AI test room unless a stage says otherwise); a room with templates keeps
+    // its first one.
     template <class BeforeScene>
-    bool Load(BeforeScene beforeScene)
+    bool Load(BeforeScene beforeScene, const char* roomScene = "TestAiRoom")
     {
         namespace Engine = Brasswick::Engine;
         Engine::Log::SetStderrEnabled(false);
@@ -107,15 +111,18 @@ protected:
         Engine::ContentRegistry::SetCurrent(&content);
         beforeScene();
 
-        Engine::Scene* scene = app->Scenes().LoadScene("TestAiRoom", Engine::LoadSceneMode::Single, &error);
+        Engine::Scene* scene = app->Scenes().LoadScene(roomScene, Engine::LoadSceneMode::Single, &error);
         if (!scene) return false;
         // The room's path finder woke first and is the active one; its grid manager builds the grids.
         const auto rooms = Engine::GameObject::FindObjectsOfType<Cindral::Dungeon::Exploration::Room>();
         for (auto* candidate : Engine::GameObject::FindObjectsOfType<Cindral::Dungeon::Grids::GridManager>()) {
             if (candidate->GetGameObject()->GetScene() == scene) manager = candidate;
         }
-        if (rooms.size() != 1 || !manager) return Fail("TestAiRoom holds no room or no grid manager");
+        if (rooms.size() != 1 || !manager) return Fail(std::string(roomScene) + " holds no room or no grid manager");
         room = rooms.front();
+        if (room->GetGameObject()->GetComponentInChildren<Cindral::Dungeon::Exploration::RoomTemplate>(true)) {
+            room->SetTemplate(Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1);
+        }
         scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
         for (int frame = 0; frame < 10; ++frame) app->Tick();
         Engine::Log::SetEnabled(false);

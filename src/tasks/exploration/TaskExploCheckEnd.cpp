@@ -1,5 +1,6 @@
 #include "tasks/exploration/TaskExploCheckEnd.h"
 
+#include "blackbox/StandInCalls.h"
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
 #include "hub/Objective.h"
@@ -7,6 +8,8 @@
 #include "tasks/exploration/DungeonManager.h"
 
 #include <utility>
+
+#include <string>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
@@ -23,6 +26,7 @@ bool TaskExploCheckEnd::CheckVictory()
 Brasswick::Engine::Routine TaskExploCheckEnd::Execute()
 {
     const bool won = CheckVictory();
+    Blackbox::StandInCalls::Note(std::string("TaskExploCheckEnd ") + (won ? "true" : "false"));
     if (onEnded) co_yield onEnded(won);
 }
 

@@ -2,6 +2,7 @@
 
 #include "actions/ActionINodeDungeonEventEnd.h"
 #include "blackbox/BlackboxManager.h"
+#include "blackbox/StandInCalls.h"
 #include "blackbox/StepGameContextReset.h"
 #include "blackbox/StepInputContext.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
@@ -23,6 +24,7 @@
 #include "ui/input/InputContextExploEvent.h"
 #include "ui/input/InputInterpreterUIExploEvent.h"
 
+#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
@@ -35,6 +37,7 @@ TaskExploDefeat::~TaskExploDefeat()
 
 Brasswick::Engine::Routine TaskExploDefeat::Execute()
 {
+    Blackbox::StandInCalls::Note("TaskExploDefeat");
     if (DungeonManager::dungeonEvent) AddAction(std::make_shared<Actions::ActionINodeDungeonEventEnd>(DungeonManager::dungeonEvent));
 
     const std::shared_ptr<Hub::Mission> mission = DungeonManager::mission;

@@ -26,6 +26,7 @@
 #include "timelines/StepUILoadingGoToEndingVictoryDlcSchismar.h"
 #include "timelines/StepUILoadingGoToStarhold.h"
 
+#include <string>
 #include <algorithm>
 #include <memory>
 

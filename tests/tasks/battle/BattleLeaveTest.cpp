@@ -77,7 +77,7 @@ protected:
 
     // Runs the task on the task manager to its end, then until the timeline has played. A leave
     // never comes back (it restarts the mission flow from a clean stack): it is over once the
-    // return task it starts has noted its run.
+    // return task it starts has begun.
     void Play(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, bool restarts = false)
     {
         auto done = std::make_shared<bool>(false);
@@ -131,7 +131,7 @@ TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
 
     Play(std::make_shared<TaskBattleLeave>(), true);
 
-    const Texts notes = StandInNotes::Notes({"Deactivate", "ActionINodeControllableSetActive", "TaskExplo", "TaskDlc"});
+    const Texts notes = StandInNotes::Notes({"Deactivate", "ActionINodeControllableSetActive", "TaskExploStartFromBattle", "TaskDlc"});
     EXPECT_EQ(notes, (Texts{"Deactivate Gate", "ActionINodeControllableSetActive false",
                             "ActionINodeControllableSetActive false", "TaskExploStartFromBattle 1"}));
     for (E::INodeControllable* unit : std::vector<E::INodeControllable*>{aldren, drudge}) {
@@ -171,7 +171,7 @@ TEST_F(BattleLeaveTest, ThePacksMissionKeepsItsRoomAndALeaveWithoutRoomOrRecordS
     BattleManager::battleData = std::make_shared<Cindral::Dungeon::Exploration::BattleData>();
     BattleManager::battleData->state = BattleManager::STATE::DEFEAT;
     Play(std::make_shared<TaskBattleLeave>(), true);
-    EXPECT_EQ(StandInNotes::Notes({"TaskExplo", "TaskDlc"}),
+    EXPECT_EQ(StandInNotes::Notes({"TaskExploStartFromBattle", "TaskDlc"}),
               (Texts{"TaskDlcSchismarStartFromBattle 2 " + room->GetGameObject()->Name()}));
     EXPECT_TRUE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "the pack's room scene stays";
     EXPECT_FALSE(BattleManager::InBattle());
@@ -183,7 +183,7 @@ TEST_F(BattleLeaveTest, ThePacksMissionKeepsItsRoomAndALeaveWithoutRoomOrRecordS
     Play(std::make_shared<TaskBattleLeave>(), true);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskBattleLeave", "no battle room"}), 1) << log.Text();
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskBattleLeave", "battleData"}), 1) << log.Text();
-    EXPECT_EQ(StandInNotes::Notes({"TaskExplo", "TaskDlc"}), (Texts{"TaskExploStartFromBattle (none)"}));
+    EXPECT_EQ(StandInNotes::Notes({"TaskExploStartFromBattle", "TaskDlc"}), (Texts{"TaskExploStartFromBattle (none)"}));
     EXPECT_TRUE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "no room, nothing unloaded";
 }
 

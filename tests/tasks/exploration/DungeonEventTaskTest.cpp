@@ -320,9 +320,10 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
                                                   "StepUIDungeonEventHide", "StepExplorationFmodMusicStart",
                                                   "StepUIObjectivesRefreshMission"};
         // A won mission goes on into the victory: a first one without canticles earns both
-        // achievements before its panel is put away.
+        // achievements before its panel is put away, and leaves for the hub.
         if (row.succeeded) {
-            expectedShown.insert(expectedShown.end(), {"StepUnlockAchievement", "StepUnlockAchievement", "StepUIDungeonEventEndHide"});
+            expectedShown.insert(expectedShown.end(), {"StepUnlockAchievement", "StepUnlockAchievement", "StepUIDungeonEventEndHide",
+                                                       "StepUILoadingGoToStarhold"});
         }
         EXPECT_EQ(shown, expectedShown);
         EXPECT_GE(PlayedFor("StepExplorationFmodMusicStart"), 1.0) << "the music comes back after a second at least";

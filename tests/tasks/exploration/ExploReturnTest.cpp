@@ -4,10 +4,13 @@
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/input/InputManager.h"
 #include "hub/MissionData.h"
+#include "platform/render/Bounds.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/TaskSaveGame.h"
+#include "support/HubReturns.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/BattleData.h"
+#include "tasks/exploration/Map.h"
 #include "tasks/exploration/TaskExploStartFromBattle.h"
 #include "tasks/exploration/TaskExploVictory.h"
 #include "ui/input/InputConfigCindral.h"
@@ -101,6 +104,14 @@ protected:
         return data;
     }
 
+    // A map without events: the mission's objective has nothing left open.
+    void OpenlessMap()
+    {
+        Brasswick::Engine::Bounds bounds;
+        bounds.SetMinMax(glm::vec3(0.0f), glm::vec3(10.0f, 10.0f, 0.0f));
+        DungeonManager::map = std::make_unique<Cindral::Dungeon::Exploration::Map>(nullptr, bounds, scene);
+    }
+
     int Count(const std::string& step) const { return static_cast<int>(std::count(steps.begin(), steps.end(), step)); }
 
     std::shared_ptr<GameContextSystem> contexts;
@@ -118,33 +129,38 @@ protected:
 TEST_F(ExploReturnTest, TheBattleOutcomeChoosesDefeatVictoryOrTheWayBackToRest)
 {
     mission->missionSuccessHide = true;
+    mission->missionFailHide = true;
     const Texts watched = {"TaskExploStartAmbiance", "TaskExploDefeat", "TaskExploCheckEnd", "TaskMapEventRefresh",
-                           "TaskExploRefreshIdle", "TaskExploGoToStarhold"};
+                           "TaskExploRefreshIdle"};
     const struct {
         const char* name;
         BattleManager::STATE state;
         bool objectiveDone;
         Texts expected;
         bool autosave;
+        int hubReturns;
     } rows[] = {
-        {"lost", BattleManager::STATE::DEFEAT, true, {"TaskExploStartAmbiance", "TaskExploDefeat"}, false},
-        {"mission won", BattleManager::STATE::VICTORY, true,
-         {"TaskExploStartAmbiance", "TaskExploCheckEnd true", "TaskExploGoToStarhold 1 true"}, false},
+        {"lost", BattleManager::STATE::DEFEAT, true, {"TaskExploStartAmbiance", "TaskExploDefeat"}, false, 1},
+        {"mission won", BattleManager::STATE::VICTORY, true, {"TaskExploStartAmbiance", "TaskExploCheckEnd true"}, false, 1},
         {"battle won", BattleManager::STATE::VICTORY, false,
-         {"TaskExploStartAmbiance", "TaskExploCheckEnd false", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}, true},
+         {"TaskExploStartAmbiance", "TaskExploCheckEnd false", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}, true, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         StandInCalls::Clear();
-        TaskExploCheckEnd::succeeded = row.objectiveDone;
+        // The mission's objective is reached once none of its events is left open on the map.
+        DungeonManager::map.reset();
+        if (row.objectiveDone) OpenlessMap();
         // Autosaves are spaced out: the last one is made old enough for the next.
         Cindral::Saves::SaveManager::RefreshSaveStates();
         for (const auto& state : Cindral::Saves::SaveManager::AutoSaveStates()) {
             if (state) state->data.dateUpdated = Brasswick::Engine::DateTime::MinValue();
         }
         const auto before = AutosaveDates();
+        HubReturns::Audio(*app).Clear();
         ASSERT_TRUE(RunClicking(std::make_shared<TaskExploStartFromBattle>(Battle(row.state)), false));
         EXPECT_EQ(Notes(watched), row.expected);
+        EXPECT_EQ(HubReturns::Count(*app), row.hubReturns) << "the mission ends with the way to the hub";
         EXPECT_EQ(AutosaveDates() != before, row.autosave);
         EXPECT_EQ(Count("StepExplorationShow"), 1) << "the exploration is back first";
     }
@@ -154,7 +170,7 @@ TEST_F(ExploReturnTest, TheBattleOutcomeChoosesDefeatVictoryOrTheWayBackToRest)
 TEST_F(ExploReturnTest, ADeveloperTestMakesNoAutosave)
 {
     DungeonManager::testMod = DungeonManager::TEST_MOD::DUNGEON;
-    TaskExploCheckEnd::succeeded = false;
+    DungeonManager::map.reset();
     Cindral::Saves::SaveManager::RefreshSaveStates();
     for (const auto& state : Cindral::Saves::SaveManager::AutoSaveStates()) {
         if (state) state->data.dateUpdated = Brasswick::Engine::DateTime::MinValue();
@@ -181,7 +197,7 @@ TEST_F(ExploReturnTest, TheSuccessPanelWaitsForContinue)
     const auto at = [this](const char* name) { return std::find(steps.begin(), steps.end(), name) - steps.begin(); };
     EXPECT_LT(at("StepUIDungeonEventEndShow"), at("StepUIDungeonEventEndDialogShow"));
     EXPECT_LT(at("StepUIDungeonEventEndDialogShow"), at("StepUIDungeonEventEndHide"));
-    EXPECT_EQ(Notes({"TaskExploGoToStarhold"}), Texts{"TaskExploGoToStarhold 1 true"});
+    EXPECT_EQ(Count("StepUILoadingGoToStarhold"), 1) << "then the hub";
     auto* screen = InputManager::Get<Cindral::Dungeon::UI::InputContextExploEvent, Cindral::Dungeon::UI::InputInterpreterUIExploEvent>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->OnDialogEventEndActionTriggered.Count(), 0u) << "the victory no longer listens";
@@ -241,9 +257,11 @@ TEST_F(ExploReturnTest, TheFinalMissionGoesToTheEnding)
     mission->missionSuccessHide = true;
     Cindral::Dungeon::Entities::StoryLibrary::Instance()->lordVelkhorMission = mission;
     StandInCalls::Clear();
+    HubReturns::Audio(*app).Clear();
     // The ending starts as a clean task: it stops the victory, whose end is never reached.
     RunClicking(std::make_shared<TaskExploVictory>(), false);
-    EXPECT_EQ(Notes({"TaskExploEndingVictory", "TaskExploGoToStarhold"}), Texts{"TaskExploEndingVictory"});
+    EXPECT_EQ(Notes({"TaskExploEndingVictory"}), Texts{"TaskExploEndingVictory"});
+    EXPECT_EQ(HubReturns::Count(*app), 0) << "never the hub";
 }
 
 } // namespace

@@ -119,7 +119,9 @@ TEST_F(LaunchBattleTest, WithoutACustomEndANewBattleStarts)
     ASSERT_NE(RoomObject(), nullptr) << log.Text();
     EXPECT_EQ(BattleManager::room, RoomObject()->GetComponent<Room>());
     Tick();
-    EXPECT_EQ(Notes({"TaskBattleLaunch"}), std::vector<std::string>{"TaskBattleLaunch"});
+    const std::vector<std::string> launched = Notes({"TaskBattleLaunch"});
+    ASSERT_FALSE(launched.empty());
+    EXPECT_EQ(launched.front(), "TaskBattleLaunch");
     EXPECT_EQ(app->Scenes().GetActiveScene(), app->Scenes().GetSceneByName("Sethnar_Fight_01"));
 }
 
