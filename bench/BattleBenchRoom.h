@@ -118,7 +118,7 @@ protected:
         for (auto* candidate : Engine::GameObject::FindObjectsOfType<Cindral::Dungeon::Grids::GridManager>()) {
             if (candidate->GetGameObject()->GetScene() == scene) manager = candidate;
         }
-        if (rooms.size() != 1 || !manager) return Fail(std::string(roomScene) + " holds no room or no grid manager");
+        if (rooms.size() != 1) return Fail(std::string(roomScene) + " holds no room");
         room = rooms.front();
         if (room->GetGameObject()->GetComponentInChildren<Cindral::Dungeon::Exploration::RoomTemplate>(true)) {
             room->SetTemplate(Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1);
@@ -126,6 +126,13 @@ protected:
         scene->CreateGameObject("Blackbox")->AddComponent<BlackboxManager>();
         for (int frame = 0; frame < 10; ++frame) app->Tick();
         Engine::Log::SetEnabled(false);
+        // A fight room without a grid manager of its own uses the battle scene's (under the
+        // battle's root, switched on below).
+        if (!manager) {
+            const auto managers = Engine::GameObject::FindObjectsOfType<Cindral::Dungeon::Grids::GridManager>(true);
+            if (managers.size() == 1) manager = managers.front();
+        }
+        if (!manager) return Fail(std::string(roomScene) + " has no grid manager");
         if (!Cindral::Dungeon::Battle::BattleManager::turnManager || !Cindral::Dungeon::Battle::BattleManager::go.Get()) {
             return Fail("the battle scene did not load");
         }

@@ -94,7 +94,7 @@ struct LaunchStage : BattleBenchRoom {
         for (int z = 19; z >= 10 && placed < kWarriors; --z) {
             for (int x = 0; x < 20 && placed < kWarriors; ++x) {
                 GridNode* cell = grid->GetNode(x, z);
-                if (!cell || !cell->IsWalkable()) continue;
+                if (!cell || !cell->Walkable()) continue;
                 if (!Spawn<E::VexilWarrior>(warrior, cell, vexil, true)) {
                     Fail("a warrior was not spawned");
                     return;

@@ -5,8 +5,7 @@
 // placed, the battle started, then won or lost. A won battle brings the map back; a lost one
 // ends the mission on its failure panel and goes back to the ship; a won one that completes the
 // mission shows its success panel and the ship's report shows the run. The shipped boot, menu,
-// hub, mission and battle scenes on a copy of the shipped content. With CINDRAL_SCREENSHOT_DIR
-// set, the deployment is photographed into that folder.
+// hub, mission and battle scenes on a copy of the shipped content.
 
 #include "ExplorationRoadFixture.h"
 
@@ -215,7 +214,6 @@ TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBac
         EXPECT_NE(unit->GetGridNode(), nullptr) << "the commander stands on a cell";
     }
     EXPECT_FALSE(BattleManager::turnManager->GetTurnEntities().empty()) << "the order is built";
-    Photograph("battle-launch-road-headless.png");
 
     DeployTheTroopAndStart();
     if (HasFatalFailure()) return;

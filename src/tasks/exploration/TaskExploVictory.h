@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blackbox/Task.h"
 #include "framework/Delegates/Event.h"
+#include "tasks/exploration/TaskExploMissionEndPanel.h"
 
 #include <memory>
 
@@ -16,21 +16,13 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 // victory and a victory without canticles unlock their achievements; the mission's success
 // dialog plays; the statistics are told; then the campaign ending after the final story
 // mission, or else the way back to the hub with the mission a success.
-class TaskExploVictory : public Blackbox::Tasks::Task {
+class TaskExploVictory : public TaskExploMissionEndPanel {
 public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
 
     // The mission won and the number of canticles used in it.
     static inline Brasswick::Delegates::Event<std::shared_ptr<Hub::Mission>, int> OnMissionVictory;
-
-    void OnDialogEventEndActionTriggered();
-
-private:
-    void Subscribe(bool add);
-
-    bool endMessageEnded = false;
-    bool subscribed = false;
 };
 
 } // namespace Cindral::Dungeon::Exploration::Tasks
