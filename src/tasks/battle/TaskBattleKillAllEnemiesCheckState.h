@@ -12,7 +12,7 @@ class ObjectiveKillAllEnemies;
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // Where a kill-all objective stands: SUCCESS once no enemy unit of the player remains active
-// and alive, else IN_PROGRESS. The battle flow work gives it the rest of its rules.
+// and alive, else IN_PROGRESS. The objective asks it until the objective has succeeded.
 class TaskBattleKillAllEnemiesCheckState : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleKillAllEnemiesCheckState(std::shared_ptr<Hub::ObjectiveKillAllEnemies> objective);
