@@ -20,6 +20,8 @@
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "framework/input/InputManager.h"
 #include "framework/rendering/EngineConfig.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
@@ -49,6 +51,8 @@
 #include "tasks/exploration/RoomTemplateData.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
+#include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputProviderComputer.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,11 +75,13 @@ public:
     std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
     std::shared_ptr<Cindral::Dungeon::Entities::Player> vexil;
     std::string error;
+    std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextSystem> contexts;
 
     BattleBenchRoom() = default;
     virtual ~BattleBenchRoom()
     {
         BlackboxManager::ClearBlackboxRoutine();
+        if (inputStarted) Brasswick::Input::InputManager::Destroy();
         units.clear();
         Cindral::Dungeon::Exploration::DungeonManager::players.clear();
         Cindral::Dungeon::Battle::BattleManager::room = nullptr;
@@ -158,6 +164,20 @@ protected:
     bool Load()
     {
         return Load([] {});
+    }
+
+    // The mission's game contexts and input, as the mission scene starts them, for what waits on
+    // the player (the deployment); torn down with the stage.
+    bool StartMissionInput()
+    {
+        contexts = content.FindByName<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
+        if (!contexts) return Fail("no game context system");
+        contexts->SetupInstance();
+        Brasswick::GameSystems::Contexts::GameContextSystem::Load();
+        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
+                                                   std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+        inputStarted = true;
+        return true;
     }
 
     bool Fail(std::string why)
@@ -263,6 +283,8 @@ protected:
     }
 
 private:
+    bool inputStarted = false;
+
     static Brasswick::Engine::Routine RunAndMark(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task,
                                                  std::shared_ptr<bool> done)
     {

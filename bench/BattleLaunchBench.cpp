@@ -17,13 +17,9 @@
 #include "data/EquipmentInstance.h"
 #include "entities/INodePlayable.h"
 #include "entities/NodeForgewright.h"
-#include "framework/GameSystems/Contexts/GameContextSystem.h"
-#include "framework/input/InputManager.h"
 #include "hub/Mission.h"
 #include "tasks/battle/TaskBattleLaunch.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
-#include "ui/input/InputConfigCindral.h"
-#include "ui/input/InputProviderComputer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +36,6 @@ using Cindral::Dungeon::Blackbox::BlackboxManager;
 using Cindral::Dungeon::Exploration::DungeonManager;
 
 struct LaunchStage : BattleBenchRoom {
-    std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextSystem> contexts;
     double heaviestFrame = 0.0;
     int frames = 0;
 
@@ -49,15 +44,7 @@ struct LaunchStage : BattleBenchRoom {
     void Build()
     {
         if (!Load([] {}, "Sethnar_Fight_01")) return;
-        contexts = content.FindByName<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
-        if (!contexts) {
-            Fail("no game context system");
-            return;
-        }
-        contexts->SetupInstance();
-        Brasswick::GameSystems::Contexts::GameContextSystem::Load();
-        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
-                                                   std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+        if (!StartMissionInput()) return;
         DungeonManager::mission = content.FindByName<Cindral::Hub::Mission>("Mission_Sethnar_01");
         auto gauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
         gauge->SetAwakeValue(5);
@@ -108,7 +95,6 @@ struct LaunchStage : BattleBenchRoom {
     ~LaunchStage() override
     {
         BlackboxManager::ClearBlackboxRoutine();
-        Brasswick::Input::InputManager::Destroy();
         DungeonManager::cindralPlayables.clear();
         DungeonManager::mission = nullptr;
         DungeonManager::dungeonAwakeGauge = nullptr;

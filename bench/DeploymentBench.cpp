@@ -25,8 +25,6 @@
 #include "entities/Player.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
-#include "framework/GameSystems/Contexts/GameContextSystem.h"
-#include "framework/input/InputManager.h"
 #include "framework/rendering/EngineConfig.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
@@ -54,8 +52,6 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
-#include "ui/input/InputConfigCindral.h"
-#include "ui/input/InputProviderComputer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,22 +88,13 @@ struct DeploymentStage : BattleBenchRoom {
     std::shared_ptr<E::DrudgeDataBase> reserveDefinition;
     E::INodePlayable* reserve = nullptr;
     std::shared_ptr<Deploy> deploy;
-    std::shared_ptr<Brasswick::GameSystems::Contexts::GameContextSystem> contexts;
 
     DeploymentStage() { Build(); }
 
     void Build()
     {
         if (!Load()) return;
-        contexts = content.FindByName<Brasswick::GameSystems::Contexts::GameContextSystem>("GameContextSystem");
-        if (!contexts) {
-            Fail("no game context system");
-            return;
-        }
-        contexts->SetupInstance();
-        Brasswick::GameSystems::Contexts::GameContextSystem::Load();
-        Brasswick::Input::InputManager::Initialize(nullptr, std::make_shared<Cindral::Dungeon::UI::InputConfigCindral>(),
-                                                   std::make_shared<Cindral::Dungeon::UI::InputProviderComputer>());
+        if (!StartMissionInput()) return;
         if (LineUp(false).size() != 2 * kPerSide) {
             Fail("a unit definition is missing or a unit was not spawned");
             return;
@@ -149,7 +136,6 @@ struct DeploymentStage : BattleBenchRoom {
     {
         deploy.reset();
         BlackboxManager::ClearBlackboxRoutine();
-        Brasswick::Input::InputManager::Destroy();
     }
 
     // Plays what the handlers queued, outside the measure.

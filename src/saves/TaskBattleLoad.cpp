@@ -282,8 +282,7 @@ Brasswick::Engine::Routine TaskBattleLoad::Execute8()
     AppendStep(std::make_shared<Dungeon::Timelines::StepUICharactersSet>(DungeonManager::GetCindralPlayableInBattleNotDead()));
     co_yield Execute(std::make_shared<Dungeon::Battle::Tasks::TaskBattleObjectivesRefresh>());
     AppendStep(std::make_shared<Dungeon::Timelines::StepUILoadingHide>(2.0f));
-    std::string material;
-    if (auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance()) material = library->matPostFXBattleStart;
+    const std::string material = Brasswick::Libraries::UIDungeonLibrary::BattleStartMaterial();
     AppendStep(std::make_shared<Dungeon::Timelines::StepUIPostFXMatrix>(material, 2.0f, true, false, false));
     co_yield Dungeon::Blackbox::WaitUntilTimelineEmpty::Default;
     co_yield Execute9();

@@ -18,6 +18,13 @@ public:
     std::string matPostFXDefeat;
     std::string matPostFXBattleStart;
     std::string prefabLoading;
+
+    // The battle-start transition's material of the loaded library; empty without one.
+    static std::string BattleStartMaterial()
+    {
+        const UIDungeonLibrary* library = Instance();
+        return library ? library->matPostFXBattleStart : std::string();
+    }
     std::string prefabBtnEquipment;
     std::string prefabPointerCindral;
     std::string prefabPointerVexil;

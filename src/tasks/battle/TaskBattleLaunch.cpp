@@ -317,8 +317,7 @@ Brasswick::Engine::Routine TaskBattleLaunch::OnEnded()
     AddAction(std::make_shared<Actions::ActionTurnEntitySetup>(BattleManager::turnManager, std::move(active)));
     AppendStep(std::make_shared<Timelines::StepUITurnEntitiesShow>());
     AppendStep(std::make_shared<Timelines::StepUILoadingHide>(kLoadingHide));
-    std::string material;
-    if (auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance()) material = library->matPostFXBattleStart;
+    const std::string material = Brasswick::Libraries::UIDungeonLibrary::BattleStartMaterial();
     auto transition = std::make_shared<Timelines::StepUIPostFXMatrix>(material, kPostFXDuration, true, false, false);
     transition->SetInstant();
     AppendStep(transition);

@@ -25,7 +25,6 @@
 #include "tasks/battle/ActionBattleHide.h"
 #include "tasks/battle/ActionExploShow.h"
 #include "tasks/battle/BattleManager.h"
-#include "tasks/battle/IGroupRoomItemSearchable.h"
 #include "tasks/battle/IRoomItem.h"
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -50,24 +49,6 @@ namespace {
 constexpr float kPostFXDuration = 2.0f;
 constexpr float kShowDelay = 1.5f;
 
-std::string BattleStartMaterial()
-{
-    const auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance();
-    return library ? library->matPostFXBattleStart : std::string();
-}
-
-void DeactivateRoomItems()
-{
-    if (Brasswick::Engine::GameObject* root = BattleManager::go.Get()) {
-        for (auto* searchable : root->GetComponentsInChildren<IGroupRoomItemSearchable>(true)) {
-            if (auto* item = dynamic_cast<IRoomItem*>(searchable)) item->Deactivate();
-        }
-    }
-    for (auto* searchable : Config::SearchIRoomItemFactory::GetAll()) {
-        if (auto* item = dynamic_cast<IRoomItem*>(searchable)) item->Deactivate();
-    }
-}
-
 bool IsDlcSchismarMission()
 {
     const auto& mission = DungeonManager::Mission();
@@ -85,13 +66,13 @@ Brasswick::Engine::Routine TaskBattleLeave::Execute()
     }
 
     Blackbox::BlackboxManager::SetCamera(nullptr);
-    const std::string material = BattleStartMaterial();
+    const std::string material = Brasswick::Libraries::UIDungeonLibrary::BattleStartMaterial();
     AppendStep(std::make_shared<Timelines::StepUIPostFXMatrix>(material, kPostFXDuration, false, false, false));
     AppendStep(std::make_shared<Timelines::StepUILoadingShow>(0.0f));
 
     AddAction(std::make_shared<Actions::ActionBattleHide>());
 
-    DeactivateRoomItems();
+    for (IRoomItem* item : Config::SearchIRoomItemFactory::GetAllOfBattle()) item->Deactivate();
 
     Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
     Brasswick::Engine::Scene* exploration = app ? app->Scenes().GetSceneByName(EXPLORATION_SCENE) : nullptr;

@@ -100,9 +100,8 @@ Brasswick::Engine::Routine TaskExploLaunchBattle::Execute()
     if (auto* sounds = Brasswick::Sound::SoundLibrary::Instance()) sounds->StopExploMusic();
     AddAction(std::make_shared<Battle::Actions::ActionUIHide>());
     if (!IsDlcSchismar()) {
-        std::string material;
-        if (auto* library = Brasswick::Libraries::UIDungeonLibrary::Instance()) material = library->matPostFXBattleStart;
-        AppendStep(std::make_shared<Timelines::StepUIPostFXMatrix>(material, 2.0f, false, false, true));
+        AppendStep(std::make_shared<Timelines::StepUIPostFXMatrix>(Brasswick::Libraries::UIDungeonLibrary::BattleStartMaterial(),
+                                                                   2.0f, false, false, true));
     }
     AppendStep(std::make_shared<Timelines::StepUILoadingShow>(0.0f));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
