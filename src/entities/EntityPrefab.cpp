@@ -1,12 +1,18 @@
 #include "entities/EntityPrefab.h"
 
+#include "entities/NodeModelMarker.h"
 #include "platform/core/Application.h"
+#include "platform/core/Log.h"
 #include "platform/scene/ContentError.h"
 #include "platform/scene/ContentFile.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
+#include <set>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -42,7 +48,22 @@ Brasswick::Engine::GameObject* EntityPrefab::Instantiate(Brasswick::Engine::Game
         if (error) *error = "no application to instantiate template '" + path + "' in";
         return nullptr;
     }
-    return app->Scenes().Instantiate(path, parent, error);
+    Brasswick::Engine::GameObject* object = app->Scenes().Instantiate(path, parent, error);
+    if (object && NodeModelMarker::DrawsNothing(*object)) {
+        // A unit nobody can see cannot be played: it is shown as a marker of its side's colour.
+        // Once per template and run of the game.
+        static std::set<std::string, std::less<>> warned;
+        static const Brasswick::Engine::Application* warnedIn = nullptr;
+        if (warnedIn != app) {
+            warned.clear();
+            warnedIn = app;
+        }
+        if (warned.insert(path).second) {
+            Brasswick::Engine::Log::Warning("Template '" + path + "' has no model: its units are drawn as markers of their side's colour");
+        }
+        object->AddComponent<NodeModelMarker>();
+    }
+    return object;
 }
 
 } // namespace Cindral::Dungeon::Entities

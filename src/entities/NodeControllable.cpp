@@ -13,6 +13,7 @@
 #include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/Faction.h"
 #include "entities/Player.h"
+#include "platform/ui/UISpriteAtlas.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "helpers/Search.h"
 #include "helpers/SearchCast.h"
@@ -117,6 +118,28 @@ void NodeControllable::SetupRecord(IEntity* entity, const std::shared_ptr<Entity
                                    Exploration::AWAKE_LEVEL awakeLevel)
 {
     Record().Setup(entity, definition, awakeLevel);
+}
+
+namespace {
+
+Brasswick::Engine::Sprite* AvatarNamed(const std::string& name)
+{
+    // The atlas keeps what it finds, so the sprite outlives the call.
+    return name.empty() ? nullptr : Brasswick::Engine::UISpriteAtlas::Find(name).get();
+}
+
+} // namespace
+
+Brasswick::Engine::Sprite* NodeControllable::GetAvatarNormal() const
+{
+    const auto* record = Config::SearchCast<NodeControllableData>(data.get());
+    return record ? AvatarNamed(record->sprAvatar) : nullptr;
+}
+
+Brasswick::Engine::Sprite* NodeControllable::GetAvatarDisable() const
+{
+    const auto* record = Config::SearchCast<NodeControllableData>(data.get());
+    return record ? AvatarNamed(record->sprAvatarDisabled) : nullptr;
 }
 
 NodePlayer* NodeControllable::GetNodePlayer() const
@@ -345,6 +368,8 @@ void NodeControllable::Prepare()
 void NodeControllable::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
     NodeAttachment::LoadFields(fields);
+    // The side the unit fights for: a template value, so every unit of a kind has one side.
+    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
     defaultHitPointPath = fields.GetString("defaultHitPoint", defaultHitPointPath);
     defaultSearchPointPath = fields.GetString("defaultSearchPoint", defaultSearchPointPath);
 }

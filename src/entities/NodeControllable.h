@@ -128,9 +128,10 @@ public:
     const std::shared_ptr<GridNodeSet>& GetWeakLumivellRange() const override;
     void SetLumivellRange(std::shared_ptr<GridNodeSet> mainNodes, std::shared_ptr<GridNodeSet> weakNodes) override;
     Exploration::AWAKE_LEVEL GetAwakeLevel() const override;
-    // Portraits are content names on the record; no sprite is loaded here.
-    Brasswick::Engine::Sprite* GetAvatarNormal() const override { return nullptr; }
-    Brasswick::Engine::Sprite* GetAvatarDisable() const override { return nullptr; }
+    // The record's portraits (a UI sprite name or a picture in the content), looked up when
+    // asked; null when the record names none.
+    Brasswick::Engine::Sprite* GetAvatarNormal() const override;
+    Brasswick::Engine::Sprite* GetAvatarDisable() const override;
     Brasswick::Engine::Material* GetAvatarMaterial() const override { return nullptr; }
     // One entry for the unit, made once.
     std::vector<std::shared_ptr<Battle::TurnEntityControllable>> GetTurnEntityControllables() override;

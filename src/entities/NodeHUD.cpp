@@ -54,15 +54,7 @@ void NodeHUD::Initialize()
 {
     Brasswick::Engine::GameObject* object = GetGameObject();
     if (!object) return;
-    Brasswick::Engine::Camera* camera = GetCamera();
-    if (!templateHudInUi.empty() && camera) {
-        Brasswick::Engine::GameObject* anchor = uiPoint ? uiPoint.Get() : object;
-        if (Cindral::Dungeon::UI::UIHud* hud = Cindral::Dungeon::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera)) {
-            uiHud = hud;
-            hud->Hide();
-            Collect(*hud->GetGameObject(), uiHudElements);
-        }
-    }
+    AnchorInterfaceHud();
 
     Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
     const glm::vec3 centerOffset = Node ? Node->GetCenterOffset() : glm::vec3(0.0f);
@@ -91,6 +83,21 @@ void NodeHUD::Initialize()
     }
 }
 
+bool NodeHUD::AnchorInterfaceHud()
+{
+    Brasswick::Engine::GameObject* object = GetGameObject();
+    Brasswick::Engine::Camera* camera = GetCamera();
+    if (!object || templateHudInUi.empty() || !camera || anchorTried) return false;
+    anchorTried = true;
+    Brasswick::Engine::GameObject* anchor = uiPoint ? uiPoint.Get() : object;
+    Cindral::Dungeon::UI::UIHud* hud = Cindral::Dungeon::UI::UIManager::AddHud(GetContainer(), templateHudInUi, anchor, camera);
+    if (!hud) return false;
+    uiHud = hud;
+    hud->Hide();
+    Collect(*hud->GetGameObject(), uiHudElements);
+    return true;
+}
+
 bool NodeHUD::IsInView(const glm::vec3& viewportPoint)
 {
     return viewportPoint.x > 0.0f && viewportPoint.x < 1.0f && viewportPoint.y > 0.0f && viewportPoint.y < 1.0f &&
@@ -99,6 +106,13 @@ bool NodeHUD::IsInView(const glm::vec3& viewportPoint)
 
 void NodeHUD::Update()
 {
+    // A unit made ready before there was a view to follow (a commander set up on the map before
+    // its first battle) gets its interface HUD once the view is there.
+    if (!anchorTried && !isDisable && AnchorInterfaceHud()) {
+        for (const auto& held : uiHudElements) {
+            if (Cindral::Dungeon::UI::HUDElement* element = held.Get()) element->Initialize();
+        }
+    }
     Cindral::Dungeon::UI::UIHud* hud = uiHud.Get();
     if (!hud || isDisable) return;
     const Brasswick::Engine::Camera* camera = GetCamera();

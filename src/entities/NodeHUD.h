@@ -45,6 +45,8 @@ public:
     std::vector<Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::HUDElement>> uiHudElements;
     Brasswick::Engine::ObjectRef<Cindral::Dungeon::UI::UIHud> uiHud;
     bool isDisable = false;
+    // Set once the interface HUD has been asked for with a camera to follow.
+    bool anchorTried = false;
 
     ~NodeHUD() override;
 
@@ -108,6 +110,9 @@ public:
 
 protected:
     void Update() override;
+    // Anchors a copy of the interface template in the container, seen by the camera, hidden; once,
+    // and only with a template and a camera. True when an anchor was made.
+    bool AnchorInterfaceHud();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -11,8 +11,8 @@ class GridNode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Clears the range highlight shown over the cells; done at once. Here: it notes the number of
-// cells ("StepHUDGridRadiusNodeHide 12"); the drawn tiles come with the battle interface work.
+// Clears the range highlight of the world HUD, whatever cells it shows; done at once. It also
+// notes the number of cells it was given ("StepHUDGridRadiusNodeHide 12").
 class StepHUDGridRadiusNodeHide : public StepNoted {
 public:
     using Cells = std::unordered_set<Grids::GridNode*>;
@@ -22,6 +22,9 @@ public:
     {
     }
     const Cells& GetNodes() const { return nodes; }
+
+protected:
+    void Start() override;
 
 private:
     Cells nodes;

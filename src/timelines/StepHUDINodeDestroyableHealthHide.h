@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timelines/StepUnitNoted.h"
+#include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -8,16 +9,19 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides a unit's life bar. Here: it notes the unit; the world HUD comes with the battle
-// interface work.
+// Hides a unit's life bar. Done at once; the step keeps its note of the unit.
 class StepHUDINodeDestroyableHealthHide : public StepUnitNoted {
 public:
     explicit StepHUDINodeDestroyableHealthHide(Entities::INodeDestroyable* unit);
 
     Entities::INodeDestroyable* GetUnit() const { return unit; }
 
+protected:
+    void Start() override;
+
 private:
     Entities::INodeDestroyable* unit;
+    UnitLifeBar bar;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timelines/StepUnitNoted.h"
+#include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -8,16 +9,20 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the unit's life bar from its current values. Here: it notes the
-// object and keeps it; done at once.
+// Refreshes the unit's life bar from its current values (health, its maximum, physical and
+// energy armour). Done at once; the step keeps its note of the unit.
 class StepHUDINodeDestroyableHealthRefresh : public StepUnitNoted {
 public:
     explicit StepHUDINodeDestroyableHealthRefresh(Entities::INodeDestroyable* node);
 
     Entities::INodeDestroyable* GetNode() const { return node; }
 
+protected:
+    void Start() override;
+
 private:
     Entities::INodeDestroyable* node;
+    UnitLifeBar bar;
 };
 
 } // namespace Cindral::Dungeon::Timelines

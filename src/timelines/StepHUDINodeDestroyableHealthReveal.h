@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timelines/StepUnitNoted.h"
+#include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -8,15 +9,19 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Plays the reveal of a unit's life bar. Here: it notes the unit.
+// Plays the reveal of a unit's life bar: its numbers become visible. Done at once; the step keeps its note of the unit.
 class StepHUDINodeDestroyableHealthReveal : public StepUnitNoted {
 public:
     explicit StepHUDINodeDestroyableHealthReveal(Entities::INodeDestroyable* unit);
 
     Entities::INodeDestroyable* GetUnit() const { return unit; }
 
+protected:
+    void Start() override;
+
 private:
     Entities::INodeDestroyable* unit;
+    UnitLifeBar bar;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,15 +1,18 @@
 #include "timelines/StepHUDINodeDestroyableHealthSet.h"
 
+
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"
+#include "ui/hud/HUDEntityLife.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthSet::StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health,
                                                                    int healthMax, int armorPhysical, int armorPhysicalMax,
                                                                    int armorEnergetic, int armorEnergeticMax)
-    : unitName(Config::NodeName::Of(unit)),
+    : bar(unit),
+      unitName(Config::NodeName::Of(unit)),
       health(health),
       healthMax(healthMax),
       armorPhysical(armorPhysical),
@@ -25,6 +28,11 @@ void StepHUDINodeDestroyableHealthSet::Start()
     Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSet " + unitName + " " + pair(health, healthMax) + " " +
                                  pair(armorPhysical, armorPhysicalMax) + " " + pair(armorEnergetic, armorEnergeticMax) +
                                  (instant ? " instant" : ""));
+    if (auto* b = bar.Get()) {
+        b->SetHealth(health, healthMax, false);
+        b->SetArmorPhysical(armorPhysical);
+        b->SetArmorEnergetic(armorEnergetic);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

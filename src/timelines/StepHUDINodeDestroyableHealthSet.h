@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/Step.h"
+#include "timelines/UnitLifeBar.h"
 
 #include <array>
 #include <string>
@@ -11,9 +12,9 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets the values of a unit's life bar: health, physical armour and energetic armour, each with
-// its maximum. Here: it notes them ("StepHUDINodeDestroyableHealthSet Aldren 12/12 4/4 0/0",
-// then " instant" when made instant); the world HUD comes with the battle interface work.
+// Sets the values of a unit's life bar: health and its maximum, physical armour and energetic
+// armour (their maxima play no part on the bar). It also notes them
+// ("StepHUDINodeDestroyableHealthSet Aldren 12/12 4/4 0/0", then " instant" when made instant).
 class StepHUDINodeDestroyableHealthSet : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health, int healthMax, int armorPhysical,
@@ -31,6 +32,7 @@ protected:
     void End() override {}
 
 private:
+    UnitLifeBar bar;
     std::string unitName;
     int health;
     int healthMax;

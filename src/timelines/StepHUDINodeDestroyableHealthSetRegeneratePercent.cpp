@@ -1,14 +1,16 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 
+
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"
+#include "ui/hud/HUDEntityLife.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthSetRegeneratePercent::StepHUDINodeDestroyableHealthSetRegeneratePercent(
     Entities::INodeDestroyable* unit, int current, int total)
-    : unitName(Config::NodeName::Of(unit)), current(current), total(total)
+    : bar(unit), unitName(Config::NodeName::Of(unit)), current(current), total(total)
 {
     SetInstant();
 }
@@ -17,6 +19,7 @@ void StepHUDINodeDestroyableHealthSetRegeneratePercent::Start()
 {
     Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSetRegeneratePercent " + unitName + " " +
                                  std::to_string(current) + " " + std::to_string(total));
+    if (auto* b = bar.Get()) b->SetPercentRegenerate(static_cast<float>(current), static_cast<float>(total));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/Step.h"
+#include "timelines/UnitLifeBar.h"
 
 #include <string>
 
@@ -11,9 +12,8 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::Timelines {
 
 // Shows how far a knocked-out unit has come towards its reanimation on its life bar: the turns
-// left out of the delay; done at once. Here: it notes them
-// ("StepHUDINodeDestroyableHealthSetRegeneratePercent Warrior 3 3"); the world HUD comes with
-// the battle interface work.
+// left out of the delay (the gauge at current / total, never below a tenth); done at once. It
+// also notes them ("StepHUDINodeDestroyableHealthSetRegeneratePercent Warrior 3 3").
 class StepHUDINodeDestroyableHealthSetRegeneratePercent : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableHealthSetRegeneratePercent(Entities::INodeDestroyable* unit, int current, int total);
@@ -27,6 +27,7 @@ protected:
     void End() override {}
 
 private:
+    UnitLifeBar bar;
     std::string unitName;
     int current;
     int total;

@@ -2,14 +2,18 @@
 
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/INodeDestroyableExtensions.h"
+#include "framework/Utils/TimeManager.h"
 #include "helpers/NodeName.h"
+#include "platform/scene/ObjectRef.h"
+#include "ui/hud/HUDEntityLife.h"
 
 #include <sstream>
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthShow::StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time)
-    : unit(unit), unitName(Config::NodeName::Of(unit)), time(time)
+    : unit(unit), bar(unit), unitName(Config::NodeName::Of(unit)), time(time)
 {
     if (time > 0.0f) {
         SetWaitTime(time);
@@ -23,6 +27,25 @@ void StepHUDINodeDestroyableHealthShow::Start()
     std::ostringstream note;
     note << "StepHUDINodeDestroyableHealthShow " << unitName << " " << time;
     Blackbox::StandInCalls::Note(note.str());
+    Entities::INodeDestroyable* live = bar.Unit();
+    if (!live || !Entities::INodeDestroyableExtensions::IsScanned(live)) return;
+    UI::HUDEntityLife* life = bar.Get();
+    if (!life) return;
+    life->Show();
+    shown = true;
+    if (instant && time > 0.0f) {
+        // An instant step never waits: the bar is hidden later, whatever shows it meanwhile.
+        Brasswick::Engine::ObjectRef<UI::HUDEntityLife> held(life);
+        Brasswick::Utils::TimeManager::Delay(time, [held] {
+            if (UI::HUDEntityLife* still = held.Get()) still->Hide();
+        });
+    }
+}
+
+void StepHUDINodeDestroyableHealthShow::End()
+{
+    if (!shown || instant || time <= 0.0f) return;
+    if (UI::HUDEntityLife* life = bar.Get()) life->Hide();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blackbox/Step.h"
+#include "timelines/UnitLifeBar.h"
 
 #include <string>
 
@@ -12,9 +13,8 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows a unit's life bar for a time in seconds, only when the unit counts as scanned: a time
 // above 0 hides it again after that time and the step is done then; a negative time leaves it
-// shown and the step is done at once. Here: it notes the unit and the time
-// ("StepHUDINodeDestroyableHealthShow Warrior -1"); the world HUD comes with the battle
-// interface work.
+// shown and the step is done at once; made instant, a time above 0 hides it that long after.
+// It also notes the unit and the time ("StepHUDINodeDestroyableHealthShow Warrior -1").
 class StepHUDINodeDestroyableHealthShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time);
@@ -24,10 +24,12 @@ public:
 
 protected:
     void Start() override;
-    void End() override {}
+    void End() override;
 
 private:
     Entities::INodeDestroyable* unit;
+    UnitLifeBar bar;
+    bool shown = false;
     // Taken when queued: the unit may be gone by the time the step plays.
     std::string unitName;
     float time;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timelines/StepUnitNoted.h"
+#include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -8,16 +9,19 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts the unit's life bar into its state with hidden numbers. Here: it notes the
-// object and keeps it; done at once.
+// Puts the unit's life bar into its state with hidden numbers. Done at once; the step keeps its note of the unit.
 class StepHUDINodeDestroyableHealthUnreveal : public StepUnitNoted {
 public:
     explicit StepHUDINodeDestroyableHealthUnreveal(Entities::INodeDestroyable* node);
 
     Entities::INodeDestroyable* GetNode() const { return node; }
 
+protected:
+    void Start() override;
+
 private:
     Entities::INodeDestroyable* node;
+    UnitLifeBar bar;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -20,9 +20,10 @@ StepHUDINodeTextInfoForceHide::StepHUDINodeTextInfoForceHide(Entities::INode* no
 void StepHUDINodeTextInfoForceHide::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live && !TextInfoPanel::HasWorldHud(live)) {
+    if (live) {
+        // The trace of the call, kept whether or not the unit has a panel.
         Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
-        return;
+        if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     if (Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
 }

@@ -17,9 +17,10 @@ StepHUDINodeTextInfoHide::StepHUDINodeTextInfoHide(Entities::INode* node)
 void StepHUDINodeTextInfoHide::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live && !TextInfoPanel::HasWorldHud(live)) {
+    if (live) {
+        // The trace of the call, kept whether or not the unit has a panel.
         Blackbox::StandInCalls::Note("StepHUDINodeTextInfoHide " + nodeName);
-        return;
+        if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     if (!panel) {

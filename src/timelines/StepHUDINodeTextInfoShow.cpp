@@ -95,7 +95,8 @@ Cindral::Dungeon::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { re
 void StepHUDINodeTextInfoShow::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live && !TextInfoPanel::HasWorldHud(live)) {
+    if (live) {
+        // The trace of the text shown, kept whether or not the unit has a panel to show it on.
         const std::string* first = &line1;
         for (const std::string* line : {&line1, &lineHealth, &lineEnergetic, &linePhysical, &line2, &line3}) {
             if (!line->empty()) {
@@ -106,7 +107,7 @@ void StepHUDINodeTextInfoShow::Start()
         std::ostringstream note;
         note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
         Blackbox::StandInCalls::Note(note.str());
-        return;
+        if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     hud = panel;

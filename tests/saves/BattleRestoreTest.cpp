@@ -449,9 +449,10 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "TaskEntitySpawnFactory Vexil Warrior " + guid, "StepHUDINodeDestroyableHealthHide Warden",
                   "StepHUDTacticalPointBarHide Warden", "TaskObjectInitialize " + warrior,
                   "ActionINodeSkillableInit " + warrior, "TaskINodeTacticalPointRefresh " + warrior,
-                  "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply (none) " + warrior,
-                  "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthReveal " + warrior,
-                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "(fresh)",
+                  // The warrior fights for the tomb's side, whose buffs it takes; the player has
+                  // not scanned it, so its life bar keeps its numbers hidden.
+                  "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply Player_Vexil " + warrior,
+                  "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "(fresh)",
                   "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
                   "TaskInjectNodeData " + guid, "TaskINodeTacticalPointRefresh " + warrior,
@@ -490,6 +491,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The refresh's life update of the unit in battle.
                   "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
                   "StepHUDINodeDestroyableHealthSet " + aldrenName + " 12/12 3/3 2/2 instant",
+                  "StepUICharactersRefresh " + aldrenName,
                   "TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
 
     // The turn order: the saved entries, re-bound to the live units, the same current one.

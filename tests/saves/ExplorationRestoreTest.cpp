@@ -147,11 +147,17 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "StepHUDINodeDestroyableHealthReveal Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
         "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        // A commander of the player's side: the squad's panel follows its life.
+        "StepUICharactersRefresh Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
         "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        // A commander of the player's side: the squad's panel follows its life.
+        "StepUICharactersRefresh Forgewright #",
         "StepGameObjectShow Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
         "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
+        // A commander of the player's side: the squad's panel follows its life.
+        "StepUICharactersRefresh Forgewright #",
         // The spawn's refresh of the battle objectives panel.
         "StepUIObjectivesRefreshBattle",
         "StepGameObjectHide Forgewright #",

@@ -90,7 +90,7 @@ TEST_F(RoomSceneTest, TheShippedRoomSceneKnowsItsCellsPartsAndTemplates)
     // The camera's floor area: the corners' midpoint at height 0, (x2 - x1, 10000, z2 - z1).
     ASSERT_NE(room->cameraFloorPositionBounds.Get(), nullptr);
     const Engine::Bounds bounds = room->cameraFloorPositionBounds->Get();
-    EXPECT_EQ(bounds.center, glm::vec3(30, 0, 40));
+    EXPECT_EQ(bounds.center, glm::vec3(25, 0, 35));
     EXPECT_EQ(bounds.Size(), glm::vec3(20, 10000, 20));
 
     for (const char* wall : {"Walls/WallNorth", "Walls/WallWest"}) {

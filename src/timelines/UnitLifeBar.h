@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/ObjectRef.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeDestroyable;
+class Node;
+}
+namespace Cindral::Dungeon::UI {
+class HUDEntityLife;
+}
+
+namespace Cindral::Dungeon::Timelines {
+
+// The life bar over a unit, as the life-bar steps reach it when they play: a step is queued
+// before it plays, and by then the unit may be gone, so the unit is held through a handle on
+// its grid node.
+class UnitLifeBar {
+public:
+    explicit UnitLifeBar(Entities::INodeDestroyable* unit);
+
+    // The unit, or null once it is gone.
+    Entities::INodeDestroyable* Unit() const;
+    // The first life bar of the unit's node HUD; null once the unit is gone, and null with the
+    // node HUD's warning when it has none.
+    UI::HUDEntityLife* Get() const;
+
+private:
+    Brasswick::Engine::ObjectRef<Entities::Node> node;
+};
+
+} // namespace Cindral::Dungeon::Timelines
