@@ -347,6 +347,8 @@ void NodeControllable::LoadFields(const Brasswick::Engine::FieldReader& fields)
     NodeAttachment::LoadFields(fields);
     defaultHitPointPath = fields.GetString("defaultHitPoint", defaultHitPointPath);
     defaultSearchPointPath = fields.GetString("defaultSearchPoint", defaultSearchPointPath);
+    // The side the unit fights for, as its template gives it.
+    if (fields.Has("player")) player = fields.GetAsset<Player>("player");
 }
 
 void NodeControllable::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
