@@ -26,6 +26,16 @@ void Engine3D::Awake()
     if (auto* object = find(dynamicObjectsPath)) dynamicObjects = object;
 }
 
+Camera::CameraContainer* Engine3D::ContainerCamera()
+{
+    if (!containerCamera && !containerCameraPath.empty()) {
+        if (auto* object = GetGameObject()->FindChild(containerCameraPath)) {
+            containerCamera = object->GetComponent<Camera::CameraContainer>();
+        }
+    }
+    return containerCamera.Get();
+}
+
 Engine::Camera* Engine3D::MainCamera() const
 {
     const Camera::CameraContainer* rig = containerCamera.Get();

@@ -27,6 +27,9 @@ public:
     Engine::ObjectRef<Camera::CameraContainer> containerCamera;
     Engine::ObjectRef<Engine::GameObject> dynamicObjects;
 
+    // The camera rig, found through its path even before this object has woken: the battle's
+    // set-up drives the rig while its scene is still held hidden. Null without one.
+    Camera::CameraContainer* ContainerCamera();
     // The rig's cameras; null without a rig or camera.
     Engine::Camera* MainCamera() const;
     Engine::Camera* LineCamera() const;

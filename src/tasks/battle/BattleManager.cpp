@@ -143,7 +143,7 @@ void BattleManager::ClearDestroyedProps() { DestroyedProps().clear(); }
 
 Brasswick::Camera::CameraContainer* BattleManager::ContainerCamera()
 {
-    return engine3D ? engine3D->containerCamera.Get() : nullptr;
+    return engine3D ? engine3D->ContainerCamera() : nullptr;
 }
 
 std::shared_ptr<Hub::ObjectiveBattle> BattleManager::GetObjective()

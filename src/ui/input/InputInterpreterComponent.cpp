@@ -1,6 +1,7 @@
 #include "ui/input/InputInterpreterComponent.h"
 
 #include "entities/INodeControllable.h"
+#include "entities/INodeDestroyable.h"
 #include "entities/INodePlayable.h"
 #include "framework/Delegates/Delegate.h"
 #include "framework/input/InputContext.h"
@@ -111,5 +112,6 @@ void InputInterpreterComponent<T>::DisableDependencies()
 // The entity types picked in the world.
 template class InputInterpreterComponent<Entities::INodeControllable>;
 template class InputInterpreterComponent<Entities::INodePlayable>;
+template class InputInterpreterComponent<Entities::INodeDestroyable>;
 
 } // namespace Cindral::Dungeon::UI

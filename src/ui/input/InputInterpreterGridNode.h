@@ -2,8 +2,9 @@
 
 #include "framework/Delegates/Event.h"
 #include "framework/input/InputInterpreter.h"
-#include "ui/input/InputInterpreterMouse.h"
 #include "ui/input/IInputInterpreterHoverable.h"
+
+#include <glm/vec2.hpp>
 
 #include <optional>
 #include <vector>
@@ -14,16 +15,23 @@ class GridNode;
 
 namespace Cindral::Dungeon::UI {
 
-// The battle grid's reading of the pointer: the cell it hovers and the cell it selects. Here:
-// the cell under the pointer is what the pointer handling last gave it (`pointerGridNode`), and
-// the events are raised through Hover and Select; the pointer's ray cast onto the grid comes
-// with the mission input work.
+class InputInterpreterMouse;
+
+// The battle grid's reading of the pointer: a click (a tap) picks the cell under it, found by
+// projecting the pointer onto the ground through the battle's camera rig (with the gamepad, the
+// cell under its virtual cursor), and raises OnHovered then OnSelected with it. Moving the
+// pointer raises nothing; a click off the grid, or while a second finger is down, picks nothing.
+// Hover and Select raise the events for a cell already known (the gamepad's and the tasks'
+// own picks).
 class InputInterpreterGridNode : public Brasswick::Input::InputInterpreter, public IInputInterpreterHoverable {
 public:
     Brasswick::Delegates::Event<Grids::GridNode*> OnHovered;
     Brasswick::Delegates::Event<Grids::GridNode*> OnSelected;
 
+    // Read and written by its users; nothing here changes it but Hover and Select.
     Grids::GridNode* pointerGridNode = nullptr;
+    // The last pointer position received, in screen pixels.
+    glm::vec2 cursorScreenPos{0.0f};
 
     void Hover(Grids::GridNode* cell)
     {
@@ -35,8 +43,9 @@ public:
         pointerGridNode = cell;
         OnSelected.Invoke(cell);
     }
-    // Without a position: the cell under the pointer now.
-    void TriggerOnHover(std::optional<glm::vec2> /*screenPosition*/) override { OnHovered.Invoke(pointerGridNode); }
+    // The cell under the cursor (or the gamepad's cursor); none off the grid or without one.
+    Grids::GridNode* GetGridNode() const;
+    void TriggerOnHover(std::optional<glm::vec2> /*screenPosition*/) override {}
 
     void CleanEvents() override
     {
@@ -44,13 +53,16 @@ public:
         OnSelected.Clear();
     }
     void SetupBindings() override {}
-    // The pointer is read through the mouse interpreter.
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override
-    {
-        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
-    }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    // The pointer is read through the mouse interpreter of the same context.
+    std::vector<Brasswick::Input::InputClass> GetDependencies() override;
+    void EnableDependencies() override;
+    void DisableDependencies() override;
+
+private:
+    void CursorMoving(glm::vec2 position) { cursorScreenPos = position; }
+    void Clicked(glm::vec2 position);
+
+    InputInterpreterMouse* mouse = nullptr;
 };
 
 } // namespace Cindral::Dungeon::UI

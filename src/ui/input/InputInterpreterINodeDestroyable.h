@@ -1,12 +1,7 @@
 #pragma once
 
-#include "framework/Delegates/Event.h"
-#include "framework/input/InputInterpreter.h"
+#include "ui/input/InputInterpreterComponent.h"
 #include "ui/input/InputInterpreterMouse.h"
-#include "ui/input/IInputInterpreterHoverable.h"
-
-#include <optional>
-#include <vector>
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -15,19 +10,19 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::UI {
 
 // The reading of the pointer over units that can be hit: the unit it hovers (null when it
-// leaves every unit) and the unit picked by click, tap or gamepad. Here: the unit under the
-// pointer is what the pointer handling last gave it (`pointerNode`), and the events are raised
-// through Hover and Select; the pointer's pick of a unit comes with the mission input work.
-class InputInterpreterINodeDestroyable : public Brasswick::Input::InputInterpreter, public IInputInterpreterHoverable {
+// leaves every unit) and the unit picked by click, tap or gamepad, found by a ray of the main
+// camera through the context's mouse interpreter, as for every world pick.
+class InputInterpreterINodeDestroyable : public InputInterpreterComponent<Entities::INodeDestroyable> {
 public:
-    Brasswick::Delegates::Event<Entities::INodeDestroyable*> OnHovered;
-    Brasswick::Delegates::Event<Entities::INodeDestroyable*> OnSelected;
-
+    // The unit last given through Hover or Select.
     Entities::INodeDestroyable* pointerNode = nullptr;
 
+    // What the pointer handling reports, raised by hand: the hover of a unit (none for none) and
+    // its pick.
     void Hover(Entities::INodeDestroyable* node)
     {
         pointerNode = node;
+        SetHoveredObject(node);
         OnHovered.Invoke(node);
     }
     void Select(Entities::INodeDestroyable* node)
@@ -36,21 +31,7 @@ public:
         OnSelected.Invoke(node);
     }
     // Without a position: the unit under the pointer now.
-    void TriggerOnHover(std::optional<glm::vec2> /*screenPosition*/) override { OnHovered.Invoke(pointerNode); }
-
-    void CleanEvents() override
-    {
-        OnHovered.Clear();
-        OnSelected.Clear();
-    }
-    void SetupBindings() override {}
-    // The pointer is read through the mouse interpreter.
-    std::vector<Brasswick::Input::InputClass> GetDependencies() override
-    {
-        return {Brasswick::Input::InputClass::Of<InputInterpreterMouse>()};
-    }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    void TriggerOnHover(std::optional<glm::vec2> /*screenPosition*/) override { OnHovered.Invoke(HoveredObject()); }
 };
 
 } // namespace Cindral::Dungeon::UI

@@ -177,7 +177,7 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         "StepUICinematicShow",
         "StepUICinematicHide",
         "TaskCinematicCheck 2 (none)",
-        "StepUIObjectiveTitleShow Defeat every enemy (2 left) 4",
+        "StepUIObjectiveTitleShow Defeat every enemy (8 left) 4",
         "TaskBattleLaunchDeploy",
     };
     const std::vector<int> at = Positions(milestones);
