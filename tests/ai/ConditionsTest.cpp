@@ -1,5 +1,7 @@
 #include "AiRoomFixture.h"
 
+#include "data/SkillContainer.h"
+
 #include "support/FixedRandom.h"
 #include "support/LogCapture.h"
 
@@ -572,6 +574,10 @@ TEST_F(ConditionsTest, PlanTargetConditionsReadTheTarget)
     NodeControllable* unit = Place(Kind::Warrior, {5, 5});
     NodeControllable* aldren = Place(Kind::Aldren, {5, 8});
     ASSERT_TRUE(unit && aldren);
+    // Without the weapons his definition gives him: no melee skill.
+    for (const auto& skill : Cindral::Dungeon::Data::SkillContainer::Skills(aldren->GetSkills().GetAllSkills())) {
+        aldren->GetSkills().Remove(skill);
+    }
     EXPECT_EQ(Evaluate(*unit, "UnitTargetHasMeleeWeapon", PlanOn(unit, aldren)), F);
     ASSERT_NE(Give(*aldren, "Test Ai Strike"), nullptr);
     EXPECT_EQ(Evaluate(*unit, "UnitTargetHasMeleeWeapon", PlanOn(unit, aldren)), S);

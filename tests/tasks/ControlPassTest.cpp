@@ -10,6 +10,7 @@
 #include "blackbox/StandInCalls.h"
 #include "blackbox/Timeline.h"
 #include "data/Equipment.h"
+#include "data/SkillContainer.h"
 #include "data/EquipmentBehaviourVessantData.h"
 #include "data/EquipmentInstance.h"
 #include "data/ISkill.h"
@@ -471,6 +472,10 @@ TEST_P(ControlPassTutorialTest, TheBeginTurnTutorialsShowInTheirSituations)
     Cindral::Saves::SaveManager::Set(campaign);
 
     Entities::INodeControllable* unit = commander;
+    // The row's skill alone: the commander's shipped weapons are taken off first.
+    for (const auto& held : Data::SkillContainer::Skills(commander->GetSkills().GetAllSkills())) {
+        commander->GetSkills().Remove(held);
+    }
     if (row.troop) {
         unit = Spawn<Entities::Drudge>(content.Named<Entities::DrudgeDataBase>("Troop_Drudge"), "Drudge", 10, 7, cindral);
         ASSERT_NE(unit, nullptr);
