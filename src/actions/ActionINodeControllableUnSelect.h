@@ -8,8 +8,9 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Takes the selection off the unit when its control ends. Here: it notes the call; its game effects and steps come with the unit
-// actions work.
+// Takes the selection off the unit when its control ends: for a unit of the player's side the
+// cells it stands on block paths again. It notes the call; the presentation steps come with the
+// unit actions work.
 class ActionINodeControllableUnSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableUnSelect(Entities::INodeControllable* unit) : ActionItem(unit) {}

@@ -16,9 +16,11 @@
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/unitturn/TaskINodeControllableControlMe.h"
+#include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "ui/battle/UISkills.h"
 #include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIManager.h"
 
 namespace Cindral::Boot::MenuTests {
@@ -83,6 +85,55 @@ protected:
         }
     }
 
+    static std::shared_ptr<Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare> MoveAiming()
+    {
+        return BlackboxManager::GetSubTask<Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare>(false);
+    }
+    // The reachable cells whose screen places are well inside the view, clear of the bars and
+    // buttons along the edges, the furthest from the unit's own first.
+    static std::vector<Dungeon::Grids::GridNode*> CellsOnTheField(const Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare& move,
+                                                                  const Dungeon::Grids::GridNode* from)
+    {
+        std::vector<Dungeon::Grids::GridNode*> cells;
+        for (Dungeon::Grids::GridNode* cell : move.baseWalkableNodes) {
+            const glm::vec2 screen = ScreenOf(cell->Position());
+            if (screen.x >= 260.0f && screen.x <= 1020.0f && screen.y >= 200.0f && screen.y <= 520.0f) cells.push_back(cell);
+        }
+        const auto distance = [&](const Dungeon::Grids::GridNode* cell) { return glm::length(cell->Position() - from->Position()); };
+        std::stable_sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return distance(a) > distance(b); });
+        return cells;
+    }
+
+    // Deployment by clicks (the commander to a marked cell), Start battle and the start
+    // tutorials read: the commander holds the control of its first turn.
+    Dungeon::Entities::INodePlayable* PlayToTheCommandersTurn()
+    {
+        OpenTheRoom();
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
+        ReadPopupsFor(4.0f);
+        auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
+        if (!bar || bar->GetEntries().empty()) {
+            ADD_FAILURE() << "no deployment bar";
+            return nullptr;
+        }
+        Dungeon::UI::UIBattleDeployEntry* entry = bar->GetEntries().front();
+        Dungeon::Entities::INodePlayable* commander = entry->Unit();
+        ClickOn(entry->GetGameObject());
+        Tick(30);
+        ClickOn(bar->StartButton()->GetGameObject());
+        EXPECT_GE(TickUntil([&] {
+            ReadAnyPopup();
+            return PlayerControl() != nullptr && !PopupShown() && BlackboxManager::GetTimeline()->IsEmpty();
+        }, 1800), 0) << "the commander never got the control";
+        ReadPopupsFor(5.0f);
+        if (PlayerControl() == nullptr) {
+            ADD_FAILURE() << "no player control";
+            return nullptr;
+        }
+        return commander;
+    }
+
     std::vector<std::string> popups;
     Brasswick::Engine::BehaviourNodeRegistry nodes;
     Brasswick::Engine::SharedVariableKinds kinds;
@@ -141,6 +192,50 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     auto* skills = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UISkills>();
     ASSERT_NE(skills, nullptr);
     EXPECT_TRUE(skills->GetGameObject()->ActiveInHierarchy()) << "the skill bar is up";
+}
+
+// The commander's move by input: a click on a reachable cell previews the way and shows the
+// Validate button; the button's click walks the commander there, cell by cell inside the
+// reachable area.
+TEST_F(BattlePlayRoadTest, TheCommanderWalksToAClickedCellOnceItsMoveIsValidated)
+{
+    Dungeon::Entities::INodePlayable* commander = PlayToTheCommandersTurn();
+    if (HasFatalFailure()) return;
+    auto move = MoveAiming();
+    ASSERT_NE(move, nullptr) << "the move aiming is the commander's default state";
+    ASSERT_FALSE(move->baseWalkableNodes.empty()) << "the commander can walk somewhere";
+    Dungeon::Grids::GridNode* start = commander->GetGridNode();
+    const auto reachable = move->baseWalkableNodes;
+    // A plain walk: the first cell whose selected way neither collects cognition nor provokes an
+    // attack (a walk that stops on a collection waits on that collection's own play).
+    Dungeon::Grids::GridNode* goal = nullptr;
+    for (Dungeon::Grids::GridNode* cell : CellsOnTheField(*move, start)) {
+        ClickAt(ScreenOf(cell->Position()));
+        Tick(10);
+        ASSERT_EQ(move->selectedNode, cell) << "the click selected the cell";
+        if (move->gridNodesWithCollectablesSelected.empty() && move->opportunityGridNodesWithAttackersSelected.empty()) {
+            goal = cell;
+            break;
+        }
+    }
+    ASSERT_NE(goal, nullptr) << "a reachable cell away from the screen's buttons with a plain walk";
+    EXPECT_TRUE(move->hasMoveSelected);
+    auto* touch = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBtnTouch>();
+    ASSERT_NE(touch, nullptr);
+    ASSERT_TRUE(touch->IsValidateShown()) << "the selection offers its Validate button";
+    EXPECT_EQ(commander->GetGridNode(), start) << "a preview does not move";
+
+    ClickOn(Mission("Widgets/TouchButtons/BtnValidate"));
+    std::vector<Dungeon::Grids::GridNode*> walked;
+    ASSERT_GE(TickUntil([&] {
+        Dungeon::Grids::GridNode* cell = commander->GetGridNode();
+        if (walked.empty() || walked.back() != cell) walked.push_back(cell);
+        return cell == goal;
+    }, 900), 0) << "the commander never arrived; cells walked: " << walked.size();
+    EXPECT_GE(walked.size(), 2u);
+    for (Dungeon::Grids::GridNode* cell : walked) {
+        EXPECT_TRUE(cell == start || reachable.contains(cell)) << "every cell of the walk is in the reachable area";
+    }
 }
 
 } // namespace

@@ -6,8 +6,9 @@
 namespace Cindral::Dungeon::UI {
 
 // The touch validate and cancel buttons' reading of input. Its events come only from the buttons
-// (PressValidate, PressCancel), never from a raw code, so an aiming task that answers a touch
-// cancel by raising the raw cancel code cannot be heard here again.
+// (PressValidate, PressCancel, and the buttons' presses on the input bus, relayed while its
+// context is enabled), never from a raw code, so an aiming task that answers a touch cancel by
+// raising the raw cancel code cannot be heard here again.
 class InputInterpreterUIBtnTouch : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<> OnValidate;
@@ -21,10 +22,14 @@ public:
         OnValidate.Clear();
         OnCancel.Clear();
     }
+    // A destroyed interpreter leaves the bus, whether or not its context was disabled.
+    ~InputInterpreterUIBtnTouch() override;
+
     void SetupBindings() override {}
     std::vector<Brasswick::Input::InputClass> GetDependencies() override { return {}; }
-    void EnableDependencies() override {}
-    void DisableDependencies() override {}
+    // Starts (stops) relaying the bus's OnBtnValidate and OnBtnCancel.
+    void EnableDependencies() override;
+    void DisableDependencies() override;
 };
 
 } // namespace Cindral::Dungeon::UI
