@@ -176,6 +176,7 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     ClickAt(ScreenOf(marked->Position()));
     Tick(60);
     EXPECT_EQ(commander->GetGridNode(), marked) << "the commander stands on the clicked cell";
+    Photograph("battle-deploy-room-headless.png");
 
     const std::size_t seen = popups.size();
     ClickOn(bar->StartButton()->GetGameObject());
@@ -192,6 +193,7 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
     auto* skills = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UISkills>();
     ASSERT_NE(skills, nullptr);
     EXPECT_TRUE(skills->GetGameObject()->ActiveInHierarchy()) << "the skill bar is up";
+    Photograph("battle-first-turn-headless.png");
 }
 
 // The commander's move by input: a click on a reachable cell previews the way and shows the
@@ -224,6 +226,7 @@ TEST_F(BattlePlayRoadTest, TheCommanderWalksToAClickedCellOnceItsMoveIsValidated
     ASSERT_NE(touch, nullptr);
     ASSERT_TRUE(touch->IsValidateShown()) << "the selection offers its Validate button";
     EXPECT_EQ(commander->GetGridNode(), start) << "a preview does not move";
+    Photograph("battle-move-preview-headless.png");
 
     ClickOn(Mission("Widgets/TouchButtons/BtnValidate"));
     std::vector<Dungeon::Grids::GridNode*> walked;
