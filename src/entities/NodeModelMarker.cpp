@@ -58,17 +58,17 @@ void NodeModelMarker::Refresh()
     Brasswick::Engine::GameObject* object = GetGameObject();
     Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
     if (!object || !app) return;
-    if (DrawsOutside(*object, marker)) {
+    if (DrawsOutside(*object, marker.Get())) {
         // Its own model came (a commander's cosmetic model is put on after the spawn).
-        if (marker) Brasswick::Engine::GameObject::Destroy(marker);
-        marker = nullptr;
+        if (marker) Brasswick::Engine::GameObject::Destroy(marker.Get());
+        marker.Reset();
         Brasswick::Engine::GameObject::Destroy(this);
         return;
     }
     std::string path = MarkerTemplate(*object);
     if (path == shown) return;
-    if (marker) Brasswick::Engine::GameObject::Destroy(marker);
-    marker = nullptr;
+    if (marker) Brasswick::Engine::GameObject::Destroy(marker.Get());
+    marker.Reset();
     shown = std::move(path);
     const auto* node = object->GetComponent<INode>();
     Brasswick::Engine::GameObject* parent = node && node->GetPivot() ? node->GetPivot() : object;

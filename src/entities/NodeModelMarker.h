@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     static std::string MarkerTemplate(const Brasswick::Engine::GameObject& object);
 
     // The object the marker was put under; null until shown, or when it could not be made.
-    Brasswick::Engine::GameObject* Marker() const { return marker; }
+    Brasswick::Engine::GameObject* Marker() const { return marker.Get(); }
 
 protected:
     void Start() override { Refresh(); }
@@ -34,7 +35,8 @@ protected:
 private:
     void Refresh();
 
-    Brasswick::Engine::GameObject* marker = nullptr;
+    // A handle: the marker goes with its pivot, which may be destroyed before this component.
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> marker;
     std::string shown;
 };
 
