@@ -8,7 +8,8 @@ cindral_install_deps
 jobs=$(nproc)
 # Line tables are all the sanitizers' stack traces need; full debug info made each test
 # executable's link take more than 5 GB.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCINDRAL_SANITIZE=ON -DCINDRAL_BENCHMARKS=OFF
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCINDRAL_SANITIZE=ON -DCINDRAL_BENCHMARKS=OFF \
+  -DCINDRAL_SHARED_LIBS=ON
 cmake --build build/test -j "$jobs"
 # The benchmarks are measured in Release, so they are built there: they keep compiling, and
 # without the sanitised debug build's symbols each is a small file rather than a gigabyte.

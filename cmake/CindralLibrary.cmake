@@ -1,7 +1,7 @@
 # cindral_library(NAME DIRS dir... LINKS target...)
-# Gathers every source below the given directories into one static library. A library
-# whose directories hold no source yet is an interface library, so targets can link it
-# before the first file lands.
+# Gathers every source below the given directories into one library: static, or shared when
+# CINDRAL_SHARED_LIBS is on. A library whose directories hold no source yet is an interface
+# library, so targets can link it before the first file lands.
 function(cindral_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
   set(sources)
@@ -13,7 +13,7 @@ function(cindral_library name)
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
   if(compiled)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${CINDRAL_LIBRARY_KIND} ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   else()

@@ -124,6 +124,31 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
     }
 }
 
+// What: an AI turn whose tree fails before its end-turn node.
+// Actions: give the warrior a tree whose only nodes fail, dispatch its turn, tick.
+// Expected: one error naming the unit and the tree, the turn ended through the end-turn task.
+TEST_F(TurnTreesTest, TurnWhoseTreeFailsEndsWithAnErrorNamingUnitAndTree)
+{
+    BehaviourTree* tree = GiveTree(ObjectOf(warrior), "UnitTargetNoList");
+    Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    log.entries.clear();
+
+    Dispatch(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnPlayAi>(warrior));
+    Tick(6);
+
+    EXPECT_EQ(tree->Status(), TaskStatus::Failure);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Warrior", "UnitTargetNoList", "the turn ends"}), 1);
+    EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
+              (std::vector<std::string>{"TaskBattleTurnPlayAi Warrior", "ActionINodeControllableTurnEnd Warrior",
+                                        "TaskBattleTurnEntityExecuteEnd"}));
+
+    // The next run of the same tree is a new turn: the first turn's handler is gone.
+    log.entries.clear();
+    tree->EnableBehaviour();
+    Tick(3);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"UnitTargetNoList"}), 0);
+}
+
 // What: a side created with and without a tree named by its definition.
 // Actions: run the side's initialisation for each; tick; then enable the side's tree.
 // Expected: the component with the side's settings and a fresh instance, idle until enabled,

@@ -239,6 +239,9 @@ TEST_F(BattlePlayRoadTest, TheCommanderWalksToAClickedCellOnceItsMoveIsValidated
     for (Dungeon::Grids::GridNode* cell : walked) {
         EXPECT_TRUE(cell == start || reachable.contains(cell)) << "every cell of the walk is in the reachable area";
     }
+    // The walk done, the commander holds the control again with what it has left.
+    EXPECT_GE(TickUntil([&] { return PlayerControl() != nullptr && MoveAiming() != nullptr && BlackboxManager::GetTimeline()->IsEmpty(); }, 600), 0)
+        << "the control never came back; tasks: " << BlackboxManager::LogTasks() << "\nsteps: " << BlackboxManager::GetTimeline()->LogSteps();
 }
 
 } // namespace

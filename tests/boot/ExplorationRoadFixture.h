@@ -18,6 +18,7 @@
 #include "platform/scene/Transform.h"
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveState.h"
+#include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
@@ -65,6 +66,9 @@ protected:
     {
         for (const char* scene : {"Exploration", "DungeonUITablet", "BattleConfig"}) UseShippedScene(scene);
     }
+    // The last battle's record holds the content it was built from; left to the end of the
+    // process, it would go after the input events its contexts' behaviours leave.
+    ~ExplorationRoadTest() override { Dungeon::Battle::BattleManager::battleData.reset(); }
 
     // The first giver's mission, deployed with its first commander (given a skill, so the
     // window takes it).

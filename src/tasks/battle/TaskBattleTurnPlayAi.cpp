@@ -1,5 +1,6 @@
 #include "tasks/battle/TaskBattleTurnPlayAi.h"
 
+#include "blackbox/BlackboxManager.h"
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepWaitLastStepLayer.h"
 #include "entities/INodeControllable.h"
@@ -46,6 +47,19 @@ Brasswick::Engine::Routine TaskBattleTurnPlayAi::Execute()
         co_yield Task::Execute(std::make_shared<UnitTurn::Tasks::TaskINodeControllableEndTurn>(playing));
         co_return;
     }
+    // A tree ends the turn with its own last node; one that fails before it would leave the
+    // battle waiting on nothing, so its failure ends the turn, with an error naming who and what.
+    // The handler is for this run only.
+    auto handler = std::make_shared<Brasswick::Engine::BehaviourTree::HandlerId>(0);
+    *handler = tree->SubscribeEnd([handler, ref = unit, name, treeName = behaviour->Name()](Brasswick::Engine::BehaviourTree& ended,
+                                                                                           Brasswick::Engine::TaskStatus status) {
+        ended.UnsubscribeEnd(*handler);
+        Entities::INodeControllable* failed = ref.Get();
+        if (status != Brasswick::Engine::TaskStatus::Failure || !failed) return;
+        Brasswick::Engine::Log::Error("Unit " + name + ": its behaviour tree " + treeName
+                                      + " failed without ending the turn; the turn ends");
+        Blackbox::BlackboxManager::StartCleanTask(std::make_shared<UnitTurn::Tasks::TaskINodeControllableEndTurn>(failed));
+    });
     tree->EnableBehaviour();
 }
 
