@@ -258,6 +258,7 @@
 #include "entities/VexilWarriorDataBase.h"
 #include "entities/VexilWarriorDataMb.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "framework/rendering/NodeRenderer3DCollider.h"
 #include "hub/CustomizationForgewright.h"
 #include "hub/CustomizationForgewrightModel.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
@@ -557,6 +558,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<Brasswick::Libraries::EntityLibrary>("EntityLibrary") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3D>("NodeRenderer3D") && ok;
     ok = components.Register<Brasswick::Rendering::NodeRenderer3DModel>("NodeRenderer3DModel") && ok;
+    ok = components.Register<Brasswick::Rendering::NodeRenderer3DCollider>("NodeRenderer3DCollider") && ok;
     // Node HUD: the battle and exploration variants.
     ok = components.Register<NodeHUDBattle>("NodeHUDBattle") && ok;
     ok = components.Register<NodeHUDExplo>("NodeHUDExplo") && ok;

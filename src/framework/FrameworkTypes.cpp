@@ -34,7 +34,6 @@
 #include "framework/rendering/LineRendererSendScaleToShader.h"
 #include "framework/rendering/MayaParentConstraint.h"
 #include "framework/rendering/MeshCombiner.h"
-#include "framework/rendering/NodeRenderer3DCollider.h"
 #include "framework/rendering/NodeRendererMaterialLibrary.h"
 #include "framework/rendering/occluders/OccludedObject.h"
 #include "framework/rendering/occluders/Occluder.h"
@@ -125,9 +124,8 @@ bool FrameworkTypes::RegisterComponents(Engine::ComponentRegistry& registry)
     ok = registry.Register<UI::UiButtonTrigger>("UiButtonTrigger") && ok;
     ok = registry.Register<UI::UiButtonTriggerEngineEvent>("UiButtonTriggerEngineEvent") && ok;
 
-    // Node renderer parts, fading scenery and renderer utilities (NodeRenderer3D and
-    // NodeRenderer3DModel are registered with the entities).
-    ok = registry.Register<Rendering::NodeRenderer3DCollider>("NodeRenderer3DCollider") && ok;
+    // Fading scenery and renderer utilities (the node renderer and its model and collider parts
+    // are registered with the entities, whose templates carry them).
     ok = registry.Register<Rendering::NodeRendererMaterialLibrary>("NodeRendererMaterialLibrary") && ok;
     ok = registry.Register<Rendering::FadeObject>("FadeObject") && ok;
     ok = registry.Register<Rendering::FadeObjectContainer>("FadeObjectContainer") && ok;

@@ -4,11 +4,22 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// The defeat screen: its screen effect, the defeat camera rig under the main camera, 3 s; done at once. Here: it notes the call ("StepUITurnDefeatShow"); the
-// screen comes with the battle interface work.
+// The defeat panel and the defeat jingle, for 3 s; the panel goes when the step ends. It notes
+// "StepUITurnDefeatShow" as it starts.
 class StepUITurnDefeatShow : public StepNoted {
 public:
-    StepUITurnDefeatShow() : StepNoted("StepUITurnDefeatShow") {}
+    static constexpr float kDuration = 3.0f;
+    static constexpr const char* kJingle = "event:/UI/M_UI_Jingle_Connection_Lost";
+
+    StepUITurnDefeatShow();
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+    void End() override;
+
+private:
+    float elapsedTime = 0.0f;
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -6,19 +6,24 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// The victory banner with its title (a localisation term), the victory camera rig under the main
-// camera, 3 s. Here: done at once, it notes "StepUITurnVictoryShow <title>"; the banner comes
-// with the battle interface work.
+// The victory banner with its title (a localisation term) and the victory jingle, for 3 s; the
+// banner goes when the step ends. It notes "StepUITurnVictoryShow <title>" as it starts.
 class StepUITurnVictoryShow : public StepNoted {
 public:
-    explicit StepUITurnVictoryShow(std::string title)
-        : StepNoted("StepUITurnVictoryShow " + title), title(std::move(title))
-    {
-    }
+    static constexpr float kDuration = 3.0f;
+    static constexpr const char* kJingle = "event:/UI/M_UI_Jingle_Victory";
+
+    explicit StepUITurnVictoryShow(std::string title);
     const std::string& GetTitle() const { return title; }
+
+protected:
+    void Start() override;
+    bool Update(float deltaTime) override;
+    void End() override;
 
 private:
     std::string title;
+    float elapsedTime = 0.0f;
 };
 
 } // namespace Cindral::Dungeon::Timelines

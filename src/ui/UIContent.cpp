@@ -135,6 +135,8 @@
 #include "ui/mission/UIBuffInfoContainer.h"
 // The turn-order bar, its slots and the turn banner (turn order block).
 #include "ui/battle/UITurn.h"
+#include "ui/mission/UIBattleDefeat.h"
+#include "ui/mission/UIBattleVictory.h"
 #include "ui/battle/UITurnEntities.h"
 #include "ui/battle/UITurnEntityInfo.h"
 // The cognition gauges and their points (gauge block).
@@ -335,6 +337,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<UITurnEntities>("UITurnEntities") && ok;
     ok = components.Register<UITurnEntityInfo>("UITurnEntityInfo") && ok;
     ok = components.Register<UITurn>("UITurn") && ok;
+    ok = components.Register<UIBattleVictory>("UIBattleVictory") && ok;
+    ok = components.Register<UIBattleDefeat>("UIBattleDefeat") && ok;
     // The cognition gauges.
     // (gauge block)
     ok = components.Register<UIPrefabContainer>("UIPrefabContainer") && ok;

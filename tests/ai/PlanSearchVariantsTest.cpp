@@ -62,7 +62,8 @@ protected:
 
 // What: the searches from where the unit stands: the melee lock waived, collectors only, and
 //       the line that spares the sect, with and without moves.
-// Actions: a warrior with the blaster held in melee by Aldren beside it, the ranger 4 cells away;
+// Actions: a warrior with the blaster held in melee by Aldren beside it, the ranger 4 cells away
+//          and off Aldren's line (a unit's body blocks the view behind it);
 //          then Aldren a step back, a sect side, the ranger moved to the sect's side.
 // Expected: the lock leaves the ranged blaster nothing, waived both; a non-collector finds no collectables;
 //           the line keeps only targets whose faction holds the sect as hostile, none without a
@@ -71,7 +72,7 @@ TEST_F(PlanSearchVariantsTest, InRangeSearchesWaiveTheLockAndSpareTheSect)
 {
     NodeControllable* unit = Searcher({5, 5}, 1.0f);
     NodeControllable* aldren = Place(Kind::Aldren, {5, 6});
-    NodeControllable* ranger = Place(Kind::Ranger, {5, 9});
+    NodeControllable* ranger = Place(Kind::Ranger, {7, 8});
     ASSERT_TRUE(unit && aldren && ranger);
 
     struct Row {

@@ -104,8 +104,8 @@ protected:
         ContentFixture::TearDown();
     }
 
-    // Spawned from the named definition, with a behaviour-tree component and a search point,
-    // then set up, prepared and initialised as the mission does.
+    // Spawned from the named definition, given a behaviour-tree component and a search point
+    // when its template has none, then set up, prepared and initialised as the mission does.
     template <class E>
     auto* Spawn(const std::string& definition)
     {
@@ -114,8 +114,8 @@ protected:
         auto* unit = entity->GetNodeComponent();
         EXPECT_NE(unit, nullptr);
         GameObject* object = unit->GetGameObject();
-        object->AddComponent<BehaviourTree>();
-        scene->CreateGameObject("POINT_SEARCH_Head")->SetParent(object);
+        if (!object->GetComponent<BehaviourTree>()) object->AddComponent<BehaviourTree>();
+        if (!object->FindChild("POINT_SEARCH_Eyes")) scene->CreateGameObject("POINT_SEARCH_Eyes")->SetParent(object);
         Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return unit;
     }
@@ -224,9 +224,10 @@ TEST_F(UnitBaseTest, TheCapabilitiesAnswerFromTheRecord)
     unit->SetInWeakLumivellRange(false);
     EXPECT_FALSE(unit->GetHasBeenInWeakLumivell());
 
+    // The template's two search points, the eyes first.
     const auto points = unit->GetSearchPoints();
-    ASSERT_EQ(points.size(), 1u);
-    EXPECT_EQ(points[0]->Name(), "POINT_SEARCH_Head");
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0]->Name(), "POINT_SEARCH_Eyes");
     EXPECT_EQ(unit->GetLoadTaskPostAScan(), nullptr);
     EXPECT_EQ(unit->GetDefaultSearchPoint(), unit->GetGameObject());
     EXPECT_EQ(unit->GetNodePlayer(), nullptr) << "no side asset";

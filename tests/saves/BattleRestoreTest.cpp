@@ -1,3 +1,7 @@
+#include "ai/AiTypes.h"
+#include "entities/NodeControllableData.h"
+#include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/behaviour/SharedVariableKinds.h"
 #include "MissionRestoreFixture.h"
 #include "support/BareSkill.h"
 
@@ -232,9 +236,14 @@ protected:
         json document = json::parse(ReadText(warrior));
         document["components"][2]["type"] = "ProbeVexilWarrior";
         WriteText(warrior, document.dump(2));
+        // The enemies' trees, as the game loads them before any battle.
+        Cindral::Dungeon::AI::AiTypes::Register(treeNodes, treeKinds);
+        Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees(
+            Cindral::Dungeon::Entities::NodeControllableData::ContentBehaviourTrees(root, treeNodes, treeKinds));
     }
     ~BattleRoomContent()
     {
+        Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees({});
         Brasswick::Engine::Paths::SetContentDirOverride({});
         if (previous.empty()) {
             ::unsetenv("CINDRAL_CONTENT_DIR");
@@ -242,6 +251,9 @@ protected:
             ::setenv("CINDRAL_CONTENT_DIR", previous.c_str(), 1);
         }
     }
+
+    Brasswick::Engine::BehaviourNodeRegistry treeNodes;
+    Brasswick::Engine::SharedVariableKinds treeKinds;
 
     // Edits the root object of the battle room's scene file.
     void EditRoom(const std::function<void(json&)>& edit) const

@@ -4,6 +4,9 @@
 #include "data/BuffContainer.h"
 #include "data/BuffDisable.h"
 #include "data/BuffImmobilize.h"
+#include "data/ISkill.h"
+#include "data/SkillContainer.h"
+#include "data/SkillData.h"
 #include "entities/EntityLife.h"
 #include "platform/pathfinding/Pathfinder.h"
 
@@ -67,8 +70,8 @@ protected:
 // the trap, the trap nowhere else; the unit stands on cell 3's centre, its other point skipped.
 TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
 {
-    ASSERT_NE(Attacker("Watcher1", {12, 0}), nullptr);
-    ASSERT_NE(Attacker("Watcher2", {12, 2}), nullptr);
+    Entities::NodeVexilWarrior* watchers[] = {Attacker("Watcher1", {12, 0}), Attacker("Watcher2", {12, 2})};
+    ASSERT_TRUE(watchers[0] && watchers[1]);
     ASSERT_NE(Archive({13, 2}), nullptr);
     Trap* trap = Zone({{12, 1}, {13, 1}, {14, 1}});
     Entities::NodeForgewright* commander = Commander({10, 3});
@@ -95,6 +98,12 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         ContentUnits::Place(*drudge, At({10, 5}));
         ContentUnits::Place(*walker, At({10, 1}));
         trap->triggered = false;
+        // Each walk is another turn's: the watchers may strike again.
+        for (auto* watcher : watchers) {
+            for (const auto& skill : watcher->GetSkills().GetAllSkills()) {
+                if (Data::SkillData* data = skill->GetData()) data->hasOpportunityAttack = false;
+            }
+        }
         StandInCalls::Clear();
         Grids::GridPath path;
         path.CreatePath();

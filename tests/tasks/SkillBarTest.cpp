@@ -112,8 +112,8 @@ TEST_F(SkillBarTest, ASuspendedBarUnhoversDestroysItsRingsAndTakesNewOnesWhenItC
 // What is tested: in the tutorial's first fight the executable skills shine while the bar is on.
 // Actions: make the battle's room the story library's first fight; give the commander a skill it
 // can pay and one it cannot; run a pass, then the next pass.
-// Expected: the shine of the skills it can use (its own stride too), queued before the
-// refresh; the stop when the first bar leaves.
+// Expected: the shine of the skills it can use (its own stride and weapons too), queued before
+// the refresh; the stop when the first bar leaves.
 TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
 {
     auto* library = scene->CreateGameObject("StoryLibrary")->AddComponent<Entities::StoryLibrary>();
@@ -125,11 +125,11 @@ TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
 
     Control();
     EXPECT_THAT(Notes({"StepUISkillsStartShining", "StepUISkillsRefresh", "StepUISkillsStopShining"}),
-                ElementsAre("StepUISkillsStartShining Test Bar Study, Stride", "StepUISkillsRefreshSkills"));
+                ElementsAre("StepUISkillsStartShining Test Bar Study, Stride, Glare Pistol, Forge Axe", "StepUISkillsRefreshSkills"));
     StandInCalls::Clear();
     Control();
     EXPECT_THAT(Notes({"StepUISkillsStartShining", "StepUISkillsStopShining"}),
-                ElementsAre("StepUISkillsStopShining", "StepUISkillsStartShining Test Bar Study, Stride"));
+                ElementsAre("StepUISkillsStopShining", "StepUISkillsStartShining Test Bar Study, Stride, Glare Pistol, Forge Axe"));
 }
 
 } // namespace

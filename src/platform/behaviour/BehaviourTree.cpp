@@ -3,6 +3,7 @@
 #include "platform/behaviour/BehaviourNode.h"
 #include "platform/behaviour/ExternalBehaviour.h"
 #include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
@@ -117,6 +118,15 @@ void BehaviourTree::OnDisable()
 void BehaviourTree::OnDestroy()
 {
     StopRun();
+}
+
+void BehaviourTree::LoadFields(const FieldReader& fields)
+{
+    settings.startWhenEnabled = fields.GetBool("startWhenEnabled", settings.startWhenEnabled);
+    settings.pauseWhenDisabled = fields.GetBool("pauseWhenDisabled", settings.pauseWhenDisabled);
+    settings.restartWhenComplete = fields.GetBool("restartWhenComplete", settings.restartWhenComplete);
+    settings.resetValuesOnRestart = fields.GetBool("resetValuesOnRestart", settings.resetValuesOnRestart);
+    settings.logTaskChanges = fields.GetBool("logTaskChanges", settings.logTaskChanges);
 }
 
 void BehaviourTree::LateUpdate()

@@ -11,6 +11,7 @@
 namespace Brasswick::Engine {
 
 class ExternalBehaviour;
+class FieldReader;
 
 // Runs one behaviour-tree instance on its scene object: one tick per frame while a run is
 // under way and the component is active and enabled.
@@ -33,6 +34,10 @@ public:
 
     BehaviourTree();
     ~BehaviourTree() override;
+
+    // The settings from a template: "startWhenEnabled", "pauseWhenDisabled",
+    // "restartWhenComplete", "resetValuesOnRestart", "logTaskChanges".
+    void LoadFields(const FieldReader& fields) override;
 
     BehaviourTreeSettings& Settings() { return settings; }
     const BehaviourTreeSettings& Settings() const { return settings; }

@@ -13,6 +13,7 @@
 #include "platform/input/DeviceUIInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/MousePointerSource.h"
+#include "platform/behaviour/BehaviourTree.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderSystem.h"
@@ -54,6 +55,7 @@ Application::Application(std::filesystem::path contentRoot, bool headless)
     RenderComponents::Register(*registry);
     registry->Register<AudioSource>("AudioSource");
     registry->Register<Pathfinder>("Pathfinder");
+    registry->Register<BehaviourTree>("BehaviourTree");
     input->LoadMapping(scenes->ContentRoot());
     audio->LoadTable();
     if (!headless) {

@@ -9,6 +9,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RaycastResult.h"
 #include "ui/input/ControllerManager.h"
+#include "ui/mission/UIHudContainer.h"
+#include "ui/mission/UIManager.h"
+#include "platform/ui/Canvas.h"
 
 #include <glm/vec2.hpp>
 
@@ -277,9 +280,25 @@ bool InputProviderComputer::HasOverUiObject()
     }
     const int uiLayer = Brasswick::Rendering::Engine3DLayer::GetLayerIndex(Brasswick::Rendering::EngineConfig::ENGINE_LAYERS::UI);
     for (const Brasswick::Engine::RaycastResult& result : raycastResults) {
-        if (uiLayer >= 0 && result.gameObject && result.gameObject->Layer() == uiLayer) {
-            return true;
-        }
+        if (!result.gameObject) continue;
+        if (uiLayer >= 0 && result.gameObject->Layer() == uiLayer) return true;
+        if (OnMissionScreens(*result.gameObject)) return true;
+    }
+    return false;
+}
+
+bool InputProviderComputer::OnMissionScreens(const Brasswick::Engine::GameObject& object)
+{
+    // The mission interface's screens, windows and widgets stand over the world; the world HUD
+    // shown inside the same canvas (life bars, marks, world buttons) belongs to the world.
+    const Brasswick::Engine::Canvas* canvas = UIManager::canvas.Get();
+    if (!canvas) return false;
+    const Brasswick::Engine::GameObject* root = canvas->GetGameObject();
+    const UIHudContainer* battle = UIManager::containerHudBattle.Get();
+    const UIHudContainer* explo = UIManager::containerHudExplo.Get();
+    for (const Brasswick::Engine::GameObject* at = &object; at; at = at->Parent()) {
+        if ((battle && at == battle->GetGameObject()) || (explo && at == explo->GetGameObject())) return false;
+        if (at == root) return true;
     }
     return false;
 }

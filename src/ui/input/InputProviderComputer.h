@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Brasswick::Engine {
+class GameObject;
 enum class KeyCode : int;
 struct RaycastResult;
 }
@@ -32,8 +33,11 @@ public:
 
     void Init() override;
     void ProvideInput() override;
-    // The pointer is over an object of the "UI" layer (false without an event system).
+    // The pointer is over an object of the "UI" layer, or over the mission interface outside its
+    // world HUD (false without an event system).
     bool HasOverUiObject();
+    // Under the mission interface's canvas, outside its world HUD containers.
+    static bool OnMissionScreens(const Brasswick::Engine::GameObject& object);
     // Where the device's pointer is now: the first finger while the screen is touched and the
     // device is touch, else the mouse; (0, 0) without an input system.
     static glm::vec2 PointerPosition();

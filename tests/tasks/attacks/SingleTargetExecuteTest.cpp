@@ -243,6 +243,11 @@ TEST_F(SingleTargetExecuteTest, AMissedShotEndsAtTheWallOrPastTheReach)
     }
     {
         SCOPED_TRACE("no search points");
+        // The warrior's model without its search points.
+        Brasswick::Engine::GameObject* body = warrior->Get()->GetGameObject();
+        for (const char* name : {"POINT_SEARCH_Eyes", "POINT_SEARCH_Shoulder"}) {
+            if (Brasswick::Engine::GameObject* point = body->FindChild(name)) Brasswick::Engine::GameObject::DestroyImmediate(point);
+        }
         ASSERT_TRUE(warrior->GetSearchPoints().empty());
         Data::ISkill* warriorShot = Give(*warrior, "Test Single Target Shot");
         const glm::vec3 high(0.0f, 200.0f, 0.0f);

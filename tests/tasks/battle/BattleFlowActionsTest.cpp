@@ -245,6 +245,9 @@ TEST_F(BattleFlowActionsTest, VictoryAndDefeatSetTheStateAndPlayTheirScreen)
             }
         }
         EXPECT_EQ(fades, row.ambianceStops ? Texts{"2"} : Texts{});
+        // The banner or the defeat panel plays 3 s after the half-second wait.
+        EXPECT_FALSE(BlackboxManager::GetTimeline()->IsEmpty());
+        while (Brasswick::Engine::Time::UnscaledTime() - added < 3.7) app->Tick();
         EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
         sounds->StopAmbiance(0.0f);
     }
