@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeDestroyableHealthSet.h"
 
-
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"

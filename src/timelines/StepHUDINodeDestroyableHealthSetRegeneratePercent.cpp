@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 
-
 #include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"

@@ -95,10 +95,6 @@ protected:
             Dungeon::Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1, nullptr));
     }
 
-    static std::shared_ptr<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities> Deployment()
-    {
-        return std::dynamic_pointer_cast<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities>(BlackboxManager::GetCurrentTask());
-    }
     template <class T>
     static T* DeployInput()
     {

@@ -78,10 +78,6 @@ protected:
         ASSERT_NE(app->Scenes().LoadScene("Sethnar_Fight_01", LoadSceneMode::Single, &error), nullptr) << error;
     }
 
-    static std::shared_ptr<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities> Deployment()
-    {
-        return std::dynamic_pointer_cast<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities>(BlackboxManager::GetCurrentTask());
-    }
     static std::shared_ptr<Dungeon::UnitTurn::Tasks::TaskINodeControllableControlMe> PlayerControl()
     {
         return std::dynamic_pointer_cast<Dungeon::UnitTurn::Tasks::TaskINodeControllableControlMe>(BlackboxManager::GetCurrentTask());

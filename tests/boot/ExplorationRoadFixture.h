@@ -19,6 +19,7 @@
 #include "saves/SaveDataStarholdTeam.h"
 #include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Map.h"
 #include "tasks/exploration/RoomConnection.h"
@@ -112,6 +113,12 @@ protected:
     GameObject* Mission(const std::string& path) const
     {
         return Find("DungeonUITablet", ("DungeonUITablet/" + path).c_str());
+    }
+    // The battle's deployment when it is the current task.
+    static std::shared_ptr<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities> Deployment()
+    {
+        return std::dynamic_pointer_cast<Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities>(
+            Dungeon::Blackbox::BlackboxManager::GetCurrentTask());
     }
     static Dungeon::UI::UITutoStoryPopup* Popup() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UITutoStoryPopup>(); }
     static Dungeon::UI::UIVexilAwakening* Panel() { return Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIVexilAwakening>(); }
