@@ -4,10 +4,7 @@
 
 #include "ai/AiTypes.h"
 #include "boot/GameTypes.h"
-#include "entities/EntityContent.h"
 #include "entities/NodeControllableData.h"
-#include "framework/GameSystems/Contexts/GameContextSystem.h"
-#include "framework/GameSystems/Contexts/IGameContext.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
 #include "platform/behaviour/SharedVariableKinds.h"
@@ -106,21 +103,7 @@ int GameLauncher::Run(const LaunchOptions& options)
     // the context system the configuration scene set up (with its contexts' singletons).
     struct ContentInUse {
         ContentRegistry& registry;
-        ~ContentInUse()
-        {
-            using Brasswick::GameSystems::Contexts::GameContextSystem;
-            if (GameContextSystem* system = GameContextSystem::Instance()) {
-                for (const auto& asset : system->availableContexts) {
-                    if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
-                        context->SetInstance(nullptr);
-                    }
-                }
-            }
-            GameContextSystem::SetInstance(nullptr);
-            Cindral::Dungeon::Entities::EntityContent::Unregister(registry);
-            Cindral::Dungeon::Entities::NodeControllableData::SetBehaviourTrees({});
-            ContentRegistry::SetCurrent(nullptr);
-        }
+        ~ContentInUse() { Cindral::Boot::GameTypes::ReleaseContent(registry); }
     } contentInUse{content};
     // The configuration scene turns the engine's log off; what the launcher says after the
     // run, and a later run in the same process, still need it.

@@ -38,6 +38,9 @@
 #include "boot/MainMenuSettings.h"
 #include "boot/OpenScene.h"
 #include "entities/EntityContent.h"
+#include "framework/GameSystems/Contexts/IGameContext.h"
+#include "framework/GameSystems/Contexts/GameContextSystem.h"
+#include "entities/NodeControllableData.h"
 // Grid, paths and floods: the seeker and path modifiers units carry.
 #include "grid/BrasswickRaycastModifier.h"
 #include "grid/FastDestinationModifier.h"
@@ -145,6 +148,22 @@ bool GameTypes::RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistr
     // The end hook the unit animation steps wait on.
     ok = registry.Register<Scene::StateMachineEvent>("StateMachineEvent") && ok;
     return ok;
+}
+
+void GameTypes::ReleaseContent(Brasswick::Engine::ContentRegistry& registry)
+{
+    using Brasswick::GameSystems::Contexts::GameContextSystem;
+    if (GameContextSystem* system = GameContextSystem::Instance()) {
+        for (const auto& asset : system->availableContexts) {
+            if (auto* context = dynamic_cast<Brasswick::GameSystems::Contexts::IGameContext*>(asset.get())) {
+                context->SetInstance(nullptr);
+            }
+        }
+    }
+    GameContextSystem::SetInstance(nullptr);
+    Dungeon::Entities::EntityContent::Unregister(registry);
+    Dungeon::Entities::NodeControllableData::SetBehaviourTrees({});
+    Brasswick::Engine::ContentRegistry::SetCurrent(nullptr);
 }
 
 } // namespace Cindral::Boot

@@ -17,6 +17,10 @@ public:
     static bool RegisterComponents(Brasswick::Engine::ComponentRegistry& registry);
     // The state hooks animator controllers may name; before any controller is loaded.
     static bool RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistry& registry);
+    // Lets go of all the game keeps pointing into the content, before the registry goes: the
+    // context system the configuration scene set up (with its contexts' singletons), the entity
+    // factories, the units' behaviour trees, and the registry as the current one.
+    static void ReleaseContent(Brasswick::Engine::ContentRegistry& registry);
 };
 
 } // namespace Cindral::Boot

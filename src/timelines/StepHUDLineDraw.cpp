@@ -1,5 +1,9 @@
 #include "timelines/StepHUDLineDraw.h"
 
+#include "entities/NodeHUD.h"
+#include "ui/hud/HUDLine.h"
+#include "ui/hud/HUDManager.h"
+
 #include "blackbox/StandInCalls.h"
 
 #include <utility>
@@ -17,6 +21,11 @@ StepHUDLineDraw::StepHUDLineDraw(std::string id, std::vector<glm::vec3> points, 
 void StepHUDLineDraw::Start()
 {
     Blackbox::StandInCalls::Note("StepHUDLineDraw " + id + " " + std::to_string(points.size()));
+    Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
+    UI::HUDLine* lines = world ? world->GetHud<UI::HUDLine>() : nullptr;
+    if (!lines) return;
+    lines->ShowLine(id, points, color, width, material, offset);
+    if (follow) lines->TrackLine(id, follow);
 }
 
 } // namespace Cindral::Dungeon::Timelines

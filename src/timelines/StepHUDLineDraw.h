@@ -15,9 +15,8 @@ class INode;
 namespace Cindral::Dungeon::Timelines {
 
 // Draws a world line through the points under an id, in a colour, width and material, shifted
-// by an offset, following a node when one is given; done at once. Here: it notes the id and the
-// number of points ("StepHUDLineDraw Aldren 3") and keeps what it was given; the world HUD comes
-// with the battle interface work.
+// by an offset, following a node when one is given; done at once. It notes the id and the number
+// of points ("StepHUDLineDraw Aldren 3").
 class StepHUDLineDraw : public Blackbox::Steps::Step {
 public:
     StepHUDLineDraw(std::string id, std::vector<glm::vec3> points, Brasswick::Engine::Color color, float width,

@@ -7,11 +7,14 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the world line drawn under the id; done at once.
-// Here: it notes the id ("StepHUDLineHide B"); the world HUD comes with the battle interface work.
+// It notes the id ("StepHUDLineHide B").
 class StepHUDLineHide : public StepNoted {
 public:
     explicit StepHUDLineHide(const std::string& id) : StepNoted("StepHUDLineHide " + id), id(id) {}
     const std::string& GetId() const { return id; }
+
+protected:
+    void Start() override;
 
 private:
     std::string id;

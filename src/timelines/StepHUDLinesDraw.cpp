@@ -1,5 +1,9 @@
 #include "timelines/StepHUDLinesDraw.h"
 
+#include "entities/NodeHUD.h"
+#include "ui/hud/HUDLines.h"
+#include "ui/hud/HUDManager.h"
+
 #include "blackbox/StandInCalls.h"
 
 #include <utility>
@@ -16,6 +20,11 @@ StepHUDLinesDraw::StepHUDLinesDraw(std::string id, std::vector<Grids::GridBorder
 void StepHUDLinesDraw::Start()
 {
     Blackbox::StandInCalls::Note("StepHUDLinesDraw " + id + " " + std::to_string(lines.size()));
+    Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
+    if (UI::HUDLines* outlines = world ? world->GetHud<UI::HUDLines>() : nullptr) {
+        outlines->HideLine(id);
+        outlines->ShowLine(id, lines, color, width, material, offset);
+    }
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -12,8 +12,7 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Draws a set of outline pieces under an id, in a colour, width and material, shifted by an
-// offset; done at once. Here: it notes the id and the number of pieces ("StepHUDLinesDraw B 12")
-// and keeps what it was given; the world HUD comes with the battle interface work.
+// offset; done at once. It notes the id and the number of pieces ("StepHUDLinesDraw B 12").
 class StepHUDLinesDraw : public Blackbox::Steps::Step {
 public:
     StepHUDLinesDraw(std::string id, std::vector<Grids::GridBorderLine3> lines, Brasswick::Engine::Color color,

@@ -10,6 +10,8 @@
 #include "ui/hud/HUDGridRadiusNode.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDObject.h"
+#include "ui/hud/HUDLine.h"
+#include "ui/hud/HUDLines.h"
 #include "ui/hud/HUDShape.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/battle/UIBtnEndTurn.h"
@@ -246,6 +248,8 @@ bool UIContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compone
     ok = components.Register<HUDHighlightedNodeInLumivell>("HUDHighlightedNodeInLumivell") && ok;
     ok = components.Register<HUDObject>("HUDObject") && ok;
     ok = components.Register<HUDShape>("HUDShape") && ok;
+    ok = components.Register<HUDLine>("HUDLine") && ok;
+    ok = components.Register<HUDLines>("HUDLines") && ok;
     // State buttons: the four-state button and the effects that show its state
     ok = components.Register<UIStateButton>("UIStateButton") && ok;
     ok = components.Register<UIStateButtonGameObjectActivationEffect>("UIStateButtonGameObjectActivationEffect") && ok;

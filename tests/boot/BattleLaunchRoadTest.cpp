@@ -2,12 +2,13 @@
 // launched from the ship with a commander and a troop, the tomb at rest, then an event's fight
 // started as the fight choice starts it, in the shipped room "Sethnar_Fight_01": the loading
 // screen and the room beside the exploration, the battle launched up to the deployment, a troop
-// placed, the battle started, then won or lost. A won battle brings the map back; a lost one
+// placed, the battle started, then played by clicks to its victory or, with a squad the content
+// leaves at 1 health, to its defeat. A won battle brings the map back; a lost one
 // ends the mission on its failure panel and goes back to the ship; a won one that completes the
 // mission shows its success panel and the ship's report shows the run. The shipped boot, menu,
 // hub, mission and battle scenes on a copy of the shipped content.
 
-#include "ExplorationRoadFixture.h"
+#include "BattlePlayFixture.h"
 
 #include "entities/INodeControllable.h"
 #include "entities/INodeDungeonEvent.h"
@@ -27,25 +28,24 @@
 #include "hub/StarholdManager.h"
 #include "blackbox/Timeline.h"
 #include "tasks/battle/BattleManager.h"
-#include "tasks/battle/TaskBattleDefeat.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplateData.h"
 #include "tasks/exploration/TaskExploLaunchBattle.h"
-#include "tasks/exploration/TaskSkipBattle.h"
 #include "tasks/interactive/AreaSpawnDataMb.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
-#include "ui/input/InputContextDeployCindralEntities.h"
-#include "ui/input/InputInterpreterGridNode.h"
-#include "ui/input/InputInterpreterUISpawnCindral.h"
 #include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIBattleDeployEntry.h"
 #include "ui/mission/UIExploEventEnd.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Cindral::Boot::MenuTests {
 namespace {
@@ -53,7 +53,7 @@ namespace {
 using Dungeon::Battle::BattleManager;
 using Dungeon::Blackbox::BlackboxManager;
 
-class BattleLaunchRoadTest : public ExplorationRoadTest {
+class BattleLaunchRoadTest : public BattlePlayFixture {
 protected:
     BattleLaunchRoadTest() { UseShippedScene("Sethnar_Fight_01"); }
 
@@ -63,7 +63,7 @@ protected:
     {
         auto* hub = SaveManager::Get()->dataStarhold.get();
         const auto commander = hub->team->forgewrightsData.at(0);
-        const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
+        const auto skill = Named<Dungeon::Data::Skill>("Forge Axe");
         for (int index = 0; skill && index < 2; ++index) {
             commander->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
         }
@@ -88,17 +88,11 @@ protected:
     void LaunchTheFight()
     {
         DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint = 5;
-        const auto roomData = content.Named<Dungeon::Exploration::RoomData>("Sethnar_Fight_01");
+        const auto roomData = Named<Dungeon::Exploration::RoomData>("Sethnar_Fight_01");
         ASSERT_NE(roomData, nullptr);
         BlackboxManager::StartCleanTask(std::make_shared<Dungeon::Exploration::Tasks::TaskExploLaunchBattle>(
             mission, roomData, Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1,
             Dungeon::Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1, nullptr));
-    }
-
-    template <class T>
-    static T* DeployInput()
-    {
-        return Brasswick::Input::InputManager::Get<Dungeon::UI::InputContextDeployCindralEntities, T>();
     }
 
     // Launched up to the deployment, the tutorials on the way read; the battle's units noted.
@@ -113,8 +107,8 @@ protected:
         if (PopupShown()) ReadThePopup();
     }
 
-    // The troop on the bar put on a free cell of the spawn areas, then the start pressed; true
-    // once the first turn is under way.
+    // The troop on the bar clicked, then a free cell of the spawn areas in view, then Start
+    // battle; the battle's start tutorials read, the first player's turn waits.
     void DeployTheTroopAndStart()
     {
         auto deployment = Deployment();
@@ -126,24 +120,26 @@ protected:
             if (entry->Unit() && !Dungeon::Entities::INodeExtensions::IsForgewright(entry->Unit())) troop = entry->Unit();
         }
         ASSERT_NE(troop, nullptr) << "the troop is offered";
-        bar->EntryOf(troop)->onClick(bar->EntryOf(troop));
+        ClickOn(bar->EntryOf(troop)->GetGameObject());
         Tick(30);
         ASSERT_EQ(deployment->GetSelectedPlayable(), troop);
         Dungeon::Grids::GridNode* free = nullptr;
         for (Dungeon::Grids::GridNode* cell : deployment->GetAvailableGridNodes()) {
-            if (cell && cell->Walkable()) {
+            const glm::vec2 screen = cell ? ScreenOf(cell->Position()) : glm::vec2(-1.0f);
+            if (cell && cell->Walkable() && screen.x > 200.0f && screen.x < 1080.0f && screen.y > 150.0f && screen.y < 560.0f) {
                 free = cell;
                 break;
             }
         }
-        ASSERT_NE(free, nullptr);
-        DeployInput<Dungeon::UI::InputInterpreterGridNode>()->Select(free);
+        ASSERT_NE(free, nullptr) << "a free spawn cell in view";
+        ClickAt(ScreenOf(free->Position()));
         Tick(60);
         EXPECT_EQ(troop->GetGridNode(), free) << "the troop stands where it was placed";
         placed = troop;
-        DeployInput<Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
+        ClickOn(bar->StartButton()->GetGameObject());
         ASSERT_GE(TickUntil([] { return Deployment() == nullptr; }, 600), 0) << "the battle never started";
-        TickSeconds(1.0f);
+        ASSERT_TRUE(PlayUntilThePlayersChoice()) << "no player's turn came; " << NameOf(TurnUnit()) << " points "
+            << DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint << " " << BlackboxManager::LogTasks();
     }
 
     // The objective's events ended: the next won battle completes the mission.
@@ -180,6 +176,19 @@ protected:
     std::shared_ptr<Hub::Mission> mission;
     Saves::SaveDataStarhold* run = nullptr;
     Dungeon::Entities::INodePlayable* placed = nullptr;
+
+    // The commanders and troops of the content left with 1 health: the tomb's units win.
+    void MakeTheSquadWeak() const
+    {
+        for (const auto& file : std::filesystem::directory_iterator(Content() / "definitions/entities")) {
+            const std::string name = file.path().filename().string();
+            if (name.rfind("Forgewright_", 0) != 0 && name.rfind("Troop_", 0) != 0) continue;
+            std::ifstream in(file.path());
+            nlohmann::json unit = nlohmann::json::parse(in);
+            unit["life"] = {{"hpMax", 1}, {"hp", 1}};
+            WriteContent("definitions/entities/" + name, unit.dump(2));
+        }
+    }
 };
 
 // What is tested: the fight launched from the map, deployed, won, and the way back.
@@ -190,6 +199,7 @@ protected:
 // autosave and the idle refresh run.
 TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBack)
 {
+    ReadTheContentWithItsTrees();
     ArriveOnTheShip();
     ASSERT_TRUE(LaunchAndRest()) << log.Text();
     const std::size_t mark = Mark();
@@ -219,7 +229,9 @@ TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBac
     const auto autosavesBefore = SaveManager::GetAutoSaveStates().size();
     now = now + TimeSpan::FromSeconds(3600);
     const auto returnedAt = now;
-    BlackboxManager::StartCleanTask(std::make_shared<Dungeon::Exploration::Tasks::TaskSkipBattle>());
+    PlayTheBattle();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(BattleManager::battleData->state, BattleManager::STATE::VICTORY);
     // At rest again once the way back has played out.
     ASSERT_GE(TickUntil([] { return Resting() && BlackboxManager::GetTimeline()->IsEmpty(); }, 2400), 0)
         << "the map never came back";
@@ -251,6 +263,8 @@ class BattleEndRoadTest : public BattleLaunchRoadTest, public ::testing::WithPar
 TEST_P(BattleEndRoadTest, ALostOrAMissionWinningBattleEndsTheMissionOnItsPanelAndTheShipReportsTheRun)
 {
     const bool win = GetParam();
+    if (!win) MakeTheSquadWeak();
+    ReadTheContentWithItsTrees();
     ArriveOnTheShip();
     ASSERT_TRUE(LaunchAndRest()) << log.Text();
     ReachTheDeployment();
@@ -259,12 +273,11 @@ TEST_P(BattleEndRoadTest, ALostOrAMissionWinningBattleEndsTheMissionOnItsPanelAn
     if (HasFatalFailure()) return;
     const auto deployment = SaveManager::Get()->dataStarhold->currentDeployment;
     ASSERT_NE(deployment, nullptr);
-    if (win) {
-        CompleteTheObjective();
-        BlackboxManager::StartCleanTask(std::make_shared<Dungeon::Exploration::Tasks::TaskSkipBattle>());
-    } else {
-        BlackboxManager::StartCleanTask(std::make_shared<Dungeon::Battle::Tasks::TaskBattleDefeat>());
-    }
+    if (win) CompleteTheObjective();
+    // Lost: the weak squad does not fight back.
+    PlayTheBattle(win);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(BattleManager::battleData->state, win ? BattleManager::STATE::VICTORY : BattleManager::STATE::DEFEAT);
     ASSERT_GE(TickUntil([&] { return EndPanelShown(); }, 2400), 0) << "the end panel never showed";
     TickSeconds(2.0f);
     EXPECT_TRUE(EndPanelShown()) << "the panel waits for continue";

@@ -2,49 +2,13 @@
 // Actions: clicks at the screen places of the popups' Continue, a portrait, a cell, Start battle.
 // Expected: the deployment moves the commander, the battle starts and gives it its turn.
 
-#include "ExplorationRoadFixture.h"
+#include "BattlePlayFixture.h"
 
-#include "ai/AiTypes.h"
-#include "blackbox/Timeline.h"
-#include "entities/INodeControllable.h"
-#include "entities/NodeControllableData.h"
-#include "grid/GridNode.h"
-#include "helpers/SearchBattleConstraints.h"
-#include "platform/behaviour/BehaviourNodeRegistry.h"
-#include "platform/behaviour/SharedVariableKinds.h"
-#include "entities/EntityLife.h"
-#include "entities/INodeDestroyable.h"
-#include "entities/Node.h"
-#include "tasks/attacks/TaskSkillAttackSingleTargetPrepare.h"
-#include "grid/TargetDestroyableSearch.h"
-#include "tasks/battle/TaskBattleDeployCindralEntities.h"
-#include "tasks/battle/TurnEntityControllable.h"
-#include "tasks/battle/TurnManager.h"
-#include "tasks/unitturn/TaskINodeControllableControlMe.h"
-#include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
-#include "tasks/unitturn/TaskUIEndTurn.h"
-#include "ui/battle/IBtnEquipment.h"
-#include "ui/battle/UIBtnDelay.h"
-#include "ui/battle/UIBtnEndTurn.h"
-#include "ui/battle/UISkills.h"
-#include "data/ISkill.h"
-#include "data/Skill.h"
-#include "data/SkillBehaviourTag.h"
-#include "data/SkillBehaviourTarget.h"
-#include "data/SkillBehaviourTargetInfo.h"
-#include "data/SkillBehaviourTargetInfoValue.h"
+#include "ui/mission/UIBattleDeployEntry.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <fstream>
-#include <optional>
-#include "ui/mission/UIBattleDefeat.h"
-#include "ui/mission/UIBattleDeploy.h"
-#include "ui/mission/UIBattleVictory.h"
-#include "ui/mission/UIBattleDeployEntry.h"
-#include "ui/mission/UIBtnTouch.h"
-#include "ui/mission/UIManager.h"
 
 namespace Cindral::Boot::MenuTests {
 namespace {
@@ -54,22 +18,19 @@ using Dungeon::Blackbox::BlackboxManager;
 
 // The shipped room "Sethnar_Fight_01" on a 1280x720 screen, opened as `cindral --open-scene`
 // opens it, over the game's content read with its behaviour trees, the mouse as the device.
-class BattlePlayRoadTest : public ExplorationRoadTest {
+class BattlePlayRoadTest : public BattlePlayFixture {
 protected:
-    BattlePlayRoadTest() { UseShippedScene("Sethnar_Fight_01"); }
-    ~BattlePlayRoadTest() override { Dungeon::Entities::NodeControllableData::SetBehaviourTrees({}); }
+    BattlePlayRoadTest()
+    {
+        UseShippedScene("Sethnar_Fight_01");
+        photographs = true;
+    }
 
     // The developer switches set and the room loaded alone, as the launcher does.
     void OpenTheRoom()
     {
         Dungeon::UI::ControllerManager::SetOverrideControllerType(Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
-        Dungeon::AI::AiTypes::Register(nodes, kinds);
-        Dungeon::Entities::NodeControllableData::SetBehaviourTrees(
-            Dungeon::Entities::NodeControllableData::ContentBehaviourTrees(Content(), nodes, kinds));
-        registry = std::make_unique<ContentRegistry>(types);
-        GameContent::RegisterAssets(*registry);
-        registry->Load(Content());
-        ContentRegistry::SetCurrent(registry.get());
+        ReadTheContentWithItsTrees();
         app = std::make_unique<Application>(Content());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
         GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
@@ -78,36 +39,6 @@ protected:
         ASSERT_NE(app->Scenes().LoadScene("Sethnar_Fight_01", LoadSceneMode::Single, &error), nullptr) << error;
     }
 
-    static std::shared_ptr<Dungeon::UnitTurn::Tasks::TaskINodeControllableControlMe> PlayerControl()
-    {
-        return std::dynamic_pointer_cast<Dungeon::UnitTurn::Tasks::TaskINodeControllableControlMe>(BlackboxManager::GetCurrentTask());
-    }
-    // Where a world point is on the screen, through the battle's main camera.
-    static glm::vec2 ScreenOf(glm::vec3 world)
-    {
-        const glm::vec3 screen = BattleManager::ContainerCamera()->mainCamera.Get()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
-    // Reads the popup when one shows; its text noted.
-    void ReadAnyPopup()
-    {
-        Brasswick::Engine::Log::SetEnabled(true);
-        if (!PopupShown()) return;
-        popups.push_back(PopupText());
-        ReadThePopup();
-    }
-    void ReadPopupsFor(float seconds)
-    {
-        for (int frame = 0; frame < static_cast<int>(seconds * 30.0f); ++frame) {
-            Tick();
-            ReadAnyPopup();
-        }
-    }
-
-    static std::shared_ptr<Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare> MoveAiming()
-    {
-        return BlackboxManager::GetSubTask<Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare>(false);
-    }
     // The reachable cells whose screen places are well inside the view, clear of the bars and
     // buttons along the edges, the furthest from the unit's own first.
     static std::vector<Dungeon::Grids::GridNode*> CellsOnTheField(const Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare& move,
@@ -152,216 +83,6 @@ protected:
         }
         return commander;
     }
-
-
-    // The unit whose turn it is, or none between turns.
-    static Dungeon::Entities::INodeControllable* TurnUnit()
-    {
-        auto* turns = BattleManager::turnManager;
-        const auto current = turns ? std::dynamic_pointer_cast<Dungeon::Battle::TurnEntityControllable>(turns->GetCurrentTurnEntity()) : nullptr;
-        return current ? current->NodeControllable() : nullptr;
-    }
-    static std::string NameOf(Dungeon::Entities::INode* unit)
-    {
-        const auto* node = unit ? unit->Get() : nullptr;
-        return node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("?");
-    }
-    static bool BattleOver()
-    {
-        const auto& record = BattleManager::battleData;
-        return record && record->state != BattleManager::STATE::IN_PROGRESS;
-    }
-    // The player's unit holds the control, its bars and buttons listening, nothing playing.
-    static bool PlayerReady()
-    {
-        return PlayerControl() != nullptr && MoveAiming() != nullptr &&
-               BlackboxManager::GetSubTask<Dungeon::UnitTurn::Tasks::TaskUIEndTurn>(false) != nullptr &&
-               BlackboxManager::GetTimeline()->IsEmpty();
-    }
-    static bool VictoryBannerShown()
-    {
-        auto* banner = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleVictory>();
-        return banner && banner->IsShown();
-    }
-    static bool DefeatShown()
-    {
-        auto* panel = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDefeat>();
-        return panel && panel->IsShown();
-    }
-    static int Health(Dungeon::Entities::INodeDestroyable* unit)
-    {
-        Dungeon::Entities::EntityLife* life = unit ? unit->GetLife() : nullptr;
-        return life ? life->Get(Dungeon::Entities::EntityLife::TYPE::HEALTH) : 0;
-    }
-    // Ticks until the player has a choice to make or the battle is over, as a player waits:
-    // popups read, the awakening panel clicked away, each unit taking a turn noted with its
-    // initiative.
-    bool PlayUntilThePlayersChoice(int frames = 3600)
-    {
-        const int took = TickUntil([&] {
-            ReadAnyPopup();
-            if (Dungeon::Entities::INodeControllable* unit = TurnUnit()) {
-                const std::string name = NameOf(unit);
-                if (turnsTaken.empty() || turnsTaken.back().name != name) {
-                    const auto& entry = BattleManager::turnManager->GetCurrentTurnEntity();
-                    turnsTaken.push_back({name, entry->GetInitiative(entry->GetNbExecution()), BattleManager::turnManager->GetTurnNumber()});
-                }
-            }
-            if (Panel() && Panel()->IsShown()) ClickOn(Panel()->GetGameObject());
-            return BattleOver() || (!PopupShown() && (PlayerReady() || Deployment() != nullptr));
-        }, frames);
-        return took >= 0;
-    }
-    // The single-target attack aiming among the skill sub-tasks (a weapon's own aiming included).
-    static std::shared_ptr<Dungeon::Attacks::Tasks::TaskSkillAttackSingleTargetPrepare> Aiming()
-    {
-        const auto* aimings = BlackboxManager::GetSubTasks(Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::SKILL);
-        if (!aimings) return nullptr;
-        for (const auto& sub : *aimings) {
-            if (auto aiming = std::dynamic_pointer_cast<Dungeon::Attacks::Tasks::TaskSkillAttackSingleTargetPrepare>(sub)) return aiming;
-        }
-        return nullptr;
-    }
-    // The health range the skill's first value deals (its rule's own type checked by the caller).
-    static std::optional<Brasswick::Utils::ValueRangeInt> DamageOf(const Dungeon::Data::ISkill& skill)
-    {
-        const auto asset = skill.GetRefSkill();
-        if (!asset || !asset->target || asset->target->targetInfos.empty() || !asset->target->targetInfos.front()) return std::nullopt;
-        const auto& values = asset->target->targetInfos.front()->values;
-        if (values.empty() || !values.front()) return std::nullopt;
-        return values.front()->value;
-    }
-    struct Strike {
-        std::string attacker, skill, target;
-        int healthBefore = 0, healthLost = 0;
-        Brasswick::Utils::ValueRangeInt range;
-    };
-    // The first attack skill of the bar with an enemy in its reach: its button clicked, the
-    // enemy clicked at its screen place, the attack validated. False when no skill reaches one;
-    // a skill put up without a target is put down again by a second click on its button.
-    bool AttackAnEnemy()
-    {
-        auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UISkills>();
-        if (!bar) return false;
-        Dungeon::Entities::INodeControllable* attacker = TurnUnit();
-        for (Dungeon::UI::IBtnEquipment* button : bar->GetBtnEquipmentsSkills()) {
-            Dungeon::Data::ISkill* skill = button ? button->GetSkill() : nullptr;
-            const auto* tags = skill ? skill->GetBehaviourTag() : nullptr;
-            if (!skill || (tags && tags->Has(Dungeon::Data::SkillBehaviourTag::TAG::MOVE))) continue;
-            if (!button->GetGameObject()->ActiveInHierarchy()) continue;
-            ClickOn(button->GetGameObject());
-            Tick(15);
-            auto aiming = Aiming();
-            if (!aiming) continue;
-            Dungeon::Entities::INodeDestroyable* target = nullptr;
-            for (const auto& [candidate, info] : aiming->GetCachedTargetInfos()) {
-                if (candidate && Health(candidate) > 0) target = candidate;
-            }
-            auto* touch = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBtnTouch>();
-            if (target) {
-                ClickAt(ScreenOf(target->GetCenterPosition()));
-                Tick(10);
-            }
-            if (!target || !touch || !touch->IsValidateShown()) {
-                PutTheSkillDown(button);
-                continue;
-            }
-            Strike strike{NameOf(attacker), skill->GetRefSkill() ? skill->GetRefSkill()->name : std::string("?"), NameOf(target),
-                          Health(target), 0, DamageOf(*skill).value_or(Brasswick::Utils::ValueRangeInt{})};
-            Photograph("battle-attack-headless.png");
-            ClickOn(Mission("Widgets/TouchButtons/BtnValidate"));
-            PlayUntilThePlayersChoice();
-            strike.healthLost = strike.healthBefore - Health(target);
-            strikes.push_back(strike);
-            return true;
-        }
-        return false;
-    }
-    // A skill up without a use: a second click on its button puts it down; the touch Cancel
-    // when that was not heard. The control is back after either.
-    void PutTheSkillDown(Dungeon::UI::IBtnEquipment* button)
-    {
-        ClickOn(button->GetGameObject());
-        if (TickUntil([] { return PlayerReady(); }, 30) >= 0) return;
-        ClickOn(Mission("Widgets/TouchButtons/BtnCancel"));
-        EXPECT_GE(TickUntil([] { return PlayerReady(); }, 30), 0) << "the skill was put down";
-    }
-    // A walk toward the nearest enemy: the reachable cell closest to it, clicked and validated.
-    bool WalkTowardTheEnemy()
-    {
-        auto move = MoveAiming();
-        Dungeon::Entities::INodeControllable* unit = TurnUnit();
-        const auto enemies = Config::SearchBattleConstraints::GetRemainingEnemies();
-        if (!move || !unit || enemies.empty()) return false;
-        const glm::vec3 from = unit->GetGridNode()->Position();
-        const auto distance = [](const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b); };
-        Dungeon::Entities::INodeControllable* nearest = enemies.front();
-        for (auto* enemy : enemies) {
-            if (distance(enemy->GetGridNode()->Position(), from) < distance(nearest->GetGridNode()->Position(), from)) nearest = enemy;
-        }
-        const glm::vec3 goal = nearest->GetGridNode()->Position();
-        std::vector<Dungeon::Grids::GridNode*> cells(move->baseWalkableNodes.begin(), move->baseWalkableNodes.end());
-        std::stable_sort(cells.begin(), cells.end(), [&](auto* a, auto* b) { return distance(a->Position(), goal) < distance(b->Position(), goal); });
-        for (Dungeon::Grids::GridNode* cell : cells) {
-            const glm::vec2 screen = ScreenOf(cell->Position());
-            if (screen.x < 60.0f || screen.x > 1220.0f || screen.y < 150.0f || screen.y > 560.0f) continue;
-            ClickAt(screen);
-            Tick(10);
-            if (move->selectedNode != cell || !move->hasMoveSelected) continue;
-            ClickOn(Mission("Widgets/TouchButtons/BtnValidate"));
-            PlayUntilThePlayersChoice();
-            return true;
-        }
-        return false;
-    }
-    // The turn's end: the end-turn button when it shows, else the delay button, which stands
-    // for the end once the unit has acted.
-    void EndTheTurn()
-    {
-        Brasswick::Engine::GameObject* shown = nullptr;
-        for (auto* button : Brasswick::Engine::GameObject::FindObjectsOfType<Dungeon::UI::UIBtnEndTurn>()) shown = button->GetGameObject();
-        for (auto* button : Brasswick::Engine::GameObject::FindObjectsOfType<Dungeon::UI::UIBtnDelay>()) {
-            if (!shown) shown = button->GetGameObject();
-        }
-        ASSERT_NE(shown, nullptr) << "a button ends the turn";
-        ClickOn(shown);
-    }
-    // The battle played from the commander's first turn to its end: each turn attacks an enemy
-    // in reach, or walks toward the nearest and then attacks if it can, and ends the turn; a
-    // new full turn's call for reinforcements is answered with Start battle.
-    void PlayTheBattle()
-    {
-        for (int turn = 0; turn < 80 && !BattleOver(); ++turn) {
-            if (Deployment() != nullptr) {
-                ClickOn(Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>()->StartButton()->GetGameObject());
-                ASSERT_TRUE(PlayUntilThePlayersChoice()) << "after the reinforcements' call";
-                continue;
-            }
-            ASSERT_TRUE(PlayerReady()) << "turn " << turn << ": " << BlackboxManager::LogTasks();
-            if (!AttackAnEnemy() && !BattleOver() && WalkTowardTheEnemy() && !BattleOver()) AttackAnEnemy();
-            if (BattleOver()) break;
-            if (turn == 0) Photograph("battle-enemy-turn-headless.png");
-            if (PlayerReady()) EndTheTurn();
-            if (HasFatalFailure()) return;
-            ASSERT_TRUE(PlayUntilThePlayersChoice()) << "turn " << turn << ": the battle waits on nothing; "
-                                                     << BlackboxManager::LogTasks() << "\nsteps: " << BlackboxManager::GetTimeline()->LogSteps()
-                                                     << "\nlog: " << log.Text();
-        }
-        ASSERT_TRUE(BattleOver()) << "the battle still goes on after 80 turns";
-    }
-
-    struct Turn {
-        std::string name;
-        int initiative = 0;
-        int fullTurn = 0;
-    };
-    std::vector<Turn> turnsTaken;
-    std::vector<Strike> strikes;
-    std::vector<std::string> popups;
-    Brasswick::Engine::BehaviourNodeRegistry nodes;
-    Brasswick::Engine::SharedVariableKinds kinds;
-    TypeRegistry types;
-    std::unique_ptr<ContentRegistry> registry;
 };
 
 // Deployment and the first turn by input: the deployment's tutorial popup waits for its

@@ -7,6 +7,7 @@
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "platform/scene/GameObject.h"
+#include "tasks/battle/BattleCameraBounds.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskCameraControl.h"
 #include "tasks/exploration/Room.h"
@@ -56,7 +57,7 @@ Brasswick::Engine::Routine TaskBattleInitialize::Execute()
 
     room = BattleManager::room;
     layout = room ? room->roomTemplate : nullptr;
-    AppendStep(std::make_shared<StepCameraBounds>(rig, room ? room->cameraFloorPositionBounds.Get() : nullptr));
+    AppendStep(std::make_shared<StepCameraBounds>(rig, BattleCameraBounds::For(room)));
     if (layout) AppendStep(std::make_shared<Timelines::StepUIObjectivesShowBattle>(layout->data.objectives));
     if (auto* lord = Config::SearchINodeDestroyableFactory::GetNodeLordAshbarad()) {
         AppendStep(std::make_shared<Timelines::StepNodeVexilLordAshbaradInitPillar>(lord));

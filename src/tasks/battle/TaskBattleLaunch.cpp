@@ -50,6 +50,7 @@
 #include "tasks/battle/ActionBattleShow.h"
 #include "tasks/battle/ActionNodeChangeRoom.h"
 #include "tasks/battle/ActionTurnEntitySetup.h"
+#include "tasks/battle/BattleCameraBounds.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/ITaskBattleCustomDespawn.h"
 #include "tasks/battle/ITaskBattleCustomSpawn.h"
@@ -270,8 +271,8 @@ Brasswick::Engine::Routine TaskBattleLaunch::OnEnded()
     using namespace Blackbox::Steps;
     Exploration::Room* room = BattleManager::room;
     Brasswick::Camera::CameraContainer* rig = BattleManager::ContainerCamera();
-    if (room && room->cameraFloorPositionBounds) {
-        AppendStep(std::make_shared<StepCameraCenter>(rig, room->cameraFloorPositionBounds->Get().center, 0.0f, 0.0f));
+    if (Brasswick::Camera::IBoundable* floor = BattleCameraBounds::For(room, true)) {
+        AppendStep(std::make_shared<StepCameraCenter>(rig, floor->Get().center, 0.0f, 0.0f));
     }
     if (Entities::NodePlayer* cindral = DungeonManager::GetCindral()) {
         for (Entities::INodeControllable* enemy : Config::SearchINodeControllableFactory::GetAllEnemyActiveAlive(cindral->GetPlayer())) {

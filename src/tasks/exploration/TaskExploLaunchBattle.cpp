@@ -39,7 +39,6 @@ constexpr const char* kTag = "[TaskExploLaunchBattle] ";
 // The field a loaded battle room lacks for the battle to be played in it; empty when none.
 std::string MissingField(const Room& room)
 {
-    if (!room.cameraFloorPositionBounds) return "cameraFloorPositionBounds";
     if (!room.roomTemplate) return "template";
     if (room.roomTemplate->data.objectives.empty()) return "objectives";
     return {};

@@ -10,6 +10,7 @@
 #include "framework/sound/FmodConfig.h"
 #include "helpers/SearchNodeOrbdroneFactory.h"
 #include "hub/Mission.h"
+#include "tasks/battle/BattleCameraBounds.h"
 #include "tasks/battle/ITaskBattleCustomSpawn.h"
 #include "tasks/battle/TaskBattleLaunch.h"
 #include "tasks/exploration/RoomTest.h"
@@ -204,6 +205,30 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     }
     EXPECT_TRUE(order.count("Aldren") && order.count("Maelis") && order.count("Warrior A") && order.count("Warrior B"));
     EXPECT_FALSE(order.count("Warrior C") || order.count("Drudge"));
+}
+
+// A room without camera bounds is still played: the launch warns once, naming the room's scene,
+// and the camera keeps over the battle's walking grid instead (its floor, flat).
+TEST_F(BattleLaunchTest, ARoomWithoutCameraBoundsFramesTheBattleGridWithOneWarning)
+{
+    room->cameraFloorPositionBounds = nullptr;
+    const std::vector<std::string> warning{"Sethnar_Fight_01", "no camera bounds"};
+    const int before = log.Count(Brasswick::Engine::LogType::Warning, warning);
+    ASSERT_TRUE(LaunchToDeployment()) << log.Text();
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, warning) - before, 1);
+    Brasswick::Camera::IBoundable* floor = Cindral::Dungeon::Battle::BattleCameraBounds::For(room);
+    ASSERT_NE(floor, nullptr);
+    const Brasswick::Engine::Bounds bounds = floor->Get();
+    // The launch builds the room's grids anew.
+    const auto* walking = BattleManager::gridManager->GetGrid(Cindral::Dungeon::Grids::GridManager::GRID::Grid_1x1);
+    ASSERT_NE(walking, nullptr);
+    const Brasswick::Engine::GraphBounds& cells = walking->GraphBounds();
+    EXPECT_FLOAT_EQ(bounds.center.x, cells.center.x);
+    EXPECT_FLOAT_EQ(bounds.center.z, cells.center.z);
+    EXPECT_FLOAT_EQ(bounds.extents.x, cells.size.x * 0.5f);
+    EXPECT_FLOAT_EQ(bounds.extents.z, cells.size.z * 0.5f);
+    EXPECT_GT(bounds.extents.x, 0.0f);
+    EXPECT_EQ(bounds.extents.y, 0.0f);
 }
 
 TEST_F(BattleLaunchTest, OnlyWhatTheAlarmHasNotWokenAndEnemyKillTargetsAreDestroyed)

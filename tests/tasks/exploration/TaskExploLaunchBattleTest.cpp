@@ -192,7 +192,7 @@ TEST_F(LaunchBattleTest, TheLaunchHidesTheExplorationBehindTheTransitionAndTheLo
 
 // What is tested: a battle room that cannot be played in is refused and the exploration resumes.
 // Actions: launch into a missing scene, a name leaving the content folder, a scene whose room is
-// not on a root object, and rooms lacking their camera bounds or their layouts.
+// not on a root object, and a room lacking its objectives.
 // Expected: one error naming the scene and what is wrong; no battle room, no custom end, no
 // battle; the room scene not left loaded; the exploration shown again and the rest resumed.
 TEST_F(LaunchBattleTest, ARoomThatCannotBePlayedInIsRefusedAndTheExplorationResumes)
@@ -210,10 +210,6 @@ TEST_F(LaunchBattleTest, ARoomThatCannotBePlayedInIsRefusedAndTheExplorationResu
          R"({ "objects": [ { "name": "Holder", "children": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" +
              roomFields + R"( } } ] } ] } ] })",
          {"Sethnar_Fight_01", "Room"}},
-        {"no camera bounds", "Sethnar_Fight_01",
-         R"({ "objects": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" + roomFields +
-             R"( } } ], "children": [ { "name": "Layout_1", "components": [ { "type": "RoomTemplate", "fields": { "template": 0 } } ] } ] } ] })",
-         {"Sethnar_Fight_01", "cameraFloorPositionBounds"}},
         {"no objectives", "Sethnar_Fight_01",
          R"({ "objects": [ { "name": "Room", "components": [ { "type": "Room", "fields": { )" + roomFields +
              R"(, "cameraFloorPositionBounds": "Bounds" } } ], "children": [
