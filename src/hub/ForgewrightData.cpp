@@ -113,7 +113,7 @@ Brasswick::Engine::Routine ForgewrightData::SpawnForgewright(Brasswick::Engine::
         Brasswick::Engine::Log::Error("ForgewrightData::SpawnForgewright: no commander model configuration in the unit library");
         co_return;
     }
-    CustomizationForgewrightModel* made = library->customizationForgewright->InstanciateModel(GetInfo(), equipments, skills);
+    CustomizationForgewrightModel* made = library->customizationForgewright->InstanciateModel(GetInfo(), equipments, skillsData);
     if (!made) co_return;
     if (CustomizationForgewrightModel* previous = model.Get()) Brasswick::Engine::GameObject::Destroy(previous->GetGameObject());
     model = made;
@@ -128,7 +128,7 @@ Brasswick::Engine::Routine ForgewrightData::SpawnForgewright(Brasswick::Engine::
 
 void ForgewrightData::RefreshModels()
 {
-    if (CustomizationForgewrightModel* shown = model.Get()) shown->Refresh(GetInfo(), equipments, skills);
+    if (CustomizationForgewrightModel* shown = model.Get()) shown->Refresh(GetInfo(), equipments, skillsData);
 }
 
 std::shared_ptr<ForgewrightInfo> ForgewrightData::GetInfo()

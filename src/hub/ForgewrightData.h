@@ -49,16 +49,15 @@ public:
 
     // The commander's 3D model in the hub while it exists; made by SpawnForgewright. Run-time.
     Brasswick::Engine::ObjectRef<CustomizationForgewrightModel> model;
-    // The skills and items the commander holds. Run-time; the commander's own skill tree and
-    // equipment fill them with the commander record's work.
-    std::vector<std::shared_ptr<Dungeon::Data::ISkill>> skills;
+    // The items the commander's model shows. Run-time.
     std::vector<std::shared_ptr<Dungeon::Data::IEquipment>> equipments;
     // The life the commander came back with; unset reads as its definition's full health.
     // Run-time until the commander record keeps it.
     std::optional<int> currentLife;
 
-    // Fewer than 2 skills: a commander that may not be deployed.
-    bool IsNaked() const { return skills.size() < 2; }
+    // Fewer than 2 run-time skills (those of its definition and its equipment): a commander
+    // that may not be deployed.
+    bool IsNaked() const { return skillsData.size() < 2; }
     // The current life: `currentLife`, else the definition's maximum health (0 without one).
     int GetLife() const;
     // The health maximum of the record's attributes, truncated to whole points.

@@ -57,16 +57,11 @@ class BattleLaunchRoadTest : public BattlePlayFixture {
 protected:
     BattleLaunchRoadTest() { UseShippedScene("Sethnar_Fight_01"); }
 
-    // The first giver's mission with its first commander and one troop, launched; true once the
-    // tomb stands at rest with its lines read.
+    // The first giver's mission with its first commander (armed by its definition) and one
+    // troop, launched; true once the tomb stands at rest with its lines read.
     bool LaunchAndRest()
     {
         auto* hub = SaveManager::Get()->dataStarhold.get();
-        const auto commander = hub->team->forgewrightsData.at(0);
-        const auto skill = Named<Dungeon::Data::Skill>("Forge Axe");
-        for (int index = 0; skill && index < 2; ++index) {
-            commander->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
-        }
         Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
         if (!window || !window->missionData) return false;
         mission = window->missionData->mission;

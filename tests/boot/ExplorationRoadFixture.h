@@ -71,16 +71,11 @@ protected:
     // process, it would go after the input events its contexts' behaviours leave.
     ~ExplorationRoadTest() override { Dungeon::Battle::BattleManager::battleData.reset(); }
 
-    // The first giver's mission, deployed with its first commander (given a skill, so the
-    // window takes it).
+    // The first giver's mission, deployed with its first commander, armed by its definition.
     std::shared_ptr<Hub::Mission> DeployTheFirstMission()
     {
         auto* hub = SaveManager::Get()->dataStarhold.get();
         const auto commander = hub->team->forgewrightsData.at(0);
-        const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
-        for (int index = 0; skill && index < 2; ++index) {
-            commander->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
-        }
         Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
         const std::shared_ptr<Hub::MissionData> mission = window->missionData;
         if (!mission) return nullptr;

@@ -178,19 +178,17 @@ TEST_F(HubRoadTest, NewGameWithTheTutorialSkippedArrivesOnTheShipAndOpensAMissio
 }
 
 // From the archivist's detail into the deployment panel of a new campaign, a squad chosen by
-// clicks, and Deploy: the hub hands over to the mission. The first commander gets two skills
-// of its own (a new campaign's commanders hold none yet), the second stays greyed.
+// clicks, and Deploy: the hub hands over to the mission. A new campaign's two commanders come
+// armed by their definitions, so neither is greyed.
 TEST_F(HubRoadTest, DeployFromTheDetail)
 {
     ArriveOnTheShip();
     auto* hub = SaveManager::Get()->dataStarhold.get();
     ASSERT_GE(hub->team->forgewrightsData.size(), 2u);
     const auto dressed = hub->team->forgewrightsData[0];
-    const auto naked = hub->team->forgewrightsData[1];
-    const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
-    ASSERT_NE(skill, nullptr);
-    for (int index = 0; index < 2; ++index) dressed->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
-    naked->skills.clear();
+    const auto second = hub->team->forgewrightsData[1];
+    EXPECT_FALSE(dressed->IsNaked());
+    EXPECT_FALSE(second->IsNaked());
     const int owned = Hub::StarholdConfig::ResourceDataOwned();
 
     Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
@@ -198,13 +196,13 @@ TEST_F(HubRoadTest, DeployFromTheDetail)
     const std::shared_ptr<Hub::MissionData> mission = window->missionData;
     ASSERT_NE(mission, nullptr);
 
-    // Six portraits: the team (the naked one greyed), the rest empty.
+    // Six portraits: the team, neither with the naked warning, the rest empty.
     const auto portraits = window->Portraits();
     ASSERT_EQ(portraits.size(), 6u);
     EXPECT_EQ(portraits[0]->Data(), dressed);
     EXPECT_FALSE(portraits[0]->WarningConsole()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(portraits[1]->Data(), naked);
-    EXPECT_TRUE(portraits[1]->WarningConsole()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(portraits[1]->Data(), second);
+    EXPECT_FALSE(portraits[1]->WarningConsole()->GetGameObject()->ActiveSelf());
     for (std::size_t index = hub->team->forgewrightsData.size(); index < portraits.size(); ++index) {
         EXPECT_EQ(portraits[index]->Data(), nullptr) << index;
     }
@@ -245,15 +243,6 @@ TEST_F(HubRoadTest, DeployFromTheDetail)
     TickSeconds(2.0f);
     EXPECT_EQ(window->TotalCost()->cost, cost);
     EXPECT_EQ(Text("Resources/Counter/Label"), std::to_string(owned - cost));
-    // The greyed commander is refused on the error line with the glitch, for 2 s.
-    const std::size_t beforeRefusal = Mark();
-    ClickOn(portraits[1]->GetGameObject());
-    EXPECT_FALSE(window->HasForgewright(naked));
-    EXPECT_TRUE(window->ErrorMessage()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(window->ErrorMessage()->Text(), I2LocalizationManager::TranslateAndFormat("UI/DeployNakedConfirm"));
-    EXPECT_THAT(OneShots(beforeRefusal), ::testing::Contains(std::string(Hub::UIStarhold::kGlitchSound)));
-    TickSeconds(2.1f);
-    EXPECT_FALSE(window->ErrorMessage()->GetGameObject()->ActiveSelf());
     Photograph("deployment-headless.png");
 
     // Deploy: the screen closes, bar and currency hide, the hologram shrinks with the zoom,
@@ -301,9 +290,6 @@ TEST_F(HubRoadTest, BackFromARunTheReportPaysAndTheHubAutosaves)
     auto* hub = SaveManager::Get()->dataStarhold.get();
     ASSERT_FALSE(hub->team->forgewrightsData.empty());
     const auto commander = hub->team->forgewrightsData[0];
-    const auto skill = content.Named<Dungeon::Data::Skill>("Forge Axe");
-    ASSERT_NE(skill, nullptr);
-    for (int index = 0; index < 2; ++index) commander->skills.push_back(std::make_shared<Dungeon::Data::SkillInstance>(skill, false));
     const std::size_t ownedCanticles = hub->canticles->owneds.size();
 
     ClickOn(Hub("MissionScreen/Givers/Archivist"));
@@ -402,6 +388,44 @@ TEST_F(HubRoadTest, AShipTutorialShowsItsPopupAndItsContinueGivesTheShipBack)
     ClickOn(Hub("Nav/Team"));
     TickSeconds(1.0f);
     EXPECT_FALSE(popup->ActiveInHierarchy());
+}
+
+// An ironman campaign started with the tutorial skipped, the game closed on the ship and started
+// again: Continue offers that campaign and brings back the ship with its interface (the missions
+// up, the bar answering, no tutorial of the introduction waiting), as the slot on disk keeps the
+// skip.
+TEST_F(HubRoadTest, AnIronmanCampaignWithTheTutorialSkippedIsContinuedOnTheShip)
+{
+    StartMenu(ControllerManager::CONTROLLER_TYPE::MOUSE);
+    ClickOn(Entry("NewGame"));
+    Tick(2);
+    ClickOn(Menu("WindowNewGame/Ironman"));
+    ClickOn(Menu("WindowNewGame/SkipTutorial"));
+    ASSERT_TRUE(Menu("WindowNewGame/Ironman")->GetComponent<Toggle>()->IsOn());
+    ClickOn(Menu("WindowNewGame/Confirm"));
+    ASSERT_GE(TickUntil([&] { return Loaded("StarholdUITablet") && Hub("MissionScreen")->ActiveInHierarchy(); }), 0);
+    ASSERT_GE(TickUntil([&] { return !LoadingShown(); }, 30), 0);
+    const int slot = SaveManager::Get()->data.index;
+    const int owned = Hub::StarholdConfig::ResourceDataOwned();
+    const std::size_t commanders = SaveManager::Get()->dataStarhold->team->forgewrightsData.size();
+
+    CloseGame();
+    StartMenu(ControllerManager::CONTROLLER_TYPE::MOUSE);
+    ASSERT_TRUE(ContinueShown()) << "the campaign is offered";
+    ClickOn(Entry("Continue"));
+    ASSERT_GE(TickUntil([&] { return Loaded("StarholdUITablet") && Hub::StarholdManager::instance.Get(); }, 600), 0) << log.Text();
+    ASSERT_GE(TickUntil([&] { return Hub("MissionScreen")->ActiveInHierarchy() && !LoadingShown(); }, 300), 0)
+        << "the ship came back without its interface; " << log.Text();
+    Brasswick::Engine::Log::SetEnabled(true);
+    ASSERT_NE(SaveManager::Get(), nullptr);
+    EXPECT_EQ(SaveManager::Get()->data.index, slot);
+    EXPECT_TRUE(SaveManager::Get()->dataStarhold->story->IsIntroTutorialEnded());
+    EXPECT_EQ(Hub::StarholdConfig::ResourceDataOwned(), owned);
+    EXPECT_EQ(SaveManager::Get()->dataStarhold->team->forgewrightsData.size(), commanders);
+    // The bar answers.
+    ClickOn(Hub("Nav/Team"));
+    TickSeconds(1.0f);
+    EXPECT_EQ(Rollovers(), std::vector<std::string>{"Team"});
 }
 
 } // namespace

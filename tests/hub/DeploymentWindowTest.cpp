@@ -124,18 +124,18 @@ protected:
         EXPECT_NE(unit, nullptr) << name;
         return unit;
     }
-    // A team commander of the definition holding that many skills.
+    // A team commander of the definition, made while the definition names that many skills.
     std::shared_ptr<H::ForgewrightData> Commander(const std::shared_ptr<EntityControllableDataBase>& definition,
                                                   int skillCount = 2)
     {
-        auto record = std::dynamic_pointer_cast<H::ForgewrightData>(H::EntityData::Create(definition));
-        EXPECT_NE(record, nullptr);
-        if (!record) return record;
         const auto skill = content.Named<Cindral::Dungeon::Data::Skill>("Forge Axe");
         EXPECT_NE(skill, nullptr);
-        for (int index = 0; index < skillCount; ++index) {
-            record->skills.push_back(std::make_shared<Cindral::Dungeon::Data::SkillInstance>(skill, false));
-        }
+        const auto kept = definition->skills;
+        definition->skills.assign(static_cast<std::size_t>(skillCount), skill);
+        auto record = std::dynamic_pointer_cast<H::ForgewrightData>(H::EntityData::Create(definition));
+        definition->skills = kept;
+        EXPECT_NE(record, nullptr);
+        if (!record) return record;
         Hub().team->forgewrightsData.push_back(record);
         return record;
     }

@@ -83,13 +83,20 @@ TEST_F(HubUnitRecordTest, DefaultRecordsComeFromTheLibraryAndAKindWithoutADefaul
 
 TEST_F(HubUnitRecordTest, ACommanderIsNakedBelowTwoSkillsAndLivesOnItsDefinitionUntilWounded)
 {
+    // Armed by its definition: Aldren's two skills, none for Tovan, one when Aldren's names one.
     const auto aldren = Commander("Forgewright_Aldren");
     ASSERT_TRUE(aldren);
-    EXPECT_TRUE(aldren->IsNaked());
-    aldren->skills.resize(1);
-    EXPECT_TRUE(aldren->IsNaked());
-    aldren->skills.resize(2);
     EXPECT_FALSE(aldren->IsNaked());
+    const auto tovan = Commander("Forgewright_Tovan");
+    ASSERT_TRUE(tovan);
+    EXPECT_TRUE(tovan->IsNaked());
+    const auto definition = Definition("ForgewrightDataBase", "Forgewright_Aldren");
+    const auto kept = definition->skills;
+    definition->skills.resize(1);
+    const auto single = Commander("Forgewright_Aldren");
+    definition->skills = kept;
+    ASSERT_TRUE(single);
+    EXPECT_TRUE(single->IsNaked());
 
     EXPECT_EQ(aldren->GetLife(), aldren->baseData->life.hpMax);
     aldren->currentLife = 7;

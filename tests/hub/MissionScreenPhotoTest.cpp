@@ -101,13 +101,10 @@ TEST_F(MissionScreenPhotoTest, TheDeploymentWindowIsPhotographedWithACommanderAn
     }
     Hub().team->forgewrightsData.clear();
     Hub().team->unlockedTroops.clear();
-    const auto skill = content.Named<Cindral::Dungeon::Data::Skill>("Forge Axe");
-    ASSERT_NE(skill, nullptr);
     for (const char* name : {"Forgewright_Aldren", "Forgewright_Maelis"}) {
         auto record = std::dynamic_pointer_cast<H::ForgewrightData>(
             H::EntityData::Create(content.Named<Cindral::Dungeon::Entities::ForgewrightDataBase>(name)));
         ASSERT_NE(record, nullptr) << name;
-        for (int i = 0; i < 2; ++i) record->skills.push_back(std::make_shared<Cindral::Dungeon::Data::SkillInstance>(skill, false));
         Hub().team->forgewrightsData.push_back(record);
     }
     auto drudges = std::make_shared<H::TroopBlueprint>();
