@@ -1,12 +1,13 @@
 // From the map into a battle and back, as the player sees it: a new campaign's first mission
-// launched from the ship with a commander and a troop, the tomb at rest, then an event's fight
-// started as the fight choice starts it, in the shipped room "Sethnar_Fight_01": the loading
-// screen and the room beside the exploration, the battle launched up to the deployment, a troop
-// placed, the battle started, then played by clicks to its victory or, with a squad the content
-// leaves at 1 health, to its defeat. A won battle brings the map back; a lost one
-// ends the mission on its failure panel and goes back to the ship; a won one that completes the
-// mission shows its success panel and the ship's report shows the run. The shipped boot, menu,
-// hub, mission and battle scenes on a copy of the shipped content.
+// launched from the ship with a commander and a troop, the tomb at rest, then a fight: an
+// event's fight started as its fight choice starts it, or the objective's fight room reached
+// room by room by clicks, whose event launches its battle; in the shipped room
+// "Sethnar_Fight_01": the loading screen and the room beside the exploration, the deployment,
+// the troop when the side can pay for it, the battle started, then played by clicks to its
+// victory or, with a squad the content leaves at 1 health, to its defeat. A won battle brings
+// the map back; a lost one ends the mission on its failure panel and goes back to the ship; a
+// won one that completes the mission shows its success panel and the ship's report shows the
+// run. The shipped boot, menu, hub, mission and battle scenes on a copy of the shipped content.
 
 #include "BattlePlayFixture.h"
 
@@ -32,6 +33,11 @@
 #include "tasks/battle/TurnManager.h"
 #include "tasks/events/DungeonEvent.h"
 #include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomConnection.h"
+#include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileData.h"
+#include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIExploEventAction.h"
 #include "tasks/exploration/RoomTemplateData.h"
 #include "tasks/exploration/TaskExploLaunchBattle.h"
 #include "tasks/interactive/AreaSpawnDataMb.h"
@@ -45,6 +51,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 namespace Cindral::Boot::MenuTests {
@@ -78,6 +85,104 @@ protected:
         return TickUntil([] { return Resting(); }, 300) >= 0;
     }
 
+    // The room holds an event of the mission's primary objective.
+    bool HoldsTheObjective(const Dungeon::Exploration::RoomTile& room) const
+    {
+        const auto objective = std::dynamic_pointer_cast<Hub::ObjectiveCompleteSpecificsEvents>(
+            mission && mission->primaryObjective ? mission->primaryObjective->GetObjective() : nullptr);
+        if (!objective || !room.GetRoomTileData()) return false;
+        const auto& listed = objective->dungeonEvents;
+        return std::any_of(room.GetRoomTileData()->nodeEvents.begin(), room.GetRoomTileData()->nodeEvents.end(), [&](auto* node) {
+            const auto event = node ? node->GetDungeonEvent() : nullptr;
+            return event && std::find(listed.begin(), listed.end(), event) != listed.end();
+        });
+    }
+    // The next room on the shortest way from the squad's room to the nearest fight room (the
+    // objective's or another), over the map's roads; null when there is none.
+    Dungeon::Exploration::RoomTile* NextRoomTowardAFight(bool objective) const
+    {
+        using Dungeon::Exploration::RoomTile;
+        const Dungeon::Exploration::Map* map = DungeonManager::map.get();
+        RoomTile* from = map->GetRoom(DungeonManager::GetCindral()->GetNodePlayerData()->room.x,
+                                      DungeonManager::GetCindral()->GetNodePlayerData()->room.y);
+        if (!from) return nullptr;
+        std::map<RoomTile*, RoomTile*> cameFrom{{from, nullptr}};
+        std::vector<RoomTile*> queue{from};
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            RoomTile* room = queue[head];
+            if (room != from && room->IsFight() && HoldsTheObjective(*room) == objective) {
+                while (cameFrom[room] != from) room = cameFrom[room];
+                return room;
+            }
+            for (Dungeon::Exploration::RoomConnection* road : map->GetRoomConnections()) {
+                RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
+                if (other && !cameFrom.count(other)) {
+                    cameFrom[other] = room;
+                    queue.push_back(other);
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The choice of the open dialog whose caption is that term, or null.
+    static GameObject* Choice(const std::string& term)
+    {
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!screen) return nullptr;
+        for (auto* action : screen->GetActions()) {
+            if (action->GetInfo() && action->GetInfo()->name == term) return action->GetGameObject();
+        }
+        return nullptr;
+    }
+    // Room by room to the nearest fight (the objective's or another), as a player crosses the
+    // tomb: the lit room on the way clicked, its door gone through, the lines and popups read,
+    // until the fight's deployment.
+    bool CrossToTheFight(bool objective)
+    {
+        for (int step = 0; step < 12; ++step) {
+            const int rested = TickUntil([&] {
+                if (PopupShown()) ReadThePopup();
+                if (StoryShown()) ReadTheStory();
+                return Resting() || Deployment() != nullptr;
+            }, 1800);
+            if (rested < 0) {
+                ADD_FAILURE() << "step " << step << ": neither at rest nor deploying; " << BlackboxManager::LogTasks();
+                return false;
+            }
+            if (Deployment() != nullptr) return true;
+            Dungeon::Exploration::RoomTile* next = NextRoomTowardAFight(objective);
+            if (!next) {
+                ADD_FAILURE() << "step " << step << ": no fight room on the map";
+                return false;
+            }
+            // The rest's input comes with its steps.
+            TickUntil([] {
+                const auto slots = Brasswick::Input::InputManager::GetAllContexts();
+                return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
+            }, 120);
+            MoveMouseTo(ExplorationRoadTest::ScreenOf(*next));
+            ClickAt(ExplorationRoadTest::ScreenOf(*next));
+            if (TickUntil([] { return Dungeon::UI::UIExploEvent::isDisplayed; }, 120) < 0) {
+                ADD_FAILURE() << "step " << step << ": the door's dialog did not open";
+                return false;
+            }
+            TickSeconds(1.0f);
+            GameObject* through = Choice("Events/OpenedDoor_GoThrough");
+            if (!through) {
+                ADD_FAILURE() << "step " << step << ": the door offers no way through";
+                return false;
+            }
+            ClickOn(through);
+            // The walk there, then whatever the room holds.
+            const glm::vec2 goal = next->GetPosition();
+            if (TickUntil([&] { return DungeonManager::GetCindral()->GetNodePlayerData()->room == goal || Deployment() != nullptr; }, 900) < 0) {
+                ADD_FAILURE() << "step " << step << ": the squad never reached the room";
+                return false;
+            }
+        }
+        return Deployment() != nullptr;
+    }
+
     // The fight of an event, started as its fight choice starts it. The side comes with the
     // cognition points an earlier event gave it, enough for the troop.
     void LaunchTheFight()
@@ -90,10 +195,15 @@ protected:
             Dungeon::Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1, nullptr));
     }
 
-    // Launched up to the deployment, the tutorials on the way read; the battle's units noted.
-    void ReachTheDeployment()
+    // The fight launched up to the deployment, by hand or, `crossing`, by reaching the nearest
+    // fight room (the objective's or another) across the tomb; the tutorials on the way read.
+    void ReachTheDeployment(bool crossing = false, bool objective = false)
     {
-        LaunchTheFight();
+        if (crossing) {
+            ASSERT_TRUE(CrossToTheFight(objective)) << log.Text();
+        } else {
+            LaunchTheFight();
+        }
         ASSERT_GE(TickUntil([&] {
             if (PopupShown()) ReadThePopup();
             return Deployment() != nullptr && !LoadingShown();
@@ -102,9 +212,10 @@ protected:
         if (PopupShown()) ReadThePopup();
     }
 
-    // The troop on the bar clicked, then a free cell of the spawn areas in view, then Start
-    // battle; the battle's start tutorials read, the first player's turn waits.
-    void DeployTheTroopAndStart()
+    // The troop, when the bar offers it (the side has the cognition points it costs), clicked,
+    // then a free cell of the spawn areas in view; then Start battle; the battle's start
+    // tutorials read, the first player's turn waits.
+    void DeployAndStart()
     {
         auto deployment = Deployment();
         ASSERT_NE(deployment, nullptr);
@@ -114,12 +225,21 @@ protected:
         for (auto* entry : bar->GetEntries()) {
             if (entry->Unit() && !Dungeon::Entities::INodeExtensions::IsForgewright(entry->Unit())) troop = entry->Unit();
         }
-        ASSERT_NE(troop, nullptr) << "the troop is offered";
-        ClickOn(bar->EntryOf(troop)->GetGameObject());
+        offered = troop != nullptr;
+        if (troop) PlaceTheTroop(*deployment, *bar, troop);
+        if (HasFatalFailure()) return;
+        ClickOn(bar->StartButton()->GetGameObject());
+        ASSERT_GE(TickUntil([] { return Deployment() == nullptr; }, 600), 0) << "the battle never started";
+        ASSERT_TRUE(PlayUntilThePlayersChoice()) << "no player's turn came; " << BlackboxManager::LogTasks();
+    }
+    void PlaceTheTroop(Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities& deployment, Dungeon::UI::UIBattleDeploy& bar,
+                       Dungeon::Entities::INodePlayable* troop)
+    {
+        ClickOn(bar.EntryOf(troop)->GetGameObject());
         Tick(30);
-        ASSERT_EQ(deployment->GetSelectedPlayable(), troop);
+        ASSERT_EQ(deployment.GetSelectedPlayable(), troop);
         Dungeon::Grids::GridNode* free = nullptr;
-        for (Dungeon::Grids::GridNode* cell : deployment->GetAvailableGridNodes()) {
+        for (Dungeon::Grids::GridNode* cell : deployment.GetAvailableGridNodes()) {
             const glm::vec2 screen = cell ? ScreenOf(cell->Position()) : glm::vec2(-1.0f);
             if (cell && cell->Walkable() && screen.x > 200.0f && screen.x < 1080.0f && screen.y > 150.0f && screen.y < 560.0f) {
                 free = cell;
@@ -131,10 +251,6 @@ protected:
         Tick(60);
         EXPECT_EQ(troop->GetGridNode(), free) << "the troop stands where it was placed";
         placed = troop;
-        ClickOn(bar->StartButton()->GetGameObject());
-        ASSERT_GE(TickUntil([] { return Deployment() == nullptr; }, 600), 0) << "the battle never started";
-        ASSERT_TRUE(PlayUntilThePlayersChoice()) << "no player's turn came; " << NameOf(TurnUnit()) << " points "
-            << DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint << " " << BlackboxManager::LogTasks();
     }
 
     // The objective's events ended: the next won battle completes the mission.
@@ -171,6 +287,7 @@ protected:
     std::shared_ptr<Hub::Mission> mission;
     Saves::SaveDataStarhold* run = nullptr;
     Dungeon::Entities::INodePlayable* placed = nullptr;
+    bool offered = false;
 
     // The commanders and troops of the content left with 1 health: the tomb's units win.
     void MakeTheSquadWeak() const
@@ -216,8 +333,9 @@ TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBac
     }
     EXPECT_FALSE(BattleManager::turnManager->GetTurnEntities().empty()) << "the order is built";
 
-    DeployTheTroopAndStart();
+    DeployAndStart();
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(offered) << "the side can pay for the troop";
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(dynamic_cast<Dungeon::Entities::INodeControllable*>(placed)->IsActive());
 
@@ -248,9 +366,11 @@ TEST_F(BattleLaunchRoadTest, AnEventsFightIsLaunchedDeployedWonAndTheMapComesBac
     EXPECT_TRUE(Shot("event:/UI/", mark) || Played("event:/Music/", mark));
 }
 
+
 class BattleEndRoadTest : public BattleLaunchRoadTest, public ::testing::WithParamInterface<bool> {};
 
-// What is tested: a lost battle, and a won one that completes the mission, each to the ship.
+// What is tested: the objective's fight room reached across the tomb and its battle lost, or a
+// fight won that completes the mission, each to the ship.
 // Expected: the end panel with the mission's failure or success text waits for continue; then
 // the mission goes back to the ship with the run recorded as failed or as a success, and the
 // ship's report opens on it. (The victory's achievements are told in the return's own tests:
@@ -262,9 +382,11 @@ TEST_P(BattleEndRoadTest, ALostOrAMissionWinningBattleEndsTheMissionOnItsPanelAn
     ReadTheContentWithItsTrees();
     ArriveOnTheShip();
     ASSERT_TRUE(LaunchAndRest()) << log.Text();
-    ReachTheDeployment();
+    // Lost: the objective's fight room reached across the tomb. Won: the fight launched by hand
+    // with the objective's events ended, so that it completes the mission.
+    ReachTheDeployment(!win, true);
     if (HasFatalFailure()) return;
-    DeployTheTroopAndStart();
+    DeployAndStart();
     if (HasFatalFailure()) return;
     const auto deployment = SaveManager::Get()->dataStarhold->currentDeployment;
     ASSERT_NE(deployment, nullptr);

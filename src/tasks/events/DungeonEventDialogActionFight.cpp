@@ -1,9 +1,16 @@
 #include "tasks/events/DungeonEventDialogActionFight.h"
 
+#include "tasks/events/TaskEventActionFight.h"
+
 #include "platform/serialization/Archive.h"
 #include <string>
 
 namespace Cindral::Dungeon::Exploration {
+
+std::shared_ptr<Tasks::ITaskDialogActionTrigger> DungeonEventDialogActionFight::GetTaskTrigger() const
+{
+    return std::make_shared<Tasks::TaskEventActionFight>(this);
+}
 
 void DungeonEventDialogActionFight::Serialize(Brasswick::Engine::Archive& archive)
 {

@@ -12,6 +12,7 @@ public:
     RoomTemplateData::TEMPLATE template_ = RoomTemplateData::TEMPLATE::TEMPLATE_1;  // "template" in content files
     List victoryActions;
 
+    std::shared_ptr<Tasks::ITaskDialogActionTrigger> GetTaskTrigger() const override;
     int GetPriorityLevel() const override { return -100; }
     TYPE GetActionType() const override { return TYPE::FIGHT; }
     void Serialize(Brasswick::Engine::Archive& archive) override;

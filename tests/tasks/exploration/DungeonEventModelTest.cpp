@@ -206,7 +206,7 @@ TEST(DungeonEventModelTest, EveryActionKindLoadsWithItsPriorityTypeAndIcon)
         {R"({"$type": "DungeonEventDialogActionCancel"})", typeid(DungeonEventDialogActionCancel), -100, TYPE::NEUTRAL, none, true},
         {R"({"$type": "DungeonEventDialogActionDoor"})", typeid(DungeonEventDialogActionDoor), -100, TYPE::NEUTRAL, none, true},
         {R"({"$type": "DungeonEventDialogActionFight", "overrideTemplate": true, "template": 3, "victoryActions": [{"$type": "DungeonEventDialogActionEnd"}]})",
-         typeid(DungeonEventDialogActionFight), -100, TYPE::FIGHT, none, false},
+         typeid(DungeonEventDialogActionFight), -100, TYPE::FIGHT, none, true},
         {R"({"$type": "DungeonEventDialogActionRewardFactory"})", typeid(DungeonEventDialogActionRewardFactory), -100, TYPE::NEUTRAL, none, false},
         {R"({"$type": "DungeonEventDialogActionRewardIncreaseAwakening", "priorityLevel": 5})", typeid(DungeonEventDialogActionRewardIncreaseAwakening),
          -40, TYPE::MALUS, &Library::iconEventActionRewardAwakeningLevel, true},

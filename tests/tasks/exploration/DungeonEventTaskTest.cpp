@@ -162,7 +162,7 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
         bool musicStop;    // the first step stops the exploration music
         const char* then;  // the call after the current-event one
     } cases[] = {
-        {"DungeonEvent_Fight", false, true, false, "TaskExploEventDialog Event 1 clean show first"},
+        {"DungeonEvent_LordFight", false, true, false, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_OpenedDoor", true, false, false, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_TutorialEnd", false, true, true, "TaskExploEventDialog Event 1 clean show first"},
         {"DungeonEvent_Ambush", false, true, false, "TaskEventActionRewardIncreaseAwakening Event 1"},
