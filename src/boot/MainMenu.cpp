@@ -35,7 +35,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "saves/SaveDataStarhold.h"
-#include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveResult.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
@@ -311,11 +310,7 @@ void MainMenu::NewGame(const GameNewSaveState::Data& options)
             state->dataStarhold->SkipTutorial();
             // An ironman campaign is already on disk: written before the skip, its slot would
             // start the introduction's tutorial again on Continue.
-            if (state->dataStarhold->Settings().IronmanMod()) {
-                Saves::SaveResult result;
-                Saves::SaveManager::Save(Saves::SaveState::Data::TYPE::NORMAL, result);
-                if (!result.Succeeded()) Brasswick::Engine::Log::Error("New game: the ironman save failed: " + result.error);
-            }
+            GameNewSaveState::SaveIronman();
         }
         target = &GameStateConfig::meta;
     }

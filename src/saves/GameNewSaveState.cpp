@@ -153,12 +153,17 @@ void GameNewSaveState::NewGame(const Data& options)
     InitShipTechs(*hub.tech);
     InitSectors(*hub.story);
 
-    if (settings.IronmanMod()) {
-        Saves::SaveResult result;
-        Saves::SaveManager::Save(Saves::SaveState::Data::TYPE::NORMAL, result);
-        // The campaign starts all the same; its next save point writes the slot again.
-        if (!result.Succeeded()) Brasswick::Engine::Log::Error("New game: the ironman save failed: " + result.error);
-    }
+    SaveIronman();
+}
+
+void GameNewSaveState::SaveIronman()
+{
+    Saves::SaveState* state = Saves::SaveManager::Get();
+    if (!state || !state->dataStarhold || !state->dataStarhold->Settings().IronmanMod()) return;
+    Saves::SaveResult result;
+    Saves::SaveManager::Save(Saves::SaveState::Data::TYPE::NORMAL, result);
+    // The campaign starts all the same; its next save point writes the slot again.
+    if (!result.Succeeded()) Brasswick::Engine::Log::Error("New game: the ironman save failed: " + result.error);
 }
 
 } // namespace Cindral::Boot

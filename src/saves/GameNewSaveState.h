@@ -72,6 +72,9 @@ public:
     // that write fails the campaign still starts (the error is logged) and its next save
     // point writes it. skipTutorial is left to the caller.
     static void NewGame(const Data& options);
+    // Writes the current campaign when it is an ironman one; a failed write is logged and the
+    // campaign goes on (its next save point writes it).
+    static void SaveIronman();
 };
 
 } // namespace Cindral::Boot
