@@ -78,7 +78,7 @@ std::string ShortTypeName(const IStarholdWindow& screen)
 
 StarholdManager::PlayState StarholdManager::playing;
 
-void StarholdManager::AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write)
+void StarholdManager::AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write, bool afterRun)
 {
     Saves::SaveState* current = SaveManager::Get();
     if (!current) return;
@@ -86,7 +86,7 @@ void StarholdManager::AutosaveMeta(const std::shared_ptr<Saves::SaveState>& auto
         AutosaveMetaIronMan(write);
         return;
     }
-    if (!SaveManager::CanAutoSave()) return;
+    if (!(afterRun && write) && !SaveManager::CanAutoSave()) return;
     const std::shared_ptr<Saves::SaveState> target = autosave ? autosave : SaveManager::GetAutosaveState();
     if (!target) return;
     target->dataStarhold = current->dataStarhold;

@@ -79,7 +79,10 @@ public:
     // Otherwise, when an autosave is allowed, gives the autosave state (or, for none, the next
     // autosave slot) the current state's hub record, the same object, and with `write` on
     // writes it as an autosave. A failed write is logged. Nothing without a current state.
-    static void AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write);
+    // `afterRun`: the autosave that follows a finished run is written even within the autosave
+    // interval, or the newest autosave would still hold the run in progress, and Continue would
+    // bring back a run already reported and paid.
+    static void AutosaveMeta(const std::shared_ptr<Saves::SaveState>& autosave, bool write, bool afterRun = false);
     // With `write` on, saves the current state into its own slot as a normal save.
     static void AutosaveMetaIronMan(bool write);
     // Writes the current state, if any, into the report slot; a failure is logged. The dump's

@@ -339,9 +339,10 @@ void SetupMissionButtons()
     }
 }
 
+// After a run: written whatever the age of the newest autosave.
 void AutosaveHub()
 {
-    StarholdManager::AutosaveMeta(Saves::SaveManager::GetAutosaveState(), true);
+    StarholdManager::AutosaveMeta(Saves::SaveManager::GetAutosaveState(), true, true);
 }
 
 void MissingWindow(const char* window, const char* step)

@@ -105,10 +105,11 @@ std::optional<std::string> CheckMap(const SaveDataDungeonMap& map, const SaveDat
     // The saved bounds size the rebuilt map's path grid.
     if (auto refused = Dungeon::Exploration::Map::CheckBounds(map.bounds)) return "map: " + *refused;
     // A room is rebuilt from its shape and fought in its battle room: both must be content.
+    // A room whose fight is not drawn yet has no battle room.
     for (std::size_t i = 0; i < map.rooms.size(); ++i) {
         const auto& room = *map.rooms[i];
         for (const auto& [name, present] : {std::pair{"roomShape", room.roomShape != nullptr},
-                                            std::pair{"roomData", room.roomData != nullptr}}) {
+                                            std::pair{"roomData", room.roomData != nullptr || !room.roomDataNamed}}) {
             if (!present) return Indexed("map.rooms", i) + ": " + name + ": missing (null, or an asset the game does not have)";
         }
     }

@@ -38,6 +38,24 @@ TEST_F(StarholdManagerTest, TheHubsAutosaveSharesTheHubRecordAndWritesOnlyWhenAs
     EXPECT_FALSE(fs::exists(Root() / "0"));
 }
 
+// What is tested: the autosave after a finished run is written within the 900 s too, over the
+// older slot, so the newest autosave is the ship's and not the run still in progress.
+TEST_F(StarholdManagerTest, TheAutosaveAfterARunIsWrittenWithinTheInterval)
+{
+    StarholdManager::AutosaveMeta(nullptr, true);
+    ASSERT_NE(SaveManager::Get(-500), nullptr);
+    now = now + TimeSpan::FromSeconds(120);
+    StarholdManager::AutosaveMeta(nullptr, true, true);
+    ASSERT_NE(SaveManager::Get(-499), nullptr);
+    EXPECT_EQ(SaveManager::Get(-499)->data.dateUpdated, now);
+    EXPECT_EQ(SaveManager::Get(-499)->data.state, STATE::STARHOLD);
+    // Sharing only (writing off) keeps the interval.
+    now = now + TimeSpan::FromSeconds(60);
+    auto refused = SaveManager::GetAutosaveState();
+    StarholdManager::AutosaveMeta(refused, false, true);
+    EXPECT_NE(refused->dataStarhold, campaign->dataStarhold);
+}
+
 // What is tested: the autosave slots in turn, 900 s apart: -500, then -499, then the oldest.
 TEST_F(StarholdManagerTest, TheHubsAutosavesGoToTheSlotsInTurnThenToTheOldest)
 {

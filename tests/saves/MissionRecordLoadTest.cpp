@@ -296,6 +296,9 @@ TEST_F(MissionRecordLoadTest, ValuesTheGameWritesLoad)
              ASSERT_EQ(s.dataBattle->state->dataObjectives.size(), 2u);
              EXPECT_TRUE(s.dataBattle->state->dataObjectives[1]->battleObjectiveGuid.IsEmpty());
          }},
+        {"a room whose fight is not drawn yet",
+         [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][0]["roomData"] = nullptr; }); },
+         [](const SaveState& s) { EXPECT_EQ(s.dataDungeon->map->rooms[0]->roomData, nullptr); }},
         {"a start room that names no room",
          [](auto& t) {
              EditJson(t.Dungeon(), [](json& d) {

@@ -198,6 +198,15 @@ bool Archive::EnterMember(std::string_view name)
     return true;
 }
 
+bool Archive::Names(std::string_view name) const
+{
+    if (writing) return false;
+    const Node& parent = *state->node;
+    if (parent.kind != Kind::Object) return false;
+    const Node* member = state->document->Member(parent, name);
+    return member != nullptr && member->kind != Kind::Null;
+}
+
 void Archive::EnterElement(std::size_t index)
 {
     State& s = *state;

@@ -81,6 +81,10 @@ public:
         }
     }
 
+    // Reading: whether the field is there and holds something other than null (an asset that
+    // no longer exists reads as null, but its field still names it). Writing: false.
+    bool Names(std::string_view name) const;
+
     // Stops reading or writing with an error naming the current field path.
     [[noreturn]] void Fail(std::string_view message);
 

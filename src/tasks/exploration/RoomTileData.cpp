@@ -50,6 +50,7 @@ void RoomTileData::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("roomShape", roomShape);
     SaveChecks::Finite(archive, "basePosition", basePosition);
     SaveChecks::Finite(archive, "position", position);
+    if (archive.IsReading()) roomDataNamed = archive.Names("roomData");
     archive.Field("roomData", roomData);
     SaveChecks::Enum(archive, "template", roomTemplate, &RoomTemplateData::IsValid);
     SaveChecks::Enum<Room::TYPE>(archive, "roomType", roomType, &Room::IsValid);

@@ -40,7 +40,11 @@ public:
     std::shared_ptr<RoomShape> roomShape;
     glm::vec2 basePosition{0.0f};
     glm::vec2 position{0.0f};
+    // None until the room's fight is drawn, for every room whose event names no battle room.
     std::shared_ptr<RoomData> roomData;
+    // Read from a save: its roomData field named a battle room (which may be content the game no
+    // longer has). Not saved.
+    bool roomDataNamed = false;
     RoomTemplateData::TEMPLATE roomTemplate = RoomTemplateData::TEMPLATE::TEMPLATE_1;  // saved as "template"
     Room::TYPE roomType = Room::TYPE::FIGHT;
     bool revealEvent = false;

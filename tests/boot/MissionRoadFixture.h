@@ -1,0 +1,402 @@
+#pragma once
+
+// A campaign's first mission played as a player plays it, from the ship: the first giver's
+// mission deployed with a commander and a troop and launched, the tomb crossed room by room by
+// clicks on its lit rooms and doors, its fights deployed and played, the mission's end panel and
+// the way back to the ship, where the report shows the run.
+
+#include "BattlePlayFixture.h"
+#include "hub/UIStarholdDeployTroopSlot.h"
+
+#include "entities/INodeControllable.h"
+#include "entities/INodeDungeonEvent.h"
+#include "entities/NodePlayer.h"
+#include "entities/NodePlayerData.h"
+#include "entities/NodeUtils.h"
+#include "grid/Grid.h"
+#include "grid/GridManager.h"
+#include "grid/GridNode.h"
+#include "helpers/Search.h"
+#include "hub/MissionData.h"
+#include "hub/MissionObjective.h"
+#include "hub/UIStarholdRewardWindow.h"
+#include "hub/UIStarholdWindowDeployment.h"
+#include "hub/UIStarholdWindowMission.h"
+#include "hub/StarholdManager.h"
+#include "hub/UIStarhold.h"
+#include "blackbox/Timeline.h"
+#include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleDeployCindralEntities.h"
+#include "tasks/battle/TurnManager.h"
+#include "tasks/events/DungeonEvent.h"
+#include "tasks/exploration/RoomData.h"
+#include "tasks/exploration/RoomConnection.h"
+#include "tasks/exploration/RoomTile.h"
+#include "tasks/exploration/RoomTileData.h"
+#include "ui/mission/UIExploEvent.h"
+#include "ui/mission/UIExploEventAction.h"
+#include "tasks/interactive/AreaSpawnEnemy.h"
+#include "hub/ObjectiveCompleteSpecificsEvents.h"
+#include "ui/mission/UIBattleDeploy.h"
+#include "ui/mission/UIBattleDeployEntry.h"
+#include "ui/mission/UIExploEventEnd.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <map>
+#include <fstream>
+
+namespace Cindral::Boot::MenuTests {
+
+class MissionRoadFixture : public BattlePlayFixture {
+protected:
+    MissionRoadFixture() { UseShippedScene("Sethnar_Fight_01"); }
+
+    // The first giver's mission with its first commander (armed by its definition) and one
+    // troop, launched; true once the tomb stands at rest with its lines read.
+    bool LaunchAndRest()
+    {
+        auto* hub = SaveManager::Get()->dataStarhold.get();
+        Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
+        if (!window || !window->missionData) return false;
+        mission = window->missionData->mission;
+        ClickOn(window->Portraits().at(0)->GetGameObject());
+        if (window->TroopSlots().empty()) return false;
+        ClickOn(window->TroopSlots()[0]->AddButton()->GetGameObject());
+        Tick(2);
+        if (loopPhotographs) {
+            TickSeconds(1.0f);
+            Photograph("loop-deployment-headless.png");
+        }
+        run = hub;
+        ClickOn(window->LaunchButton()->GetGameObject());
+        if (TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::dungeon; }, 300) < 0) return false;
+        if (TickUntil([&] { return Loaded("Exploration") && DungeonManager::map != nullptr; }, 600) < 0) return false;
+        if (TickUntil([] { return StoryShown(); }, 900) < 0) return false;
+        ReadTheStory();
+        if (TickUntil([] { return Resting(); }, 300) < 0) return false;
+        if (loopPhotographs) {
+            TickSeconds(1.0f);
+            Photograph("loop-tomb-headless.png");
+        }
+        return true;
+    }
+
+    // The room holds an event of the mission's primary objective.
+    bool HoldsTheObjective(const Dungeon::Exploration::RoomTile& room) const
+    {
+        const auto objective = std::dynamic_pointer_cast<Hub::ObjectiveCompleteSpecificsEvents>(
+            mission && mission->primaryObjective ? mission->primaryObjective->GetObjective() : nullptr);
+        if (!objective || !room.GetRoomTileData()) return false;
+        const auto& listed = objective->dungeonEvents;
+        return std::any_of(room.GetRoomTileData()->nodeEvents.begin(), room.GetRoomTileData()->nodeEvents.end(), [&](auto* node) {
+            const auto event = node ? node->GetDungeonEvent() : nullptr;
+            return event && std::find(listed.begin(), listed.end(), event) != listed.end();
+        });
+    }
+    // The next room on the shortest way from the squad's room to the nearest fight room (the
+    // objective's or another), over the map's roads; null when there is none.
+    Dungeon::Exploration::RoomTile* NextRoomTowardAFight(bool objective) const
+    {
+        using Dungeon::Exploration::RoomTile;
+        const Dungeon::Exploration::Map* map = DungeonManager::map.get();
+        RoomTile* from = map->GetRoom(DungeonManager::GetCindral()->GetNodePlayerData()->room.x,
+                                      DungeonManager::GetCindral()->GetNodePlayerData()->room.y);
+        if (!from) return nullptr;
+        std::map<RoomTile*, RoomTile*> cameFrom{{from, nullptr}};
+        std::vector<RoomTile*> queue{from};
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            RoomTile* room = queue[head];
+            if (room != from && room->IsFight() && HoldsTheObjective(*room) == objective) {
+                while (cameFrom[room] != from) room = cameFrom[room];
+                return room;
+            }
+            for (Dungeon::Exploration::RoomConnection* road : map->GetRoomConnections()) {
+                RoomTile* other = road->room1 == room ? road->room2 : road->room2 == room ? road->room1 : nullptr;
+                if (other && !cameFrom.count(other)) {
+                    cameFrom[other] = room;
+                    queue.push_back(other);
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The choice of the open dialog whose caption is that term, or null.
+    static GameObject* Choice(const std::string& term)
+    {
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!screen) return nullptr;
+        for (auto* action : screen->GetActions()) {
+            if (action->GetInfo() && action->GetInfo()->name == term) return action->GetGameObject();
+        }
+        return nullptr;
+    }
+    // The tutorial popups, the story lines and the awakening panel read as they come, each
+    // clicked on once it has been up for a second.
+    void ReadWhatIsShown()
+    {
+        if (PopupShown()) ReadThePopup();
+        if (StoryShown()) ReadTheStory();
+        auto* panel = Panel();
+        if (!panel || !panel->IsShown()) {
+            panelFrames = 0;
+            return;
+        }
+        if (++panelFrames < 30) return;
+        ClickOn(panel->GetGameObject());
+        panelFrames = 0;
+    }
+    int panelFrames = 0;
+
+    // An event's dialog open on its own (not the door just clicked): its first choice taken, as
+    // a player reading it would, once it has been up for a second.
+    void AnswerAnOpenDialog()
+    {
+        auto* screen = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIExploEvent>();
+        if (!Dungeon::UI::UIExploEvent::isDisplayed || !screen) {
+            dialogFrames = 0;
+            return;
+        }
+        if (++dialogFrames < 30) return;
+        for (auto* action : screen->GetActions()) {
+            if (action && action->GetInfo() && action->GetGameObject()->ActiveInHierarchy()) {
+                answered.push_back(action->GetInfo()->name);
+                ClickOn(action->GetGameObject());
+                dialogFrames = 0;
+                return;
+            }
+        }
+    }
+    static std::string RoomsSeen()
+    {
+        std::string text;
+        for (Dungeon::Exploration::RoomTile* room : DungeonManager::map->GetRoomTiles()) {
+            const glm::vec2 at = ExplorationRoadTest::ScreenOf(*room);
+            text += "\n room " + std::to_string(room->GetPosition().x) + "," + std::to_string(room->GetPosition().y) + " at " +
+                    std::to_string(at.x) + "," + std::to_string(at.y) + (room->interactable ? " lit" : "") + (room->IsFight() ? " fight" : "");
+        }
+        return text;
+    }
+    std::string Answered() const
+    {
+        std::string text;
+        for (const std::string& name : answered) text += " " + name;
+        return text;
+    }
+    // The loop's stages are photographed (by the campaign's own road only).
+    bool loopPhotographs = false;
+    int dialogFrames = 0;
+    bool dialogPhotographed = false;
+    std::vector<std::string> answered;
+
+    // Room by room to the nearest fight (the objective's or another), as a player crosses the
+    // tomb: the lit room on the way clicked, its door gone through, the lines and popups read,
+    // until the fight's deployment.
+    bool CrossToTheFight(bool objective)
+    {
+        for (int step = 0; step < 12; ++step) {
+            const int rested = TickUntil([&] {
+                ReadWhatIsShown();
+                AnswerAnOpenDialog();
+                return Resting() || Deployment() != nullptr;
+            }, 1800);
+            if (rested < 0) {
+                ADD_FAILURE() << "step " << step << ": neither at rest nor deploying; answered" << Answered() << "; "
+                              << BlackboxManager::LogTasks();
+                return false;
+            }
+            if (Deployment() != nullptr) return true;
+            Dungeon::Exploration::RoomTile* next = NextRoomTowardAFight(objective);
+            if (!next) {
+                ADD_FAILURE() << "step " << step << ": no fight room on the map";
+                return false;
+            }
+            // The rest's input comes with its steps.
+            TickUntil([] {
+                const auto slots = Brasswick::Input::InputManager::GetAllContexts();
+                return !slots.empty() && slots[0] && typeid(*slots[0]) == typeid(Dungeon::UI::InputContextExploIdle);
+            }, 120);
+            MoveMouseTo(ExplorationRoadTest::ScreenOf(*next));
+            ClickAt(ExplorationRoadTest::ScreenOf(*next));
+            // A closed door asks first; an open one lets the squad walk at once.
+            const glm::vec2 goal = next->GetPosition();
+            if (TickUntil([&] {
+                    return Dungeon::UI::UIExploEvent::isDisplayed || Dungeon::Exploration::NodeDungeonPointer::isMoving ||
+                           DungeonManager::GetCindral()->GetNodePlayerData()->room == goal;
+                }, 120) < 0) {
+                Photograph("cross-failure-headless.png");
+                ADD_FAILURE() << "step " << step << ": the click on the room did nothing; at " << ExplorationRoadTest::ScreenOf(*next).x << ","
+                              << ExplorationRoadTest::ScreenOf(*next).y << " input " << typeid(*Brasswick::Input::InputManager::GetAllContexts()[0]).name()
+                              << " squad " << DungeonManager::GetCindral()->GetNodePlayerData()->room.x << ","
+                              << DungeonManager::GetCindral()->GetNodePlayerData()->room.y << " next " << goal.x << "," << goal.y
+                              << " interactable " << next->interactable << RoomsSeen();
+                return false;
+            }
+            if (Dungeon::UI::UIExploEvent::isDisplayed) {
+                TickSeconds(1.0f);
+                if (loopPhotographs && !dialogPhotographed) {
+                    dialogPhotographed = true;
+                    Photograph("loop-event-dialog-headless.png");
+                }
+                GameObject* through = Choice("Events/OpenedDoor_GoThrough");
+                if (!through) {
+                    ADD_FAILURE() << "step " << step << ": the door offers no way through";
+                    return false;
+                }
+                ClickOn(through);
+            }
+            // The walk there, then whatever the room holds.
+            if (TickUntil([&] {
+                    ReadWhatIsShown();
+                    return DungeonManager::GetCindral()->GetNodePlayerData()->room == goal || Deployment() != nullptr;
+                }, 900) < 0) {
+                Photograph("cross-failure-headless.png");
+                ADD_FAILURE() << "step " << step << ": the squad never reached the room; dialog "
+                              << (Dungeon::UI::UIExploEvent::isDisplayed ? "open" : "closed") << "; answered" << Answered()
+                              << "; " << BlackboxManager::LogTasks();
+                return false;
+            }
+        }
+        return Deployment() != nullptr;
+    }
+
+    // The nearest fight room (the objective's or another) reached across the tomb, up to its
+    // deployment; the tutorials on the way read.
+    void ReachTheDeployment(bool objective)
+    {
+        ASSERT_TRUE(CrossToTheFight(objective)) << log.Text();
+        ASSERT_GE(TickUntil([&] {
+            ReadWhatIsShown();
+            return Deployment() != nullptr && !LoadingShown();
+        }, 1800), 0) << "the deployment never came";
+        TickSeconds(1.0f);
+        if (PopupShown()) ReadThePopup();
+    }
+
+    // The troop, when the bar offers it (the side has the cognition points it costs), clicked,
+    // then a free cell of the spawn areas in view; then Start battle; the battle's start
+    // tutorials read, the first player's turn waits.
+    void DeployAndStart()
+    {
+        auto deployment = Deployment();
+        ASSERT_NE(deployment, nullptr);
+        auto* bar = Dungeon::UI::UIManager::GetUI<Dungeon::UI::UIBattleDeploy>();
+        ASSERT_NE(bar, nullptr);
+        Dungeon::Entities::INodePlayable* troop = nullptr;
+        for (auto* entry : bar->GetEntries()) {
+            if (entry->Unit() && !Dungeon::Entities::INodeExtensions::IsForgewright(entry->Unit())) troop = entry->Unit();
+        }
+        offered = troop != nullptr;
+        if (troop) PlaceTheTroop(*deployment, *bar, troop);
+        if (HasFatalFailure()) return;
+        ClickOn(bar->StartButton()->GetGameObject());
+        ASSERT_GE(TickUntil([] { return Deployment() == nullptr; }, 600), 0) << "the battle never started";
+        ASSERT_TRUE(PlayUntilThePlayersChoice()) << "no player's turn came; " << BlackboxManager::LogTasks();
+    }
+    void PlaceTheTroop(Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities& deployment, Dungeon::UI::UIBattleDeploy& bar,
+                       Dungeon::Entities::INodePlayable* troop)
+    {
+        ClickOn(bar.EntryOf(troop)->GetGameObject());
+        Tick(30);
+        ASSERT_EQ(deployment.GetSelectedPlayable(), troop);
+        Dungeon::Grids::GridNode* free = nullptr;
+        for (Dungeon::Grids::GridNode* cell : deployment.GetAvailableGridNodes()) {
+            const glm::vec2 screen = cell ? ScreenOf(cell->Position()) : glm::vec2(-1.0f);
+            if (cell && cell->Walkable() && screen.x > 200.0f && screen.x < 1080.0f && screen.y > 150.0f && screen.y < 560.0f) {
+                free = cell;
+                break;
+            }
+        }
+        ASSERT_NE(free, nullptr) << "a free spawn cell in view";
+        ClickAt(ScreenOf(free->Position()));
+        Tick(60);
+        EXPECT_EQ(troop->GetGridNode(), free) << "the troop stands where it was placed";
+        placed = troop;
+    }
+
+    // Fight after fight toward the objective's room, each crossed to, deployed and played (to its
+    // victory, or `fight` false, without striking back), until the mission's end panel shows; a
+    // fight won on the way brings the map back and the crossing goes on.
+    void PlayToTheMissionsEnd(bool fight = true)
+    {
+        for (int battle = 0; battle < 6; ++battle) {
+            ReachTheDeployment(true);
+            if (HasFatalFailure()) return;
+            DeployAndStart();
+            if (HasFatalFailure()) return;
+            PlayTheBattle(fight);
+            if (HasFatalFailure()) return;
+            ++battlesPlayed;
+            const int settled = TickUntil([&] {
+                ReadWhatIsShown();
+                return EndPanelShown() || (Resting() && BlackboxManager::GetTimeline()->IsEmpty());
+            }, 2400);
+            ASSERT_GE(settled, 0) << "after battle " << battle << " neither the end panel nor the map; " << BlackboxManager::LogTasks();
+            if (EndPanelShown()) return;
+        }
+        FAIL() << "six fights and the mission has not ended";
+    }
+    // The report read to its end and confirmed by its button, then every canticle announcement
+    // after it; true once the ship is unlocked again.
+    bool ReadTheReport()
+    {
+        auto* report = Find("StarholdUITablet", "Windows/WindowReward")->GetComponent<Hub::UIStarholdRewardWindow>();
+        if (TickUntil([&] { return report->IsOpen() && report->Filled(); }, 1800) < 0) return false;
+        if (loopPhotographs) Photograph("loop-report-headless.png");
+        ClickOn(Find("StarholdUITablet", "Windows/WindowReward/Validate"));
+        for (int quiet = 0; quiet < 150;) {
+            GameObject* announcement = Find("StarholdUITablet", "Windows/WindowCanticleUnlock");
+            if (announcement && announcement->ActiveInHierarchy()) {
+                quiet = 0;
+                TickSeconds(0.5f);
+                if (GameObject* button = Find("StarholdUITablet", "Windows/WindowCanticleUnlock/Validate")) ClickOn(button);
+                TickSeconds(1.0f);
+                continue;
+            }
+            Tick();
+            ++quiet;
+        }
+        return !Hub::UIStarhold::IsLocked();
+    }
+    int battlesPlayed = 0;
+
+    bool BackOnTheShip()
+    {
+        return TickUntil([&] { return &GameStateConfig::Current() == &GameStateConfig::meta && Loaded("StarholdUITablet") &&
+                                      Hub::StarholdManager::instance.Get(); }, 1500) >= 0;
+    }
+    GameObject* EndPanelContinue() const { return Mission("Screens/ExploEventEnd/Dialog/Actions/Continue"); }
+    bool EndPanelShown() const
+    {
+        const GameObject* panel = Mission("Screens/ExploEventEnd/Dialog");
+        return panel && panel->ActiveInHierarchy();
+    }
+    std::string EndPanelText() const
+    {
+        const GameObject* text = Mission("Screens/ExploEventEnd/Dialog/Page/Description");
+        const Label* label = text ? text->GetComponent<Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    }
+
+    std::shared_ptr<Hub::Mission> mission;
+    Saves::SaveDataStarhold* run = nullptr;
+    Dungeon::Entities::INodePlayable* placed = nullptr;
+    bool offered = false;
+
+    // The commanders and troops of the content left with 1 health: the tomb's units win.
+    void MakeTheSquadWeak() const
+    {
+        for (const auto& file : std::filesystem::directory_iterator(Content() / "definitions/entities")) {
+            const std::string name = file.path().filename().string();
+            if (name.rfind("Forgewright_", 0) != 0 && name.rfind("Troop_", 0) != 0) continue;
+            std::ifstream in(file.path());
+            nlohmann::json unit = nlohmann::json::parse(in);
+            unit["life"] = {{"hpMax", 1}, {"hp", 1}};
+            WriteContent("definitions/entities/" + name, unit.dump(2));
+        }
+    }
+};
+
+} // namespace Cindral::Boot::MenuTests
