@@ -5,6 +5,7 @@
 #include "data/EquipmentInstance.h"
 #include "data/Skill.h"
 #include "data/SkillInstance.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -30,6 +31,20 @@ void RequireNoNull(Brasswick::Engine::Archive& archive, const std::vector<std::s
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) archive.Fail(std::string(field) + "[" + std::to_string(i) + "]: no asset");
     }
+}
+
+// The entries that name no asset are left out, each with an error naming the definition (an
+// unknown GUID is named by the load as well).
+template <class T>
+void LeaveOutNull(const EntityControllableDataBase& owner, std::vector<std::shared_ptr<T>>& list, const char* field)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) {
+            Brasswick::Engine::Log::Error(std::string(owner.TypeName()) + " '" + owner.name + "': " + field + "[" +
+                                          std::to_string(i) + "] names no asset; it is left out");
+        }
+    }
+    std::erase(list, nullptr);
 }
 
 int RoundHalfEven(double value)
@@ -170,12 +185,22 @@ void EntityControllableDataBase::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("resourceEndMissionScore", resourceEndMissionScore);
     archive.Field("sfxSelectionHub", sfxSelectionHub);
     archive.Field("sfxSelection", sfxSelection);
-    if (archive.IsReading()) {
-        RequireNoNull(archive, equipments, "equipments");
-        RequireNoNull(archive, skills, "skills");
-        for (const auto& [slot, asset] : slotEquipments) {
-            if (!asset) archive.Fail("slotEquipments[" + std::to_string(static_cast<int>(slot)) + "]: no asset");
-        }
+    if (!archive.IsReading()) return;
+    if (KeepsGearThatResolves()) {
+        LeaveOutNull(*this, equipments, "equipments");
+        LeaveOutNull(*this, skills, "skills");
+        std::erase_if(slotEquipments, [this](const auto& entry) {
+            if (entry.second) return false;
+            Brasswick::Engine::Log::Error(std::string(TypeName()) + " '" + name + "': slotEquipments[" +
+                                          std::to_string(static_cast<int>(entry.first)) + "] names no asset; it is left out");
+            return true;
+        });
+        return;
+    }
+    RequireNoNull(archive, equipments, "equipments");
+    RequireNoNull(archive, skills, "skills");
+    for (const auto& [slot, asset] : slotEquipments) {
+        if (!asset) archive.Fail("slotEquipments[" + std::to_string(static_cast<int>(slot)) + "]: no asset");
     }
 }
 

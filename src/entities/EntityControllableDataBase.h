@@ -105,6 +105,11 @@ public:
     int GetResourceEndMissionScore() const;
 
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+protected:
+    // A definition whose skills or equipment name an asset the content lacks fails to load;
+    // one that answers true keeps the rest of its gear instead (the load names what is missing).
+    virtual bool KeepsGearThatResolves() const { return false; }
 };
 
 } // namespace Cindral::Dungeon::Entities

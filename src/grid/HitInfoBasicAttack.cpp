@@ -1,5 +1,6 @@
 #include "grid/HitInfoBasicAttack.h"
 
+#include "config/IntExtensions.h"
 #include "data/AttributeCritical.h"
 #include "data/AttributeDamageEnergeticUndodgeable.h"
 #include "data/AttributeDamagePhysicalUndodgeable.h"
@@ -26,11 +27,16 @@
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
 #include "grid/TargetResearcherPrismShield.h"
+#include "helpers/NodeName.h"
 #include "helpers/SearchINodeBuffableFactory.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace Cindral::Dungeon::Grids {
 
@@ -54,11 +60,48 @@ float Read(Entities::INodeAttributable* node)
     return node ? node->GetAttributes().GetValue<T>() : 0.0f;
 }
 
-// Each modifier counts whole points only, truncated toward zero on its own.
+// Each modifier counts whole points only, truncated toward zero on its own. One that is no
+// number reads 0 and one beyond the int range its nearer bound, with a warning naming the unit.
 template <class T>
-int ReadWhole(Entities::INodeAttributable* node)
+int ReadWhole(Entities::INodeAttributable* node, const char* name)
 {
-    return static_cast<int>(std::trunc(Read<T>(node)));
+    const float value = Read<T>(node);
+    const int whole = Data::Attribute::ToInt(value);
+    if (static_cast<double>(whole) != std::trunc(static_cast<double>(value))) {
+        Brasswick::Engine::Log::Warning("Hit on " + Config::NodeName::Of(node) + ": " + name + " " + std::to_string(value) +
+                                        " is out of range, read as " + std::to_string(whole));
+    }
+    return whole;
+}
+
+// The target's received-damage modifiers of health behind each armour as one net figure
+// (increase less decrease), read the first time a hit needs it, so a broken one warns once a hit.
+struct Received {
+    std::optional<std::int64_t> physical;
+    std::optional<std::int64_t> energetic;
+};
+
+template <class Increase, class Decrease>
+std::int64_t Net(Entities::INodeAttributable* target, std::optional<std::int64_t>& net, const char* increase,
+                 const char* decrease)
+{
+    if (!net) net = std::int64_t{ReadWhole<Increase>(target, increase)} - ReadWhole<Decrease>(target, decrease);
+    return *net;
+}
+
+// The amount with the modifiers of its type, worked out wide and held to the int range.
+int ReceiveModifiers(Entities::INodeAttributable* target, DAMAGE_TYPE type, int amount, Received& received)
+{
+    if (!target) return amount;
+    std::int64_t wide = amount;
+    if (type == DAMAGE_TYPE::HEALTH_PHYSICAL) {
+        wide += Net<Data::AttributeReceiveDamagePhysicalIncrease, Data::AttributeReceiveDamagePhysicalDecrease>(
+            target, received.physical, "ReceiveDamagePhysicalIncrease", "ReceiveDamagePhysicalDecrease");
+    } else if (type == DAMAGE_TYPE::HEALTH_ENERGETIC) {
+        wide += Net<Data::AttributeReceiveDamageEnergeticIncrease, Data::AttributeReceiveDamageEnergeticDecrease>(
+            target, received.energetic, "ReceiveDamageEnergeticIncrease", "ReceiveDamageEnergeticDecrease");
+    }
+    return Boot::IntExtensions::Saturate(wide);
 }
 
 Data::BuffContainer* Buffs(Entities::INode* node)
@@ -161,19 +204,6 @@ void HitInfoBasicAttack::Absorb(int& amount)
     }
 }
 
-int HitInfoBasicAttack::ReceiveModifiers(DAMAGE_TYPE type, int amount) const
-{
-    if (!targetAttributable) return amount;
-    if (type == DAMAGE_TYPE::HEALTH_PHYSICAL) {
-        amount -= ReadWhole<Data::AttributeReceiveDamagePhysicalDecrease>(targetAttributable);
-        amount += ReadWhole<Data::AttributeReceiveDamagePhysicalIncrease>(targetAttributable);
-    } else if (type == DAMAGE_TYPE::HEALTH_ENERGETIC) {
-        amount -= ReadWhole<Data::AttributeReceiveDamageEnergeticDecrease>(targetAttributable);
-        amount += ReadWhole<Data::AttributeReceiveDamageEnergeticIncrease>(targetAttributable);
-    }
-    return amount;
-}
-
 void HitInfoBasicAttack::CalculateValues()
 {
     if (Dodged()) {
@@ -195,15 +225,18 @@ void HitInfoBasicAttack::CalculateValues()
 
     const Data::BuffContainer* attackerBuffs = Buffs(targetDestroyableInfo->Source());
     const bool ignoreArmor = attackerBuffs && attackerBuffs->Has<Data::BuffIgnoreArmor>();
+    Received received;
     for (const HitInfoDamage& entry : damages) {
         int amount = Amount(entry);
         const DAMAGE_TYPE type = DrawType(entry.type);
         Absorb(amount);
-        amount = std::max(ReceiveModifiers(type, amount), 0);
+        amount = std::max(ReceiveModifiers(targetAttributable, type, amount, received), 0);
         Distribute(type, amount, hitType == HIT_TYPE::HIT_CRITICAL || ignoreArmor);
     }
     if (targetAttributable) {
-        values.Add(TYPE::HEALTH, ReadWhole<Data::AttributeReceiveDamageHealthIncreased>(targetAttributable));
+        const int increased =
+            ReadWhole<Data::AttributeReceiveDamageHealthIncreased>(targetAttributable, "ReceiveDamageHealthIncreased");
+        values.Set(TYPE::HEALTH, Boot::IntExtensions::Saturate(std::int64_t{values.Get(TYPE::HEALTH)} + increased));
     }
     ClampToCurrent();
     if (hitType == HIT_TYPE::HIT_CRITICAL && clampedValues.Total() == 0) hitType = HIT_TYPE::HIT;

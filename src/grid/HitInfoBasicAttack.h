@@ -24,8 +24,6 @@ private:
     // The amount of one entry, with the hit-type changes the attacker's buffs make.
     int Amount(const HitInfoDamage& entry);
     void Absorb(int& amount);
-    // The received-damage modifiers of health behind an armour.
-    int ReceiveModifiers(DamageConstant::DAMAGE_TYPE type, int amount) const;
 };
 
 } // namespace Cindral::Dungeon::Grids

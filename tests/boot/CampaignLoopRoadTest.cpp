@@ -3,11 +3,15 @@
 // commander and a troop, the tomb crossed room by room to its fights, each won by play, the
 // mission's end panel, the ship's report, then the game closed and started again in the same
 // data folder, where Continue brings the campaign back where its latest save left it: on the
-// ship after the report, or in the tomb when the window was closed there.
+// ship after the report, or in the tomb when the window was closed there. And a commander whose
+// definition names gear the content lacks: named at load, still in the squad, listed as naked.
 
 #include "MissionRoadFixture.h"
 
+#include "entities/EntityControllableDataBase.h"
 #include "hub/Deployment.h"
+#include "hub/ForgewrightData.h"
+#include "hub/UIStarholdDeployForgewright.h"
 #include "hub/StarholdConfig.h"
 #include "saves/SaveDataStarholdTeam.h"
 
@@ -144,6 +148,50 @@ TEST_F(CampaignLoopRoadTest, AWindowClosedInTheTombContinuesInTheTombAtTheSavedR
     CloseGame();
     StartMenu(Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
     EXPECT_THAT(SlotsThatFailToLoad(), ::testing::IsEmpty());
+}
+
+// A commander whose definition names a skill the content does not have: the content load says
+// which file and which GUID, the commander comes to the ship with the skill it has left, one, so
+// it is listed as naked with its warning, and a click on it deploys nobody; the other commander
+// still goes.
+TEST_F(CampaignLoopRoadTest, ACommanderWhoseSkillIsMissingIsNamedAtLoadAndListedAsNaked)
+{
+    const std::string relative = "definitions/entities/Forgewright_Aldren.json";
+    std::ifstream in(Content() / relative);
+    nlohmann::json aldren = nlohmann::json::parse(in);
+    ASSERT_EQ(aldren["skills"].size(), 2u);
+    const std::string missing = "0badc0de-0000-4000-8000-00000000a1d0";
+    aldren["skills"][1] = missing;
+    WriteContent(relative, aldren.dump(2));
+
+    ReadTheContentWithItsTrees();
+    ArriveOnTheShip();
+    const bool named = std::any_of(log.entries.begin(), log.entries.end(), [&](const LogCapture::Entry& entry) {
+        return entry.type == LogType::Error && entry.message.find("Forgewright_Aldren") != std::string::npos &&
+               entry.message.find(missing) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << log.Text();
+    auto* hub = SaveManager::Get()->dataStarhold.get();
+    ASSERT_GE(hub->team->forgewrightsData.size(), 2u);
+
+    Hub::UIStarholdWindowDeployment* window = OpenTheFirstDeployment();
+    ASSERT_NE(window, nullptr);
+    const auto portraits = window->Portraits();
+    std::size_t lacking = portraits.size();
+    for (std::size_t index = 0; index < portraits.size(); ++index) {
+        const auto commander = portraits[index]->Data();
+        if (commander && commander->baseData && commander->baseData->name == "Forgewright_Aldren") lacking = index;
+    }
+    ASSERT_LT(lacking, portraits.size());
+    EXPECT_TRUE(portraits[lacking]->Data()->IsNaked());
+    EXPECT_TRUE(portraits[lacking]->WarningConsole()->GetGameObject()->ActiveSelf());
+    ClickOn(portraits[lacking]->GetGameObject());
+    TickSeconds(0.5f);
+    EXPECT_FALSE(portraits[lacking]->IsDeployed());
+    const std::size_t other = lacking == 0 ? 1 : 0;
+    EXPECT_FALSE(portraits[other]->Data()->IsNaked());
+    ClickOn(portraits[other]->GetGameObject());
+    EXPECT_TRUE(portraits[other]->IsDeployed());
 }
 
 } // namespace

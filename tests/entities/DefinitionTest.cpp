@@ -6,6 +6,7 @@
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "entities/EntityPrefab.h"
+#include "entities/ForgewrightDataBase.h"
 #include "entities/VexilMiteDataBase.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "platform/core/Random.h"
@@ -308,6 +309,34 @@ TEST_F(BrokenDefinitionTest, WrongFieldsAndMissingAssetsAreLoadErrorsAndLoadNoth
     EXPECT_EQ(fine->damage, 0);
     EXPECT_EQ(fine->GetSkillMove(), nullptr);
     EXPECT_TRUE(fine->equipments.empty());
+}
+
+// A commander naming gear the content lacks still loads, with the gear that resolves: the load
+// names the file, the field and the GUID, the definition keeps its other skill and item.
+TEST_F(BrokenDefinitionTest, ACommanderKeepsTheGearThatResolvesAndTheLoadNamesTheRest)
+{
+    Write("skill.json", R"({"type": "Skill", "guid": "11111111-1111-4111-8111-111111111111", "name": "Slash", "info": {"$type": "SkillBehaviourInfo", "info": {"$type": "SkillInfoDefault"}}})");
+    Write("item.json", R"({"type": "Equipment", "guid": "22222222-2222-4222-8222-222222222222", "name": "Blade"})");
+    const std::string missing = "99999999-9999-4999-8999-999999999999";
+    Write("commander.json", R"({"type": "ForgewrightDataBase", "name": "Lacking", "guid": "44444444-4444-4444-8444-444444444444",
+        "skills": ["11111111-1111-4111-8111-111111111111", ")" + missing + R"("],
+        "equipments": [")" + missing + R"(", "22222222-2222-4222-8222-222222222222"],
+        "slotEquipments": [{"key": 0, "value": ")" + missing + R"("}]})");
+
+    const auto result = Load();
+
+    EXPECT_TRUE(Says(result, "commander.json", "skills[1]")) << ::testing::PrintToString(result.errors);
+    EXPECT_TRUE(Says(result, "commander.json", missing));
+    EXPECT_EQ(result.loaded, 3u) << ::testing::PrintToString(result.errors);
+    const auto& loaded = registry.AllOfType("ForgewrightDataBase");
+    ASSERT_EQ(loaded.size(), 1u);
+    const auto commander = std::dynamic_pointer_cast<ForgewrightDataBase>(loaded.front());
+    ASSERT_EQ(commander->skills.size(), 1u);
+    EXPECT_EQ(commander->skills.front()->name, "Slash");
+    ASSERT_EQ(commander->equipments.size(), 1u);
+    EXPECT_NE(commander->equipments.front(), nullptr);
+    EXPECT_TRUE(commander->GetSlotEquipments().empty());
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"ForgewrightDataBase 'Lacking'"}), 3);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "helpers/QueryStandIns.h"
 #include "support/FixedRandom.h"
+#include "support/LogCapture.h"
 
 #include "data/AttributeCritical.h"
 #include "data/AttributeDamageEnergeticUndodgeable.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -148,6 +150,7 @@ protected:
     ~HitInfoTest() override { Engine::Random::ResetSource(); }
 
     // Builds the row's units, rule and result; draws come from the row's script.
+    template <class Target = Probe>
     std::shared_ptr<IHitInfo> Resolve(const Row& row, std::shared_ptr<ScriptedRandom>& random)
     {
         auto* attacker = Make("Attacker");
@@ -158,7 +161,7 @@ protected:
         for (const Set& set : row.attacker) set.apply(*attacker, content);
         Probe* target = nullptr;
         if (!row.targetAbsent) {
-            target = Make("Target");
+            target = Make<Target>("Target");
             for (const Set& set : row.target) set.apply(*target, content);
         }
 
@@ -365,6 +368,79 @@ TEST_F(HitInfoTest, AnAttackResolvesDodgeCriticalAndThePointsPerPool)
 
 // A unit standing on a cell of a small grid, on a side, with one hit point and one search
 // point a metre up: what a shield's search looks for.
+// A target that answers for its node, as a unit in play does, so the log can name it.
+class NamedProbe : public Probe {
+public:
+    Node* Get() override { return GetGameObject()->GetComponent<Node>(); }
+};
+
+// What is tested: received-damage modifiers that are no number, infinite or beyond the int range
+// give a defined amount held to the int range, with one warning naming the target, read once a hit.
+// Actions: physical health hits on 10 health with each broken modifier; a sound one beside.
+// Expected: NaN reads 0, an infinite or huge modifier its nearer int bound; the pools as listed.
+TEST_F(HitInfoTest, ABrokenReceivedModifierIsHeldToTheIntRangeWithOneWarning)
+{
+    using Data::AttributeReceiveDamageEnergeticIncrease;
+    using Data::AttributeReceiveDamageHealthIncreased;
+    using Data::AttributeReceiveDamagePhysicalDecrease;
+    using Data::AttributeReceiveDamagePhysicalIncrease;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr int most = std::numeric_limits<int>::max();
+    const Entry one{3, 3, HEALTH_PHYSICAL};
+    const std::vector<Draw> draws{P(50), P(50), Roll(3, 3, 3)};
+    // A node of its own, as a unit in play has, so the log can name it.
+    const Set named{[](Probe& unit, const GameContent&) { unit.GetGameObject()->AddComponent<Node>(); }};
+    struct Case {
+        std::string name;
+        Set modifier;
+        std::vector<Entry> entries;
+        std::vector<Draw> draws;
+        Pools values;
+        Pools clamped;
+        const char* warned;  // the attribute named, or null for no warning
+    };
+    const std::vector<Case> cases{
+        {"an increase of NaN reads 0", Attr<AttributeReceiveDamagePhysicalIncrease>(nan), {one}, draws, {{HP, 3}},
+         {{HP, 3}}, "ReceiveDamagePhysicalIncrease"},
+        {"an increase of +inf reads the int maximum", Attr<AttributeReceiveDamagePhysicalIncrease>(inf), {one}, draws,
+         {{HP, most}}, {{HP, 10}}, "ReceiveDamagePhysicalIncrease"},
+        {"an increase of 1e30 reads the int maximum", Attr<AttributeReceiveDamagePhysicalIncrease>(1e30f), {one}, draws,
+         {{HP, most}}, {{HP, 10}}, "ReceiveDamagePhysicalIncrease"},
+        {"a decrease of +inf takes everything", Attr<AttributeReceiveDamagePhysicalDecrease>(inf), {one}, draws, {}, {},
+         "ReceiveDamagePhysicalDecrease"},
+        {"a decrease of -inf adds up to the int maximum", Attr<AttributeReceiveDamagePhysicalDecrease>(-inf), {one},
+         draws, {{HP, most}}, {{HP, 10}}, "ReceiveDamagePhysicalDecrease"},
+        {"health increased by 1e30 on 3 reads the int maximum", Attr<AttributeReceiveDamageHealthIncreased>(1e30f),
+         {one}, draws, {{HP, most}}, {{HP, 10}}, "ReceiveDamageHealthIncreased"},
+        {"health increased by -1e30 takes everything", Attr<AttributeReceiveDamageHealthIncreased>(-1e30f), {one},
+         draws, {}, {}, "ReceiveDamageHealthIncreased"},
+        {"two entries read a NaN increase once", Attr<AttributeReceiveDamagePhysicalIncrease>(nan), {one, one},
+         {P(50), P(50), Roll(3, 3, 3), Roll(3, 3, 3)}, {{HP, 6}}, {{HP, 6}}, "ReceiveDamagePhysicalIncrease"},
+        {"a broken energetic modifier is not read by a physical hit",
+         Attr<AttributeReceiveDamageEnergeticIncrease>(nan), {one}, draws, {{HP, 3}}, {{HP, 3}}, nullptr},
+        {"a sound increase of 2.9 adds 2", Attr<AttributeReceiveDamagePhysicalIncrease>(2.9f), {one}, draws, {{HP, 5}},
+         {{HP, 5}}, nullptr},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        LogCapture log;
+        std::shared_ptr<ScriptedRandom> random;
+        const Row built{row.name, {}, {Life(10, 0, 0), named, row.modifier}, row.entries, row.draws, HIT, {}, {},
+                        HEALTH_PHYSICAL};
+        const auto hit = Resolve<NamedProbe>(built, random);
+        EXPECT_TRUE(random->Done()) << random->Report();
+        EXPECT_EQ(hit->GetValues().Entries(), row.values) << Show(hit->GetValues().Entries());
+        EXPECT_EQ(hit->GetClampedValues().Entries(), row.clamped) << Show(hit->GetClampedValues().Entries());
+        const int expected = row.warned ? 1 : 0;
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), expected) << log.Text();
+        if (row.warned) {
+            EXPECT_EQ(log.Count(Engine::LogType::Warning, {"Target", row.warned}), 1) << log.Text();
+        }
+        Search::Clear();
+    }
+}
+
 class Guard : public Probe {
 public:
     GridNode* cell = nullptr;

@@ -1,11 +1,15 @@
 #include "tasks/LifeTaskFixture.h"
 
+#include "data/Attribute.h"
+#include "data/AttributeHPMax.h"
 #include "entities/NodeVexilWarriorData.h"
+#include "support/LogCapture.h"
 #include "tasks/unitturn/TaskINodeDestroyableInit.h"
 #include "tasks/unitturn/TaskINodeDestroyableUpdateLife.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -74,6 +78,48 @@ TEST_F(LifeTaskTest, HealthIsTheMaximumWithTheEnemyModifierLessTheRandomCut)
     unit->GetLife()->SetMax(TYPE::HEALTH, 10);
     ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableInit>(unit)));
     EXPECT_EQ(unit->GetLife()->Get(TYPE::HEALTH), 10);
+}
+
+// What is tested: a health maximum that is no number, infinite or beyond the int range, or an
+// enemy modifier that takes it past the int range, gives a defined health and one warning naming
+// the unit. Actions: init an enemy risen warrior (no cut) whose HPMax attribute is replaced by the
+// row's value, under a save modifying enemy life by 25 % (200 % for the 1e9 row). Expected: NaN
+// gives 1, an infinite or huge maximum the int maximum, -inf 1; a sound 5 gives 6 without a warning.
+TEST_F(LifeTaskTest, ABrokenHealthMaximumIsHeldToTheIntRangeWithOneWarning)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    struct Row {
+        const char* what;
+        float added;
+        int vexilLife;
+        int health;
+        bool warned;
+    };
+    const std::vector<Row> rows{
+        {"NaN counts 0, so the floor of 1", std::numeric_limits<float>::quiet_NaN(), 25, 1, true},
+        {"+inf holds at the int maximum", std::numeric_limits<float>::infinity(), 25, most, true},
+        {"1e30 holds at the int maximum", 1e30f, 25, most, true},
+        {"-inf holds at the int minimum, so the floor of 1", -std::numeric_limits<float>::infinity(), 25, 1, true},
+        {"1e9 with a 200 % modifier passes the int maximum", 1e9f, 200, most, true},
+        {"a sound 5 gives a quarter more, truncated", 5.0f, 25, 6, false},
+    };
+    risen->randomHpDamage = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        UseSaveWithVexilLife(row.vexilLife);
+        auto* unit = SpawnRisen(true);
+        ASSERT_NE(unit, nullptr);
+        const auto maximum = Data::Attribute::CreateDefault<Data::AttributeHPMax>(Brasswick::Engine::Guid::New(), row.added);
+        unit->GetAttributes().Add(*maximum);
+        LogCapture log;
+        ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableInit>(unit)));
+        EXPECT_EQ(unit->GetLife()->GetMax(TYPE::HEALTH), row.health);
+        EXPECT_EQ(unit->GetLife()->Get(TYPE::HEALTH), row.health);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"HPMax"}), row.warned ? 1 : 0) << log.Text();
+        if (row.warned) {
+            EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"Risen", "HPMax"}), 1) << log.Text();
+        }
+    }
 }
 
 // What is tested: how the armour points are spread by armour type on top of the maximum attributes.

@@ -11,9 +11,14 @@
 #include "entities/INodeSkillable.h"
 #include "entities/NodeUtils.h"
 #include "grid/TargetDestroyableInfo.h"
+#include "helpers/NodeName.h"
+#include "platform/core/Log.h"
 #include "tasks/abilities/AbilitySteps.h"
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+
+#include <cmath>
+#include <string>
 
 namespace Cindral::Dungeon::Abilities::Tasks {
 
@@ -28,13 +33,20 @@ constexpr float kTextDuration = 1.5f;
 constexpr float kEndWait = 2.5f;
 
 // The computed value of the buff's first modifier of the kind, truncated; the figure as it was
-// without one.
+// without one. A value that is no number shows 0 and one beyond the int range its nearer bound,
+// with a warning naming the unit.
 template <class T>
-void Figure(const Data::Buff& buff, int& figure)
+void Figure(const Data::Buff& buff, int& figure, Entities::INode* unit, const char* name)
 {
     for (const auto& modifier : buff.GetModifiers()) {
         if (auto typed = std::dynamic_pointer_cast<T>(modifier)) {
-            figure = static_cast<int>(typed->GetValue());
+            const float value = typed->GetValue();
+            figure = Data::Attribute::ToInt(value);
+            if (static_cast<double>(figure) != std::trunc(static_cast<double>(value))) {
+                Brasswick::Engine::Log::Warning("Battlefield optimisation of " + Config::NodeName::Of(unit) + ": " + name +
+                                                " gain " + std::to_string(value) + " is out of range, shown as " +
+                                                std::to_string(figure));
+            }
             return;
         }
     }
@@ -62,8 +74,8 @@ Brasswick::Engine::Routine TaskSkillOptimizationOfBattlefiedExecute::Execute()
         if (targets) {
             for (const auto& buff : targets->GetBuffs()) {
                 if (buff && std::dynamic_pointer_cast<Data::BuffBattlefieldOptimization>(buff)) {
-                    Figure<Data::AttributeDamage>(*buff, damage);
-                    Figure<Data::AttributeCritical>(*buff, critical);
+                    Figure<Data::AttributeDamage>(*buff, damage, unit, "damage");
+                    Figure<Data::AttributeCritical>(*buff, critical, unit, "critical");
                 }
                 co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskINodeBuffableAdd>(holder, buff));
             }

@@ -1,5 +1,6 @@
 #include "tasks/unitturn/TaskINodeDestroyableInit.h"
 
+#include "config/IntExtensions.h"
 #include "data/Attribute.h"
 #include "data/AttributeArmorEnergeticMax.h"
 #include "data/AttributeArmorPhysicalMax.h"
@@ -11,6 +12,8 @@
 #include "entities/INodeDestroyableExtensions.h"
 #include "entities/INodePlayer.h"
 #include "entities/INodePlayerExtensions.h"
+#include "helpers/NodeName.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "saves/GameplayConfig.h"
 #include "tasks/unitturn/TaskINodeDestroyableUpdateLife.h"
@@ -18,7 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Cindral::Dungeon::UnitTurn::Tasks {
 
@@ -38,14 +43,26 @@ Brasswick::Engine::Routine TaskINodeDestroyableInit::Execute()
     if (!life) co_return;
     Data::AttributeModifierContainer& attributes = item->GetAttributes();
 
-    int health = Data::Attribute::ToInt(attributes.GetValue<Data::AttributeHPMax>());
+    // A maximum that is no number counts 0 and one beyond the int range its nearer bound; the
+    // enemy modifier is added wide and the sum held to the int range. Either warns, naming the unit.
+    const float maximum = attributes.GetValue<Data::AttributeHPMax>();
+    const int whole = Data::Attribute::ToInt(maximum);
+    std::int64_t wide = whole;
     if (!Entities::INodePlayerExtensions::IsCindral(dynamic_cast<Entities::INodePlayer*>(item))) {
         const double modifier = Boot::GameplayConfig::GetVexilLifeModifier() / 100.0;
-        health += static_cast<int>(std::trunc(health * modifier));
+        // Both factors are within the int range, so the product is well within 64 bits.
+        wide += static_cast<std::int64_t>(std::trunc(whole * modifier));
+    }
+    int health = Boot::IntExtensions::Saturate(wide);
+    if (static_cast<double>(whole) != std::trunc(static_cast<double>(maximum)) || health != wide) {
+        Brasswick::Engine::Log::Warning("Init of " + Config::NodeName::Of(item) + ": HPMax " + std::to_string(maximum) +
+                                        " with the enemy life modifier is out of range, health held at " +
+                                        std::to_string(health));
     }
     // A negative bound from content cuts nothing.
     const int bound = std::max(item->GetRandomHpDamageWhenInit(), 0);
-    health = std::max(health - Brasswick::Engine::Random::Range(0, bound + 1), 1);
+    const int cut = Brasswick::Engine::Random::Range(0, Boot::IntExtensions::SaturatedAdd(bound, 1));
+    health = std::max(Boot::IntExtensions::Saturate(std::int64_t{health} - cut), 1);
 
     // Negative points give nothing.
     const int points = std::max(item->GetArmorWhenInit(), 0);
@@ -60,8 +77,10 @@ Brasswick::Engine::Routine TaskINodeDestroyableInit::Execute()
     case ARMOR_TYPE::ENERGETIC: energetic = points; break;
     default: break; // A type the game does not know gives no armour.
     }
-    energetic = std::max(energetic + Data::Attribute::ToInt(attributes.GetValue<Data::AttributeArmorEnergeticMax>()), 0);
-    physical = std::max(physical + Data::Attribute::ToInt(attributes.GetValue<Data::AttributeArmorPhysicalMax>()), 0);
+    const int energeticMax = Data::Attribute::ToInt(attributes.GetValue<Data::AttributeArmorEnergeticMax>());
+    const int physicalMax = Data::Attribute::ToInt(attributes.GetValue<Data::AttributeArmorPhysicalMax>());
+    energetic = std::max(Boot::IntExtensions::SaturatedAdd(energetic, energeticMax), 0);
+    physical = std::max(Boot::IntExtensions::SaturatedAdd(physical, physicalMax), 0);
 
     for (const auto& [type, value] : {std::pair{TYPE::HEALTH, health}, std::pair{TYPE::ARMOR_ENERGETIC, energetic},
                                       std::pair{TYPE::ARMOR_PHYSICAL, physical}}) {

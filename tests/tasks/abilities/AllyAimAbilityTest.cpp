@@ -1,9 +1,12 @@
 #include "tasks/abilities/AbilityFixture.h"
 
+#include "data/AttributeDamage.h"
 #include "data/BuffBattlefieldOptimization.h"
 #include "data/BuffBurn.h"
 #include "data/BuffDefensiveMatrix.h"
+#include "data/SkillBehaviourTargetBuffable.h"
 #include "entities/ColorConstant.h"
+#include "support/LogCapture.h"
 #include "tasks/abilities/TaskSkillDefensiveMatrixPrepare.h"
 #include "tasks/abilities/TaskSkillHealingClawPrepare.h"
 #include "tasks/abilities/TaskSkillKyrathiRestorationProtocolPrepare.h"
@@ -20,6 +23,7 @@
 
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <ostream>
 
 namespace AbilityTests {
@@ -227,6 +231,59 @@ TEST_F(AllyAimAbilityTest, TheOptimisationGivesEveryBuffAndShowsTruncatedGains)
     EXPECT_GT(IndexOf(played, "Paid"), IndexOf(played, "Wait 2.5"));
     EXPECT_EQ(Uses(), 1);
 }
+
+// A damage gain written into the optimisation buff, and the line it shows.
+struct Gain {
+    const char* what;
+    float damage;
+    const char* shown;
+    bool warned;
+};
+
+std::ostream& operator<<(std::ostream& out, const Gain& gain)
+{
+    return out << gain.what;
+}
+
+class OptimisationGainTest : public AllyAbilityFixture, public ::testing::WithParamInterface<Gain> {};
+
+// What is tested: a damage gain that is no number, infinite or beyond the int range shows a
+// defined figure, with one warning naming the unit optimised. Actions: set the optimisation
+// buff's damage gain, aim at Maelis and validate. Expected: the figure shown; the warning.
+TEST_P(OptimisationGainTest, ABrokenGainShowsAHeldFigureWithOneWarning)
+{
+    const Gain& gain = GetParam();
+    auto aim = Start<TaskSkillOptimizationOfBattlefiedPrepare>("Battlefield Optimisation");
+    ASSERT_NE(aim, nullptr);
+    const auto targets = used->Get<Data::SkillBehaviourTargetBuffable>();
+    ASSERT_NE(targets, nullptr);
+    int written = 0;
+    for (const auto& buff : targets->GetBuffs()) {
+        if (!std::dynamic_pointer_cast<Data::BuffBattlefieldOptimization>(buff)) continue;
+        for (const auto& modifier : buff->GetModifiers()) {
+            if (auto damage = std::dynamic_pointer_cast<Data::AttributeDamage>(modifier)) {
+                damage->SetValue(gain.damage);
+                ++written;
+            }
+        }
+    }
+    ASSERT_EQ(written, 1);
+    LogCapture log;
+    const auto played = AimAtAndValidate(maelis);
+    EXPECT_THAT(played, Contains(HasSubstr(std::string("Text Maelis 1.50 | ") + gain.shown + " |  | +5 critical chance | ")));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"optimisation"}), gain.warned ? 1 : 0) << log.Text();
+    if (gain.warned) {
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"Maelis", "damage"}), 1) << log.Text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGain, OptimisationGainTest,
+    ::testing::Values(Gain{"NaN", std::numeric_limits<float>::quiet_NaN(), "+0 damage", true},
+                      Gain{"PlusInfinity", std::numeric_limits<float>::infinity(), "+2147483647 damage", true},
+                      Gain{"Huge", 1e30f, "+2147483647 damage", true},
+                      Gain{"Sound", 7.9f, "+7 damage", false}),
+    [](const ::testing::TestParamInfo<Gain>& info) { return std::string(info.param.what); });
 
 // The moment each ability pays: read off where the payment's refresh falls among the use's
 // steps, before the owner's first animation or after the last wait.
