@@ -259,6 +259,33 @@ TEST_F(DeploymentWindowTest, TheCapacityTakesTheTroopTwiceThenTheSlotRefusesSile
               (Texts{"Forgewright_Aldren", "Forgewright_Maelis", "Troop_DrudgeDrill", "Troop_DrudgeDrill"}));
 }
 
+// The boundary of the currency test: a troop is taken when the currency owned is exactly the
+// squad's cost with it, refused one below.
+TEST_F(DeploymentWindowTest, ATroopIsTakenWhenTheCurrencyIsExactlyTheSquadsCostWithIt)
+{
+    ASSERT_NE(window, nullptr);
+    Points(aldren->deploymentCost + 2 * drudge->deploymentCost);
+    Commander(aldren);
+    Unlock(drudge);
+    const int unitPrice = drudge->GetMissionDeploymentCost();
+    ASSERT_GT(unitPrice, 0);
+    H::StarholdConfig::ResourceDataOwned(unitPrice - 1);
+    Open();
+    Click(Portrait(0));
+    H::UIStarholdDeployTroopSlot* slot = Slot(0);
+    ASSERT_NE(slot, nullptr);
+    Click(slot);
+    EXPECT_EQ(slot->quantity, 0) << "one below the cost";
+    EXPECT_EQ(Error(), Tr("UI/DeployTroopsCostTooHigh"));
+
+    H::StarholdConfig::ResourceDataOwned(unitPrice);
+    Click(slot);
+    EXPECT_EQ(slot->quantity, 1) << "exactly the cost";
+    // Now the squad costs all that is owned: a second is refused though there is room for it.
+    Click(slot);
+    EXPECT_EQ(slot->quantity, 1);
+}
+
 // Currency: the slot click tests the currency before the capacity, the plus button never does,
 // and the launch waits for enough currency. The error line goes after 2 s.
 TEST_F(DeploymentWindowTest, ASlotClickWithoutCurrencyShowsTheCostMessageEvenAtFullCapacity)

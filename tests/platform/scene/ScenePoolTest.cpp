@@ -44,9 +44,12 @@ TEST(ScenePool, APoolThatKeepsNothingStillServes)
 {
     BlockPool pool(false);
     void* block = pool.Allocate(100);
+    ASSERT_NE(block, nullptr);
     std::memset(block, 1, 112);
     pool.Release(block, 100);
     void* other = pool.Allocate(100);
+    ASSERT_NE(other, nullptr);
+    std::memset(other, 2, 100);
     pool.Release(other, 100);
 }
 
