@@ -186,7 +186,7 @@ void EntityControllableDataBase::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("sfxSelectionHub", sfxSelectionHub);
     archive.Field("sfxSelection", sfxSelection);
     if (!archive.IsReading()) return;
-    if (KeepsGearThatResolves()) {
+    if (!RequiresResolvedReferences()) {
         LeaveOutNull(*this, equipments, "equipments");
         LeaveOutNull(*this, skills, "skills");
         std::erase_if(slotEquipments, [this](const auto& entry) {

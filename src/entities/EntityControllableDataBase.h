@@ -104,12 +104,9 @@ public:
     // hub record reads as 0.
     int GetResourceEndMissionScore() const;
 
+    // A definition whose skills or equipment name an asset the content lacks fails to load,
+    // unless it loads without all its references resolved: then it keeps the gear that resolves.
     void Serialize(Brasswick::Engine::Archive& archive) override;
-
-protected:
-    // A definition whose skills or equipment name an asset the content lacks fails to load;
-    // one that answers true keeps the rest of its gear instead (the load names what is missing).
-    virtual bool KeepsGearThatResolves() const { return false; }
 };
 
 } // namespace Cindral::Dungeon::Entities

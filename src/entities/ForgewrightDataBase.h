@@ -20,14 +20,11 @@ public:
     TYPE GetEntityType() const override { return TYPE::FORGEWRIGHT; }
     bool IsTroop() const override { return false; }
 
-    // Loaded with what resolves (see KeepsGearThatResolves); the load names every missing asset.
+    // A commander missing a skill or an item still joins the campaign, with the gear that
+    // resolves: the squad keeps its member, listed as naked when too little is left to deploy
+    // it. The load names every missing asset.
     bool RequiresResolvedReferences() const override { return false; }
     void Serialize(Brasswick::Engine::Archive& archive) override;
-
-protected:
-    // A commander missing a skill or an item still joins the campaign, with what it has left:
-    // the squad keeps its member, listed as naked when too little is left to deploy it.
-    bool KeepsGearThatResolves() const override { return true; }
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -135,7 +135,7 @@ TEST_F(CampaignLoopRoadTest, AWindowClosedInTheTombContinuesInTheTombAtTheSavedR
                                       DungeonManager::map != nullptr; }, 900), 0)
         << "the tomb never came back; dungeon state " << (&GameStateConfig::Current() == &GameStateConfig::dungeon) << " exploration "
         << Loaded("Exploration") << " map " << (DungeonManager::map != nullptr) << " hub " << Loaded("StarholdUITablet") << " menu "
-        << Loaded("MainMenuTablet") << "; " << SaveList() << ::testing::PrintToString(SlotsThatFailToLoad()) << log.Text();
+        << Loaded("MainMenuTablet") << "; " << SaveList() << log.Text();
     ASSERT_GE(TickUntil([&] {
         if (PopupShown()) ReadThePopup();
         if (StoryShown()) ReadTheStory();
