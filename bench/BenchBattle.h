@@ -4,6 +4,7 @@
 // (with one more scene loaded into it when named), the units' behaviour trees, the library's
 // gameplay settings and the three sides. Units spawned with SpawnOnCell go in `units`.
 
+#include "ai/AiTypes.h"
 #include "boot/GameTypes.h"
 #include "entities/CindralLibrary.h"
 #include "entities/IEntity.h"
@@ -58,6 +59,8 @@ struct BenchBattle {
         app.Scenes().SetActiveScene(scene);
         if (extraScene) app.Scenes().LoadScene(extraScene, Brasswick::Engine::LoadSceneMode::Additive);
         Brasswick::Rendering::EngineConfig::Initialize();
+        // The units' trees are built from the game's AI node types, as the launcher's are.
+        Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds);
         NodeControllableData::SetBehaviourTrees(
             NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
         auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
