@@ -23,6 +23,10 @@
 //   reachable cell), the cells around a chosen target (the nearest player's warrior), pure
 //   moves, the ally approach, the farthest cell and the Orrivax boss's positions (the boss on a
 //   free corner cell, eight markers on free cells). The cone searches run the test cone skill.
+//   The lines stand 5 cells apart with a wall across the searcher's one cell in reach, so for
+//   the waived lock and the sect-sparing line two of the player's warriors step up (one into
+//   melee beside it), and for the collectables a spindrel scythid (a hacker) armed alike is the
+//   searcher, three cognition stores in its reach. A search that finds no plan is an error.
 //   Goals: under 5 % of a 33 ms frame each, but for the cone with moves: under 30 %.
 // Counter frame_pct: the share of a 33 ms frame one iteration takes.
 
@@ -45,10 +49,14 @@
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillContainer.h"
+#include "entities/EntityLife.h"
+#include "entities/NodeControllableCollectableData.h"
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilOrrivax.h"
 #include "entities/VexilOrrivaxDataBase.h"
+#include "entities/VexilSpindrelScythid.h"
+#include "entities/VexilSpindrelScythidDataBase.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "data/AttributeModifierContainer.h"
@@ -356,7 +364,7 @@ BENCHMARK(BM_BareSearch);
 struct AiRoomBattle : BenchBattle {
     const Grids::Grid* grid = nullptr;
     std::vector<Entities::NodeVexilWarrior*> warriors;
-    Entities::NodeVexilWarrior* searcher = nullptr;
+    Entities::NodeControllable* searcher = nullptr;
 
     AiRoomBattle() : BenchBattle("TestAiRoom")
     {
@@ -397,33 +405,87 @@ struct AiRoomBattle : BenchBattle {
         app.Tick();
         // The enemy in the middle of the front row: range 4, the blaster and a move skill.
         searcher = warriors[35];
-        for (const char* name : {"Test Ai Blaster", "Test Ai Move"}) {
-            if (std::string(name) == "Test Ai Move" && searcher->GetSkills().GetSkillMove()) continue;
-            if (auto asset = content.FindByName<Data::Skill>(name)) {
-                auto skill = std::make_shared<Data::SkillInstance>(asset, false);
-                skill->Initialize(nullptr, searcher);
-                searcher->GetSkills().Add(skill);
-                searcher->GetSkills().Enable(skill);
-            }
-        }
-        Give("Test Ai Cone");
-        if (const auto range = searcher->GetAttributes().Has<Data::AttributeMovementRangeMax>()) {
-            range->SetValue(4.0f);
-        } else {
-            Data::AttributeMovementRangeMax attribute(4.0f);
-            searcher->GetAttributes().Add(attribute);
-        }
+        Arm(*searcher);
+        Give(*searcher, "Test Ai Cone");
     }
     ~AiRoomBattle() { Battle::BattleManager::room = nullptr; }
 
-    void Give(const char* name)
+    void Give(Entities::NodeControllable& unit, const char* name)
     {
         if (auto asset = content.FindByName<Data::Skill>(name)) {
             auto skill = std::make_shared<Data::SkillInstance>(asset, false);
-            skill->Initialize(nullptr, searcher);
-            searcher->GetSkills().Add(skill);
-            searcher->GetSkills().Enable(skill);
+            skill->Initialize(nullptr, &unit);
+            unit.GetSkills().Add(skill);
+            unit.GetSkills().Enable(skill);
         }
+    }
+    // The blaster, a move skill when the unit has none, and a move range of 4.
+    void Arm(Entities::NodeControllable& unit)
+    {
+        Give(unit, "Test Ai Blaster");
+        if (!unit.GetSkills().GetSkillMove()) Give(unit, "Test Ai Move");
+        if (const auto range = unit.GetAttributes().Has<Data::AttributeMovementRangeMax>()) {
+            range->SetValue(4.0f);
+        } else {
+            Data::AttributeMovementRangeMax attribute(4.0f);
+            unit.GetAttributes().Add(attribute);
+        }
+    }
+    // Moves a unit to the cell, freeing the one it leaves and closing the new one.
+    void Move(Entities::NodeControllable& unit, int x, int z)
+    {
+        Grids::GridNode* cell = grid ? grid->GetNode(x, z) : nullptr;
+        if (!cell) return;
+        for (auto* taken : unit.GetGridNodes()) {
+            if (taken) taken->SetWalkable(true, true);
+        }
+        unit.SetGridNode(cell);
+        unit.SetPosition(cell->Position());
+        unit.GetGameObject()->GetTransform().SetPosition(cell->Position());
+        unit.RefreshSearch();
+        for (auto* taken : unit.GetGridNodes()) {
+            if (taken) taken->SetWalkable(false, true);
+        }
+        Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
+        app.Tick();
+    }
+    // Across the room the lines stand 5 cells apart with a wall across the searcher's one cell
+    // in reach: two of the player's warriors step up within its reach and sight, off to either
+    // side of the wall, and with `melee` a third into melee beside it.
+    void BringPlayersNear(bool melee)
+    {
+        Move(*warriors[8], 13, 5);
+        Move(*warriors[1], 5, 5);
+        if (melee) Move(*warriors[5], 9, 4);
+    }
+    // The searcher becomes a collector: a spindrel scythid (a hacker among the enemies) at the
+    // end of the enemy's front row, armed as the warrior was, and three of the player's
+    // warriors fallen within its reach, their cognition still on them.
+    void AddCollector()
+    {
+        auto definition = content.FindByName<Entities::VexilSpindrelScythidDataBase>("VexilSpindrelScythid_Default");
+        Grids::GridNode* cell = grid ? grid->GetNode(15, 3) : nullptr;
+        if (!definition || !cell) return;
+        auto* collector = SpawnOnCell<Entities::VexilSpindrelScythid>(app, units, definition, cell, vexil);
+        collector->Record().isActive = true;
+        collector->RefreshSearch();
+        for (auto* taken : collector->GetGridNodes()) {
+            if (taken) taken->SetWalkable(false, true);
+        }
+        Arm(*collector);
+        const std::pair<int, int> fallen[] = {{14, 5}, {16, 6}, {12, 6}};
+        for (int i = 0; i < 3; ++i) {
+            Entities::NodeVexilWarrior* body = warriors[17 + i];
+            Move(*body, fallen[i].first, fallen[i].second);
+            if (auto record = std::dynamic_pointer_cast<Entities::NodeControllableCollectableData>(body->Data())) {
+                record->tacticalPoint = 4;
+                record->tacticalPointMax = 4;
+            }
+            body->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
+            body->RefreshSearch();
+        }
+        app.Tick();
+        searcher = collector;
     }
     // The Orrivax boss on a free corner, its move markers on eight free cells of the room.
     void AddBoss()
@@ -441,12 +503,15 @@ struct AiRoomBattle : BenchBattle {
     }
 };
 
-// Runs the content's search tree on the searcher once per iteration; `prepare` readies the room
-// and the tree's variables first.
+// Runs the content's search tree on the searcher once per iteration; `arrange` readies the room
+// (and may choose another searcher), `prepare` the tree's variables, both before the first run.
+// A search that finds no plan in the room is an error: it would measure only its way out.
 void RunRoomSearch(benchmark::State& state, const char* treeName,
-                   const std::function<void(AiRoomBattle&, Brasswick::Engine::ExternalBehaviour&)>& prepare = {})
+                   const std::function<void(AiRoomBattle&, Brasswick::Engine::ExternalBehaviour&)>& prepare = {},
+                   const std::function<void(AiRoomBattle&)>& arrange = {})
 {
     AiRoomBattle battle;
+    if (battle.searcher && arrange) arrange(battle);
     if (!battle.searcher) {
         state.SkipWithError("the AI room did not build");
         return;
@@ -470,7 +535,8 @@ void RunRoomSearch(benchmark::State& state, const char* treeName,
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["plans"] = static_cast<double>(plans->Value().size());
+    if (!plans || plans->Value().empty()) state.SkipWithError("the search found no plan in the room");
+    state.counters["plans"] = static_cast<double>(plans ? plans->Value().size() : 0);
     state.counters["rays"] = static_cast<double>(Brasswick::Engine::Physics::World()->RayCastCount() - raysBefore) / runs;
     state.counters["frame_pct"] = 100.0 * seconds / runs / kFrameSeconds;
 }
@@ -485,6 +551,11 @@ BENCHMARK(BM_PlanSearchApproach);
 void BM_SearchVariant(benchmark::State& state, const char* treeName)
 {
     const std::string name(treeName);
+    const auto arrange = [&](AiRoomBattle& battle) {
+        if (name == "Tests/Ai/SearchInRangeIgnoringMelee") battle.BringPlayersNear(true);
+        if (name == "Tests/Ai/SearchLine") battle.BringPlayersNear(false);
+        if (name == "Tests/Ai/SearchCollectables" || name == "Tests/Ai/SearchCollectablesWithMove") battle.AddCollector();
+    };
     RunRoomSearch(state, treeName, [&](AiRoomBattle& battle, Brasswick::Engine::ExternalBehaviour& behaviour) {
         if (name == "Tests/Ai/SearchBossPositions") battle.AddBoss();
         if (name == "Tests/Ai/SearchAroundTarget") {
@@ -495,7 +566,7 @@ void BM_SearchVariant(benchmark::State& state, const char* treeName)
                     nullptr, std::make_shared<Grids::TargetDestroyableInfo>(battle.searcher, battle.warriors[5])));
             }
         }
-    });
+    }, arrange);
 }
 BENCHMARK_CAPTURE(BM_SearchVariant, InRangeIgnoringMelee, "Tests/Ai/SearchInRangeIgnoringMelee");
 BENCHMARK_CAPTURE(BM_SearchVariant, CollectablesInRange, "Tests/Ai/SearchCollectables");
