@@ -34,6 +34,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/pathfinding/Pathfinder.h"
+#include "platform/physics/PlaneCollider.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/WaitObject.h"
 #include "platform/routines/YieldValue.h"
@@ -126,6 +127,7 @@ protected:
         }
         if (rooms.size() != 1) return Fail(std::string(roomScene) + " holds no room");
         room = rooms.front();
+        if (roomSide > 0 && !FitRoom(roomSide)) return false;
         if (room->GetGameObject()->GetComponentInChildren<Cindral::Dungeon::Exploration::RoomTemplate>(true)) {
             room->SetTemplate(Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1);
         }
@@ -238,11 +240,12 @@ protected:
         return unit;
     }
 
-    // Twenty units a side: the player's Aldren and 19 drudges on rows 0 and 1 (x 4 to 13), 20
-    // warriors on rows 18 and 19, where the room has no wall; each unit's own and the facing
+    // `perSide` units a side (twenty unless asked): the player's Aldren and drudges from row 0
+    // up, as many warriors from the last row down, in rows of ten cells (x 4 to 13 on the
+    // 20-cell room, centred on the others) passing over walls; each unit's own and the facing
     // enemy in turn, each with a waiting behaviour tree when `trees` is set. Empty when a
-    // definition is missing or a unit was not spawned.
-    std::vector<Cindral::Dungeon::Entities::NodeControllable*> LineUp(bool trees)
+    // definition is missing, the rows run into each other or a unit was not spawned.
+    std::vector<Cindral::Dungeon::Entities::NodeControllable*> LineUp(bool trees, int perSide = kPerSide)
     {
         namespace E = Cindral::Dungeon::Entities;
         const auto aldren = content.FindByName<E::ForgewrightDataBase>("Forgewright_Aldren");
@@ -250,9 +253,24 @@ protected:
         const auto warrior = content.FindByName<E::VexilWarriorDataBase>("Vexil Warrior");
         std::vector<E::NodeControllable*> lined;
         if (!aldren || !drudge || !warrior) return lined;
-        for (int i = 0; i < kPerSide; ++i) {
-            GridNode* own = grid->GetNode(4 + i % 10, i / 10);
-            GridNode* enemy = grid->GetNode(4 + i % 10, 19 - i / 10);
+        const int width = grid->Width();
+        const int first = std::max(0, (width - 10) / 2 - 1);
+        const int rowWidth = std::min(10, width);
+        int ownAt = 0;
+        int enemyAt = 0;
+        // The next free cell of a side's rows, counted from its edge; null past the middle.
+        const auto nextCell = [&](int& at, bool fromTop) -> GridNode* {
+            for (; at < rowWidth * (grid->Depth() / 2); ++at) {
+                const int row = at / rowWidth;
+                GridNode* cell = grid->GetNode(first + at % rowWidth, fromTop ? grid->Depth() - 1 - row : row);
+                if (cell && cell->Walkable()) return cell;
+            }
+            return nullptr;
+        };
+        for (int i = 0; i < perSide; ++i) {
+            GridNode* own = nextCell(ownAt, false);
+            GridNode* enemy = nextCell(enemyAt, true);
+            if (!own || !enemy) return {};
             lined.push_back(i == 0 ? Spawn<E::Forgewright>(aldren, own, cindral, true, trees)
                                     : Spawn<E::Drudge>(drudge, own, cindral, true, trees));
             lined.push_back(Spawn<E::VexilWarrior>(warrior, enemy, vexil, true, trees));
@@ -261,6 +279,29 @@ protected:
         return lined;
     }
     static constexpr int kPerSide = 20;
+
+    // The room's side in cells, a multiple of 10 (a map cell of the room is 10 x 10 cells);
+    // 0 keeps the scene's own. Read by Load.
+    int roomSide = 0;
+
+    // The room grown or shrunk to side x side cells before its grids are built: its map cells
+    // from (2, 3) on and its floor under them. Its walls stay where the scene puts them.
+    bool FitRoom(int side)
+    {
+        const int cells = side / 10;
+        if (cells < 1 || side % 10 != 0) return Fail("a room side is a multiple of 10 cells, not " + std::to_string(side));
+        Brasswick::Engine::GameObject* floor = room->GetGameObject()->FindChild("Level/Floor");
+        auto* plane = floor ? floor->GetComponent<Brasswick::Engine::PlaneCollider>() : nullptr;
+        if (!plane) return Fail("the room has no floor plane to fit");
+        room->cells.clear();
+        for (int x = 0; x < cells; ++x) {
+            for (int z = 0; z < cells; ++z) room->cells.emplace_back(2 + x, 3 + z);
+        }
+        const glm::vec2 centre = (room->GetMinCoord() + room->GetMaxCoord()) / 2.0f * 10.0f;
+        floor->GetTransform().SetPosition({centre.x, 0.0f, centre.y});
+        plane->SetSize({static_cast<float>(side), static_cast<float>(side)});
+        return true;
+    }
 
     bool RunToEnd(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task)
     {

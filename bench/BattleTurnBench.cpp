@@ -1,12 +1,14 @@
-// A running battle headless on the AI test room "TestAiRoom" (20 x 20 cells): 40 units, 20 a side
-// (the player's Aldren and 19 drudges on the two bottom rows, 20 warriors under their shipped
-// tree on the two top rows), the task manager with its configuration scenes (the battle scene
-// and the mission interface with its turn-order bar, the units' world HUD and life bars), the
-// three sides, the battle's order built from the 40 units and the turn loop started as the
-// battle's start does. Player turns are ended through their end-turn button.
-// Goals: an idle battle frame (a player unit's control waiting, the timeline empty) under 1 % of
-// a 33 ms frame (330 us); one warrior's AI turn, from its play task to the loop's restart,
-// summed over its frames less the idle frame's cost for as many frames, under 5 % (1.65 ms).
+// A running battle headless on the AI test room "TestAiRoom", fitted to 10 x 10 up to 40 x 40
+// cells (its walls where the scene has them): 10 to 80 units, half a side (the player's Aldren
+// and drudges on the bottom rows, warriors under their shipped tree on the top rows), the task
+// manager with its configuration scenes (the battle scene and the mission interface with its
+// turn-order bar, the units' world HUD and life bars), the three sides, the battle's order
+// built from the units and the turn loop started as the battle's start does. Player turns are
+// ended through their end-turn button. Args: units, room side.
+// Goals, at the shipped fight's 40 units on 20 x 20: an idle battle frame (a player unit's
+// control waiting, the timeline empty) under 1 % of a 33 ms frame (330 us); one warrior's AI
+// turn, from its play task to the loop's restart, summed over its frames less the idle frame's
+// cost for as many frames, under 5 % (1.65 ms). The other sizes show how both grow.
 
 #include "../tests/support/OneActionTask.h"
 #include "BattleBenchRoom.h"
@@ -91,10 +93,15 @@ struct BattleTurnStage : BattleBenchRoom {
     Brasswick::Engine::SharedVariableKinds kinds;
     std::vector<E::INodeControllable*> fighters;
 
-    BattleTurnStage() { Build(); }
+    // `units` units, half a side, in a room of side x side cells.
+    BattleTurnStage(int units, int side)
+    {
+        roomSide = side;
+        Build(units);
+    }
 
     // Sets the battle up and starts its loop; `error` says what failed.
-    void Build()
+    void Build(int count)
     {
         const bool loaded = Load([this] {
             Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds);
@@ -109,8 +116,8 @@ struct BattleTurnStage : BattleBenchRoom {
             layout->data.objectives.push_back(std::make_shared<Cindral::Hub::ObjectiveKillAllEnemies>());
             room->roomTemplate = layout;
         }
-        const auto lined = LineUp(true);
-        if (lined.size() != 2 * kPerSide) {
+        const auto lined = LineUp(true, count / 2);
+        if (static_cast<int>(lined.size()) != count) {
             Fail("a unit definition is missing or a unit was not spawned");
             return;
         }
@@ -164,6 +171,18 @@ struct BattleTurnStage : BattleBenchRoom {
     }
 };
 
+// {units, room side}: the units grown on a room of 10 and of 20 cells a side, then the room
+// grown under 40 and under 80 units; {40, 20} is the shipped fight's size. (Five a side on
+// 20 x 20 is left out for now: there a round's end at times never hands the turn over.)
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"units", "side"});
+    for (const auto& [units, side] : {std::pair{10, 10}, {20, 10}, {40, 10}, {40, 20}, {80, 20}, {40, 30},
+                                      {40, 40}, {80, 40}}) {
+        bench->Args({units, side});
+    }
+}
+
 double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
 // The mean cost of an idle frame at a player's waiting control, over `frames` frames.
@@ -176,19 +195,20 @@ double IdleFrameSeconds(BattleTurnStage& stage, int frames)
 
 void BM_BattleIdleFrame(benchmark::State& state)
 {
-    BattleTurnStage stage;
+    BattleTurnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!stage.Ready()) return state.SkipWithError(stage.error.c_str());
     if (!stage.ReachPlayerControl()) return state.SkipWithError("the turn loop never reached a player's control");
     for (auto _ : state) stage.app->Tick();
     state.counters["units"] = static_cast<double>(stage.fighters.size());
+    state.counters["cells"] = static_cast<double>(stage.grid->Width() * stage.grid->Depth());
 }
-BENCHMARK(BM_BattleIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleIdleFrame)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
 // Each iteration is one warrior's turn: the frames from its play task becoming current to the
 // loop's next cycle, less the idle frame's cost for each of them.
 void BM_BattleAiTurn(benchmark::State& state)
 {
-    BattleTurnStage stage;
+    BattleTurnStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!stage.Ready()) return state.SkipWithError(stage.error.c_str());
     if (!stage.ReachPlayerControl()) return state.SkipWithError("the turn loop never reached a player's control");
     const double idle = IdleFrameSeconds(stage, 60);
@@ -220,7 +240,8 @@ void BM_BattleAiTurn(benchmark::State& state)
     }
     state.counters["framesPerTurn"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["idleFrameUs"] = idle * 1e6;
+    state.counters["units"] = static_cast<double>(stage.fighters.size());
 }
-BENCHMARK(BM_BattleAiTurn)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleAiTurn)->Apply(Sizes)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
