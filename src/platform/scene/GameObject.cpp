@@ -101,13 +101,20 @@ std::unique_ptr<GameObject> GameObject::Detach()
         return nullptr;
     }
     auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(),
+    // Roots start past the slots a teardown of their scene has emptied.
+    const auto first = siblings.begin() + static_cast<std::ptrdiff_t>(parent ? 0 : scene->tornDown);
+    auto it = std::find_if(first, siblings.end(),
                            [this](const std::unique_ptr<GameObject>& entry) { return entry.get() == this; });
     if (it == siblings.end()) {
         return nullptr;
     }
     std::unique_ptr<GameObject> self = std::move(*it);
-    siblings.erase(it);
+    if (!parent && scene->tearingDown && it == first) {
+        // The front root of a scene being torn down: its slot stays, empty, until the end.
+        ++scene->tornDown;
+    } else {
+        siblings.erase(it);
+    }
     parent = nullptr;
     return self;
 }
@@ -116,7 +123,8 @@ void GameObject::AttachTo(GameObject* newParent, Scene* newScene, std::unique_pt
                           std::size_t index)
 {
     auto& siblings = newParent ? newParent->children : newScene->roots;
-    index = std::min(index, siblings.size());
+    const std::size_t first = newParent ? 0 : newScene->tornDown;
+    index = first + std::min(index, siblings.size() - first);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
     parent = newParent;
     SetSceneRecursive(newScene);
@@ -179,9 +187,10 @@ std::size_t GameObject::SiblingIndex() const
         return 0;
     }
     const auto& siblings = Siblings();
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
+    const std::size_t first = parent ? 0 : scene->tornDown;
+    for (std::size_t i = first; i < siblings.size(); ++i) {
         if (siblings[i].get() == this) {
-            return i;
+            return i - first;
         }
     }
     return 0;
@@ -193,8 +202,9 @@ void GameObject::SetSiblingIndex(std::size_t index)
         return;
     }
     auto& siblings = Siblings();
-    std::size_t from = SiblingIndex();
-    index = std::min(index, siblings.size() - 1);
+    const std::size_t first = parent ? 0 : scene->tornDown;
+    std::size_t from = first + SiblingIndex();
+    index = first + std::min(index, siblings.size() - first - 1);
     if (from == index) {
         return;
     }

@@ -11,9 +11,9 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::GetRootGameObjects() const
 {
     std::vector<GameObject*> result;
-    result.reserve(roots.size());
-    for (const auto& root : roots) {
-        result.push_back(root.get());
+    result.reserve(roots.size() - tornDown);
+    for (std::size_t i = tornDown; i < roots.size(); ++i) {
+        result.push_back(roots[i].get());
     }
     return result;
 }

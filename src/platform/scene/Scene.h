@@ -24,7 +24,7 @@ public:
     bool IsLoaded() const { return live; }
     SceneManager* Manager() const { return manager; }
 
-    std::size_t RootCount() const { return roots.size(); }
+    std::size_t RootCount() const { return roots.size() - tornDown; }
     std::vector<GameObject*> GetRootGameObjects() const;
     // A new root object, active.
     GameObject* CreateGameObject(std::string objectName);
@@ -36,7 +36,12 @@ private:
 
     std::string name;
     SceneManager* manager;
+    // While the manager tears the scene down its roots go front first, each leaving an empty
+    // slot (the first `tornDown` ones) rather than shifting the rest: the slots are dropped at
+    // once when the teardown ends, so unloading stays linear in the roots.
     std::vector<std::unique_ptr<GameObject>> roots;
+    std::size_t tornDown = 0;
+    bool tearingDown = false;
     bool live = false;
 };
 

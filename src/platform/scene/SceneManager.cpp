@@ -280,14 +280,22 @@ void SceneManager::DestroyRoots(Scene& scene)
     for (std::size_t i = 0; i < scene.roots.size(); ++i) {
         scene.roots[i]->RefreshActive();
     }
-    while (!scene.roots.empty()) {
-        GameObject* front = scene.roots.front().get();
+    // Front first; each root leaves an empty slot instead of shifting the others down.
+    const bool wasTearingDown = scene.tearingDown;
+    scene.tearingDown = true;
+    while (scene.tornDown < scene.roots.size()) {
+        GameObject* front = scene.roots[scene.tornDown].get();
         GameObject::DestroyImmediate(front);
-        if (!scene.roots.empty() && scene.roots.front().get() == front) {
+        if (scene.tornDown < scene.roots.size() && scene.roots[scene.tornDown].get() == front) {
             // Already being torn down further up the stack; take it out here.
-            buriedObjects.push_back(std::move(scene.roots.front()));
-            scene.roots.erase(scene.roots.begin());
+            buriedObjects.push_back(std::move(scene.roots[scene.tornDown]));
+            ++scene.tornDown;
         }
+    }
+    scene.tearingDown = wasTearingDown;
+    if (!scene.tearingDown) {
+        scene.roots.clear();
+        scene.tornDown = 0;
     }
     scene.live = wasLive;
     LeaveFrame();
@@ -514,25 +522,26 @@ void SceneManager::RemoveReleaseHook(int id)
 
 void SceneManager::CollectComponents(std::vector<Component*>& out, bool includeInactive) const
 {
+    // Past the slots a teardown has emptied (the kept scene's, while the manager shuts down).
     for (const auto& scene : scenes) {
-        for (const auto& root : scene->roots) {
-            Collect(*root, out, includeInactive);
+        for (std::size_t i = scene->tornDown; i < scene->roots.size(); ++i) {
+            Collect(*scene->roots[i], out, includeInactive);
         }
     }
-    for (const auto& root : keptScene->roots) {
-        Collect(*root, out, includeInactive);
+    for (std::size_t i = keptScene->tornDown; i < keptScene->roots.size(); ++i) {
+        Collect(*keptScene->roots[i], out, includeInactive);
     }
 }
 
 void SceneManager::CollectObjects(std::vector<const GameObject*>& out, bool includeInactive) const
 {
     for (const auto& scene : scenes) {
-        for (const auto& root : scene->roots) {
-            CollectTree(*root, out, includeInactive);
+        for (std::size_t i = scene->tornDown; i < scene->roots.size(); ++i) {
+            CollectTree(*scene->roots[i], out, includeInactive);
         }
     }
-    for (const auto& root : keptScene->roots) {
-        CollectTree(*root, out, includeInactive);
+    for (std::size_t i = keptScene->tornDown; i < keptScene->roots.size(); ++i) {
+        CollectTree(*keptScene->roots[i], out, includeInactive);
     }
 }
 

@@ -304,4 +304,46 @@ TEST_F(ComponentLifecycle, ShutdownSendsQuitThenTearsDown)
     EXPECT_TRUE(TakeLog().empty());
 }
 
+// What: an unloaded scene's roots as its own callbacks see them while it is torn down.
+// Actions: roots A, B, C, D unloaded; A's OnDestroy destroys C at once, adds a root and moves D
+//          first; D's and B's OnDestroy look at the roots again.
+// Expected: all disabled, then destroyed front first (D now first, B, the new root never
+//           woke); each callback sees exactly the roots not yet gone, in order, with their
+//           places among them.
+TEST_F(ComponentLifecycle, AnUnloadTearsRootsDownFrontFirstAndCallbacksSeeTheRest)
+{
+    Scene* doomed = app.Scenes().CreateScene("Doomed");
+    std::vector<Probe*> probes;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        probes.push_back(doomed->CreateGameObject(name)->AddComponent<Probe>(std::string(1, name[0] + 32)));
+    }
+    const auto roots = [doomed] {
+        std::string seen = std::to_string(doomed->RootCount()) + ":";
+        for (GameObject* root : doomed->GetRootGameObjects()) {
+            seen += " " + root->Name() + "@" + std::to_string(root->SiblingIndex());
+        }
+        Probe::log.push_back(seen);
+    };
+    probes[0]->onDestroy = [&](Probe&) {
+        roots();
+        GameObject::DestroyImmediate(probes[2]->GetGameObject());
+        doomed->CreateGameObject("Late")->AddComponent<Probe>("late");
+        probes[3]->GetGameObject()->SetSiblingIndex(0);
+        roots();
+    };
+    probes[3]->onDestroy = [&](Probe&) { roots(); };
+    probes[1]->onDestroy = [&](Probe&) { roots(); };
+    app.Tick();
+    TakeLog();
+
+    app.Scenes().UnloadSceneAsync("Doomed");
+    app.Tick();
+    EXPECT_EQ(TakeLog(), (Log_{"a:OnDisable", "b:OnDisable", "c:OnDisable", "d:OnDisable",
+                               "a:OnDestroy", "4: A@0 B@1 C@2 D@3", "c:OnDestroy", "4: D@0 A@1 B@2 Late@3",
+                               "d:OnDestroy", "3: D@0 B@1 Late@2",
+                               "b:OnDestroy", "2: B@0 Late@1"}));
+    EXPECT_EQ(app.Scenes().GetSceneByName("Doomed"), nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
