@@ -3,8 +3,10 @@
 // event objects and the reveals, for the twenty-room test mission with every event kind
 // (content/testing/generation). Each seed of 1..100 is generated once, retries included; the
 // time of its heaviest single frame is taken, and the figure is the mean of those over the
-// seeds. Goal: under 10 % of a 33 ms frame (3.3 ms). Reported beside it: the frames a
-// generation spans, the worst seed and its heaviest frame. Arg 0 synthesises the floor pattern
+// seeds. Goals: under 10 % of a 33 ms frame (3.3 ms), in at most 10 frames. Reported beside
+// it: the frames a generation spans, the worst seed and its heaviest frame. The generation's
+// frame budget is read in real time here, as a windowed game reads it (headless it would run
+// whole in one frame). Arg 0 synthesises the floor pattern
 // as the game does; arg 1 lays the map library's sample repeated instead, to show the share of
 // that synthesis.
 #include "blackbox/BlackboxManager.h"
@@ -14,6 +16,7 @@
 #include "hub/MissionLibrary.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/core/Application.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/GameObject.h"
@@ -58,6 +61,11 @@ Brasswick::Engine::Routine RunToEnd(std::shared_ptr<TaskExploGenerateDungeon> ta
 void BM_GenerateDungeonTask20Rooms(benchmark::State& state)
 {
     Brasswick::Engine::Log::SetStderrEnabled(false);
+    // The generation's frame budget read in real time, as a windowed game reads it.
+    struct RealTime {
+        RealTime() { Brasswick::Engine::FrameClock::SetRealTimeWhenHeadless(true); }
+        ~RealTime() { Brasswick::Engine::FrameClock::SetRealTimeWhenHeadless(false); }
+    } realTime;
     const std::filesystem::path root(CINDRAL_SOURCE_CONTENT_DIR);
     Brasswick::Engine::TypeRegistry types;
     Brasswick::Engine::ContentRegistry content{types};

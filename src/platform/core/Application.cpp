@@ -1,4 +1,5 @@
 #include "platform/core/Application.h"
+#include "platform/core/RealClock.h"
 
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/AnimationSystem.h"
@@ -32,15 +33,6 @@
 #include <thread>
 
 namespace Brasswick::Engine {
-
-namespace {
-
-double SteadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
 
 Application::Application(std::filesystem::path contentRoot, bool headless)
     : registry(std::make_unique<ComponentRegistry>()),
@@ -123,7 +115,7 @@ void Application::Tick()
     if (headless) {
         realtime += kHeadlessStep;
     } else {
-        const double now = SteadySeconds();
+        const double now = RealClock::Seconds();
         if (lastFrameStart >= 0.0) step = static_cast<float>(std::min(now - lastFrameStart, 1.0 / 3.0));
         lastFrameStart = now;
         realtime += step;
@@ -178,7 +170,7 @@ void Application::PaceFrame()
 {
     if (headless || targetFrameRate <= 0 || lastFrameStart < 0.0) return;
     const double due = lastFrameStart + 1.0 / targetFrameRate;
-    const double wait = due - SteadySeconds();
+    const double wait = due - RealClock::Seconds();
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 

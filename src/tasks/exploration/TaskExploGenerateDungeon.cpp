@@ -11,6 +11,7 @@
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
 #include "platform/core/Random.h"
 #include "platform/render/Bounds.h"
+#include "platform/routines/FrameBudgetRoutine.h"
 #include "platform/scene/GameObject.h"
 #include "saves/GameplayConfig.h"
 #include "saves/SaveDataStarhold.h"
@@ -113,7 +114,9 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::Execute()
         ++attempts;
         attemptFailed = false;
         cause.clear();
-        co_yield Generate();
+        // The generation's steps wait a frame between them; within a frame's budget they go on
+        // at once, so the map is ready in a handful of frames rather than one per step.
+        co_yield std::make_shared<Brasswick::Engine::FrameBudgetRoutine>(Generate(), kFrameBudgetSeconds);
         if (!attemptFailed) co_return;
         const bool last = unfixable || attempts >= kMaxAttempts;
         co_yield Fail();
@@ -145,8 +148,10 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::Generate()
     if (seed) generation->SetSeed(*seed);
     co_yield generation->StartGeneration(0);
     if (generation->HasFailed()) {
-        // Refused before any try (too few rooms asked): the same mission asks the same again.
-        FailAttempt("the room graph: " + generation->GetError(), generation->GetAttempts() == 0);
+        // Refused before any try (too few rooms asked) or out of work (too many): the same
+        // mission asks the same again.
+        FailAttempt("the room graph: " + generation->GetError(),
+                    generation->GetAttempts() == 0 || generation->IsOutOfWork());
         co_return;
     }
     co_yield SetupMap();
