@@ -21,7 +21,7 @@ ActionBuffShieldDamage::ActionBuffShieldDamage(Entities::INodeBuffable* unit, st
 void ActionBuffShieldDamage::ManageGameEffects()
 {
     if (!buff) return;
-    Blackbox::StandInCalls::Note("ActionBuffShieldDamage " + Config::NodeName::Of(item) + " " + std::to_string(damage));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionBuffShieldDamage " + Config::NodeName::Of(item) + " " + std::to_string(damage));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectBuffShieldSetAmount>(buff, std::max(buff->shieldAmount - damage, 0)));
 }
 

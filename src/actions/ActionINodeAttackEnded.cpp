@@ -10,7 +10,7 @@ ActionINodeAttackEnded::ActionINodeAttackEnded(Entities::INodeSkillable* unit) :
 
 void ActionINodeAttackEnded::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeAttackEnded " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeAttackEnded " + Config::NodeName::Of(item));
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -15,7 +15,7 @@ ActionINodeControllableBattleReset::ActionINodeControllableBattleReset(Entities:
 void ActionINodeControllableBattleReset::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeControllableBattleReset " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableBattleReset " + Config::NodeName::Of(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillBattleReset>(skill));
     }

@@ -15,7 +15,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeControllableSelect::ManageGameEffects()
 {
     Entities::Node* node = item ? item->Get() : nullptr;
-    Blackbox::StandInCalls::Note("ActionINodeControllableSelect " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableSelect " +
                                  (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
     // Only the player's side: while the player's unit holds the control its own cells do not block its paths.
     const auto side = item ? item->GetPlayer() : nullptr;

@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionINodeControllableSetActive::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note(std::string("ActionINodeControllableSetActive ") + (value ? "true" : "false"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("ActionINodeControllableSetActive ") + (value ? "true" : "false"));
     if (item) item->SetActive(value);
 }
 

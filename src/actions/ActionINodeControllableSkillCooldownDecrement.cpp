@@ -15,7 +15,7 @@ ActionINodeControllableSkillCooldownDecrement::ActionINodeControllableSkillCoold
 void ActionINodeControllableSkillCooldownDecrement::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownDecrement " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownDecrement " + Config::NodeName::Of(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownDecrement>(skill));
     }

@@ -15,7 +15,7 @@ ActionINodeControllableSkillCooldownReset::ActionINodeControllableSkillCooldownR
 void ActionINodeControllableSkillCooldownReset::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownReset " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownReset " + Config::NodeName::Of(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownReset>(skill));
     }

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeControllableTurnEnd::ManageGameEffects()
 {
     Entities::Node* node = item ? item->Get() : nullptr;
-    Blackbox::StandInCalls::Note("ActionINodeControllableTurnEnd " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableTurnEnd " +
                                  (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
 }
 

@@ -16,7 +16,7 @@ ActionINodeControllableTurnReset::ActionINodeControllableTurnReset(Entities::INo
 void ActionINodeControllableTurnReset::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeControllableTurnReset " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableTurnReset " + Config::NodeName::Of(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableTurnReset>(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillTurnReset>(skill));

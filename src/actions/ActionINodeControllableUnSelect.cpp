@@ -15,7 +15,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeControllableUnSelect::ManageGameEffects()
 {
     Entities::Node* node = item ? item->Get() : nullptr;
-    Blackbox::StandInCalls::Note("ActionINodeControllableUnSelect " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableUnSelect " +
                                  (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
     // Only the player's side: the cells the unit stands on block paths again.
     const auto side = item ? item->GetPlayer() : nullptr;

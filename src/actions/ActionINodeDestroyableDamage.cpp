@@ -69,7 +69,7 @@ ActionINodeDestroyableDamage& ActionINodeDestroyableDamage::SetDisableDialogDama
 
 void ActionINodeDestroyableDamage::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableDamage " + Config::NodeName::Of(item) +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableDamage " + Config::NodeName::Of(item) +
                                  (disableDialog ? " noDialog" : "") + (disableDialogDamage ? " noDialogDamage" : ""));
 }
 

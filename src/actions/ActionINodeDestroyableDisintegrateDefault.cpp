@@ -58,7 +58,7 @@ GameObject* SceneObject(Entities::INodeDestroyable* node)
 void ActionINodeDestroyableDisintegrateDefault::ManageGameEffects()
 {
     if (!GetNode()) return;
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableDisintegrateDefault " + Config::NodeName::Of(GetNode()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableDisintegrateDefault " + Config::NodeName::Of(GetNode()));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(GetNode(), true, true));
 }
 

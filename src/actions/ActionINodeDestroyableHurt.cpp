@@ -48,7 +48,7 @@ ActionINodeDestroyableHurt::ActionINodeDestroyableHurt(Entities::INodeDestroyabl
 
 void ActionINodeDestroyableHurt::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableHurt " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurt " + Config::NodeName::Of(item) + " " +
                                  Entities::NodeConfig::ToString(trigger));
 }
 

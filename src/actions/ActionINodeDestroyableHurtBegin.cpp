@@ -37,7 +37,7 @@ ActionINodeDestroyableHurtBegin::ActionINodeDestroyableHurtBegin(Entities::INode
 
 void ActionINodeDestroyableHurtBegin::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtBegin " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtBegin " + Config::NodeName::Of(item) + " " +
                                  Entities::NodeConfig::ToString(eventName));
 }
 

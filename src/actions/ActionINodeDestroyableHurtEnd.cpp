@@ -18,7 +18,7 @@ ActionINodeDestroyableHurtEnd::ActionINodeDestroyableHurtEnd(Entities::INodeDest
 
 void ActionINodeDestroyableHurtEnd::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtEnd " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtEnd " + Config::NodeName::Of(item) + " " +
                                  Entities::NodeConfig::ToString(eventName) + " " + Entities::NodeConfig::ToString(trigger));
 }
 

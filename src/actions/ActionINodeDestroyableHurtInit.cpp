@@ -26,7 +26,7 @@ ActionINodeDestroyableHurtInit::ActionINodeDestroyableHurtInit(Entities::INodeDe
 void ActionINodeDestroyableHurtInit::ManageGameEffects()
 {
     if (!item || !hitInfo) return;
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtInit " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtInit " + Config::NodeName::Of(item));
     Entities::EntityLife* life = item->GetLife();
     if (!life) {
         Brasswick::Engine::Log::Error("[ActionINodeDestroyableHurtInit] " + Config::NodeName::Of(item) +

@@ -30,7 +30,7 @@ void ActionINodeDestroyableKilled::ManageGameEffects()
 
 void ActionINodeDestroyableKilled::NoteKill() const
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " " + Config::NodeName::Of(item));
 }
 
 void ActionINodeDestroyableKilled::AppendWaitDeathEnd()

@@ -23,7 +23,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeDestroyableKnockout::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableKnockout " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableKnockout " + Config::NodeName::Of(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, false, true));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDestroyableKnockoutCountdown>(
         item, Exploration::BattleGameplayConfig::GetNbTurnToReanimateVexils()));

@@ -45,7 +45,7 @@ void ActionINodeDestroyableRepairCindra::ManageGameEffects()
                                       "; nothing changed");
         return;
     }
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableRepairCindra " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableRepairCindra " + Config::NodeName::Of(item));
     const Grids::HitInfoValues& values = info->GetClampedValues();
     for (const auto pool : Grids::HitInfoValues::Order) {
         if (values.Contains(pool)) Apply(std::make_shared<Blackbox::GameEffects::GameEffectEntityLifeHeal>(life, pool, values.Get(pool)));

@@ -50,7 +50,7 @@ ActionINodeDestroyableRevealLife& ActionINodeDestroyableRevealLife::SetInstant(b
 void ActionINodeDestroyableRevealLife::ManageGameEffects()
 {
     if (cancel || !item) return;
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableRevealLife " + Config::NodeName::Of(item) + (isAttack ? " attack" : ""));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableRevealLife " + Config::NodeName::Of(item) + (isAttack ? " attack" : ""));
     using namespace Blackbox::GameEffects;
     Apply(std::make_shared<GameEffectINodeLumivellableHasBeenInWeakLumivellRange>(item, true));
     Apply(std::make_shared<GameEffectINodeLumivellableHasBeenInMainLumivellRange>(item, true));

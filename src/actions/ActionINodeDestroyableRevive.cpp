@@ -44,7 +44,7 @@ void ActionINodeDestroyableRevive::ManageGameEffects()
     using namespace Blackbox::GameEffects;
     Apply(std::make_shared<GameEffectINodeWalkable>(item, false, true));
     Apply(std::make_shared<GameEffectReviveCharacter>(item, overrideLife));
-    Blackbox::StandInCalls::Note("ActionINodeDestroyableRevive " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableRevive " + Config::NodeName::Of(item) + " " +
                                  std::to_string(life->Get(Entities::EntityLife::TYPE::HEALTH)));
 }
 

@@ -14,7 +14,7 @@ ActionINodeDungeonEventCancel::ActionINodeDungeonEventCancel(Entities::INodeDung
 
 void ActionINodeDungeonEventCancel::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDungeonEventCancel " + Exploration::DungeonEventNodeName(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDungeonEventCancel " + Exploration::DungeonEventNodeName(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventCancel>(item));
     // No event in progress any more.
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(nullptr));

@@ -14,7 +14,7 @@ ActionINodeDungeonEventEnd::ActionINodeDungeonEventEnd(Entities::INodeDungeonEve
 
 void ActionINodeDungeonEventEnd::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDungeonEventEnd " + Exploration::DungeonEventNodeName(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDungeonEventEnd " + Exploration::DungeonEventNodeName(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventEnd>(item));
     // No event in progress any more.
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(nullptr));

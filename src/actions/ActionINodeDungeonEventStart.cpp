@@ -10,7 +10,7 @@ ActionINodeDungeonEventStart::ActionINodeDungeonEventStart(Entities::INodeDungeo
 
 void ActionINodeDungeonEventStart::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeDungeonEventStart " + Exploration::DungeonEventNodeName(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDungeonEventStart " + Exploration::DungeonEventNodeName(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventStart>(item));
 }
 

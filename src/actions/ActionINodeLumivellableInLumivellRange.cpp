@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeLumivellableInLumivellRange::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeLumivellableInLumivellRange " + Config::NodeName::Of(item) +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeLumivellableInLumivellRange " + Config::NodeName::Of(item) +
                                  (!inLumivellRange ? " out" : mainRange ? " in main" : " in weak"));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeLumivellableInLumivellRange>(item, inLumivellRange,
                                                                                               mainRange));

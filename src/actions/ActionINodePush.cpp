@@ -55,7 +55,7 @@ void ActionINodePush::ManageGameEffects()
         Apply(std::make_shared<GameEffectINodeChangePosition>(drone, destination));
     }
     // The slide itself comes with the unit movement steps.
-    Blackbox::StandInCalls::Note(Describe(item, speed));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Describe(item, speed));
     newPlatform = Config::SearchFlyingPlatformFactory::GetPlatform(item->GetGridNode());
     if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform)) Apply(std::make_shared<GameEffectINodeContainerAdd>(carrier, node));
 }

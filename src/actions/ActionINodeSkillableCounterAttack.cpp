@@ -15,7 +15,7 @@ ActionINodeSkillableCounterAttack::ActionINodeSkillableCounterAttack(Entities::I
 
 void ActionINodeSkillableCounterAttack::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeSkillableCounterAttack " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableCounterAttack " + Config::NodeName::Of(item));
 }
 
 void ActionINodeSkillableCounterAttack::ManageSteps()

@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeSkillableInit::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeSkillableInit " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableInit " + Config::NodeName::Of(item));
 }
 
 } // namespace Cindral::Dungeon::Actions

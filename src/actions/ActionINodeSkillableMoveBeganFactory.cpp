@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionINodeSkillableMoveBeganFactory::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeSkillableMoveBeganFactory " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableMoveBeganFactory " + Config::NodeName::Of(item));
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionINodeSkillableMoveEndedFactory::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionINodeSkillableMoveEndedFactory " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableMoveEndedFactory " + Config::NodeName::Of(item));
 }
 
 } // namespace Cindral::Dungeon::Actions

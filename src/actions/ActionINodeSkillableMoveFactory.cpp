@@ -19,7 +19,7 @@ void ActionINodeSkillableMoveFactory::ManageGameEffects()
 {
     if (!item) return;
     using Blackbox::StandInText;
-    Blackbox::StandInCalls::Note("ActionINodeSkillableMoveFactory " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableMoveFactory " + Config::NodeName::Of(item) + " " +
                                  StandInText::Number(destination.x) + " " + StandInText::Number(destination.z) + " " +
                                  StandInText::Number(speed));
     auto* movable = dynamic_cast<Entities::INodeMovable*>(item);

@@ -27,7 +27,7 @@ void ActionINodeSkillableOpportunity::ManageGameEffects()
 {
     if (!skill) return;
     const auto asset = skill->GetRefSkill();
-    Blackbox::StandInCalls::Note("ActionINodeSkillableOpportunity " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableOpportunity " + Config::NodeName::Of(item) + " " +
                                  (asset ? asset->name : std::string("(none)")));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillUseOpportunityAttack>(skill));
 }

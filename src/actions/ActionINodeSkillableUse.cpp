@@ -25,7 +25,7 @@ ActionINodeSkillableUse::ActionINodeSkillableUse(Entities::INodeSkillable* unit,
 void ActionINodeSkillableUse::ManageGameEffects()
 {
     if (!skill) return;
-    Blackbox::StandInCalls::Note("ActionINodeSkillableUse " + std::to_string(nbUse) + " " + std::to_string(nbUseInTurn) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableUse " + std::to_string(nbUse) + " " + std::to_string(nbUseInTurn) + " " +
                                  std::to_string(nbUseTotal));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillUse>(skill, nbUse, nbUseInTurn, nbUseTotal));
 }

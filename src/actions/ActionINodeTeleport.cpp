@@ -48,7 +48,7 @@ void ActionINodeTeleport::ManageGameEffects()
     std::ostringstream text;
     text << "ActionINodeTeleport " << Config::NodeName::Of(item);
     if (const Grids::GridNode* cell = item->GetGridNode()) text << " to (" << cell->x << ", " << cell->z << ")";
-    Blackbox::StandInCalls::Note(text.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(text.str());
 }
 
 void ActionINodeTeleport::ManageSteps()

@@ -15,7 +15,7 @@ ActionINodeWalkable::ActionINodeWalkable(Entities::INode* unit, bool walkable) :
 void ActionINodeWalkable::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeWalkable " + Config::NodeName::Of(item) + (walkable ? " true" : " false"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeWalkable " + Config::NodeName::Of(item) + (walkable ? " true" : " false"));
     auto* destroyable = dynamic_cast<Entities::INodeDestroyable*>(item);
     if (destroyable && !walkable && !destroyable->IsReviveable() && Config::SearchAllConstraints::Dead(item)) return;
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, walkable, true));

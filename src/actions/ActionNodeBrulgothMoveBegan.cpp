@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionNodeBrulgothMoveBegan::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionNodeBrulgothMoveBegan " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeBrulgothMoveBegan " + Config::NodeName::Of(item));
 }
 
 void ActionNodeBrulgothMoveBegan::ManageSteps()

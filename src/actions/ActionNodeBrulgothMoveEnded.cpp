@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::Actions {
 void ActionNodeBrulgothMoveEnded::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionNodeBrulgothMoveEnded " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeBrulgothMoveEnded " + Config::NodeName::Of(item));
 }
 
 void ActionNodeBrulgothMoveEnded::ManageSteps()

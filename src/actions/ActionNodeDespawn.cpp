@@ -22,7 +22,7 @@ void ActionNodeDespawn::ManageGameEffects()
 {
     Entities::Node* node = item.Get();
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
-    Blackbox::StandInCalls::Note("ActionNodeDespawn " + (object ? object->Name() : std::string("(none)")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeDespawn " + (object ? object->Name() : std::string("(none)")));
     if (!object) return;
     const auto* playable = object->GetComponent<Entities::INodePlayable>();
     if (playable && Entities::INodePlayerExtensions::IsCindral(playable)) return;

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionNodeForgewrightMoveBegan::ManageSteps()
 {
-    Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveBegan " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveBegan " + Config::NodeName::Of(item));
     if (!item) return;
     AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk));
     if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionNodeForgewrightMoveEnded::ManageSteps()
 {
-    Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveEnded " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveEnded " + Config::NodeName::Of(item));
     if (!item) return;
     AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk_End));
     if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;

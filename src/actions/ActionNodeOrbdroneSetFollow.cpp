@@ -19,7 +19,7 @@ ActionNodeOrbdroneSetFollow::ActionNodeOrbdroneSetFollow(Entities::NodeOrbdrone*
 void ActionNodeOrbdroneSetFollow::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionNodeOrbdroneSetFollow " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeOrbdroneSetFollow " + Config::NodeName::Of(item) + " " +
                                  (node ? Config::NodeName::Of(node) : std::string("(none)")) + " " + std::to_string(index));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeOrbdroneSetFollow>(item, node, index));
 }

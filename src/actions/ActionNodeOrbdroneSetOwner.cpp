@@ -24,7 +24,7 @@ ActionNodeOrbdroneSetOwner::ActionNodeOrbdroneSetOwner(Entities::NodeOrbdrone* d
 void ActionNodeOrbdroneSetOwner::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionNodeOrbdroneSetOwner " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeOrbdroneSetOwner " + Config::NodeName::Of(item) + " " +
                                  (commander ? Config::NodeName::Of(commander) : std::string("(none)")));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeOrbdroneSetOwner>(item, commander));
     const auto record = item->GetNodeOrbdroneData();

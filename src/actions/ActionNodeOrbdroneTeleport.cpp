@@ -17,7 +17,7 @@ ActionNodeOrbdroneTeleport::ActionNodeOrbdroneTeleport(Entities::NodeOrbdrone* d
 void ActionNodeOrbdroneTeleport::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionNodeOrbdroneTeleport " + Config::NodeName::Of(item) + (teleport ? " true" : " false"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeOrbdroneTeleport " + Config::NodeName::Of(item) + (teleport ? " true" : " false"));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeChangePosition>(item, destination));
 }
 

@@ -30,7 +30,7 @@ void ActionNodePlayerTacticalPointSpend::ManageGameEffects()
 
 void ActionNodePlayerTacticalPointSpend::ManageSteps()
 {
-    Blackbox::StandInCalls::Note("ActionNodePlayerTacticalPointSpend " + std::to_string(tacticalPoint) +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodePlayerTacticalPointSpend " + std::to_string(tacticalPoint) +
                                  (displayVfx && spender ? " vfx" : " novfx"));
     if (spender && displayVfx) {
         if (const auto* effects = Brasswick::Libraries::VFXLibrary::Instance()) {

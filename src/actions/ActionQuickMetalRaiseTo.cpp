@@ -22,7 +22,7 @@ void ActionQuickMetalRaiseTo::ManageSteps()
     std::ostringstream note;
     note << "ActionQuickMetalRaiseTo " << (item ? item->GetGameObject()->Name() : std::string("(none)")) << ' ' << height
          << ' ' << duration;
-    Blackbox::StandInCalls::Note(note.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
     if (item && item->data) item->data->height = height;
     if (onMetalRaiseEnded) onMetalRaiseEnded();
 }

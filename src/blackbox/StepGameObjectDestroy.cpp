@@ -13,7 +13,7 @@ StepGameObjectDestroy::StepGameObjectDestroy(Brasswick::Engine::GameObject* obje
 void StepGameObjectDestroy::Start()
 {
     Brasswick::Engine::GameObject* object = item.Get();
-    StandInCalls::Note(std::string("StepGameObjectDestroy ") + (object ? object->Name() : "(none)"));
+    if (StandInCalls::Recording()) StandInCalls::Note(std::string("StepGameObjectDestroy ") + (object ? object->Name() : "(none)"));
     if (object) Brasswick::Engine::GameObject::Destroy(object);
 }
 

@@ -13,7 +13,7 @@ StepGameObjectHide::StepGameObjectHide(Brasswick::Engine::GameObject* object) : 
 void StepGameObjectHide::Start()
 {
     Brasswick::Engine::GameObject* object = item.Get();
-    StandInCalls::Note(std::string("StepGameObjectHide ") + (object ? object->Name() : "(none)"));
+    if (StandInCalls::Recording()) StandInCalls::Note(std::string("StepGameObjectHide ") + (object ? object->Name() : "(none)"));
     if (object) object->SetActive(false);
 }
 

@@ -13,7 +13,7 @@ StepGameObjectShow::StepGameObjectShow(Brasswick::Engine::GameObject* object) : 
 void StepGameObjectShow::Start()
 {
     Brasswick::Engine::GameObject* object = item.Get();
-    StandInCalls::Note(std::string("StepGameObjectShow ") + (object ? object->Name() : "(none)"));
+    if (StandInCalls::Recording()) StandInCalls::Note(std::string("StepGameObjectShow ") + (object ? object->Name() : "(none)"));
     if (object) object->SetActive(true);
 }
 

@@ -9,7 +9,7 @@ namespace Cindral::Hub {
 
 void ForgewrightStatsContainer::Listen(Dungeon::Entities::NodeForgewright* listened)
 {
-    Dungeon::Blackbox::StandInCalls::Note("ForgewrightStatsContainer Listen " + Config::NodeName::Of(listened));
+    if (Dungeon::Blackbox::StandInCalls::Recording()) Dungeon::Blackbox::StandInCalls::Note("ForgewrightStatsContainer Listen " + Config::NodeName::Of(listened));
     unit = listened;
     listening = true;
 }

@@ -14,7 +14,7 @@ StepExplorationShowMission::StepExplorationShowMission(std::string title, int mi
 
 void StepExplorationShowMission::Start()
 {
-    Blackbox::StandInCalls::Note("StepExplorationShowMission " + title + " " + std::to_string(missionNumber));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepExplorationShowMission " + title + " " + std::to_string(missionNumber));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -18,7 +18,7 @@ StepFmodEventInstanceStartBattleMusic::StepFmodEventInstanceStartBattleMusic(Bra
 void StepFmodEventInstanceStartBattleMusic::Start()
 {
     // Still noted: the battle restore's sequence checks read it.
-    StandInCalls::Note("StepFmodEventInstanceStartBattleMusic " + item->GetEventPath() + " " +
+    if (StandInCalls::Recording()) StandInCalls::Note("StepFmodEventInstanceStartBattleMusic " + item->GetEventPath() + " " +
                        StandInText::Number(fadeDuration));
     Brasswick::Sound::FmodConfig::StartBattleMusic(*item, fadeDuration);
     if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {

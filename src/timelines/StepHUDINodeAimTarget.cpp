@@ -17,7 +17,7 @@ StepHUDINodeAimTarget::StepHUDINodeAimTarget(Entities::INode* node, const glm::v
 
 void StepHUDINodeAimTarget::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDINodeAimTarget " + nodeName);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeAimTarget " + nodeName);
 }
 
 } // namespace Cindral::Dungeon::Timelines

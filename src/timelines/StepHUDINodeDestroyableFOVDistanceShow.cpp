@@ -22,7 +22,7 @@ void StepHUDINodeDestroyableFOVDistanceShow::Start()
 {
     std::ostringstream note;
     note << "StepHUDINodeDestroyableFOVDistanceShow " << nodeName << " " << distance << " " << skills.size();
-    Blackbox::StandInCalls::Note(note.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
 }
 
 } // namespace Cindral::Dungeon::Timelines

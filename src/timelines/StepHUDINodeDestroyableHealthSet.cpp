@@ -24,7 +24,7 @@ StepHUDINodeDestroyableHealthSet::StepHUDINodeDestroyableHealthSet(Entities::INo
 void StepHUDINodeDestroyableHealthSet::Start()
 {
     auto pair = [](int value, int max) { return std::to_string(value) + "/" + std::to_string(max); };
-    Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSet " + unitName + " " + pair(health, healthMax) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSet " + unitName + " " + pair(health, healthMax) + " " +
                                  pair(armorPhysical, armorPhysicalMax) + " " + pair(armorEnergetic, armorEnergeticMax) +
                                  (instant ? " instant" : ""));
     if (auto* b = bar.Get()) {

@@ -16,7 +16,7 @@ StepHUDINodeDestroyableHealthSetRegeneratePercent::StepHUDINodeDestroyableHealth
 
 void StepHUDINodeDestroyableHealthSetRegeneratePercent::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSetRegeneratePercent " + unitName + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSetRegeneratePercent " + unitName + " " +
                                  std::to_string(current) + " " + std::to_string(total));
     if (auto* b = bar.Get()) b->SetPercentRegenerate(static_cast<float>(current), static_cast<float>(total));
 }

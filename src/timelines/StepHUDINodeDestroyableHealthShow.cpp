@@ -26,7 +26,7 @@ void StepHUDINodeDestroyableHealthShow::Start()
 {
     std::ostringstream note;
     note << "StepHUDINodeDestroyableHealthShow " << unitName << " " << time;
-    Blackbox::StandInCalls::Note(note.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
     Entities::INodeDestroyable* live = bar.Unit();
     if (!live || !Entities::INodeDestroyableExtensions::IsScanned(live)) return;
     UI::HUDEntityLife* life = bar.Get();

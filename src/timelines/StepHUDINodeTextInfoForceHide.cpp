@@ -22,7 +22,7 @@ void StepHUDINodeTextInfoForceHide::Start()
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
     if (live) {
         // The trace of the call, kept whether or not the unit has a panel.
-        Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
+        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
         if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     if (Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();

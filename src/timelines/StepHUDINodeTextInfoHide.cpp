@@ -19,7 +19,7 @@ void StepHUDINodeTextInfoHide::Start()
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
     if (live) {
         // The trace of the call, kept whether or not the unit has a panel.
-        Blackbox::StandInCalls::Note("StepHUDINodeTextInfoHide " + nodeName);
+        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeTextInfoHide " + nodeName);
         if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);

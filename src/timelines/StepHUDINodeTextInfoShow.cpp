@@ -106,7 +106,7 @@ void StepHUDINodeTextInfoShow::Start()
         }
         std::ostringstream note;
         note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
-        Blackbox::StandInCalls::Note(note.str());
+        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
         if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);

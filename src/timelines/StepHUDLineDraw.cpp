@@ -20,7 +20,7 @@ StepHUDLineDraw::StepHUDLineDraw(std::string id, std::vector<glm::vec3> points, 
 
 void StepHUDLineDraw::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDLineDraw " + id + " " + std::to_string(points.size()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDLineDraw " + id + " " + std::to_string(points.size()));
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     UI::HUDLine* lines = world ? world->GetHud<UI::HUDLine>() : nullptr;
     if (!lines) return;

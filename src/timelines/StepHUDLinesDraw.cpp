@@ -19,7 +19,7 @@ StepHUDLinesDraw::StepHUDLinesDraw(std::string id, std::vector<Grids::GridBorder
 
 void StepHUDLinesDraw::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDLinesDraw " + id + " " + std::to_string(lines.size()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDLinesDraw " + id + " " + std::to_string(lines.size()));
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     if (UI::HUDLines* outlines = world ? world->GetHud<UI::HUDLines>() : nullptr) {
         outlines->HideLine(id);

@@ -15,7 +15,7 @@ StepHUDObjectShow::StepHUDObjectShow(std::string id, std::string prefab, const g
 
 void StepHUDObjectShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDObjectShow " + id);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDObjectShow " + id);
 }
 
 } // namespace Cindral::Dungeon::Timelines

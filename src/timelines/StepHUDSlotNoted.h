@@ -27,7 +27,7 @@ protected:
     // What the note adds after the slot, starting with a space; nothing by default.
     virtual std::string Detail() const { return {}; }
 
-    void Start() override { Blackbox::StandInCalls::Note(std::string(name) + " " + std::to_string(index) + Detail()); }
+    void Start() override { if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string(name) + " " + std::to_string(index) + Detail()); }
     void End() override {}
 
 private:

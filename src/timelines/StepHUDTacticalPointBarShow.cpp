@@ -14,7 +14,7 @@ StepHUDTacticalPointBarShow::StepHUDTacticalPointBarShow(Entities::INodeTactical
 
 void StepHUDTacticalPointBarShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepHUDTacticalPointBarShow " + nodeName + " " + std::to_string(tacticalPoint));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDTacticalPointBarShow " + nodeName + " " + std::to_string(tacticalPoint));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -17,7 +17,7 @@ StepINodeBuffableAdd::StepINodeBuffableAdd(Entities::INodeBuffable* unit, std::s
 
 void StepINodeBuffableAdd::Start()
 {
-    Blackbox::StandInCalls::Note("StepINodeBuffableAdd " + unitName + " " + (buff ? buff->name : "(none)"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepINodeBuffableAdd " + unitName + " " + (buff ? buff->name : "(none)"));
 }
 
 } // namespace Cindral::Dungeon::Timelines

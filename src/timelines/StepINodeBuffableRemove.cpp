@@ -17,7 +17,7 @@ StepINodeBuffableRemove::StepINodeBuffableRemove(Entities::INodeBuffable* unit, 
 
 void StepINodeBuffableRemove::Start()
 {
-    Blackbox::StandInCalls::Note("StepINodeBuffableRemove " + unitName + " " + (buff ? buff->name : "(none)"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepINodeBuffableRemove " + unitName + " " + (buff ? buff->name : "(none)"));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -14,7 +14,7 @@ StepINodeBuffableRemoveAll::StepINodeBuffableRemoveAll(Entities::INodeBuffable* 
 
 void StepINodeBuffableRemoveAll::Start()
 {
-    Blackbox::StandInCalls::Note("StepINodeBuffableRemoveAll " + unitName);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepINodeBuffableRemoveAll " + unitName);
 }
 
 } // namespace Cindral::Dungeon::Timelines

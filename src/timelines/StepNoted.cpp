@@ -13,7 +13,7 @@ StepNoted::StepNoted(std::string note) : note(std::move(note))
 
 void StepNoted::Start()
 {
-    Blackbox::StandInCalls::Note(note);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
 }
 
 } // namespace Cindral::Dungeon::Timelines

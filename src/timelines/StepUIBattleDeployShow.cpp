@@ -28,7 +28,7 @@ void StepUIBattleDeployShow::Start()
     std::string note = "StepUIBattleDeployShow " + std::to_string(units.size());
     if (forReinforcement) note += " reinforcement";
     if (freeDeployment) note += " free";
-    Blackbox::StandInCalls::Note(note);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
     auto* bar = UI::UIManager::GetUI<UI::UIBattleDeploy>();
     if (bar) bar->Refresh(units, onSelect, onRemove, onStart, forReinforcement, freeDeployment);
     // The control bar lifts and shows the deployment bar under it, for a real deployment.

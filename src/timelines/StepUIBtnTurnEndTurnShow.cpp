@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndTurnShow::Start()
 {
-    Blackbox::StandInCalls::Note(delay ? "StepUIBtnTurnEndTurnShow delay" : "StepUIBtnTurnEndTurnShow end");
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(delay ? "StepUIBtnTurnEndTurnShow delay" : "StepUIBtnTurnEndTurnShow end");
     auto* endTurn = UI::UIManager::GetUI<UI::UIBtnEndTurn>();
     if (UI::UIStateButton* button = endTurn ? endTurn->Button() : nullptr) button->Enable();
     auto* delayButton = UI::UIManager::GetUI<UI::UIBtnDelay>();

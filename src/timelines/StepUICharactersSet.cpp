@@ -14,7 +14,7 @@ StepUICharactersSet::StepUICharactersSet(std::vector<Entities::INodePlayable*> u
 
 void StepUICharactersSet::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICharactersSet " + std::to_string(units.size()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICharactersSet " + std::to_string(units.size()));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -14,7 +14,7 @@ StepUICognitionPointsGain::StepUICognitionPointsGain(Entities::NodePlayer* side,
 
 void StepUICognitionPointsGain::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICognitionPointsGain " + sideName + " " + std::to_string(gain));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICognitionPointsGain " + sideName + " " + std::to_string(gain));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -16,7 +16,7 @@ StepUICognitionPointsPreview::StepUICognitionPointsPreview(Entities::NodePlayer*
 
 void StepUICognitionPointsPreview::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICognitionPointsPreview " + sideName + " " + std::to_string(points));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICognitionPointsPreview " + sideName + " " + std::to_string(points));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -14,7 +14,7 @@ StepUICognitionPointsSpend::StepUICognitionPointsSpend(Entities::NodePlayer* sid
 
 void StepUICognitionPointsSpend::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICognitionPointsSpend " + sideName + " " + std::to_string(amount));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICognitionPointsSpend " + sideName + " " + std::to_string(amount));
 }
 
 } // namespace Cindral::Dungeon::Timelines

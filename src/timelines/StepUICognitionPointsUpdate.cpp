@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUICognitionPointsUpdate::Start()
 {
-    Blackbox::StandInCalls::Note("StepUICognitionPointsUpdate " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUICognitionPointsUpdate " +
                                  (side && side->GetGameObject() ? side->GetGameObject()->Name() : std::string("none")));
 }
 

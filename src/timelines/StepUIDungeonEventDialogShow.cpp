@@ -20,7 +20,7 @@ void StepUIDungeonEventDialogShow::Start()
 {
     UI::UIExploEvent* screen = UI::UIManager::GetUI<UI::UIExploEvent>();
     if (!screen || !info) {
-        Blackbox::StandInCalls::Note("StepUIDungeonEventDialogShow" + std::string(isVictoryAction ? " victory" : ""));
+        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventDialogShow" + std::string(isVictoryAction ? " victory" : ""));
         return;
     }
     screen->ShowDialog(*info, isVictoryAction);

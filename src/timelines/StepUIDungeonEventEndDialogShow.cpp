@@ -20,7 +20,7 @@ StepUIDungeonEventEndDialogShow::~StepUIDungeonEventEndDialogShow() = default;
 
 void StepUIDungeonEventEndDialogShow::Start()
 {
-    Blackbox::StandInCalls::Note(std::string("StepUIDungeonEventEndDialogShow ") + (success ? "success " : "fail ") + message);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("StepUIDungeonEventEndDialogShow ") + (success ? "success " : "fail ") + message);
     if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->ShowDialog(mission.get(), message, success);
 }
 

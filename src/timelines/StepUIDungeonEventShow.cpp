@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonEventShow " + Exploration::DungeonEventNodeName(node) + (isFirstTime ? " first" : ""));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventShow " + Exploration::DungeonEventNodeName(node) + (isFirstTime ? " first" : ""));
     if (auto* screen = UI::UIManager::GetUI<UI::UIExploEvent>()) screen->Show(node, isFirstTime);
 }
 

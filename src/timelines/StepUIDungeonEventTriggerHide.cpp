@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventTriggerHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerHide " + Exploration::DungeonEventNodeName(node));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerHide " + Exploration::DungeonEventNodeName(node));
     Brasswick::Engine::GameObject* object = node ? node->GetSceneObject() : nullptr;
     if (!object) return;
     if (auto* trigger = object->GetComponentInChildren<UI::HUDDungeonEventTrigger>(true)) trigger->Hide();

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventTriggerInteractable::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerInteractable " + Exploration::DungeonEventNodeName(node) + (interactable ? " on" : " off"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerInteractable " + Exploration::DungeonEventNodeName(node) + (interactable ? " on" : " off"));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventTriggerShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerShow " + Exploration::DungeonEventNodeName(node));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventTriggerShow " + Exploration::DungeonEventNodeName(node));
 }
 
 } // namespace Cindral::Dungeon::Timelines

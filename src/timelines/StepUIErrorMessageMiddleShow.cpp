@@ -17,7 +17,7 @@ void StepUIErrorMessageMiddleShow::Start()
 {
     std::ostringstream note;
     note << "StepUIErrorMessageMiddleShow " << duration << " " << text;
-    Blackbox::StandInCalls::Note(note.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -15,7 +15,7 @@ void StepUIErrorMessageShow::Start()
 {
     std::ostringstream note;
     note << "StepUIErrorMessageShow " << duration << " " << text;
-    Blackbox::StandInCalls::Note(note.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -13,7 +13,7 @@ StepUILoadingHide::StepUILoadingHide(float fadeDuration) : fadeDuration(fadeDura
 
 void StepUILoadingHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUILoadingHide " + Blackbox::StandInText::Number(fadeDuration));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUILoadingHide " + Blackbox::StandInText::Number(fadeDuration));
     // Hide itself complains when no screen is loaded; a mission without one has none to hide.
     if (UI::UILoading::Instance()) UI::UILoading::Hide(fadeDuration);
 }

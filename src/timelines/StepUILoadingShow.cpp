@@ -13,7 +13,7 @@ StepUILoadingShow::StepUILoadingShow(float duration) : duration(duration)
 
 void StepUILoadingShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUILoadingShow " + Blackbox::StandInText::Number(duration));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUILoadingShow " + Blackbox::StandInText::Number(duration));
     if (UI::UILoading::Instance()) UI::UILoading::Show(duration);
 }
 

@@ -19,7 +19,7 @@ void StepUIObjectiveTitleShow::Start()
     title = objective ? objective->GetName() : std::string();
     std::ostringstream note;
     note << "StepUIObjectiveTitleShow " << title << ' ' << duration;
-    Blackbox::StandInCalls::Note(note.str());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -16,7 +16,7 @@ StepUIObjectivesShowMission::StepUIObjectivesShowMission(std::vector<std::shared
 
 void StepUIObjectivesShowMission::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIObjectivesShowMission " + std::to_string(objectives.size()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIObjectivesShowMission " + std::to_string(objectives.size()));
 }
 
 } // namespace Cindral::Dungeon::Timelines

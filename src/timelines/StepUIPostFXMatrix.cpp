@@ -15,7 +15,7 @@ StepUIPostFXMatrix::StepUIPostFXMatrix(std::string material, float duration, boo
 
 void StepUIPostFXMatrix::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIPostFXMatrix " + material + " " + Blackbox::StandInText::Number(duration) +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIPostFXMatrix " + material + " " + Blackbox::StandInText::Number(duration) +
                                  (reverse ? " reverse" : "") + (instant ? " instant" : "") +
                                  (showVexil ? " showVexil" : ""));
 }

@@ -13,7 +13,7 @@ StepUIResourceDataInitialize::StepUIResourceDataInitialize(int value) : value(va
 
 void StepUIResourceDataInitialize::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIResourceDataInitialize " + std::to_string(value));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIResourceDataInitialize " + std::to_string(value));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -21,7 +21,7 @@ StepUIResourceNoctrineAdd::StepUIResourceNoctrineAdd(int value, Brasswick::Engin
 
 void StepUIResourceNoctrineAdd::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIResourceNoctrineAdd " + std::to_string(value) + (showVfx ? " vfx" : " novfx"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIResourceNoctrineAdd " + std::to_string(value) + (showVfx ? " vfx" : " novfx"));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -19,7 +19,7 @@ StepUISkillFocus::StepUISkillFocus(const Data::ISkill* skill)
 
 void StepUISkillFocus::Start()
 {
-    Blackbox::StandInCalls::Note("StepUISkillFocus " + skillName);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUISkillFocus " + skillName);
     const auto live = skill.lock();
     UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>();
     if (live && bar) bar->Focus(*live);

@@ -15,7 +15,7 @@ StepUISkillInfoShow::StepUISkillInfoShow(const Data::ISkill* skill, bool isRollo
 
 void StepUISkillInfoShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUISkillInfoShow " + skillName + (isRollover ? " rollover" : " aimed"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUISkillInfoShow " + skillName + (isRollover ? " rollover" : " aimed"));
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUISkillsHide " + Blackbox::StandInText::Number(wait));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUISkillsHide " + Blackbox::StandInText::Number(wait));
     if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Hide();
     if (UI::UIControl* control = UI::UIManager::GetUI<UI::UIControl>()) control->Hide();
     if (auto* buffs = UI::UIManager::GetUI<UI::UIBuffInfoContainer>()) buffs->Hide();

@@ -22,7 +22,7 @@ StepUISkillsStartShining::StepUISkillsStartShining(const std::vector<std::shared
 
 void StepUISkillsStartShining::Start()
 {
-    Blackbox::StandInCalls::Note("StepUISkillsStartShining " + skillNames);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUISkillsStartShining " + skillNames);
     UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>();
     if (!bar) return;
     std::vector<const Data::ISkill*> live;

@@ -28,7 +28,7 @@ void StepUITutorialPopup::Start()
 {
     if (!WillOpen()) return;
     open = true;
-    Blackbox::StandInCalls::Note("StepUITutorialPopup " + messages.front());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUITutorialPopup " + messages.front());
     // The manager marks the state ended and calls back when the player closes the popup.
     const std::weak_ptr<StepUITutorialPopup*> me = self;
     ::Cindral::UI::UITutoStoryManager::TryOpen(position, messages, state, [me] {

@@ -6,7 +6,7 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIVessantShow::Start()
 {
-    Blackbox::StandInCalls::Note(onlyCritical ? "StepUIVessantShow critical" : "StepUIVessantShow all");
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(onlyCritical ? "StepUIVessantShow critical" : "StepUIVessantShow all");
 }
 
 } // namespace Cindral::Dungeon::Timelines

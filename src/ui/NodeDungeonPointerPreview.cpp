@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::UI {
 
 void NodeDungeonPointerPreview::Show(Brasswick::Rendering::NodeRenderer3DModel* model, std::string material)
 {
-    Blackbox::StandInCalls::Note("NodeDungeonPointerPreview Show " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("NodeDungeonPointerPreview Show " +
                                  (model ? model->GetGameObject()->Name() : std::string("none")) + " " + material);
     shownModel = model;
     shownMaterial = std::move(material);

@@ -67,7 +67,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace ConditionsTestFile {
 
 namespace AI = Cindral::Dungeon::AI;
 namespace B = Cindral::Dungeon::Battle;
@@ -166,7 +167,6 @@ void RunRows(ConditionsTest& test, const std::vector<Row>& rows,
     }
 }
 
-} // namespace
 
 // What: the conditions on the unit's own state, row by row.
 // Actions: per row, a unit of its own on a free cell, prepared as the row says; run the tree.
@@ -670,3 +670,5 @@ TEST(ConditionsLoadTest, UnknownEnumerationNamesFailNamingFileNodeAndField)
         }
     }
 }
+
+} // namespace ConditionsTestFile

@@ -11,7 +11,8 @@
 
 #include <set>
 
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace TurnActionsTestFile {
 
 namespace D = Cindral::Dungeon::Data;
 namespace E = Cindral::Dungeon::Entities;
@@ -34,7 +35,6 @@ protected:
     NodeControllable* unit = nullptr;
 };
 
-} // namespace
 
 // What: the turn actions' statuses frame by frame and what each leaves on the unit.
 // Actions: run each row's tree on the warrior for four frames.
@@ -164,3 +164,5 @@ TEST_F(TurnActionsTest, FocusRunsTheUnitsControlPass)
     EXPECT_EQ(tree->Status(), S);
     EXPECT_EQ(Notes({"TaskBattleCheckEnd"}).size(), 1u);
 }
+
+} // namespace TurnActionsTestFile

@@ -29,7 +29,8 @@ using Cindral::Dungeon::Blackbox::Timelines::TimelineConfig;
 using LAYER = TimelineConfig::LAYER;
 using SUB_LAYER = TimelineConfig::SUB_LAYER;
 
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace TimelineTestFile {
 
 // Every delta is exact in binary, so thresholds fall on known frames.
 constexpr float kDelta = 0.25f;
@@ -96,7 +97,6 @@ private:
     std::shared_ptr<IStep> product;
 };
 
-} // namespace
 
 TEST(Timeline, NamedLanesComeInDeclarationOrderAndOthersAreMadeOnFirstUse)
 {
@@ -370,5 +370,7 @@ TEST(Timeline, LogStepsListsTheNamedLanesAndTheirQueues)
               std::string::npos);
     EXPECT_EQ(text.find("999"), std::string::npos);
 }
+
+} // namespace TimelineTestFile
 
 } // namespace BlackboxTests

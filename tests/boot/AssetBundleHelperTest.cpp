@@ -15,7 +15,8 @@
 #include <string>
 
 namespace Cindral::Boot {
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace AssetBundleHelperTestFile {
 
 using namespace Brasswick::Engine;
 

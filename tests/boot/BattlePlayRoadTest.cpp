@@ -3,6 +3,7 @@
 // Expected: the deployment moves the commander, the battle starts and gives it its turn.
 
 #include "BattlePlayFixture.h"
+#include "blackbox/StandInCalls.h"
 
 #include "ui/mission/UIBattleDeployEntry.h"
 
@@ -143,6 +144,27 @@ TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndG
 // The commander's move by input: a click on a reachable cell previews the way and shows the
 // Validate button; the button's click walks the commander there, cell by cell inside the
 // reachable area.
+// The game installs no stand-in call log: the fight room deployed, started and played for a
+// thousand frames with the test's log taken away keeps no note anywhere, and the log put back
+// afterwards is as empty as it was left.
+TEST_F(BattlePlayRoadTest, WithoutAnInstalledLogTheFightRoomKeepsNoStandInNotes)
+{
+    using Dungeon::Blackbox::StandInCalls;
+    StandInCalls::Log* testLog = StandInCalls::Install(nullptr);
+    ASSERT_NE(testLog, nullptr) << "the tests' main installs a log around every test";
+    testLog->clear();
+    const std::int64_t start = Time::FrameCount();
+    ASSERT_NE(PlayToTheCommandersTurn(), nullptr);
+    while (Time::FrameCount() < start + 1000) {
+        ReadAnyPopup();
+        Tick();
+    }
+    EXPECT_FALSE(StandInCalls::Recording());
+    EXPECT_TRUE(StandInCalls::Notes().empty());
+    StandInCalls::Install(testLog);
+    EXPECT_TRUE(testLog->empty()) << testLog->front();
+}
+
 TEST_F(BattlePlayRoadTest, TheCommanderWalksToAClickedCellOnceItsMoveIsValidated)
 {
     Dungeon::Entities::INodePlayable* commander = PlayToTheCommandersTurn();

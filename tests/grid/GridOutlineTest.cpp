@@ -17,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace GridOutlineTestFile {
 
 using namespace Cindral::Dungeon::Grids;
 using POSITION = GridBorderLine3::POSITION;

@@ -20,7 +20,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace GridPathTestFile {
 
 using namespace Cindral::Dungeon::Grids;
 using Brasswick::Engine::LogType;

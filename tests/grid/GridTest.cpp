@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace GridTestFile {
 
 using namespace Cindral::Dungeon::Grids;
 using Brasswick::Engine::GridGraph;

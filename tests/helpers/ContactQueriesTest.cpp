@@ -27,7 +27,8 @@
 #include <utility>
 
 namespace QueryTests {
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace ContactQueriesTestFile {
 
 using Cindral::Config::SearchINodeControllableConstraints;
 using Cindral::Config::SearchINodeControllableFactory;

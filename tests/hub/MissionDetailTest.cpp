@@ -17,7 +17,8 @@
 #include "ui/mission/UIReward.h"
 
 namespace HubTests {
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace MissionDetailTestFile {
 
 using Cindral::Dungeon::UI::HUDTextInfo;
 using Cindral::Dungeon::UI::UIReward;

@@ -22,7 +22,10 @@
 #include <regex>
 
 namespace SaveTests {
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace ExplorationRestoreTestFile {
+
+namespace Tasks = Cindral::Dungeon::Exploration::Tasks;
 
 using namespace Cindral::Dungeon::Exploration;
 

@@ -20,7 +20,7 @@ Brasswick::Engine::Routine TaskSkillReinforcementExecute::Execute()
 {
     std::string note = "TaskSkillReinforcementExecute";
     for (Entities::INodePlayable* unit : units) note += " " + Config::NodeName::Of(unit);
-    Blackbox::StandInCalls::Note(note);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
 
     Battle::Tasks::TaskBattleDeployCindralEntities::Cells cells;
     Grids::GridManager* grids = Battle::BattleManager::gridManager;

@@ -40,7 +40,7 @@ void TaskSkillStudyOfPainExecute::AddTargetInfo(std::shared_ptr<Grids::TargetTac
 Brasswick::Engine::Routine TaskSkillStudyOfPainExecute::Execute()
 {
     Entities::INode* source = targetCollectableInfo ? targetCollectableInfo->GetTarget() : nullptr;
-    Blackbox::StandInCalls::Note("TaskSkillStudyOfPainExecute " + NameOf(item) + " " + NameOf(source));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillStudyOfPainExecute " + NameOf(item) + " " + NameOf(source));
     co_return;
 }
 

@@ -26,7 +26,7 @@ void TaskSkillAttackConeAreaTargetMultiProjectilesExecute::SetSearch(std::shared
 
 Brasswick::Engine::Routine TaskSkillAttackConeAreaTargetMultiProjectilesExecute::StartAttack()
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " StartAttack "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " StartAttack "
                                  + std::to_string(GetTargetInfos().size()) + " targets");
     co_return;
 }

@@ -25,14 +25,14 @@ TaskSkillAttackConeAreaTargetsPrepare::~TaskSkillAttackConeAreaTargetsPrepare() 
 
 Brasswick::Engine::Routine TaskSkillAttackConeAreaTargetsPrepare::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskSkillAttackConeAreaTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackConeAreaTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
 }
 
 void TaskSkillAttackConeAreaTargetsPrepare::SetSearch(std::shared_ptr<Grids::TargetDestroyableSearch> coneSearch,
                                                       const glm::vec3& point)
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SetSearch "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SetSearch "
                                  + AttackStandInText::Point(point));
     search = std::move(coneSearch);
     aimedPoint = point;
@@ -40,7 +40,7 @@ void TaskSkillAttackConeAreaTargetsPrepare::SetSearch(std::shared_ptr<Grids::Tar
 
 std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> TaskSkillAttackConeAreaTargetsPrepare::GetTask(Data::ISkill* skill)
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
                                  + AttackStandInText::Skill(skill));
     const auto* tasks = skill ? skill->GetBehaviourTask() : nullptr;
     auto attack = tasks ? tasks->GetTaskAttackExecute() : nullptr;

@@ -20,7 +20,7 @@ TaskSkillAttackLineThroughtTargetsExecute::~TaskSkillAttackLineThroughtTargetsEx
 
 Brasswick::Engine::Routine TaskSkillAttackLineThroughtTargetsExecute::StartAttack()
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " StartAttack "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " StartAttack "
                                  + std::to_string(GetTargetInfos().size()) + " targets to "
                                  + AttackStandInText::Point(destination));
     co_return;

@@ -27,13 +27,13 @@ TaskSkillAttackLineThroughtTargetsPrepare::~TaskSkillAttackLineThroughtTargetsPr
 
 Brasswick::Engine::Routine TaskSkillAttackLineThroughtTargetsPrepare::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskSkillAttackLineThroughtTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackLineThroughtTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
 }
 
 void TaskSkillAttackLineThroughtTargetsPrepare::GetTargets(const glm::vec3& endPoint)
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTargets "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTargets "
                                  + AttackStandInText::Point(endPoint));
     targetInfos.clear();
     Data::ISkill* skill = GetSkill();

@@ -31,7 +31,7 @@ TaskSkillAttackSingleTargetChainConeAreaPrepare::~TaskSkillAttackSingleTargetCha
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaPrepare::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskSkillAttackSingleTargetChainConeAreaPrepare " + AttackStandInText::Skill(GetSkill()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackSingleTargetChainConeAreaPrepare " + AttackStandInText::Skill(GetSkill()));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
 }
 
@@ -39,7 +39,7 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::Search()
 {
     Data::ISkill* skill = GetSkill();
     Entities::INodeSkillable* owner = GetNodeSkillable();
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " Search "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " Search "
                                  + AttackStandInText::Node(owner) + " " + AttackStandInText::Skill(skill));
     search.reset();
     selected.reset();
@@ -53,7 +53,7 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::Search()
 
 void TaskSkillAttackSingleTargetChainConeAreaPrepare::SelectTarget(Entities::INodeDestroyable* target)
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SelectTarget "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SelectTarget "
                                  + AttackStandInText::Node(target));
     selected.reset();
     if (!search || !target) return;
@@ -68,7 +68,7 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::SelectTarget(Entities::INo
 std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> TaskSkillAttackSingleTargetChainConeAreaPrepare::GetTask(
     Data::ISkill* skill)
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
                                  + AttackStandInText::Skill(skill));
     const auto* tasks = skill ? skill->GetBehaviourTask() : nullptr;
     auto attack = tasks ? tasks->GetTaskAttackExecute() : nullptr;

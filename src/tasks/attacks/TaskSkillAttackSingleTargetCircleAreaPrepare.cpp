@@ -12,7 +12,7 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetCircleAreaPrepare::Execute
 {
     const Data::ISkill* skill = GetSkill();
     const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    Blackbox::StandInCalls::Note("TaskSkillAttackSingleTargetCircleAreaPrepare " + (asset ? asset->name : std::string("none")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackSingleTargetCircleAreaPrepare " + (asset ? asset->name : std::string("none")));
     co_yield TaskINodeSkillableSkillPrepare::Execute();
 }
 

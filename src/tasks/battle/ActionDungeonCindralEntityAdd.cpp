@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Battle::Actions {
 
 void ActionDungeonCindralEntityAdd::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionDungeonCindralEntityAdd " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionDungeonCindralEntityAdd " + Config::NodeName::Of(item));
     auto* playable = dynamic_cast<Entities::INodePlayable*>(item);
     if (!playable) return;
     auto& team = Exploration::DungeonManager::cindralPlayables;

@@ -11,7 +11,7 @@ ActionDungeonEventTriggered::ActionDungeonEventTriggered(Entities::INodeDungeonE
 
 void ActionDungeonEventTriggered::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionDungeonEventTriggered " + Exploration::DungeonEventNodeName(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionDungeonEventTriggered " + Exploration::DungeonEventNodeName(item));
     if (dynamic_cast<Entities::INodeDungeonEventDoor*>(item)) return;
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(item));
 }

@@ -14,7 +14,7 @@ void ActionIAreaSpawnRefreshGridNode::ManageGameEffects()
 {
     if (!item) return;
     const Brasswick::Engine::GameObject* object = item->GetSceneObject();
-    Blackbox::StandInCalls::Note("ActionIAreaSpawnRefreshGridNode " + (object ? object->Name() : std::string("(none)")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionIAreaSpawnRefreshGridNode " + (object ? object->Name() : std::string("(none)")));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectIAreaSpawnRefreshGridNode>(item));
 }
 

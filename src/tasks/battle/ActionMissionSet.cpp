@@ -14,7 +14,7 @@ ActionMissionSet::~ActionMissionSet() = default;
 
 void ActionMissionSet::ManageGameEffects()
 {
-    Blackbox::StandInCalls::Note("ActionMissionSet " + (item ? item->name : std::string("(none)")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionMissionSet " + (item ? item->name : std::string("(none)")));
     // No mission clears the current one; the effect itself refuses a missing subject.
     if (!item) {
         Exploration::DungeonManager::mission = nullptr;

@@ -13,7 +13,7 @@ void ActionNodeChangeRoom::ManageGameEffects()
 {
     const Brasswick::Engine::GameObject* object = item ? item->GetGameObject() : nullptr;
     const Brasswick::Engine::GameObject* roomObject = room ? room->GetGameObject() : nullptr;
-    Blackbox::StandInCalls::Note("ActionNodeChangeRoom " + (object ? object->Name() : std::string("(none)")) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeChangeRoom " + (object ? object->Name() : std::string("(none)")) + " " +
                                  (roomObject ? roomObject->Name() : std::string("none")));
 }
 

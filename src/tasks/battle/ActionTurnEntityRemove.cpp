@@ -19,7 +19,7 @@ ActionTurnEntityRemove::ActionTurnEntityRemove(TurnManager* turnManager, Entitie
 void ActionTurnEntityRemove::ManageTurnEntityGameEffects()
 {
     if (!unit) return;
-    Blackbox::StandInCalls::Note("ActionTurnEntityRemove " + Config::NodeName::Of(unit));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionTurnEntityRemove " + Config::NodeName::Of(unit));
     // From the last entry to the first, so a removal never skips the entry after it.
     const auto entries = item->GetTurnEntities(unit);
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) {

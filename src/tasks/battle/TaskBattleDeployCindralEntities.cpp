@@ -261,7 +261,7 @@ Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
     for (Entities::INodePlayable* unit : spawnablePlayables) note += " " + Config::NodeName::Of(unit);
     if (forReinforcement) note += " reinforcement";
     if (overrideAvailableGridNodes) note += " cells " + std::to_string(availableGridNodes.size());
-    Blackbox::StandInCalls::Note(note);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
 
     vfxTurnEntityHoverRed = Highlight(&Brasswick::Libraries::VFXLibrary::highlightGridNodeRed);
     vfxTurnEntityHoverBlue = Highlight(&Brasswick::Libraries::VFXLibrary::highlightGridNodeBlue);

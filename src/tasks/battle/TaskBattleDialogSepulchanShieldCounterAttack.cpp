@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleDialogSepulchanShieldCounterAttack::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleDialogSepulchanShieldCounterAttack " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBattleDialogSepulchanShieldCounterAttack " + Config::NodeName::Of(item));
     co_return;
 }
 

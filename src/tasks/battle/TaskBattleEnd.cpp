@@ -23,7 +23,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleEnd::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskBattleEnd ") + (victory ? "true" : "false"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskBattleEnd ") + (victory ? "true" : "false"));
     AppendStep(std::make_shared<Blackbox::Steps::StepGameContextReset>());
     if (victory) {
         Entities::NodePlayer* side = Exploration::DungeonManager::GetCindral();

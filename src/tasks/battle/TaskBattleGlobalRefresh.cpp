@@ -163,7 +163,7 @@ Brasswick::Engine::Routine TaskBattleGlobalRefresh::Execute()
     std::string note = std::string("TaskBattleGlobalRefresh ") + StateName(state);
     if (state == STATE::HIT || state == STATE::KILL) note += " " + Name(source);
     if (state != STATE::TURN_BEGIN && state != STATE::SPAWN && state != STATE::AFTER_ACTION) note += " " + Name(target);
-    Blackbox::StandInCalls::Note(note);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
 
     switch (state) {
     case STATE::HIT:

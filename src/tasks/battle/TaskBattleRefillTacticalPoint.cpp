@@ -34,7 +34,7 @@ constexpr float kEndPause = 1.0f;
 
 Brasswick::Engine::Routine TaskBattleRefillTacticalPoint::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskBattleRefillTacticalPoint instant ") + (instant ? "1" : "0"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskBattleRefillTacticalPoint instant ") + (instant ? "1" : "0"));
     std::vector<Entities::INodeTacticalPointCollectable*> depleted;
     std::vector<glm::vec3> positions;
     for (auto* pickup : Config::SearchINodeTacticalPointCollectableFactory::GetAllProps()) {

@@ -37,7 +37,7 @@ Brasswick::Engine::Routine TaskBattleTurnPlayAi::Execute()
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
     const std::string name = object ? object->Name() : std::string("?");
     // Noted so that who played the turn can be read back.
-    Blackbox::StandInCalls::Note("TaskBattleTurnPlayAi " + name);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBattleTurnPlayAi " + name);
     auto* tree = object ? object->GetComponent<Brasswick::Engine::BehaviourTree>() : nullptr;
     Brasswick::Engine::ExternalBehaviour* behaviour = tree ? tree->GetExternalBehaviour() : nullptr;
     if (!behaviour || !behaviour->Root()) {

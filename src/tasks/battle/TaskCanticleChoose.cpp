@@ -19,7 +19,7 @@ Brasswick::Engine::Routine TaskCanticleChoose::Execute()
         if (!offered.empty()) offered += ",";
         offered += canticle ? canticle->name : std::string("none");
     }
-    Blackbox::StandInCalls::Note("TaskCanticleChoose " + offered + " use=" + (use ? "true" : "false") +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCanticleChoose " + offered + " use=" + (use ? "true" : "false") +
                                  " base=" + (baseCanticle ? "true" : "false") + " commander=" +
                                  (prayingCommander ? Config::NodeName::Of(prayingCommander) : std::string("none")));
 
@@ -30,7 +30,7 @@ Brasswick::Engine::Routine TaskCanticleChoose::Execute()
         co_return;
     }
     if (onEnd) onEnd(false);
-    Blackbox::StandInCalls::Note("TaskCanticleChoose activate " + chosen->name);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCanticleChoose activate " + chosen->name);
     if (use) {
         auto& used = Exploration::DungeonManager::canticlesUsed;
         if (!used) used.emplace();

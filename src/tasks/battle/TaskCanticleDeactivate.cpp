@@ -16,7 +16,7 @@ Brasswick::Engine::Routine TaskCanticleDeactivate::Execute()
         const auto found = std::find(canticles.begin(), canticles.end(), canticle);
         if (found != canticles.end()) canticles.erase(found);
     }
-    Blackbox::StandInCalls::Note("TaskCanticleDeactivate " + (canticle ? canticle->name : std::string("(none)")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCanticleDeactivate " + (canticle ? canticle->name : std::string("(none)")));
     co_return;
 }
 

@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 Brasswick::Engine::Routine TaskEmergePlatformInit::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskEmergePlatformInit " + item->GetGameObject()->Name());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskEmergePlatformInit " + item->GetGameObject()->Name());
     co_return;
 }
 

@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 Brasswick::Engine::Routine TaskEmergePlatformOnBattleInitialized::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskEmergePlatformOnBattleInitialized " + item->GetGameObject()->Name());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskEmergePlatformOnBattleInitialized " + item->GetGameObject()->Name());
     co_return;
 }
 

@@ -16,7 +16,7 @@ TaskExploCanticleView::~TaskExploCanticleView() = default;
 
 Brasswick::Engine::Routine TaskExploCanticleView::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskExploCanticleView " + std::to_string(canticles.size()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskExploCanticleView " + std::to_string(canticles.size()));
     close = true;
     co_return;
 }

@@ -15,7 +15,7 @@ TaskGridManagerScan::TaskGridManagerScan(Grids::GridManager* gridManager,
 
 Brasswick::Engine::Routine TaskGridManagerScan::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskGridManagerScan " + (gridNodes ? std::to_string(gridNodes->size()) : std::string("all")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskGridManagerScan " + (gridNodes ? std::to_string(gridNodes->size()) : std::string("all")));
     co_return;
 }
 

@@ -12,7 +12,7 @@ Brasswick::Engine::Routine TaskGridNodeRemoveCollider::Execute()
 {
     if (!collider) co_return;
     Brasswick::Engine::GameObject* object = collider->GetGameObject();
-    Blackbox::StandInCalls::Note("TaskGridNodeRemoveCollider " + object->Name());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskGridNodeRemoveCollider " + object->Name());
     Brasswick::Engine::GameObject::Destroy(object);
     co_return;
 }

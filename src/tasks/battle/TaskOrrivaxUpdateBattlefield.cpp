@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskOrrivaxUpdateBattlefield::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskOrrivaxUpdateBattlefield ") + (loading ? "true" : "false"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskOrrivaxUpdateBattlefield ") + (loading ? "true" : "false"));
     co_return;
 }
 

@@ -17,7 +17,7 @@ std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(nod
 
 Brasswick::Engine::Routine TaskRaggantBleedingTargetRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskRaggantBleedingTargetRefresh ") + Name(source) + " " + Name(target) +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskRaggantBleedingTargetRefresh ") + Name(source) + " " + Name(target) +
                                  (forceRefresh ? " true" : " false"));
     co_return;
 }

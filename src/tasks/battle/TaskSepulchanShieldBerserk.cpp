@@ -17,7 +17,7 @@ std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(nod
 
 Brasswick::Engine::Routine TaskSepulchanShieldBerserk::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskSepulchanShieldBerserk ") + Name(guard));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskSepulchanShieldBerserk ") + Name(guard));
     co_return;
 }
 

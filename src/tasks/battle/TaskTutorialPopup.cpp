@@ -67,7 +67,7 @@ void TaskTutorialPopup::RestoreInput()
 Brasswick::Engine::Routine TaskTutorialPopup::Execute()
 {
     if (!state || state->isEnded || messages.empty() || messages.front().empty()) co_return;
-    Blackbox::StandInCalls::Note("TaskTutorialPopup " + messages.front());
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskTutorialPopup " + messages.front());
     tutoEnded = false;
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (wait > 0.0f) AppendStep(std::make_shared<Blackbox::Steps::StepWait>(wait));

@@ -99,7 +99,7 @@ void TaskUnitsLookAtClosestEnemies::LookAt(const Units& looking, const Units& op
 
 Brasswick::Engine::Routine TaskUnitsLookAtClosestEnemies::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskUnitsLookAtClosestEnemies " + Blackbox::StandInText::Number(degreesPerSecond));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskUnitsLookAtClosestEnemies " + Blackbox::StandInText::Number(degreesPerSecond));
     const auto side = Config::SearchPlayerSide::Get();
     const Units players = Config::SearchINodeControllableFactory::GetAllActiveAlive(side);
     const Units enemies = Config::SearchINodeControllableFactory::GetAllEnemyActiveAlive(side);

@@ -18,7 +18,7 @@ std::shared_ptr<Blackbox::Tasks::Task> BarrierSwitchTask(Entities::INode* barrie
     }
     // The barrier's interactive side comes with the barriers' own work; until then the call is
     // noted.
-    Blackbox::StandInCalls::Note(std::string(enable ? "TaskINodeInteractiveEnable " : "TaskINodeInteractiveDisable ") +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string(enable ? "TaskINodeInteractiveEnable " : "TaskINodeInteractiveDisable ") +
                                  Config::NodeName::Of(barrier));
     return nullptr;
 }

@@ -22,7 +22,7 @@ TaskBuffEffect& TaskBuffEffect::SetBuff(std::shared_ptr<Data::Buff> read)
 
 Brasswick::Engine::Routine TaskBuffEffect::Execute()
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)));
     co_return;
 }
 

@@ -23,7 +23,7 @@ Brasswick::Engine::Routine TaskBuffReanimationProtocol::Execute()
         !Config::SearchINodeDestroyableConstraints::Dead(unit)) {
         co_return;
     }
-    Blackbox::StandInCalls::Note("TaskBuffReanimationProtocol " + Config::NodeName::Of(unit) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBuffReanimationProtocol " + Config::NodeName::Of(unit) + " " +
                                  std::to_string(protocol->reanimationCount + 1) + "/" +
                                  std::to_string(protocol->reanimationMax));
     if (Entities::INodeExtensions::IsKyrathiBoss(unit)) {

@@ -14,7 +14,7 @@ bool TaskCanticleExecute::CanExecute(std::string& /*refusal*/) const
 
 Brasswick::Engine::Routine TaskCanticleExecute::Execute()
 {
-    Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)));
     co_return;
 }
 

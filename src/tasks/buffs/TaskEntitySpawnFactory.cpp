@@ -36,7 +36,7 @@ TaskEntitySpawnFactory& TaskEntitySpawnFactory::InjectData(std::shared_ptr<Saves
 Brasswick::Engine::Routine TaskEntitySpawnFactory::Execute()
 {
     const std::shared_ptr<Entities::EntityDataBase> definition = entity ? entity->RefData() : nullptr;
-    Blackbox::StandInCalls::Note("TaskEntitySpawnFactory " + (definition ? definition->name : std::string("(none)")) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskEntitySpawnFactory " + (definition ? definition->name : std::string("(none)")) + " " +
                                  (injectData ? injectData->guid.ToString() : std::string("new")));
     if (!entity) {
         Brasswick::Engine::Log::Error("[TaskEntitySpawnFactory] no entity was given; nothing is spawned");

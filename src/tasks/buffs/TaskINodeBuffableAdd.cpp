@@ -42,7 +42,7 @@ TaskINodeBuffableAdd& TaskINodeBuffableAdd::DisableTimelineBuff()
 
 void TaskINodeBuffableAdd::AddNodePlayerBuff()
 {
-    Blackbox::StandInCalls::Note("TaskINodeBuffableAdd " + buff->name);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableAdd " + buff->name);
     AddAction(std::make_shared<Actions::ActionINodeBuffableAdd>(item, buff));
 }
 
@@ -74,7 +74,7 @@ Brasswick::Engine::Routine TaskINodeBuffableAdd::Execute()
         conditional && !conditional->ShouldApply(item)) {
         co_return;
     }
-    Blackbox::StandInCalls::Note("TaskINodeBuffableAdd " + buff->name);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableAdd " + buff->name);
     const auto added = AddAction(std::make_shared<Actions::ActionINodeBuffableAdd>(item, buff));
     generatedBuff = added ? added->generatedBuff : nullptr;
     if (buff->decreaseBehaviour == Buff::DECREASE_BEHAVIOUR::TIMELINE_TURN) TimelineBuff();

@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeBuffableBeginTurn::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskINodeBuffableBeginTurn " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableBeginTurn " + Config::NodeName::Of(item));
     co_return;
 }
 

@@ -18,7 +18,7 @@ TaskINodeBuffableEndBaseAttack::TaskINodeBuffableEndBaseAttack(Entities::INodeBu
 Brasswick::Engine::Routine TaskINodeBuffableEndBaseAttack::Execute()
 {
     const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    Blackbox::StandInCalls::Note("TaskINodeBuffableEndBaseAttack " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableEndBaseAttack " + Config::NodeName::Of(item) + " " +
                                  (asset ? asset->name : std::string("(none)")));
     co_return;
 }

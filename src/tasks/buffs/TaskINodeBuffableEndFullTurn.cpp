@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeBuffableEndFullTurn::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskINodeBuffableEndFullTurn " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableEndFullTurn " + Config::NodeName::Of(item));
     co_return;
 }
 

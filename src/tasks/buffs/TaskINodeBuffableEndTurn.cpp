@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeBuffableEndTurn::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskINodeBuffableEndTurn " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableEndTurn " + Config::NodeName::Of(item));
     co_return;
 }
 

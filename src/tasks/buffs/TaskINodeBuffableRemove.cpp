@@ -23,7 +23,7 @@ Brasswick::Engine::Routine TaskINodeBuffableRemove::Execute()
 {
     Data::BuffContainer* held = Usable(buff, "TaskINodeBuffableRemove");
     if (!held || !held->Has(buff, instanceNumber)) co_return;
-    Blackbox::StandInCalls::Note("TaskINodeBuffableRemove " + buff->name);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableRemove " + buff->name);
     AddAction(std::make_shared<Actions::ActionINodeBuffableRemove>(item, buff, instanceNumber));
     if (auto* trigger = dynamic_cast<Data::IBuffTriggerRemove*>(buff.get())) {
         if (auto effect = trigger->GetTask()) {

@@ -82,7 +82,7 @@ Brasswick::Engine::Routine TaskINodeTacticalPointCollect::Execute()
         Warn("no source; nothing collected");
         co_return;
     }
-    Blackbox::StandInCalls::Note("TaskINodeTacticalPointCollect " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeTacticalPointCollect " + Config::NodeName::Of(item) + " " +
                                  std::to_string(nbTacticalPoint));
     if (nodePlayer) {
         co_yield CollectNoHacker(item->GetCenterPosition());

@@ -15,7 +15,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeTacticalPointRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskINodeTacticalPointRefresh " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeTacticalPointRefresh " + Config::NodeName::Of(item));
     if (Config::SearchINodeTacticalPointCollectableConstraints::CanBeCollected(item)) {
         AddAction(std::make_shared<Blackbox::Actions::ActionINodeTacticalPointCollectableEnable>(item));
         AppendStep(std::make_shared<Timelines::StepHUDTacticalPointBarShow>(item));

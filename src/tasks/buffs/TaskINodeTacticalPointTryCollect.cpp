@@ -19,7 +19,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskINodeTacticalPointTryCollect::Execute()
 {
     using Collectables = Config::SearchINodeTacticalPointCollectableConstraints;
-    Blackbox::StandInCalls::Note("TaskINodeTacticalPointTryCollect " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeTacticalPointTryCollect " + Config::NodeName::Of(item));
     if (!Collectables::CanBeCollected(item)) co_return;
     Entities::NodePlayer* cindral = Exploration::DungeonManager::GetCindral();
     if (!cindral) co_return;

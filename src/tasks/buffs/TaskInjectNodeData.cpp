@@ -50,7 +50,7 @@ TaskInjectNodeData::~TaskInjectNodeData() = default;
 
 Brasswick::Engine::Routine TaskInjectNodeData::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskInjectNodeData " + (savedNode ? savedNode->guid.ToString() : std::string("(none)")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskInjectNodeData " + (savedNode ? savedNode->guid.ToString() : std::string("(none)")));
     if (!saveable || !savedNode) co_return;
     const std::vector<std::shared_ptr<Saves::ISavedInjectable>> held = saveable->GetData();
     for (std::size_t position = 0; position < savedNode->data.size(); ++position) {

@@ -13,7 +13,7 @@ Brasswick::Engine::Routine TaskLoadDataNodeKyrathiForgewright::Setup()
 {
     // At once, not as steps: the steps below act on the rebuilt model. The sect commander's model
     // rebuild comes with the rival-sect work; until then the call is noted.
-    Blackbox::StandInCalls::Note("NodeKyrathiForgewright::RefreshModel " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("NodeKyrathiForgewright::RefreshModel " + Config::NodeName::Of(item));
     if (auto* renderer = item->GetNodeRenderer()) renderer->RefreshPoints();
     TaskLoadDataNodeForgewright::AppendDowned(*this, item);
     co_return;

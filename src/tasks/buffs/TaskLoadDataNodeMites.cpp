@@ -33,7 +33,7 @@ Brasswick::Engine::Routine TaskLoadDataNodeMites::Setup()
         // Adding a member comes with the swarm's interactive work; until then the call is noted
         // with the lane its presentation goes to.
         const auto lane = static_cast<int>(Blackbox::Timelines::TimelineConfig::GetCharacterLayer(index));
-        Blackbox::StandInCalls::Note("TaskNodeMiteAddMite " + Config::NodeName::Of(item) + " " + std::to_string(lane));
+        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeMiteAddMite " + Config::NodeName::Of(item) + " " + std::to_string(lane));
     }
     co_return;
 }

@@ -42,7 +42,7 @@ Entities::Faction::TYPE FactionOf(Entities::INodeDestroyable* node)
 Brasswick::Engine::Routine TaskNodeDespawn::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskNodeDespawn " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeDespawn " + Config::NodeName::Of(item));
     co_yield TaskNode::Execute();
 }
 

@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskNodeKyrathiForgewrightInit::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskNodeKyrathiForgewrightInit " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeKyrathiForgewrightInit " + Config::NodeName::Of(item));
     co_yield std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();
     Entities::Node* node = item->Get();
     if (auto* renderer = node ? node->GetNodeRenderer() : nullptr) renderer->RefreshPoints();

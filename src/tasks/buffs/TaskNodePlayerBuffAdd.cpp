@@ -25,7 +25,7 @@ TaskNodePlayerBuffAdd::~TaskNodePlayerBuffAdd() = default;
 Brasswick::Engine::Routine TaskNodePlayerBuffAdd::Execute()
 {
     const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
-    Blackbox::StandInCalls::Note("TaskNodePlayerBuffAdd " + (object ? object->Name() : std::string("(none)")) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffAdd " + (object ? object->Name() : std::string("(none)")) + " " +
                                  (buff ? buff->name : std::string("(none)")));
     if (buff && buff->decreaseBehaviour == Data::Buff::DECREASE_BEHAVIOUR::TIMELINE_TURN) {
         isTimelineBuff = true;

@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskNodePlayerBuffApply::Execute()
 {
     const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
-    Blackbox::StandInCalls::Note("TaskNodePlayerBuffApply " + (object ? object->Name() : std::string("(none)")) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffApply " + (object ? object->Name() : std::string("(none)")) + " " +
                                  Config::NodeName::Of(unit));
     co_return;
 }

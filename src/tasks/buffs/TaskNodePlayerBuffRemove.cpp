@@ -21,7 +21,7 @@ TaskNodePlayerBuffRemove::~TaskNodePlayerBuffRemove() = default;
 Brasswick::Engine::Routine TaskNodePlayerBuffRemove::Execute()
 {
     const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
-    Blackbox::StandInCalls::Note("TaskNodePlayerBuffRemove " + (object ? object->Name() : std::string("(none)")) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffRemove " + (object ? object->Name() : std::string("(none)")) + " " +
                                  (buff ? buff->name : std::string("(none)")));
     if (!side || !buff) co_return;
     co_yield Execute(std::make_shared<TaskINodeBuffableRemove>(side, buff));

@@ -68,7 +68,7 @@ TaskNodeRefreshState::TaskNodeRefreshState(Entities::INode* node, bool refreshLu
 Brasswick::Engine::Routine TaskNodeRefreshState::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskNodeRefreshState " + Config::NodeName::Of(item) + (refreshLumivell ? " lumivell" : "") +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeRefreshState " + Config::NodeName::Of(item) + (refreshLumivell ? " lumivell" : "") +
                                  (refreshAllOthrinTechBuff ? " alienTech" : ""));
     if (refreshLumivell) co_yield CheckOthrinTech();
     if (refreshAllOthrinTechBuff) {

@@ -32,7 +32,7 @@ TaskSkillHelmrikSwap::TaskSkillHelmrikSwap(Entities::NodeVexilHelmrik* bodyguard
 
 Brasswick::Engine::Routine TaskSkillHelmrikSwap::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskSkillHelmrikSwap " + Config::NodeName::Of(item) + " " + Config::NodeName::Of(target));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillHelmrikSwap " + Config::NodeName::Of(item) + " " + Config::NodeName::Of(target));
     if (!item || !target || static_cast<Entities::INode*>(item) == static_cast<Entities::INode*>(target)) co_return;
     Entities::INode& guard = *item;
     Entities::INode& guarded = *target;

@@ -17,7 +17,7 @@ std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(nod
 
 Brasswick::Engine::Routine TaskSkillLordAshbaradPillarEffect::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskSkillLordAshbaradPillarEffect ") + Name(lord));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskSkillLordAshbaradPillarEffect ") + Name(lord));
     co_return;
 }
 

@@ -16,7 +16,7 @@ Brasswick::Engine::Routine TaskSkillLordTeleport::Execute()
     const std::string owner = node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none");
     char point[96];
     std::snprintf(point, sizeof point, "(%.1f, %.1f, %.1f)", destination.x, destination.y, destination.z);
-    Blackbox::StandInCalls::Note("TaskSkillLordTeleport " + owner + " " + point);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillLordTeleport " + owner + " " + point);
     co_return;
 }
 

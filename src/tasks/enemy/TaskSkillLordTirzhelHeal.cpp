@@ -17,7 +17,7 @@ std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(nod
 
 Brasswick::Engine::Routine TaskSkillLordTirzhelHeal::Execute()
 {
-    Blackbox::StandInCalls::Note(std::string("TaskSkillLordTirzhelHeal ") + Name(lord));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskSkillLordTirzhelHeal ") + Name(lord));
     co_return;
 }
 

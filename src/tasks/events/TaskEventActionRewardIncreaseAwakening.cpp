@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 Brasswick::Engine::Routine TaskEventActionRewardIncreaseAwakening::Execute()
 {
     co_yield TaskEventActionTrigger::Execute();
-    Blackbox::StandInCalls::Note("TaskEventActionRewardIncreaseAwakening " + DungeonEventNodeName(nodeEvent) + (isVictoryAction ? " victory" : ""));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskEventActionRewardIncreaseAwakening " + DungeonEventNodeName(nodeEvent) + (isVictoryAction ? " victory" : ""));
 }
 
 } // namespace Cindral::Dungeon::Exploration::Tasks

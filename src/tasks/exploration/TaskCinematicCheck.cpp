@@ -25,7 +25,7 @@ std::string StepName(Interactive::CinematicStep& step)
 Brasswick::Engine::Routine TaskCinematicCheck::Execute()
 {
     Brasswick::Engine::GameObject* object = cinematic ? cinematic->GetGameObject() : nullptr;
-    Blackbox::StandInCalls::Note("TaskCinematicCheck " + std::to_string(static_cast<int>(trigger)) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCinematicCheck " + std::to_string(static_cast<int>(trigger)) + " " +
                                  (object ? object->Name() : std::string("(none)")));
     if (!cinematic) co_return;
     // Steps already handled by this check: run, or skipped for want of a task.

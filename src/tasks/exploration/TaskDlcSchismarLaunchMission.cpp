@@ -15,7 +15,7 @@ TaskDlcSchismarLaunchMission::~TaskDlcSchismarLaunchMission() = default;
 
 Brasswick::Engine::Routine TaskDlcSchismarLaunchMission::Execute()
 {
-    Blackbox::StandInCalls::Note(roomData ? "TaskDlcSchismarLaunchMission" : "TaskDlcSchismarLaunchMission (no room)");
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(roomData ? "TaskDlcSchismarLaunchMission" : "TaskDlcSchismarLaunchMission (no room)");
     co_return;
 }
 

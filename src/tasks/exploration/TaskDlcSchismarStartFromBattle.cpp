@@ -20,7 +20,7 @@ TaskDlcSchismarStartFromBattle::~TaskDlcSchismarStartFromBattle() = default;
 Brasswick::Engine::Routine TaskDlcSchismarStartFromBattle::Execute()
 {
     const Room* held = room.Get();
-    Blackbox::StandInCalls::Note(
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(
         "TaskDlcSchismarStartFromBattle " +
         (battleData ? std::to_string(static_cast<int>(battleData->state)) : std::string("(none)")) + " " +
         (held && held->GetGameObject() ? held->GetGameObject()->Name() : std::string("(no room)")));

@@ -15,7 +15,7 @@ TaskDungeonObjectivesRefresh::~TaskDungeonObjectivesRefresh() = default;
 
 Brasswick::Engine::Routine TaskDungeonObjectivesRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskDungeonObjectivesRefresh " + (mission ? mission->name : std::string("(none)")));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskDungeonObjectivesRefresh " + (mission ? mission->name : std::string("(none)")));
     if (!mission) co_return;
     // The panel lists the running mission's objectives.
     const auto& current = DungeonManager::mission;

@@ -26,7 +26,7 @@ bool TaskExploCheckEnd::CheckVictory()
 Brasswick::Engine::Routine TaskExploCheckEnd::Execute()
 {
     const bool won = CheckVictory();
-    Blackbox::StandInCalls::Note(std::string("TaskExploCheckEnd ") + (won ? "true" : "false"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskExploCheckEnd ") + (won ? "true" : "false"));
     if (onEnded) co_yield onEnded(won);
 }
 

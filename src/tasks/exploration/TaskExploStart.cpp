@@ -52,7 +52,7 @@ Brasswick::Engine::Routine TaskExploStart::Execute()
 {
     RoomTile* tile = room.Get();
     const glm::vec2 gridPosition = tile ? tile->GetPosition() : glm::vec2(0.0f);
-    Blackbox::StandInCalls::Note("TaskExploStart " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskExploStart " +
                                  (tile ? Blackbox::StandInText::Number(gridPosition.x) + " " +
                                              Blackbox::StandInText::Number(gridPosition.y)
                                        : std::string("(none)")) +

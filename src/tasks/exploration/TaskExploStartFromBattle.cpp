@@ -30,7 +30,7 @@ TaskExploStartFromBattle::~TaskExploStartFromBattle() = default;
 Brasswick::Engine::Routine TaskExploStartFromBattle::Execute()
 {
     // Its run is noted (the way back's trace): "TaskExploStartFromBattle <state>|(none)".
-    Blackbox::StandInCalls::Note("TaskExploStartFromBattle " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskExploStartFromBattle " +
                                  (battleData ? std::to_string(static_cast<int>(battleData->state)) : std::string("(none)")));
     co_yield Task::Execute(std::make_shared<TaskExploStartAmbiance>());
     const glm::vec3 away(kAwayPosition);

@@ -36,7 +36,7 @@ std::vector<Entities::INodeDungeonEvent*> TaskMapEventRefresh::RoomEvents(const 
 
 Brasswick::Engine::Routine TaskMapEventRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note(item ? "TaskMapEventRefresh" : "TaskMapEventRefresh (no map)");
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(item ? "TaskMapEventRefresh" : "TaskMapEventRefresh (no map)");
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskMapEventRefresh] no map; no event marker is refreshed");
         co_return;

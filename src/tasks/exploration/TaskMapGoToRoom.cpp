@@ -28,7 +28,7 @@ std::string Cell(glm::vec2 position)
 
 Brasswick::Engine::Routine TaskMapGoToRoom::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskMapGoToRoom " + Blackbox::StandInText::Number(roomPosition.x) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskMapGoToRoom " + Blackbox::StandInText::Number(roomPosition.x) + " " +
                                  Blackbox::StandInText::Number(roomPosition.y) + (isStart ? " start" : " move"));
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskMapGoToRoom] no map; the squad does not move");

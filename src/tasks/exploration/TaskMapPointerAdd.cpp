@@ -60,7 +60,7 @@ Brasswick::Engine::Routine TaskMapPointerAdd::Execute()
 {
     const auto* playable = dynamic_cast<const Entities::INodePlayable*>(nodeControllable);
     const std::string name = playable ? playable->GetName() : std::string("(none)");
-    Blackbox::StandInCalls::Note("TaskMapPointerAdd " + Blackbox::StandInText::Number(roomPosition.x) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskMapPointerAdd " + Blackbox::StandInText::Number(roomPosition.x) + " " +
                                  Blackbox::StandInText::Number(roomPosition.y) + " " + name);
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskMapPointerAdd] no map; no pointer for " + name);

@@ -17,7 +17,7 @@ TaskObjectInitialize::TaskObjectInitialize(Brasswick::Engine::Component* compone
 Brasswick::Engine::Routine TaskObjectInitialize::Execute()
 {
     Brasswick::Engine::GameObject* target = object.Get();
-    Blackbox::StandInCalls::Note(std::string("TaskObjectInitialize ") + (target ? target->Name() : "(none)"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskObjectInitialize ") + (target ? target->Name() : "(none)"));
     if (target) Initialize(*target);
     co_return;
 }

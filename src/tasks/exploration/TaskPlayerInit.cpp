@@ -80,7 +80,7 @@ Brasswick::Engine::Routine TaskPlayerInit::Execute()
     side->GetNodePlayerData()->player = player;
     auto& players = DungeonManager::players;
     if (std::find(players.begin(), players.end(), side) == players.end()) players.push_back(side);
-    Blackbox::StandInCalls::Note("TaskPlayerInit " + player->name);
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskPlayerInit " + player->name);
     if (!player->externalBehaviour.empty()) AddBehaviourTree(*object);
 
     const Brasswick::Engine::ObjectRef<Entities::NodePlayer> handle(side);

@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskIAreaTriggerActive::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskIAreaTriggerActive " + std::string(item->GetSceneObject() ? item->GetSceneObject()->Name() : "(none)"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskIAreaTriggerActive " + std::string(item->GetSceneObject() ? item->GetSceneObject()->Name() : "(none)"));
     co_return;
 }
 

@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskIAreaTriggerDeactive::Execute()
 {
     const Brasswick::Engine::GameObject* object = item ? item->GetSceneObject() : nullptr;
-    Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerDeactive ") + (object ? object->Name() : "(none)"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerDeactive ") + (object ? object->Name() : "(none)"));
     co_return;
 }
 

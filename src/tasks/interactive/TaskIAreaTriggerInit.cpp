@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskIAreaTriggerInit::Execute()
 {
     const Brasswick::Engine::GameObject* object = areaTrigger ? areaTrigger->GetSceneObject() : nullptr;
-    Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerInit ") + (object ? object->Name() : "(none)"));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskIAreaTriggerInit ") + (object ? object->Name() : "(none)"));
     co_return;
 }
 

@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 
 Brasswick::Engine::Routine TaskINodeInteractiveRaggantSpawnExecute::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskINodeInteractiveRaggantSpawnExecute " + Config::NodeName::Of(nodeInteractive));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeInteractiveRaggantSpawnExecute " + Config::NodeName::Of(nodeInteractive));
     co_return;
 }
 

@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskINodeInteractiveThroneInitialize::Execute()
 {
     if (!nodeInteractive) co_return;
-    Blackbox::StandInCalls::Note("TaskINodeInteractiveThroneInitialize " + Config::NodeName::Of(nodeInteractive));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeInteractiveThroneInitialize " + Config::NodeName::Of(nodeInteractive));
     co_return;
 }
 

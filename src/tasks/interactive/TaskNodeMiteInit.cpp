@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 Brasswick::Engine::Routine TaskNodeMiteInit::Execute()
 {
     if (!item) co_return;
-    Blackbox::StandInCalls::Note("TaskNodeMiteInit " + Config::NodeName::Of(item));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeMiteInit " + Config::NodeName::Of(item));
     co_return;
 }
 

@@ -35,7 +35,7 @@ Brasswick::Engine::Routine TaskNodeMitesKill::Execute()
     for (int index = item->GetMitesCount() - 1; index >= 0 && index * miteHealth >= health; --index) {
         item->RemoveMite(item->GetMiteModel(index));
     }
-    Blackbox::StandInCalls::Note("TaskNodeMitesKill " + Config::NodeName::Of(item) + " " + std::to_string(item->GetMitesCount()));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeMitesKill " + Config::NodeName::Of(item) + " " + std::to_string(item->GetMitesCount()));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

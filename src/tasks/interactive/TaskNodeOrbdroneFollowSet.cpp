@@ -18,11 +18,11 @@ Brasswick::Engine::Routine TaskNodeOrbdroneFollowSet::Execute()
     if (!record) co_return;
     Entities::Node* previous = record->Follow();
     const bool changed = previous != node;
-    if (previous && changed) Blackbox::StandInCalls::Note("TaskNodeOrbdroneFollowSet unfollow " + Config::NodeName::Of(previous));
+    if (previous && changed && Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeOrbdroneFollowSet unfollow " + Config::NodeName::Of(previous));
     const int index = Config::SearchNodeOrbdroneConstraints::GetNextIndexPosition(node);
     AddAction(std::make_shared<Actions::ActionNodeOrbdroneSetFollow>(drone, node, index));
     if (customRoutine) co_yield customRoutine();
-    if (node && changed) Blackbox::StandInCalls::Note("TaskNodeOrbdroneFollowSet follow " + Config::NodeName::Of(node));
+    if (node && changed && Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeOrbdroneFollowSet follow " + Config::NodeName::Of(node));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -32,7 +32,7 @@ Blackbox::Tasks::ITaskINodeDestroyable& TaskNodeVexilPropsDisintegrate::SetSourc
 
 Brasswick::Engine::Routine TaskNodeVexilPropsDisintegrate::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskNodeVexilPropsDisintegrate " + Name(unit) + " " + Name(source));
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeVexilPropsDisintegrate " + Name(unit) + " " + Name(source));
     co_return;
 }
 

@@ -24,7 +24,7 @@ std::string NameOf(Entities::INode* node)
 
 Brasswick::Engine::Routine TaskNodeVexilPropsScan::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskNodeVexilPropsScan " + NameOf(static_cast<Entities::INode*>(prop)) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeVexilPropsScan " + NameOf(static_cast<Entities::INode*>(prop)) + " " +
                                  NameOf(static_cast<Entities::INode*>(commander)));
     if (prop) Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilPropsScan>(prop));
     co_return;

@@ -91,7 +91,7 @@ std::shared_ptr<Grids::TargetDestroyableInfo> TaskINodeSkillableOpportunity::Get
 Brasswick::Engine::Routine TaskINodeSkillableOpportunity::Execute()
 {
     using Config::SearchINodeDestroyableConstraints;
-    Blackbox::StandInCalls::Note("TaskINodeSkillableOpportunity " + Config::NodeName::Of(attacker) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeSkillableOpportunity " + Config::NodeName::Of(attacker) + " " +
                                  Config::NodeName::Of(target));
     if (!attacker || !target || !SearchINodeDestroyableConstraints::CanReceiveOpportunityAttack(target)) co_return;
     auto* attackerLife = dynamic_cast<Entities::INodeDestroyable*>(attacker);

@@ -72,7 +72,7 @@ TaskNodeSkillableCounterAttack::TaskNodeSkillableCounterAttack(Entities::INodeSk
 Brasswick::Engine::Routine TaskNodeSkillableCounterAttack::Execute()
 {
     using Config::SearchINodeDestroyableConstraints;
-    Blackbox::StandInCalls::Note("TaskNodeSkillableCounterAttack " + Config::NodeName::Of(item) + " " +
+    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeSkillableCounterAttack " + Config::NodeName::Of(item) + " " +
                                  Config::NodeName::Of(target));
     nodeDestroyable = dynamic_cast<Entities::INodeDestroyable*>(item);
     nodeBuffable = dynamic_cast<Entities::INodeBuffable*>(item);

@@ -12,7 +12,8 @@
 #include <optional>
 
 namespace SoundTests {
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace FmodEventInstanceTestFile {
 
 using Brasswick::Sound::FmodEventInstance;
 using Brasswick::Sound::FmodParameterInstance;

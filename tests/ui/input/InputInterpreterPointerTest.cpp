@@ -9,7 +9,8 @@
 #include <vector>
 
 namespace Cindral::Dungeon::UI::Testing {
-namespace {
+// Named rather than anonymous: the test files of a batch are compiled as one.
+namespace InputInterpreterPointerTestFile {
 
 using RAW = Brasswick::Input::InputEnum::RAW;
 

@@ -1,0 +1,40 @@
+cmake_policy(SET CMP0054 NEW)
+cmake_policy(SET CMP0057 NEW)
+# Run by CTest (see CindralTestSuites.cmake): lists the tests of one GoogleTest executable and
+# declares a CTest test per suite (or per test), caching the list until the executable changes.
+if(NOT EXISTS "${cindral_exe}")
+  add_test("${cindral_target}_NOT_BUILT" "${cindral_target}_NOT_BUILT")
+  return()
+endif()
+
+if(NOT EXISTS "${cindral_list_file}" OR "${cindral_exe}" IS_NEWER_THAN "${cindral_list_file}")
+  execute_process(COMMAND "${cindral_exe}" --gtest_list_tests
+    WORKING_DIRECTORY "${cindral_working_dir}"
+    OUTPUT_VARIABLE listing ERROR_QUIET RESULT_VARIABLE listed TIMEOUT 300)
+  if(NOT listed EQUAL 0)
+    # A program that cannot list its tests fails as a test of its own, not silently.
+    file(WRITE "${cindral_list_file}"
+      "add_test([=[${cindral_target}_LIST_FAILED]=] [=[${cindral_exe}]=] --gtest_list_tests)\n")
+  else()
+    string(REPLACE ";" "\\;" listing "${listing}")
+    string(REPLACE "\n" ";" lines "${listing}")
+    set(body "")
+    set(suite_name "")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^([^ #][^ ]*)\\.")
+        set(suite_name "${CMAKE_MATCH_1}")
+        if(cindral_split STREQUAL "suite")
+          set(name "${cindral_target}:${suite_name}")
+          string(APPEND body "add_test([=[${name}]=] [=[${cindral_exe}]=] [=[--gtest_filter=${suite_name}.*]=])\n")
+          string(APPEND body "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${cindral_working_dir}]=] ENVIRONMENT [=[${cindral_environment}]=])\n")
+        endif()
+      elseif(cindral_split STREQUAL "test" AND line MATCHES "^  ([^ ]+)")
+        set(name "${cindral_target}:${suite_name}.${CMAKE_MATCH_1}")
+        string(APPEND body "add_test([=[${name}]=] [=[${cindral_exe}]=] [=[--gtest_filter=${suite_name}.${CMAKE_MATCH_1}]=])\n")
+        string(APPEND body "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${cindral_working_dir}]=] ENVIRONMENT [=[${cindral_environment}]=])\n")
+      endif()
+    endforeach()
+    file(WRITE "${cindral_list_file}" "${body}")
+  endif()
+endif()
+include("${cindral_list_file}")
