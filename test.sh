@@ -8,8 +8,10 @@ cindral_install_deps
 jobs=$(nproc)
 # Line tables are all the sanitizers' stack traces need; full debug info made each test
 # executable's link take more than 5 GB.
+# The test files are compiled in batches (unity builds): what a test file costs is mostly the
+# fixtures and templates it includes, so a batch of eight costs little more than one.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCINDRAL_SANITIZE=ON -DCINDRAL_BENCHMARKS=OFF \
-  -DCINDRAL_SHARED_LIBS=ON
+  -DCINDRAL_SHARED_LIBS=ON -DCINDRAL_UNITY_TESTS=ON
 cmake --build build/test -j "$jobs"
 # The benchmarks are measured in Release, so they are built there: they keep compiling, and
 # without the sanitised debug build's symbols each is a small file rather than a gigabyte.
@@ -20,3 +22,6 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_err
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd build/test
 ctest --output-on-failure -j "$jobs"
+cd ../..
+# Every benchmark started once, as briefly as it allows: it checks they run, not their speed.
+scripts/bench-smoke.sh build/bench
