@@ -39,7 +39,14 @@ struct LaunchStage : BattleBenchRoom {
     double heaviestFrame = 0.0;
     int frames = 0;
 
-    LaunchStage() { Build(); }
+    // The launch is seen to reach the deployment by its task's note, kept only in a log.
+    Cindral::Dungeon::Blackbox::StandInCalls::Log notes;
+
+    LaunchStage()
+    {
+        Cindral::Dungeon::Blackbox::StandInCalls::Install(&notes);
+        Build();
+    }
 
     void Build()
     {
@@ -94,6 +101,7 @@ struct LaunchStage : BattleBenchRoom {
 
     ~LaunchStage() override
     {
+        Cindral::Dungeon::Blackbox::StandInCalls::Install(nullptr);
         BlackboxManager::ClearBlackboxRoutine();
         DungeonManager::cindralPlayables.clear();
         DungeonManager::mission = nullptr;

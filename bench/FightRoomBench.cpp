@@ -104,9 +104,12 @@ double Seconds(Clock::duration span) { return std::chrono::duration<double>(span
 class FightRoom {
 public:
     std::string error;
+    Cindral::Dungeon::Blackbox::StandInCalls::Log notes;
 
     FightRoom()
     {
+        // The cases read which unit's turn is played from the task notes, kept only in a log.
+        Cindral::Dungeon::Blackbox::StandInCalls::Install(&notes);
         Engine::Log::SetStderrEnabled(false);
         std::filesystem::create_directories(dataDir);
         Engine::Paths::SetDataDirOverride(dataDir);
@@ -120,6 +123,7 @@ public:
     }
     ~FightRoom()
     {
+        Cindral::Dungeon::Blackbox::StandInCalls::Install(nullptr);
         BlackboxManager::ClearBlackboxRoutine();
         if (app) app->Shutdown();
         Cindral::Saves::SaveManager::Unload();
