@@ -13,6 +13,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -45,6 +46,16 @@ void LeaveOutNull(const EntityControllableDataBase& owner, std::vector<std::shar
         }
     }
     std::erase(list, nullptr);
+}
+
+// One life figure of a unit definition held to [low, high], warning with the field when it moves.
+void Hold(Brasswick::Engine::Archive& archive, int& value, int low, int high, const char* field)
+{
+    const int held = std::clamp(value, low, high);
+    if (held == value) return;
+    archive.Warn(std::string("life.") + field + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+                 ".." + std::to_string(high) + ", held at " + std::to_string(held));
+    value = held;
 }
 
 int RoundHalfEven(double value)
@@ -150,9 +161,17 @@ int EntityControllableDataBase::GetResourceEndMissionScore() const
     return static_cast<int>(score);
 }
 
+void EntityControllableDataBase::HoldContentLife(Brasswick::Engine::Archive& archive)
+{
+    Hold(archive, life.hpMax, 1, kMaxContentHp, "hpMax");
+    Hold(archive, life.hp, 1, life.hpMax, "hp");
+}
+
 void EntityControllableDataBase::Serialize(Brasswick::Engine::Archive& archive)
 {
     EntityDataBase::Serialize(archive);
+    // A definition without a life takes its health from elsewhere (a troop from its blueprint).
+    if (archive.ReadsContentFile() && archive.Names("life")) HoldContentLife(archive);
     archive.Field("damage", damage);
     archive.Field("dodgeRate", dodgeRate);
     archive.Field("criticalRate", criticalRate);

@@ -107,6 +107,16 @@ public:
     // A definition whose skills or equipment name an asset the content lacks fails to load,
     // unless it loads without all its references resolved: then it keeps the gear that resolves.
     void Serialize(Brasswick::Engine::Archive& archive) override;
+
+    // The most health a unit definition may give: shipped units have 6 to 30, and the enemy
+    // life modifier and health buffs multiply it, so four digits keep every sum far inside an
+    // int and the life bar's text. A unit starts with at least 1. An authored life whose hpMax
+    // or hp is outside 1..kMaxContentHp (hp: 1..hpMax) is held inside it, with a warning naming
+    // the field; a definition with no life (a troop, whose blueprint gives it) is left as it is.
+    static constexpr int kMaxContentHp = 9999;
+
+private:
+    void HoldContentLife(Brasswick::Engine::Archive& archive);
 };
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,12 +7,29 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <numbers>
 
 namespace Cindral::Dungeon::Grids {
 
 AreaRange::~AreaRange() = default;
+
+void AreaRange::HoldContentRange(Brasswick::Engine::Archive& archive, ValueRangeFloat& value)
+{
+    // Non-finite ends never get here: the archive refuses them.
+    const auto hold = [&archive](float end, const char* field) {
+        const float held = std::clamp(end, 0.0f, kMaxRange);
+        if (held != end) {
+            archive.Warn(std::string("range.") + field + " " + std::to_string(end) + " is outside 0.." +
+                         std::to_string(static_cast<int>(kMaxRange)) + ", held at " + std::to_string(held));
+        }
+        return held;
+    };
+    value.min = hold(value.min, "min");
+    value.max = hold(value.max, "max");
+}
 
 void AreaRange::Initialize(RangeFunc function)
 {
@@ -130,6 +147,7 @@ void AreaRange::Serialize(Brasswick::Engine::Archive& archive)
 {
     archive.Field("offsetPosition", offsetPosition);
     archive.Field("range", range);
+    if (range && archive.ReadsContentFile()) HoldContentRange(archive, *range);
     archive.Field("yConstraint", yConstraint);
     archive.Field("yConstraintRange", yConstraintRange);
 }

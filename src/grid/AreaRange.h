@@ -28,6 +28,11 @@ public:
 
     ~AreaRange() override;
 
+    // The farthest a skill's range may reach in content: a battle room is some 20 units across,
+    // its diagonal under 30, so no distance in a fight is longer. A distance is never negative.
+    // An authored end outside 0..kMaxRange is held inside it, with a warning naming the field.
+    static constexpr float kMaxRange = 50.0f;
+
     // Zero when built in code; no rule reads it.
     glm::vec3 offsetPosition{0.0f};
     // Content for areas held by skills; absent for areas built in code, whose range function
@@ -64,6 +69,7 @@ public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 protected:
+    static void HoldContentRange(Brasswick::Engine::Archive& archive, ValueRangeFloat& value);
     // The part every shape shares: the floored distance within the range, then the height
     // bounds when set.
     bool InRing(const glm::vec3& origin, const glm::vec3& point, const ValueRangeFloat* effectiveRange) const;

@@ -5,10 +5,13 @@
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
+#include "data/SkillBehaviourTarget.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "entities/EntityPrefab.h"
 #include "entities/ForgewrightDataBase.h"
 #include "entities/VexilMiteDataBase.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "grid/AreaRange.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 #include "saves/SaveDataStarhold.h"
@@ -18,6 +21,8 @@
 #include "saves/SaveState.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <set>
 
@@ -309,6 +314,82 @@ TEST_F(BrokenDefinitionTest, WrongFieldsAndMissingAssetsAreLoadErrorsAndLoadNoth
     EXPECT_EQ(fine->damage, 0);
     EXPECT_EQ(fine->GetSkillMove(), nullptr);
     EXPECT_TRUE(fine->equipments.empty());
+}
+
+// Authored figures the game's rules bound: a skill's range ends of -3 and 1e30 are held to
+// 0..kMaxRange, a unit's hpMax of -5, 0 and 2147483647 to 1..kMaxContentHp, each with a warning
+// naming the file and the field, and the definitions keep every other field. A range that is
+// no number is a load error naming the file and field.
+TEST_F(BrokenDefinitionTest, RangesAndLivesOutsideTheRulesAreHeldWithAWarningAndNaNIsRefused)
+{
+    const auto skill = [](const std::string& guid, const std::string& name, const char* range) {
+        return R"({"type": "Skill", "guid": ")" + guid + R"(", "name": ")" + name + R"(", "info": {"$type": "SkillBehaviourInfo", "info": {"$type": "SkillInfoDefault"}},
+            "target": {"$type": "SkillBehaviourTarget", "targetInfos": [{"$type": "SkillBehaviourTargetInfo", "fovLevel": 5,
+            "areaRange": {"$type": "AreaRangeCircle", "range": )" + range + "}}]}}";
+    };
+    const struct {
+        const char* file;
+        const char* range;
+        float min;
+        float max;
+        const char* warned;  // null: no warning
+    } ranges[] = {
+        {"skill-sound.json", R"({"min": 1.0, "max": 1.5})", 1.0f, 1.5f, nullptr},
+        {"skill-negative.json", R"({"min": -3, "max": 4})", 0.0f, 4.0f, "range.min -3"},
+        {"skill-far.json", R"({"min": 0, "max": 1e30})", 0.0f, Cindral::Dungeon::Grids::AreaRange::kMaxRange, "range.max"},
+    };
+    int n = 0;
+    for (const auto& r : ranges) Write(r.file, skill("a1111111-1111-4111-8111-11111111111" + std::to_string(n++), r.file, r.range));
+    Write("skill-nan.json", skill("a2222222-2222-4222-8222-222222222222", "skill-nan.json", R"({"min": 0, "max": "NaN"})"));
+    const struct {
+        const char* name;
+        const char* life;
+        int hpMax;
+        int hp;
+    } units[] = {
+        {"Sound", R"({"hpMax": 12, "hp": 12})", 12, 12},
+        {"Negative", R"({"hpMax": -5, "hp": -5})", 1, 1},
+        {"Zero", R"({"hpMax": 0, "hp": 0})", 1, 1},
+        {"Widest", R"({"hpMax": 2147483647, "hp": 2147483647})", EntityControllableDataBase::kMaxContentHp,
+         EntityControllableDataBase::kMaxContentHp},
+    };
+    n = 0;
+    for (const auto& u : units) {
+        Write(std::string("unit-") + u.name + ".json",
+              std::string(R"({"type": "VexilWarriorDataBase", "name": ")") + u.name + R"(", "guid": "b3333333-3333-4333-8333-33333333333)" +
+                  std::to_string(n++) + R"(", "damage": 4, "life": )" + u.life + "}");
+    }
+
+    const auto result = Load();
+
+    ASSERT_EQ(result.errors.size(), 1u) << ::testing::PrintToString(result.errors);
+    EXPECT_TRUE(Says(result, "skill-nan.json", "range.max: not a finite number")) << result.errors[0];
+    EXPECT_EQ(result.loaded, std::size(ranges) + std::size(units));
+    const auto warns = [&](const std::string& file, const std::string& field) {
+        return std::count_if(result.warnings.begin(), result.warnings.end(), [&](const std::string& w) {
+            return w.find(file) != std::string::npos && w.find(field) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(registry.AllOfType("Skill").size(), std::size(ranges));
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.file);
+        const auto loaded = std::dynamic_pointer_cast<Skill>(registry.FindByName("Skill", r.file));
+        ASSERT_TRUE(loaded && loaded->target && loaded->target->targetInfos.size() == 1u);
+        const auto range = loaded->target->targetInfos[0]->GetAreaRange()->GetRawRange();
+        EXPECT_EQ(range.Min(), r.min);
+        EXPECT_EQ(range.Max(), r.max);
+        if (r.warned) EXPECT_EQ(warns(r.file, r.warned), 1) << ::testing::PrintToString(result.warnings);
+    }
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.name);
+        const auto unit = std::dynamic_pointer_cast<VexilWarriorDataBase>(registry.FindByName("VexilWarriorDataBase", u.name));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->life.hpMax, u.hpMax);
+        EXPECT_EQ(unit->life.hp, u.hp);
+        EXPECT_EQ(unit->damage, 4) << "the rest of the file is kept";
+        EXPECT_EQ(warns(std::string("unit-") + u.name + ".json", "life.hpMax"), u.hpMax == 12 ? 0 : 1);
+    }
+    EXPECT_EQ(result.warnings.size(), 2u + 3u * 2u) << "each held field once: two ranges, hpMax and hp of three units";
 }
 
 // A commander naming gear the content lacks still loads, with the gear that resolves: the load

@@ -188,9 +188,10 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
         {"delay rank past the entries",
          [](auto& t) { EditJson(t.Battle(), [](json& d) { d["state"]["turnEntities"][2]["delayedIndex"] = 99; }); },
          "Battle.sav state.turnEntities[2]: delayedIndex: 99 is not a rank among 4 entries"},
+        // A number that is none is refused as it is read, naming its field.
         {"bounds not a number",
          [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["bounds"]["center"] = {"NaN", 8, 0}; }); },
-         "Dungeon.sav map: bounds.center: (nan, 8, 0) is not a finite position"},
+         "Dungeon.sav map.bounds.center: not a finite number: \"NaN\""},
         {"bounds wider than a map",
          [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["bounds"]["extents"] = {600, 4, 0}; }); },
          "Dungeon.sav map: bounds: size (1200, 8, 0) does not span 0 to 1024 cells on a side"},
@@ -198,14 +199,14 @@ TEST_F(MissionRecordLoadTest, DamagedRecordsAreRefusedWithTheirTextAndChangeNoth
          [](auto& t) {
              EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][1]["savedNodeEvent"][0]["worldPosition"] = {"Infinity", 0, 0}; });
          },
-         "Dungeon.sav map.rooms[1].savedNodeEvent[0]: worldPosition: (inf, 0, 0) is not a finite position"},
+         "Dungeon.sav map.rooms[1].savedNodeEvent[0].worldPosition: not a finite number: \"Infinity\""},
         {"placed object's rotation",
          [](auto& t) {
              EditJson(t.Battle(), [](json& d) {
                  d["nodes"]["battleNodes"][0]["data"][0]["localEulerRotation"] = {0, "-Infinity", 0};
              });
          },
-         "Battle.sav nodes.battleNodes[0].data[0]: localEulerRotation: (0, -inf, 0) is not a finite position"},
+         "Battle.sav nodes.battleNodes[0].data[0].localEulerRotation: not a finite number: \"-Infinity\""},
         // Assets a room is rebuilt from.
         {"room without shape",
          [](auto& t) { EditJson(t.Dungeon(), [](json& d) { d["map"]["rooms"][0]["roomShape"] = nullptr; }); },

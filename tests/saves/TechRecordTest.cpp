@@ -161,22 +161,40 @@ TEST_F(TechRecordTest, TroopDeploymentCostsRoundHalvesToEven)
     }
 }
 
-// A reduction that is not a number would price every troop at the lowest int.
-TEST_F(TechRecordTest, ANonFiniteCostReductionInTheFileFailsTheLoadNamingTheField)
+// A reduction that is not a number would price every troop at the lowest int. Held in memory, it
+// is refused by the save, naming the field, and the slot keeps the last sound save; written into
+// the file, it fails the load naming the field.
+TEST_F(TechRecordTest, ANonFiniteCostReductionIsNeverSavedAndFailsTheLoadNamingTheField)
 {
-    for (const float reduction : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                                  -std::numeric_limits<float>::infinity()}) {
-        SCOPED_TRACE(reduction);
-        Tech().reduceTroopDeploymentCost = reduction;
-        SaveResult result;
+    Tech().reduceTroopDeploymentCost = 12.5f;
+    SaveResult result;
+    SaveManager::Save(campaign, TYPE::NORMAL, result);
+    ASSERT_TRUE(result.Succeeded()) << result.error;
+    const std::string sound = Snapshot(MetaFile().parent_path());
+    const std::string soundMeta = ReadText(MetaFile());
+    for (const char* text : {"NaN", "Infinity", "-Infinity"}) {
+        SCOPED_TRACE(text);
+        Tech().reduceTroopDeploymentCost = text[0] == 'N'   ? std::numeric_limits<float>::quiet_NaN()
+                                           : text[0] == '-' ? -std::numeric_limits<float>::infinity()
+                                                            : std::numeric_limits<float>::infinity();
         SaveManager::Save(campaign, TYPE::NORMAL, result);
-        ASSERT_TRUE(result.Succeeded()) << result.error;
+        EXPECT_FALSE(result.Succeeded());
+        EXPECT_NE(result.error.find("reduceTroopDeploymentCost: not a finite number"), std::string::npos) << result.error;
+        EXPECT_EQ(Snapshot(MetaFile().parent_path()), sound) << "the slot keeps the last sound save";
+
+        std::string meta = soundMeta;
+        const std::string field = "\"reduceTroopDeploymentCost\":12.5";
+        const auto at = meta.find(field);
+        ASSERT_NE(at, std::string::npos) << meta;
+        meta.replace(at, field.size(), "\"reduceTroopDeploymentCost\":\"" + std::string(text) + "\"");
+        WriteText(MetaFile(), meta);
         const SaveState* current = SaveManager::Get();
         SaveManager::Load(campaign->data.index, result);
         EXPECT_FALSE(result.Succeeded());
         EXPECT_EQ(result.error.rfind("Fail to deserialize the save data Meta.sav", 0), 0u) << result.error;
-        EXPECT_NE(result.error.find("reduceTroopDeploymentCost"), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find("reduceTroopDeploymentCost: not a finite number"), std::string::npos) << result.error;
         EXPECT_EQ(SaveManager::Get(), current);
+        WriteText(MetaFile(), soundMeta);
     }
 }
 

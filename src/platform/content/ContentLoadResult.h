@@ -11,6 +11,9 @@ namespace Brasswick::Engine {
 struct ContentLoadResult {
     std::size_t loaded = 0;
     std::vector<std::string> errors;
+    // Values taken in a held form (a documented clamp), each naming the file and the field: the
+    // asset loaded.
+    std::vector<std::string> warnings;
 
     bool Ok() const { return errors.empty(); }
 };

@@ -162,6 +162,7 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
     // fail, another pass over the rest (on fresh objects) keeps references away from them.
     std::vector<bool> dropped(candidates.size(), false);
     std::vector<std::string> unresolved;
+    std::vector<std::string> warnings;
     // Each pass that drops an asset re-reads the rest, so nothing keeps a reference to a dropped
     // one; every pass but the last drops at least one, so this ends.
     for (std::size_t pass = 0; pass <= candidates.size(); ++pass) {
@@ -177,12 +178,14 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
             return ContentAsset::Reference(Find(guid));
         };
         unresolved.clear();
+        warnings.clear();
         bool anyFailed = false;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             Candidate& c = candidates[i];
             if (dropped[i]) continue;
             std::vector<std::string> missing;
-            const SerializeResult read = serializer.ReadFields(c.document, *c.asset, resolver, missing);
+            std::vector<std::string> held;
+            const SerializeResult read = serializer.ReadFields(c.document, *c.asset, resolver, missing, &held);
             if (!read.ok) {
                 report(c.file + ": " + read.error);
                 dropped[i] = true;
@@ -197,10 +200,15 @@ ContentLoadResult ContentRegistry::Load(const fs::path& contentFolder)
                 continue;
             }
             for (std::string& message : missing) unresolved.push_back(c.file + ": " + message);
+            for (std::string& message : held) warnings.push_back(c.file + ": " + message);
         }
         if (!anyFailed) break;
     }
     for (std::string& message : unresolved) report(std::move(message));
+    for (std::string& message : warnings) {
+        Log::Warning("Content: " + message);
+        result.warnings.push_back(std::move(message));
+    }
 
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (dropped[i]) continue;

@@ -1,6 +1,7 @@
 #include "platform/serialization/Archive.h"
 
 #include "platform/content/ContentAsset.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/ArchiveState.h"
 #include "platform/serialization/TypeRegistry.h"
 #include "platform/util/Color.h"
@@ -70,11 +71,12 @@ void ReadInteger(Archive& archive, const Node& node, I& out)
     archive.Fail(std::string("expected an integer, found ") + KindName(node));
 }
 
-// Writes a float or double as the save format has it: non-finite values as texts; a float as
-// its shortest text read back as a double, so 0.1f is written "0.1" rather than
-// "0.10000000149011612", and still reads back to the same float.
-void WriteFloat(JsonTextWriter& writer, double value, bool single)
+// Writes a float or double as the save format has it: non-finite values as texts (where they
+// are allowed at all); a float as its shortest text read back as a double, so 0.1f is written
+// "0.1" rather than "0.10000000149011612", and still reads back to the same float.
+void WriteFloat(Archive& archive, const Archive::State& s, JsonTextWriter& writer, double value, bool single)
 {
+    if (!std::isfinite(value) && !s.NonFiniteAllowed()) archive.Fail("not a finite number");
     if (std::isnan(value)) return writer.String("NaN");
     if (std::isinf(value)) return writer.String(value > 0 ? "Infinity" : "-Infinity");
     if (single) {
@@ -85,8 +87,9 @@ void WriteFloat(JsonTextWriter& writer, double value, bool single)
     writer.Double(value);
 }
 
-double ReadFloat(Archive& archive, const JsonDocument& document, const Node& node, bool single)
+double ReadFloat(Archive& archive, const Archive::State& s, const Node& node, bool single)
 {
+    const JsonDocument& document = *s.document;
     if (JsonDocument::IsNumber(node)) {
         const double value = JsonDocument::NumberOf(node);
         // Past halfway between the largest float and the next power of two a number rounds to
@@ -98,20 +101,23 @@ double ReadFloat(Archive& archive, const JsonDocument& document, const Node& nod
     }
     if (node.kind == Kind::String) {
         const std::string_view text = document.Text(node);
-        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<double>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
+        if (text == "NaN" || text == "Infinity" || text == "-Infinity") {
+            if (!s.NonFiniteAllowed()) archive.Fail("not a finite number: " + Quote(text));
+            if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+            return text == "Infinity" ? std::numeric_limits<double>::infinity()
+                                      : -std::numeric_limits<double>::infinity();
+        }
     }
     archive.Fail(std::string("expected a number, found ") + KindName(node));
 }
 
 template <int N, class T>
-void WriteFloats(Archive::State& s, const T* components)
+void WriteFloats(Archive& archive, Archive::State& s, const T* components)
 {
     s.writer.BeginArray();
     for (int i = 0; i < N; ++i) {
         s.writer.Element();
-        WriteFloat(s.writer, components[i], true);
+        WriteFloat(archive, s, s.writer, components[i], true);
     }
     s.writer.CloseTo(s.writer.OpenContainers() - 1);
 }
@@ -124,7 +130,7 @@ void ReadFloats(Archive& archive, const Archive::State& s, T* components)
         archive.Fail("expected an array of " + std::to_string(N) + " numbers");
     }
     for (int i = 0; i < N; ++i) {
-        components[i] = static_cast<T>(ReadFloat(archive, *s.document, *s.document->Child(node, i), true));
+        components[i] = static_cast<T>(ReadFloat(archive, s, *s.document->Child(node, i), true));
     }
 }
 
@@ -172,6 +178,17 @@ Archive::~Archive() = default;
 bool Archive::ReadsContentFile() const
 {
     return !writing && state->assetForm == State::AssetForm::GuidText;
+}
+
+void Archive::Warn(std::string_view message)
+{
+    const std::string path = state->Path();
+    std::string text = path.empty() ? std::string(message) : path + ": " + std::string(message);
+    if (state->warnings) {
+        state->warnings->push_back(std::move(text));
+    } else {
+        Log::Warning(text);
+    }
 }
 
 void Archive::Fail(std::string_view message)
@@ -297,18 +314,18 @@ BRASSWICK_ARCHIVE_INTEGER(unsigned long long)
 void Archive::Value(float& value)
 {
     if (writing) {
-        WriteFloat(state->writer, value, true);
+        WriteFloat(*this, *state, state->writer, value, true);
     } else {
-        value = static_cast<float>(ReadFloat(*this, *state->document, *state->node, true));
+        value = static_cast<float>(ReadFloat(*this, *state, *state->node, true));
     }
 }
 
 void Archive::Value(double& value)
 {
     if (writing) {
-        WriteFloat(state->writer, value, false);
+        WriteFloat(*this, *state, state->writer, value, false);
     } else {
-        value = ReadFloat(*this, *state->document, *state->node, false);
+        value = ReadFloat(*this, *state, *state->node, false);
     }
 }
 
@@ -354,19 +371,19 @@ void Archive::Value(glm::vec2& value)
 {
     if (!writing) return ReadFloats<2>(*this, *state, &value.x);
     CheckWriteDepth();
-    WriteFloats<2>(*state, &value.x);
+    WriteFloats<2>(*this, *state, &value.x);
 }
 void Archive::Value(glm::vec3& value)
 {
     if (!writing) return ReadFloats<3>(*this, *state, &value.x);
     CheckWriteDepth();
-    WriteFloats<3>(*state, &value.x);
+    WriteFloats<3>(*this, *state, &value.x);
 }
 void Archive::Value(glm::vec4& value)
 {
     if (!writing) return ReadFloats<4>(*this, *state, &value.x);
     CheckWriteDepth();
-    WriteFloats<4>(*state, &value.x);
+    WriteFloats<4>(*this, *state, &value.x);
 }
 void Archive::Value(glm::ivec2& value)
 {
@@ -387,7 +404,7 @@ void Archive::Value(glm::quat& value)
     float components[4] = {value.x, value.y, value.z, value.w};
     if (writing) {
         CheckWriteDepth();
-        WriteFloats<4>(*state, components);
+        WriteFloats<4>(*this, *state, components);
         return;
     }
     ReadFloats<4>(*this, *state, components);
@@ -399,7 +416,7 @@ void Archive::Value(Color& value)
     float components[4] = {value.r, value.g, value.b, value.a};
     if (writing) {
         CheckWriteDepth();
-        WriteFloats<4>(*state, components);
+        WriteFloats<4>(*this, *state, components);
         return;
     }
     ReadFloats<4>(*this, *state, components);

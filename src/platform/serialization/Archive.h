@@ -38,7 +38,8 @@ concept ArchiveRecord = requires(T& record, Archive& archive) { record.Serialize
 // same object in one document is {"$ref": id}; a content asset is {"$asset": position} in
 // the external reference list (or its GUID text in content files); vectors, quaternions and
 // colours are arrays (x, y, z, w / r, g, b, a); enums are integers; maps are arrays of
-// {"key": k, "value": v}; non-finite floats are the strings "NaN", "Infinity", "-Infinity".
+// {"key": k, "value": v}; non-finite floats are the strings "NaN", "Infinity", "-Infinity",
+// refused unless the serializer's limits allow them (SerializerLimits::nonFiniteNumbers).
 // A field missing on reading keeps the value the record already has; a null text reads as "".
 class Archive {
 public:
@@ -84,6 +85,10 @@ public:
     // Reading: whether the field is there and holds something other than null (an asset that
     // no longer exists reads as null, but its field still names it). Writing: false.
     bool Names(std::string_view name) const;
+
+    // Notes a value the record holds in another form than it was given (a documented clamp),
+    // naming the current field path; reading goes on. Content loads report these with the file.
+    void Warn(std::string_view message);
 
     // Stops reading or writing with an error naming the current field path.
     [[noreturn]] void Fail(std::string_view message);

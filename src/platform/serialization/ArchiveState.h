@@ -47,7 +47,9 @@ struct Archive::State {
 
     // Writing: the text goes straight out, no tree is built.
     JsonTextWriter writer;
-    bool inlineRoot = false;  // the root object is written whole even when it is an asset
+    bool inlineRoot = false;
+    // A copy in memory (written and read back at once) rather than a file.
+    bool copying = false;  // the root object is written whole even when it is an asset
     std::int64_t nextId = 1;
     std::unordered_map<const Serializable*, std::int64_t> ids;
     // Keeps every written object alive until the pass ends, so a freed temporary cannot be
@@ -65,6 +67,10 @@ struct Archive::State {
     // GUID references that could not be resolved (content files): kept as messages, the field
     // stays null and reading goes on.
     std::vector<std::string>* unresolved = nullptr;
+    // Values a record took in a held form, each with its field path; null: they go to the log.
+    std::vector<std::string>* warnings = nullptr;
+
+    bool NonFiniteAllowed() const { return copying || limits.nonFiniteNumbers; }
 
     std::string Path() const;
 };

@@ -92,10 +92,11 @@ SerializeResult Serializer::Parse(std::string_view text, json& out) const
     return Guarded([&] { out = json::parse(text.begin(), text.end()); });
 }
 
-SerializeResult Serializer::Write(const Body& body, SerializedData& out) const
+SerializeResult Serializer::Write(const Body& body, SerializedData& out, bool copying) const
 {
     SerializedData result;
     auto state = NewState();
+    state->copying = copying;
     state->referencesOut = &result.references;
     Archive archive(true, std::move(state));
     SerializeResult outcome = Guarded([&] {
@@ -129,7 +130,7 @@ SerializeResult Serializer::Read(std::string_view text, std::span<const std::sha
 SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) const
 {
     SerializedData written;
-    if (SerializeResult outcome = Write(write, written); !outcome.ok) return outcome;
+    if (SerializeResult outcome = Write(write, written, true); !outcome.ok) return outcome;
     // The text was just written under the limits, so it is read back without checking them.
     JsonDocument document;
     std::string parseError;
@@ -139,6 +140,7 @@ SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) con
     }
     if (!parsed) return SerializeResult::Failure("malformed JSON: " + parseError);
     auto state = NewState();
+    state->copying = true;
     state->document = &document;
     state->node = &document.Root();
     state->referencesIn = written.references;
@@ -147,7 +149,8 @@ SerializeResult Serializer::CopyThrough(const Body& write, const Body& read) con
 }
 
 SerializeResult Serializer::ReadFields(json& object, Serializable& target, const AssetResolver& resolver,
-                                       std::vector<std::string>& unresolved) const
+                                       std::vector<std::string>& unresolved,
+                                       std::vector<std::string>* warnings) const
 {
     JsonDocument document;
     if (SerializeResult outcome = Guarded([&] { document.Assign(object); }); !outcome.ok) return outcome;
@@ -157,6 +160,7 @@ SerializeResult Serializer::ReadFields(json& object, Serializable& target, const
     state->assetForm = Archive::State::AssetForm::GuidText;
     state->resolver = resolver;
     state->unresolved = &unresolved;
+    state->warnings = warnings;
     Archive archive(false, std::move(state));
     return Guarded([&] {
         archive.BeginRecord();

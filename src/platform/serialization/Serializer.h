@@ -72,8 +72,10 @@ public:
     // Reads the fields of `object` into `target` (then its after-read hook). Content assets are
     // given as GUID texts and looked up through `resolver`; a GUID that does not resolve leaves
     // its field null and is reported in `unresolved` with the field path, and reading goes on.
+    // Values the records held in another form (Archive::Warn) go to `warnings` when given.
     SerializeResult ReadFields(nlohmann::json& object, Serializable& target, const AssetResolver& resolver,
-                               std::vector<std::string>& unresolved) const;
+                               std::vector<std::string>& unresolved,
+                               std::vector<std::string>* warnings = nullptr) const;
 
 private:
     using Body = std::function<void(Archive&)>;
@@ -89,7 +91,7 @@ private:
     std::unique_ptr<Archive::State> NewState() const;
     // The size and depth bounds, checked on the text before anything is parsed.
     SerializeResult CheckLimits(std::string_view json) const;
-    SerializeResult Write(const Body& body, SerializedData& out) const;
+    SerializeResult Write(const Body& body, SerializedData& out, bool copying = false) const;
     SerializeResult Read(std::string_view json, std::span<const std::shared_ptr<ContentAsset>> references,
                          const Body& body) const;
     SerializeResult CopyThrough(const Body& write, const Body& read) const;

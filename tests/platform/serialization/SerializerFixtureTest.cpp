@@ -208,7 +208,8 @@ TypeRegistry MakeFixtureRegistry()
 class SerializerFixture : public ::testing::Test {
 protected:
     TypeRegistry types = MakeFixtureRegistry();
-    Serializer serializer{types};
+    // The kept file holds every text form, the non-finite floats' too.
+    Serializer serializer{types, SerializerLimits{.nonFiniteNumbers = true}};
     std::vector<std::shared_ptr<ContentAsset>> definitions = MakeDefinitions();
     std::filesystem::path file = FixtureFiles::Path("platform/serialization/data/Graph.json");
 };

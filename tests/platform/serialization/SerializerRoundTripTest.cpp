@@ -137,21 +137,42 @@ TEST(SerializerRoundTrip, WritesFieldNamesAsGivenAndReadableForms)
     EXPECT_TRUE(doc["noBuff"].is_null());
 }
 
-TEST(SerializerRoundTrip, NonFiniteFloatsSurvive)
+// A float that is no finite number is refused both ways by default, naming the field, so a
+// save never holds one it could not load; copies in memory and serializers that allow them
+// carry NaN and both infinities through.
+TEST(SerializerRoundTrip, NonFiniteFloatsSurviveOnlyWhereAllowed)
 {
     const TypeRegistry types = MakeRegistry();
-    const Serializer serializer(types);
     Unit unit;
     unit.ratio = std::numeric_limits<float>::quiet_NaN();
     unit.precise = -std::numeric_limits<double>::infinity();
     unit.v3 = {std::numeric_limits<float>::infinity(), 0.0f, 1.0f};
+    const auto expectCarried = [](const Unit& back) {
+        EXPECT_TRUE(std::isnan(back.ratio));
+        EXPECT_EQ(back.precise, -std::numeric_limits<double>::infinity());
+        EXPECT_EQ(back.v3.x, std::numeric_limits<float>::infinity());
+    };
+
+    const Serializer allowing(types, SerializerLimits{.nonFiniteNumbers = true});
     SerializedData data;
-    ASSERT_TRUE(serializer.Serialize(unit, data));
+    ASSERT_TRUE(allowing.Serialize(unit, data));
     Unit back;
-    ASSERT_TRUE(serializer.Deserialize(data.json, data.references, back));
-    EXPECT_TRUE(std::isnan(back.ratio));
-    EXPECT_EQ(back.precise, -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(back.v3.x, std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(allowing.Deserialize(data.json, data.references, back));
+    expectCarried(back);
+
+    const Serializer strict(types);
+    SerializedData refused;
+    const SerializeResult written = strict.Serialize(unit, refused);
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find("ratio: not a finite number"), std::string::npos) << written.error;
+    Unit unread;
+    const SerializeResult read = strict.Deserialize(data.json, data.references, unread);
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.error.find("not a finite number"), std::string::npos) << read.error;
+
+    Unit copy;
+    ASSERT_TRUE(strict.Copy(unit, copy));
+    expectCarried(copy);
 }
 
 TEST(SerializerRoundTrip, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored)
