@@ -132,6 +132,11 @@ std::string DeserializeFailure(const char* file, const std::string& cause)
     return text;
 }
 
+std::string ReferenceFailure(const std::string& refFile, const std::string& cause)
+{
+    return "Fail to deserialize the reference data " + refFile + ": " + cause;
+}
+
 // The entries of a side file whose asset the game no longer has, by GUID and saved name: a
 // record that fails on such a reference tells the player which content is gone.
 std::string UnknownReferences(const SaveDataReference& references)
@@ -157,20 +162,28 @@ bool ReadDataFile(const std::string& folder, const char* file, std::shared_ptr<R
         result = SaveResult::Fail("Save file doesn't exist " + path);
         return false;
     }
+    // Every data file is written with its side file, even when it names no asset: one that is
+    // gone or cut short is named as such, not taken for an empty list nor blamed on the data file.
     SaveDataReference references;
     const std::string refPath = path + SaveState::FILE_SUFFIX_REF;
-    if (files.Exists(refPath)) {
+    const std::string refFile = std::string(file) + SaveState::FILE_SUFFIX_REF;
+    if (!files.Exists(refPath)) {
+        result = SaveResult::Fail(ReferenceFailure(refFile, "the file is missing"));
+        return false;
+    }
+    {
         auto read = files.ReadFile(refPath, MaxFileBytes());
         if (!read) {
-            std::string text = "Fail to deserialize the reference data ";
-            text += file;
-            text += ' ';
-            text += read.error;
-            result = SaveResult::Fail(std::move(text));
+            result = SaveResult::Fail(ReferenceFailure(refFile, read.error));
             return false;
         }
         if (auto outcome = serializer.Deserialize(read.text, {}, references); !outcome) {
-            result = SaveResult::Fail(DeserializeFailure(file, outcome.error));
+            // The parser's words for a text that stops before its end (inside a string too).
+            const bool cut = outcome.error.find("end of input") != std::string::npos ||
+                             outcome.error.find("missing closing quote") != std::string::npos ||
+                             outcome.error.find("incomplete document") != std::string::npos;
+            result = SaveResult::Fail(
+                ReferenceFailure(refFile, (cut ? "the file is cut short: " : "the file is damaged: ") + outcome.error));
             return false;
         }
     }
@@ -286,7 +299,7 @@ void SaveState::LoadInfo(int index, SaveResult& result)
     if (!read) {
         cause = read.error;
     } else if (auto outcome = SaveTypes::GetSerializer().Deserialize(read.text, {}, info); !outcome) {
-        cause = outcome.error;
+        cause = std::string(FILE_SAVE_STATE) + ": " + outcome.error;
     }
     if (!cause.empty()) {
         result = SaveResult::Fail(std::string(INFO_ERROR) + cause);

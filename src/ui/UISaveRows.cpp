@@ -14,6 +14,7 @@
 #include "platform/ui/Selectable.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "ui/UIExtensions.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowWarning.h"
 
@@ -101,7 +102,9 @@ void UISaveRows::Show(Brasswick::Engine::GameObject& row, const SaveState& state
         bg->SetColor(state.data.type == SaveState::Data::TYPE::AUTOSAVE ? colorAutoSave : colorSave);
     }
     // Typed save names are the player's own text: plain labels show them as given, never as markup.
-    if (auto* line = Part<Label>(row, parts.lines[0])) line->SetText(state.GetName());
+    // A name edited into the file may be of any length: cut past what the save window lets the
+    // player type (and its prefix), and the row's mask clips what still runs past its edge.
+    if (auto* line = Part<Label>(row, parts.lines[0])) line->SetText(UIExtensions::Shortened(state.GetName(), kShownNameCharacters));
     if (auto* line = Part<Label>(row, parts.lines[1])) line->SetText(state.data.missionName);
     if (auto* line = Part<Label>(row, parts.lines[2])) line->SetText(state.GetLine3());
     if (auto* screenshot = Part<Image>(row, parts.screenshot)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ public:
         std::string deleteButton = "Delete";
         void Load(const Brasswick::Engine::FieldReader& fields);
     };
+
+    // The most characters of a save's name line a row shows: a typed name (64) with its prefix.
+    static constexpr std::size_t kShownNameCharacters = 96;
 
     // The row's parts show the save.
     static void Show(Brasswick::Engine::GameObject& row, const Saves::SaveState& state,

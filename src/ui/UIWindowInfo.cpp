@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "ui/UIExtensions.h"
 #include "ui/contexts/GameContextInfo.h"
 
 namespace Cindral::Dungeon::UI {
@@ -20,7 +21,12 @@ void UIWindowInfo::Initialize()
 void UIWindowInfo::Setup(const std::string& title, const std::string& message, Callback validate)
 {
     if (auto* label = Part<Label>(titlePath)) label->SetText(title);
-    if (auto* label = Part<Label>(messagePath)) label->SetText(message);
+    // Messages may carry an error's cause of any length: they stay inside the box, clear of
+    // the title and the buttons.
+    if (auto* label = Part<Label>(messagePath)) {
+        if (messageFontSize == 0) messageFontSize = label->FontSize();
+        UIExtensions::SetTextInside(*label, message, messageFontSize);
+    }
     onValidate = std::move(validate);
     Bind(Part<Brasswick::Engine::Button>(validatePath), [this] { BtnValidate(); });
 }

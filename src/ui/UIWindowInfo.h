@@ -27,6 +27,8 @@ private:
     Callback onValidate;
     std::string titlePath;
     std::string messagePath;
+    // The message's type as the template sets it; long messages are shown smaller.
+    int messageFontSize = 0;
     std::string validatePath;
 };
 

@@ -1,8 +1,10 @@
 #include "ui/UIWindowLoadGameItem.h"
 
+#include "localization/I2LocalizationManager.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "saves/SaveState.h"
 #include "ui/UIExtensions.h"
 #include "ui/UISaveRows.h"
@@ -23,13 +25,28 @@ void UIWindowLoadGameItem::Initialize(UIWindowManager* manager, UIWindowLoadGame
     if (!saveState) return;
     GameObject& row = *GetGameObject();
     UISaveRows::Show(row, *saveState, colorAutoSave, colorSave, parts);
-    UIExtensions::Bind(UISaveRows::Part<Button>(row, loadPath), [this] { BtnLoad(); });
+    Button* loadButton = UISaveRows::Part<Button>(row, loadPath);
+    // A slot whose info does not read is shown as such and takes no press: it would only fail
+    // once chosen. Its delete still clears it.
+    if (IsDamaged()) {
+        if (auto* line = UISaveRows::Part<Brasswick::Engine::Label>(row, parts.lines[1])) {
+            line->SetText(Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveSlotDamaged"));
+        }
+        if (auto* line = UISaveRows::Part<Brasswick::Engine::Label>(row, parts.lines[2])) line->SetText({});
+        if (loadButton) loadButton->SetInteractable(false);
+    }
+    UIExtensions::Bind(loadButton, [this] { BtnLoad(); });
     UIExtensions::Bind(UISaveRows::Part<Button>(row, parts.deleteButton), [this] { BtnDelete(); });
+}
+
+bool UIWindowLoadGameItem::IsDamaged() const
+{
+    return saveState && !saveState->InfoError().empty();
 }
 
 void UIWindowLoadGameItem::BtnLoad()
 {
-    if (isLoading) return;
+    if (isLoading || IsDamaged()) return;
     isLoading = true;
     if (onLoad) onLoad(saveState);
 }

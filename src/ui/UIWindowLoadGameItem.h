@@ -25,7 +25,8 @@ class UIWindowManager;
 
 // A stored save in the load window: its colour, lines and picture. Pressing the row loads it,
 // once (the latch never clears; the next opening builds new rows). Its delete button asks
-// first; either answer reopens the load window, which lists the store as it then is.
+// first; either answer reopens the load window, which lists the store as it then is. A
+// damaged slot's row is listed disabled and says it is damaged.
 // Scene fields (paths below the row; empty: the row itself): "bg" (image), "screenshot"
 // (image), "line1", "line2", "line3" (labels), "load" (button), "delete" (button).
 class UIWindowLoadGameItem : public Brasswick::Engine::Component {
@@ -42,6 +43,9 @@ public:
 
     const StatePtr& GetSaveState() const { return saveState; }
     bool IsLoading() const { return isLoading; }
+    // The slot's info did not read: the row says so ("Game/SaveSlotDamaged" on the second
+    // line), its load button is disabled and a press loads nothing.
+    bool IsDamaged() const;
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
 

@@ -223,7 +223,7 @@ TEST_F(SaveStoreFaultTest, ReadFailuresNameTheFileAndLeaveTheStateAsItWas)
         int at;
         const char* expected;
     } cases[] = {
-        {"hub side file", "Meta.sav.ref", 1, "Fail to deserialize the reference data Meta.sav injected fault"},
+        {"hub side file", "Meta.sav.ref", 1, "Fail to deserialize the reference data Meta.sav.ref: injected fault"},
         {"hub data file", "Meta.sav", 2, "Fail to deserialize the save data Meta.sav injected fault"},
         {"mission data file", "Dungeon.sav", 2, "Fail to deserialize the save data Dungeon.sav injected fault"},
     };
@@ -258,7 +258,7 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
     const std::string roomGuid = room->guid.ToString();
     const struct {
         const char* what;
-        const char* file;  // the file changed; no record is taken, not even those read before it
+        const char* file;  // the file changed and named; no record is taken, not even those read before it
         std::function<void(const fs::path& file)> spoil;
         const char* cause;  // a piece of the cause, so that each case fails for its own reason
     } cases[] = {
@@ -270,8 +270,12 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
          "unknown type \"SomethingElse\""},
         {"reference outside the side file", "Dungeon.sav",
          [](const fs::path& f) { WriteText(f.string() + ".ref", R"({"refObjects": []})"); }, "outside the reference list"},
-        {"no side file", "Dungeon.sav", [](const fs::path& f) { fs::remove(f.string() + ".ref"); }, "outside the reference list"},
-        {"garbage side file", "Dungeon.sav", [](const fs::path& f) { WriteText(f.string() + ".ref", "{"); }, "parse"},
+        // A side file is named itself, gone or cut short, never read as an empty list.
+        {"no side file", "Dungeon.sav.ref", [](const fs::path& f) { fs::remove(f); }, "the file is missing"},
+        {"truncated side file", "Dungeon.sav.ref",
+         [](const fs::path& f) { auto t = ReadText(f); WriteText(f, t.substr(0, t.size() / 2)); }, "the file is cut short"},
+        {"garbage side file", "Battle.sav.ref", [](const fs::path& f) { WriteText(f, "not a list"); },
+         "the file is damaged"},
         {"side file naming an asset of another kind", "Dungeon.sav",
          [&](const fs::path& f) {
              auto t = ReadText(f.string() + ".ref");
@@ -306,7 +310,9 @@ TEST_F(SaveStoreFaultTest, BadDataFilesAreRejected)
         SaveResult result;
         SaveManager::Load(0, result);
         EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
-        const std::string prefix = std::string("Fail to deserialize the save data ") + c.file + " ";
+        const bool side = std::string_view(c.file).ends_with(".ref");
+        const std::string prefix = std::string("Fail to deserialize the ") + (side ? "reference data " : "save data ") +
+                                   c.file + (side ? ": " : " ");
         EXPECT_EQ(result.error.rfind(prefix, 0), 0u) << result.error;
         EXPECT_NE(result.error.find(c.cause, prefix.size()), std::string::npos) << result.error;
         EXPECT_FALSE(listed->dataStarhold);
@@ -333,6 +339,30 @@ TEST_F(SaveStoreFaultTest, InfoWithAnOutOfRangeValueIsDamagedButAnUnknownStateIs
         SaveManager::RefreshSaveStates();
         ASSERT_TRUE(SaveManager::Get(1));
         EXPECT_EQ(SaveManager::Get(1)->InfoError().empty(), !c.damaged);
+    }
+}
+
+// A slot whose info holds a number that is none is listed as damaged, the cause naming the info
+// file and the field, rather than showing "Awakening NaN" and loading.
+TEST_F(SaveStoreFaultTest, InfoWithANonFiniteNumberIsDamagedNamingTheFileAndField)
+{
+    for (const char* text : {"NaN", "Infinity", "-Infinity"}) {
+        SCOPED_TRACE(text);
+        fs::remove_all(Root());
+        SaveOk(SaveManager::Create(1), TYPE::NORMAL);
+        auto info = nlohmann::json::parse(ReadText(Slot("1") / "SaveState.sav"));
+        info["currentDeployment"] = text;
+        WriteText(Slot("1") / "SaveState.sav", info.dump());
+        SaveManager::RefreshSaveStates();
+        const auto listed = SaveManager::Get(1);
+        ASSERT_TRUE(listed);
+        const std::string cause = listed->InfoError();
+        EXPECT_NE(cause.find("SaveState.sav"), std::string::npos) << cause;
+        EXPECT_NE(cause.find("currentDeployment: not a finite number"), std::string::npos) << cause;
+        SaveResult result;
+        SaveManager::Load(1, result);
+        EXPECT_EQ(result.state, SaveResult::STATE::FAIL);
+        EXPECT_EQ(SaveManager::Get(), nullptr);
     }
 }
 

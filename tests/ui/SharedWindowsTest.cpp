@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UIWindowInfo.h"
 #include "ui/UIWindowManager.h"
 #include "ui/UIWindowSaveInProgress.h"
@@ -91,6 +92,55 @@ TEST_F(SharedWindowsTest, EachPushesItsContextOnItsOwnLayerAndPopsItOnClose)
         app.Tick();
         EXPECT_FALSE(window->GetGameObject()->ActiveSelf());
         EXPECT_EQ(Layer(), base);
+    }
+}
+
+// An error cause of any length stays inside the message box of the info and warning windows,
+// clear of the title: smaller type first, then cut with a mark. The next short message is shown
+// whole in the template's type again.
+TEST_F(SharedWindowsTest, ALongMessageStaysInsideItsBoxAndAShortOneAfterItIsWhole)
+{
+    ASSERT_NE(manager, nullptr);
+    std::string cause;
+    for (int i = 0; i < 400; ++i) cause += "Dungeon.sav.ref: the file is cut short ";
+    const struct {
+        const char* name;
+        std::function<UIWindow*(const std::string&)> open;
+    } cases[] = {
+        {"info", [&](const std::string& m) { auto* w = manager->Open<UIWindowInfo>(); w->Setup("Load failed", m, {}); return w; }},
+        {"warning",
+         [&](const std::string& m) { auto* w = manager->Open<UIWindowWarning>(); w->Setup("Load failed", m, {}, {}); return w; }},
+    };
+    const auto rect = [](UIWindow* window, const char* child) {
+        return window->GetGameObject()->FindChild(child)->GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIWindow* window = c.open("Short");
+        ASSERT_NE(window, nullptr);
+        app.Tick();
+        auto* message = window->GetGameObject()->FindChild("Message")->GetComponent<Engine::Label>();
+        const int templateSize = message->FontSize();
+        manager->Close();
+        app.Tick();
+
+        window = c.open(cause);
+        app.Tick();
+        const Engine::UIRect box = rect(window, "Message");
+        EXPECT_LE(message->PreferredSize(1), box.Size().y + 0.5f) << "the text fits its box";
+        EXPECT_LE(box.Max().y, rect(window, "Title").Min().y + 0.5f) << "the box lies below the title";
+        EXPECT_LT(message->Text().size(), cause.size());
+        EXPECT_TRUE(message->Text().ends_with("\xE2\x80\xA6"));
+        EXPECT_GE(message->FontSize(), 12);
+        manager->Close();
+        app.Tick();
+
+        window = c.open("All went well");
+        app.Tick();
+        EXPECT_EQ(Text(window, "Message"), "All went well");
+        EXPECT_EQ(message->FontSize(), templateSize);
+        manager->Close();
+        app.Tick();
     }
 }
 

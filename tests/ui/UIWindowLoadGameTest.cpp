@@ -2,11 +2,15 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/util/TimeSpan.h"
 #include "ui/UIWindowLoadGame.h"
 #include "ui/UIWindowWarning.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace MenuTests {
 namespace {
@@ -112,7 +116,9 @@ TEST_F(UIWindowLoadGameTest, WithAGamepadOrTouchTheTenSlotsFollowTheAutosaves)
     }
 }
 
-TEST_F(UIWindowLoadGameTest, EachOpeningListsTheStoreAnewAndADamagedSlotIsChosenLikeAnyOther)
+// Each opening lists the store anew. A slot whose info does not read is listed as damaged:
+// its row says so, is disabled and loads nothing when pressed; its delete still clears it.
+TEST_F(UIWindowLoadGameTest, EachOpeningListsTheStoreAnewAndADamagedSlotIsListedDisabled)
 {
     ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
     SaveSlot(0, 1);
@@ -132,16 +138,51 @@ TEST_F(UIWindowLoadGameTest, EachOpeningListsTheStoreAnewAndADamagedSlotIsChosen
     ASSERT_EQ(entries.size(), 2u) << "the old entries are gone, the damaged slot is listed";
     auto damaged = SaveManager::Get(0);
     ASSERT_TRUE(damaged && !damaged->InfoError().empty());
-    EXPECT_EQ(Lines(entries[1])[0], damaged->GetLine1()) << "undated, so listed last";
+    EXPECT_THAT(Lines(entries[1]), ElementsAre(damaged->GetLine1(), "Damaged save \xE2\x80\x93 cannot be loaded", ""))
+        << "undated, so listed last";
+    EXPECT_FALSE(entries[1]->GetComponent<Engine::Selectable>()->IsInteractable());
+    EXPECT_TRUE(entries[0]->GetComponent<Engine::Selectable>()->IsInteractable());
+    EXPECT_EQ(Lines(entries[0])[1], SaveManager::Get(1)->data.missionName) << "a sound slot shows its mission";
 
     Click(entries[1]);
-    ASSERT_EQ(loaded.size(), 1u);
-    EXPECT_EQ(loaded[0], damaged) << "its load then fails with the store's text";
-    SaveResult result;
-    SaveManager::Load(loaded[0]->data.index, result);
-    EXPECT_FALSE(result.Succeeded());
-    EXPECT_EQ(result.error, "Error when loading the save info " + damaged->InfoError());
-    EXPECT_EQ(Snapshot(Root()), before) << "listing and choosing touch no file";
+    EXPECT_THAT(loaded, IsEmpty()) << "a damaged slot is not chosen";
+    EXPECT_EQ(Snapshot(Root()), before) << "listing and pressing touch no file";
+
+    Click(entries[1]->FindChild("Delete"));
+    auto* warning = dynamic_cast<UIWindowWarning*>(manager->Current());
+    ASSERT_NE(warning, nullptr);
+    warning->BtnValidate();
+    Frames(2);
+    EXPECT_EQ(SaveManager::Get(0), nullptr) << "its delete clears it";
+    ASSERT_EQ(Entries().size(), 1u);
+}
+
+// A name of any length edited into the file stays inside its row: cut with a mark, and
+// clipped by the row where the rest would run past its edge.
+TEST_F(UIWindowLoadGameTest, AVeryLongSaveNameStaysInsideItsRow)
+{
+    ControllerManager::SetOverrideControllerType(ControllerType::MOUSE);
+    SaveSlot(2, 1);
+    SaveSlot(3, 1);
+    auto info = nlohmann::json::parse(SaveTests::ReadText(Slot("2") / "SaveState.sav"));
+    info["saveStateName"] = std::string(20000, 'W');
+    WriteText(Slot("2") / "SaveState.sav", info.dump());
+    SaveManager::RefreshSaveStates();
+    manager->Open<UIWindowLoadGame>();
+    Frames(2);
+    const auto entries = Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    Engine::GameObject* row = entries[1];
+    ASSERT_EQ(SaveManager::Get(2)->data.saveStateName.size(), 20000u);
+    const std::string shown = Lines(row)[0];
+    EXPECT_LE(shown.size(), 100u + 3u) << "cut to what a row can show";
+    EXPECT_TRUE(shown.ends_with("\xE2\x80\xA6")) << shown;
+    const auto rect = [](Engine::GameObject* object) { return object->GetComponent<Engine::RectTransform>()->ScreenRect(); };
+    EXPECT_EQ(rect(row).Size(), rect(entries[0]).Size()) << "the row keeps its size";
+    EXPECT_NE(row->GetComponent<Engine::RectMask2D>(), nullptr) << "and clips its lines";
+    const Engine::UIRect line = rect(row->FindChild("Line1"));
+    EXPECT_GE(line.Min().x, rect(row).Min().x);
+    EXPECT_LE(line.Max().x, rect(row).Max().x);
 }
 
 // Never blank: with the mouse and no save, one row says so, and Back stays the default.
