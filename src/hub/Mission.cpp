@@ -57,13 +57,18 @@ void Mission::Serialize(Brasswick::Engine::Archive& archive)
     archive.Field("disableAwakeningGauge", disableAwakeningGauge);
     archive.Field("straightLine", straightLine);
     archive.Field("limitExtraFight", limitExtraFight);
-    // The map generator's counts: a negative one cannot be laid out.
+    // The map generator's counts: a negative one cannot be laid out, one past kMaxRooms would
+    // keep the generator busy for minutes.
     for (auto [field, count] : {std::pair{"extraFightMax", &extraFightMax}, std::pair{"minNbRooms", &minNbRooms},
                                 std::pair{"nbHiddenEvents", &nbHiddenEvents}, std::pair{"minAutoFights", &minAutoFights},
                                 std::pair{"minGlyphEvents", &minGlyphEvents}}) {
         archive.Field(field, *count);
         if (archive.IsReading() && *count < 0) {
             archive.Fail("mission '" + name + "': " + field + " " + std::to_string(*count) + " is negative");
+        }
+        if (archive.IsReading() && *count > kMaxRooms) {
+            archive.Fail("mission '" + name + "': " + field + " " + std::to_string(*count) + " is more than the " +
+                         std::to_string(kMaxRooms) + " rooms a map may have");
         }
     }
     archive.Field("customEvents", customEvents);

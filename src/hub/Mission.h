@@ -89,6 +89,11 @@ public:
     // Limits the map generator obeys: rooms laid along a line, extra fights capped at
     // extraFightMax when limitExtraFight is set, the base number of rooms, rooms whose event
     // stays hidden until visited, and the least fight and glyph events placed.
+    // Each count is at most kMaxRooms: shipped missions ask 6 to 8 rooms and at most 3 of each
+    // event kind, and the generator scatters rooms of 5 cells around the origin and pushes them
+    // apart pair by pair, so eight times the largest shipped map is still laid out in well
+    // under a second, where a thousand rooms would take minutes.
+    static constexpr std::int32_t kMaxRooms = 64;
     bool straightLine = false;
     bool limitExtraFight = false;
     std::int32_t extraFightMax = 0;

@@ -80,6 +80,10 @@ TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadButUnknownTilesetsAndEndles
         // Only the six difficulty values: no value in between, none beyond.
         {"BetweenDifficulties", R"("tileset": 1, "overrideDifficulty": 100)", false},
         {"BeyondDifficulties", R"("tileset": 1, "overrideDifficulty": 2000)", false},
+        // Room and event counts up to the most rooms a map may have, no more.
+        {"MostRooms", R"("tileset": 1, "minNbRooms": 64, "minAutoFights": 64)", true},
+        {"ThousandRooms", R"("tileset": 1, "minNbRooms": 1000)", false},
+        {"ManyHiddenEvents", R"("tileset": 1, "minNbRooms": 8, "nbHiddenEvents": 65)", false},
     };
     for (const auto& c : cases) folder.Write("Mission", c.name, c.fields);
     const auto& result = folder.Load();
@@ -90,14 +94,17 @@ TEST(MissionTest, AbsentListsAndEmptyRequirementsLoadButUnknownTilesetsAndEndles
         EXPECT_EQ(folder.ErrorNames(c.name), !c.loads);
         EXPECT_EQ(mission != nullptr, c.loads);
     }
-    EXPECT_EQ(result.errors.size(), 6u);
-    for (const char* refused : {"BetweenDifficulties", "BeyondDifficulties"}) {
+    EXPECT_EQ(result.errors.size(), 8u);
+    for (auto [refused, field] : {std::pair{"BetweenDifficulties", "overrideDifficulty"},
+                                  std::pair{"BeyondDifficulties", "overrideDifficulty"},
+                                  std::pair{"ThousandRooms", "minNbRooms 1000 is more than the 64 rooms"},
+                                  std::pair{"ManyHiddenEvents", "nbHiddenEvents 65"}}) {
         SCOPED_TRACE(refused);
         std::string error;
         for (const std::string& each : result.errors) {
             if (each.find(refused) != std::string::npos) error = each;
         }
-        EXPECT_NE(error.find("overrideDifficulty"), std::string::npos) << error;
+        EXPECT_NE(error.find(field), std::string::npos) << error;
     }
     const auto impossible = registry.FindByName<Mission>("Impossible");
     ASSERT_NE(impossible, nullptr);

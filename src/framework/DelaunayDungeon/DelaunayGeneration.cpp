@@ -40,6 +40,8 @@ Engine::Routine DelaunayGeneration::StartGeneration(int waitFrame)
     failed = false;
     error.clear();
     attempts = 0;
+    work = 0;
+    outOfWork = false;
     additionalEdgesPerRun.clear();
     if (!straightLine && nbRoom < 2) {
         failed = true;
@@ -54,10 +56,11 @@ Engine::Routine DelaunayGeneration::StartGeneration(int waitFrame)
         attemptValid = true;
         co_yield RunAttempt(waitFrame);
         if (attemptValid) break;
-        if (attempts >= kMaxAttempts) {
+        if (attempts >= kMaxAttempts || outOfWork) {
             failed = true;
             error = "Room graph generation gave up: seed " + std::to_string(seed) + ", " + std::to_string(nbRoom) +
                     " rooms, " + std::to_string(attempts) + " attempts";
+            if (outOfWork) error += ", out of work after " + std::to_string(work) + " cell pair tests";
             Engine::Log::Error(error);
             co_return;
         }
@@ -135,6 +138,13 @@ Engine::Routine DelaunayGeneration::MoveCells(int waitFrame)
             attemptValid = false;
             co_return;
         }
+        const auto count = static_cast<std::int64_t>(allCells.size());
+        if (work + count * count > kMaxWork) {
+            outOfWork = true;
+            attemptValid = false;
+            co_return;
+        }
+        work += count * count;
         bool moved = false;
         for (const auto& cell : allCells) moved = cell->Move(straightLine) || moved;
         for (int i = 0; i < waitFrame; ++i) co_yield nullptr;

@@ -31,6 +31,10 @@ public:
     // that cannot be made ends with a failure instead of a hang.
     static constexpr int kMaxAttempts = 200;
     static constexpr int kMaxSeparationPasses = 10000;
+    // The attempts' work together, counted in cell pairs tested while pushing cells apart (a
+    // pass tests every pair): a shipped map takes some thousands per attempt, this bound is some
+    // tenths of a second of it. The count of attempts alone lets a huge ask run for minutes.
+    static constexpr std::int64_t kMaxWork = 50'000'000;
 
     DelaunayGeneration(std::int32_t nbRoom, std::int32_t roomSize, std::int32_t nbRoomRandom,
                        std::int32_t randomCellSize, bool straightLine);
@@ -45,6 +49,10 @@ public:
     bool HasFailed() const { return failed; }
     const std::string& GetError() const { return error; }
     int GetAttempts() const { return attempts; }
+    // Cell pairs tested so far (see kMaxWork), and whether the generation gave up on that bound:
+    // the same ask would again.
+    std::int64_t GetWork() const { return work; }
+    bool IsOutOfWork() const { return outOfWork; }
     // Whether the last attempt (or the last GenerationValid) found the graph valid.
     bool IsAttemptValid() const { return attemptValid; }
     // The connections each run of the extra-connection step added, in run order.
@@ -108,6 +116,8 @@ private:
     bool attemptValid = true;
     bool failed = false;
     int attempts = 0;
+    std::int64_t work = 0;
+    bool outOfWork = false;
     std::vector<int> additionalEdgesPerRun;
     std::int32_t seed = 0;
     std::string error;

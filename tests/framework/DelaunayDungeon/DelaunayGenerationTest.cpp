@@ -178,6 +178,25 @@ TEST(DelaunayGenerationTest, CellsThatCannotPartEndInAFailureNamingSeedRoomsAndA
     EXPECT_EQ(log.Count(Engine::LogType::Error, {"seed 77", "2 rooms", "200 attempts"}), 1);
 }
 
+// An ask far beyond any map: a thousand rooms.
+// Run the whole generation.
+// It gives up on its work bound within its first attempt, saying so, instead of pushing a
+// thousand cells apart for minutes.
+TEST(DelaunayGenerationTest, AHugeAskEndsOnTheWorkBoundNotAfterMinutes)
+{
+    LogCapture log;
+    ScopedRandom random(9);
+    DelaunayGeneration generation(1000, 5, 0, 1, false);
+    generation.SetSeed(9);
+    RunToEnd(generation.StartGeneration(0));
+    EXPECT_TRUE(generation.HasFailed());
+    EXPECT_TRUE(generation.IsOutOfWork());
+    EXPECT_LE(generation.GetWork(), DelaunayGeneration::kMaxWork);
+    EXPECT_EQ(generation.GetAttempts(), 1);
+    EXPECT_NE(generation.GetError().find("out of work"), std::string::npos) << generation.GetError();
+    EXPECT_EQ(log.Count(Engine::LogType::Error, {"seed 9", "1000 rooms"}), 1);
+}
+
 // A generator whose cells stand where a fixture puts them.
 struct PlacedCells {
     PlacedCells(std::vector<glm::vec2> centres, bool straightLine)
