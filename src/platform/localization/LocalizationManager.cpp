@@ -69,7 +69,7 @@ const LocalizationManager::Language* FindByName(std::string_view name)
     return nullptr;
 }
 
-Terms ParseTerms(const std::string& text, std::string_view code)
+Terms ParseTerms(const std::string& text, std::string_view code, std::vector<std::string>& refused)
 {
     nlohmann::json file;
     try {
@@ -102,8 +102,9 @@ Terms ParseTerms(const std::string& text, std::string_view code)
         }
         const auto& translation = value.get_ref<const std::string&>();
         if (translation.size() > LocalizationManager::MaxTextLength) {
-            throw std::runtime_error("term '" + term + "' is longer than " +
-                                     std::to_string(LocalizationManager::MaxTextLength) + " bytes");
+            refused.push_back("term '" + term + "' is " + std::to_string(translation.size()) + " bytes, longer than " +
+                              std::to_string(LocalizationManager::MaxTextLength) + "; it is left out");
+            continue;
         }
         terms.emplace(term, translation);
     }
@@ -132,11 +133,15 @@ bool Load(State& state, const LocalizationManager::Language& language, std::stri
         error = "term file " + FileSystem::Quote(path.path) + ": " + read.error;
         return false;
     }
+    std::vector<std::string> refused;
     try {
-        state.loaded.emplace(std::string(language.code), ParseTerms(read.text, language.code));
+        state.loaded.emplace(std::string(language.code), ParseTerms(read.text, language.code, refused));
     } catch (const std::exception& problem) {
         error = "term file " + FileSystem::Quote(path.path) + " cannot be used: " + problem.what();
         return false;
+    }
+    for (const std::string& problem : refused) {
+        Log::Error("localization: term file " + FileSystem::Quote(path.path) + ": " + problem);
     }
     return true;
 }

@@ -33,10 +33,13 @@ public:
         std::string_view code;
     };
 
-    static constexpr std::size_t MaxFileBytes = 4 * 1024 * 1024;
+    // A file past MaxFileBytes is refused whole (the shipped English file is under 64 KB). A
+    // translation past MaxTextLength, the most a label shows, is refused alone with an error
+    // naming it: that term stands for itself and the file's other terms are kept.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024 * 1024;
     static constexpr std::size_t MaxTerms = 65536;
     static constexpr std::size_t MaxTermLength = 256;
-    static constexpr std::size_t MaxTextLength = 16 * 1024;
+    static constexpr std::size_t MaxTextLength = 64 * 1024;
     static constexpr std::size_t MaxParameterNameLength = 64;
 
     // The shipped languages: English, French, German, Spanish, Turkish, Chinese (Simplified),

@@ -119,6 +119,27 @@ TEST_F(LocalizationManagerTest, UnusableTermFileFallsBackToEnglishNamingTheFile)
     }
 }
 
+// One term of 50 MB among sound ones: that term alone is refused, named in the error, and
+// stands for itself; a term of exactly the limit and every other term of the file are kept.
+TEST_F(LocalizationManagerTest, AnOversizedTermIsLeftOutAndTheRestOfTheFileKept)
+{
+    TemporaryFolder content;
+    std::filesystem::create_directories(content / "localization");
+    const std::string atLimit(LocalizationManager::MaxTextLength, 'a');
+    WriteText(content / "localization/en.json",
+              R"({"code": "en", "terms": {"Menu/Quit": "Quit", "Lore/Huge": ")" + std::string(50u * 1024u * 1024u, 'x') +
+                  R"(", "Lore/AtLimit": ")" + atLimit + R"(", "Menu/Play": "Play"}})");
+    Paths::SetContentDirOverride(content.Path());
+
+    EXPECT_EQ(LocalizationManager::Translate("Menu/Quit"), "Quit");
+    EXPECT_EQ(LocalizationManager::Translate("Menu/Play"), "Play");
+    EXPECT_EQ(LocalizationManager::Translate("Lore/AtLimit"), atLimit);
+    EXPECT_EQ(LocalizationManager::Translate("Lore/Huge"), "Lore/Huge");
+    EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "en");
+    EXPECT_EQ(log.Count(LogType::Error, {"en.json", "Lore/Huge", "left out"}), 1);
+    EXPECT_EQ(log.Count(LogType::Error, {}), 1) << "nothing else is refused";
+}
+
 TEST_F(LocalizationManagerTest, WithEnglishUnusableTooEveryTermStandsForItself)
 {
     TemporaryFolder content;
