@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Brasswick::Libraries {
 
 using Cindral::Dungeon::Exploration::RoomData;
@@ -25,6 +27,16 @@ void DungeonLibrary::LoadFields(const Engine::FieldReader& fields)
     const nlohmann::json& json = fields.Json();
     const bool hasRooms = json.is_object() && json.contains("roomsData") && !json.at("roomsData").is_null();
     roomsData = hasRooms ? std::optional<RoomList>(fields.GetAssetList<RoomData>("roomsData")) : std::nullopt;
+    // A given pool with no fight room would only show when the first fight room is drawn (and
+    // then silently holds no fight): refuse it with the scene. Entries that name no asset were
+    // reported by the reader (or there is no content to look in): they decide nothing.
+    if (roomsData && roomsData->empty()) fields.Fail("roomsData", "the room pool is empty");
+    const auto named = [](const auto& room) { return room != nullptr; };
+    const auto fight = [](const auto& room) { return room && room->type == TYPE::FIGHT; };
+    if (roomsData && std::any_of(roomsData->begin(), roomsData->end(), named) &&
+        std::none_of(roomsData->begin(), roomsData->end(), fight)) {
+        fields.Fail("roomsData", "the room pool holds no fight room");
+    }
     defaultRandomSpawnConfig = fields.GetAsset<Exploration::RandomSpawnConfig>("defaultRandomSpawnConfig");
 }
 

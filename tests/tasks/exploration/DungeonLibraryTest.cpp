@@ -1,5 +1,6 @@
 #include "support/GameContent.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 
 #include "entities/Player.h"
 #include "entities/RagdollConfig.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -192,6 +195,38 @@ TEST_F(DungeonLibraryTest, WithoutFieldsEveryLookupAnswersNone)
     EXPECT_EQ(dungeon->Get(TILESET::SETHNAR, TYPE::FIGHT), nullptr);
     EXPECT_FALSE(dungeon->GetAvailable(TILESET::SETHNAR, TYPE::FIGHT, 0).has_value());
     dungeon->GatherRoomsAssets();
+}
+
+// A room pool that holds no fight room is found when its scene loads, naming the scene and the
+// field, not when the first fight room is drawn from it.
+TEST(DungeonLibraryPoolTest, APoolWithoutAFightRoomFailsTheSceneNamingTheField)
+{
+    LogCapture log;
+    GameContent content;
+    TemporaryFolder folder;
+    const auto scenes = folder.Path() / "scenes";
+    std::filesystem::create_directories(scenes);
+    const std::string lord = content.Named<RoomData>("Sethnar_Lord_01")->guid.ToString();
+    const struct {
+        const char* scene;
+        std::string pool;
+        const char* cause;
+    } cases[] = {
+        {"EmptyPool", "[]", "the room pool is empty"},
+        {"LordOnlyPool", "[\"" + lord + "\"]", "the room pool holds no fight room"},
+    };
+    Engine::Application isolated{folder.Path()};
+    EXPECT_TRUE(GameContent::RegisterComponents(isolated.Components()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::ofstream(scenes / (std::string(c.scene) + ".json"))
+            << R"({ "objects": [ { "name": "DungeonLibrary", "components": [ { "type": "DungeonLibrary", "fields": { "roomsData": )"
+            << c.pool << " } } ] } ] }";
+        std::string error;
+        EXPECT_EQ(isolated.Scenes().LoadScene(c.scene, Engine::LoadSceneMode::Single, &error), nullptr);
+        EXPECT_NE(error.find("scene '" + std::string(c.scene) + "'"), std::string::npos) << error;
+        EXPECT_NE(error.find("field 'roomsData': " + std::string(c.cause)), std::string::npos) << error;
+    }
 }
 
 } // namespace
