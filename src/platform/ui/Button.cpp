@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace Brasswick::Engine {
@@ -14,6 +15,12 @@ void Button::OnSubmit(BaseEventData&)
 {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
+}
+
+void Button::CheckFieldPaths(const FieldReader& fields) const
+{
+    Selectable::CheckFieldPaths(fields);
+    onClick.Persistent().CheckTargets(fields, "onClick", *GetGameObject());
 }
 
 void Button::LoadFields(const FieldReader& fields)

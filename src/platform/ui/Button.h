@@ -17,6 +17,8 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
     void LoadFields(const FieldReader& fields) override;
+    // The navigation targets, then every "onClick" call's target: each must name an object.
+    void CheckFieldPaths(const FieldReader& fields) const override;
 
 private:
     CallbackList<> onClick;

@@ -30,6 +30,7 @@ public:
     void RemoveAllListeners() { listeners.clear(); }
     std::size_t ListenerCount() const { return listeners.size(); }
     PersistentCalls& Persistent() { return persistent; }
+    const PersistentCalls& Persistent() const { return persistent; }
 
     void Invoke(Args... args)
     {

@@ -137,6 +137,7 @@ void InputField::Start()
 
 void InputField::CheckFieldPaths(const FieldReader& fields) const
 {
+    Selectable::CheckFieldPaths(fields);
     ChildPath::Check<Label>(fields, *GetGameObject(), "textComponent", textPath, "Label");
 }
 

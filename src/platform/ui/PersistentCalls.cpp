@@ -70,6 +70,14 @@ void PersistentCalls::Load(const FieldReader& fields, std::string_view name)
     }
 }
 
+void PersistentCalls::CheckTargets(const FieldReader& fields, std::string_view name, const GameObject& owner) const
+{
+    for (const Call& call : calls) {
+        if (call.target.empty() || UIObjectPath::Find(owner, call.target)) continue;
+        fields.Fail(name, call.component + "." + call.method + ": target '" + call.target + "' names no object in the scene");
+    }
+}
+
 void PersistentCalls::Invoke(GameObject* owner, const CallArgument& eventValue) const
 {
     for (const Call& call : calls) {

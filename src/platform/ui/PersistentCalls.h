@@ -30,6 +30,9 @@ public:
     };
 
     void Load(const FieldReader& fields, std::string_view name);
+    // Once the scene is built: every call's target names an object of the owner's scene, else
+    // the load fails naming the field (a call that would only log when the player presses).
+    void CheckTargets(const FieldReader& fields, std::string_view name, const GameObject& owner) const;
     const std::vector<Call>& Calls() const { return calls; }
     // Runs each call; a missing target is logged and skipped.
     void Invoke(GameObject* owner, const CallArgument& eventValue) const;

@@ -109,6 +109,7 @@ void Scrollbar::Start()
 
 void Scrollbar::CheckFieldPaths(const FieldReader& fields) const
 {
+    Selectable::CheckFieldPaths(fields);
     ChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
 }
 

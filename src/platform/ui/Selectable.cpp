@@ -199,6 +199,18 @@ void Selectable::Start()
 
 void Selectable::Update() { ApplyState(); }
 
+void Selectable::CheckFieldPaths(const FieldReader& fields) const
+{
+    static const char* names[4] = {"selectOnUp", "selectOnDown", "selectOnLeft", "selectOnRight"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string& path = explicitPaths[i];
+        if (path.empty()) continue;
+        const GameObject* found = UIObjectPath::Find(*GetGameObject(), path);
+        if (!found) fields.Fail(names[i], "no object '" + path + "' in the scene");
+        if (!found->GetComponent<Selectable>()) fields.Fail(names[i], "object '" + path + "' is not selectable");
+    }
+}
+
 void Selectable::LoadFields(const FieldReader& fields)
 {
     interactable = fields.GetBool("interactable", interactable);

@@ -70,6 +70,9 @@ public:
     void OnMove(AxisEventData& eventData) override;
 
     void LoadFields(const FieldReader& fields) override;
+    // The explicit navigation targets ("selectOnUp" ...) must each name a selectable object of
+    // the scene; one that names nothing is a load error, not a move that silently goes nowhere.
+    void CheckFieldPaths(const FieldReader& fields) const override;
 
 protected:
     void OnEnable() override;

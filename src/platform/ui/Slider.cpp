@@ -124,6 +124,7 @@ void Slider::Start()
 
 void Slider::CheckFieldPaths(const FieldReader& fields) const
 {
+    Selectable::CheckFieldPaths(fields);
     ChildPath::Check<RectTransform>(fields, *GetGameObject(), "handle", handlePath, "RectTransform");
     ChildPath::Check<RectTransform>(fields, *GetGameObject(), "fill", fillPath, "RectTransform");
 }

@@ -81,7 +81,15 @@ void Toggle::OnDisable()
 
 void Toggle::CheckFieldPaths(const FieldReader& fields) const
 {
+    Selectable::CheckFieldPaths(fields);
     ChildPath::Check<Graphic>(fields, *GetGameObject(), "graphic", graphicPath, "graphic");
+    // A group that names nothing would leave the toggle ungrouped without a word.
+    if (!groupPath.empty()) {
+        const GameObject* found = UIObjectPath::Find(*GetGameObject(), groupPath);
+        if (!found) fields.Fail("group", "no object '" + groupPath + "' in the scene");
+        if (!found->GetComponent<ToggleGroup>()) fields.Fail("group", "object '" + groupPath + "' has no ToggleGroup");
+    }
+    onValueChanged.Persistent().CheckTargets(fields, "onValueChanged", *GetGameObject());
 }
 
 void Toggle::LoadFields(const FieldReader& fields)

@@ -166,6 +166,15 @@ TEST_F(DemoSceneTest, UnknownWidgetOrMethodInASceneIsALoadErrorNamingIt)
          "field 'content': no object 'Viewport/Content'"},
         {"BadText", R"({ "type": "InputField", "fields": { "textComponent": "Text" } })",
          "field 'textComponent': no object 'Text'"},
+        // What the widgets name in the scene is checked once it is built, not when first used.
+        {"BadGroup", R"({ "type": "Toggle", "fields": { "group": "Windows/Difficulties" } })",
+         "object 'W', component 'Toggle': field 'group': no object 'Windows/Difficulties' in the scene"},
+        {"NotAGroup", R"({ "type": "Toggle", "fields": { "group": "W" } })", "field 'group': object 'W' has no ToggleGroup"},
+        {"BadNavigation", R"({ "type": "Button", "fields": { "navigation": "Explicit", "selectOnDown": "Menu/Quit" } })",
+         "object 'W', component 'Button': field 'selectOnDown': no object 'Menu/Quit' in the scene"},
+        {"BadCallTarget",
+         R"({ "type": "Button", "fields": { "onClick": [ { "target": "UIRoot/Status", "component": "GameObject", "method": "SetActive", "argument": false } ] } })",
+         "field 'onClick': GameObject.SetActive: target 'UIRoot/Status' names no object in the scene"},
     };
     app.reset();
     app = std::make_unique<Application>(content);
