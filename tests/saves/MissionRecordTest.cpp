@@ -101,6 +101,16 @@ TEST_F(MissionRecordTest, SavedNodeGetHoldsTheSaveablesOwnDataObjectsAndFindsThe
     saveable.data.clear();
     EXPECT_EQ(cases[0].node->data.size(), 2u);
 
+    // Two entries share a type, with another kind between them: the first in the list wins,
+    // whichever object it is.
+    auto second = std::make_shared<Entities::NodePlayerData>();
+    saveable.data = {side, place, second};
+    const auto shared = SavedNode::Get(saveable);
+    ASSERT_EQ(shared->data.size(), 3u);
+    EXPECT_EQ(shared->GetData<Entities::NodePlayerData>(), side);
+    saveable.data = {place, second, side};
+    EXPECT_EQ(SavedNode::Get(saveable)->GetData<Entities::NodePlayerData>(), second);
+
     SavedNodeDungeonEvent marker;
     marker.eventData = place;
     EXPECT_EQ(marker.GetData<Entities::NodeData>(), place);

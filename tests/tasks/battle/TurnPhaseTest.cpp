@@ -137,6 +137,7 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
         std::vector<Draw> draws;
         Texts steps;
         Texts collections;
+        int cachePoints = 2;
     };
     const Row rows[] = {
         {"full gauge", 10, true, true, {}, {}, {}},
@@ -169,6 +170,16 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
          {ScriptedRandom::Int(0, 3, 1), ScriptedRandom::Int(0, 3, 0), ScriptedRandom::Int(0, 1, 0)},
          {jingle, "StepUITurnCindralShow", "PYLON", "CACHE", commentBrenna, "StepUITurnCindralHide"},
          {"TaskINodeTacticalPointCollect Pylon 5", "TaskINodeTacticalPointCollect Cache 2"}},
+        // A pickup in reach that gives 0 is no collection: no centring on it, no collection run,
+        // and its commander has collected nothing, so no comment is drawn for him.
+        {"a pickup giving nothing beside one that gives",
+         0,
+         true,
+         true,
+         {ScriptedRandom::Int(0, 3, 2)},
+         {jingle, "StepUITurnCindralShow", "PYLON", "StepUITurnCindralHide"},
+         {"TaskINodeTacticalPointCollect Pylon 5"},
+         0},
     };
     UseSave(10);
     Entities::NodeTacticalPointVexilArchive* cache = nullptr;
@@ -180,7 +191,7 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
         pylon->RefreshSearch();
         if (row.cache && !cache) cache = Pylon("Cache", 2, 7, 4);
         if (cache) {
-            cache->SetTacticalPoint(2);
+            cache->SetTacticalPoint(row.cachePoints);
             cache->SetActive(row.cache);
             cache->RefreshSearch();
         }
