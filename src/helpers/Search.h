@@ -115,9 +115,7 @@ public:
         INodeSaveables.Clear();
         NodeThrones.Clear();
         NodeVexilProps.Clear();
-        ++clearCount;
     }
-    static inline int clearCount = 0;
 };
 
 } // namespace Cindral::Config

@@ -34,15 +34,14 @@ namespace {
 
 // The camera's way into the planet: the local axis, where it goes and over how long.
 struct CameraMove {
-    const char* what;
     int axis;
     float end;
     float duration;
 };
 constexpr CameraMove kCameraMoves[] = {
-    {"camera y", 1, -0.4f, 5.0f},
-    {"camera x", 0, 3.3f, 6.0f},
-    {"camera z", 2, -0.7f, 6.0f},
+    {1, -0.4f, 5.0f},
+    {0, 3.3f, 6.0f},
+    {2, -0.7f, 6.0f},
 };
 
 std::shared_ptr<Mission> CurrentMission()
@@ -85,21 +84,17 @@ void StarholdSectorMission::HideMissionList()
 
 void StarholdSectorMission::Launch()
 {
-    launchTweens.clear();
     StartRoutine(CrtLaunch());
 }
 
 Brasswick::Engine::Routine StarholdSectorMission::CrtLaunch()
 {
     if (HUDStarholdMissionHologram* hologram = Hologram()) {
-        Record("levelHologram scale", HUDStarholdMissionHologram::kLevelHologramScale,
-               HUDStarholdMissionHologram::kLevelHologramDuration, HUDStarholdMissionHologram::kLevelHologramDelay,
-               Ease::OutExpo, hologram->ShowHologram());
+        hologram->ShowHologram();
     }
     if (Brasswick::Engine::GameObject* object = HologramObject()) {
         auto tween = Tweens::Scale(object->GetTransform(), 0.0f, kHologramHideDuration);
         tween->SetEase(Ease::OutExpo);
-        Record("goHologram scale", 0.0f, kHologramHideDuration, 0.0f, Ease::OutExpo, tween);
     }
 
     const std::shared_ptr<Mission> mission = CurrentMission();
@@ -112,8 +107,7 @@ Brasswick::Engine::Routine StarholdSectorMission::CrtLaunch()
         Scene::FmodExtensions::SafePlayOneShotAttached(GetGameObject(), kLaunchSound);
         if (Brasswick::Engine::GameObject* camera = CameraContainer()) {
             for (const CameraMove& move : kCameraMoves) {
-                auto tween = Tweens::MoveAxis(camera->GetTransform(), move.axis, move.end, move.duration, true);
-                Record(move.what, move.end, move.duration, 0.0f, Brasswick::Engine::Easing::Default, tween);
+                Tweens::MoveAxis(camera->GetTransform(), move.axis, move.end, move.duration, true);
             }
         }
         co_yield Brasswick::Engine::WaitForSeconds(kCameraWait);
@@ -121,12 +115,6 @@ Brasswick::Engine::Routine StarholdSectorMission::CrtLaunch()
 
     if (StarholdSoundLibrary* sounds = StarholdSoundLibrary::Instance()) sounds->ambGeneral.Stop(kGeneralAmbianceFadeOut);
     Dungeon::UI::UILoading::GoTo(Boot::GameStateConfig::dungeon, {}, true);
-}
-
-void StarholdSectorMission::Record(std::string what, float end, float duration, float delay, Ease ease,
-                                   std::shared_ptr<Brasswick::Engine::Tween> tween)
-{
-    launchTweens.push_back({std::move(what), end, duration, delay, ease, std::move(tween)});
 }
 
 HUDStarholdMissionHologram* StarholdSectorMission::Hologram() const

@@ -32,16 +32,6 @@ public:
     static constexpr const char* kLaunchSound = "event:/SFX/M_Sfx_zoom_HUB_apres_validation_MISSION";
     static constexpr const char* kLaunchSoundDlc = "event:/SFX/M_Sfx_HUB_TRANSITION_apres_validation_MISSION_DLC";
 
-    // One tween the launch started: what it moves, to what, how, and the tween itself.
-    struct LaunchTween {
-        std::string what;
-        float end = 0.0f;
-        float duration = 0.0f;
-        float delay = 0.0f;
-        Brasswick::Engine::Ease ease = Brasswick::Engine::Ease::Linear;
-        std::shared_ptr<Brasswick::Engine::Tween> tween;
-    };
-
     std::string goCameraContainer;
     std::string goHologram;
     std::string mapLoop;
@@ -49,8 +39,6 @@ public:
     std::string mapClose;
     // Made by Init from mapLoop.
     Brasswick::Sound::FmodEventInstance mapLoopInstance;
-    // The tweens of the last launch, in the order started.
-    std::vector<LaunchTween> launchTweens;
 
     IStarholdWindow* GetWindow() override;
     Brasswick::Engine::Routine Init() override;
@@ -76,8 +64,6 @@ protected:
 
 private:
     Brasswick::Engine::Routine CrtLaunch();
-    void Record(std::string what, float end, float duration, float delay, Brasswick::Engine::Ease ease,
-                std::shared_ptr<Brasswick::Engine::Tween> tween);
 };
 
 } // namespace Cindral::Hub

@@ -45,7 +45,6 @@ void UIStarholdCamera::TakeGlitchCopy()
 
 void UIStarholdCamera::Glitch()
 {
-    ++glitchCount;
     TakeGlitchCopy();
     UIPostFX* post = GetGameObject()->GetComponent<UIPostFX>();
     if (!post) {

@@ -37,8 +37,6 @@ public:
     bool IsGlitching() const;
     // The name of the material the full-screen effect draws with while the glitch runs, else none.
     std::string ActiveMaterial() const;
-    // How many glitches have been played.
-    int GlitchCount() const { return glitchCount; }
     const std::shared_ptr<Brasswick::Engine::Material>& GlitchCopy() const { return glitchCopy; }
 
     // The instance's camera, or none without an instance.
@@ -58,7 +56,6 @@ private:
 
     std::shared_ptr<Brasswick::Engine::Material> glitchCopy;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::Camera> uiCamera;
-    int glitchCount = 0;
 };
 
 } // namespace Cindral::Hub

@@ -3,6 +3,7 @@
 #include "blackbox/BlackboxRoutine.h"
 #include "blackbox/Timeline.h"
 #include "entities/INodeExtension.h"
+#include "entities/Node.h"
 #include "framework/Log/Console.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/input/InputConfig.h"
@@ -150,10 +151,14 @@ TEST(Wiring, AStartSceneThatCannotLoadIsNamedAndTheExplorationIsNotLaunched)
 
 TEST(Wiring, DestructionStopsTheSoundsAndUndoesEveryPieceOfWiring)
 {
-    const int cleans = Cindral::Dungeon::UI::InputEvents::cleanCount;
-    const int clears = Cindral::Config::Search::clearCount;
+    // A listener on an event the cleans drop, and a node in the registry the clear empties.
+    int scans = 0;
+    Cindral::Dungeon::UI::InputEvents::OnScan.Listen([&](Cindral::Dungeon::Entities::NodeVexilProps*) { ++scans; });
     {
         ManagerFixture fixture;
+        auto* registered = fixture.scene->CreateGameObject("Registered")->AddComponent<Cindral::Dungeon::Entities::Node>();
+        Cindral::Config::Search::Nodes.Add(registered);
+        ASSERT_TRUE(Cindral::Config::Search::Nodes.Holds(registered));
         // The shipped sound catalogue, so the registry's wrappers have events to stop.
         std::filesystem::copy(SceneTests::ContentDir() / "audio", fixture.content.Path() / "audio",
                               std::filesystem::copy_options::recursive);
@@ -170,6 +175,7 @@ TEST(Wiring, DestructionStopsTheSoundsAndUndoesEveryPieceOfWiring)
         // The manager goes first, while the sound registry still lives.
         Brasswick::Engine::GameObject::DestroyImmediate(fixture.object);
         fixture.Tick(100);
+        EXPECT_FALSE(Cindral::Config::Search::Nodes.Holds(registered)) << "the registries are cleared";
         // Each fade ends in a stop that lets the event fade out; when it lands gives the fade.
         std::vector<std::string> stops;
         for (const Brasswick::Engine::AudioCall& call : recorder.Calls()) {
@@ -190,8 +196,9 @@ TEST(Wiring, DestructionStopsTheSoundsAndUndoesEveryPieceOfWiring)
     }
     EXPECT_EQ(Cindral::Dungeon::UI::ControllerManager::ControllerTypeChangeHandlerCount(), 0u);
     EXPECT_FALSE(InputManager::IsInitialized());
-    EXPECT_EQ(Cindral::Dungeon::UI::InputEvents::cleanCount, cleans + 1);
-    EXPECT_EQ(Cindral::Config::Search::clearCount, clears + 1);
+    Cindral::Dungeon::UI::InputEvents::OnScan.Dispatch(nullptr);
+    EXPECT_EQ(scans, 0) << "the input events are cleaned";
+    Cindral::Dungeon::UI::InputEvents::OnScan.Clean();
 }
 
 TEST(Wiring, TheInputManagerRefusesAMissingConfigurationOrProvider)

@@ -126,7 +126,6 @@ TEST_F(HubCameraTest, TheGlitchPlaysThePassWithTheCopyForHalfASecond)
     EXPECT_FALSE(post->IsPlaying());
     EXPECT_FALSE(camera->IsGlitching());
     EXPECT_EQ(post->Material(), nullptr);
-    EXPECT_EQ(camera->GlitchCount(), 2);
     Frames(1);
     EXPECT_EQ(Drawn(), 0);
 

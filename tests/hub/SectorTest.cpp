@@ -33,6 +33,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Easing.h"
 #include "platform/tweens/Tween.h"
+#include "platform/tweens/TweenEngine.h"
 #include "saves/GameStateConfig.h"
 #include "saves/SaveDataStarholdSettings.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -309,18 +310,19 @@ TEST_F(SectorTest, TheLaunchPlaysOneTimelinePerKindOfMission)
 
         sector->Launch();
 
-        std::vector<Expected> expected(std::begin(holograms), std::end(holograms));
-        if (c.moves) expected.insert(expected.end(), std::begin(camera), std::end(camera));
-        ASSERT_EQ(sector->launchTweens.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const auto& made = sector->launchTweens[i];
-            EXPECT_EQ(made.what, expected[i].what);
-            EXPECT_FLOAT_EQ(made.end, expected[i].end) << made.what;
-            EXPECT_FLOAT_EQ(made.duration, expected[i].duration) << made.what;
-            EXPECT_FLOAT_EQ(made.tween->Duration(), expected[i].duration) << made.what;
-            EXPECT_FLOAT_EQ(made.delay, expected[i].delay) << made.what;
-            EXPECT_EQ(made.ease, expected[i].ease) << made.what;
-        }
+        // The tweens the launch started, read off the tween engine by the objects they move.
+        const auto check = [&](const void* target, const Expected* from, std::size_t count) {
+            const auto made = app->Tweens().ActiveOn(target);
+            ASSERT_EQ(made.size(), count) << (count ? from[0].what : "no camera move");
+            for (std::size_t i = 0; i < count; ++i) {
+                EXPECT_FLOAT_EQ(made[i]->Duration(), from[i].duration) << from[i].what;
+                EXPECT_FLOAT_EQ(made[i]->Delay(), from[i].delay) << from[i].what;
+                EXPECT_EQ(made[i]->GetEase(), from[i].ease) << from[i].what;
+            }
+        };
+        check(&level->GetTransform(), &holograms[0], 1);
+        check(&hologram, &holograms[1], 1);
+        check(&cameraTransform, camera, c.moves ? std::size(camera) : 0);
         EXPECT_TRUE(level->ActiveSelf());
         EXPECT_EQ(level->GetTransform().LocalScale(), glm::vec3(0.0f));
         EXPECT_THAT(SoundsOn(c.sound), ElementsAre("SectorMission"));
@@ -340,7 +342,7 @@ TEST_F(SectorTest, TheLaunchPlaysOneTimelinePerKindOfMission)
         EXPECT_NEAR(switches[0].time - start, c.moves ? 2.0 : 0.0, 0.05);
         EXPECT_GT(sounds->ambGeneral.Volume(), 0.9f) << "the ship's ambience fades from the switch on";
         if (c.moves) {
-            for (std::size_t i = 2; i < 5; ++i) EXPECT_TRUE(sector->launchTweens[i].tween->IsActive()) << "still moving";
+            EXPECT_EQ(app->Tweens().ActiveOn(&cameraTransform).size(), std::size(camera)) << "still moving";
         }
         TickSeconds(*app, static_cast<float>(switches[0].time + 3.0 - Engine::Time::TimeSinceStartup()));
         EXPECT_GT(sounds->ambGeneral.Volume(), 0.0f) << "a 4 s fade";

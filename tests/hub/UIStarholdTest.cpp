@@ -184,7 +184,7 @@ TEST_F(HubSwitchTest, WithoutTheGlitchTheSwitchRunsInTheCallsFrame)
     EXPECT_FALSE(hidden->GetGameObject()->ActiveSelf());
     EXPECT_EQ(UIStarhold::currentWindow, second);
     EXPECT_THAT(SoundsOn(kGlitch), IsEmpty());
-    EXPECT_EQ(Camera()->GlitchCount(), 0);
+    EXPECT_FALSE(Camera()->IsGlitching());
 
     Notes().clear();
     UIStarhold::DisplaySectorUI(second, false);
@@ -214,7 +214,6 @@ TEST_F(HubSwitchTest, WithTheGlitchTheNewScreenComesAQuarterSecondLater)
     TickSeconds(*app, 0.25f);
     EXPECT_FALSE(Camera()->IsGlitching());
     EXPECT_EQ(Camera()->ActiveMaterial(), "");
-    EXPECT_EQ(Camera()->GlitchCount(), 1);
 }
 
 // What is tested: the glitch alone falls back to the current screen, and before any switch to
@@ -222,12 +221,14 @@ TEST_F(HubSwitchTest, WithTheGlitchTheNewScreenComesAQuarterSecondLater)
 TEST_F(HubSwitchTest, TheGlitchAloneFallsBackToTheCurrentScreenThenToTheCameraAlone)
 {
     UIStarhold::Glitch(nullptr);
-    EXPECT_EQ(Camera()->GlitchCount(), 1);
+    EXPECT_TRUE(Camera()->IsGlitching());
     EXPECT_THAT(SoundsOn(kGlitch), IsEmpty());
+    TickSeconds(*app, 0.6f);
+    ASSERT_FALSE(Camera()->IsGlitching());
 
     UIStarhold::DisplaySectorUI(first, false);
     UIStarhold::Glitch(nullptr);
-    EXPECT_EQ(Camera()->GlitchCount(), 2);
+    EXPECT_TRUE(Camera()->IsGlitching());
     EXPECT_THAT(SoundsOn(kGlitch), ElementsAre("ProbeFirst"));
     UIStarhold::Glitch(second);
     EXPECT_THAT(SoundsOn(kGlitch), ElementsAre("ProbeFirst", "ProbeSecond"));
@@ -243,7 +244,7 @@ TEST_F(HubSwitchTest, ASwitchWithoutAScreenWarnsAndChangesNothing)
     EXPECT_EQ(log.Count(LogType::Warning, {"DisplaySectorUI"}), 1);
     EXPECT_THAT(Notes(), IsEmpty());
     EXPECT_THAT(SoundsOn(kGlitch), IsEmpty());
-    EXPECT_EQ(Camera()->GlitchCount(), 0);
+    EXPECT_FALSE(Camera()->IsGlitching());
     EXPECT_EQ(UIStarhold::currentWindow, first);
     EXPECT_TRUE(first->GetGameObject()->ActiveSelf());
 }

@@ -91,9 +91,7 @@ TEST(InputEventsTest, CleanDropsEveryListenerButTheCameraRotationAndTheEventCanc
     for (const BusEvent& event : events) event.dispatch();
     for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(calls[i], 1) << events[i].name;
 
-    const int cleans = InputEvents::cleanCount;
     InputEvents::Clean();
-    EXPECT_EQ(InputEvents::cleanCount, cleans + 1);
     for (const BusEvent& event : events) event.dispatch();
     for (std::size_t i = 0; i < events.size(); ++i) {
         const bool kept = events[i].number == 21 || events[i].number == 34;

@@ -85,6 +85,9 @@ public:
     float Duration() const { return duration; }
     // Seconds played since the start, over all loops, excluding the delay.
     double Elapsed() const { return elapsed; }
+    // Seconds waited before the start, and the ease the play head follows.
+    float Delay() const { return delay; }
+    Ease GetEase() const { return ease; }
 
     const std::optional<int>& IntId() const { return intId; }
     const std::string& TextId() const { return textId; }
@@ -112,7 +115,6 @@ protected:
     LoopType GetLoopType() const { return loopType; }
     void SetDurationValue(float value) { durationValue = value; duration = value; }
     bool IsRelative() const { return relative; }
-    Ease GetEase() const { return ease; }
 
     std::function<void(int)> onWaypoint;
 

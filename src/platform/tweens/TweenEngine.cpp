@@ -179,4 +179,14 @@ std::size_t TweenEngine::ActiveCount() const
     }));
 }
 
+std::vector<std::shared_ptr<const Tween>> TweenEngine::ActiveOn(const void* target) const
+{
+    std::vector<std::shared_ptr<const Tween>> found;
+    if (!target) return found;
+    for (const auto& tween : tweens) {
+        if (tween && tween->TargetKey() == target && tween->IsActive() && !tween->InSequence()) found.push_back(tween);
+    }
+    return found;
+}
+
 } // namespace Brasswick::Engine

@@ -56,6 +56,8 @@ public:
 
     // Tweens and sequences still active.
     std::size_t ActiveCount() const;
+    // The active tweens on `target` that run on their own (not inside a sequence), oldest first.
+    std::vector<std::shared_ptr<const Tween>> ActiveOn(const void* target) const;
     RandomGenerator& Random() { return random; }
 
 private:

@@ -43,7 +43,6 @@ void InputEvents::Clean()
     OnTimelineTurnEntityPointerEnter.Clean();
     OnTimelineTurnEntityPointerExit.Clean();
     OnDialogEventEndActionTriggered.Clean();
-    ++cleanCount;
 }
 
 } // namespace Cindral::Dungeon::UI

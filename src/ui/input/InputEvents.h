@@ -82,8 +82,6 @@ public:
     // Drops the listeners of every event but the camera's rotate buttons and an open event
     // screen's cancel, which keep working across the turn and battle cleans.
     static void Clean();
-    // How many times Clean ran.
-    static inline int cleanCount = 0;
 };
 
 } // namespace Cindral::Dungeon::UI
