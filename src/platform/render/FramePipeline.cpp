@@ -60,6 +60,26 @@ std::string FramePipeline::ObjectPath(const GameObject* object)
     return path;
 }
 
+bool FramePipeline::SpellsObjectPath(const GameObject* object, std::string_view path)
+{
+    // ObjectPath read backwards: each name, with a '/' after it once a name below was not empty.
+    std::size_t end = path.size();
+    bool below = false;
+    for (const GameObject* at = object; at; at = at->Parent()) {
+        if (below) {
+            if (end == 0 || path[end - 1] != '/') return false;
+            --end;
+        }
+        const std::string& name = at->Name();
+        if (end < name.size() || path.compare(end - name.size(), name.size(), name) != 0) return false;
+        end -= name.size();
+        below = below || !name.empty();
+    }
+    if (!object || !object->GetScene()) return end == 0;
+    const std::string& scene = object->GetScene()->Name();
+    return end == scene.size() + 1 && path[end - 1] == '/' && path.compare(0, scene.size(), scene) == 0;
+}
+
 void FramePipeline::Prepare(const Camera& camera)
 {
     preparedFor = &camera;
@@ -86,19 +106,23 @@ void FramePipeline::Build(DrawList& out, const std::vector<ExtraDraw>& extras)
     out.frame = Time::FrameCount();
     out.width = Screen::Width();
     out.height = Screen::Height();
-    out.views.clear();
     overflowWarned = false;
     cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A copy: visibility listeners may enable or disable renderers.
     const std::vector<Renderer*> renderers = Renderer::ActiveRenderers();
     std::vector<char> seen(renderers.size(), 0);
+    // Last frame's views are filled again, keeping their buffers.
+    std::size_t views = 0;
     for (Camera* camera : cameras) {
         camera->NotifyPreRender();
-        out.views.emplace_back();
-        BuildView(*camera, renderers, out.views.back(), &seen, extras);
+        if (views == out.views.size()) out.views.emplace_back();
+        BuildView(*camera, renderers, out.views[views++], &seen, extras);
         camera->NotifyPostRender();
     }
+    out.views.resize(views);
+    // Paths of renderers gone since are dropped now and then.
+    if (paths.size() > 2 * renderers.size() + 64) paths.clear();
     for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetVisible(seen[i] != 0);
 }
 
@@ -106,7 +130,12 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
                               std::vector<char>* seen, const std::vector<ExtraDraw>& extras)
 {
     Prepare(camera);
-    view.cameraPath = camera.GetGameObject()->Name();
+    view.cameraPath.assign(camera.GetGameObject()->Name());
+    view.imageEffects.clear();
+    view.commands.clear();
+    view.triangles.clear();
+    filling = &view;
+    filled = 0;
     view.depth = camera.depth;
     view.clear = camera.clearColor;
     view.clearColor = camera.backgroundColor;
@@ -117,7 +146,7 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
     view.keepStencil = camera.keepStencil;
     view.antialiasingMode = camera.antialiasingMode;
     view.commandLists = camera.commandLists;
-    view.postRenderCopy = camera.postRenderCopy ? camera.postRenderCopy->name : std::string();
+    view.postRenderCopy.assign(camera.postRenderCopy ? camera.postRenderCopy->name : std::string());
     view.targetSamples = camera.targetTexture ? camera.targetTexture->antiAliasing : 1;
     view.allowMsaa = camera.allowMsaa;
     view.forwardRendering = camera.forwardRendering;
@@ -133,7 +162,8 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
         if (seen) (*seen)[i] = 1;
         scratchPieces.clear();
         renderer->CollectPieces(camera, scratchPieces);
-        const std::string path = ObjectPath(*renderer);
+        std::string& path = paths[renderer];
+        if (!SpellsObjectPath(renderer->GetGameObject(), path)) path = ObjectPath(*renderer);
         for (const RenderPiece& piece : scratchPieces) AddPiece(camera, piece, renderer, path, view);
     }
     for (const ExtraDraw& extra : extras) {
@@ -143,6 +173,8 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
         AddPiece(camera, extra.piece, nullptr, extra.name, view);
     }
     AddCommandBuffers(camera, view);
+    view.items.resize(filled);
+    filling = nullptr;
     SortView(view);
 }
 
@@ -175,7 +207,7 @@ void FramePipeline::AddCommandBuffers(const Camera& camera, DrawList::View& view
 }
 
 void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer,
-                             std::string objectPath, DrawList::View& view)
+                             const std::string& objectPath, DrawList::View& view)
 {
     if (preparedFor != &camera) Prepare(camera);
     const Material* material = piece.material;
@@ -204,15 +236,27 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
     const auto queue16 = static_cast<std::uint16_t>(std::clamp(queue, 0, 4095));
     const bool lit = draw.Lit() && piece.kind == DrawList::Kind::Mesh;
 
-    const auto itemIndex = static_cast<std::uint32_t>(view.items.size());
-    DrawList::Item& item = view.items.emplace_back();
+    // Outside BuildView a view only grows.
+    if (filling != &view) {
+        filling = &view;
+        filled = view.items.size();
+    }
+    const auto itemIndex = static_cast<std::uint32_t>(filled);
+    if (filled == view.items.size()) view.items.emplace_back();
+    DrawList::Item& item = view.items[filled++];
     item.kind = piece.kind;
-    item.objectPath = std::move(objectPath);
-    item.mesh = piece.meshName;
-    item.text = piece.text;
-    item.material = material ? material->name : std::string();
-    item.shader = material ? material->Shader() : std::string();
+    item.objectPath.assign(objectPath);
+    item.mesh.assign(piece.meshName);
+    item.text.assign(piece.text);
+    if (material) {
+        item.material.assign(material->name);
+        item.shader.assign(material->Shader());
+    } else {
+        item.material.clear();
+        item.shader.clear();
+    }
     item.color = color;
+    item.triangles = 0;
     item.screenBounds = {1e30f, 1e30f, -1e30f, -1e30f};
     item.texture = piece.texture;
     const std::size_t before = view.triangles.size();

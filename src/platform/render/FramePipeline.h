@@ -7,6 +7,9 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -48,7 +51,7 @@ public:
     void BuildView(const Camera& camera, const std::vector<Renderer*>& renderers, DrawList::View& view,
                    std::vector<char>* seen, const std::vector<ExtraDraw>& extras = {});
     // Adds one piece's triangles to `view` (unsorted); `renderer` may be null for extra draws.
-    void AddPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer, std::string objectPath,
+    void AddPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer, const std::string& objectPath,
                   DrawList::View& view);
     // Sorts the view's triangles (queue, then back to front, stable).
     void SortView(DrawList::View& view);
@@ -56,6 +59,8 @@ public:
     // "Scene/Root/Child".
     static std::string ObjectPath(const Renderer& renderer);
     static std::string ObjectPath(const GameObject* object);
+    // Whether `path` is what ObjectPath(object) gives now; allocates nothing.
+    static bool SpellsObjectPath(const GameObject* object, std::string_view path);
 
 private:
     struct CameraState {
@@ -84,6 +89,12 @@ private:
     std::vector<std::uint16_t> queues;
     std::vector<std::uint64_t> keys;
     std::vector<DrawList::Triangle> sorted;
+    // The view BuildView fills and the items it has filled so far: a view's items, with their
+    // strings, are refilled in place from frame to frame rather than made again.
+    DrawList::View* filling = nullptr;
+    std::size_t filled = 0;
+    // Each renderer's object path as last built; kept while its object's names still spell it.
+    std::unordered_map<const Renderer*, std::string> paths;
     bool overflowWarned = false;
 };
 

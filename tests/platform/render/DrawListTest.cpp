@@ -272,4 +272,33 @@ TEST(DrawListRecycleTest, RecycledItemsAndBatchesStartAsFreshOnes)
     }
 }
 
+// What: a frame's items refilled from the last frame's, their object paths kept while the
+//       names still spell them.
+// Actions: a red and a blue box drawn; the red one renamed, then moved under the blue one,
+//          then the blue one switched off; a frame after each.
+// Expected: each frame lists exactly the boxes drawn, by their paths of that frame, with the
+//           triangles and the colour of their own material.
+TEST_F(DrawListTest, ItemsRefilledFromFrameToFrameFollowRenamesMovesAndHiddenBoxes)
+{
+    MakeCamera("Eye", {0, 0, -10}, {0, 0, 0});
+    MeshRenderer* red = MakeBox("Red", {-2, 0, 0}, Unlit({1, 0, 0, 1}));
+    MeshRenderer* blue = MakeBox("Blue", {2, 0, 0}, Unlit({0, 0, 1, 1}));
+    using Items = std::vector<std::string>;
+    const auto items = [this] {
+        Items seen;
+        for (const auto& item : Frame().views.at(0).items) {
+            seen.push_back(item.objectPath + " " + std::to_string(item.triangles) + (item.color.r > 0.5f ? " red" : " blue"));
+        }
+        return seen;
+    };
+    // Off the line of sight each box shows two faces.
+    EXPECT_EQ(items(), (Items{"Test/Red 4 red", "Test/Blue 4 blue"}));
+    red->GetGameObject()->SetName("Crimson");
+    EXPECT_EQ(items(), (Items{"Test/Crimson 4 red", "Test/Blue 4 blue"}));
+    red->GetGameObject()->SetParent(blue->GetGameObject());
+    EXPECT_EQ(items(), (Items{"Test/Blue/Crimson 4 red", "Test/Blue 4 blue"}));
+    blue->SetEnabled(false);
+    EXPECT_EQ(items(), (Items{"Test/Blue/Crimson 4 red"}));
+}
+
 } // namespace RenderTests
