@@ -3,6 +3,7 @@
 #include "LaunchOptions.h"
 
 #include "ai/AiTypes.h"
+#include "boot/GameInitialize.h"
 #include "boot/GameTypes.h"
 #include "entities/NodeControllableData.h"
 #include "platform/animation/AnimationSystem.h"
@@ -109,6 +110,7 @@ int GameLauncher::Run(const LaunchOptions& options)
     // run, and a later run in the same process, still need it.
     const bool logWasEnabled = Log::IsEnabled();
 
+    Cindral::Boot::GameInitialize::ClearBootFailure();
     std::string why = HeadlessReason(options);
     std::unique_ptr<SdlWindowBackend> window;
     if (why.empty()) {
@@ -163,7 +165,13 @@ int GameLauncher::Run(const LaunchOptions& options)
         if (shot) Log::Info("Screenshot written to " + FileSystem::Quote(options.screenshot));
         else Log::Error("No screenshot written to " + FileSystem::Quote(options.screenshot));
     }
-    if (app.ExitCode() != 0) return app.ExitCode();
+    if (app.ExitCode() != 0) {
+        // The run's last word carries what ended it: the log may have been off when it was said.
+        const std::string& cause = Cindral::Boot::GameInitialize::BootFailure();
+        Log::Error("The run ended with exit code " + std::to_string(app.ExitCode()) +
+                   (cause.empty() ? std::string() : ": " + cause));
+        return app.ExitCode();
+    }
     return shot ? 0 : 1;
 }
 

@@ -210,9 +210,12 @@ Routine GameInitialize::GoToMainMenu()
     // Static: the unload below destroys the boot component while this routine goes on.
     co_yield AssetBundleHelper::UnloadSceneAsync(SceneConfig::INITIALIZE_SCENE_NAME);
     const std::string scene = SceneConfig::MAIN_MENU_SCENE_NAME();
-    co_yield AssetBundleHelper::LoadSceneAsync(scene);
+    std::string cause;
+    co_yield AssetBundleHelper::LoadSceneAsync(scene, &cause);
     if (!AssetBundleHelper::IsSceneLoaded(scene)) {
-        FailBoot("the scene \"" + scene + "\" (" + SceneFile(scene) + ") did not load");
+        // The builder's own words: the configuration has turned the log off when it said them.
+        FailBoot("the scene \"" + scene + "\" (" + SceneFile(scene) + ") did not load" +
+                 (cause.empty() ? std::string() : ": " + cause));
         co_return;
     }
     AssetBundleHelper::SetActiveScene(scene);
@@ -223,6 +226,7 @@ void GameInitialize::FailBoot(const std::string& message)
 {
     // The configuration turns the engine's log off; an error that ends the run must be seen.
     Log::SetEnabled(true);
+    bootFailure = message;
     Log::Error("Boot: " + message + "; the game cannot start");
     if (Application* app = Application::Current()) app->RequestQuit(kFailedExitCode);
 }

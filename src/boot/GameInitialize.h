@@ -58,9 +58,12 @@ public:
     // Run by the loading screen once shown: unloads "Initialize" (this component with it),
     // loads the main menu, makes it active and hides the loading screen.
     static Brasswick::Engine::Routine GoToMainMenu();
-    // Logs the error (even while the configuration keeps the log quiet) and asks the run to
-    // end with kFailedExitCode.
+    // Logs the error (even while the configuration keeps the log quiet), keeps it as the boot's
+    // failure and asks the run to end with kFailedExitCode.
     static void FailBoot(const std::string& message);
+    // What ended the last boot, cause included, for the run's exit message; empty when none did.
+    static const std::string& BootFailure() { return bootFailure; }
+    static void ClearBootFailure() { bootFailure.clear(); }
 
     // The current save state; nothing in the boot reads it.
     Saves::SaveState* Save() const;
@@ -84,6 +87,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static inline std::string bootFailure;
     Brasswick::Engine::Routine Run();
     Brasswick::Engine::Routine LoadConfig();
     Brasswick::Engine::Routine LoadConfigUi();

@@ -59,16 +59,18 @@ bool AssetBundleHelper::LoadSceneIfNotLoaded(const std::string& sceneName)
     return IsSceneLoaded(sceneName) || LoadScene(sceneName);
 }
 
-Routine AssetBundleHelper::LoadSceneAsync(std::string sceneName)
+Routine AssetBundleHelper::LoadSceneAsync(std::string sceneName, std::string* error)
 {
     SceneManager* scenes = Scenes();
     if (!scenes) {
+        if (error) *error = "there is no application to load it";
         co_return;
     }
     std::shared_ptr<SceneOperation> operation = scenes->LoadSceneAsync(sceneName, LoadSceneMode::Additive);
     while (!operation->IsDone()) {
         co_yield nullptr;
     }
+    if (error && operation->Failed()) *error = operation->Error();
 }
 
 Routine AssetBundleHelper::LoadSceneAsyncIfNotLoaded(std::string sceneName)

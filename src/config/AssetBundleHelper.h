@@ -31,8 +31,9 @@ public:
     static bool IsSceneLoaded(const std::string& sceneName);
     static bool LoadSceneIfNotLoaded(const std::string& sceneName);
     // Over frames: starts a background load and ends when it is done (a failed load is logged
-    // by the scene manager, naming the file).
-    static Brasswick::Engine::Routine LoadSceneAsync(std::string sceneName);
+    // by the scene manager, naming the file, and its cause stored in *error when given: the log
+    // may be off).
+    static Brasswick::Engine::Routine LoadSceneAsync(std::string sceneName, std::string* error = nullptr);
     static Brasswick::Engine::Routine LoadSceneAsyncIfNotLoaded(std::string sceneName);
     // Logs "Unloading <name>"; a loaded scene is unloaded (waited for), then the assets no
     // longer used are released (not waited for); otherwise the warning "Scene not loaded <name>".

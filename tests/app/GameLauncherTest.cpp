@@ -179,6 +179,44 @@ TEST_F(Launcher, AMissingBootSceneEndsTheRunWithAnErrorNamingIt)
     }
 }
 
+// What: the boot when the main menu's scene is there but cannot be built.
+// Actions: copy the shipped content, make the main menu nest 10,000 objects deep or name a
+// template that includes itself, run the game.
+// End state: the run ends with 1; the boot's error and the run's exit message carry the
+// builder's own cause, said while the configuration keeps the engine's log off.
+TEST_F(Launcher, ABootSceneThatCannotBeBuiltEndsTheRunNamingTheCause)
+{
+    const auto nested = [](int levels) {
+        std::string deep = R"({"name": "Leaf"})";
+        for (int i = 0; i < levels; ++i) deep = R"({"name": "N", "children": [)" + deep + "]}";
+        return R"({"objects": [)" + deep + "]}";
+    };
+    const struct {
+        const char* what;
+        std::string scene;
+        const char* cause;
+    } cases[] = {
+        {"nested 10,000 deep", nested(10000), "nested too deeply"},
+        {"nested 70 deep", nested(70), "deeper than 64"},
+        {"a template that includes itself", R"({"objects": [{"name": "Loop", "template": "UI/Loop"}]})", "includes itself"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path content = data.Path() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(SourceContent(), content, std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(Brasswick::Engine::FileSystem::WriteFileAtomic(content / "scenes" / "MainMenuTablet.json", c.scene));
+        ASSERT_TRUE(Brasswick::Engine::FileSystem::WriteFileAtomic(content / "templates" / "UI" / "Loop.json",
+                                                                   R"({"name": "Loop", "children": [{"name": "Again", "template": "UI/Loop"}]})"));
+        log.entries.clear();
+        LaunchOptions options = Options(content);
+        options.frames = 100000;
+        EXPECT_EQ(GameLauncher().Run(options), 1);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"MainMenuTablet", c.cause, "the game cannot start"}), 1);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"The run ended with exit code 1", "MainMenuTablet", c.cause}), 1);
+    }
+}
+
 // What: the game's start when a unit profile's tree file is gone or does not read.
 // Actions: copy the shipped content, remove or spoil the warrior profile's tree file, run the game.
 // End state: the game starts; one content error names the definition file, the field and the tree; no tree lookup is left set.
