@@ -291,7 +291,19 @@ void MainMenu::SelectDefaultGameObject(GameObject* object)
     defaultSelected = object;
     // The highlight marks the focused entry from the start, not only after a rollover.
     if (auto* rollover = object->GetComponent<MainMenuRollover>()) rollover->PlaceHighlight();
-    if (EventSystem* events = EventSystem::Current()) events->SetFirstSelectedGameObject(object);
+    if (EventSystem* events = EventSystem::Current()) {
+        events->SetFirstSelectedGameObject(object);
+        // The event system selects its first entry only on its first frame, long before the
+        // menu has shown its entries: unselected, the first arrow press would only select this
+        // entry, and be lost as a move.
+        if (!events->CurrentSelectedGameObject()) {
+            if (auto* rollover = object->GetComponent<MainMenuRollover>()) {
+                rollover->SelectQuietly();
+            } else {
+                events->SetSelectedGameObject(object);
+            }
+        }
+    }
     ControllerManager::SetSelectedObject(object);
 }
 

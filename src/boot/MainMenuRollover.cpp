@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tweens/Tweens.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "framework/sound/FmodExtensions.h"
 
@@ -30,7 +31,18 @@ void MainMenuRollover::OnPointerEnter(PointerEventData&)
 
 void MainMenuRollover::OnSelect(BaseEventData&)
 {
+    if (quiet) return;
     Rollover(GetGameObject());
+}
+
+void MainMenuRollover::SelectQuietly()
+{
+    EventSystem* events = EventSystem::Current();
+    if (!events) return;
+    PlaceHighlight();
+    quiet = true;
+    events->SetSelectedGameObject(GetGameObject());
+    quiet = false;
 }
 
 void MainMenuRollover::Rollover(GameObject* entry)

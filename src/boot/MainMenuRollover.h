@@ -32,6 +32,9 @@ public:
     // Puts the highlight on this entry at once, without a sound: where the menu's focus
     // starts, before any rollover.
     void PlaceHighlight();
+    // Makes this entry the selected one without a sound, the highlight already on it: the
+    // arrows then move on from it at their first press.
+    void SelectQuietly();
 
 protected:
     void Awake() override;
@@ -43,6 +46,7 @@ private:
 
     std::string highlightPath;
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> highlight;
+    bool quiet = false;
 };
 
 } // namespace Cindral::Boot

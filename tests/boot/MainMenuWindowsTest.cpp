@@ -196,19 +196,20 @@ TEST_F(MainMenuWindowsTest, TheContextIsSetAndAnEndingOpensTheCreditsOnce)
     }
 }
 
-// The default entry gets the gamepad focus under the gamepad type only; it is the first
-// navigation's target under any type.
-TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheGamepadFocus)
+// The default entry is selected once the menu shows, under any type (the arrows then move on
+// from it at the first press), and is the event system's first entry.
+TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheFocus)
 {
     const struct {
         bool save;
         ControllerManager::CONTROLLER_TYPE type;
-        const char* focused;  // nullptr: nothing selected
+        const char* focused;
         const char* first;
     } cases[] = {
         {true, ControllerManager::CONTROLLER_TYPE::GAMEPAD, "Continue", "Continue"},
         {false, ControllerManager::CONTROLLER_TYPE::GAMEPAD, "NewGame", "NewGame"},
-        {true, ControllerManager::CONTROLLER_TYPE::TOUCH, nullptr, "Continue"},
+        {true, ControllerManager::CONTROLLER_TYPE::TOUCH, "Continue", "Continue"},
+        {false, ControllerManager::CONTROLLER_TYPE::MOUSE, "NewGame", "NewGame"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -216,8 +217,7 @@ TEST_F(MainMenuWindowsTest, TheDefaultEntryHasTheGamepadFocus)
         SaveManager::RefreshSaveStates();
         if (c.save) WriteSave(0, STATE::STARHOLD, 10);
         StartMenu(c.type);
-        EXPECT_EQ(Selected(), c.focused ? Entry(c.focused) : nullptr)
-            << (Selected() ? Selected()->Name() : std::string("nothing"));
+        EXPECT_EQ(Selected(), Entry(c.focused)) << (Selected() ? Selected()->Name() : std::string("nothing"));
         EXPECT_EQ(EventSystem::Current()->FirstSelectedGameObject(), Entry(c.first));
         CloseGame();
     }
@@ -555,9 +555,10 @@ TEST_F(MainMenuWindowsTest, TheDevicesDriveTheMenu)
             Script().Queue(Next(), DeviceEvent::Pad(DeviceEvent::Kind::PadAdded, 0));
             Tick();
         }
-        // The first move selects the default entry (New game), the second goes down to Load.
-        for (int i = 0; i < 2; ++i) pad ? Pad(GamepadButton::DpadDown) : Key(KeyCode::DownArrow);
-        EXPECT_EQ(Selected(), Entry("Load"));
+        // The default entry (New game) is selected from the start: the first move goes down to Load.
+        EXPECT_EQ(Selected(), Entry("NewGame"));
+        pad ? Pad(GamepadButton::DpadDown) : Key(KeyCode::DownArrow);
+        EXPECT_EQ(Selected(), Entry("Load")) << (Selected() ? Selected()->Name() : "nothing selected");
         pad ? Pad(GamepadButton::South) : Key(KeyCode::Return);
         EXPECT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);
         CloseGame();
