@@ -369,7 +369,7 @@ struct AiRoomBattle : BenchBattle {
     AiRoomBattle() : BenchBattle("TestAiRoom")
     {
         AI::AiTypes::Register(nodes, kinds);
-        content.Load(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR) / "testing" / "ai");
+        content.Load(std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR) / "testing" / "ai");
         scene->CreateGameObject("Blackbox")->AddComponent<Blackbox::BlackboxManager>();
         const auto rooms = Brasswick::Engine::GameObject::FindObjectsOfType<Exploration::Room>();
         const auto managers = Brasswick::Engine::GameObject::FindObjectsOfType<Grids::GridManager>();
@@ -516,7 +516,7 @@ void RunRoomSearch(benchmark::State& state, const char* treeName,
         state.SkipWithError("the AI room did not build");
         return;
     }
-    auto asset = Brasswick::Engine::BehaviourAsset::Load(CINDRAL_SOURCE_CONTENT_DIR, treeName, battle.nodes, battle.kinds);
+    auto asset = Brasswick::Engine::BehaviourAsset::Load(CINDRAL_BENCH_CONTENT_DIR, treeName, battle.nodes, battle.kinds);
     if (asset->Failed()) {
         state.SkipWithError(asset->Error().c_str());
         return;

@@ -22,7 +22,7 @@ class QuietHook : public StateMachineBehaviour {};
 
 std::filesystem::path ContentDir()
 {
-    return std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR);
+    return std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR);
 }
 
 // 200 animators on the sample unit controller advanced one frame: transitions checked, clips

@@ -22,7 +22,7 @@ namespace {
 void BM_Record100OneShotsInAFrame(benchmark::State& state)
 {
     Log::SetStderrEnabled(false);
-    Application app(CINDRAL_SOURCE_CONTENT_DIR);
+    Application app(CINDRAL_BENCH_CONTENT_DIR);
     AudioSystem& audio = app.Audio();
     Scene* scene = app.Scenes().CreateScene("Bench");
     std::vector<GameObject*> units;

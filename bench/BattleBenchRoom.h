@@ -110,11 +110,11 @@ protected:
         Engine::Log::SetStderrEnabled(false);
         Engine::Time::Reset();
         Brasswick::Rendering::EngineConfig::Initialize();
-        app = std::make_unique<Engine::Application>(CINDRAL_SOURCE_CONTENT_DIR);
+        app = std::make_unique<Engine::Application>(CINDRAL_BENCH_CONTENT_DIR);
         Cindral::Boot::GameTypes::RegisterAssets(content);
         Cindral::Boot::GameTypes::RegisterComponents(app->Components());
         Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks());
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         Engine::ContentRegistry::SetCurrent(&content);
         beforeScene();
 

@@ -106,7 +106,7 @@ struct BattleTurnStage : BattleBenchRoom {
         const bool loaded = Load([this] {
             Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds);
             E::NodeControllableData::SetBehaviourTrees(
-                E::NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
+                E::NodeControllableData::ContentBehaviourTrees(CINDRAL_BENCH_CONTENT_DIR, nodes, kinds));
         });
         if (!loaded) return;
         // The test room is laid out for no battle; the turn loop runs only in a room laid out for

@@ -41,7 +41,7 @@ struct BenchBattle {
     Brasswick::Engine::SharedVariableKinds kinds;
     Brasswick::Engine::TypeRegistry types;
     Brasswick::Engine::ContentRegistry content{types};
-    Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
+    Brasswick::Engine::Application app{CINDRAL_BENCH_CONTENT_DIR};
     Brasswick::Engine::Scene* scene = nullptr;
     std::vector<std::shared_ptr<Cindral::Dungeon::Entities::IEntity>> units;
     std::shared_ptr<Cindral::Dungeon::Entities::Player> cindral;
@@ -53,7 +53,7 @@ struct BenchBattle {
         Brasswick::Engine::Log::SetStderrEnabled(false);
         Cindral::Boot::GameTypes::RegisterAssets(content);
         Cindral::Boot::GameTypes::RegisterComponents(app.Components());
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         Brasswick::Engine::ContentRegistry::SetCurrent(&content);
         scene = app.Scenes().CreateScene("Mission");
         app.Scenes().SetActiveScene(scene);
@@ -62,7 +62,7 @@ struct BenchBattle {
         // The units' trees are built from the game's AI node types, as the launcher's are.
         Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds);
         NodeControllableData::SetBehaviourTrees(
-            NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
+            NodeControllableData::ContentBehaviourTrees(CINDRAL_BENCH_CONTENT_DIR, nodes, kinds));
         auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<CindralLibrary>();
         library->gameplayConfig = content.FindByName<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
         cindral = content.FindByName<Player>("Player_Cindral");

@@ -55,7 +55,7 @@ constexpr int kRows = 4;
 struct VisitedMap {
     Engine::TypeRegistry types;
     Engine::ContentRegistry content{types};
-    Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
+    Engine::Application app{CINDRAL_BENCH_CONTENT_DIR};
     Engine::Scene* scene = nullptr;
     Cindral::Dungeon::Entities::NodePlayer* side = nullptr;
     glm::vec2 current{0.0f};
@@ -64,7 +64,7 @@ struct VisitedMap {
     {
         Engine::Log::SetStderrEnabled(false);
         Cindral::Boot::GameTypes::RegisterAssets(content);
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         Engine::ContentRegistry::SetCurrent(&content);
         Cindral::Boot::GameTypes::RegisterComponents(app.Components());
         std::string error;

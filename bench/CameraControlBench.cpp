@@ -35,7 +35,7 @@ using ENV = Rendering::EngineConfig::ENVIRONMENT;
 // A battle room's camera: the tactical rig over a floor ringed by 100 camera walls, a battle
 // in progress and the camera control dragging.
 struct DragScene {
-    Engine::Application app{std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR)};
+    Engine::Application app{std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR)};
     Engine::Scene* scene = nullptr;
     Camera::CameraContainer* rig = nullptr;
     std::shared_ptr<TaskCameraControl> task;

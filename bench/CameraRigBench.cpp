@@ -56,7 +56,7 @@ void Box(Engine::Scene& scene, int number, ENV layer, glm::vec3 center, glm::vec
 // ground ray. The goal is under 1 % of a 33 ms frame (330 us).
 void BM_CameraRigFrame(benchmark::State& state)
 {
-    Engine::Application app(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR));
+    Engine::Application app(std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR));
     Engine::Scene* scene = app.Scenes().CreateScene("Room");
     scene->CreateGameObject("Engine3D")->AddComponent<Rendering::Engine3D>();
     int count = 0;

@@ -21,7 +21,7 @@ using Cindral::Dungeon::Exploration::ConvChainMaker;
 // The sample of the shipped test map registry.
 ConvChainMaker::Grid Sample()
 {
-    Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
+    Brasswick::Engine::Application app{CINDRAL_BENCH_CONTENT_DIR};
     Brasswick::FrameworkTypes::RegisterComponents(app.Components());
     app.Scenes().LoadScene("TestMapLibrary");
     app.Tick();

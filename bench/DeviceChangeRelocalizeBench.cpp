@@ -32,7 +32,7 @@ void BM_DeviceChangeRelocalizesFiveHundredTexts(benchmark::State& state)
     LocalizationManager::Reset();
     LocalizationManager::SetCurrentLanguage("English");
     {
-        Application app{CINDRAL_SOURCE_CONTENT_DIR};
+        Application app{CINDRAL_BENCH_CONTENT_DIR};
         Scene* scene = app.Scenes().CreateScene("Bench");
         scene->CreateGameObject("I2LocalizationConfig")->AddComponent<I2LocalizationConfig>();
         for (int i = 0; i < 500; ++i) {
@@ -64,7 +64,7 @@ void BM_TranslateFiveHundredItems(benchmark::State& state)
     LocalizationManager::Reset();
     LocalizationManager::SetCurrentLanguage("English");
     {
-        Application app{CINDRAL_SOURCE_CONTENT_DIR};
+        Application app{CINDRAL_BENCH_CONTENT_DIR};
         app.Scenes().CreateScene("Bench")->CreateGameObject("I2LocalizationConfig")->AddComponent<I2LocalizationConfig>();
         app.Tick();
         std::vector<I2LocItem> items;

@@ -66,7 +66,7 @@ void BM_GenerateDungeonTask20Rooms(benchmark::State& state)
         RealTime() { Brasswick::Engine::FrameClock::SetRealTimeWhenHeadless(true); }
         ~RealTime() { Brasswick::Engine::FrameClock::SetRealTimeWhenHeadless(false); }
     } realTime;
-    const std::filesystem::path root(CINDRAL_SOURCE_CONTENT_DIR);
+    const std::filesystem::path root(CINDRAL_BENCH_CONTENT_DIR);
     Brasswick::Engine::TypeRegistry types;
     Brasswick::Engine::ContentRegistry content{types};
     Cindral::Boot::GameTypes::RegisterAssets(content);

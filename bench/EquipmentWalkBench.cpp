@@ -34,7 +34,7 @@ struct Setup {
     Setup()
     {
         Cindral::Boot::GameTypes::RegisterAssets(content);
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         for (const char* name : {"Ember Glaive", "Field Mending Kit", "Breaching Charge", "Vanguard Gauntlets",
                                  "Orbdrone Cradle", "Warrior Carapace", "Ember Glaive", "Field Mending Kit"}) {
             auto item = std::make_shared<EquipmentInstance>(content.FindByName<Equipment>(name), false);

@@ -240,10 +240,10 @@ private:
         if (!Cindral::Dungeon::AI::AiTypes::Register(nodes, kinds)) return Fail("the AI's node types were not registered");
         if (!Cindral::Boot::GameTypes::RegisterAssets(content)) return Fail("the content types were not registered");
         E::NodeControllableData::SetBehaviourTrees(
-            E::NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+            E::NodeControllableData::ContentBehaviourTrees(CINDRAL_BENCH_CONTENT_DIR, nodes, kinds));
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         Engine::ContentRegistry::SetCurrent(&content);
-        app = std::make_unique<Engine::Application>(CINDRAL_SOURCE_CONTENT_DIR);
+        app = std::make_unique<Engine::Application>(CINDRAL_BENCH_CONTENT_DIR);
         if (!Cindral::Boot::GameTypes::RegisterComponents(app->Components())) return Fail("the components were not registered");
         if (!Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks())) {
             return Fail("the animator state hooks were not registered");

@@ -33,7 +33,7 @@ struct GridBenchRoom {
     {
         Brasswick::Engine::Log::SetStderrEnabled(false);
         Brasswick::Rendering::EngineConfig::Initialize();
-        app = std::make_unique<Brasswick::Engine::Application>(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR));
+        app = std::make_unique<Brasswick::Engine::Application>(std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR));
         scene = app->Scenes().CreateScene("Bench");
         Populate(*app);
     }

@@ -46,7 +46,7 @@ public:
 
 std::filesystem::path ContentDir()
 {
-    return std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR);
+    return std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR);
 }
 
 struct Layer {

@@ -38,7 +38,7 @@ using Cindral::Dungeon::UI::HUDGridRadiusNode;
 constexpr int kSize = 20;
 
 struct Battle {
-    Application app{std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR)};
+    Application app{std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR)};
     HUDGridRadiusNode* grid = nullptr;
     HUDGridRadiusNode::Cells sets[2];
 

@@ -84,7 +84,7 @@ void Queue(Application& app, const DeviceEvent& event)
 void BM_ProvideInputOver300UiElementsWithAPad(benchmark::State& state)
 {
     Log::SetStderrEnabled(false);
-    Application app(CINDRAL_SOURCE_CONTENT_DIR);
+    Application app(CINDRAL_BENCH_CONTENT_DIR);
     CrowdedScreen(app, false);
     ControllerManager::ResetForTests();
     ControllerManager::SetOverrideControllerType(Type::GAMEPAD);
@@ -115,7 +115,7 @@ BENCHMARK(BM_ProvideInputOver300UiElementsWithAPad)->Unit(benchmark::kMicrosecon
 void BM_PadDetectionOver300Selectables(benchmark::State& state)
 {
     Log::SetStderrEnabled(false);
-    Application app(CINDRAL_SOURCE_CONTENT_DIR);
+    Application app(CINDRAL_BENCH_CONTENT_DIR);
     Scene* scene = CrowdedScreen(app, true);
     auto* manager = scene->CreateGameObject("ControllerManager")->AddComponent<BenchControllerManager>();
     ControllerManager::ResetForTests();

@@ -38,9 +38,9 @@ void BM_MapBuild15Rooms(benchmark::State& state)
     Brasswick::Engine::TypeRegistry types;
     Brasswick::Engine::ContentRegistry content{types};
     Cindral::Boot::GameTypes::RegisterAssets(content);
-    content.Load(std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR));
+    content.Load(std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR));
     Brasswick::Engine::ContentRegistry::SetCurrent(&content);
-    Brasswick::Engine::Application app{std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR)};
+    Brasswick::Engine::Application app{std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR)};
     Cindral::Boot::GameTypes::RegisterComponents(app.Components());
     Brasswick::Engine::Scene* scene = app.Scenes().CreateScene("Exploration");
     for (const char* name : {"TestMapLibrary"}) {

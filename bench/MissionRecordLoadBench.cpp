@@ -79,7 +79,7 @@ struct Setup {
         fs::create_directories(folder);
         Brasswick::Engine::Paths::SetDataDirOverride(folder);
         Cindral::Boot::GameTypes::RegisterAssets(content);
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         mission = content.FindByName<Cindral::Hub::Mission>("Mission_Sethnar_01");
         room = content.FindByName<Exploration::RoomData>("Sethnar_Fight_01");
         side = content.FindByName<Entities::Player>("Player_Cindral");

@@ -46,7 +46,7 @@ BENCHMARK(BM_SortFloats);
 void BM_ProjectCullSort20kTriangles(benchmark::State& state)
 {
     // The shipped content, for its shader table.
-    Application app(CINDRAL_SOURCE_CONTENT_DIR);
+    Application app(CINDRAL_BENCH_CONTENT_DIR);
     Scene* scene = app.Scenes().CreateScene("Bench");
     GameObject* eye = scene->CreateGameObject("Eye");
     eye->GetTransform().SetPosition({0, 5, -20});

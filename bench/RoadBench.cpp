@@ -36,14 +36,14 @@ using DIRECTION = RoomAroundTile::DIRECTION;
 struct RoadMap {
     Engine::TypeRegistry types;
     Engine::ContentRegistry content{types};
-    Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
+    Engine::Application app{CINDRAL_BENCH_CONTENT_DIR};
     std::unique_ptr<Map> map;
     RoomConnection* road = nullptr;
 
     RoadMap()
     {
         Cindral::Boot::GameTypes::RegisterAssets(content);
-        content.Load(CINDRAL_SOURCE_CONTENT_DIR);
+        content.Load(CINDRAL_BENCH_CONTENT_DIR);
         Engine::ContentRegistry::SetCurrent(&content);
         Cindral::Boot::GameTypes::RegisterComponents(app.Components());
         std::string error;

@@ -33,7 +33,7 @@ constexpr int kColliders = 500;
 constexpr int kOnRay = 10;
 
 struct Field {
-    Application app{std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR)};
+    Application app{std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR)};
     const Camera* camera = nullptr;
     glm::vec2 centre{960.0f, 540.0f};
     std::vector<INodeControllable*> found;

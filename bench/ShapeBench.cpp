@@ -42,7 +42,7 @@ R* MakeRenderer(Scene& scene)
 void BM_GridShape400CellsToRenderer(benchmark::State& state)
 {
     Log::SetStderrEnabled(false);
-    Application app(CINDRAL_SOURCE_CONTENT_DIR);
+    Application app(CINDRAL_BENCH_CONTENT_DIR);
     Scene* scene = app.Scenes().CreateScene("Bench");
     auto cells = std::make_shared<std::vector<glm::vec3>>();
     auto slopes = std::make_shared<std::vector<glm::vec3>>();
@@ -68,7 +68,7 @@ BENCHMARK(BM_GridShape400CellsToRenderer)->Unit(benchmark::kMicrosecond);
 void BM_Cone90ToRenderer(benchmark::State& state)
 {
     Log::SetStderrEnabled(false);
-    Application app(CINDRAL_SOURCE_CONTENT_DIR);
+    Application app(CINDRAL_BENCH_CONTENT_DIR);
     Scene* scene = app.Scenes().CreateScene("Bench");
     auto* renderer = MakeRenderer<ShapeRendererCone>(*scene);
     renderer->CreateShape(ShapeDataCone(glm::vec3(0.0f), 6.0f, 90.0f, 0.0f));

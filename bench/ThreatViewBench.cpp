@@ -43,7 +43,7 @@ struct Threats : BenchBattle {
     {
         AI::AiTypes::Register(nodes, kinds);
         Entities::NodeControllableData::SetBehaviourTrees(
-            Entities::NodeControllableData::ContentBehaviourTrees(CINDRAL_SOURCE_CONTENT_DIR, nodes, kinds));
+            Entities::NodeControllableData::ContentBehaviourTrees(CINDRAL_BENCH_CONTENT_DIR, nodes, kinds));
         scene->CreateGameObject("Blackbox")->AddComponent<Blackbox::BlackboxManager>();
         for (int frame = 0; frame < 10; ++frame) app.Tick();
         grid = OpenFloor(20, manager);

@@ -44,7 +44,7 @@ constexpr float FRAME = 1.0f / 30.0f;
 
 std::filesystem::path ContentDir()
 {
-    return std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR);
+    return std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR);
 }
 
 // The lane of index k: the layers in order, three sub-lanes each.

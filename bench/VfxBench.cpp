@@ -36,7 +36,7 @@ using Brasswick::Engine::ParticleSystem;
 
 constexpr double kFrameSeconds = 0.033;
 
-std::filesystem::path ContentDir() { return std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR); }
+std::filesystem::path ContentDir() { return std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR); }
 
 // The late update in reach of the bench.
 class BenchGlitches : public Cindral::Dungeon::Effects::ParticleGlitches {

@@ -32,7 +32,7 @@ constexpr int kUnits = 40;
 constexpr int kColliders = 2000;
 
 struct Field {
-    Application app{std::filesystem::path(CINDRAL_SOURCE_CONTENT_DIR)};
+    Application app{std::filesystem::path(CINDRAL_BENCH_CONTENT_DIR)};
     Cindral::Dungeon::UI::InputInterpreterINodeControllable units;
     std::vector<glm::vec2> pointer;
 

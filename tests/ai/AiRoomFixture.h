@@ -5,7 +5,7 @@
 //   a one-cell corridor at x = 2 from z = 10 to the top edge (walls at x = 1 and x = 3),
 //   a block (8..11, 5), a pillar (14..15, 12..13), a row (9..14, 16) and a column (17, 2..7).
 // With it the task manager, the mission's sides "Player_Vexil" and "Player_Cindral", the game's
-// AI node types and the test-only ones, the AI test skills (content/testing/ai/), and the shared
+// AI node types and the test-only ones, the AI test skills (tests/content/testing/ai/), and the shared
 // generator seeded with `seed`. No unit stands in the room until a test places one; the trees
 // of content/behaviours/Tests/Ai/ run on a unit's own tree component.
 
@@ -172,7 +172,7 @@ protected:
         if (auto* pathfinder = Brasswick::Engine::Pathfinder::Active()) pathfinder->FlushGraphUpdates();
     }
 
-    // The skill asset of that name (content set or content/testing/ai/) given to the unit, enabled.
+    // The skill asset of that name (content set or tests/content/testing/ai/) given to the unit, enabled.
     Cindral::Dungeon::Data::ISkill* Give(Cindral::Dungeon::Entities::INodeSkillable& unit, const std::string& name)
     {
         namespace D = Cindral::Dungeon::Data;

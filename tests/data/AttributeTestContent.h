@@ -25,7 +25,7 @@ namespace AttributeTests {
 
 using Modifiers = std::vector<std::shared_ptr<Cindral::Dungeon::Data::Attribute>>;
 
-// The attribute test content (content/testing/attributes): plain buffs whose modifier lists
+// The attribute test content (tests/content/testing/attributes): plain buffs whose modifier lists
 // the attribute tests fold and hand to containers, loaded with every game asset type.
 class AttributeTestContent {
 public:

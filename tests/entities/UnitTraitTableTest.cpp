@@ -84,7 +84,7 @@ using Brasswick::Engine::LogType;
 using Cindral::Config::Search;
 using U = UnitTraits;
 
-// The 39 kinds spawned from the small definitions of content/testing/units (every one allows
+// The 39 kinds spawned from the small definitions of tests/content/testing/units (every one allows
 // revival, is metallic, has a data-net radius of 2.5 and an armour range of 2 to 4, over the
 // shipped templates), by their entity, and initialised as the mission does.
 class UnitTraitTableTest : public UnitKindFixture {

@@ -80,7 +80,7 @@ TEST_F(ContentRegistryTest, LoadsTheSampleContentSetAndResolvesReferences)
     // The samples are a content set of their own, apart from the game's definitions, which
     // know nothing of their types.
     const char* contentDir = std::getenv("CINDRAL_CONTENT_DIR");
-    const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_SOURCE_CONTENT_DIR);
+    const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_TEST_CONTENT_DIR);
     const ContentLoadResult result = registry.Load(content / "testing");
     EXPECT_TRUE(result.errors.empty()) << (result.errors.empty() ? "" : result.errors.front());
 
@@ -253,7 +253,7 @@ TEST_F(ContentRegistryTest, DefinitionsThatNameThemselvesOrEachOtherLoadAndAreFr
     // held in reserve by itself: all load, the references resolve, and once the registry and
     // every copy are gone nothing of them is left alive (no reference cycle keeps them).
     const char* contentDir = std::getenv("CINDRAL_CONTENT_DIR");
-    const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_SOURCE_CONTENT_DIR);
+    const fs::path content = contentDir ? fs::path(contentDir) : fs::path(CINDRAL_TEST_CONTENT_DIR);
     liveDefinitions = 0;
     std::shared_ptr<SampleUnitDefinition> copy;
     std::shared_ptr<SampleUnitDefinition> kept;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Test-only asset types matching the sample files in content/testing/definitions/samples/
+// Test-only asset types matching the sample files in tests/content/testing/definitions/samples/
 // (a content set of their own: the game's content does not know these types).
 
 #include "platform/content/ContentAsset.h"

@@ -16,7 +16,7 @@ namespace {
 std::filesystem::path SourceContent()
 {
     const char* dir = std::getenv("CINDRAL_CONTENT_DIR");
-    return dir ? dir : CINDRAL_SOURCE_CONTENT_DIR;
+    return dir ? dir : CINDRAL_TEST_CONTENT_DIR;
 }
 
 } // namespace

@@ -26,7 +26,7 @@ constexpr int kObstacle = 14;
 std::filesystem::path SourceContent()
 {
     const char* dir = std::getenv("CINDRAL_CONTENT_DIR");
-    return dir ? dir : CINDRAL_SOURCE_CONTENT_DIR;
+    return dir ? dir : CINDRAL_TEST_CONTENT_DIR;
 }
 
 GameObject* AddBox(Scene& scene, const char* name, glm::vec3 position, glm::vec3 size, int layer)

@@ -31,7 +31,7 @@ using namespace Brasswick::Engine;
 inline std::filesystem::path SourceContent()
 {
     const char* dir = std::getenv("CINDRAL_CONTENT_DIR");
-    return dir ? dir : CINDRAL_SOURCE_CONTENT_DIR;
+    return dir ? dir : CINDRAL_TEST_CONTENT_DIR;
 }
 
 // An application over the real content (its layers), a scene to build in, and helpers that

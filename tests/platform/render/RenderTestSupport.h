@@ -35,7 +35,7 @@ using namespace Brasswick::Engine;
 inline std::filesystem::path SourceContent()
 {
     const char* dir = std::getenv("CINDRAL_CONTENT_DIR");
-    return dir ? dir : CINDRAL_SOURCE_CONTENT_DIR;
+    return dir ? dir : CINDRAL_TEST_CONTENT_DIR;
 }
 
 // A content folder of its own with a shader table, an application over it, a scene to build

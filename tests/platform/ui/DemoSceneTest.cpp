@@ -21,7 +21,7 @@ namespace {
 std::filesystem::path SourceContent()
 {
     const char* dir = std::getenv("CINDRAL_CONTENT_DIR");
-    return dir ? dir : CINDRAL_SOURCE_CONTENT_DIR;
+    return dir ? dir : CINDRAL_TEST_CONTENT_DIR;
 }
 
 // The shipped demo screen, loaded from the real content on a 1920x1080 screen (scale 1.5).

@@ -18,7 +18,7 @@ using Brasswick::Engine::UISpriteAtlas;
 std::filesystem::path Content()
 {
     const char* dir = std::getenv("CINDRAL_CONTENT_DIR");
-    return dir ? dir : CINDRAL_SOURCE_CONTENT_DIR;
+    return dir ? dir : CINDRAL_TEST_CONTENT_DIR;
 }
 
 class UISpriteAtlasPictureTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 
 // The sample battle of the skill bar (see tasks/SkillBarFixture.h) for aiming an attack on one
 // unit: the commander Aldren on walking cell (10, 5) facing the warrior on (14, 5), with the
-// aiming skills of content/testing/sight, the battle's camera rig, the HUD's aim and area
+// aiming skills of tests/content/testing/sight, the battle's camera rig, the HUD's aim and area
 // materials and blocked marker, the mission's forbidden effect, and the interface sounds
 // attached to the main camera, and the world HUD node with the range highlight of the walking
 // grid. The aim is started as the player starts it: a control pass,

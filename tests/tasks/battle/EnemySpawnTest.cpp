@@ -47,7 +47,7 @@ public:
 
 class EnemySpawnTest : public BattleRoadFixture {
 protected:
-    // The test tables (content/testing/spawn/) beside the shipped content, loaded once.
+    // The test tables (tests/content/testing/spawn/) beside the shipped content, loaded once.
     void SetUp() override
     {
         BattleRoadFixture::SetUp();

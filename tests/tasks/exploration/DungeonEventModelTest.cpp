@@ -884,7 +884,7 @@ TEST(DungeonEventModelTest, AnEventsPictureIsReadOnceAndThePageFallsBackOnTheSec
     DungeonManager::mission = nullptr;
 }
 
-// Broken event and mission files (content/testing/events) fail their load naming the file and
+// Broken event and mission files (tests/content/testing/events) fail their load naming the file and
 // the field, so the mission cannot be launched; the edge values next to them load, and a reward
 // naming an asset of a file read later finds it.
 TEST(DungeonEventModelTest, BrokenEventAndMissionFilesFailNamingFileAndField)
