@@ -1,7 +1,7 @@
 // A new mission's whole map generation as the mission start runs it, headless, with the frames
 // driven here: the room graph, the map, the placed events, rooms, roads, floor, the spawned
 // event objects and the reveals, for the twenty-room test mission with every event kind
-// (content/testing/generation). Each seed of 1..100 is generated once, retries included; the
+// (tests/content/testing/generation). Each seed of 1..100 is generated once, retries included; the
 // time of its heaviest single frame is taken, and the figure is the mean of those over the
 // seeds. Goals: under 10 % of a 33 ms frame (3.3 ms), in at most 10 frames. Reported beside
 // it: the frames a generation spans, the worst seed and its heaviest frame. The generation's

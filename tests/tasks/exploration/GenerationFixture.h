@@ -1,7 +1,7 @@
 #pragma once
 
 // A new mission's map generation on the task engine: the headless application with the shipped
-// content and the generation's test content (content/testing/generation), the map and
+// content and the generation's test content (tests/content/testing/generation), the map and
 // exploration libraries of "TestMapLibrary", a mission registry holding the shipped event
 // configuration (the task engine's own configuration scenes left empty), a fresh campaign, and the mission's map container "MapContainer".
 
