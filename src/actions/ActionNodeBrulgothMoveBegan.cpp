@@ -2,7 +2,6 @@
 
 #include "actions/AnimatorTriggerStep.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/NodeBrulgoth.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "helpers/NodeName.h"
@@ -14,7 +13,6 @@ namespace Cindral::Dungeon::Actions {
 void ActionNodeBrulgothMoveBegan::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeBrulgothMoveBegan " + Config::NodeName::Of(item));
 }
 
 void ActionNodeBrulgothMoveBegan::ManageSteps()

@@ -1,7 +1,6 @@
 #include "actions/ActionNodeForgewrightMoveBegan.h"
 
 #include "actions/AnimatorTriggerStep.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventInstanceStart.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeForgewrightExtensions.h"
@@ -12,7 +11,6 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionNodeForgewrightMoveBegan::ManageSteps()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveBegan " + Config::NodeName::Of(item));
     if (!item) return;
     AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk));
     if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;

@@ -1,7 +1,6 @@
 #include "actions/ActionNodeForgewrightMoveEnded.h"
 
 #include "actions/AnimatorTriggerStep.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventInstanceStop.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeForgewrightExtensions.h"
@@ -12,7 +11,6 @@ namespace Cindral::Dungeon::Actions {
 
 void ActionNodeForgewrightMoveEnded::ManageSteps()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeForgewrightMoveEnded " + Config::NodeName::Of(item));
     if (!item) return;
     AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk_End));
     if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;

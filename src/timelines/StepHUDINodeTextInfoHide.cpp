@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeTextInfoHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "helpers/NodeName.h"
@@ -18,8 +17,6 @@ void StepHUDINodeTextInfoHide::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
     if (live) {
-        // The trace of the call, kept whether or not the unit has a panel.
-        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeTextInfoHide " + nodeName);
         if (!TextInfoPanel::HasWorldHud(live)) return;
     }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);

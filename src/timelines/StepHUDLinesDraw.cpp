@@ -4,7 +4,6 @@
 #include "ui/hud/HUDLines.h"
 #include "ui/hud/HUDManager.h"
 
-#include "blackbox/StandInCalls.h"
 
 #include <utility>
 
@@ -19,7 +18,6 @@ StepHUDLinesDraw::StepHUDLinesDraw(std::string id, std::vector<Grids::GridBorder
 
 void StepHUDLinesDraw::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDLinesDraw " + id + " " + std::to_string(lines.size()));
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     if (UI::HUDLines* outlines = world ? world->GetHud<UI::HUDLines>() : nullptr) {
         outlines->HideLine(id);

@@ -1,6 +1,5 @@
 #include "ui/NodeDungeonPointerPreview.h"
 
-#include "blackbox/StandInCalls.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/scene/GameObject.h"
 
@@ -8,8 +7,6 @@ namespace Cindral::Dungeon::UI {
 
 void NodeDungeonPointerPreview::Show(Brasswick::Rendering::NodeRenderer3DModel* model, std::string material)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("NodeDungeonPointerPreview Show " +
-                                 (model ? model->GetGameObject()->Name() : std::string("none")) + " " + material);
     shownModel = model;
     shownMaterial = std::move(material);
     GetGameObject()->SetActive(true);

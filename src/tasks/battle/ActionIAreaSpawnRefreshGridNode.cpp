@@ -1,6 +1,5 @@
 #include "tasks/battle/ActionIAreaSpawnRefreshGridNode.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/IAreaSpawn.h"
 #include "gameeffects/GameEffectIAreaSpawnRefreshGridNode.h"
 #include "platform/scene/GameObject.h"
@@ -13,8 +12,6 @@ namespace Cindral::Dungeon::Battle::Actions {
 void ActionIAreaSpawnRefreshGridNode::ManageGameEffects()
 {
     if (!item) return;
-    const Brasswick::Engine::GameObject* object = item->GetSceneObject();
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionIAreaSpawnRefreshGridNode " + (object ? object->Name() : std::string("(none)")));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectIAreaSpawnRefreshGridNode>(item));
 }
 

@@ -1,6 +1,5 @@
 #include "tasks/buffs/TaskNodeKyrathiForgewrightInit.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/Node.h"
 #include "entities/NodeKyrathiForgewright.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
@@ -14,7 +13,6 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskNodeKyrathiForgewrightInit::Execute()
 {
     if (!item) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeKyrathiForgewrightInit " + Config::NodeName::Of(item));
     co_yield std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();
     Entities::Node* node = item->Get();
     if (auto* renderer = node ? node->GetNodeRenderer() : nullptr) renderer->RefreshPoints();
