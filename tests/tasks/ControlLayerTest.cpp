@@ -429,7 +429,8 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
     if (c.choice == 2) menu->OnSkipBattle.Invoke();
     Tick(2);
 
-    Names acted = Notes({"OnMissionEvacute", "TaskExplo", "TaskBattleVictory"});
+    // A skipped battle starts its victory with the victory cinematic check.
+    Names acted = Notes({"OnMissionEvacute", "TaskExplo", "TaskCinematicCheck 50"});
     for (int left = HubReturns::Count(*app); left > 0; --left) acted.push_back("hub");
     EXPECT_EQ(acted, c.tasks);
     if (c.choice == 0 && !c.tasks.empty()) {
@@ -446,7 +447,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"SkipTutorialInNone", 1, TEST_MOD::NONE, {"hub"}},
                       ChoiceCase{"SkipTutorialInDungeon", 1, TEST_MOD::DUNGEON, {}},
                       ChoiceCase{"SkipTutorialInRoom", 1, TEST_MOD::ROOM, {}},
-                      ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskBattleVictory"}}),
+                      ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskCinematicCheck 50 (none)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An objective whose current state has an action for the start and for the end of control.

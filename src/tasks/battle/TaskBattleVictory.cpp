@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleVictory.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "framework/Utils/CustomWaitForSeconds.h"
 #include "tasks/battle/ActionBattleVictory.h"
@@ -16,7 +15,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleVictory::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleVictory");
     Interactive::Cinematic* cinematic = BattleManager::room ? BattleManager::room->cinematic.Get() : nullptr;
     co_yield Task::Execute(
         std::make_shared<Exploration::Tasks::TaskCinematicCheck>(cinematic, Interactive::Cinematic::TRIGGERS::BATTLE_WIN));

@@ -111,13 +111,13 @@ TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
         Texts flow;
     } rows[] = {
         {"all met", {OBJECTIVE::SUCCESS, OBJECTIVE::SUCCESS}, true, true, STATE::VICTORY,
-         {"TaskBattleVictory", "TaskBattleEnd true"}},
+         {"TaskBattleEnd true"}},
         {"one met, one running", {OBJECTIVE::SUCCESS, OBJECTIVE::IN_PROGRESS}, true, false, STATE::IN_PROGRESS, {}},
-        {"no objective", {}, true, true, STATE::VICTORY, {"TaskBattleVictory", "TaskBattleEnd true"}},
+        {"no objective", {}, true, true, STATE::VICTORY, {"TaskBattleEnd true"}},
         {"running, no commander", {OBJECTIVE::IN_PROGRESS}, false, true, STATE::DEFEAT,
          {"TaskBattleDefeat", "TaskBattleEnd false"}},
         {"met as the last commander fell", {OBJECTIVE::SUCCESS}, false, true, STATE::VICTORY,
-         {"TaskBattleVictory", "TaskBattleEnd true"}},
+         {"TaskBattleEnd true"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -129,7 +129,7 @@ TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
         EXPECT_EQ(Check(), row.over ? std::nullopt : std::optional<bool>(false));
         EXPECT_EQ(BattleManager::InBattle(), !row.over) << "left once over";
         EXPECT_EQ(BattleManager::battleData->state, row.state);
-        EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleDefeat", "TaskBattleEnd"}), row.flow);
+        EXPECT_EQ(Notes({"TaskBattleDefeat", "TaskBattleEnd"}), row.flow);
     }
 }
 

@@ -56,8 +56,8 @@ TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
 {
     // The victory's leave restarts the mission flow from a clean routine stack, the skip with it.
     Run(std::make_shared<TaskSkipBattle>(), 200);
-    EXPECT_EQ(Notes({"TaskBattleVictory", "TaskBattleEnd", "TaskExploStartFromBattle"}),
-              (std::vector<std::string>{"TaskBattleVictory", "TaskBattleEnd true", "TaskExploStartFromBattle (none)"}));
+    EXPECT_EQ(Notes({"TaskBattleEnd", "TaskExploStartFromBattle"}),
+              (std::vector<std::string>{"TaskBattleEnd true", "TaskExploStartFromBattle (none)"}));
 }
 
 // Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.
