@@ -9,9 +9,11 @@ jobs=$(nproc)
 # Line tables are all the sanitizers' stack traces need; full debug info made each test
 # executable's link take more than 5 GB.
 # The test files are compiled in batches (unity builds): what a test file costs is mostly the
-# fixtures and templates it includes, so a batch of eight costs little more than one.
+# fixtures and templates it includes, so a batch of eight costs little more than one. A test
+# program's start-up (the sanitised libraries) costs more than most of its tests, so CTest runs
+# each program in shards of about 40 tests rather than a process per test or per suite.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCINDRAL_SANITIZE=ON -DCINDRAL_BENCHMARKS=OFF \
-  -DCINDRAL_SHARED_LIBS=ON -DCINDRAL_UNITY_TESTS=ON
+  -DCINDRAL_SHARED_LIBS=ON -DCINDRAL_UNITY_TESTS=ON -DCINDRAL_TEST_SHARD_SIZE=40
 cmake --build build/test -j "$jobs"
 # The benchmarks are measured in Release, so they are built there: they keep compiling, and
 # without the sanitised debug build's symbols each is a small file rather than a gigabyte.

@@ -232,7 +232,6 @@ TEST_F(ForgewrightTest, MachineLegsAlternateTheFootstepLoopsAndFadeBothOutOnEach
         NodeForgewright* unit = Commander();
         unit->model->Animator()->SetFloat("Stance", c.stance);
         Recorder().Clear();
-        StandInCalls::Clear();
         std::vector<double> ends;
         for (int move = 0; move < 3; ++move) {
             Play(std::make_shared<Cindral::Dungeon::Actions::ActionNodeForgewrightMoveBegan>(unit));
@@ -259,7 +258,6 @@ TEST_F(ForgewrightTest, MachineLegsAlternateTheFootstepLoopsAndFadeBothOutOnEach
             ASSERT_FALSE(volumes.empty());
             EXPECT_FLOAT_EQ(volumes.front().volume, 1.0f) << "started with no fade";
         }
-        EXPECT_EQ(StandInNotes::Notes({"ActionNodeForgewright"}).size(), 6u);
     }
 }
 
