@@ -40,6 +40,7 @@
 #include "helpers/Search.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/behaviour/BehaviourNodeRegistry.h"
+#include "platform/core/Random.h"
 #include "platform/behaviour/BehaviourTree.h"
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "platform/content/ContentRegistry.h"
@@ -96,6 +97,8 @@ struct BattleTurnStage : BattleBenchRoom {
     // `units` units, half a side, in a room of side x side cells.
     BattleTurnStage(int units, int side)
     {
+        // One seed for every stage, so each size plays the same battle on every run.
+        Brasswick::Engine::Random::InitState(0x5eed);
         roomSide = side;
         Build(units);
     }
