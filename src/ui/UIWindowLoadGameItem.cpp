@@ -4,6 +4,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "saves/SaveState.h"
 #include "ui/UIExtensions.h"
@@ -29,6 +30,11 @@ void UIWindowLoadGameItem::Initialize(UIWindowManager* manager, UIWindowLoadGame
     // A slot whose info does not read is shown as such and takes no press: it would only fail
     // once chosen. Its delete still clears it.
     if (IsDamaged()) {
+        // Its date and picture were never read: the row names the slot and hides the picture.
+        if (auto* line = UISaveRows::Part<Brasswick::Engine::Label>(row, parts.lines[0])) {
+            line->SetText(saveState->GetDefaultName());
+        }
+        if (auto* picture = UISaveRows::Part<Brasswick::Engine::Image>(row, parts.screenshot)) picture->SetEnabled(false);
         if (auto* line = UISaveRows::Part<Brasswick::Engine::Label>(row, parts.lines[1])) {
             line->SetText(Boot::I2LocalizationManager::TranslateAndFormat("Game/SaveSlotDamaged"));
         }

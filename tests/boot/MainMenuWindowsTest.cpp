@@ -379,6 +379,14 @@ TEST_F(MainMenuWindowsTest, TheMenuAndItsWindowsArePhotographedAsShown)
     Tick(30);
     // Under touch the load window lists the ten slots: they scroll inside it, clear of Back.
     WriteSave(1, STATE::STARHOLD, 10);
+    // A third slot whose info no longer reads: it is listed as damaged.
+    WriteSave(2, STATE::STARHOLD, 20);
+    {
+        std::ofstream cut(Saves() / "2" / "SaveState.sav", std::ios::trunc);
+        cut << "{ not json";
+    }
+    // As a start of the game reads the slots.
+    SaveManager::RefreshSaveStates();
     ClickOn(Entry("Load"));
     Tick(30);
     ASSERT_NE(dynamic_cast<UIWindowLoadGame*>(Current()), nullptr);

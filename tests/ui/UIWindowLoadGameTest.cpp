@@ -138,8 +138,10 @@ TEST_F(UIWindowLoadGameTest, EachOpeningListsTheStoreAnewAndADamagedSlotIsListed
     ASSERT_EQ(entries.size(), 2u) << "the old entries are gone, the damaged slot is listed";
     auto damaged = SaveManager::Get(0);
     ASSERT_TRUE(damaged && !damaged->InfoError().empty());
-    EXPECT_THAT(Lines(entries[1]), ElementsAre(damaged->GetLine1(), "Damaged save \xE2\x80\x93 cannot be loaded", ""))
-        << "undated, so listed last";
+    EXPECT_THAT(Lines(entries[1]), ElementsAre(damaged->GetDefaultName(), "Damaged save \xE2\x80\x93 cannot be loaded", ""))
+        << "undated, so listed last, and named without the date it never read";
+    EXPECT_FALSE(entries[1]->FindChild("Screenshot")->GetComponent<Engine::Image>()->Enabled()) << "no picture was read";
+    EXPECT_TRUE(entries[0]->FindChild("Screenshot")->GetComponent<Engine::Image>()->Enabled());
     EXPECT_FALSE(entries[1]->GetComponent<Engine::Selectable>()->IsInteractable());
     EXPECT_TRUE(entries[0]->GetComponent<Engine::Selectable>()->IsInteractable());
     EXPECT_EQ(Lines(entries[0])[1], SaveManager::Get(1)->data.missionName) << "a sound slot shows its mission";
