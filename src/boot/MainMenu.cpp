@@ -225,7 +225,7 @@ void MainMenu::SetupWindows()
             });
     }
     if (auto* window = MenuWindow<UIWindowCredits>(*manager, "credits")) window->Setup(close);
-    // The artbook window is optional; the soundtrack window comes with the full menus.
+    // The artbook window is optional.
     if (auto* window = manager->GetWindow<UIWindowArtbook>()) window->Setup(close);
     if (auto* window = MenuWindow<UIWindowSettings>(*manager, "settings")) window->Setup(manager, close);
     if (auto* window = MenuWindow<UIWindowSettingsConsole>(*manager, "reduced settings")) {

@@ -10,10 +10,9 @@ namespace Cindral::Dungeon::Entities {
 
 class AreaSpawnData;
 
-// A spawn zone of a battle room, in its least form: the cells it covers and where it stands
-// (its scene object's world position). Joins the mission's IAreaSpawns container once prepared
-// and leaves it when destroyed. Its display info and the reinforcement draw come with the
-// interactive objects work.
+// A spawn zone of a battle room, in its least form: the cells it covers and where it stands (its
+// scene object's world position). Joins the mission's IAreaSpawns container once prepared and
+// leaves it when destroyed.
 class AreaSpawn : public Brasswick::Engine::Component, public IAreaSpawn, public Brasswick::Triggers::IPreparable {
 public:
     AreaSpawn();

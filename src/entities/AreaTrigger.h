@@ -10,8 +10,7 @@ namespace Cindral::Dungeon::Entities {
 class AreaTriggerData;
 
 // An area trigger of a battle room, in its least form: the cells it covers, where it stands (its
-// scene object's world position) and its flags. It has nothing to run yet: the trigger kinds
-// (trigger-all, ground trap) and their tasks come with the interactive objects work.
+// scene object's world position) and its flags. It runs nothing itself.
 class AreaTrigger : public Brasswick::Engine::Component, public IAreaTrigger {
 public:
     AreaTrigger();

@@ -11,8 +11,8 @@ class ITaskIAreaTriggerTask;
 
 namespace Cindral::Dungeon::Entities {
 
-// A trigger zone that fires the interactive objects it names, in its least form: it keeps what
-// its placement hands it; firing them comes with the interactive objects work.
+// A trigger zone that fires the interactive objects it names, in its least form: it keeps what its
+// placement hands it.
 class AreaTriggerAll : public AreaTrigger {
 public:
     std::vector<Brasswick::Engine::GameObject*> nodeInteractivesToTrigger;

@@ -9,7 +9,6 @@ namespace Cindral::Dungeon::Entities {
 
 // A trigger zone laid as a trap on the floor, in its least form: the zone and its data, an awake
 // flag the awakening gauge sets, and its idle particles switched on and off by its timeline steps.
-// Firing the trap comes with the area-trigger work.
 class AreaTriggerGroundTrap : public AreaTrigger, public virtual INodeAwakable {
 public:
     bool IsAwake() const override { return awake; }

@@ -4,9 +4,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The entity configuration held by the entity library. Its three buff templates
-// (buffRaggantMovement, buffRaggantBleedingTarget, buffUpdateSepulchanSpearBerserk) come with
-// the buff classes.
+// The entity configuration held by the entity library; it has no fields of its own.
 class EntityConfig : public Brasswick::Engine::ContentAsset {
 public:
     std::string_view TypeName() const override { return "EntityConfig"; }

@@ -11,9 +11,8 @@ namespace Cindral::Dungeon::Entities {
 class Barrier;
 class NodeBarrierData;
 
-// A laser barrier placed in a battle room, in its least form. Here: a map object beside its
-// Node, saved with the battle (its record, then the Node's); switching, its grid effect and
-// its tasks come with the interactive objects work.
+// A laser barrier placed in a battle room, in its least form. Here: a map object beside its Node,
+// saved with the battle (its record, then the Node's).
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
 class NodeBarrier : public NodeMapObject<NodeBarrier, NodeBarrierData, Barrier> {

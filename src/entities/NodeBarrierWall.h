@@ -11,10 +11,9 @@ namespace Cindral::Dungeon::Entities {
 class BarrierWall;
 class NodeBarrierWallData;
 
-// A barrier wall placed in a battle room, in its least form: a laser barrier that raises a
-// wall across its span. Here: a map object beside its Node, saved with the battle (its record,
-// then the Node's); switching, its grid effect and its tasks come with the interactive objects
-// work.
+// A barrier wall placed in a battle room, in its least form: a laser barrier that raises a wall
+// across its span. Here: a map object beside its Node, saved with the battle (its record, then the
+// Node's).
 //
 // Scene fields: "isEnable", "autoExecute" (bools, default false).
 class NodeBarrierWall : public NodeMapObject<NodeBarrierWall, NodeBarrierWallData, BarrierWall> {

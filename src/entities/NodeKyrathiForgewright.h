@@ -12,7 +12,7 @@ class KyrathiForgewright;
 // The rival sect's commander's node, in its least form: a class of its own, not a commander of the
 // player's. Here: the unit base under the kind's own class, collecting cognition points as the
 // enemy does, with a sound side that follows it, paying for extra moves and standing up as the
-// commander does (its revival rule is its row's); its identity comes with the rival sect work.
+// commander does (its revival rule is its row's).
 class NodeKyrathiForgewright : public NodeControllableFmodAttachable<NodeControllable>,
                                public NodeHackerEnemy,
                                public INodeSetupable<KyrathiForgewright> {

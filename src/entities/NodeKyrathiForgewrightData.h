@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The rival sect commander's saved record. Here: the unit record; its identity comes with the rival
-// sect work.
+// The rival sect commander's saved record. Here: the unit record.
 class NodeKyrathiForgewrightData : public NodeControllableData {};
 
 } // namespace Cindral::Dungeon::Entities

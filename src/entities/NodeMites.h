@@ -62,8 +62,7 @@ public:
         return mitesModel;
     }
 
-    // The member slots, in member order; the swarm's template fields for them come with the
-    // swarm work.
+    // The member slots, in member order.
     std::vector<MitePosition> mitePositions;
     // The running member sounds, oldest first; a member leaving stops and drops the first.
     // Shared so that a queued stop keeps its sound alive until it has played.

@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The swarm's saved data: its current member count (the rest comes with the swarm kind).
+// The swarm's saved data: its current member count.
 class NodeMitesData : public NodeControllableData {
 public:
     int currentNumber = 0;

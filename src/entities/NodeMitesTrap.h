@@ -13,9 +13,8 @@ class IEntity;
 class MitesTrap;
 class NodeMitesTrapData;
 
-// A swarm trap on the grid: a cell swarms of the enemy AI go to. Here: its side, its hit points
-// (as the trap search reads them) and its record set up from its entity; interaction and waking
-// come with the map-object work.
+// A swarm trap on the grid: a cell swarms of the enemy AI go to. Here: its side, its hit points (as
+// the trap search reads them) and its record set up from its entity.
 class NodeMitesTrap : public Node, public virtual INodePlayer, public INodeSetupable<MitesTrap> {
 public:
     NodeMitesTrap();

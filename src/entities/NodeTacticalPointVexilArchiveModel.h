@@ -10,9 +10,8 @@ class Material;
 
 namespace Cindral::Dungeon::Entities {
 
-// The visual model of a cognition store, in its least form. Here: the store material's
-// emission, and a note of each call (blackbox/StandInCalls.h); the light fade, the data
-// particles and the loop sound come with the interactive objects work.
+// The visual model of a cognition store, in its least form. Here: the store material's emission,
+// and a note of each call (blackbox/StandInCalls.h).
 class NodeTacticalPointVexilArchiveModel : public Brasswick::Engine::Component {
 public:
     NodeTacticalPointVexilArchiveModel();

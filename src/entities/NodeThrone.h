@@ -17,10 +17,9 @@ class IEntity;
 class NodeThroneData;
 class Throne;
 
-// A boss lord's throne, in its least form. Here: a grid node (in the registry once prepared)
-// whose record holds the seated lord's unique id and its execution count, saved with the battle
-// as that one record, with the collider over its seat; seating, execution and its other tasks
-// come with the interactive objects work.
+// A boss lord's throne, in its least form. Here: a grid node (in the registry once prepared) whose
+// record holds the seated lord's unique id and its execution count, saved with the battle as that
+// one record, with the collider over its seat.
 //
 // Scene field: "colliderNotWalkableSpawn" (path of the object below this one holding the seat's
 // collider; none: no collider).

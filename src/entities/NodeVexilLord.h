@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLord;
 
 // An enemy lord's node, in its least form. Here: a unit that yields cognition points, under the
-// kind's own class, which the lord lookups look for; the rest comes with the lords work.
+// kind's own class, which the lord lookups look for.
 class NodeVexilLord : public NodeControllableCollectable, public INodeSetupable<VexilLord> {
 public:
     NodeVexilLord();

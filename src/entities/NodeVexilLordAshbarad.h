@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordAshbarad;
 
 // The enemy lord Ashbarad's node, in its least form. Here: a unit that yields cognition points and
-// collects them as the enemy does, under the kind's own class; its pillars come with the lords
-// work.
+// collects them as the enemy does, under the kind's own class.
 class NodeVexilLordAshbarad : public NodeControllableCollectable,
                               public NodeHackerEnemy,
                               public INodeSetupable<VexilLordAshbarad> {

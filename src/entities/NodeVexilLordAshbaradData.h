@@ -11,8 +11,7 @@ namespace Cindral::Dungeon::Entities {
 class NodeAshbaradPillar;
 
 // The lord Ashbarad's saved record. Here: the collectable unit's, whether the lord stands in the
-// battlefield, and the pillars destroyed since the lord last took their damage (not saved); the
-// lord's other fields come with the lords work.
+// battlefield, and the pillars destroyed since the lord last took their damage (not saved).
 class NodeVexilLordAshbaradData : public NodeControllableCollectableData {
 public:
     void Serialize(Brasswick::Engine::Archive& archive) override;

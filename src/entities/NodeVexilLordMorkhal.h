@@ -10,8 +10,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordMorkhal;
 
 // The enemy lord Morkhal's node, in its least form. Here: a unit that yields cognition points,
-// collects them as the enemy does and has a sound side that follows it, under the kind's own class;
-// its taunts and sounds come with the lords work.
+// collects them as the enemy does and has a sound side that follows it, under the kind's own class.
 class NodeVexilLordMorkhal : public NodeControllableFmodAttachable<NodeControllableCollectable>,
                              public NodeHackerEnemy,
                              public INodeSetupable<VexilLordMorkhal> {

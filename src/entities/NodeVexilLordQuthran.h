@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordQuthran;
 
 // The enemy lord Quthran's node, in its least form. Here: a unit that yields cognition points and
-// collects them as the enemy does, under the kind's own class; its activation comes with the lords
-// work.
+// collects them as the enemy does, under the kind's own class.
 class NodeVexilLordQuthran : public NodeControllableCollectable,
                              public NodeHackerEnemy,
                              public INodeSetupable<VexilLordQuthran> {

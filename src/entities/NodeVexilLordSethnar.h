@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordSethnar;
 
 // The enemy lord Sethnar's node, in its least form. Here: a unit that yields cognition points and
-// collects them as the enemy does, under the kind's own class; its sarcophagi come with the lords
-// work.
+// collects them as the enemy does, under the kind's own class.
 class NodeVexilLordSethnar : public NodeControllableCollectable,
                              public NodeHackerEnemy,
                              public INodeSetupable<VexilLordSethnar> {

@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordTirzhel;
 
 // The enemy lord Tirzhel's node, in its least form. Here: a unit that yields cognition points and
-// collects them as the enemy does, under the kind's own class; its activation and fallen Raggants
-// come with the lords work.
+// collects them as the enemy does, under the kind's own class.
 class NodeVexilLordTirzhel : public NodeControllableCollectable,
                              public NodeHackerEnemy,
                              public INodeSetupable<VexilLordTirzhel> {

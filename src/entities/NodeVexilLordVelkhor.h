@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilLordVelkhor;
 
 // The enemy lord Velkhor's node, in its least form. Here: a unit that yields cognition points and
-// collects them as the enemy does, under the kind's own class; its own turn entries come with the
-// lords work.
+// collects them as the enemy does, under the kind's own class.
 class NodeVexilLordVelkhor : public NodeControllableCollectable,
                              public NodeHackerEnemy,
                              public INodeSetupable<VexilLordVelkhor> {

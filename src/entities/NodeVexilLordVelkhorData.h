@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The lord Velkhor's saved record. Here: the collectable unit's; the lord's own fields come with
-// the lords work.
+// The lord Velkhor's saved record. Here: the collectable unit's.
 class NodeVexilLordVelkhorData : public NodeControllableCollectableData {};
 
 } // namespace Cindral::Dungeon::Entities

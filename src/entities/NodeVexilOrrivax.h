@@ -24,7 +24,7 @@ class VexilOrrivax;
 
 // The star-god boss's node, in its least form. Here: a unit that yields cognition points, collects
 // them as the enemy does, has a sound side that follows it and can only be destroyed once
-// activated; its turn entries, sounds and the boss values come with the boss work.
+// activated.
 class NodeVexilOrrivax : public NodeControllableFmodAttachable<NodeControllableCollectable>,
                          public NodeHackerEnemy,
                          public INodeSetupable<VexilOrrivax> {
@@ -45,8 +45,7 @@ public:
     // The object holding its surrounding effects, shrunk away at its death; none until the
     // boss's model sets it.
     Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> vfxContainer;
-    // The world positions of the cells the boss may move to (its move markers); the markers
-    // themselves come with the boss's room work.
+    // The world positions of the cells the boss may move to (its move markers).
     std::vector<glm::vec3> movePositionTiles;
 
 protected:

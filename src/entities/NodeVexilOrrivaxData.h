@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Entities {
 
 // The star-god boss's saved record. Here: the collectable unit's and whether the boss was
-// activated; its other values come with the boss work.
+// activated.
 class NodeVexilOrrivaxData : public NodeControllableCollectableData {
 public:
     void Serialize(Brasswick::Engine::Archive& archive) override;

@@ -15,8 +15,7 @@ namespace Cindral::Dungeon::Entities {
 class VexilOrrivaxFireballMoveable;
 
 // The star-god boss's moving fireball's node, in its least form. Here: a unit under the kind's own
-// class (it yields no cognition points), with a sound side that follows it; its data-net flags
-// and its sounds come with the boss work.
+// class (it yields no cognition points), with a sound side that follows it.
 class NodeVexilOrrivaxFireballMoveable : public NodeControllableFmodAttachable<NodeControllable>,
                                          public INodeSetupable<VexilOrrivaxFireballMoveable> {
 public:

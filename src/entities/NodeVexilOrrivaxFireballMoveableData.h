@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Entities {
 
-// The moving fireball's saved record. Here: the unit record; its data-net flags come with the boss
-// work.
+// The moving fireball's saved record. Here: the unit record.
 class NodeVexilOrrivaxFireballMoveableData : public NodeControllableData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -18,11 +18,10 @@ class VexilOrrivaxFireballStatic;
 class NodeVexilOrrivaxFireballStaticData;
 
 // The star-god boss's static fireball, beside its Node, in its least form: a destroyable object,
-// not a unit. It is never revivable, not metallic, bloodless, without armour or random damage,
-// and never despawns. Here: its record, life and data-net flags and its registry entries as a
+// not a unit. It is never revivable, not metallic, bloodless, without armour or random damage, and
+// never despawns. Here: its record, life and data-net flags and its registry entries as a
 // destroyable, saved, data-net object (it counts as set up once initialised), set up from its
-// entity; it dies and disintegrates by its own actions. Its skills and interaction come with the
-// boss work.
+// entity; it dies and disintegrates by its own actions.
 class NodeVexilOrrivaxFireballStatic : public NodeAttachment,
                                        public virtual INodeDestroyable,
                                        public virtual INodeSaveable,

@@ -10,7 +10,7 @@ class VexilRaggant;
 
 // The enemy's Raggant melee unit's node, in its least form. Here: a unit that yields cognition
 // points, under the kind's own class, which buff constraints look for, with a sound side that
-// follows it; its sounds and target line come with the Raggant work.
+// follows it.
 class NodeVexilRaggant : public NodeControllableFmodAttachable<NodeControllableCollectable>,
                          public INodeSetupable<VexilRaggant> {
 public:

@@ -27,7 +27,7 @@ public:
     // Takes the zone, when there is one, out of the registry's area triggers; the field keeps it.
     void DeactiveOverwatchArea();
 
-    // Not saved; built by the overwatch refresh, which comes with the sniper work.
+    // Not saved; built by the overwatch refresh.
     std::shared_ptr<IAreaTrigger> overwatchArea;
 
 protected:

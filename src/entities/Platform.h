@@ -14,10 +14,9 @@ namespace Cindral::Dungeon::Entities {
 
 class PlatformData;
 
-// What the platforms of a battle room share, in its least form: their cell coordinates, the
-// nodes they carry and, through their saved record, their position and covered cells. Saved with
-// the battle as that one record; each kind hands out its own loader. Their tasks and their moves
-// come with the interactive objects work.
+// What the platforms of a battle room share, in its least form: their cell coordinates, the nodes
+// they carry and, through their saved record, their position and covered cells. Saved with the
+// battle as that one record; each kind hands out its own loader.
 class Platform : public Brasswick::Engine::Component,
                  public Brasswick::Triggers::IPreparable,
                  public INodeContainer,

@@ -11,8 +11,8 @@ namespace Cindral::Dungeon::Entities {
 class QuickMetalData;
 
 // A block of quick metal that rises out of a battle room's floor, registered in the mission's
-// QuickMetals container once prepared. Saved with the battle as its one record; after a restore
-// it takes its saved height at once. Its footprint and pillar come with the battle-room work.
+// QuickMetals container once prepared. Saved with the battle as its one record; after a restore it
+// takes its saved height at once.
 class QuickMetal : public Brasswick::Engine::Component,
                    public Brasswick::Triggers::IPreparable,
                    public virtual INodeSaveable {

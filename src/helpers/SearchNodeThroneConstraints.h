@@ -6,8 +6,7 @@ class Guid;
 
 namespace Cindral::Config {
 
-// Queries over the registered thrones, in their least form. Here: whether a throne holds a
-// lord; the other throne queries come with the interactive objects work.
+// Queries over the registered thrones, in their least form. Here: whether a throne holds a lord.
 class SearchNodeThroneConstraints {
 public:
     // Whether a registered throne holds the lord with that unique id; false for the empty id.

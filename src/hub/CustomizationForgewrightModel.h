@@ -26,8 +26,7 @@ namespace Cindral::Hub {
 class ForgewrightInfo;
 
 // The commander's cosmetic model. Here a recording model: it keeps what the commander shows
-// (identity, the item on each slot, the props spawned for the items, the skills) without
-// meshes; the slots' objects and materials come with the character art work.
+// (identity, the item on each slot, the props spawned for the items, the skills) without meshes.
 class CustomizationForgewrightModel : public Brasswick::Engine::Component {
 public:
     // Shows the identity, every item on its info's slot (a later item on a slot replaces the

@@ -80,7 +80,7 @@ public:
 
     const std::shared_ptr<SkillTree>& GetSkillTree() const { return skillTree; }
 
-    // The commander's own saved work comes with its record; nothing to do before saving.
+    // Nothing to do before saving.
     void OnSerializing() override {}
     // A fresh copy of the library's skill tree, bound to the progress just read (an empty one
     // when the file held none).

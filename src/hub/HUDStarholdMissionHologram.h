@@ -17,8 +17,8 @@ namespace Cindral::Hub {
 class MissionData;
 
 // The planet hologram over the mission table. Here in its least form: it remembers the mission
-// shown and runs one show or hide routine at a time (a new call restarts it); the level
-// hologram pops up for the launch. The planet's own drawing comes with the hologram work.
+// shown and runs one show or hide routine at a time (a new call restarts it); the level hologram
+// pops up for the launch.
 // Scene field: "levelHologram" (child path of the level hologram).
 class HUDStarholdMissionHologram : public Brasswick::Engine::Component {
 public:

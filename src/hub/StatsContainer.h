@@ -17,9 +17,8 @@ namespace Cindral::Hub {
 
 // The statistics counters of one side: of a mission run, or the campaign's totals (which the
 // canticle unlock objectives read). A new container counts nothing and has its tables. While a
-// mission runs, the player's side binds its container to the side and lets it listen.
-// Here: listening is a state of its own and the per-frame update records clicks and battle
-// time; the battle, unit and task events it counts come with the battle and mission rules.
+// mission runs, the player's side binds its container to the side and lets it listen. Here:
+// listening is a state of its own and the per-frame update records clicks and battle time.
 class StatsContainer : public Brasswick::Engine::Serializable {
 public:
     StatsContainer() { Initialize(); }

@@ -10,9 +10,8 @@ public:
     // Launches made since the game was loaded (tests and bug reports read it).
     static inline int launchCount = 0;
 
-    // Ends the introduction tutorial flag, stops the music and switches to the mission state.
-    // The tutorial's units and canticles are not yet put into the mission's deployment: that
-    // comes with the tutorial mission's own start.
+    // Ends the introduction tutorial flag, stops the music and switches to the mission state. The
+    // tutorial's units and canticles are not put into the mission's deployment.
     static void LaunchDeploy();
 };
 

@@ -10,10 +10,9 @@ namespace Cindral::Hub {
 
 class Canticle;
 
-// The canticle picker of the deployment window, on a context layer of its own: the campaign's
-// owned canticles but those excluded, and the one picked handed to the asker.
-// Here: the offer, the canticle previewed and the pick; the cards of the offer and their
-// descriptions come with the hub's canticle cards.
+// The canticle picker of the deployment window, on a context layer of its own: the campaign's owned
+// canticles but those excluded, and the one picked handed to the asker. Here: the offer, the
+// canticle previewed and the pick.
 class UIStarholdDeployCanticleSelectionWindow : public Dungeon::UI::UIPanel {
 public:
     // The canticles on offer, in the campaign's order; the one under the pointer, if any.

@@ -9,9 +9,8 @@ namespace Cindral::Hub {
 
 class Deployment;
 
-// A past run's marker on the campaign view's awakening gauge. Its content (the hover preview
-// and its look) comes with the mission report work; for now it holds its run and the button
-// that takes the gamepad focus.
+// A past run's marker on the campaign view's awakening gauge. It holds its run and the button that
+// takes the gamepad focus.
 // Scene field: "btnGamepad" (child path of the object given the gamepad focus; the marker itself
 // when unset).
 class UIStarholdDeploymentPointer : public Brasswick::Engine::Component {

@@ -10,9 +10,8 @@ namespace Cindral::Hub {
 
 class Deployment;
 
-// The preview of a past run, opened next to its marker on the campaign view. Its content (the
-// run's team, mission and result) comes with the mission report work; for now it holds the
-// run and where it was asked for.
+// The preview of a past run, opened next to its marker on the campaign view. It holds the run and
+// where it was asked for.
 class UIStarholdDeploymentPreview : public Dungeon::UI::UIPanel {
 public:
     std::shared_ptr<Deployment> deployment;

@@ -13,9 +13,8 @@ namespace Cindral::Hub {
 
 class ForgewrightData;
 
-// The commander information view of the hub: shows one commander's record.
-// Here: the record kept and its name on the view's title; the rest of the view comes with the
-// unit information work.
+// The commander information view of the hub: shows one commander's record. Here: the record kept
+// and its name on the view's title.
 // Field: "title" (Label below the view, may be empty).
 class UIStarholdEntityInfo : public Brasswick::Engine::Component {
 public:

@@ -5,8 +5,8 @@
 
 namespace Cindral::Hub {
 
-// What every hub screen shares: it is showing while its object is active in the hierarchy.
-// Each screen's own set-up, selection and leaving come with that screen.
+// What every hub screen shares: it is showing while its object is active in the hierarchy. Each
+// screen does its own set-up, selection and leaving.
 class UIStarholdScreen : public Brasswick::Engine::Component, public IStarholdWindow {
 public:
     void Init() override {}

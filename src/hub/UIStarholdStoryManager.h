@@ -8,9 +8,8 @@
 
 namespace Cindral::Hub {
 
-// Plays the hub's story dialogues over the hub interface.
-// Here: the dialogue on screen is a recorded display; the dialogue window and the player's
-// reading come with the story messages, which end the display through EndDisplay.
+// Plays the hub's story dialogues over the hub interface. Here: the dialogue on screen is a
+// recorded display; the story messages end it through EndDisplay.
 class UIStarholdStoryManager : public Brasswick::Engine::Component {
 public:
     // A dialogue showing: its messages (localisation terms), whether the end shows the hub

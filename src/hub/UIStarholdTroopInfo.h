@@ -13,9 +13,8 @@ namespace Cindral::Hub {
 
 class EntityData;
 
-// The troop information view of the hub: shows one troop's record.
-// Here: the record kept and its name on the view's title; the rest of the view comes with the
-// unit information work.
+// The troop information view of the hub: shows one troop's record. Here: the record kept and its
+// name on the view's title.
 // Field: "title" (Label below the view, may be empty).
 class UIStarholdTroopInfo : public Brasswick::Engine::Component {
 public:

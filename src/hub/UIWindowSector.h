@@ -10,9 +10,8 @@ class SectorConfig;
 
 namespace Cindral::Hub {
 
-// The window that announces a newly reachable sector, opened through the hub's window host. Its
-// content (banner, title, description) comes with its own work; for now it keeps the sector it
-// was given and what its validation does.
+// The window that announces a newly reachable sector, opened through the hub's window host. It
+// keeps the sector it was given and what its validation does.
 class UIWindowSector : public Dungeon::UI::UIWindow {
 public:
     void Setup(Callback onValidate);

@@ -12,7 +12,7 @@ class AreaTriggerGroundTrap;
 namespace Cindral::Dungeon::Timelines {
 
 // Base of the steps that act on a ground trap when they play; done at once. Here: each also notes
-// "<step class> <trap object>"; the trap's particles come with the area-trigger work.
+// "<step class> <trap object>".
 class StepAreaTriggerGroundTrap : public StepNoted {
 public:
     Entities::AreaTriggerGroundTrap* GetTrap() const { return trap.Get(); }

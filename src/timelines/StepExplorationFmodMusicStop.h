@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the exploration music; done at once. Here: it notes the call ("StepExplorationFmodMusicStop"); the exploration music comes with the exploration work.
+// Stops the exploration music; done at once. Here: it notes the call
+// ("StepExplorationFmodMusicStop").
 class StepExplorationFmodMusicStop : public Blackbox::Steps::Step {
 public:
     StepExplorationFmodMusicStop() { SetInstant(); }

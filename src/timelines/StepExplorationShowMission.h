@@ -6,8 +6,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the mission's title banner with its number in the campaign; done at once. Here: it
-// notes the title and the number; the banner comes with the mission interface work.
+// Shows the mission's title banner with its number in the campaign; done at once. Here: it notes
+// the title and the number.
 class StepExplorationShowMission : public Blackbox::Steps::Step {
 public:
     StepExplorationShowMission(std::string title, int missionNumber);

@@ -14,7 +14,7 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows the aim line of a unit, from a source point to a destination point raised by a vertical
 // offset, in a material; done at once. Here: it notes the unit ("StepHUDINodeAimTarget Warrior")
-// and keeps what it was given; the world HUD comes with the battle interface work.
+// and keeps what it was given.
 class StepHUDINodeAimTarget : public Blackbox::Steps::Step {
 public:
     StepHUDINodeAimTarget(Entities::INode* node, const glm::vec3& source, const glm::vec3& destination, float offset,

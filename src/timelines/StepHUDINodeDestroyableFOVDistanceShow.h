@@ -14,10 +14,9 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the field-of-view distance display of a unit: the distance, whether it is in view and
-// the weapon skills that reach it; done at once. Here: it notes the unit, the distance and the
-// number of skills ("StepHUDINodeDestroyableFOVDistanceShow Warrior 2.9 1"); the world HUD
-// comes with the battle interface work.
+// Shows the field-of-view distance display of a unit: the distance, whether it is in view and the
+// weapon skills that reach it; done at once. Here: it notes the unit, the distance and the number
+// of skills ("StepHUDINodeDestroyableFOVDistanceShow Warrior 2.9 1").
 class StepHUDINodeDestroyableFOVDistanceShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableFOVDistanceShow(Entities::INodeDestroyable* node, float distance, bool inFov,

@@ -8,8 +8,8 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the unit's hover highlight; done at once. Here: it notes the unit ("StepHUDINodeHover Warrior"); the world HUD
-// comes with the battle interface work.
+// Shows the unit's hover highlight; done at once. Here: it notes the unit
+// ("StepHUDINodeHover Warrior").
 class StepHUDINodeHover : public StepUnitNoted {
 public:
     explicit StepHUDINodeHover(Entities::INode* node);

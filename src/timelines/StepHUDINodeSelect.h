@@ -8,8 +8,8 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the unit's selection marker, the mark of a unit an aimed skill can strike; done at once. Here: it notes the unit ("StepHUDINodeSelect Warrior"); the world HUD
-// comes with the battle interface work.
+// Shows the unit's selection marker, the mark of a unit an aimed skill can strike; done at once.
+// Here: it notes the unit ("StepHUDINodeSelect Warrior").
 class StepHUDINodeSelect : public StepUnitNoted {
 public:
     explicit StepHUDINodeSelect(Entities::INode* node);

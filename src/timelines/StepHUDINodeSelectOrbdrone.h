@@ -8,8 +8,8 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the drone-style selection marker on the unit, the mark of a unit an ability can act on; done at once. Here: it notes the unit ("StepHUDINodeSelectOrbdrone Aldren"); the world HUD comes with the battle interface
-// work.
+// Shows the drone-style selection marker on the unit, the mark of a unit an ability can act on;
+// done at once. Here: it notes the unit ("StepHUDINodeSelectOrbdrone Aldren").
 class StepHUDINodeSelectOrbdrone : public StepUnitNoted {
 public:
     explicit StepHUDINodeSelectOrbdrone(Entities::INode* node);

@@ -18,14 +18,13 @@ class HUDTextInfo;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Floating text over a unit for a duration in seconds (-1: until hidden), with up to three
-// coloured lines and three damage lines (health, energetic and physical armour) drawn in line
-// 1's colour, on the unit's floating text panel. It sets and shows the lines at start and is
-// done in that frame: the texts play out on the panel by themselves. A unit whose world HUD
-// has no panel is an error; the step then completes on its next frame. A unit with no world
-// HUD yet (the unit kinds get theirs with the battle interface work) only has the step note
-// the unit, the duration and the first line ("StepHUDINodeTextInfoShow Aldren 2 Not enough
-// cognition").
+// Floating text over a unit for a duration in seconds (-1: until hidden), with up to three coloured
+// lines and three damage lines (health, energetic and physical armour) drawn in line 1's colour, on
+// the unit's floating text panel. It sets and shows the lines at start and is done in that frame:
+// the texts play out on the panel by themselves. A unit whose world HUD has no panel is an error;
+// the step then completes on its next frame. A unit with no world HUD yet only has the step note
+// the unit, the duration and the first line
+// ("StepHUDINodeTextInfoShow Aldren 2 Not enough cognition").
 class StepHUDINodeTextInfoShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeTextInfoShow(Entities::INode* node, float duration);

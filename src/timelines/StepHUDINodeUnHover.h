@@ -8,8 +8,8 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Removes the unit's hover highlight; done at once. Here: it notes the unit ("StepHUDINodeUnHover Warrior"); the world HUD
-// comes with the battle interface work.
+// Removes the unit's hover highlight; done at once. Here: it notes the unit
+// ("StepHUDINodeUnHover Warrior").
 class StepHUDINodeUnHover : public StepUnitNoted {
 public:
     explicit StepHUDINodeUnHover(Entities::INode* node);

@@ -8,8 +8,8 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Takes the drone-style selection marker off the unit; done at once. Here: it notes the unit ("StepHUDINodeUnSelectOrbdrone Aldren"); the world HUD comes with the battle interface
-// work.
+// Takes the drone-style selection marker off the unit; done at once. Here: it notes the unit
+// ("StepHUDINodeUnSelectOrbdrone Aldren").
 class StepHUDINodeUnSelectOrbdrone : public StepUnitNoted {
 public:
     explicit StepHUDINodeUnSelectOrbdrone(Entities::INode* node);

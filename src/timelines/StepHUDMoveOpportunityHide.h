@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world marker that warns a move provokes opportunity attacks; done at once.
-// Here: it notes the call; the presentation comes with the battle interface work.
+// Hides the world marker that warns a move provokes opportunity attacks; done at once. Here: it
+// notes the call.
 class StepHUDMoveOpportunityHide : public StepNoted {
 public:
     StepHUDMoveOpportunityHide() : StepNoted("StepHUDMoveOpportunityHide") {}

@@ -6,8 +6,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the world marker warning that a move provokes opportunity attacks, at a position; done
-// at once. Here: it notes the call; the presentation comes with the battle interface work.
+// Shows the world marker warning that a move provokes opportunity attacks, at a position; done at
+// once. Here: it notes the call.
 class StepHUDMoveOpportunityShow : public StepNoted {
 public:
     explicit StepHUDMoveOpportunityShow(glm::vec3 position) : StepNoted("StepHUDMoveOpportunityShow"), position(position) {}

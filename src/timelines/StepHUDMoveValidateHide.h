@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world HUD of move validation with its animation; done at once. Here: it notes the
-// call; the presentation comes with the battle interface work.
+// Hides the world HUD of move validation with its animation; done at once. Here: it notes the call.
 class StepHUDMoveValidateHide : public StepNoted {
 public:
     StepHUDMoveValidateHide() : StepNoted("StepHUDMoveValidateHide") {}

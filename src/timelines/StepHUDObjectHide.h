@@ -7,7 +7,7 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Removes the world HUD object placed under the id; done at once. Here: it notes the id
-// ("StepHUDObjectHide 12Blocked"); the world HUD comes with the battle interface work.
+// ("StepHUDObjectHide 12Blocked").
 class StepHUDObjectHide : public StepNoted {
 public:
     explicit StepHUDObjectHide(const std::string& id) : StepNoted("StepHUDObjectHide " + id), id(id) {}

@@ -8,9 +8,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Places a world HUD object of a template under an id, at a position, facing a point, at a
-// scale; done at once. Here: it notes the id ("StepHUDObjectShow 12Blocked") and keeps what it
-// was given; the world HUD comes with the battle interface work.
+// Places a world HUD object of a template under an id, at a position, facing a point, at a scale;
+// done at once. Here: it notes the id ("StepHUDObjectShow 12Blocked") and keeps what it was given.
 class StepHUDObjectShow : public Blackbox::Steps::Step {
 public:
     StepHUDObjectShow(std::string id, std::string prefab, const glm::vec3& position, const glm::vec3& lookAt,

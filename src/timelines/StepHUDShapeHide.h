@@ -6,9 +6,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the world shape drawn under the id; done at once.
-// Here: it notes the id ("StepHUDShapeHide 42attackable"); the world HUD comes with the battle
-// interface work.
+// Hides the world shape drawn under the id; done at once. Here: it notes the id
+// ("StepHUDShapeHide 42attackable").
 class StepHUDShapeHide : public StepNoted {
 public:
     explicit StepHUDShapeHide(const std::string& id) : StepNoted("StepHUDShapeHide " + id), id(id) {}

@@ -7,10 +7,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Base of the steps that act on one of the world HUD's two slots of a kind (`index` 0 or 1:
-// the hovered and the selected cursor or cost label); done at once. Here: it notes its name,
-// the slot and any detail the step adds ("StepHUDCursorHide 0"); the world HUD comes with the
-// battle interface work.
+// Base of the steps that act on one of the world HUD's two slots of a kind (`index` 0 or 1: the
+// hovered and the selected cursor or cost label); done at once. Here: it notes its name, the slot
+// and any detail the step adds ("StepHUDCursorHide 0").
 template <class Derived>
 class StepHUDSlotNoted : public Blackbox::Steps::Step {
 public:

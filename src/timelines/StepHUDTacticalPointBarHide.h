@@ -8,8 +8,7 @@ class INode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides a node's cognition bar; done at once. Here: it notes "StepHUDTacticalPointBarHide <node>"; the model's look comes with the
-// presentation work.
+// Hides a node's cognition bar; done at once. Here: it notes "StepHUDTacticalPointBarHide <node>".
 class StepHUDTacticalPointBarHide : public StepUnitNoted {
 public:
     explicit StepHUDTacticalPointBarHide(Entities::INode* node);

@@ -12,8 +12,7 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows a cognition source's point bar with the points it held when the step was queued (later
 // collections queue their own bar); done at once. Here: it notes
-// "StepHUDTacticalPointBarShow <source> <points>"; the world HUD comes with the battle interface
-// work.
+// "StepHUDTacticalPointBarShow <source> <points>".
 class StepHUDTacticalPointBarShow : public Blackbox::Steps::Step {
 public:
     explicit StepHUDTacticalPointBarShow(Entities::INodeTacticalPointCollectable* collectable);

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the tile glitch effects of the world HUD; done at once.
-// Here: it notes the call; the presentation comes with the battle interface work.
+// Stops the tile glitch effects of the world HUD; done at once. Here: it notes the call.
 class StepHUDTileGlitchesStop : public StepNoted {
 public:
     StepHUDTileGlitchesStop() : StepNoted("StepHUDTileGlitchesStop") {}

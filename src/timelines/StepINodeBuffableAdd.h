@@ -14,8 +14,7 @@ class INodeBuffable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Adds one buff icon to the unit's buff bar; done at once. Here: it notes the unit and the
-// buff; the buff bar comes with the world HUD work.
+// Adds one buff icon to the unit's buff bar; done at once. Here: it notes the unit and the buff.
 class StepINodeBuffableAdd : public Blackbox::Steps::Step {
 public:
     StepINodeBuffableAdd(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff);

@@ -8,8 +8,8 @@ class INodeBuffable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the buff list of the unit's HUD. Here: done at once, noted "StepINodeBuffableBuffListShow <unit>"; the HUD's part
-// comes with the battle interface work.
+// Shows the buff list of the unit's HUD. Here: done at once, noted
+// "StepINodeBuffableBuffListShow <unit>".
 class StepINodeBuffableBuffListShow : public StepUnitNoted {
 public:
     explicit StepINodeBuffableBuffListShow(Entities::INodeBuffable* node);

@@ -14,8 +14,7 @@ class INodeBuffable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Takes one buff icon off the unit's buff bar; done at once. Here: it notes the unit and the
-// buff; the buff bar comes with the world HUD work.
+// Takes one buff icon off the unit's buff bar; done at once. Here: it notes the unit and the buff.
 class StepINodeBuffableRemove : public Blackbox::Steps::Step {
 public:
     StepINodeBuffableRemove(Entities::INodeBuffable* unit, std::shared_ptr<Data::Buff> buff);

@@ -10,8 +10,7 @@ class INodeBuffable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Removes every buff icon from the unit's buff bar; done at once. Here: it notes the unit; the
-// buff bar comes with the world HUD work.
+// Removes every buff icon from the unit's buff bar; done at once. Here: it notes the unit.
 class StepINodeBuffableRemoveAll : public Blackbox::Steps::Step {
 public:
     explicit StepINodeBuffableRemoveAll(Entities::INodeBuffable* unit);

@@ -8,8 +8,8 @@ class NodeBarrier;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a laser barrier's model disabled; done at once. Here: it notes "StepNodeBarrierDisable <node>"; the model's look comes with the
-// presentation work.
+// Shows a laser barrier's model disabled; done at once. Here: it notes
+// "StepNodeBarrierDisable <node>".
 class StepNodeBarrierDisable : public StepUnitNoted {
 public:
     explicit StepNodeBarrierDisable(Entities::NodeBarrier* node);

@@ -8,8 +8,8 @@ class NodeBarrier;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a laser barrier's model enabled; done at once. Here: it notes "StepNodeBarrierEnable <node>"; the model's look comes with the
-// presentation work.
+// Shows a laser barrier's model enabled; done at once. Here: it notes
+// "StepNodeBarrierEnable <node>".
 class StepNodeBarrierEnable : public StepUnitNoted {
 public:
     explicit StepNodeBarrierEnable(Entities::NodeBarrier* node);

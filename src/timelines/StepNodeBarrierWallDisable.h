@@ -8,8 +8,8 @@ class NodeBarrierWall;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a barrier wall's model disabled; done at once. Here: it notes "StepNodeBarrierWallDisable <node>"; the model's look comes with the
-// presentation work.
+// Shows a barrier wall's model disabled; done at once. Here: it notes
+// "StepNodeBarrierWallDisable <node>".
 class StepNodeBarrierWallDisable : public StepUnitNoted {
 public:
     explicit StepNodeBarrierWallDisable(Entities::NodeBarrierWall* node);

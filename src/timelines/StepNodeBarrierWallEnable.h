@@ -8,8 +8,8 @@ class NodeBarrierWall;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows a barrier wall's model enabled; done at once. Here: it notes "StepNodeBarrierWallEnable <node>"; the model's look comes with the
-// presentation work.
+// Shows a barrier wall's model enabled; done at once. Here: it notes
+// "StepNodeBarrierWallEnable <node>".
 class StepNodeBarrierWallEnable : public StepUnitNoted {
 public:
     explicit StepNodeBarrierWallEnable(Entities::NodeBarrierWall* node);

@@ -8,8 +8,8 @@ class Node;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the node's HUD when the timeline reaches it. Here: done at once, noted "StepNodeHudDisable <unit>"; the HUD's part
-// comes with the battle interface work.
+// Disables the node's HUD when the timeline reaches it. Here: done at once, noted
+// "StepNodeHudDisable <unit>".
 class StepNodeHudDisable : public StepUnitNoted {
 public:
     explicit StepNodeHudDisable(Entities::Node* node);

@@ -9,7 +9,7 @@ class NodeVexilProps;
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the scan button of an enemy prop, enabled or not. Here: it notes the prop and the state
-// ("StepNodeVexilPropsScanShow enabled Crate"); the button comes with the battle interface work.
+// ("StepNodeVexilPropsScanShow enabled Crate").
 class StepNodeVexilPropsScanShow : public StepUnitNoted {
 public:
     StepNodeVexilPropsScanShow(Entities::NodeVexilProps* prop, bool enabled);

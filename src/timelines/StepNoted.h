@@ -6,8 +6,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Base of the steps whose presentation comes with later work: done at once, each notes its
-// text (taken when the step is queued) when it plays.
+// Base of the steps that only note their call: done at once, each notes its text (taken when the
+// step is queued) when it plays.
 class StepNoted : public Blackbox::Steps::Step {
 protected:
     explicit StepNoted(std::string note);

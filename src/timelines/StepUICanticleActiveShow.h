@@ -12,8 +12,7 @@ class Canticle;
 namespace Cindral::Dungeon::Timelines {
 
 // Adds the canticle to the panel of the canticles in force. Here: done at once, it notes
-// "StepUICanticleActiveShow <canticle name or (none)>"; the panel comes with the battle
-// interface work.
+// "StepUICanticleActiveShow <canticle name or (none)>".
 class StepUICanticleActiveShow : public StepNoted {
 public:
     explicit StepUICanticleActiveShow(std::shared_ptr<Hub::Canticle> canticle);

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the character bar's buttons (all of them); done at once. Here: it notes the call; the
-// panel comes with the battle interface work.
+// Disables the character bar's buttons (all of them); done at once. Here: it notes the call.
 class StepUICharactersDisable : public Blackbox::Steps::Step {
 public:
     StepUICharactersDisable() { SetInstant(); }

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Enables the character bar's buttons (all of them); done at once. Here: it notes the call; the
-// panel comes with the battle interface work.
+// Enables the character bar's buttons (all of them); done at once. Here: it notes the call.
 class StepUICharactersEnable : public Blackbox::Steps::Step {
 public:
     StepUICharactersEnable() { SetInstant(); }

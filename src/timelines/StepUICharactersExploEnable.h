@@ -12,9 +12,8 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Enables the party panel's exploration use for those units; done at once. Here: it notes the
-// call ("StepUICharactersExploEnable <count>"); the panel comes with the exploration interface
-// work.
+// Enables the party panel's exploration use for those units; done at once. Here: it notes the call
+// ("StepUICharactersExploEnable <count>").
 class StepUICharactersExploEnable : public StepNoted {
 public:
     explicit StepUICharactersExploEnable(std::vector<Entities::INodePlayable*> units)

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the party panel; done at once. Here: it notes the call ("StepUICharactersHide"); the screen comes with the
-// mission interface work.
+// Hides the party panel; done at once. Here: it notes the call ("StepUICharactersHide").
 class StepUICharactersHide : public StepNoted {
 public:
     StepUICharactersHide() : StepNoted("StepUICharactersHide") {}

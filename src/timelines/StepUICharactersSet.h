@@ -11,8 +11,7 @@ class INodePlayable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets the units shown in the party panel; done at once. Here: it notes how many; the panel
-// comes with the mission interface work.
+// Sets the units shown in the party panel; done at once. Here: it notes how many.
 class StepUICharactersSet : public Blackbox::Steps::Step {
 public:
     explicit StepUICharactersSet(std::vector<Entities::INodePlayable*> units);

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the party panel; done at once. Here: it notes the call ("StepUICharactersShow"); the screen comes with the
-// mission interface work.
+// Shows the party panel; done at once. Here: it notes the call ("StepUICharactersShow").
 class StepUICharactersShow : public StepNoted {
 public:
     StepUICharactersShow() : StepNoted("StepUICharactersShow") {}

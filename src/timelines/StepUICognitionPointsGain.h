@@ -11,7 +11,7 @@ class NodePlayer;
 namespace Cindral::Dungeon::Timelines {
 
 // Plays a side's cognition gain on every cognition gauge shown; done at once. Here: it notes
-// "StepUICognitionPointsGain <side> <gain>"; the gauges come with the battle interface work.
+// "StepUICognitionPointsGain <side> <gain>".
 class StepUICognitionPointsGain : public Blackbox::Steps::Step {
 public:
     StepUICognitionPointsGain(Entities::NodePlayer* side, int gain);

@@ -10,10 +10,9 @@ class NodePlayer;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Previews spending the points on the battle and the exploration cognition gauges of a side;
-// 0 clears the preview. Done at once. Here: it notes the side's object and the points
-// ("StepUICognitionPointsPreview Player_Cindral side 2"); the gauges come with the battle
-// interface work.
+// Previews spending the points on the battle and the exploration cognition gauges of a side; 0
+// clears the preview. Done at once. Here: it notes the side's object and the points
+// ("StepUICognitionPointsPreview Player_Cindral side 2").
 class StepUICognitionPointsPreview : public Blackbox::Steps::Step {
 public:
     StepUICognitionPointsPreview(Entities::NodePlayer* side, int points);

@@ -11,7 +11,7 @@ class NodePlayer;
 namespace Cindral::Dungeon::Timelines {
 
 // Plays a side's cognition spend on every cognition gauge shown; done at once. Here: it notes
-// "StepUICognitionPointsSpend <side> <amount>"; the gauges come with the battle interface work.
+// "StepUICognitionPointsSpend <side> <amount>".
 class StepUICognitionPointsSpend : public Blackbox::Steps::Step {
 public:
     StepUICognitionPointsSpend(Entities::NodePlayer* side, int amount);

@@ -9,7 +9,7 @@ class NodePlayer;
 namespace Cindral::Dungeon::Timelines {
 
 // Sets the battle and exploration cognition gauges to the side's points; done at once. Here: it
-// notes the call; the gauges come with the battle interface work.
+// notes the call.
 class StepUICognitionPointsUpdate : public Blackbox::Steps::Step {
 public:
     explicit StepUICognitionPointsUpdate(Entities::NodePlayer* side) : side(side) { SetInstant(); }

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle's screen container; done at once. Here: it notes the call ("StepUIContainerBattleHide"); the
-// screen comes with the battle interface work.
+// Hides the battle's screen container; done at once. Here: it notes the call
+// ("StepUIContainerBattleHide").
 class StepUIContainerBattleHide : public StepNoted {
 public:
     StepUIContainerBattleHide() : StepNoted("StepUIContainerBattleHide") {}

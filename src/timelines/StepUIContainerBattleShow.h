@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the battle's screen container; done at once. Here: it notes the call ("StepUIContainerBattleShow"); the
-// screen comes with the battle interface work.
+// Shows the battle's screen container; done at once. Here: it notes the call
+// ("StepUIContainerBattleShow").
 class StepUIContainerBattleShow : public StepNoted {
 public:
     StepUIContainerBattleShow() : StepNoted("StepUIContainerBattleShow") {}

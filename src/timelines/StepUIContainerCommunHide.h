@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the screen container shared by the exploration and the battle; done at once. Here: it notes the call ("StepUIContainerCommunHide"); the screen comes with the
-// mission interface work.
+// Hides the screen container shared by the exploration and the battle; done at once. Here: it notes
+// the call ("StepUIContainerCommunHide").
 class StepUIContainerCommunHide : public StepNoted {
 public:
     StepUIContainerCommunHide() : StepNoted("StepUIContainerCommunHide") {}

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the screen container the exploration and the battle share; done at once. Here: it notes the call ("StepUIContainerCommunShow"); the screen comes with the exploration
-// interface work.
+// Shows the screen container the exploration and the battle share; done at once. Here: it notes the
+// call ("StepUIContainerCommunShow").
 class StepUIContainerCommunShow : public StepNoted {
 public:
     StepUIContainerCommunShow() : StepNoted("StepUIContainerCommunShow") {}

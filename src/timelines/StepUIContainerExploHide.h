@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the exploration's screen container; done at once. Here: it notes the call ("StepUIContainerExploHide"); the screen comes with the
-// mission interface work.
+// Hides the exploration's screen container; done at once. Here: it notes the call
+// ("StepUIContainerExploHide").
 class StepUIContainerExploHide : public StepNoted {
 public:
     StepUIContainerExploHide() : StepNoted("StepUIContainerExploHide") {}

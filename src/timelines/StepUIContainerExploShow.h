@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the exploration's screen container; done at once. Here: it notes the call ("StepUIContainerExploShow"); the screen comes with the exploration
-// interface work.
+// Shows the exploration's screen container; done at once. Here: it notes the call
+// ("StepUIContainerExploShow").
 class StepUIContainerExploShow : public StepNoted {
 public:
     StepUIContainerExploShow() : StepNoted("StepUIContainerExploShow") {}

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the awakening gauge; done at once. Here: it notes the call ("StepUIDungeonAwakeShow"); the screen comes with the exploration
-// interface work.
+// Shows the awakening gauge; done at once. Here: it notes the call ("StepUIDungeonAwakeShow").
 class StepUIDungeonAwakeShow : public StepNoted {
 public:
     StepUIDungeonAwakeShow() : StepNoted("StepUIDungeonAwakeShow") {}

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes the awakening-level slots of the interface; done at once. Here: it notes the call;
-// the slots come with the mission interface work.
+// Refreshes the awakening-level slots of the interface; done at once. Here: it notes the call.
 class StepUIDungeonAwakeSlotsRefresh : public Blackbox::Steps::Step {
 public:
     StepUIDungeonAwakeSlotsRefresh() { SetInstant(); }

@@ -4,7 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Clears the reward display of the event panel; done at once. Here: it notes the call ("StepUIDungeonEventDialogCleanReward"); the event panel comes with the mission screens work.
+// Clears the reward display of the event panel; done at once. Here: it notes the call
+// ("StepUIDungeonEventDialogCleanReward").
 class StepUIDungeonEventDialogCleanReward : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventDialogCleanReward() { SetInstant(); }

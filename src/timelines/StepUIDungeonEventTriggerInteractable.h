@@ -8,7 +8,8 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Makes the event node's trigger marker clickable or not; done at once. Here: it notes the call ("StepUIDungeonEventTriggerInteractable <node> on|off"); the marker comes with the mission screens work.
+// Makes the event node's trigger marker clickable or not; done at once. Here: it notes the call
+// ("StepUIDungeonEventTriggerInteractable <node> on|off").
 class StepUIDungeonEventTriggerInteractable : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventTriggerInteractable(Entities::INodeDungeonEvent* node, bool interactable) : node(node), interactable(interactable) { SetInstant(); }

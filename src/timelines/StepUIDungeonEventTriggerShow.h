@@ -8,7 +8,8 @@ class INodeDungeonEvent;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the event node's trigger marker on screen; done at once. Here: it notes the call ("StepUIDungeonEventTriggerShow <node>"); the marker comes with the mission screens work.
+// Shows the event node's trigger marker on screen; done at once. Here: it notes the call
+// ("StepUIDungeonEventTriggerShow <node>").
 class StepUIDungeonEventTriggerShow : public Blackbox::Steps::Step {
 public:
     explicit StepUIDungeonEventTriggerShow(Entities::INodeDungeonEvent* node) : node(node) { SetInstant(); }

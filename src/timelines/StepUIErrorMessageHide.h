@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the error message panel; done at once. Here: it notes the call; the panel comes with
-// the battle interface work.
+// Hides the error message panel; done at once. Here: it notes the call.
 class StepUIErrorMessageHide : public StepNoted {
 public:
     StepUIErrorMessageHide() : StepNoted("StepUIErrorMessageHide") {}

@@ -6,10 +6,9 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the battle screen's error message with the text for a duration in seconds; done at
-// once (the message hides itself). Here: it notes the duration and the text
-// ("StepUIErrorMessageShow 1.3 Not enough cognition"); the message comes with the battle
-// interface work.
+// Shows the battle screen's error message with the text for a duration in seconds; done at once
+// (the message hides itself). Here: it notes the duration and the text
+// ("StepUIErrorMessageShow 1.3 Not enough cognition").
 class StepUIErrorMessageShow : public Blackbox::Steps::Step {
 public:
     StepUIErrorMessageShow(std::string text, float duration);

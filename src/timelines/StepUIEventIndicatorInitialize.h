@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Sets up the exploration's event indicator; done at once. Here: it notes the call ("StepUIEventIndicatorInitialize"); the screen comes with the exploration
-// interface work.
+// Sets up the exploration's event indicator; done at once. Here: it notes the call
+// ("StepUIEventIndicatorInitialize").
 class StepUIEventIndicatorInitialize : public StepNoted {
 public:
     StepUIEventIndicatorInitialize() : StepNoted("StepUIEventIndicatorInitialize") {}

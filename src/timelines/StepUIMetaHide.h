@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the top bar; done at once. Here: it notes the call ("StepUIMetaHide"); the screen comes with the
-// mission interface work.
+// Hides the top bar; done at once. Here: it notes the call ("StepUIMetaHide").
 class StepUIMetaHide : public StepNoted {
 public:
     StepUIMetaHide() : StepNoted("StepUIMetaHide") {}

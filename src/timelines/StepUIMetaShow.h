@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the mission's top bar (menu, resources); done at once. Here: it notes the call ("StepUIMetaShow"); the screen comes with the exploration
-// interface work.
+// Shows the mission's top bar (menu, resources); done at once. Here: it notes the call
+// ("StepUIMetaShow").
 class StepUIMetaShow : public StepNoted {
 public:
     StepUIMetaShow() : StepNoted("StepUIMetaShow") {}

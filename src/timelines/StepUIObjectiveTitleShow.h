@@ -13,9 +13,8 @@ namespace Cindral::Dungeon::Timelines {
 
 // Shows the objective's name in the objective title banner for the duration (seconds); done at
 // once, the banner fades by itself. The name is read when the step plays, so it counts what the
-// tasks queued before it have set up (a survive objective's turns). Here: it notes the name and
-// the duration ("StepUIObjectiveTitleShow Hold out (3 turns left) 4"); the banner comes with the
-// battle interface work.
+// tasks queued before it have set up (a survive objective's turns). Here: it notes the name and the
+// duration ("StepUIObjectiveTitleShow Hold out (3 turns left) 4").
 class StepUIObjectiveTitleShow : public Blackbox::Steps::Step {
 public:
     StepUIObjectiveTitleShow(std::shared_ptr<Hub::ObjectiveBattle> objective, float duration);

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle rows of the objectives panel; done at once. Here: it notes the call ("StepUIObjectivesHideBattle"); the
-// screen comes with the battle interface work.
+// Hides the battle rows of the objectives panel; done at once. Here: it notes the call
+// ("StepUIObjectivesHideBattle").
 class StepUIObjectivesHideBattle : public StepNoted {
 public:
     StepUIObjectivesHideBattle() : StepNoted("StepUIObjectivesHideBattle") {}

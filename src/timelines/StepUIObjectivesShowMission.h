@@ -11,8 +11,7 @@ class Objective;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the mission's objectives panel; done at once. Here: it notes how many objectives; the
-// panel comes with the mission interface work.
+// Shows the mission's objectives panel; done at once. Here: it notes how many objectives.
 class StepUIObjectivesShowMission : public Blackbox::Steps::Step {
 public:
     explicit StepUIObjectivesShowMission(std::vector<std::shared_ptr<Exploration::Objective>> objectives);

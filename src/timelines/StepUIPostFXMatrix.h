@@ -7,8 +7,8 @@
 namespace Cindral::Dungeon::Timelines {
 
 // The battle-transition screen effect, played in or reversed out, with the enemy overlay when
-// asked; done when the duration has passed, or at once when instant. Here: it notes the call
-// and takes its time; the effect and its sound come with the screen effects work.
+// asked; done when the duration has passed, or at once when instant. Here: it notes the call and
+// takes its time.
 class StepUIPostFXMatrix : public Blackbox::Steps::Step {
 public:
     StepUIPostFXMatrix(std::string material, float duration, bool reverse, bool instant, bool showVexil);

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the rare-resource count the display starts from; done at once. Here: it notes the
-// number; the display comes with the mission interface work.
+// Shows the rare-resource count the display starts from; done at once. Here: it notes the number.
 class StepUIResourceDataInitialize : public Blackbox::Steps::Step {
 public:
     explicit StepUIResourceDataInitialize(int value);

@@ -11,11 +11,10 @@ class Transform;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Plays hub currency found in the mission flying to the currency counter, from a viewport
-// position or from a scene transform (whose world position is turned into a viewport position of
-// the battle camera when the step starts); done at once. Here: it notes
-// "StepUIResourceNoctrineAdd <value> vfx|novfx"; the counter comes with the mission interface
-// work.
+// Plays hub currency found in the mission flying to the currency counter, from a viewport position
+// or from a scene transform (whose world position is turned into a viewport position of the battle
+// camera when the step starts); done at once. Here: it notes
+// "StepUIResourceNoctrineAdd <value> vfx|novfx".
 class StepUIResourceNoctrineAdd : public Blackbox::Steps::Step {
 public:
     StepUIResourceNoctrineAdd(int value, glm::vec3 viewportPosition, bool showVfx);

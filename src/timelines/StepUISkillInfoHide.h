@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill information panel; done at once.
-// Here: it notes the call; the panel comes with the battle interface work.
+// Hides the skill information panel; done at once. Here: it notes the call.
 class StepUISkillInfoHide : public Blackbox::Steps::Step {
 public:
     StepUISkillInfoHide() { SetInstant(); }

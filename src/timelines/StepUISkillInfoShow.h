@@ -10,9 +10,8 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill information panel for a skill, as a rollover or not; done at once.
-// Here: it notes the skill's name and the rollover flag ("StepUISkillInfoShow Strike aimed");
-// the panel comes with the battle interface work.
+// Shows the skill information panel for a skill, as a rollover or not; done at once. Here: it notes
+// the skill's name and the rollover flag ("StepUISkillInfoShow Strike aimed").
 class StepUISkillInfoShow : public Blackbox::Steps::Step {
 public:
     StepUISkillInfoShow(const Data::ISkill* skill, bool isRollover);

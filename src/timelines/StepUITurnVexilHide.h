@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the enemy-activity banner of the turn bar; done at once. Here: it notes the call; the
-// banner comes with the battle interface work.
+// Hides the enemy-activity banner of the turn bar; done at once. Here: it notes the call.
 class StepUITurnVexilHide : public StepNoted {
 public:
     StepUITurnVexilHide() : StepNoted("StepUITurnVexilHide") {}

@@ -7,7 +7,7 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the enemy-activity banner of the turn bar with its text; done at once. Here: it notes
-// "StepUITurnVexilShow <text>"; the banner comes with the battle interface work.
+// "StepUITurnVexilShow <text>".
 class StepUITurnVexilShow : public StepNoted {
 public:
     explicit StepUITurnVexilShow(const std::string& text) : StepNoted("StepUITurnVexilShow " + text), text(text) {}

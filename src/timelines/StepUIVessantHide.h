@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the weapon-spirit panel; done at once.
-// Here: it notes the call; the panel comes with the battle interface work.
+// Hides the weapon-spirit panel; done at once. Here: it notes the call.
 class StepUIVessantHide : public Blackbox::Steps::Step {
 public:
     StepUIVessantHide() { SetInstant(); }

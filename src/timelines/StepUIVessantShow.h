@@ -4,9 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the weapon-spirit panel, with only the critical outcome when asked; done at once.
-// Here: it notes the call ("StepUIVessantShow critical" or "StepUIVessantShow all"); the panel
-// comes with the battle interface work.
+// Shows the weapon-spirit panel, with only the critical outcome when asked; done at once. Here: it
+// notes the call ("StepUIVessantShow critical" or "StepUIVessantShow all").
 class StepUIVessantShow : public Blackbox::Steps::Step {
 public:
     explicit StepUIVessantShow(bool onlyCritical) : onlyCritical(onlyCritical) { SetInstant(); }

@@ -11,9 +11,9 @@ class NodeRenderer3DModel;
 
 namespace Cindral::Dungeon::UI {
 
-// The small figure a map marker shows: a copy of a unit's model in a preview material. Here:
-// Show notes its call ("NodeDungeonPointerPreview Show <model object> <material>"), keeps what
-// it was given and activates its object; the figure itself comes with the world HUD work.
+// The small figure a map marker shows: a copy of a unit's model in a preview material. Here: Show
+// notes its call ("NodeDungeonPointerPreview Show <model object> <material>"), keeps what it was
+// given and activates its object.
 class NodeDungeonPointerPreview : public Brasswick::Engine::Component {
 public:
     void Show(Brasswick::Rendering::NodeRenderer3DModel* model, std::string material);

@@ -7,8 +7,7 @@
 
 namespace Cindral::UI {
 
-// A story dialog: its messages in the order they are shown, as localisation terms. (Speakers and
-// the dialog screen come with the story windows.)
+// A story dialog: its messages in the order they are shown, as localisation terms.
 class StoryDialog : public Brasswick::Engine::ContentAsset {
 public:
     std::vector<std::string> messages;

@@ -20,10 +20,9 @@ class Character;
 
 namespace Cindral::Dungeon::UI {
 
-// The story window: the lines of a story, one at a time, each translated, with a continue
-// button that moves to the next line; after the last line the window closes and the story's
-// end callback runs. The story runs without a window on screen too (headless), through
-// Continue. Speakers' portraits, typing out and voices come with the story dialogues.
+// The story window: the lines of a story, one at a time, each translated, with a continue button
+// that moves to the next line; after the last line the window closes and the story's end callback
+// runs. The story runs without a window on screen too (headless), through Continue.
 // Scene fields, child paths below the window: "view" (the object shown while a story is
 // shown), "text" (label of the line), "continueButton".
 class StoryManager : public Brasswick::Engine::Component {

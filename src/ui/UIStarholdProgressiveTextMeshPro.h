@@ -8,8 +8,8 @@
 
 namespace Cindral::Dungeon::UI {
 
-// Types a text into the label on the same object. Here the text shows whole at once and the
-// end is told straight away; the letter-by-letter pace comes with the typewriter's own work.
+// Types a text into the label on the same object. Here the text shows whole at once and the end is
+// told straight away.
 class UIStarholdProgressiveTextMeshPro : public Brasswick::Engine::Component {
 public:
     // Raised once the whole text is shown.

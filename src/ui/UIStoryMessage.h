@@ -16,9 +16,8 @@ class Character;
 
 namespace Cindral::Dungeon::UI {
 
-// One story message on screen: the speaker's name and portrait and the message's text. For
-// now the text is shown whole at once; its typing out, the box's animations, the continue
-// prompt and the voice sounds come with the story dialogues.
+// One story message on screen: the speaker's name and portrait and the message's text. The text is
+// shown whole at once.
 // Scene fields, child paths below the view: "msgContainer" (the message box), "nameComponent"
 // (label of the name), "text" (label of the message), "portraitImage" (image of the portrait).
 class UIStoryMessage : public Brasswick::Engine::Component {

@@ -10,10 +10,9 @@
 
 namespace Cindral::UI {
 
-// The tutorial popups: a popup shows once per campaign, on its own context layer, and runs its
-// end callback when the player has read it.
-// Here: the popup on screen is a recorded display; the popup window, its pages and the player's
-// dismissal come with the tutorial work, which ends the display through EndDisplay.
+// The tutorial popups: a popup shows once per campaign, on its own context layer, and runs its end
+// callback when the player has read it. Here: the popup on screen is a recorded display; the
+// tutorial popup step ends it through EndDisplay.
 class UITutoStoryManager {
 public:
     enum class POSITION : std::int32_t { MIDDLE = 0 };

@@ -6,8 +6,7 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// A line effect stretched from where it is placed to a point. Here it keeps that point; what
-// it draws comes with the effects' own content.
+// A line effect stretched from where it is placed to a point. Here it keeps that point.
 class VFXLine : public VFX {
 public:
     void SetTarget(glm::vec3 point) { target = point; }

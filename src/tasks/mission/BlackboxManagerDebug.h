@@ -16,7 +16,7 @@ public:
     static std::string LogInputManager();
     static std::string LogTasks();
     static std::string LogSteps();
-    // The registry's lists; the registry comes with the registry work and lists nothing yet.
+    // The registry's lists; it lists nothing.
     static std::string LogSearchINodeBuffableFactory();
     static std::string LogSearchINodeDestroyableFactory();
     static std::string LogSearchINodeSkillableFactory();

@@ -253,7 +253,7 @@ void UIBtnEquipment<T>::OnPointerEnter(PointerEventData*)
             Cindral::Scene::FmodExtensions::SafePlayOneShot(GetGameObject(), sound->GetHoverEvent());
         }
     }
-    // The hub's skill tooltip comes with the hub's skill panel; until then there is none to show.
+    // The hub shows no skill tooltip.
     InputEvents::OnBtnSkillPointerEnter.Dispatch(bound);
     if (!isDisabled) UpdateButton();
 }

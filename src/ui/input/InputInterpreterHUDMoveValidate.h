@@ -6,8 +6,7 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The validate and cancel buttons of the move mark, relayed from the input bus. Its bindings
-// come with the world HUD.
+// The validate and cancel buttons of the move mark, relayed from the input bus.
 class InputInterpreterHUDMoveValidate : public Brasswick::Input::InputInterpreter {
 public:
     void CleanEvents() override {}

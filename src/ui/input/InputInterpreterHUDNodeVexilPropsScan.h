@@ -12,7 +12,7 @@ class NodeVexilProps;
 namespace Cindral::Dungeon::UI {
 
 // The enemy props' scan buttons: OnScan is raised with the prop whose button was pressed
-// (PressScan). The buttons themselves come with the battle interface work.
+// (PressScan).
 class InputInterpreterHUDNodeVexilPropsScan : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<Entities::NodeVexilProps*> OnScan;

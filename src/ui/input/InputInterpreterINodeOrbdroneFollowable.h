@@ -7,8 +7,8 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The pick of an object the drone can follow, under the pointer or the gamepad cursor. It reads the pointer through the
-// mouse interpreter; its bindings come with the world-object input.
+// The pick of an object the drone can follow, under the pointer or the gamepad cursor. It reads the
+// pointer through the mouse interpreter.
 class InputInterpreterINodeOrbdroneFollowable : public Brasswick::Input::InputInterpreter {
 public:
     void CleanEvents() override {}

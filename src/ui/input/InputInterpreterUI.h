@@ -9,10 +9,9 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::UI {
 
-// The mission's menu input: the menu key or button, and the pause window's confirmed choices
-// (skip the tutorial, skip the battle, return to the ship), and a click on a character
-// portrait. The menu button arrives from the input bus; the key bindings, the window's buttons
-// and the portraits come with the mission's screens.
+// The mission's menu input: the menu key or button, and the pause window's confirmed choices (skip
+// the tutorial, skip the battle, return to the ship), and a click on a character portrait. The menu
+// button arrives from the input bus.
 class InputInterpreterUI : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<> OnBtnMenuClicked;

@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The battle screen's prayer-power button: OnCanticleOpenTriggered when it is pressed. The
-// button and its key come with the battle screen; until then their owners raise the event.
+// The battle screen's prayer-power button: OnCanticleOpenTriggered when it is pressed. The button's
+// owners raise the event.
 class InputInterpreterUICanticle : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<> OnCanticleOpenTriggered;

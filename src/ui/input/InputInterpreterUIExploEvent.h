@@ -14,11 +14,11 @@ class DungeonEventDialogActionInfo;
 
 namespace Cindral::Dungeon::UI {
 
-// An open event dialog's choices and leave button. While its context is enabled it listens to
-// the input bus and raises the same events as its own: a choice clicked (with the choice shown),
-// the event closed (with its node), the mission-end dialog's continue. OnDialogEventActionIndexTriggered (a choice taken by its
-// number, from 0) has no source of its own yet: the gamepad and keyboard bindings come with the
-// event dialog's controls.
+// An open event dialog's choices and leave button. While its context is enabled it listens to the
+// input bus and raises the same events as its own: a choice clicked (with the choice shown), the
+// event closed (with its node), the mission-end dialog's continue.
+// OnDialogEventActionIndexTriggered (a choice taken by its number, from 0) has no source of its
+// own.
 class InputInterpreterUIExploEvent : public Brasswick::Input::InputInterpreter {
 public:
     Brasswick::Delegates::Event<Exploration::DungeonEventDialogActionInfo*> OnDialogEventActionTriggered;

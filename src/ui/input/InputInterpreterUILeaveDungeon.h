@@ -6,8 +6,7 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The leave-the-mission question, relayed from the input bus. Its bindings come with the
-// exploration screens.
+// The leave-the-mission question, relayed from the input bus.
 class InputInterpreterUILeaveDungeon : public Brasswick::Input::InputInterpreter {
 public:
     void CleanEvents() override {}

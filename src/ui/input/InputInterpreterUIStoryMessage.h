@@ -6,8 +6,7 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The story message's validation, relayed from the input bus. Its bindings come with the
-// message screen.
+// The story message's validation, relayed from the input bus.
 class InputInterpreterUIStoryMessage : public Brasswick::Input::InputInterpreter {
 public:
     void CleanEvents() override {}

@@ -9,8 +9,8 @@ class INodeBuffable;
 
 namespace Cindral::Dungeon::UI {
 
-// The buff list beside the skill bar: what currently affects the shown unit. Here: it keeps
-// the unit it was filled for and shows its object; its rows come with the buff list's work.
+// The buff list beside the skill bar: what currently affects the shown unit. Here: it keeps the
+// unit it was filled for and shows its object.
 class UIBuffInfoContainer : public Brasswick::Engine::Component, public IUIElement {
 public:
     void Initialize() override {}

@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The battle screen's canticle button, which the full control bar activates. Here only its
-// place in the registry; its counter and press come with the exploration widgets.
+// The battle screen's canticle button, which the full control bar activates. Here only its place in
+// the registry.
 class UICanticleOpen : public Brasswick::Engine::Component, public IUIElement {
 public:
     void Initialize() override {}

@@ -14,8 +14,7 @@ public:
     void Initialize() override;
     void Show();
     void Hide() override;
-    // The awakening level display the awakening steps refresh (its scene path; the display
-    // comes with the battle screens).
+    // The awakening level display the awakening steps refresh (its scene path).
     const std::string& AwakeLevelPath() const { return awakeLevelPath; }
 
     void LoadFields(const Brasswick::Engine::FieldReader& fields) override;

@@ -6,9 +6,8 @@
 
 namespace Cindral::Dungeon::UI {
 
-// A text choice of an event page: its number and the choice's caption, white while it can be
-// chosen and grey when not. The entry fades, the hover and press looks, the reward icons and
-// the hover description come with the exploration widgets.
+// A text choice of an event page: its number and the choice's caption, white while it can be chosen
+// and grey when not.
 // Scene fields: "choiceText" (label path, the caption), "txtKeybinding" (label path, optional:
 // the number).
 class UIExploEventActionText : public UIExploEventAction {

@@ -5,7 +5,7 @@
 
 namespace Cindral::Dungeon::UI {
 
-// The meta bar's currency counter. Its counting comes with the mission's currency screens.
+// The meta bar's currency counter.
 class UIResourceNoctrine : public Brasswick::Engine::Component, public IUIElement {
 public:
     void Initialize() override {}
