@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleDefeat.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "framework/Utils/CustomWaitForSeconds.h"
 #include "tasks/battle/ActionBattleDefeat.h"
@@ -11,7 +10,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleDefeat::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleDefeat");
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     co_yield Task::Execute(std::make_shared<TaskBattleEnd>(false));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The battle is lost: the battle's end, a second, the defeat, then the leave. Notes
-// "TaskBattleDefeat".
+// The battle is lost: the battle's end, a second, the defeat, then the leave.
 class TaskBattleDefeat : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

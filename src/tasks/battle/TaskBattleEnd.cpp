@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleEnd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepGameContextReset.h"
 #include "blackbox/TimelineConfig.h"
 #include "entities/INodeTacticalPointCollectable.h"
@@ -17,13 +16,10 @@
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/DungeonManager.h"
 
-#include <string>
-
 namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleEnd::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskBattleEnd ") + (victory ? "true" : "false"));
     AppendStep(std::make_shared<Blackbox::Steps::StepGameContextReset>());
     if (victory) {
         Entities::NodePlayer* side = Exploration::DungeonManager::GetCindral();

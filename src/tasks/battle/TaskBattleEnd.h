@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // on a victory every pickup still holding cognition collected whole for the player's side (side
 // by side, the i-th on interactive lane i), the bleeding marks cleared, every active node's
 // battle end, the battle's canticles deactivated last to first, the battle's end action, then
-// OnExecute. Notes "TaskBattleEnd <true|false>".
+// OnExecute.
 class TaskBattleEnd : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleEnd(bool victory) : victory(victory) {}

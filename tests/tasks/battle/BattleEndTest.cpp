@@ -57,10 +57,12 @@ protected:
         room->roomTemplate = layout;
         BattleManager::battleData = std::make_shared<Exploration::BattleData>();
         leave.Stage(*app, *room);
+        TaskBattleEnd::OnExecute.Add(closeCounter);
         StandInCalls::Clear();
     }
     void TearDown() override
     {
+        TaskBattleEnd::OnExecute.Remove(closeCounter);
         if (room) room->roomTemplate = nullptr;
         BattleManager::battleData = nullptr;
         BattleActionFixture::TearDown();
@@ -93,6 +95,9 @@ protected:
 
     Exploration::RoomTemplate* layout = nullptr;
     LeaveScenes leave;
+    // How many times the battle's close has run.
+    int closes = 0;
+    Brasswick::Delegates::Delegate<> closeCounter{[this] { ++closes; }};
 };
 
 // What is tested: the check's verdict, victory before defeat, and the flow it runs.
@@ -108,28 +113,24 @@ TEST_F(BattleEndTest, TheCheckWinsBeforeItLosesAndRunsTheFlowDue)
         bool commanderUp;
         bool over;
         STATE state;
-        Texts flow;
     } rows[] = {
-        {"all met", {OBJECTIVE::SUCCESS, OBJECTIVE::SUCCESS}, true, true, STATE::VICTORY,
-         {"TaskBattleEnd true"}},
-        {"one met, one running", {OBJECTIVE::SUCCESS, OBJECTIVE::IN_PROGRESS}, true, false, STATE::IN_PROGRESS, {}},
-        {"no objective", {}, true, true, STATE::VICTORY, {"TaskBattleEnd true"}},
-        {"running, no commander", {OBJECTIVE::IN_PROGRESS}, false, true, STATE::DEFEAT,
-         {"TaskBattleDefeat", "TaskBattleEnd false"}},
-        {"met as the last commander fell", {OBJECTIVE::SUCCESS}, false, true, STATE::VICTORY,
-         {"TaskBattleEnd true"}},
+        {"all met", {OBJECTIVE::SUCCESS, OBJECTIVE::SUCCESS}, true, true, STATE::VICTORY},
+        {"one met, one running", {OBJECTIVE::SUCCESS, OBJECTIVE::IN_PROGRESS}, true, false, STATE::IN_PROGRESS},
+        {"no objective", {}, true, true, STATE::VICTORY},
+        {"running, no commander", {OBJECTIVE::IN_PROGRESS}, false, true, STATE::DEFEAT},
+        {"met as the last commander fell", {OBJECTIVE::SUCCESS}, false, true, STATE::VICTORY},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Objectives(row.objectives);
         CommanderStands(row.commanderUp);
         BattleManager::battleData = std::make_shared<Exploration::BattleData>();
-        StandInCalls::Clear();
+        closes = 0;
         leave.Stage(*app, *room);
         EXPECT_EQ(Check(), row.over ? std::nullopt : std::optional<bool>(false));
         EXPECT_EQ(BattleManager::InBattle(), !row.over) << "left once over";
         EXPECT_EQ(BattleManager::battleData->state, row.state);
-        EXPECT_EQ(Notes({"TaskBattleDefeat", "TaskBattleEnd"}), row.flow);
+        EXPECT_EQ(closes, row.over ? 1 : 0) << "an ended battle is closed once";
     }
 }
 
@@ -142,7 +143,7 @@ TEST_F(BattleEndTest, WithoutCallbackTheFlowRunsWhenDueAndTheRoomTestModeStays)
     Objectives({OBJECTIVE::IN_PROGRESS});
     EXPECT_TRUE(Run(std::make_shared<TaskBattleCheckEnd>(), 300));
     EXPECT_EQ(BattleManager::battleData->state, STATE::IN_PROGRESS);
-    EXPECT_TRUE(Notes({"TaskBattleEnd"}).empty());
+    EXPECT_EQ(closes, 0);
 
     Objectives({});
     Run(std::make_shared<TaskBattleCheckEnd>(), 300);
@@ -152,10 +153,10 @@ TEST_F(BattleEndTest, WithoutCallbackTheFlowRunsWhenDueAndTheRoomTestModeStays)
     DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
     leave.Stage(*app, *room);
     BattleManager::battleData = std::make_shared<Exploration::BattleData>();
-    StandInCalls::Clear();
+    closes = 0;
     EXPECT_EQ(Check(), std::optional<bool>(true));
     EXPECT_EQ(BattleManager::battleData->state, STATE::VICTORY);
-    EXPECT_EQ(Notes({"TaskBattleEnd"}), Texts{"TaskBattleEnd true"});
+    EXPECT_EQ(closes, 1);
     EXPECT_TRUE(BattleManager::InBattle()) << "the test mode stays in the battle";
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
 #include "platform/window/Screen.h"
+#include "tasks/battle/TaskBattleEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
@@ -57,10 +58,15 @@ protected:
         DungeonManager::dungeonAwakeGauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
         // The leave unloads a room scene of its own, not the one the battle stands on.
         leave.Stage(*app, *room);
+        Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Add(onClose);
     }
     LeaveScenes leave;
+    // The battle's close is heard by its event, raised once the close is done.
+    static void HeardClose() { StandInCalls::Note("battle closed"); }
+    Brasswick::Delegates::Delegate<> onClose{&HeardClose};
     void TearDown() override
     {
+        Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Remove(onClose);
         DungeonManager::dungeonAwakeGauge.reset();
         BattleRoadFixture::TearDown();
         Brasswick::Engine::Screen::Reset();
@@ -223,18 +229,19 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
         BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()));
     ASSERT_TRUE(TickUntil([] { return !BattleManager::InBattle(); })) << "the battle is left";
     Tick(30);
-    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleEnd"});
-    ASSERT_EQ(end.size(), 3u);
-    EXPECT_EQ(end[0], "TaskBattleCheckEnd true");
-    EXPECT_EQ(end[1].rfind("TaskCinematicCheck 50", 0), 0u) << "the winning cinematic check";
-    EXPECT_EQ(end[2], "TaskBattleEnd true");
+    const Texts end = StandInNotes::Notes({"TaskCinematicCheck 50", "battle closed"});
+    ASSERT_EQ(end.size(), 2u);
+    EXPECT_EQ(end[0].rfind("TaskCinematicCheck 50", 0), 0u) << "the winning cinematic check";
+    EXPECT_EQ(end[1], "battle closed");
     EXPECT_FALSE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "the leave unloaded the room";
     EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), Not(::testing::IsEmpty())) << "the victory banner";
     EXPECT_THAT(Seen({"StepFmodEventInstanceStopBattleMusic"}), Not(::testing::IsEmpty())) << "the music fades";
-    const Texts collected = StandInNotes::Notes({"TaskBattleEnd", "TaskINodeTacticalPointCollect"});
-    const std::size_t closing = IndexOf(collected, "TaskBattleEnd true");
-    ASSERT_LT(closing, collected.size());
-    EXPECT_EQ(Texts(collected.begin() + static_cast<long>(closing) + 1, collected.end()),
+    // The close collects the pickups before it ends, and nothing is collected after it.
+    const Texts collected = StandInNotes::Notes({"TaskINodeTacticalPointCollect", "battle closed"});
+    const std::size_t closing = IndexOf(collected, "battle closed");
+    ASSERT_EQ(closing + 1, collected.size());
+    ASSERT_GE(closing, 2u);
+    EXPECT_EQ(Texts(collected.begin() + static_cast<long>(closing) - 2, collected.begin() + static_cast<long>(closing)),
               (Texts{"TaskINodeTacticalPointCollect Pylon 2", "TaskINodeTacticalPointCollect Pylon 2"}))
         << "both pylons collected whole";
     EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, std::min(4, E::CognitionGauge::GetSize()))
@@ -259,8 +266,10 @@ TEST_F(BattleTurnRoadTest, ABattleWhoseLastCommanderFallsIsLost)
     aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint = 0;
     StartLoop();
     ASSERT_TRUE(TickUntil([] { return !BattleManager::InBattle(); })) << "the battle is left";
-    const Texts end = StandInNotes::Notes({"TaskBattleCheckEnd true", "TaskCinematicCheck 50", "TaskBattleDefeat", "TaskBattleEnd"});
-    EXPECT_EQ(end, (Texts{"TaskBattleCheckEnd true", "TaskBattleDefeat", "TaskBattleEnd false"}));
+    EXPECT_EQ(StandInNotes::Notes({"TaskCinematicCheck 50", "battle closed"}), Texts{"battle closed"})
+        << "closed once, without the winning cinematic";
+    EXPECT_THAT(LanesOf("StepUITurnDefeatShow"), Not(::testing::IsEmpty())) << "the defeat banner";
+    EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), ::testing::IsEmpty());
     EXPECT_EQ(StandInNotes::Notes({"TaskINodeTacticalPointCollect Pylon"}), Texts{}) << "no pickup collected";
     EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 0) << "no points gained";
 }

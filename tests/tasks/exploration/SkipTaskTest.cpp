@@ -12,6 +12,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "support/HubReturns.h"
+#include "tasks/battle/TaskBattleEnd.h"
 #include "tasks/exploration/TaskSkipBattle.h"
 #include "tasks/exploration/TaskSkipTutorial.h"
 
@@ -55,9 +56,14 @@ protected:
 TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
 {
     // The victory's leave restarts the mission flow from a clean routine stack, the skip with it.
+    // The battle's close is heard by its event, raised once the close is done.
+    static const auto heardClose = [] { StandInCalls::Note("battle closed"); };
+    Brasswick::Delegates::Delegate<> onClose(+heardClose);
+    Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Add(onClose);
     Run(std::make_shared<TaskSkipBattle>(), 200);
-    EXPECT_EQ(Notes({"TaskBattleEnd", "TaskExploStartFromBattle"}),
-              (std::vector<std::string>{"TaskBattleEnd true", "TaskExploStartFromBattle (none)"}));
+    Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Remove(onClose);
+    EXPECT_EQ(Notes({"battle closed", "TaskExploStartFromBattle"}),
+              (std::vector<std::string>{"battle closed", "TaskExploStartFromBattle (none)"}));
 }
 
 // Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.
