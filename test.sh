@@ -17,13 +17,25 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 cmake --build build/test -j "$jobs"
 # The benchmarks are measured in Release, so they are built there: they keep compiling, and
 # without the sanitised debug build's symbols each is a small file rather than a gigabyte.
+# Their build runs beside the tests, at a lower priority: the sanitised test programs spend
+# much of their time starting up rather than computing, which leaves the processors room.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCINDRAL_TESTS=OFF -DCINDRAL_BENCHMARKS=ON
-cmake --build build/bench -j "$jobs"
+bench_log=build/bench/build.log
+nice -n 10 cmake --build build/bench -j "$jobs" > "$bench_log" 2>&1 &
+bench_build=$!
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-cd build/test
-ctest --output-on-failure -j "$jobs"
-cd ../..
+tests_status=0
+(cd build/test && ctest --output-on-failure -j "$jobs") || tests_status=$?
+bench_status=0
+wait "$bench_build" || bench_status=$?
+if [[ $bench_status -ne 0 ]]; then
+  cat "$bench_log"
+  echo "test.sh: the benchmarks did not build" >&2
+fi
+if [[ $tests_status -ne 0 || $bench_status -ne 0 ]]; then
+  exit 1
+fi
 # Every benchmark started once, as briefly as it allows: it checks they run, not their speed.
 scripts/bench-smoke.sh build/bench
