@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableDisintegrateDefault.h"
 
 #include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepGameObjectHide.h"
 #include "blackbox/StepGameObjectScale.h"
@@ -16,7 +15,6 @@
 #include "framework/Libraries/VFXLibrary.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "gameeffects/GameEffectINodeWalkable.h"
-#include "helpers/NodeName.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "timelines/StepNodeVexilsBlinkShiftingDeath.h"
@@ -58,7 +56,6 @@ GameObject* SceneObject(Entities::INodeDestroyable* node)
 void ActionINodeDestroyableDisintegrateDefault::ManageGameEffects()
 {
     if (!GetNode()) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableDisintegrateDefault " + Config::NodeName::Of(GetNode()));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(GetNode(), true, true));
 }
 

@@ -1,9 +1,7 @@
 #include "actions/ActionINodeDungeonEventCancel.h"
 
-#include "blackbox/StandInCalls.h"
 #include "gameeffects/GameEffectDungeonEventTriggered.h"
 #include "gameeffects/GameEffectINodeDungeonEventCancel.h"
-#include "tasks/exploration/DungeonEventNodeName.h"
 #include "timelines/StepUIDungeonEventDialogCleanReward.h"
 #include "timelines/StepUIDungeonEventHide.h"
 #include "timelines/StepUIExploControlShow.h"
@@ -14,7 +12,6 @@ ActionINodeDungeonEventCancel::ActionINodeDungeonEventCancel(Entities::INodeDung
 
 void ActionINodeDungeonEventCancel::ManageGameEffects()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDungeonEventCancel " + Exploration::DungeonEventNodeName(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventCancel>(item));
     // No event in progress any more.
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(nullptr));

@@ -9,7 +9,6 @@ class INodeDungeonEvent;
 namespace Cindral::Dungeon::Actions {
 
 // The event node goes back to not started and not ended and the mission has no event in progress any more; the same steps as the end.
-// Noted as "ActionINodeDungeonEventCancel <node>".
 class ActionINodeDungeonEventCancel : public Blackbox::Actions::ActionItem<Entities::INodeDungeonEvent*> {
 public:
     explicit ActionINodeDungeonEventCancel(Entities::INodeDungeonEvent* node);

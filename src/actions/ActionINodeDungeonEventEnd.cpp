@@ -1,9 +1,7 @@
 #include "actions/ActionINodeDungeonEventEnd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "gameeffects/GameEffectDungeonEventTriggered.h"
 #include "gameeffects/GameEffectINodeDungeonEventEnd.h"
-#include "tasks/exploration/DungeonEventNodeName.h"
 #include "timelines/StepUIDungeonEventDialogCleanReward.h"
 #include "timelines/StepUIDungeonEventHide.h"
 #include "timelines/StepUIExploControlShow.h"
@@ -14,7 +12,6 @@ ActionINodeDungeonEventEnd::ActionINodeDungeonEventEnd(Entities::INodeDungeonEve
 
 void ActionINodeDungeonEventEnd::ManageGameEffects()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDungeonEventEnd " + Exploration::DungeonEventNodeName(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventEnd>(item));
     // No event in progress any more.
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(nullptr));

@@ -10,7 +10,6 @@ namespace Cindral::Dungeon::Actions {
 
 // The event node is over and the mission has no event in progress any more; its steps clear the
 // event dialog's rewards, show the exploration controls again and hide the dialog.
-// Noted as "ActionINodeDungeonEventEnd <node>".
 class ActionINodeDungeonEventEnd : public Blackbox::Actions::ActionItem<Entities::INodeDungeonEvent*> {
 public:
     explicit ActionINodeDungeonEventEnd(Entities::INodeDungeonEvent* node);

@@ -1,8 +1,6 @@
 #include "actions/ActionINodeDungeonEventStart.h"
 
-#include "blackbox/StandInCalls.h"
 #include "gameeffects/GameEffectINodeDungeonEventStart.h"
-#include "tasks/exploration/DungeonEventNodeName.h"
 
 namespace Cindral::Dungeon::Actions {
 
@@ -10,7 +8,6 @@ ActionINodeDungeonEventStart::ActionINodeDungeonEventStart(Entities::INodeDungeo
 
 void ActionINodeDungeonEventStart::ManageGameEffects()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDungeonEventStart " + Exploration::DungeonEventNodeName(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDungeonEventStart>(item));
 }
 

@@ -9,7 +9,6 @@ class INodeDungeonEvent;
 namespace Cindral::Dungeon::Actions {
 
 // The event node has started. Queues no steps.
-// Noted as "ActionINodeDungeonEventStart <node>".
 class ActionINodeDungeonEventStart : public Blackbox::Actions::ActionItem<Entities::INodeDungeonEvent*> {
 public:
     explicit ActionINodeDungeonEventStart(Entities::INodeDungeonEvent* node);

@@ -1,7 +1,6 @@
 #include "actions/ActionINodeTeleport.h"
 
 #include "actions/UnitRelocation.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepTransformReparent.h"
 #include "entities/FlyingPlatform.h"
 #include "entities/INode.h"
@@ -13,14 +12,11 @@
 #include "gameeffects/GameEffectINodeContainerRemove.h"
 #include "gameeffects/GameEffectINodeWalkable.h"
 #include "grid/GridNode.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchFlyingPlatformFactory.h"
 #include "platform/scene/GameObject.h"
 #include "timelines/StepINodeTeleport.h"
 
 #include <memory>
-#include <sstream>
-#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Actions {
@@ -44,11 +40,6 @@ void ActionINodeTeleport::ManageGameEffects()
     if (updateWalkable) Apply(std::make_shared<GameEffectINodeWalkable>(item, false, true));
     newPlatform = Config::SearchFlyingPlatformFactory::GetPlatform(item->GetGridNode());
     if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform)) Apply(std::make_shared<GameEffectINodeContainerAdd>(carrier, node));
-
-    std::ostringstream text;
-    text << "ActionINodeTeleport " << Config::NodeName::Of(item);
-    if (const Grids::GridNode* cell = item->GetGridNode()) text << " to (" << cell->x << ", " << cell->z << ")";
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(text.str());
 }
 
 void ActionINodeTeleport::ManageSteps()

@@ -1,6 +1,5 @@
 #include "actions/ActionNodeDespawn.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeContainer.h"
 #include "entities/INodePlayable.h"
 #include "entities/INodePlayerExtensions.h"
@@ -22,7 +21,6 @@ void ActionNodeDespawn::ManageGameEffects()
 {
     Entities::Node* node = item.Get();
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeDespawn " + (object ? object->Name() : std::string("(none)")));
     if (!object) return;
     const auto* playable = object->GetComponent<Entities::INodePlayable>();
     if (playable && Entities::INodePlayerExtensions::IsCindral(playable)) return;

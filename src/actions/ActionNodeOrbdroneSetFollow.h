@@ -10,7 +10,7 @@ class NodeOrbdrone;
 namespace Cindral::Dungeon::Actions {
 
 // The drone follows the node (or nothing) at that follow point; with a node, the step that turns
-// its following on. Noted "ActionNodeOrbdroneSetFollow <drone> <node> <index>".
+// its following on.
 class ActionNodeOrbdroneSetFollow : public Blackbox::Actions::ActionItem<Entities::NodeOrbdrone*> {
 public:
     ActionNodeOrbdroneSetFollow(Entities::NodeOrbdrone* drone, Entities::Node* node, int index);

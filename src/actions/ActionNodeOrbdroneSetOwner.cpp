@@ -1,6 +1,5 @@
 #include "actions/ActionNodeOrbdroneSetOwner.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/AttributeLumivellRadius.h"
 #include "data/EquipmentBehaviourOrbdrone.h"
 #include "data/IEquipment.h"
@@ -9,10 +8,7 @@
 #include "entities/NodeOrbdroneData.h"
 #include "gameeffects/GameEffectIAttributableAddAttribute.h"
 #include "gameeffects/GameEffectNodeOrbdroneSetOwner.h"
-#include "helpers/NodeName.h"
 #include "timelines/StepNodeOrbdroneStartFollow.h"
-
-#include <string>
 
 namespace Cindral::Dungeon::Actions {
 
@@ -24,8 +20,6 @@ ActionNodeOrbdroneSetOwner::ActionNodeOrbdroneSetOwner(Entities::NodeOrbdrone* d
 void ActionNodeOrbdroneSetOwner::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodeOrbdroneSetOwner " + Config::NodeName::Of(item) + " " +
-                                 (commander ? Config::NodeName::Of(commander) : std::string("(none)")));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeOrbdroneSetOwner>(item, commander));
     const auto record = item->GetNodeOrbdroneData();
     const auto launcher = record ? record->GetEquipment() : nullptr;

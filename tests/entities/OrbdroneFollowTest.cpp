@@ -183,7 +183,8 @@ TEST_F(OrbdroneFollowTest, TheOwnerActionGivesTheLaunchersRadiusAndStartsFollowi
 
 // The follow task: a drone that followed another node leaves it first, takes the next free
 // follow point of the new node (counted before it joins), runs the caller's routine, then
-// joins the new node when it changed.
+// joins the new node when it changed. The caller's routine notes the node and point the
+// drone's record holds when it runs.
 TEST_F(OrbdroneFollowTest, TheFollowTaskLeavesTheOldNodeAndTakesTheNextFreePoint)
 {
     NodeOrbdrone* mover = Drone("Mover");
@@ -200,25 +201,24 @@ TEST_F(OrbdroneFollowTest, TheFollowTaskLeavesTheOldNodeAndTakesTheNextFreePoint
         Notes notes;
         int index;
     } cases[] = {
-        {"from nothing", nullptr, commander,
-         {"ActionNodeOrbdroneSetFollow Mover Aldren 0", "custom", "TaskNodeOrbdroneFollowSet follow Aldren"}, 0},
+        {"from nothing", nullptr, commander, {"custom Aldren 0", "TaskNodeOrbdroneFollowSet follow Aldren"}, 0},
         {"to another node", commander->Get(), warrior,
-         {"TaskNodeOrbdroneFollowSet unfollow Aldren", "ActionNodeOrbdroneSetFollow Mover Warrior 2", "custom",
-          "TaskNodeOrbdroneFollowSet follow Warrior"},
-         2},
-        {"the same node again", warrior->Get(), warrior, {"ActionNodeOrbdroneSetFollow Mover Warrior 3", "custom"}, 3},
+         {"TaskNodeOrbdroneFollowSet unfollow Aldren", "custom Warrior 2", "TaskNodeOrbdroneFollowSet follow Warrior"}, 2},
+        {"the same node again", warrior->Get(), warrior, {"custom Warrior 3"}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Record(mover).Follow(c.from);
         mover->StopFollow();
         StandInCalls::Clear();
-        auto task = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(mover, c.to->Get(), []() -> Brasswick::Engine::Routine {
-            StandInCalls::Note("custom");
+        auto task = std::make_shared<Interactive::Tasks::TaskNodeOrbdroneFollowSet>(mover, c.to->Get(), [mover]() -> Brasswick::Engine::Routine {
+            const Entities::Node* followed = OrbdroneFixture::Record(mover).Follow();
+            StandInCalls::Note("custom " + (followed ? followed->GetGameObject()->Name() : std::string("(none)")) + " " +
+                               std::to_string(OrbdroneFixture::Record(mover).indexFollowPoint));
             co_return;
         });
         ASSERT_TRUE(Run(task));
-        EXPECT_EQ(StandInNotes::Notes({"ActionNodeOrbdroneSetFollow", "custom", "TaskNodeOrbdroneFollowSet"}), c.notes);
+        EXPECT_EQ(StandInNotes::Notes({"custom", "TaskNodeOrbdroneFollowSet"}), c.notes);
         EXPECT_EQ(Record(mover).Follow(), c.to->Get());
         EXPECT_EQ(Record(mover).indexFollowPoint, c.index);
         EXPECT_TRUE(mover->IsFollow()) << "the action's step";

@@ -130,12 +130,11 @@ TEST_F(OrbdroneSaveTest, TheLoadTaskFollowsAgainOnlyWhileTheOwnerCarriesTheLaunc
         auto task = drone->GetLoadTask();
         ASSERT_NE(task, nullptr);
         ASSERT_TRUE(Run(task));
-        const auto notes = StandInNotes::Notes({"ActionNodeOrbdroneSetFollow"});
         EXPECT_EQ(drone->IsFollow(), c.keepLauncher);
         EXPECT_EQ(Record(drone).GetFollowable() != nullptr, c.keepLauncher);
-        EXPECT_EQ(notes.size(), c.keepLauncher ? 1u : 0u);
         if (c.keepLauncher) {
-            EXPECT_EQ(notes.front(), std::string("ActionNodeOrbdroneSetFollow ") + c.what + " Aldren 1");
+            EXPECT_EQ(Record(drone).Follow(), commander->Get());
+            EXPECT_EQ(Record(drone).indexFollowPoint, 1);
         }
         commander->Record().equipments.Remove(launcher);
     }

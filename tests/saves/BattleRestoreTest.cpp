@@ -443,11 +443,9 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil", "StepUILoadingShow 0",
                   "StepExplorationHide", "StepUIContainerExploHide", "StepUIContainerCommunHide",
                   "StepHudContainerHide (none)", "StepUIMetaHide", "StepUIControlHide", "StepUICharactersHide",
-                  // Battle state: the destroyed barriers go before anything is injected.
-                  "ActionNodeDespawn BrokenBarrier", "ActionNodeDespawn SealedBarrier",
-                  // The room's objects join the registry, then the set-up (the stage has no
-                  // battle scene root and the room no default entities), then the commander in
-                  // the battle is shown.
+                  // The room's objects join the registry, the destroyed barriers go before
+                  // anything is injected, then the set-up (the stage has no battle scene root
+                  // and the room no default entities), then the commander in the battle is shown.
                   "TaskObjectInitialize Room", "StepGameObjectDestroy BrokenBarrier",
                   "StepGameObjectDestroy SealedBarrier", "TaskObjectInitialize (none)",
                   "TaskObjectInitialize Template_2", "TaskObjectInitialize (none)", "StepLumivellDeactivate",

@@ -6,6 +6,7 @@
 #include "entities/INodeDestroyable.h"
 #include "entities/INodePlayable.h"
 #include "entities/NodeOrbdrone.h"
+#include "entities/NodeOrbdroneData.h"
 #include "entities/NodePlayerData.h"
 #include "framework/sound/FmodConfig.h"
 #include "helpers/SearchNodeOrbdroneFactory.h"
@@ -21,6 +22,7 @@
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "timelines/StepUIPostFXMatrix.h"
+#include "timelines/StepINodeTeleport.h"
 #include "saves/UniqueId.h"
 #include "entities/Node.h"
 #include "grid/GridNode.h"
@@ -34,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace {
 
@@ -158,19 +161,49 @@ int Count(const std::string& text)
 }
 
 TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
+// The cell a unit stands on, (-1, -1) off the grid.
+std::pair<int, int> CellOf(const E::INode* unit)
+{
+    const Cindral::Dungeon::Grids::GridNode* cell = unit ? unit->GetGridNode() : nullptr;
+    return cell ? std::pair<int, int>{cell->x, cell->z} : std::pair<int, int>{-1, -1};
+}
+
+// The place on the lanes of the first teleport step to the cell the unit stands on; -1 when the
+// lanes hold none (the unit was not placed).
+int TeleportTo(const LaneReader& lanes, const E::INode* unit)
+{
+    const Cindral::Dungeon::Grids::GridNode* cell = unit ? unit->GetGridNode() : nullptr;
+    if (!cell) return -1;
+    const auto& all = lanes.All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto* step = all[i].As<Cindral::Dungeon::Timelines::StepINodeTeleport>();
+        if (step && step->GetDestination() == cell->Position()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The place on the lanes of the first step of that class; -1 when none.
+int LaneIndex(const LaneReader& lanes, const std::string& kind)
+{
+    const auto& all = lanes.All();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].kind == kind) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 {
     ASSERT_TRUE(LaunchToDeployment());
+    const Brasswick::Engine::Guid awake = warriorC->Get()->UniqueId()->GetGuid();
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
         "TaskObjectInitialize BattleConfig",
         "StepBattleShow",
         "StepUIObjectivesShowBattle 1",
-        "ActionNodeDespawn Warrior C",
         "TaskEntitySpawnFactory Orbdrone_Default new",
         "ActionNodeChangeRoom Aldren Room",
         "TaskEntitySpawnFactory Vexil Warrior new",
         "TaskCanticleInitialize",
-        "ActionINodeTeleport Aldren to (2, 9)",
         "TaskBattleRefillTacticalPoint instant 1",
         "StepUITurnEntitiesShow",
         "StepUILoadingHide 2",
@@ -189,9 +222,17 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     // The squad and its drones change room before the room's items are activated (the room's
     // nodes bind their cells on activation, after the callback).
     EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({"TaskEntitySpawnFactory Vexil Warrior new"})[0]);
-    // Without a room test only the commanders are placed; the troop waits for the deployment.
-    EXPECT_EQ(Count("ActionINodeTeleport Drudge"), 0);
-    EXPECT_THAT(StandInCalls::Notes(), ::testing::Contains(::testing::StartsWith("ActionINodeTeleport Maelis to")));
+    // The awake warrior is despawned: the battle knows its object as gone, which is destroyed.
+    EXPECT_THAT(BattleManager::despawnedNodesGuid, ::testing::Contains(awake));
+    EXPECT_EQ(Count("StepGameObjectDestroy Warrior C"), 1);
+    // Without a room test only the commanders are placed, after the objectives show and before
+    // the turn order does; the troop waits for the deployment.
+    EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{2, 9}));
+    const int placed = TeleportTo(lanes, aldren);
+    EXPECT_GT(placed, LaneIndex(lanes, "StepUIObjectivesShowBattle"));
+    EXPECT_LT(placed, LaneIndex(lanes, "StepUITurnEntitiesShow"));
+    EXPECT_GE(TeleportTo(lanes, maelis), 0);
+    EXPECT_EQ(TeleportTo(lanes, drudge), -1);
     // The transition runs beside the lane, the rest waits for it.
     const auto transitions = lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>();
     ASSERT_EQ(transitions.size(), 1u);
@@ -235,21 +276,25 @@ TEST_F(BattleLaunchTest, OnlyWhatTheAlarmHasNotWokenAndEnemyKillTargetsAreDestro
 {
     auto guidOf = [](E::INodeControllable* unit) { return unit->Get()->UniqueId()->GetGuid(); };
     DungeonManager::GetCindral()->GetNodePlayerData()->targetsToKill = {guidOf(warriorA), guidOf(drudge)};
-    ASSERT_TRUE(LaunchToDeployment());
     struct Case {
         const char* unit;
         bool despawned;
-        bool destroyed;
+        Brasswick::Engine::Guid guid;
     };
     // Alarm 1: awake level 0 and 1 stay, 2 goes; a listed enemy goes whatever its level; a listed
     // unit of the squad is told to go but the despawn keeps it, and its object stays.
-    for (const Case& c : {Case{"Warrior A", true, true}, Case{"Warrior B", false, false}, Case{"Warrior C", true, true},
-                          Case{"Drudge", true, false}, Case{"Aldren", false, false}}) {
-        EXPECT_EQ(Count(std::string("ActionNodeDespawn ") + c.unit), c.despawned ? 1 : 0) << c.unit;
-        EXPECT_EQ(Count(std::string("StepGameObjectDestroy ") + c.unit), c.destroyed ? 1 : 0) << c.unit;
+    const Case cases[] = {{"Warrior A", guidOf(warriorA), true}, {"Warrior B", guidOf(warriorB), false},
+                          {"Warrior C", guidOf(warriorC), true}, {"Drudge", guidOf(drudge), false},
+                          {"Aldren", guidOf(aldren), false}};
+    ASSERT_TRUE(LaunchToDeployment());
+    const auto& despawned = BattleManager::despawnedNodesGuid;
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::count(despawned.begin(), despawned.end(), c.guid), c.despawned ? 1 : 0) << c.unit;
+        EXPECT_EQ(Count(std::string("StepGameObjectDestroy ") + c.unit), c.despawned ? 1 : 0) << c.unit;
     }
     EXPECT_NE(drudge->GetGameObject(), nullptr);
     EXPECT_TRUE(DungeonManager::GetCindral()->GetNodePlayerData()->HasTargetsToKill()) << "cleared only at the leave";
+    EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(drudge->Get())) << "the troop stays in play";
 }
 
 TEST_F(BattleLaunchTest, EveryCommanderGetsItsDroneSideBySideInRosterOrderTheDeadToo)
@@ -262,31 +307,34 @@ TEST_F(BattleLaunchTest, EveryCommanderGetsItsDroneSideBySideInRosterOrderTheDea
         if (static_cast<int>(entry.lane) >= 300000) droneLanes.push_back(static_cast<int>(entry.lane));
     }
     EXPECT_EQ(droneLanes, (std::vector<int>{300000, 300001}));
-    // Drone names count up over the run: the drones are told apart by their owner.
+    // Each drone lane shows its drone, then turns its following on; the first lane's drone is
+    // the first commander's.
+    std::vector<const E::NodeForgewright*> owners;
+    for (const auto& entry : shown) {
+        if (static_cast<int>(entry.lane) < 300000) continue;
+        const Brasswick::Engine::GameObject* object = entry.As<Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow>()->GetItem().Get();
+        const auto* drone = object ? object->GetComponent<E::NodeOrbdrone>() : nullptr;
+        ASSERT_NE(drone, nullptr);
+        owners.push_back(drone->GetNodeOrbdroneData()->Owner());
+        const auto lane = lanes.Lane(entry.lane);
+        const auto follow = std::find_if(lane.begin(), lane.end(), [](const auto& step) { return step.kind == "StepNodeOrbdroneStartFollow"; });
+        const auto show = std::find_if(lane.begin(), lane.end(), [](const auto& step) { return step.kind == "StepGameObjectShow"; });
+        EXPECT_NE(follow, lane.end()) << static_cast<int>(entry.lane);
+        EXPECT_LT(show - lane.begin(), follow - lane.begin()) << static_cast<int>(entry.lane);
+    }
+    EXPECT_EQ(owners, (std::vector<const E::NodeForgewright*>{aldren, maelis}));
+    // The living commander is placed, and every drone joins the cell of the unit it serves.
+    EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{2, 9}));
+    EXPECT_GE(TeleportTo(lanes, aldren), 0);
     const auto& notes = StandInCalls::Notes();
-    auto first = [&](const std::string& prefix, const std::string& suffix) {
-        for (std::size_t i = 0; i < notes.size(); ++i) {
-            if (notes[i].starts_with(prefix) && notes[i].ends_with(suffix)) return static_cast<int>(i);
-        }
-        return -1;
-    };
-    const int aldrenDrone = first("ActionNodeOrbdroneSetOwner ", " Aldren");
-    const int maelisDrone = first("ActionNodeOrbdroneSetOwner ", " Maelis");
-    EXPECT_GE(aldrenDrone, 0);
-    EXPECT_GT(maelisDrone, aldrenDrone);
-    // The living commander is placed, then every drone joins the cell of the unit it serves.
-    const int placed = first("ActionINodeTeleport Aldren to", "");
-    const int joined = first("ActionNodeOrbdroneTeleport ", " true");
-    EXPECT_GE(placed, 0);
-    EXPECT_GT(joined, placed);
-    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with("ActionNodeOrbdroneTeleport "); }), 2);
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(), [](const std::string& n) { return n.starts_with("ActionNodeOrbdroneTeleport ") && n.ends_with(" true"); }), 2);
     for (auto* drone : Cindral::Config::SearchNodeOrbdroneFactory::GetAll()) {
         auto* served = drone->GetINodeControllable();
         ASSERT_NE(served, nullptr);
         ASSERT_NE(served->GetGridNode(), nullptr);
         EXPECT_EQ(drone->GetPosition(), served->GetGridNode()->Position()) << served->Get()->GetGameObject()->Name();
     }
-    EXPECT_EQ(first("ActionINodeTeleport Maelis", ""), -1) << "a dead commander is not placed";
+    EXPECT_EQ(TeleportTo(lanes, maelis), -1) << "a dead commander is not placed";
 }
 
 TEST_F(BattleLaunchTest, WithoutAnOpeningDirectorNoCinematicNorMusicStartsHere)
@@ -335,12 +383,12 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
         Texts absent;
     };
     const std::vector<Case> cases{
-        {"own task", true, false, false, {"custom spawn reset", "custom spawn 3", "TaskUnitsLookAtClosestEnemies -1"},
-         {"ActionINodeTeleport Aldren to (2, 9)"}},
-        {"room test with troops", false, true, true, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
-        {"room test without troops", false, true, false, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
-        {"plain", false, false, true, {"ActionINodeTeleport Aldren to (2, 9)"}, {"custom spawn 3"}},
+        {"own task", true, false, false, {"custom spawn reset", "custom spawn 3", "TaskUnitsLookAtClosestEnemies -1"}, {}, false},
+        {"room test with troops", false, true, true, {}, {"custom spawn 3"}, true},
+        {"room test without troops", false, true, false, {}, {"custom spawn 3"}, true},
+        {"plain", false, false, true, {}, {"custom spawn 3"}, true},
     };
+        bool commanderPlaced;
     const Case& c = cases[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(c.name);
     if (c.customSpawn) room->taskCustomSpawn = std::make_shared<NoteCustomSpawn>();
@@ -351,11 +399,9 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
     ASSERT_TRUE(LaunchToDeployment());
     for (const std::string& text : c.present) EXPECT_EQ(Count(text), 1) << text;
     for (const std::string& text : c.absent) EXPECT_EQ(Count(text), 0) << text;
-    const auto& notes = StandInCalls::Notes();
-    const bool troopPlaced = std::any_of(notes.begin(), notes.end(), [](const std::string& n) {
-        return n.starts_with("ActionINodeTeleport Drudge to");
-    });
-    EXPECT_EQ(troopPlaced, c.roomTest && c.spawnTroops);
+    EXPECT_EQ(TeleportTo(lanes, aldren) >= 0, c.commanderPlaced);
+    EXPECT_EQ(CellOf(aldren) == (std::pair<int, int>{2, 9}), c.commanderPlaced);
+    EXPECT_EQ(TeleportTo(lanes, drudge) >= 0, c.roomTest && c.spawnTroops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BattleLaunchPlacementTest, ::testing::Range(0, 4));

@@ -123,15 +123,15 @@ using DungeonEventTaskTest = DungeonEventTaskFixture;
 // What is tested: the first trigger starts the node, the objective tutorial shows and the
 // dialog hears "first time"; a second trigger does neither; a cancel makes the next a first again.
 // Actions: trigger a node serving the mission's objective twice, cancel it, trigger it again.
-// Expected: the recorded start, popup, current-event and dialog calls as below, in that order.
+// Expected: the node started, then the recorded popup, current-event and dialog calls as below.
 TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
 {
     auto* node = EventNode("Event 0", Event("DungeonEvent_Generic"), {1.0f, 0.0f}, Objective());
-    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "ActionDungeonEventTriggered",
-                           "TaskINodeDungeonEventActionTrigger"};
+    const Texts watched = {"TaskTutorialPopup", "ActionDungeonEventTriggered", "TaskINodeDungeonEventActionTrigger"};
+    ASSERT_FALSE(node->GetIsStarted());
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionINodeDungeonEventStart Event 0", "TaskTutorialPopup Story/TutoExploRoomObjective_1",
-                                       "ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}));
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TaskTutorialPopup Story/TutoExploRoomObjective_1", "ActionDungeonEventTriggered Event 0",
+                                       "TaskExploEventDialog Event 0 clean show first"}));
     EXPECT_TRUE(node->GetIsStarted());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
     EXPECT_TRUE(std::find(steps.begin(), steps.end(), "StepExplorationFmodMusicStop") == steps.end());
@@ -144,9 +144,10 @@ TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
 
     StandInCalls::Clear();
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventCancel>(node)));
+    EXPECT_FALSE(node->GetIsStarted()) << "the cancel makes the node fresh";
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionINodeDungeonEventCancel Event 0", "ActionINodeDungeonEventStart Event 0",
-                                       "ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}))
+    EXPECT_TRUE(node->GetIsStarted());
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}))
         << "the popup shows once per campaign";
 }
 
@@ -274,25 +275,22 @@ TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
 // What is tested: ending an event, with the primary objective reached or not, and cancelling.
 // Actions: end a fight and a generic event with the mission's objective pending (no map holds
 // its events yet) and reached (a map where none of its events is left open); cancel one.
-// Expected: the end's calls in order, the victory instead of both refreshes when reached; the
-// node ended (or back to fresh on cancel) and no event in progress.
+// Expected: the end's steps and calls in order, the victory instead of both refreshes when reached;
+// the node ended (or back to fresh on cancel) and no event in progress.
 TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
 {
-    const Texts watched = {"ActionINodeDungeonEvent", "TaskTutorialPopup", "TaskDungeonObjectivesRefresh",
-                           "TaskMapEventRefresh", "TaskExploRefreshIdle"};
+    const Texts watched = {"TaskTutorialPopup", "TaskDungeonObjectivesRefresh", "TaskMapEventRefresh", "TaskExploRefreshIdle"};
     const struct {
         const char* event;
         bool succeeded;
         Texts expected;
     } rows[] = {
         {"DungeonEvent_Fight", false,
-         {"ActionINodeDungeonEventEnd Event 4", "TaskTutorialPopup Story/TutoExploEndEventFight_1",
-          "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
+         {"TaskTutorialPopup Story/TutoExploEndEventFight_1", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
         {"DungeonEvent_Generic", true,
-         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01"}},
+         {"TaskDungeonObjectivesRefresh Mission_Sethnar_01"}},
         {"DungeonEvent_Generic", false,
-         {"ActionINodeDungeonEventEnd Event 4", "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
-          "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
+         {"TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
     };
     // The victory's own panel is told in its tests.
     mission->missionSuccessHide = true;
@@ -335,7 +333,7 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
     node->SetIsEnded(true);
     DungeonManager::dungeonEvent = node;
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventCancel>(node)));
-    EXPECT_EQ(Notes(watched), (Texts{"ActionINodeDungeonEventCancel Event 5", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}));
+    EXPECT_EQ(Notes(watched), (Texts{"TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}));
     EXPECT_FALSE(node->GetIsStarted());
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);

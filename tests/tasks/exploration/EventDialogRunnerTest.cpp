@@ -178,6 +178,18 @@ protected:
         return InputManager::Get<UI::InputContextExploEvent, UI::InputInterpreterUIExploEvent>();
     }
 
+    // The node as the trigger leaves it: started and the event in progress.
+    static void Started(Cindral::Dungeon::Entities::INodeDungeonEvent* node)
+    {
+        node->SetIsStarted(true);
+        DungeonManager::dungeonEvent = node;
+    }
+    // The cancel's trace: the node fresh again and no event in progress.
+    static bool Cancelled(const Cindral::Dungeon::Entities::INodeDungeonEvent* node)
+    {
+        return !node->GetIsStarted() && !node->GetIsEnded() && DungeonManager::dungeonEvent == nullptr;
+    }
+
     std::shared_ptr<GameContextSystem> contexts;
     std::vector<TimelineRecorder::Step> queued;
 };
@@ -254,6 +266,7 @@ TEST_F(EventDialogRunnerTest, PicksWhileAPickRunsAreIgnored)
 {
     auto event = MakeEvent({MakeChoice({std::make_shared<ProbeAction>("slow", nullptr, 10)})});
     auto* node = EventNode("Made", event);
+    Started(node);
     auto runner = Open(node);
     Pick(*runner, 0);
     Pick(*runner, 0);
@@ -265,7 +278,8 @@ TEST_F(EventDialogRunnerTest, PicksWhileAPickRunsAreIgnored)
     Pick(*runner, 0);
     Frames(20);
     EXPECT_EQ(Notes({"Probe"}).size(), 2u);
-    EXPECT_TRUE(Notes({"ActionINodeDungeonEventCancel"}).empty());
+    EXPECT_FALSE(Cancelled(node));
+    EXPECT_EQ(DungeonManager::dungeonEvent, node);
     EXPECT_EQ(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask(), runner);
 }
 
@@ -352,13 +366,14 @@ TEST_F(EventDialogRunnerTest, SwitchToAMissingDialogResetsAndCancelsTheEvent)
     change->id = DungeonEventDialog::ID::C;
     auto event = MakeEvent({MakeChoice({change})});
     auto* node = EventNode("Made", event);
+    Started(node);
     auto runner = Open(node);
     Pick(*runner, 0);
     Frames(120);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"DungeonEvent_Made", "dialog C"}), 1);
     EXPECT_EQ(node->GetEventDialog(), event->startDialog);
-    EXPECT_EQ(Notes({"ActionINodeDungeonEventCancel", "TaskExploRefreshIdle"}),
-              (Texts{"ActionINodeDungeonEventCancel Made", "TaskExploRefreshIdle"}));
+    EXPECT_TRUE(Cancelled(node));
+    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), (Texts{"TaskExploRefreshIdle"}));
 }
 
 // What is tested: a door used from its first room leads to its second, used from elsewhere back
@@ -436,22 +451,24 @@ TEST_F(EventDialogRunnerTest, ClosingCancelsAndTheReplacedRunnerHearsNothing)
 {
     auto event = MakeEvent({MakeChoice({std::make_shared<ProbeAction>("late")})});
     auto* node = EventNode("Made", event);
+    Started(node);
     auto runner = Open(node);
     UI::InputEvents::OnEventCloseTriggered.Dispatch(node);
     Frames(120);
-    EXPECT_EQ(Notes({"ActionINodeDungeonEventCancel", "TaskExploRefreshIdle"}),
-              (Texts{"ActionINodeDungeonEventCancel Made", "TaskExploRefreshIdle"}));
-    EXPECT_FALSE(node->GetIsEnded());
+    EXPECT_TRUE(Cancelled(node));
+    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), (Texts{"TaskExploRefreshIdle"}));
     EXPECT_NE(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask(), runner);
     EXPECT_FALSE(InputManager::HasContext<UI::InputContextExploEvent>());
 
     StandInCalls::Clear();
+    Started(node);
     Pick(*runner, 0);
     Screen()->OnDialogEventActionTriggered.Invoke(runner->GetDialogInfo()->actions.at(0).get());
     Screen()->OnDialogEventActionIndexTriggered.Invoke(0);
     Screen()->OnEventCloseTriggered.Invoke(node);
     Frames(30);
-    EXPECT_TRUE(Notes({"Probe", "ActionINodeDungeonEventCancel", "TaskExploRefreshIdle"}).empty());
+    EXPECT_TRUE(Notes({"Probe", "TaskExploRefreshIdle"}).empty());
+    EXPECT_FALSE(Cancelled(node)) << "no second cancel";
 }
 
 // What is tested: a cancel choice closes the page and goes back to the rest, the event still in
@@ -472,8 +489,9 @@ TEST_F(EventDialogRunnerTest, ACancelChoiceClosesThePageAndLeavesItsEventCurrent
     StandInCalls::Clear();
     UI::InputEvents::OnDialogEventActionTriggered.Dispatch(leave->get());
     Frames(120);
-    EXPECT_EQ(Notes({"StepUIExploControlShow", "StepUIDungeonEventHide", "TaskExploRefreshIdle", "ActionINodeDungeonEventCancel"}),
+    EXPECT_EQ(Notes({"StepUIExploControlShow", "StepUIDungeonEventHide", "TaskExploRefreshIdle"}),
               (Texts{"TaskExploRefreshIdle", "StepUIExploControlShow", "StepUIDungeonEventHide"}));
+    EXPECT_TRUE(node->GetIsStarted()) << "not cancelled";
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
     auto again = std::dynamic_pointer_cast<TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask());

@@ -394,7 +394,9 @@ TEST_F(ExploIdleTest, TheRefreshFiresOneAutomaticEventAtATimeThenRests)
     for (auto* node : {plain, first, second}) start->AddNodeEvent(node);
 
     ASSERT_TRUE(RunKept(std::make_shared<TaskExploRefreshIdle>()));
-    EXPECT_EQ(Notes({"ActionINodeDungeonEventStart"}), Texts{"ActionINodeDungeonEventStart Scout 1"});
+    EXPECT_TRUE(first->GetIsStarted());
+    EXPECT_FALSE(second->GetIsStarted());
+    EXPECT_FALSE(plain->GetIsStarted());
     EXPECT_NE(std::dynamic_pointer_cast<Cindral::Dungeon::Exploration::Tasks::TaskExploEventDialog>(BlackboxManager::GetCurrentTask()),
               nullptr);
 
@@ -403,7 +405,8 @@ TEST_F(ExploIdleTest, TheRefreshFiresOneAutomaticEventAtATimeThenRests)
     DungeonManager::dungeonEvent = nullptr;
     StandInCalls::Clear();
     ASSERT_TRUE(RunKept(std::make_shared<TaskExploRefreshIdle>()));
-    EXPECT_EQ(Notes({"ActionINodeDungeonEventStart"}), Texts{"ActionINodeDungeonEventStart Scout 2"});
+    EXPECT_TRUE(second->GetIsStarted());
+    EXPECT_FALSE(plain->GetIsStarted());
 
     // None left: the rest.
     second->SetIsEnded(true);
@@ -412,7 +415,8 @@ TEST_F(ExploIdleTest, TheRefreshFiresOneAutomaticEventAtATimeThenRests)
     std::vector<int> icons;
     for (RoomTile* room : map->GetRoomTiles()) icons.push_back(room->RefreshEventCount());
     ASSERT_TRUE(RunKept(std::make_shared<TaskExploRefreshIdle>()));
-    EXPECT_EQ(Notes({"ActionINodeDungeonEventStart", "TaskCinematicCheck"}), Texts{"TaskCinematicCheck 100 (none)"});
+    EXPECT_EQ(Notes({"TaskCinematicCheck"}), Texts{"TaskCinematicCheck 100 (none)"});
+    EXPECT_FALSE(plain->GetIsStarted());
     for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(map->GetRoomTiles()[i]->RefreshEventCount(), icons[i] + 1);
     EXPECT_TRUE(Resting());
 }

@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 
 #include "entities/INodeAwakable.h"
+#include "grid/GridNode.h"
+#include "helpers/Search.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/buffs/TaskNodeBattleEnd.h"
@@ -127,7 +129,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 {
     // What: the despawn of an enemy warrior and of a warrior of the player's side, each holding a
     // lasting and a counted buff, with a turn order. Expected: both lose their HUD, turns and every
-    // buff; only the enemy disintegrates and leaves play.
+    // buff; only the enemy disintegrates (its cell freed) and leaves play.
     auto* turns = scene->CreateGameObject("Turns")->AddComponent<Battle::TurnManager>();
     BattleManager::turnManager = turns;
     auto* ally = SpawnWarrior("Ally", 2, 5, false);
@@ -137,21 +139,28 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
         Hold(*unit, "BuffAcid", "BuffAcid_Corrosion");
     }
 
+    // Both bodies block their cells, as in a battle.
+    auto* enemyCell = warrior->GetGridNode();
+    auto* allyCell = ally->GetGridNode();
+    ASSERT_TRUE(enemyCell && allyCell);
+    enemyCell->SetWalkable(false, true);
+    allyCell->SetWalkable(false, true);
+
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     Frames(60);
-    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "ActionINodeDestroyableDisintegrate", "ActionNodeDespawn",
-                     "StepNodeHudDisable"}),
-              (Strings{"TaskNodeDespawn Warrior", "ActionTurnEntityRemove Warrior",
-                       "ActionINodeDestroyableDisintegrateDefault Warrior", "ActionNodeDespawn Warrior",
-                       "StepNodeHudDisable Warrior"}));
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "StepNodeHudDisable"}),
+              (Strings{"TaskNodeDespawn Warrior", "ActionTurnEntityRemove Warrior", "StepNodeHudDisable Warrior"}));
     EXPECT_TRUE(Held(*warrior).empty());
+    EXPECT_TRUE(enemyCell->Walkable());
+    EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(warrior->Get()));
 
     Effects(std::make_shared<TaskNodeDespawn>(ally));
     Frames(60);
-    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "ActionINodeDestroyableDisintegrate", "ActionNodeDespawn",
-                     "StepNodeHudDisable"}),
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "StepNodeHudDisable"}),
               (Strings{"TaskNodeDespawn Ally", "ActionTurnEntityRemove Ally", "StepNodeHudDisable Ally"}));
     EXPECT_TRUE(Held(*ally).empty());
+    EXPECT_FALSE(allyCell->Walkable());
+    EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(ally->Get()));
 }
 
 TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
@@ -162,7 +171,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     EXPECT_TRUE(Notes({"ActionTurnEntityRemove"}).empty());
     EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodeDespawn", "Warrior"}), 1);
-    EXPECT_EQ(Notes({"ActionNodeDespawn"}), (Strings{"ActionNodeDespawn Warrior"}));
+    EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(warrior->Get())) << "the despawn goes on";
 }
 
 TEST_F(NodeLifecycleEventsTest, AnAwakableObjectWakesOnceTheAlarmReachesItsLevel)
