@@ -225,7 +225,7 @@ TEST_F(LifeTaskFeedbackTest, ThePhantomConstructsPresenceSoundFadesBackIn)
 // What is tested: the cognition a disintegrated enemy hands to the player's side.
 // Actions: disintegrate risen warriors holding 3 points while the player's gauge has room for 2, then with a full gauge.
 // Expected: a collection of 2 (the side full, 1 point left on the unit); with a full gauge no
-// collection; the state refresh and the despawn every time.
+// collection (the unit keeps its 3); the state refresh and the despawn every time.
 TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
 {
     const int gauge = Entities::CognitionGauge::GetSize();
@@ -238,7 +238,7 @@ TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
     };
     const std::vector<Row> rows{
         {"room for 2", gauge - 2,
-         {"TaskINodeTacticalPointCollect Risen 2", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}, 1},
+         {"TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}, 1},
         {"full gauge", gauge, {"TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}, 3},
     };
     for (const Row& row : rows) {

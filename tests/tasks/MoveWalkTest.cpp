@@ -25,8 +25,8 @@ protected:
     // The five cells of the row walk, the unit's own first.
     static std::vector<Cell> Row() { return {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}}; }
 
-    // What the fired triggers ran: opportunity attacks, collections and the trap's catch.
-    static Strings Triggers() { return Notes({"TaskINodeSkillableOpportunity", "TaskINodeTacticalPointCollect", "Trap caught"}); }
+    // What the fired triggers ran: opportunity attacks and the trap's catch.
+    static Strings Triggers() { return Notes({"TaskINodeSkillableOpportunity", "Trap caught"}); }
     // Began and ended actions in order, as "B" and "E".
     static std::string Walking()
     {
@@ -66,13 +66,15 @@ protected:
 // What is tested: which triggers the walk places on which cell, and where the unit stops.
 // Actions: two enemies watch cell 2, a store lies by cell 3, a mission trap covers cells 3 to 5;
 // the commander, then the drudge, walks the five cells (a second point inside cell 3).
-// Expected: cell 2 fires both attacks in order, cell 3 the collection (commander only) before
-// the trap, the trap nowhere else; the unit stands on cell 3's centre, its other point skipped.
+// Expected: cell 2 fires both attacks in order, cell 3 the collection (commander only: the store
+// emptied) and the trap, the trap nowhere else; the unit stands on cell 3's centre, its other
+// point skipped.
 TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
 {
     Entities::NodeVexilWarrior* watchers[] = {Attacker("Watcher1", {12, 0}), Attacker("Watcher2", {12, 2})};
     ASSERT_TRUE(watchers[0] && watchers[1]);
-    ASSERT_NE(Archive({13, 2}), nullptr);
+    Entities::NodeTacticalPointVexilArchive* archive = Archive({13, 2});
+    ASSERT_NE(archive, nullptr);
     Trap* trap = Zone({{12, 1}, {13, 1}, {14, 1}});
     Entities::NodeForgewright* commander = Commander({10, 3});
     ASSERT_NE(commander, nullptr);
@@ -85,7 +87,7 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
     const std::vector<Case> cases{
         {"commander", true,
          {"TaskINodeSkillableOpportunity Watcher1 Aldren", "TaskINodeSkillableOpportunity Watcher2 Aldren",
-          "TaskINodeTacticalPointCollect Archive 3", "Trap caught Aldren"}},
+          "Trap caught Aldren"}},
         {"drudge", false,
          {"TaskINodeSkillableOpportunity Watcher1 Drudge", "TaskINodeSkillableOpportunity Watcher2 Drudge",
           "Trap caught Drudge"}},
@@ -98,6 +100,8 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         ContentUnits::Place(*drudge, At({10, 5}));
         ContentUnits::Place(*walker, At({10, 1}));
         trap->triggered = false;
+        archive->SetTacticalPoint(3);
+        archive->RefreshSearch();
         // Each walk is another turn's: the watchers may strike again.
         for (auto* watcher : watchers) {
             for (const auto& skill : watcher->GetSkills().GetAllSkills()) {
@@ -113,6 +117,7 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         }
         ASSERT_TRUE(Walk(std::make_shared<Move>(walker, move, std::move(path), nullptr)));
         EXPECT_EQ(Triggers(), test.fired);
+        EXPECT_EQ(archive->GetTacticalPoint(), test.commander ? 0 : 3) << "the commander alone collects the store whole";
         EXPECT_TRUE(trap->triggered);
         EXPECT_EQ(Destinations(), (Strings{X({10, 1}), X({11, 1}), X({12, 1}), X({13, 1}), X({14, 1})}))
             << "the trigger cell's centre, its other point skipped";

@@ -16,8 +16,7 @@ std::shared_ptr<Blackbox::Tasks::Task> BarrierSwitchTask(Entities::INode* barrie
         if (enable) return std::make_shared<Interactive::Tasks::TaskINodeInteractiveEnable>(object);
         return std::make_shared<Interactive::Tasks::TaskINodeInteractiveDisable>(object);
     }
-    // The barrier's interactive side comes with the barriers' own work; until then the call is
-    // noted.
+    // A barrier without an interactive side: the switch is noted and nothing is enabled.
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string(enable ? "TaskINodeInteractiveEnable " : "TaskINodeInteractiveDisable ") +
                                  Config::NodeName::Of(barrier));
     return nullptr;

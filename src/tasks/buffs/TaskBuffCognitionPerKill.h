@@ -9,7 +9,7 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; its effect comes with the buff tasks work.
+// The buff effect task under its own class; running it notes its class and changes nothing.
 class TaskBuffCognitionPerKill : public TaskBuffEffect, public virtual ITaskBuffKill {
 public:
     TaskBuffCognitionPerKill& SetTarget(Entities::INodeDestroyable* killed) override

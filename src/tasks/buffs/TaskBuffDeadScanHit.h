@@ -9,7 +9,7 @@ class INodePlayer;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; its effect comes with the buff tasks work.
+// The buff effect task under its own class; running it notes its class and changes nothing.
 class TaskBuffDeadScanHit : public TaskBuffEffect, public virtual ITaskBuffHit {
 public:
     TaskBuffDeadScanHit& SetSource(Entities::INodePlayer* hitBy) override

@@ -11,7 +11,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // The part of every buff effect task that does not depend on the buff kind: the node it acts on
 // and the buff it reads. Effect tasks run at once beside their starter, so a buff reacting in
 // the middle of a turn never stops the main task. Kinds bind the buff type through TaskBuff<T>.
-// Here: running one notes its class; each effect comes with the buff tasks work.
+// Here: running one notes its class and changes nothing.
 class TaskBuffEffect : public Blackbox::Tasks::Task, public virtual ITaskBuff, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskBuffEffect& SetNodeBuffable(Entities::INodeBuffable* node) override;

@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Cognition points for the player's side, when it has none left. Here: it keeps the number it
-// was made with; the effect comes with the buff tasks work.
+// was made with, and running it notes its class.
 class TaskBuffIncreaseCognition : public TaskBuffEffect {
 public:
     explicit TaskBuffIncreaseCognition(int pointPerTurn) : pointPerTurn(pointPerTurn) {}

@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; its effect comes with the buff tasks work.
+// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
 class TaskBuffPlayerIncantationOfTheBrathmoorUpdateDamageAdd : public TaskBuffEffect {
 };
 

@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; its effect comes with the buff tasks work.
+// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
 class TaskBuffPlayerIncantationOfTheBrathmoorUpdateDamageRemove : public TaskBuffEffect {
 };
 

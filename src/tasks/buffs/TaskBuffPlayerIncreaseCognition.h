@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Cognition points for a side at its owner's turn, then a one-second wait. Here: it keeps the
-// number it was made with; the effect comes with the buff tasks work.
+// number it was made with, and running it notes its class.
 class TaskBuffPlayerIncreaseCognition : public TaskBuffEffect {
 public:
     explicit TaskBuffPlayerIncreaseCognition(int cognitionPerTurn) : cognitionPerTurn(cognitionPerTurn) {}

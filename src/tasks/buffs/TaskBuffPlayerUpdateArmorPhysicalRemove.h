@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Lowers the physical armour maximum of the unit it runs on. Here: the task under its own class; its effect comes with the buff tasks work.
+// Lowers the physical armour maximum of the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
 class TaskBuffPlayerUpdateArmorPhysicalRemove : public TaskBuffEffect {
 };
 

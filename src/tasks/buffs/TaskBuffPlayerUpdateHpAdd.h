@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Raises the health maximum of the unit it runs on by the buff's `hp`. Here: the task under its own class; its effect comes with the buff tasks work.
+// Raises the health maximum of the unit it runs on by the buff's `hp`. Here: the task under its own class; running it notes its class and changes nothing.
 class TaskBuffPlayerUpdateHpAdd : public TaskBuffEffect {
 };
 

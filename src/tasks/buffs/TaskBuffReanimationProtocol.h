@@ -7,8 +7,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // The reanimation protocol stands its dead holder up again while the buff has revivals left:
 // with the buff's heal as health (the sect's boss also takes it as its health maximum), and
 // the revival counted. Noted as "TaskBuffReanimationProtocol <unit> <count>/<max>" when it
-// acts; its text and animation, and the units turning to their closest enemies, come with the
-// buff tasks work.
+// acts; it shows no text or animation and turns no unit.
 class TaskBuffReanimationProtocol : public TaskBuffEffect {
 public:
     using Task::Execute;

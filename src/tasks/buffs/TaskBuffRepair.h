@@ -9,7 +9,7 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // A heal of the holder with its text, animation and the effect of its side. Here: it keeps what
-// it was made with; the effect comes with the buff tasks work.
+// it was made with, and running it notes its class.
 class TaskBuffRepair : public TaskBuffEffect {
 public:
     // Whose repair it shows: the player's sparks or the enemy's heal.

@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the holder's side each side buff the unit buff lends. Here: the task under its own class; its effect comes with the buff tasks work.
+// Gives the holder's side each side buff the unit buff lends. Here: the task under its own class; running it notes its class and changes nothing.
 class TaskBuffUnitBuffPlayerSpawn : public TaskBuffEffect {
 };
 

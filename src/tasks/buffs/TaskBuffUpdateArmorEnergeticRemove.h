@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; its effect comes with the buff tasks work.
+// The buff effect task under its own class; running it notes its class and changes nothing.
 class TaskBuffUpdateArmorEnergeticRemove : public TaskBuffEffect {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

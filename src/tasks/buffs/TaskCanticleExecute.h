@@ -14,8 +14,8 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The effect task a canticle runs when it is played, authored inside the canticle's definition.
 // The definition's one object serves every play: each play resets it and gives it the canticle
-// before running it. Here: the kinds are loadable and running one notes its class; their
-// effects come with the canticle tasks work.
+// before running it. Here: the kinds are loadable and running one notes its class and changes
+// nothing.
 class TaskCanticleExecute : public Blackbox::Tasks::Task,
                             public Blackbox::Tasks::ITaskInstant,
                             public Brasswick::Engine::Serializable {

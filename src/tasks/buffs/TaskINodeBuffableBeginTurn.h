@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Ticks the unit's buffs that act at the start of its turn. Here: it notes the call
-// ("TaskINodeBuffableBeginTurn <unit>"); the ticking comes with the buff tasks. Runs at once.
+// ("TaskINodeBuffableBeginTurn <unit>") and ticks nothing. Runs at once.
 class TaskINodeBuffableBeginTurn : public TaskINodeBuffable {
 public:
     explicit TaskINodeBuffableBeginTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffable(nodeBuffable) {}

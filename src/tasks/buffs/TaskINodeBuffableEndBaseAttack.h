@@ -13,8 +13,8 @@ class INodeBuffable;
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Ticks the unit's buffs that decrease per base attack once its base attack is over. Here: it
-// notes the call ("TaskINodeBuffableEndBaseAttack <unit> <skill>"); the ticking comes with the
-// buff tasks. Runs at once.
+// notes the call ("TaskINodeBuffableEndBaseAttack <unit> <skill>") and ticks nothing. Runs at
+// once.
 class TaskINodeBuffableEndBaseAttack : public Blackbox::Tasks::TaskItem<Entities::INodeBuffable*>,
                                        public Blackbox::Tasks::ITaskInstant {
 public:

@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Ticks the buffs counted in full turns, at the end of every full turn. Here: it notes the call
-// ("TaskINodeBuffableEndFullTurn <unit>"); the ticking comes with the buff tasks. Runs at once.
+// ("TaskINodeBuffableEndFullTurn <unit>") and ticks nothing. Runs at once.
 class TaskINodeBuffableEndFullTurn : public TaskINodeBuffable {
 public:
     explicit TaskINodeBuffableEndFullTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffable(nodeBuffable) {}

@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Ticks the unit's buffs that act at the end of its turn. Here: it notes the call
-// ("TaskINodeBuffableEndTurn <unit>"); the ticking comes with the buff tasks. Runs at once.
+// ("TaskINodeBuffableEndTurn <unit>") and ticks nothing. Runs at once.
 class TaskINodeBuffableEndTurn : public TaskINodeBuffable {
 public:
     explicit TaskINodeBuffableEndTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffable(nodeBuffable) {}

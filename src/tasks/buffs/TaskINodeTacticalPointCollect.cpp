@@ -1,7 +1,6 @@
 #include "tasks/buffs/TaskINodeTacticalPointCollect.h"
 
 #include "actions/ActionINodeHackerCollect.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepWait.h"
 #include "entities/ColorConstant.h"
 #include "entities/INodeHacker.h"
@@ -82,8 +81,6 @@ Brasswick::Engine::Routine TaskINodeTacticalPointCollect::Execute()
         Warn("no source; nothing collected");
         co_return;
     }
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeTacticalPointCollect " + Config::NodeName::Of(item) + " " +
-                                 std::to_string(nbTacticalPoint));
     if (nodePlayer) {
         co_yield CollectNoHacker(item->GetCenterPosition());
         co_return;

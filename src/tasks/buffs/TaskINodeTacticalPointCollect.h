@@ -21,7 +21,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // the source's bar. A commander (after the archive tutorial) and a sect commander turn to the
 // source and work it first; a drone collects for its owner without ceremony. Built with a side
 // instead of a collector, the points go to that side with no collector at all. The amount is
-// the caller's, trusted as given. Noted as "TaskINodeTacticalPointCollect <source> <points>".
+// the caller's, trusted as given.
 // A collect zone hands it out as its task; the unit that set the zone off changes nothing.
 class TaskINodeTacticalPointCollect : public TaskINodeTacticalPointItem,
                                       public virtual Interactive::Tasks::ITaskIAreaTrigger {

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskLoadDataNodeKyrathiForgewright::Setup()
 {
     // At once, not as steps: the steps below act on the rebuilt model. The sect commander's model
-    // rebuild comes with the rival-sect work; until then the call is noted.
+    // rebuild is noted; no model is rebuilt.
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("NodeKyrathiForgewright::RefreshModel " + Config::NodeName::Of(item));
     if (auto* renderer = item->GetNodeRenderer()) renderer->RefreshPoints();
     TaskLoadDataNodeForgewright::AppendDowned(*this, item);

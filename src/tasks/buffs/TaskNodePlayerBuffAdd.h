@@ -16,8 +16,8 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Gives a whole side one of its buffs. A buff that lasts a number of passes of the turn order
 // gets one turn entry for the side, in front of the entry that is acting. Here: it notes
-// "TaskNodePlayerBuffAdd <side> <buff>" and places that entry; the side's record copy and its
-// units' working copies come with the side-buff work.
+// "TaskNodePlayerBuffAdd <side> <buff>" and places that entry; neither the side's record nor its
+// units get a copy of the buff.
 class TaskNodePlayerBuffAdd : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffAdd(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);

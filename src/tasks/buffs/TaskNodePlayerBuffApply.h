@@ -11,7 +11,7 @@ class NodePlayer;
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Gives a unit that joins a side the working copies of the buffs the side holds. Here: it notes
-// "TaskNodePlayerBuffApply <side> <unit>"; the side's buff list comes with the side-buff work.
+// "TaskNodePlayerBuffApply <side> <unit>" and gives nothing.
 class TaskNodePlayerBuffApply : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffApply(Entities::NodePlayer* side, Entities::INodeBuffable* unit) : side(side), unit(unit) {}

@@ -16,7 +16,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Takes one of its buffs away from a whole side. Here: it notes "TaskNodePlayerBuffRemove <side>
 // <buff>" and takes the buff off the side's own node (nothing when it does not hold it); the
-// side's units' working copies come with the side-buff work.
+// side's units keep their working copies.
 class TaskNodePlayerBuffRemove : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffRemove(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Launches a mission of the second content pack's chain in its fixed room, in place of a
 // generated map. Here: it notes the call ("TaskDlcSchismarLaunchMission" and "(no room)" when
-// none is given); the chain comes with that work.
+// none is given) and launches nothing.
 class TaskDlcSchismarLaunchMission : public Blackbox::Tasks::Task {
 public:
     explicit TaskDlcSchismarLaunchMission(std::shared_ptr<RoomData> roomData);

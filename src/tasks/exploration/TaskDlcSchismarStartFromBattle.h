@@ -14,8 +14,7 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 // The second content pack's way back from a battle just left, given the battle's record and
 // the room it was fought in. The room is held weakly: none once its scene is gone. Here: it
-// notes "TaskDlcSchismarStartFromBattle <state|(none)> <room|(no room)>"; the pack's return comes
-// with the pack's mission chain.
+// notes "TaskDlcSchismarStartFromBattle <state|(none)> <room|(no room)>" and changes nothing.
 class TaskDlcSchismarStartFromBattle : public Blackbox::Tasks::Task {
 public:
     TaskDlcSchismarStartFromBattle(std::shared_ptr<BattleData> battleData, Room* room);

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskExploCheckEnd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/Mission.h"
 #include "hub/MissionObjective.h"
 #include "hub/Objective.h"
@@ -8,8 +7,6 @@
 #include "tasks/exploration/DungeonManager.h"
 
 #include <utility>
-
-#include <string>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
 
@@ -26,7 +23,6 @@ bool TaskExploCheckEnd::CheckVictory()
 Brasswick::Engine::Routine TaskExploCheckEnd::Execute()
 {
     const bool won = CheckVictory();
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskExploCheckEnd ") + (won ? "true" : "false"));
     if (onEnded) co_yield onEnded(won);
 }
 

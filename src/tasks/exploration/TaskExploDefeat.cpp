@@ -2,7 +2,6 @@
 
 #include "actions/ActionINodeDungeonEventEnd.h"
 #include "blackbox/BlackboxManager.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/StoryLibrary.h"
 #include "hub/Mission.h"
 #include "hub/MissionData.h"
@@ -17,7 +16,6 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 Brasswick::Engine::Routine TaskExploDefeat::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskExploDefeat");
     if (DungeonManager::dungeonEvent) AddAction(std::make_shared<Actions::ActionINodeDungeonEventEnd>(DungeonManager::dungeonEvent));
 
     const std::shared_ptr<Hub::Mission> mission = DungeonManager::mission;

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskExploEndingVictory.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepUnlockAchievement.h"
 #include "entities/StoryLibrary.h"
 #include "framework/Platform/AchievementConfig.h"
@@ -46,7 +45,6 @@ bool AllDone(const std::vector<std::shared_ptr<Hub::Mission>>& missions)
 
 Brasswick::Engine::Routine TaskExploEndingVictory::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskExploEndingVictory");
     Brasswick::Sound::FmodConfig::StopMusic(3.0f);
 
     const auto* library = Entities::StoryLibrary::Instance();

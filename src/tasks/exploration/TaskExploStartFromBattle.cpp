@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskExploStartFromBattle.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/INodePlayable.h"
 #include "saves/TaskSaveGame.h"
@@ -18,7 +17,6 @@
 #include "tasks/exploration/TaskMapPointerRefresh.h"
 #include "timelines/StepINodeTeleport.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Exploration::Tasks {
@@ -29,9 +27,6 @@ TaskExploStartFromBattle::~TaskExploStartFromBattle() = default;
 
 Brasswick::Engine::Routine TaskExploStartFromBattle::Execute()
 {
-    // Its run is noted (the way back's trace): "TaskExploStartFromBattle <state>|(none)".
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskExploStartFromBattle " +
-                                 (battleData ? std::to_string(static_cast<int>(battleData->state)) : std::string("(none)")));
     co_yield Task::Execute(std::make_shared<TaskExploStartAmbiance>());
     const glm::vec3 away(kAwayPosition);
     for (Entities::INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) {

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskMapEventRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDungeonEvent.h"
 #include "entities/INodeDungeonEventDoor.h"
 #include "entities/NodePlayer.h"
@@ -36,7 +35,6 @@ std::vector<Entities::INodeDungeonEvent*> TaskMapEventRefresh::RoomEvents(const 
 
 Brasswick::Engine::Routine TaskMapEventRefresh::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(item ? "TaskMapEventRefresh" : "TaskMapEventRefresh (no map)");
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskMapEventRefresh] no map; no event marker is refreshed");
         co_return;

@@ -17,8 +17,8 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Hides every event marker of the map, then shows those of the visited rooms whose events the
 // side can see: door events in the current room only, any other event unless it has ended.
-// Showing a door of the current room makes the room behind it choosable. It notes its call
-// ("TaskMapEventRefresh", " (no map)" without one).
+// Showing a door of the current room makes the room behind it choosable. Without a map it warns
+// and refreshes nothing.
 class TaskMapEventRefresh : public Blackbox::Tasks::TaskItem<Map*> {
 public:
     explicit TaskMapEventRefresh(Map* map) : TaskItem(map) {}

@@ -16,6 +16,7 @@
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
 
 #include <gtest/gtest.h>
 
@@ -180,15 +181,22 @@ TEST_F(BattleEndTest, TheCloseCollectsThePickupsOnVictoryAndDeactivatesTheCantic
         raised = 0;
         StandInCalls::Clear();
         std::set<int> lanes;
-        TimelineRecorder recorder([&](const TimelineRecorder::Step&, TimelineRecorder::LAYER layer) {
+        // Each collection shows its gain over its pickup: "<pickup>: <gain text>".
+        Texts collected;
+        TimelineRecorder recorder([&](const TimelineRecorder::Step& step, TimelineRecorder::LAYER layer) {
             const int lane = static_cast<int>(layer);
             if (lane >= 300000 && lane < 400000) lanes.insert(lane);
+            const auto* gain = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow*>(step.get());
+            if (gain && !gain->GetLine3().empty()) collected.push_back(gain->GetNodeName() + ": " + gain->GetLine3());
         });
         ASSERT_TRUE(recorder.Run(*app, std::make_shared<TaskBattleEnd>(victory), 300));
-        const Texts collected = Notes({"TaskINodeTacticalPointCollect"});
         if (victory) {
-            EXPECT_EQ(collected, (Texts{"TaskINodeTacticalPointCollect Store_0w 2", "TaskINodeTacticalPointCollect Store_1w 3",
-                                        "TaskINodeTacticalPointCollect Store_2w 4"}));
+            ASSERT_EQ(collected.size(), 3u);
+            for (int i = 0; i < 3; ++i) {
+                const std::string store = "Store_" + std::to_string(i) + "w: ";
+                EXPECT_EQ(collected[i].rfind(store, 0), 0u) << collected[i];
+                EXPECT_NE(collected[i].find(std::to_string(2 + i), store.size()), std::string::npos) << "collected whole";
+            }
             EXPECT_EQ(lanes, (std::set<int>{300000, 300001, 300002}));
         } else {
             EXPECT_TRUE(collected.empty());

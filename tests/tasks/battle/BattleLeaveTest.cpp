@@ -25,6 +25,8 @@
 #include "tasks/battle/TaskBattleRefillTacticalPoint.h"
 #include "tasks/battle/TaskBattleRevive.h"
 #include "tasks/exploration/BattleData.h"
+#include "tasks/exploration/TaskExploStartFromBattle.h"
+#include "timelines/StepINodeTeleport.h"
 #include "timelines/StepCameraCenterViewPointsStart.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepVFXPlay.h"
@@ -77,18 +79,38 @@ protected:
 
     // Runs the task on the task manager to its end, then until the timeline has played. A leave
     // never comes back (it restarts the mission flow from a clean stack): it is over once the
-    // return task it starts has begun.
+    // return it starts has begun: the pack's return noted, or the exploration's sending the
+    // squad away.
     void Play(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, bool restarts = false)
     {
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
-        const auto over = [done, restarts] {
-            return restarts ? !StandInNotes::Notes({"TaskExploStartFromBattle", "TaskDlcSchismarStartFromBattle"}).empty()
+        const auto over = [this, done, restarts] {
+            return restarts ? !StandInNotes::Notes({"TaskDlcSchismarStartFromBattle"}).empty() || SentAway() > 0
                             : *done;
         };
         ASSERT_TRUE(TickUntil(over, 600)) << "the task did not end";
         ASSERT_TRUE(TickUntil([] { return BlackboxManager::GetTimeline()->IsEmpty(); }, 600))
             << ::testing::PrintToString(lanes.Texts());
+    }
+    // How many units the exploration's return has sent to where bodies wait between battles.
+    int SentAway() const
+    {
+        using Cindral::Dungeon::Exploration::Tasks::TaskExploStartFromBattle;
+        int units = 0;
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeTeleport>()) {
+            const auto* teleport = entry.As<Cindral::Dungeon::Timelines::StepINodeTeleport>();
+            units += teleport && teleport->GetDestination() == glm::vec3(TaskExploStartFromBattle::kAwayPosition);
+        }
+        return units;
+    }
+    // The return of a battle not lost goes on to the exploration's rest, whose event refresh
+    // finds no map here.
+    bool BackToRest()
+    {
+        return TickUntil([this] {
+            return log.Count(Brasswick::Engine::LogType::Warning, {"[TaskMapEventRefresh] no map"}) > 0;
+        }, 600);
     }
     std::vector<E::NodeTacticalPointVexilArchive*> Pylons() const
     {
@@ -131,9 +153,11 @@ TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
 
     Play(std::make_shared<TaskBattleLeave>(), true);
 
-    const Texts notes = StandInNotes::Notes({"Deactivate", "ActionINodeControllableSetActive", "TaskExploStartFromBattle", "TaskDlc"});
+    const Texts notes = StandInNotes::Notes({"Deactivate", "ActionINodeControllableSetActive", "TaskDlc"});
     EXPECT_EQ(notes, (Texts{"Deactivate Gate", "ActionINodeControllableSetActive false",
-                            "ActionINodeControllableSetActive false", "TaskExploStartFromBattle 1"}));
+                            "ActionINodeControllableSetActive false"}));
+    EXPECT_EQ(SentAway(), 2) << "the exploration's return sends the squad away";
+    EXPECT_TRUE(BackToRest()) << "a won battle is no defeat";
     for (E::INodeControllable* unit : std::vector<E::INodeControllable*>{aldren, drudge}) {
         EXPECT_FALSE(unit->IsActive());
         auto* object = unit->Get()->GetGameObject();
@@ -171,8 +195,8 @@ TEST_F(BattleLeaveTest, ThePacksMissionKeepsItsRoomAndALeaveWithoutRoomOrRecordS
     BattleManager::battleData = std::make_shared<Cindral::Dungeon::Exploration::BattleData>();
     BattleManager::battleData->state = BattleManager::STATE::DEFEAT;
     Play(std::make_shared<TaskBattleLeave>(), true);
-    EXPECT_EQ(StandInNotes::Notes({"TaskExploStartFromBattle", "TaskDlc"}),
-              (Texts{"TaskDlcSchismarStartFromBattle 2 " + room->GetGameObject()->Name()}));
+    EXPECT_EQ(StandInNotes::Notes({"TaskDlc"}), (Texts{"TaskDlcSchismarStartFromBattle 2 " + room->GetGameObject()->Name()}));
+    EXPECT_EQ(SentAway(), 0) << "not the exploration's return";
     EXPECT_TRUE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "the pack's room scene stays";
     EXPECT_FALSE(BattleManager::InBattle());
 
@@ -183,7 +207,9 @@ TEST_F(BattleLeaveTest, ThePacksMissionKeepsItsRoomAndALeaveWithoutRoomOrRecordS
     Play(std::make_shared<TaskBattleLeave>(), true);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskBattleLeave", "no battle room"}), 1) << log.Text();
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"TaskBattleLeave", "battleData"}), 1) << log.Text();
-    EXPECT_EQ(StandInNotes::Notes({"TaskExploStartFromBattle", "TaskDlc"}), (Texts{"TaskExploStartFromBattle (none)"}));
+    EXPECT_TRUE(StandInNotes::Notes({"TaskDlc"}).empty());
+    EXPECT_EQ(SentAway(), 2) << "the exploration's return runs";
+    EXPECT_TRUE(BackToRest()) << "without a record it is no defeat";
     EXPECT_TRUE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "no room, nothing unloaded";
 }
 

@@ -61,8 +61,15 @@ protected:
         Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Add(onClose);
     }
     LeaveScenes leave;
-    // The battle's close is heard by its event, raised once the close is done.
-    static void HeardClose() { StandInCalls::Note("battle closed"); }
+    // The battle's close is heard by its event, raised once the close is done; the player's side's
+    // cognition is read at that moment.
+    static inline int pointsAtClose = -1;
+    static void HeardClose()
+    {
+        StandInCalls::Note("battle closed");
+        const E::NodePlayer* side = DungeonManager::GetCindral();
+        pointsAtClose = side && side->GetNodePlayerData() ? side->GetNodePlayerData()->tacticalPoint : -1;
+    }
     Brasswick::Delegates::Delegate<> onClose{&HeardClose};
     void TearDown() override
     {
@@ -237,15 +244,10 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), Not(::testing::IsEmpty())) << "the victory banner";
     EXPECT_THAT(Seen({"StepFmodEventInstanceStopBattleMusic"}), Not(::testing::IsEmpty())) << "the music fades";
     // The close collects the pickups before it ends, and nothing is collected after it.
-    const Texts collected = StandInNotes::Notes({"TaskINodeTacticalPointCollect", "battle closed"});
-    const std::size_t closing = IndexOf(collected, "battle closed");
-    ASSERT_EQ(closing + 1, collected.size());
-    ASSERT_GE(closing, 2u);
-    EXPECT_EQ(Texts(collected.begin() + static_cast<long>(closing) - 2, collected.begin() + static_cast<long>(closing)),
-              (Texts{"TaskINodeTacticalPointCollect Pylon 2", "TaskINodeTacticalPointCollect Pylon 2"}))
-        << "both pylons collected whole";
-    EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, std::min(4, E::CognitionGauge::GetSize()))
-        << "their points went to the side";
+    ASSERT_EQ(aldren->GetNodePlayer(), DungeonManager::GetCindral());
+    EXPECT_EQ(pointsAtClose, std::min(4, E::CognitionGauge::GetSize())) << "both pylons collected whole before the close";
+    EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, pointsAtClose)
+        << "their points went to the side, and nothing more after";
     for (auto* pylon : Pylons()) EXPECT_EQ(pylon->GetTacticalPoint(), 2) << "emptied, then reset by the battle's end";
     std::vector<int> interactive;
     for (const auto& entry : lanes.All()) {
@@ -270,7 +272,7 @@ TEST_F(BattleTurnRoadTest, ABattleWhoseLastCommanderFallsIsLost)
         << "closed once, without the winning cinematic";
     EXPECT_THAT(LanesOf("StepUITurnDefeatShow"), Not(::testing::IsEmpty())) << "the defeat banner";
     EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), ::testing::IsEmpty());
-    EXPECT_EQ(StandInNotes::Notes({"TaskINodeTacticalPointCollect Pylon"}), Texts{}) << "no pickup collected";
+    EXPECT_EQ(pointsAtClose, 0) << "no pickup collected by the close";
     EXPECT_EQ(aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 0) << "no points gained";
 }
 

@@ -148,28 +148,28 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
          false,
          {ScriptedRandom::Int(0, 3, 0), ScriptedRandom::Int(0, 1, 0)},
          {jingle, "StepUITurnCindralShow", "PYLON", comment, "StepUITurnCindralHide"},
-         {"TaskINodeTacticalPointCollect Pylon 5"}},
+         {"Pylon 5"}},
         {"one collection, no comment drawn",
          0,
          true,
          false,
          {ScriptedRandom::Int(0, 3, 2)},
          {jingle, "StepUITurnCindralShow", "PYLON", "StepUITurnCindralHide"},
-         {"TaskINodeTacticalPointCollect Pylon 5"}},
+         {"Pylon 5"}},
         {"two commanders collect, the first comments",
          0,
          true,
          true,
          {ScriptedRandom::Int(0, 3, 0), ScriptedRandom::Int(0, 1, 0)},
          {jingle, "StepUITurnCindralShow", "PYLON", comment, "CACHE", "StepUITurnCindralHide"},
-         {"TaskINodeTacticalPointCollect Pylon 5", "TaskINodeTacticalPointCollect Cache 2"}},
+         {"Pylon 5", "Cache 2"}},
         {"two commanders collect, the second comments",
          0,
          true,
          true,
          {ScriptedRandom::Int(0, 3, 1), ScriptedRandom::Int(0, 3, 0), ScriptedRandom::Int(0, 1, 0)},
          {jingle, "StepUITurnCindralShow", "PYLON", "CACHE", commentBrenna, "StepUITurnCindralHide"},
-         {"TaskINodeTacticalPointCollect Pylon 5", "TaskINodeTacticalPointCollect Cache 2"}},
+         {"Pylon 5", "Cache 2"}},
         // A pickup in reach that gives 0 is no collection: no centring on it, no collection run,
         // and its commander has collected nothing, so no comment is drawn for him.
         {"a pickup giving nothing beside one that gives",
@@ -178,7 +178,7 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
          true,
          {ScriptedRandom::Int(0, 3, 2)},
          {jingle, "StepUITurnCindralShow", "PYLON", "StepUITurnCindralHide"},
-         {"TaskINodeTacticalPointCollect Pylon 5"},
+         {"Pylon 5"},
          0},
     };
     UseSave(10);
@@ -209,7 +209,13 @@ TEST_F(TurnPhaseTest, TheCommandersCollectWhatThePickupsInReachGive)
             else expected.push_back(step);
         }
         EXPECT_EQ(PhaseSteps(), expected);
-        EXPECT_EQ(Notes({"TaskINodeTacticalPointCollect"}), row.collections);
+        // Each collection takes its points out of its pickup: "<pickup> <points taken>".
+        Texts collected;
+        if (pylon->GetTacticalPoint() != 5) collected.push_back("Pylon " + std::to_string(5 - pylon->GetTacticalPoint()));
+        if (cache && cache->GetTacticalPoint() != row.cachePoints) {
+            collected.push_back("Cache " + std::to_string(row.cachePoints - cache->GetTacticalPoint()));
+        }
+        EXPECT_EQ(collected, row.collections);
         EXPECT_TRUE(random->Done()) << random->Report();
         const Texts waits = lanes.TextsOf({"StepWait"});
         EXPECT_EQ(std::count(waits.begin(), waits.end(), "StepWait 0.4"), row.collections.empty() ? 0 : 1);

@@ -91,8 +91,7 @@ TEST_F(CognitionCollectTest, TryingLetsEachCommanderInReachTakeWhatIsLeft)
     Points(side) = 7;
     ContentUnits::Place(*drudge, grid->GetNode(5, 5));
     RunAndPlay(std::make_shared<Buffs::Tasks::TaskINodeTacticalPointTryCollect>(pylon));
-    EXPECT_EQ(Notes({"TaskINodeTacticalPointCollect", "OnCognitionCollected"}),
-              (Texts{"TaskINodeTacticalPointCollect Pylon 3", "OnCognitionCollected Aldren Pylon 3"}));
+    EXPECT_EQ(Notes({"OnCognitionCollected"}), (Texts{"OnCognitionCollected Aldren Pylon 3"}));
     EXPECT_EQ(pylon->GetTacticalPoint(), 2);
     EXPECT_EQ(Points(side), 10);
     EXPECT_EQ(commander->GetNbCollect(), 3);
@@ -103,7 +102,7 @@ TEST_F(CognitionCollectTest, TryingLetsEachCommanderInReachTakeWhatIsLeft)
     StandInCalls::Clear();
     lanes.Clear();
     RunAndPlay(std::make_shared<Buffs::Tasks::TaskINodeTacticalPointTryCollect>(pylon));
-    EXPECT_EQ(Notes({"TaskINodeTacticalPointCollect ", "OnCognitionCollected"}), Texts{});
+    EXPECT_EQ(Notes({"OnCognitionCollected"}), Texts{});
     EXPECT_TRUE(lanes.All().empty());
     EXPECT_EQ(pylon->GetTacticalPoint(), 2);
 }

@@ -279,24 +279,26 @@ TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
 // the node ended (or back to fresh on cancel) and no event in progress.
 TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
 {
-    const Texts watched = {"TaskTutorialPopup", "TaskDungeonObjectivesRefresh", "TaskMapEventRefresh", "TaskExploRefreshIdle"};
+    const Texts watched = {"TaskTutorialPopup"};
     const struct {
         const char* event;
         bool succeeded;
         Texts expected;
     } rows[] = {
-        {"DungeonEvent_Fight", false,
-         {"TaskTutorialPopup Story/TutoExploEndEventFight_1", "TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
-        {"DungeonEvent_Generic", true,
-         {"TaskDungeonObjectivesRefresh Mission_Sethnar_01"}},
-        {"DungeonEvent_Generic", false,
-         {"TaskDungeonObjectivesRefresh Mission_Sethnar_01", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}},
+        {"DungeonEvent_Fight", false, {"TaskTutorialPopup Story/TutoExploEndEventFight_1"}},
+        {"DungeonEvent_Generic", true, {}},
+        {"DungeonEvent_Generic", false, {}},
+    };
+    // The way back's event refresh finds no map here, and says so.
+    const auto eventRefreshes = [this] {
+        return log.Count(Brasswick::Engine::LogType::Warning, {"[TaskMapEventRefresh] no map"});
     };
     // The victory's own panel is told in its tests.
     mission->missionSuccessHide = true;
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.event) + (row.succeeded ? " reached" : ""));
         StandInCalls::Clear();
+        log.entries.clear();
         DungeonManager::map.reset();
         if (row.succeeded) {
             Brasswick::Engine::Bounds bounds;
@@ -308,6 +310,7 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
         DungeonManager::dungeonEvent = node;
         ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventEnd>(node)));
         EXPECT_EQ(Notes(watched), row.expected);
+        EXPECT_EQ(eventRefreshes(), row.succeeded ? 0 : 1) << "the event markers refreshed on the way back only";
         EXPECT_TRUE(node->GetIsEnded());
         EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);
         // A first fight's end shows its tutorial last; the popup's own steps are told in its tests.
@@ -332,8 +335,10 @@ TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
     node->SetIsStarted(true);
     node->SetIsEnded(true);
     DungeonManager::dungeonEvent = node;
+    log.entries.clear();
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventCancel>(node)));
-    EXPECT_EQ(Notes(watched), (Texts{"TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}));
+    EXPECT_EQ(Notes(watched), Texts{});
+    EXPECT_EQ(eventRefreshes(), 1);
     EXPECT_FALSE(node->GetIsStarted());
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, nullptr);

@@ -4,6 +4,7 @@
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/input/InputManager.h"
 #include "hub/MissionData.h"
+#include "platform/core/Log.h"
 #include "platform/render/Bounds.h"
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/TaskSaveGame.h"
@@ -11,8 +12,11 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/Map.h"
+#include "tasks/exploration/TaskExploDefeat.h"
+#include "tasks/exploration/TaskExploIdle.h"
 #include "tasks/exploration/TaskExploStartFromBattle.h"
 #include "tasks/exploration/TaskExploVictory.h"
+#include "tasks/mission/SoundLibrary.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/input/InputContextExploEvent.h"
 #include "ui/input/InputInterpreterUIExploEvent.h"
@@ -32,6 +36,8 @@ using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Brasswick::Input::InputManager;
 using Cindral::Dungeon::Battle::BattleManager;
 using Cindral::Dungeon::Exploration::BattleData;
+using Cindral::Dungeon::Exploration::Tasks::TaskExploDefeat;
+using Cindral::Dungeon::Exploration::Tasks::TaskExploIdle;
 using Cindral::Dungeon::Exploration::Tasks::TaskExploStartFromBattle;
 using Cindral::Dungeon::Exploration::Tasks::TaskExploVictory;
 using Texts = std::vector<std::string>;
@@ -52,10 +58,12 @@ protected:
         manager->StopAllRoutines();
         DungeonManager::canticlesUsed.reset();
         TaskExploVictory::OnMissionVictory.Clear();
+        TaskExploDefeat::OnMissionDefeat.Clear();
     }
     ~ExploReturnTest() override
     {
         TaskExploVictory::OnMissionVictory.Clear();
+        TaskExploDefeat::OnMissionDefeat.Clear();
         DungeonManager::canticlesUsed.reset();
         DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         InputManager::Destroy();
@@ -114,6 +122,12 @@ protected:
 
     int Count(const std::string& step) const { return static_cast<int>(std::count(steps.begin(), steps.end(), step)); }
 
+    // The exploration is at rest: its idle is the running main task.
+    static bool Resting()
+    {
+        return std::dynamic_pointer_cast<TaskExploIdle>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) != nullptr;
+    }
+
     std::shared_ptr<GameContextSystem> contexts;
     int waitedFrames = 10;
     int framesOnPanel = 0;
@@ -122,32 +136,42 @@ protected:
 // What is tested: the three ways back from a battle.
 // Actions: come back from a lost battle, from a won one completing the mission, from a won one
 // that does not.
-// Expected: the ambience, pointer refresh and exploration shown first each time; a defeat runs
-// the mission defeat only and writes nothing; a mission completed goes to the victory (and on to
-// the hub) with no autosave or idle refresh; otherwise one autosave, the event refresh and the
-// idle refresh.
+// Expected: the mission's ambience started first each time, with the exploration shown; a defeat
+// runs the mission defeat only and writes nothing; a mission completed goes to the victory (and
+// on to the hub) with no autosave or rest; otherwise one autosave, the event refresh (which
+// finds no map) and the exploration at rest.
 TEST_F(ExploReturnTest, TheBattleOutcomeChoosesDefeatVictoryOrTheWayBackToRest)
 {
     mission->missionSuccessHide = true;
     mission->missionFailHide = true;
-    const Texts watched = {"TaskExploStartAmbiance", "TaskExploDefeat", "TaskExploCheckEnd", "TaskMapEventRefresh",
-                           "TaskExploRefreshIdle"};
+    auto* sounds = scene->CreateGameObject("SoundLibrary")->AddComponent<Brasswick::Sound::SoundLibrary>();
+    // Each end is told with whether the mission's ambience had started by then.
+    std::vector<bool> defeats;
+    std::vector<bool> victories;
+    TaskExploDefeat::OnMissionDefeat.Add(
+        [&defeats, sounds](std::shared_ptr<Cindral::Hub::Mission>, int) { defeats.push_back(sounds->currentAmbiance != nullptr); });
+    TaskExploVictory::OnMissionVictory.Add(
+        [&victories, sounds](std::shared_ptr<Cindral::Hub::Mission>, int) { victories.push_back(sounds->currentAmbiance != nullptr); });
     const struct {
         const char* name;
         BattleManager::STATE state;
         bool objectiveDone;
-        Texts expected;
+        std::size_t defeats;
+        std::size_t victories;
+        bool rests;
         bool autosave;
         int hubReturns;
     } rows[] = {
-        {"lost", BattleManager::STATE::DEFEAT, true, {"TaskExploStartAmbiance", "TaskExploDefeat"}, false, 1},
-        {"mission won", BattleManager::STATE::VICTORY, true, {"TaskExploStartAmbiance", "TaskExploCheckEnd true"}, false, 1},
-        {"battle won", BattleManager::STATE::VICTORY, false,
-         {"TaskExploStartAmbiance", "TaskExploCheckEnd false", "TaskMapEventRefresh (no map)", "TaskExploRefreshIdle"}, true, 0},
+        {"lost", BattleManager::STATE::DEFEAT, true, 1, 0, false, false, 1},
+        {"mission won", BattleManager::STATE::VICTORY, true, 0, 1, false, false, 1},
+        {"battle won", BattleManager::STATE::VICTORY, false, 0, 0, true, true, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        StandInCalls::Clear();
+        defeats.clear();
+        victories.clear();
+        log.entries.clear();
+        sounds->currentAmbiance = nullptr;
         // The mission's objective is reached once none of its events is left open on the map.
         DungeonManager::map.reset();
         if (row.objectiveDone) OpenlessMap();
@@ -159,7 +183,12 @@ TEST_F(ExploReturnTest, TheBattleOutcomeChoosesDefeatVictoryOrTheWayBackToRest)
         const auto before = AutosaveDates();
         HubReturns::Audio(*app).Clear();
         ASSERT_TRUE(RunClicking(std::make_shared<TaskExploStartFromBattle>(Battle(row.state)), false));
-        EXPECT_EQ(Notes(watched), row.expected);
+        EXPECT_EQ(sounds->currentAmbiance, &sounds->ambdeBase) << "the mission's tileset ambience";
+        EXPECT_EQ(defeats, std::vector<bool>(row.defeats, true)) << "the ambience comes first";
+        EXPECT_EQ(victories, std::vector<bool>(row.victories, true)) << "the ambience comes first";
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"[TaskMapEventRefresh] no map"}), row.rests ? 1 : 0)
+            << "the event refresh runs only on the way to rest";
+        EXPECT_EQ(Resting(), row.rests);
         EXPECT_EQ(HubReturns::Count(*app), row.hubReturns) << "the mission ends with the way to the hub";
         EXPECT_EQ(AutosaveDates() != before, row.autosave);
         EXPECT_EQ(Count("StepExplorationShow"), 1) << "the exploration is back first";
@@ -178,7 +207,7 @@ TEST_F(ExploReturnTest, ADeveloperTestMakesNoAutosave)
     const auto before = AutosaveDates();
     ASSERT_TRUE(RunClicking(std::make_shared<TaskExploStartFromBattle>(Battle(BattleManager::STATE::VICTORY)), false));
     EXPECT_EQ(AutosaveDates(), before);
-    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), Texts{"TaskExploRefreshIdle"});
+    EXPECT_TRUE(Resting()) << "the way back still ends at rest";
 }
 
 // What is tested: the success panel holds the victory until the player presses continue.
@@ -260,7 +289,10 @@ TEST_F(ExploReturnTest, TheFinalMissionGoesToTheEnding)
     HubReturns::Audio(*app).Clear();
     // The ending starts as a clean task: it stops the victory, whose end is never reached.
     RunClicking(std::make_shared<TaskExploVictory>(), false);
-    EXPECT_EQ(Notes({"TaskExploEndingVictory"}), Texts{"TaskExploEndingVictory"});
+    const auto endings = std::count_if(steps.begin(), steps.end(), [](const std::string& step) {
+        return step.rfind("StepUILoadingGoToEndingVictory", 0) == 0;
+    });
+    EXPECT_EQ(endings, 1) << "the loading screen goes to one victory ending";
     EXPECT_EQ(HubReturns::Count(*app), 0) << "never the hub";
 }
 

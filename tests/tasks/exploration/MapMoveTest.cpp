@@ -363,6 +363,7 @@ TEST_F(MapDisplayTest, HidingShowsOnlyTheVisitedRoomsAndDrawsARoadWalkedWhenBoth
 TEST_F(MapDisplayTest, TheDisplayShowsVisitedRoomsInOrderLightsTheCurrentRoadsAndHoldsOnFights)
 {
     for (RoomTile* room : {first, second, third}) room->Hide();
+    fight->GetSceneObject()->SetActive(false);
     ASSERT_TRUE(RunKept(std::make_shared<TaskMapRoomDisplay>(map, second->GetPosition())));
 
     std::vector<RoomTile*> shown;
@@ -385,7 +386,7 @@ TEST_F(MapDisplayTest, TheDisplayShowsVisitedRoomsInOrderLightsTheCurrentRoadsAn
         if (kept[i].first.get() == waits[0].first) held = static_cast<int>(i);
     }
     EXPECT_GT(held, firstShown) << "the hold follows the fight room";
-    EXPECT_EQ(Notes({"TaskMapEventRefresh"}), std::vector<std::string>{"TaskMapEventRefresh"});
+    EXPECT_TRUE(fight->GetSceneObject()->ActiveSelf()) << "then the event markers refreshed: the visited room's fight shows";
 }
 
 // What: the event markers after a move: doors in the squad's room only; other events of visited

@@ -62,8 +62,10 @@ TEST_F(SkipTaskTest, SkippingABattleRunsTheVictoryAndWaitsForIt)
     Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Add(onClose);
     Run(std::make_shared<TaskSkipBattle>(), 200);
     Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Remove(onClose);
-    EXPECT_EQ(Notes({"battle closed", "TaskExploStartFromBattle"}),
-              (std::vector<std::string>{"battle closed", "TaskExploStartFromBattle (none)"}));
+    EXPECT_EQ(Notes({"battle closed"}), (std::vector<std::string>{"battle closed"}));
+    // Then the exploration's return: the battle not lost, it goes on to the rest, whose event
+    // refresh finds no map here.
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"[TaskMapEventRefresh] no map"}), 1) << log.Text();
 }
 
 // Skipping the tutorial in a campaign whose deployment holds a mission, troops and canticles.
