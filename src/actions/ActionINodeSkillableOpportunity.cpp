@@ -1,12 +1,9 @@
 #include "actions/ActionINodeSkillableOpportunity.h"
 
 #include "actions/SkillableAnnouncement.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeSkillable.h"
 #include "data/ISkill.h"
-#include "data/Skill.h"
 #include "gameeffects/GameEffectISkillUseOpportunityAttack.h"
-#include "helpers/NodeName.h"
 
 #include <utility>
 
@@ -26,9 +23,6 @@ ActionINodeSkillableOpportunity::ActionINodeSkillableOpportunity(Entities::INode
 void ActionINodeSkillableOpportunity::ManageGameEffects()
 {
     if (!skill) return;
-    const auto asset = skill->GetRefSkill();
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableOpportunity " + Config::NodeName::Of(item) + " " +
-                                 (asset ? asset->name : std::string("(none)")));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillUseOpportunityAttack>(skill));
 }
 

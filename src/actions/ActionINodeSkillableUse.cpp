@@ -1,13 +1,11 @@
 #include "actions/ActionINodeSkillableUse.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepGameContextReset.h"
 #include "blackbox/StepInputContext.h"
 #include "data/ISkill.h"
 #include "framework/input/InputContextNone.h"
 #include "gameeffects/GameEffectISkillUse.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Actions {
@@ -25,8 +23,6 @@ ActionINodeSkillableUse::ActionINodeSkillableUse(Entities::INodeSkillable* unit,
 void ActionINodeSkillableUse::ManageGameEffects()
 {
     if (!skill) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeSkillableUse " + std::to_string(nbUse) + " " + std::to_string(nbUseInTurn) + " " +
-                                 std::to_string(nbUseTotal));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillUse>(skill, nbUse, nbUseInTurn, nbUseTotal));
 }
 

@@ -15,8 +15,7 @@ namespace Cindral::Dungeon::Actions {
 
 // Counts one use of a skill: its counters take the given values (the use counter unrounded),
 // one more use in the fight, and its cooldown starts when no use is left in the turn. Queues
-// the empty input context and a reset of the game contexts. Noted as
-// "ActionINodeSkillableUse <nbUse> <nbUseInTurn> <nbUseTotal>" until the action log lands.
+// the empty input context and a reset of the game contexts.
 class ActionINodeSkillableUse : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
 public:
     ActionINodeSkillableUse(Entities::INodeSkillable* unit, std::shared_ptr<Data::ISkill> skill, float nbUse,

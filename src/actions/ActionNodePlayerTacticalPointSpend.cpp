@@ -1,6 +1,5 @@
 #include "actions/ActionNodePlayerTacticalPointSpend.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "framework/Libraries/VFXLibrary.h"
 #include "gameeffects/GameEffectNodePlayerTacticalPointSpend.h"
@@ -9,7 +8,6 @@
 #include "vfx/VFX.h"
 
 #include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Actions {
 
@@ -30,8 +28,6 @@ void ActionNodePlayerTacticalPointSpend::ManageGameEffects()
 
 void ActionNodePlayerTacticalPointSpend::ManageSteps()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionNodePlayerTacticalPointSpend " + std::to_string(tacticalPoint) +
-                                 (displayVfx && spender ? " vfx" : " novfx"));
     if (spender && displayVfx) {
         if (const auto* effects = Brasswick::Libraries::VFXLibrary::Instance()) {
             AppendStep(std::make_shared<Blackbox::Steps::StepVFXPlay<Effects::VFX>>(effects->cognitionUse,

@@ -12,8 +12,7 @@ namespace Cindral::Dungeon::Actions {
 // A side spends cognition points for a unit: its points go down by the amount, kept between 0
 // and the gauge's size, whether the side had enough or not. Shown later: the cognition-use
 // effect at the spender's centre (with a spender and the effect asked for), then the gauges'
-// spend of the amount asked. The call is noted as "ActionNodePlayerTacticalPointSpend <amount>
-// vfx|novfx".
+// spend of the amount asked.
 class ActionNodePlayerTacticalPointSpend : public Blackbox::Actions::ActionItem<Entities::NodePlayer*> {
 public:
     ActionNodePlayerTacticalPointSpend(Entities::NodePlayer* side, Entities::INode* spender, int tacticalPoint,

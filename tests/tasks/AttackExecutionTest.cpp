@@ -60,8 +60,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                 ElementsAre("OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior",
                             "OnAttack Drudge Helmrik NONE", "TaskINodeBuffableAdd Buff_Fervour", "StartAttack Helmrik",
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
-                            "TaskINodeBuffableRemove Buff_Fervour", "ActionINodeSkillableUse 1.000000 1 1",
-                            "ActionNodePlayerTacticalPointSpend 1 vfx", "TaskTutorialPopup Story/TutoBattleDamageUnknown",
+                            "TaskINodeBuffableRemove Buff_Fervour", "TaskTutorialPopup Story/TutoBattleDamageUnknown",
                             "TaskNodeSkillableCounterAttack Helmrik Drudge", "AfterCounterAttack",
                             "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
                             "TaskBattleGlobalRefresh AFTER_ACTION"));
@@ -72,8 +71,11 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     ASSERT_EQ(attack->GetTargetInfos().size(), 1u);
     EXPECT_EQ(attack->GetDefaultTargetInfo(), attack->GetTargetInfos().front());
     EXPECT_EQ(attack->GetDefaultTargetInfo()->GetTarget(), static_cast<Entities::INodeDestroyable*>(guard));
+    // The payment: one use counted, one point spent and the spend shown.
     EXPECT_EQ(strike->GetData()->nbUseInTurn, 1);
+    EXPECT_EQ(strike->GetData()->nbUseInFight, 1);
     EXPECT_EQ(drudge->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 4);
+    EXPECT_THAT(StandInNotes::Notes({"StepUICognitionPointsSpend"}), ElementsAre("StepUICognitionPointsSpend Player_Cindral side 1"));
     EXPECT_TRUE(campaign->dataStarhold->story->tutoBattleDamageUnknown->isEnded);
 }
 

@@ -67,10 +67,10 @@ TEST_F(CanticleSelectTest, AChosenPowerPlaysBeforeTheSkillIsPaid)
 {
     Run(commander);
 
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "ActionNodePlayerTacticalPoint", "StepUITurnEntitiesRefresh"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}),
                 ElementsAre("TaskCanticleChoose Canticle_CiphrantHarvest,Canticle_Hushmere use=false base=false commander=Aldren",
                             "TaskCanticleChoose activate Canticle_CiphrantHarvest",
-                            "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"));
+                            "StepUICognitionPointsSpend Side Cindral 2", "StepUITurnEntitiesRefresh"));
     EXPECT_EQ(invocation->GetData()->nbUseInTurn, 1);
     EXPECT_EQ(invocation->GetData()->nbUseInFight, 1);
     ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
@@ -85,7 +85,7 @@ TEST_F(CanticleSelectTest, ClosingTheChoiceEndsTheSkillUnpaid)
 {
     Run(commander, true);
 
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUITurnEntitiesRefresh", "ActionNodePlayerTacticalPoint"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUITurnEntitiesRefresh", "StepUICognitionPointsSpend"}),
                 ElementsAre("TaskCanticleChoose  use=false base=false commander=Aldren", "TaskCanticleChoose closed"));
     EXPECT_EQ(invocation->GetData()->nbUseInTurn, 0);
     EXPECT_EQ(invocation->GetData()->nbUseInFight, 0);

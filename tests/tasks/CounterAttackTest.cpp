@@ -262,8 +262,8 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
         << "the last charge takes the buff off before the strike";
     EXPECT_FALSE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 3);
-    EXPECT_TRUE(Notes({"ActionINodeSkillableUse", "TaskNodeSkillableCounterAttack Drudge"}).empty())
-        << "nothing paid, no counter in return";
+    EXPECT_EQ(riposte->GetData()->nbUseInFight, 0) << "no use counted";
+    EXPECT_TRUE(Notes({"TaskNodeSkillableCounterAttack Drudge"}).empty()) << "no counter in return";
 
     {
         SCOPED_TRACE("a buff without charges");

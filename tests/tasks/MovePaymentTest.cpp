@@ -42,7 +42,8 @@ protected:
         for (int x = 10; x <= 10 + cells; ++x) row.push_back({x, 1});
         return row;
     }
-    static Strings Spends() { return Notes({"ActionNodePlayerTacticalPointSpend"}); }
+    // The cognition spends shown, "StepUICognitionPointsSpend <side> <amount>".
+    static Strings Spends() { return Notes({"StepUICognitionPointsSpend"}); }
 
     std::shared_ptr<Cindral::Saves::SaveState> campaign;
 };
@@ -72,14 +73,13 @@ TEST_F(MovePaymentTest, DistancePaysEachExtraUseAsItStarts)
     ASSERT_NE(commander, nullptr);
     DataOf(*commander).nbUse = 4.0f;
     ASSERT_TRUE(Walk(std::make_shared<Execute>(commander, PathOf(Steps(3)))));
-    Strings order;
-    for (const std::string& note : Notes({"ActionINodeSkillableMoveFactory", "ActionNodePlayerTacticalPointSpend"})) {
-        order.push_back(note.rfind("ActionNodePlayer", 0) == 0 ? note : "move");
-    }
-    EXPECT_EQ(order, (Strings{"move", "move", "move", "ActionNodePlayerTacticalPointSpend 1 vfx", "move"}));
+    EXPECT_EQ(Notes({"ActionINodeSkillableMoveFactory"}).size(), 4u);
+    EXPECT_EQ(Spends(), (Strings{"StepUICognitionPointsSpend Player_Cindral side 1"}));
+    EXPECT_EQ(StepsOf("StepVFXPlay"), 1) << "the spend's effect over the commander";
     EXPECT_FLOAT_EQ(DataOf(*commander).nbUse, 1.0f);
     EXPECT_EQ(DataOf(*commander).nbUseInTurn, 1);
-    EXPECT_EQ(Notes({"ActionINodeSkillableUse"}), (Strings{"ActionINodeSkillableUse 1.000000 1 1"}));
+    EXPECT_EQ(DataOf(*commander).nbUseTotal, 1);
+    EXPECT_EQ(DataOf(*commander).nbUseInFight, 1) << "one use written";
     EXPECT_EQ(StepsOf("StepFmodEventPlayOneShotAttached"), 1);
 }
 
@@ -98,10 +98,10 @@ TEST_F(MovePaymentTest, TheOptionPricesEachExtraUseAndNonPayersOnlyCount)
         Strings spends;
     };
     const std::vector<Case> cases{
-        {"rising", true, -1, {"ActionNodePlayerTacticalPointSpend 1 vfx", "ActionNodePlayerTacticalPointSpend 2 vfx",
-                              "ActionNodePlayerTacticalPointSpend 3 vfx"}},
-        {"fixed 2", true, 2, {"ActionNodePlayerTacticalPointSpend 2 vfx", "ActionNodePlayerTacticalPointSpend 2 vfx",
-                              "ActionNodePlayerTacticalPointSpend 2 vfx"}},
+        {"rising", true, -1, {"StepUICognitionPointsSpend Player_Cindral side 1", "StepUICognitionPointsSpend Player_Cindral side 2",
+                              "StepUICognitionPointsSpend Player_Cindral side 3"}},
+        {"fixed 2", true, 2, {"StepUICognitionPointsSpend Player_Cindral side 2", "StepUICognitionPointsSpend Player_Cindral side 2",
+                              "StepUICognitionPointsSpend Player_Cindral side 2"}},
         {"off", true, 0, {}},
         {"a unit that cannot pay", false, -1, {}},
     };
@@ -182,8 +182,9 @@ TEST_F(MovePaymentTest, ExecutionsThatWalkNothingOrAreCutShort)
         SCOPED_TRACE("already on the last cell");
         DataOf(*drudge).nbUse = 2.0f;
         ASSERT_TRUE(Walk(std::make_shared<Execute>(drudge, PathOf({{10, 1}}))));
-        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory", "ActionINodeSkillableUse", "ActionNodePlayer"}).empty());
+        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory", "StepUICognitionPointsSpend"}).empty());
         EXPECT_FLOAT_EQ(DataOf(*drudge).nbUse, 2.0f);
+        EXPECT_EQ(DataOf(*drudge).nbUseInFight, 0) << "no use written";
     }
     {
         SCOPED_TRACE("no move skill");
@@ -191,7 +192,10 @@ TEST_F(MovePaymentTest, ExecutionsThatWalkNothingOrAreCutShort)
         LogCapture errors;
         ASSERT_TRUE(Walk(std::make_shared<Execute>(warrior, PathOf({{6, 2}, {7, 2}}))));
         EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error, {"no move skill"}), 1);
-        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory", "ActionINodeSkillableUse"}).empty());
+        EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory"}).empty());
+        for (const auto& skill : warrior->GetSkills().GetAllSkills()) {
+            if (const Data::SkillData* data = skill->GetData()) EXPECT_EQ(data->nbUseInFight, 0) << "no use written";
+        }
         EXPECT_EQ(warrior->GetGridNode(), At({6, 2}));
     }
     {
@@ -217,8 +221,10 @@ TEST_F(MovePaymentTest, ExecutionsThatWalkNothingOrAreCutShort)
                                                                          SUB_LAYER::DEFAULT);
         ASSERT_TRUE(Walk(std::make_shared<Execute>(drudge, PathOf(Steps(4)))));
         EXPECT_EQ(drudge->GetGridNode(), At({12, 1}));
-        EXPECT_EQ(Notes({"ActionINodeSkillableUse"}), (Strings{"ActionINodeSkillableUse 2.000000 0 1"}));
         EXPECT_FLOAT_EQ(DataOf(*drudge).nbUse, 2.0f);
+        EXPECT_EQ(DataOf(*drudge).nbUseInTurn, 0);
+        EXPECT_EQ(DataOf(*drudge).nbUseTotal, 1);
+        EXPECT_EQ(DataOf(*drudge).nbUseInFight, 1) << "the use still written";
     }
 }
 

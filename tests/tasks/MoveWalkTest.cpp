@@ -5,9 +5,13 @@
 #include "data/BuffDisable.h"
 #include "data/BuffImmobilize.h"
 #include "data/ISkill.h"
+#include "data/Skill.h"
 #include "data/SkillContainer.h"
 #include "data/SkillData.h"
 #include "entities/EntityLife.h"
+#include "platform/audio/AudioCall.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/pathfinding/Pathfinder.h"
 
 #include <algorithm>
@@ -25,8 +29,23 @@ protected:
     // The five cells of the row walk, the unit's own first.
     static std::vector<Cell> Row() { return {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}}; }
 
-    // What the fired triggers ran: opportunity attacks and the trap's catch.
-    static Strings Triggers() { return Notes({"TaskINodeSkillableOpportunity", "Trap caught"}); }
+    // What the fired triggers ran: the opportunity attacks announced over their watchers, in
+    // order ("Opportunity <watcher>"), then the trap's catches.
+    Strings Triggers()
+    {
+        Strings fired;
+        for (const auto& call : Audio().Calls()) {
+            if (call.kind == Brasswick::Engine::AudioCall::Kind::OneShotAttached && call.path == "event:/SFX/M_Sfx_Opportunity") {
+                fired.push_back("Opportunity " + call.attachedObject);
+            }
+        }
+        for (const std::string& note : Notes({"Trap caught"})) fired.push_back(note);
+        return fired;
+    }
+    Brasswick::Engine::RecordingAudioBackend& Audio()
+    {
+        return dynamic_cast<Brasswick::Engine::RecordingAudioBackend&>(app->Audio().Backend());
+    }
     // Began and ended actions in order, as "B" and "E".
     static std::string Walking()
     {
@@ -66,9 +85,9 @@ protected:
 // What is tested: which triggers the walk places on which cell, and where the unit stops.
 // Actions: two enemies watch cell 2, a store lies by cell 3, a mission trap covers cells 3 to 5;
 // the commander, then the drudge, walks the five cells (a second point inside cell 3).
-// Expected: cell 2 fires both attacks in order, cell 3 the collection (commander only: the store
-// emptied) and the trap, the trap nowhere else; the unit stands on cell 3's centre, its other
-// point skipped.
+// Expected: cell 2 fires both attacks in order, each using the watcher's skill, cell 3 the
+// collection (commander only: the store emptied) and the trap, the trap nowhere else; the unit
+// stands on cell 3's centre, its other point skipped.
 TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
 {
     Entities::NodeVexilWarrior* watchers[] = {Attacker("Watcher1", {12, 0}), Attacker("Watcher2", {12, 2})};
@@ -85,12 +104,8 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         Strings fired;
     };
     const std::vector<Case> cases{
-        {"commander", true,
-         {"TaskINodeSkillableOpportunity Watcher1 Aldren", "TaskINodeSkillableOpportunity Watcher2 Aldren",
-          "Trap caught Aldren"}},
-        {"drudge", false,
-         {"TaskINodeSkillableOpportunity Watcher1 Drudge", "TaskINodeSkillableOpportunity Watcher2 Drudge",
-          "Trap caught Drudge"}},
+        {"commander", true, {"Opportunity Watcher1", "Opportunity Watcher2", "Trap caught Aldren"}},
+        {"drudge", false, {"Opportunity Watcher1", "Opportunity Watcher2", "Trap caught Drudge"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -109,6 +124,7 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
             }
         }
         StandInCalls::Clear();
+        Audio().Clear();
         Grids::GridPath path;
         path.CreatePath();
         for (const Cell& cell : Row()) {
@@ -117,6 +133,13 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
         }
         ASSERT_TRUE(Walk(std::make_shared<Move>(walker, move, std::move(path), nullptr)));
         EXPECT_EQ(Triggers(), test.fired);
+        for (auto* watcher : watchers) {
+            for (const auto& skill : watcher->GetSkills().GetAllSkills()) {
+                if (skill->GetRefSkill() && skill->GetRefSkill()->name == "Test Opportunity Strike") {
+                    EXPECT_TRUE(skill->GetData()->hasOpportunityAttack) << watcher->GetGameObject()->Name();
+                }
+            }
+        }
         EXPECT_EQ(archive->GetTacticalPoint(), test.commander ? 0 : 3) << "the commander alone collects the store whole";
         EXPECT_TRUE(trap->triggered);
         EXPECT_EQ(Destinations(), (Strings{X({10, 1}), X({11, 1}), X({12, 1}), X({13, 1}), X({14, 1})}))
@@ -130,8 +153,8 @@ TEST_F(MoveWalkTest, TriggerMapPlacesEachTriggerOnceOnItsCell)
 // Actions: a long step is queued as the unit enters a trigger cell; a trap with nothing to
 // trigger; a blow that fells the unit as it reaches the cell of two attackers.
 // Expected: the trigger fires once the step has played; nothing to trigger keeps walking (no
-// ended action); after the fall only the first attack fires, OnMove is told once (1) and the
-// walk's end does not run; began and ended actions alternate.
+// ended action); after the fall no attack strikes the fallen unit, OnMove is told once (1) and
+// the walk's end does not run; began and ended actions alternate.
 TEST_F(MoveWalkTest, FiringWaitsForTheTimelineAndStopsAtADeathOrAStop)
 {
     {
@@ -156,11 +179,12 @@ TEST_F(MoveWalkTest, FiringWaitsForTheTimelineAndStopsAtADeathOrAStop)
         Reset();
         ASSERT_NE(Attacker("Watcher1", {12, 0}), nullptr);
         ASSERT_NE(Attacker("Watcher2", {12, 2}), nullptr);
+        Audio().Clear();
         MoveListener listener;
         auto fall = [this] { drudge->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0); };
         ASSERT_TRUE(Walk(std::make_shared<Move>(drudge, move, PathOf(Row()),
                                                 OnEntering({11, 1}, [fall] { Queue(std::make_shared<Blocker>("Blow", 1, fall)); }))));
-        EXPECT_EQ(Triggers(), (Strings{"TaskINodeSkillableOpportunity Watcher1 Drudge"}));
+        EXPECT_TRUE(Triggers().empty()) << "no attack on the fallen drudge";
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, 1.0f) << "the distance up to cell 2";
         EXPECT_TRUE(Notes({"TaskUnitsLookAtClosestEnemies"}).empty()) << "no end of the walk";

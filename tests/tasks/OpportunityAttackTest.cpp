@@ -47,8 +47,10 @@ protected:
     {
         return Play(std::make_shared<Opportunity>(attacker, target));
     }
-    // The opportunity actions and the strikes, in order.
-    static Strings Strikes() { return Notes({"ActionINodeSkillableOpportunity", "Strike"}); }
+    // The strikes, in order.
+    static Strings Strikes() { return Notes({"Strike"}); }
+    // Whether the skill has made its opportunity attack since its turn reset.
+    static bool Used(const Data::ISkill* skill) { return skill->GetData()->hasOpportunityAttack; }
     // The run-time skill as the container holds it.
     static std::shared_ptr<Data::ISkill> SharedOf(Entities::NodeControllable& unit, const Data::ISkill* skill)
     {
@@ -72,30 +74,30 @@ protected:
 // Actions: the watcher on (12, 2) attacks the drudge from each row's cell, with each row's
 // marker buff on the drudge or a unit dead; the skills' flags are cleared between rows.
 // Expected: the first skill whose own search reaches the drudge strikes, once, as an opportunity
-// attack (2): the shot (range 4, tried first) three cells off, the strike (range 1.5) beside it,
-// where no shot is allowed; a hidden or escaping drudge, or a dead unit, is not struck at all.
+// attack (2), and is marked as used, announced over the watcher: the shot (range 4, tried first)
+// three cells off, the strike (range 1.5) beside it, where no shot is allowed; a hidden or
+// escaping drudge, or a dead unit, is not struck at all and no skill is used.
 TEST_F(OpportunityAttackTest, TheFirstSkillThatReachesAVisibleLivingMoverStrikes)
 {
-    const std::string action = "ActionINodeSkillableOpportunity Watcher ";
     const std::string strike = "Strike Watcher ";
+    enum class USED { NONE, STRIKE, SHOT };
     struct Row {
         const char* what;
         Cell at;
         const char* buff;
         bool targetDead;
         bool attackerDead;
+        USED used;
         Strings strikes;
     };
     const std::vector<Row> rows{
-        {"beside it: no shot in melee", {12, 1}, nullptr, false, false,
-         {action + "Sample Strike", strike + "Sample Strike 2 Drudge"}},
-        {"three cells off", {12, 5}, nullptr, false, false,
-         {action + "Sample Overwatch Shot", strike + "Sample Overwatch Shot 2 Drudge"}},
-        {"out of every reach", {12, 8}, nullptr, false, false, {}},
-        {"hidden", {12, 1}, "Buff_Shadowstep", false, false, {}},
-        {"escaping", {12, 1}, "Buff_Slipaway", false, false, {}},
-        {"the mover dead", {12, 1}, nullptr, true, false, {}},
-        {"the watcher dead", {12, 1}, nullptr, false, true, {}},
+        {"beside it: no shot in melee", {12, 1}, nullptr, false, false, USED::STRIKE, {strike + "Sample Strike 2 Drudge"}},
+        {"three cells off", {12, 5}, nullptr, false, false, USED::SHOT, {strike + "Sample Overwatch Shot 2 Drudge"}},
+        {"out of every reach", {12, 8}, nullptr, false, false, USED::NONE, {}},
+        {"hidden", {12, 1}, "Buff_Shadowstep", false, false, USED::NONE, {}},
+        {"escaping", {12, 1}, "Buff_Slipaway", false, false, USED::NONE, {}},
+        {"the mover dead", {12, 1}, nullptr, true, false, USED::NONE, {}},
+        {"the watcher dead", {12, 1}, nullptr, false, true, USED::NONE, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -112,11 +114,16 @@ TEST_F(OpportunityAttackTest, TheFirstSkillThatReachesAVisibleLivingMoverStrikes
         TurnReset(*watcher, strikeSkill);
         TurnReset(*watcher, shot);
         StandInCalls::Clear();
+        texts.clear();
 
         ASSERT_TRUE(Attack(watcher, drudge));
 
         EXPECT_THAT(Strikes(), ElementsAreArray(row.strikes));
-        EXPECT_TRUE(Notes({"TaskNodeSkillableCounterAttack", "ActionINodeSkillableUse"}).empty()) << "no counter, no payment";
+        EXPECT_EQ(Used(strikeSkill), row.used == USED::STRIKE);
+        EXPECT_EQ(Used(shot), row.used == USED::SHOT);
+        EXPECT_EQ(TextsOver("Watcher"), row.used == USED::NONE ? Strings{} : Strings{"Watcher Opportunity attack"});
+        EXPECT_TRUE(Notes({"Strike Drudge"}).empty()) << "no counter";
+        for (const Data::ISkill* skill : {strikeSkill, shot}) EXPECT_EQ(skill->GetData()->nbUseInFight, 0) << "no use counted";
     }
     watcher->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 10);
 }
@@ -134,16 +141,15 @@ TEST_F(OpportunityAttackTest, ASkillThatMissesGivesWayToTheNext)
 
     ContentUnits::Place(*drudge, At({12, 5}));
     ASSERT_TRUE(Attack(watcher, drudge));
-    EXPECT_THAT(Strikes(), ElementsAre("ActionINodeSkillableOpportunity Watcher Sample Overwatch Shot",
-                                       "Strike Watcher Sample Overwatch Shot 2 Drudge"));
-    EXPECT_FALSE(strikeSkill->GetData()->hasOpportunityAttack);
-    EXPECT_TRUE(shot->GetData()->hasOpportunityAttack);
+    EXPECT_THAT(Strikes(), ElementsAre("Strike Watcher Sample Overwatch Shot 2 Drudge"));
+    EXPECT_FALSE(Used(strikeSkill));
+    EXPECT_TRUE(Used(shot));
 
     StandInCalls::Clear();
     ContentUnits::Place(*drudge, At({12, 1}));
     ASSERT_TRUE(Attack(watcher, drudge));
-    EXPECT_THAT(Strikes(), ElementsAre("ActionINodeSkillableOpportunity Watcher Sample Strike",
-                                       "Strike Watcher Sample Strike 2 Drudge"));
+    EXPECT_THAT(Strikes(), ElementsAre("Strike Watcher Sample Strike 2 Drudge"));
+    EXPECT_TRUE(Used(strikeSkill));
 }
 
 // What is tested: the walk's opportunity attacks, once per skill until the skills are reset.
@@ -179,8 +185,9 @@ TEST_F(OpportunityAttackTest, EachSkillStrikesOnceUntilItsTurnReset)
                 ElementsAre("Strike Watcher Sample Strike 2 Drudge"));
 
     ASSERT_TRUE(walk(row));
-    EXPECT_TRUE(Notes({"TaskINodeSkillableOpportunity", "Strike"}).empty())
-        << "no skill left: no zone is even placed";
+    EXPECT_TRUE(Notes({"Strike"}).empty()) << "no skill left: no zone is even placed";
+    EXPECT_THAT(TextsOver("Watcher"), ElementsAre("Watcher Opportunity attack", "Watcher Opportunity attack"))
+        << "no third announcement";
 
     for (const Data::ISkill* skill : {strikeSkill, lunge}) TurnReset(*watcher, skill);
     ASSERT_TRUE(walk(back));
@@ -221,8 +228,8 @@ TEST_F(OpportunityAttackTest, TheTutorialIsShownOnlyForEnemyMoversUntilItEnds)
 // What is tested: an angry weapon spirit strikes with the weapon's base skill.
 // Actions: a sighted warrior holds the grudge blade, whose spirit is angry, its skill in the
 // angry form; it strikes the drudge beside it.
-// Expected: the action marks the angry form, the strike uses the base form, and the angry form
-// is back afterwards.
+// Expected: the skill is marked as used, the strike uses the base form, and the angry form is
+// back afterwards.
 TEST_F(OpportunityAttackTest, AnAngrySpiritStrikesWithTheBaseSkillAndSwitchesBack)
 {
     Entities::NodeVexilWarrior* bearer = Sighted("Bearer", {4, 4}, vexil);
@@ -241,8 +248,8 @@ TEST_F(OpportunityAttackTest, AnAngrySpiritStrikesWithTheBaseSkillAndSwitchesBac
 
     ASSERT_TRUE(Attack(bearer, drudge));
 
-    EXPECT_THAT(Strikes(), ElementsAre("ActionINodeSkillableOpportunity Bearer Grudge Cut Angry",
-                                       "Strike Bearer Grudge Cut 2 Drudge"));
+    EXPECT_THAT(Strikes(), ElementsAre("Strike Bearer Grudge Cut 2 Drudge"));
+    EXPECT_TRUE(Used(skill.get()));
     EXPECT_EQ(skill->GetRefSkill()->name, "Grudge Cut Angry");
 }
 

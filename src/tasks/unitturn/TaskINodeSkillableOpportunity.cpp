@@ -1,7 +1,6 @@
 #include "tasks/unitturn/TaskINodeSkillableOpportunity.h"
 
 #include "actions/ActionINodeSkillableOpportunity.h"
-#include "blackbox/StandInCalls.h"
 #include "data/EquipmentBehaviourVessantData.h"
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
@@ -91,8 +90,6 @@ std::shared_ptr<Grids::TargetDestroyableInfo> TaskINodeSkillableOpportunity::Get
 Brasswick::Engine::Routine TaskINodeSkillableOpportunity::Execute()
 {
     using Config::SearchINodeDestroyableConstraints;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeSkillableOpportunity " + Config::NodeName::Of(attacker) + " " +
-                                 Config::NodeName::Of(target));
     if (!attacker || !target || !SearchINodeDestroyableConstraints::CanReceiveOpportunityAttack(target)) co_return;
     auto* attackerLife = dynamic_cast<Entities::INodeDestroyable*>(attacker);
     if ((attackerLife && SearchINodeDestroyableConstraints::Dead(attackerLife)) ||

@@ -20,8 +20,7 @@ namespace Cindral::Dungeon::UnitTurn::Tasks {
 // A watching unit's attack on a unit that leaves its reach, handed out by the opportunity
 // zone the walk placed. The first of the attacker's opportunity skills not yet used whose own
 // search reaches the mover strikes it once, as an opportunity attack (nothing paid, no counter);
-// a hidden or escaping mover passes unharmed. Noted as "TaskINodeSkillableOpportunity
-// <attacker> <target>" until the action log lands.
+// a hidden or escaping mover passes unharmed.
 class TaskINodeSkillableOpportunity : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                       public Blackbox::Tasks::ITaskInstant,
                                       public virtual Interactive::Tasks::ITaskIAreaTrigger {

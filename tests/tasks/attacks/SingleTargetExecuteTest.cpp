@@ -83,13 +83,14 @@ TEST_F(SingleTargetExecuteTest, TheRollsDecideTheOutcome)
         ASSERT_NE(target, nullptr);
         Dodge(*target, row.dodge);
         Data::ISkill* skill = row.skill == std::string("Test Single Target Shot") ? shot : Give(*drudge, row.skill);
+        const int usesBefore = skill->GetData()->nbUseInFight;
         StandInCalls::Clear();
 
         ASSERT_TRUE(Strike(Build(drudge, skill, target), row.draws));
 
         EXPECT_EQ(Health(*target), row.health);
         EXPECT_EQ(Holds(*target, kSunder), row.health != 14) << "the target buff comes only with a landing hit";
-        EXPECT_THAT(Notes({"ActionINodeSkillableUse"}), SizeIs(1)) << "a dodge counts the use too";
+        EXPECT_EQ(skill->GetData()->nbUseInFight, usesBefore + 1) << "a dodge counts the use too";
     }
 }
 
@@ -178,9 +179,11 @@ TEST_F(SingleTargetExecuteTest, AnUntargetableOrMissingTargetStopsTheAttackUnpai
         EXPECT_FALSE(attack->CanExecute());
         StandInCalls::Clear();
         lanes.Clear();
+        const int usesBefore = shot->GetData()->nbUseInFight;
         ASSERT_TRUE(Strike(attack, {}));
         EXPECT_THAT(lanes.Lane(LAYER::CHARACTER_1), IsEmpty());
-        EXPECT_THAT(Notes({"ActionINodeSkillableUse", "ActionINodeDestroyableDisintegrate"}), IsEmpty());
+        EXPECT_EQ(shot->GetData()->nbUseInFight, usesBefore) << "no use counted";
+        EXPECT_THAT(Notes({"ActionINodeDestroyableDisintegrate"}), IsEmpty());
     }
 }
 
@@ -201,11 +204,12 @@ TEST_F(SingleTargetExecuteTest, FreeAttacksPlayTheSameOutcomeWithoutPaymentOrCou
         warrior->GetBuffs() = Data::BuffContainer();
         StandInCalls::Clear();
         lanes.Clear();
+        const int usesBefore = shot->GetData()->nbUseInFight;
 
         ASSERT_TRUE(Strike(Build(drudge, shot, warrior, row.type), {P(60), P(100), Roll(3, 5, 4)}));
 
         EXPECT_EQ(Health(*warrior), 10);
-        EXPECT_EQ(Notes({"ActionINodeSkillableUse"}).size(), row.paid ? 1u : 0u);
+        EXPECT_EQ(shot->GetData()->nbUseInFight, usesBefore + (row.paid ? 1 : 0));
         EXPECT_EQ(Notes({"TaskNodeSkillableCounterAttack Warrior"}).size(), row.paid ? 1u : 0u);
     }
 }

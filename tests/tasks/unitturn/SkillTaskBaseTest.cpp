@@ -84,7 +84,8 @@ TEST_F(SkillTaskBaseTest, OwnerBuffsGoOnInOrderAndEveryMatchingBuffComesOff)
 
 // What is tested: what an execution pays, over the skill, the attack kind, the multi-task charge and the test room.
 // Actions: run one execution of each row on the lane CHARACTER_3, with 5 points on each side.
-// Expected: the notes in order (use, action, points), counters, points, item uses and the lane's refresh.
+// Expected: the notes in order (buffs, action, the points' spend shown), counters, points, item uses
+// and the lane's refresh.
 TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
 {
     struct Row {
@@ -100,16 +101,15 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         int itemUses;
         bool charged;
     };
-    const std::string use = "ActionINodeSkillableUse 1.000000 1 1";
     const std::vector<Row> rows{
         {"an ACTION skill with a cost", false, "Sample Rally Cry", std::nullopt, false, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder", use,
-          "ActionINodeControllableActionDo", "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"},
+         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
+          "ActionINodeControllableActionDo", "StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"},
          1, 3, 1, true},
         {"cost 0: no spending", false, "Sample Strike", TASK_ATTACK_TYPE::NORMAL, false, false,
-         {use, "ActionINodeControllableActionDo", "StepUITurnEntitiesRefresh"}, 1, 5, 1, true},
+         {"ActionINodeControllableActionDo", "StepUITurnEntitiesRefresh"}, 1, 5, 1, true},
         {"not an ACTION skill", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, false, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", use, "ActionNodePlayerTacticalPointSpend 1 vfx", "StepUITurnEntitiesRefresh"},
+         {"TaskINodeBuffableAdd Buff_Fervour", "StepUICognitionPointsSpend Player_Cindral side 1", "StepUITurnEntitiesRefresh"},
          1, 4, 1, true},
         {"opportunity attack", false, "Sample Flurry", TASK_ATTACK_TYPE::OPPORTUNITY, true, false,
          {"TaskINodeBuffableAdd Buff_Fervour"}, 0, 5, 0, true},
@@ -118,19 +118,19 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         // The fervour is for the player's troops: an enemy owner does not get it.
         {"special attack", true, "Sample Flurry", TASK_ATTACK_TYPE::SPECIAL, false, false, {}, 0, 5, 0, true},
         {"free base attack", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, true, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "ActionNodePlayerTacticalPointSpend 1 vfx", "StepUITurnEntitiesRefresh"},
+         {"TaskINodeBuffableAdd Buff_Fervour", "StepUICognitionPointsSpend Player_Cindral side 1", "StepUITurnEntitiesRefresh"},
          0, 4, 0, false},
         {"tag 5000 without attack keeps the charge", false, "Sample Rally Cry", std::nullopt, true, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder", use,
-          "ActionINodeControllableActionDo", "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"},
+         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
+          "ActionINodeControllableActionDo", "StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"},
          1, 3, 1, true},
         {"test room: the player's unit keeps its uses", false, "Sample Rally Cry", std::nullopt, false, true,
          {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
-          "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"},
+          "StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"},
          0, 3, 0, true},
         {"test room: an enemy pays in full", true, "Sample Rally Cry", std::nullopt, false, true,
-         {"TaskINodeBuffableAdd BuffArmorBreaker_Sunder", use,
-          "ActionINodeControllableActionDo", "ActionNodePlayerTacticalPointSpend 2 vfx", "StepUITurnEntitiesRefresh"},
+         {"TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
+          "ActionINodeControllableActionDo", "StepUICognitionPointsSpend Player_Vexil side 2", "StepUITurnEntitiesRefresh"},
          1, 3, 1, true},
     };
     auto* roomTest = room->GetGameObject()->AddComponent<Exploration::RoomTest>();
@@ -161,7 +161,7 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         StandInCalls::Clear();
         ASSERT_TRUE(Run(execution));
 
-        EXPECT_EQ(Notes({"TaskINodeBuffableAdd", "Action", "StepUITurnEntitiesRefresh"}), row.notes);
+        EXPECT_EQ(Notes({"TaskINodeBuffableAdd", "Action", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), row.notes);
         const bool refreshed = !row.notes.empty() && row.notes.back() == "StepUITurnEntitiesRefresh";
         EXPECT_EQ(dynamic_cast<Timelines::StepUITurnEntitiesRefresh*>(execution->lastOnLane.get()) != nullptr, refreshed)
             << "the refresh is the last step on the task's own lane";
@@ -221,9 +221,11 @@ TEST_F(SkillTaskBaseTest, AnOwnerThatIsNoUnitWithoutBuffsOrSideSkipsWhatNeedsThe
     ASSERT_TRUE(Run(std::make_shared<SampleExecution>(turret, rally)));
     ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(turret, rally)));
 
-    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUITurnEntitiesRefresh", "TaskBattle", "TaskTutorialPopup"}),
-              (std::vector<std::string>{"ActionINodeSkillableUse 1.000000 1 1", "StepUITurnEntitiesRefresh"}));
+    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh", "TaskBattle",
+                     "TaskTutorialPopup"}),
+              (std::vector<std::string>{"StepUITurnEntitiesRefresh"}));
     EXPECT_EQ(rally->GetData()->nbUseInTurn, 1);
+    EXPECT_EQ(rally->GetData()->nbUseInFight, 1);
 }
 
 } // namespace
