@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Actions {
 
 // The notice of a hit that did not land: "missed" or "dodged" over the target on the lane of
 // the first text, and now and then a commander's remark. Changes nothing; a landed hit shows
-// nothing here (its damage text comes with the damage action).
+// nothing here (the damage action shows its damage text).
 class ActionHitInfo : public Blackbox::Actions::ActionItem<std::shared_ptr<const Grids::IHitInfo>> {
 public:
     ActionHitInfo(std::shared_ptr<const Grids::IHitInfo> hitInfo, std::shared_ptr<Grids::TargetDestroyableInfo> targetDestroyableInfo,

@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Actions {
 
 // Selects the unit at the start of its control: for a unit of the player's side its own cells
 // stop blocking paths (so its move can start from them); nothing for another side. It notes
-// the call; the selection's presentation steps come with the unit actions work.
+// the call and queues no presentation step.
 class ActionINodeControllableSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableSelect(Entities::INodeControllable* unit) : ActionItem(unit) {}

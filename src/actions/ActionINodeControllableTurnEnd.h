@@ -8,8 +8,7 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Applies the unit's turn-end game effect at once. Here: it notes the call; its game effects and steps come with the unit
-// actions work.
+// Applies the unit's turn-end game effect at once. Here: it notes the call and queues no step.
 class ActionINodeControllableTurnEnd : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableTurnEnd(Entities::INodeControllable* unit) : ActionItem(unit) {}

@@ -9,8 +9,7 @@ class INodeControllable;
 namespace Cindral::Dungeon::Actions {
 
 // Takes the selection off the unit when its control ends: for a unit of the player's side the
-// cells it stands on block paths again. It notes the call; the presentation steps come with the
-// unit actions work.
+// cells it stands on block paths again. It notes the call and queues no presentation step.
 class ActionINodeControllableUnSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableUnSelect(Entities::INodeControllable* unit) : ActionItem(unit) {}

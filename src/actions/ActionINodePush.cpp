@@ -54,7 +54,7 @@ void ActionINodePush::ManageGameEffects()
     for (Entities::NodeOrbdrone* drone : UnitRelocation::Followers(item)) {
         Apply(std::make_shared<GameEffectINodeChangePosition>(drone, destination));
     }
-    // The slide itself comes with the unit movement steps.
+    // No step shows the slide: the unit is at the point at once.
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Describe(item, speed));
     newPlatform = Config::SearchFlyingPlatformFactory::GetPlatform(item->GetGridNode());
     if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform)) Apply(std::make_shared<GameEffectINodeContainerAdd>(carrier, node));

@@ -9,7 +9,7 @@ class INodeSkillable;
 namespace Cindral::Dungeon::Actions {
 
 // Readies the unit's skills and the lasting effects of its gear when it is initialised. Here: it
-// notes "ActionINodeSkillableInit <unit>"; the set-up passes come with the skill-state work.
+// notes "ActionINodeSkillableInit <unit>" and runs no set-up pass.
 class ActionINodeSkillableInit : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
 public:
     explicit ActionINodeSkillableInit(Entities::INodeSkillable* unit) : ActionItem(unit) {}

@@ -11,7 +11,7 @@ class NodeOrbdrone;
 namespace Cindral::Dungeon::Actions {
 
 // Puts the drone at the destination at once. Noted "ActionNodeOrbdroneTeleport <drone> <teleport>";
-// the teleport's presentation comes with the movement work, so no step is queued yet.
+// no step shows the jump.
 class ActionNodeOrbdroneTeleport : public Blackbox::Actions::ActionItem<Entities::NodeOrbdrone*> {
 public:
     ActionNodeOrbdroneTeleport(Entities::NodeOrbdrone* drone, glm::vec3 destination, bool teleport);

@@ -9,7 +9,7 @@ class NodeVexilOrrivaxFireballMoveable;
 namespace Cindral::Dungeon::Actions {
 
 // The moving fireball's death: the cells are freed (rescan) and it dies; its presence sound
-// fades out over 1 s. Its burst comes with its disintegration.
+// fades out over 1 s. Its burst is its disintegration's.
 class ActionNodeVexilOrrivaxFireballMoveableKilled : public ActionINodeDestroyableKilled {
 public:
     explicit ActionNodeVexilOrrivaxFireballMoveableKilled(Entities::NodeVexilOrrivaxFireballMoveable* node);

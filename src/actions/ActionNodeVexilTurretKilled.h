@@ -9,9 +9,8 @@ class NodeVexilTurret;
 namespace Cindral::Dungeon::Actions {
 
 // The turret's death: it keeps blocking its cells and dies; its model
-// breaks and its selection marker is hidden. Until the object carries a life of its own (the
-// interactive objects work) there is no destroyable to tell of the death, and only the rest
-// plays.
+// breaks and its selection marker is hidden. The object carries no life of its own, so there is
+// no destroyable to tell of the death, and only the rest plays.
 class ActionNodeVexilTurretKilled : public ActionINodeDestroyableKilled {
 public:
     explicit ActionNodeVexilTurretKilled(Entities::NodeVexilTurret* nodeVexilTurret);

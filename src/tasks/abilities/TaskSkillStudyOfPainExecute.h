@@ -12,8 +12,8 @@ class TargetTacticalPointCollectableInfo;
 namespace Cindral::Dungeon::Abilities::Tasks {
 
 // The owner studies a cognition source and gains its points. Here: it notes the call
-// ("TaskSkillStudyOfPainExecute <owner> <source>") and ends; the gain and its presentation come
-// with the ability. A later AddTargetInfo replaces the target.
+// ("TaskSkillStudyOfPainExecute <owner> <source>") and ends, giving no points and showing
+// nothing. A later AddTargetInfo replaces the target.
 class TaskSkillStudyOfPainExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute,
                                     public virtual Enemy::Tasks::ITaskNodeSkillableSkillTargetCollectable {
 public:

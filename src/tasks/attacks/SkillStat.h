@@ -11,7 +11,7 @@ class ISkill;
 namespace Cindral::Dungeon::Attacks {
 
 // One stat row of a skill's info panel, bound to the run-time skill it reads. Here: only the
-// binding; the row kinds, which derive from it, come with the attack skills.
+// binding, with no row kind deriving from it.
 class SkillStat : public Brasswick::Engine::Serializable {
 public:
     SkillStat();

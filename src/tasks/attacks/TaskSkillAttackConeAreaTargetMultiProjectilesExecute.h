@@ -11,8 +11,8 @@ class TargetDestroyableSearch;
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // An attack on every target of an area, with the search that found them. Here: the attack
-// base's frame around a strike that only notes itself ("<class> StartAttack <n> targets"); the
-// projectiles and hits come with the area attacks.
+// base's frame around a strike that only notes itself ("<class> StartAttack <n> targets"), with
+// no projectile and no hit.
 class TaskSkillAttackConeAreaTargetMultiProjectilesExecute
     : public UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute {
 public:

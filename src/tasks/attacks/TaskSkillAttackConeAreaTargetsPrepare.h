@@ -16,7 +16,7 @@ class ITaskNodeSkillableSkillAttack;
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // The aiming of an attack on the targets in a cone. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackConeAreaTargetsPrepare <skill>"); the choice of the target comes with the attack skills.
+// routine starts ("TaskSkillAttackConeAreaTargetsPrepare <skill>"); it chooses no target itself.
 // The AI hands it a cone it already searched (SetSearch) and takes the execution from it (GetTask), each noted
 // as "<class> SetSearch (x, y, z)" with the aimed point and "<class> GetTask <skill>".
 class TaskSkillAttackConeAreaTargetsPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {

@@ -7,8 +7,8 @@
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // An attack along a line to an end point through every target given. Here: the attack base's
-// frame around a strike that only notes itself ("<class> StartAttack <n> targets to (x, y, z)");
-// the line's hits and choreography come with the line attacks.
+// frame around a strike that only notes itself ("<class> StartAttack <n> targets to (x, y, z)"),
+// with no hit and no choreography along the line.
 class TaskSkillAttackLineThroughtTargetsExecute : public UnitTurn::Tasks::TaskINodeSkillableSkillTargetDestroyableExecute {
 public:
     TaskSkillAttackLineThroughtTargetsExecute();

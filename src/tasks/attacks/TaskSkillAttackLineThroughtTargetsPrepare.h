@@ -14,9 +14,9 @@ class TargetDestroyableInfo;
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // The aiming of an attack along a line through its targets. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackLineThroughtTargetsPrepare <skill>"); the choice of the target comes with the attack skills.
-// The AI asks it for the targets toward an end point (GetTargets, noted "<class> GetTargets (x, y, z)"). Until
-// the line attacks come, the targets are every result of the skill's default rule from the owner looking at
+// routine starts ("TaskSkillAttackLineThroughtTargetsPrepare <skill>"); it chooses no target itself.
+// The AI asks it for the targets toward an end point (GetTargets, noted "<class> GetTargets (x, y, z)"). The
+// targets are every result of the skill's default rule from the owner looking at
 // the end point, the owner left out, in the search's order.
 class TaskSkillAttackLineThroughtTargetsPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:

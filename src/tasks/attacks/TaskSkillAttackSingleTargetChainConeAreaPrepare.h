@@ -18,10 +18,10 @@ class ITaskNodeSkillableSkillAttack;
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // The aiming of an attack on one target that chains on through a cone behind it. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackSingleTargetChainConeAreaPrepare <skill>"); the choice of the target comes with the attack skills.
+// routine starts ("TaskSkillAttackSingleTargetChainConeAreaPrepare <skill>"); it chooses no target itself.
 // The AI aims through it without input and never starts it: Search, SelectTarget, then GetTask, each noted as
-// "<class> Search <unit> <skill>", "<class> SelectTarget <target>" and "<class> GetTask <skill>". The chain's
-// search behind the target comes with the attack skills; here the execution receives the selected result only.
+// "<class> Search <unit> <skill>", "<class> SelectTarget <target>" and "<class> GetTask <skill>". It searches
+// nothing behind the target: the execution receives the selected result only.
 class TaskSkillAttackSingleTargetChainConeAreaPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:
     TaskSkillAttackSingleTargetChainConeAreaPrepare();

@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Attacks::Tasks {
 
 // The aiming of an attack on one target that also hits a circle around it. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackSingleTargetCircleAreaPrepare <skill>"); the choice of the target comes with the attack skills.
+// routine starts ("TaskSkillAttackSingleTargetCircleAreaPrepare <skill>"); it chooses no target itself.
 class TaskSkillAttackSingleTargetCircleAreaPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:
     TaskSkillAttackSingleTargetCircleAreaPrepare() = default;

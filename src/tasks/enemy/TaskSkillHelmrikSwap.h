@@ -17,8 +17,7 @@ namespace Cindral::Dungeon::Enemy::Tasks {
 
 // The enemy bodyguard takes the place of the unit about to be struck: the two units trade cells
 // and positions. Here: it notes the call ("TaskSkillHelmrikSwap <bodyguard> <attacked unit>")
-// and trades the places at once; the swap's choreography and its use of the skill come with the
-// enemy abilities. Runs at once.
+// and trades the places at once, with no choreography and no use of the skill. Runs at once.
 class TaskSkillHelmrikSwap : public Blackbox::Tasks::TaskItem<Entities::NodeVexilHelmrik*>,
                              public Blackbox::Tasks::ITaskInstant {
 public:

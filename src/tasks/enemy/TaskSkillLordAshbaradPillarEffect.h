@@ -11,7 +11,7 @@ class NodeVexilLordAshbarad;
 namespace Cindral::Dungeon::Enemy::Tasks {
 
 // The lord Ashbarad's pillars act on the battlefield. Here: it notes the call
-// ("TaskSkillLordAshbaradPillarEffect <lord>"); the pillars come with the lords' abilities.
+// ("TaskSkillLordAshbaradPillarEffect <lord>"); no pillar acts.
 class TaskSkillLordAshbaradPillarEffect : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskSkillLordAshbaradPillarEffect(Entities::NodeVexilLordAshbarad* lord) : lord(lord) {}

@@ -11,7 +11,7 @@ class NodeVexilLordTirzhel;
 namespace Cindral::Dungeon::Enemy::Tasks {
 
 // The lord Tirzhel heals from its fallen Raggants. Here: it notes the call
-// ("TaskSkillLordTirzhelHeal <lord>"); the heal comes with the lords' abilities.
+// ("TaskSkillLordTirzhelHeal <lord>") and heals nothing.
 class TaskSkillLordTirzhelHeal : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskSkillLordTirzhelHeal(Entities::NodeVexilLordTirzhel* lord) : lord(lord) {}

@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Exploration {
 
 // Base of the reward actions: the sort level (0 unless a kind's constructor sets one; some
 // kinds answer a fixed level instead), the multiplier every reward carries and whether it can
-// be given now; the quality and multiplier displays come with the event rewards.
+// be given now; it shows no quality or multiplier.
 class DungeonEventDialogActionReward : public DungeonEventDialogAction {
 public:
     int priorityLevel = 0;

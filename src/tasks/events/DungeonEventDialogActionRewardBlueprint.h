@@ -8,8 +8,8 @@ class Blueprint;
 
 namespace Cindral::Dungeon::Exploration {
 
-// A blueprint for the squad: drawn among weapons or backpacks as asked, or the one authored. Here
-// its content; the reward itself comes with the event rewards.
+// A blueprint for the squad: drawn among weapons or backpacks as asked, or the one authored. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardBlueprint : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardBlueprint();

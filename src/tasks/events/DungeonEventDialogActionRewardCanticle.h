@@ -8,8 +8,8 @@ class Canticle;
 
 namespace Cindral::Dungeon::Exploration {
 
-// A canticle shown to the squad with its progress. Here its content; the reward itself comes with
-// the event rewards.
+// A canticle shown to the squad with its progress. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardCanticle : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardCanticle();

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Reveals rooms of the map: none, all of them, or the current room and its neighbours. Here its
-// content; the reward itself comes with the event rewards.
+// Reveals rooms of the map: none, all of them, or the current room and its neighbours. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardCartography : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardCartography() { priorityLevel = -10; }

@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Cognition points gained (ADD) or lost (SUBSTRACT), drawn or authored. Here its content; the
-// reward itself comes with the event rewards.
+// Cognition points gained (ADD) or lost (SUBSTRACT), drawn or authored. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardCognitionPoint : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardCognitionPoint() { priorityLevel = -10; }

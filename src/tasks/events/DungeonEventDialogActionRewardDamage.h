@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Damage to one unit of the squad, a commander or a troop when constrained. Here its content; the
-// reward itself comes with the event rewards.
+// Damage to one unit of the squad, a commander or a troop when constrained. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardDamage : public DungeonEventDialogActionReward {
 public:
     enum class UNIT_TYPE : std::int32_t { FORGEWRIGHTS = 0, TROOPS = 1 };

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// The same damage to every unit of the squad that can bear it. Here its content; the reward itself
-// comes with the event rewards.
+// The same damage to every unit of the squad that can bear it. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardDamageGroup : public DungeonEventDialogActionReward {
 public:
     bool overrideDamage = false;

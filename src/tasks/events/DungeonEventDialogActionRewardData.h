@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Exploration {
 
 // A reward of data for the squad; also what an impossible bonus turns into. Here its sort
-// level; the amount rules come with the event rewards.
+// level, with no amount rule.
 class DungeonEventDialogActionRewardData : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardData() { priorityLevel = -10; }

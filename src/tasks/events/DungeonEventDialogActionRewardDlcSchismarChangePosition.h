@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Sets where the squad starts the next battle of the second content pack's mission chain. Here its
-// content; the reward itself comes with the event rewards.
+// Sets where the squad starts the next battle of the second content pack's mission chain. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardDlcSchismarChangePosition : public DungeonEventDialogActionReward {
 public:
     Interactive::AreaSpawnDataMb::START_POSITION position = Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_1;

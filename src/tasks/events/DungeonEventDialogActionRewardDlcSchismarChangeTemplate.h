@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Sets the room template of the next battle of the second content pack's mission chain. Here its
-// content; the reward itself comes with the event rewards.
+// Sets the room template of the next battle of the second content pack's mission chain. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardDlcSchismarChangeTemplate : public DungeonEventDialogActionReward {
 public:
     RoomTemplateData::TEMPLATE template_ = RoomTemplateData::TEMPLATE::TEMPLATE_1;  // "template" in content files

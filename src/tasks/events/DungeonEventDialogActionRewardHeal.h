@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Heals the most hurt unit of the squad, a commander or a troop when constrained. Here its
-// content; the reward itself comes with the event rewards.
+// Heals the most hurt unit of the squad, a commander or a troop when constrained. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardHeal : public DungeonEventDialogActionReward {
 public:
     enum class UNIT_TYPE : std::int32_t { FORGEWRIGHTS = 0, TROOPS = 1 };

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// The same heal for every hurt unit of the squad. Here its content; the reward itself comes with
-// the event rewards.
+// The same heal for every hurt unit of the squad. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardHealGroup : public DungeonEventDialogActionReward {
 public:
     bool overrideHeal = false;

@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Exploration {
 
 // A reward that wakes the tomb further; also what an impossible penalty turns into. Here its
-// authored amount; the amount rules come with the event rewards.
+// authored amount, with no amount rule.
 class DungeonEventDialogActionRewardIncreaseAwakening : public DungeonEventDialogActionReward {
 public:
     bool overrideAwakening = false;

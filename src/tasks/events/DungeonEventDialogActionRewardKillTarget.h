@@ -8,8 +8,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Marks map objects, by GUID, as targets the squad is asked to kill. Here its content; the reward
-// itself comes with the event rewards.
+// Marks map objects, by GUID, as targets the squad is asked to kill. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardKillTarget : public DungeonEventDialogActionReward {
 public:
     std::vector<Brasswick::Engine::Guid> targetGuids;

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Lulls the tomb: lowers the awakening gauge, drawn or authored. Here its content; the reward
-// itself comes with the event rewards.
+// Lulls the tomb: lowers the awakening gauge, drawn or authored. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardReduceAwakening : public DungeonEventDialogActionReward {
 public:
     DungeonEventDialogActionRewardReduceAwakening() { priorityLevel = -10; }

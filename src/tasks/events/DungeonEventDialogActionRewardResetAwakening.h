@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Brings the awakening gauge back to nothing. Here its content; the reward itself comes with the
-// event rewards.
+// Brings the awakening gauge back to nothing. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardResetAwakening : public DungeonEventDialogActionReward {
 public:
     TYPE GetActionType() const override { return TYPE::BONUS; }

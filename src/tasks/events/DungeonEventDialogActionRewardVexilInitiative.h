@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Exploration {
 
-// Decides which side acts first in the next battle. Here its content; the reward itself comes with
-// the event rewards.
+// Decides which side acts first in the next battle. Here its content only; it
+// gives no reward itself.
 class DungeonEventDialogActionRewardVexilInitiative : public DungeonEventDialogActionReward {
 public:
     enum class INITIATIVE : std::int32_t { DEFAULT = 0, VEXIL_FIRST = 1, CINDRAL_FIRST = 2 };

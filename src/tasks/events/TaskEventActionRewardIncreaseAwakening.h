@@ -6,7 +6,7 @@
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Gives the reward. Here: it notes the call ("TaskEventActionRewardIncreaseAwakening <node>", then
-// " victory" when it runs after a won fight); the reward comes with the event rewards.
+// " victory" when it runs after a won fight); it gives nothing.
 class TaskEventActionRewardIncreaseAwakening : public TaskEventActionTrigger<DungeonEventDialogActionRewardIncreaseAwakening> {
 public:
     using TaskEventActionTrigger::TaskEventActionTrigger;

@@ -12,7 +12,7 @@ class CinematicData;
 class CinematicStep;
 
 // The scripted cinematic of a mission or a battle room: its steps in play order and its saved
-// state; playing them comes with the cinematics work.
+// state; nothing plays them here.
 class Cinematic : public Brasswick::Engine::Component {
 public:
     // The moment a step answers.

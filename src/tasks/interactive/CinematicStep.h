@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Interactive {
 
 // One step of a cinematic, known by its GUID, which the cinematic's record keeps once the step
 // has played: the moment it answers, the battle turn or map distance it waits for, and the
-// task it runs (played by the cinematics work).
+// task it runs.
 class CinematicStep : public Saves::UniqueObjectClass<CinematicStep> {
 public:
     bool disable = false;

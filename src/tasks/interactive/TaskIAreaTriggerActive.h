@@ -9,7 +9,7 @@ class IAreaTrigger;
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 // Re-arms a trigger that can still fire over the cells it now covers. Here: it notes
-// "<class> <trigger object>"; the arming comes with the interactive objects work.
+// "<class> <trigger object>" and arms nothing.
 class TaskIAreaTriggerActive : public Blackbox::Tasks::TaskItem<Entities::IAreaTrigger*> {
 public:
     explicit TaskIAreaTriggerActive(Entities::IAreaTrigger* item) : TaskItem(item) {}

@@ -9,8 +9,7 @@ class IAreaTrigger;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Hides a zone's shape and outline. Here: it notes the call; the outlines come with the
-// interactive objects work.
+// Hides a zone's shape and outline. Here: it notes the call and hides no outline.
 class TaskIAreaTriggerDeactive : public Blackbox::Tasks::TaskItem<Entities::IAreaTrigger*>,
                                  public Blackbox::Tasks::ITaskInstant {
 public:

@@ -9,8 +9,7 @@ class IAreaTrigger;
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Initialises an area trigger. Here: it notes the call; the zones come with the interactive
-// objects work.
+// Initialises an area trigger. Here: it notes the call and sets up no zone.
 class TaskIAreaTriggerInit : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskIAreaTriggerInit(Entities::IAreaTrigger* areaTrigger) : areaTrigger(areaTrigger) {}

@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Seats a lord on a throne. Here: it notes "TaskINodeInteractiveThroneInitialize <throne>";
-// choosing, spawning and seating the lord come with the throne work.
+// Seats a lord on a throne. Here: it notes "TaskINodeInteractiveThroneInitialize <throne>"
+// and chooses, spawns and seats no lord.
 class TaskINodeInteractiveThroneInitialize : public TaskINodeInteractive<Entities::NodeThrone> {
 public:
     using TaskINodeInteractive::SetINodeInteractive;

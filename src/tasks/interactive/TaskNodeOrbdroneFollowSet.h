@@ -15,7 +15,7 @@ namespace Cindral::Dungeon::Interactive::Tasks {
 // "TaskNodeOrbdroneFollowSet unfollow <node>"), takes the next free follow point of the new
 // node (counted before the change), runs the caller's routine when given, then joins the new
 // node (its follow routine, noted "TaskNodeOrbdroneFollowSet follow <node>") when it changed.
-// The drone effects the two routines withdraw and apply come with the drone skills work.
+// The two routines withdraw and apply no drone effect.
 class TaskNodeOrbdroneFollowSet : public Blackbox::Tasks::Task {
 public:
     using CustomRoutine = std::function<Brasswick::Engine::Routine()>;

@@ -11,8 +11,8 @@ class NodeVexilProps;
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 // A destroyed enemy prop crumbles away once the attack that broke it is over. Here: it notes the
-// call ("TaskNodeVexilPropsDisintegrate <prop> <source>", "none" for a missing one); the
-// disintegration comes with the props' work.
+// call ("TaskNodeVexilPropsDisintegrate <prop> <source>", "none" for a missing one) and the
+// prop does not crumble.
 class TaskNodeVexilPropsDisintegrate : public Blackbox::Tasks::Task,
                                        public Blackbox::Tasks::ITaskInstant,
                                        public virtual Blackbox::Tasks::ITaskINodeDestroyable {

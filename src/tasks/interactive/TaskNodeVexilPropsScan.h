@@ -10,8 +10,7 @@ class NodeVexilProps;
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 // A commander scans an enemy prop: the prop ends scanned and pays its rewards. Here: it notes the
-// call and marks the prop scanned; the sound, turn, animation and rewards come with the
-// interactive objects work.
+// call and marks the prop scanned, with no sound, turn, animation or reward.
 class TaskNodeVexilPropsScan : public Blackbox::Tasks::Task {
 public:
     TaskNodeVexilPropsScan(Entities::NodeVexilProps* prop, Entities::NodeForgewright* commander)

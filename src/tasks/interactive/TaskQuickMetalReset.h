@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Lowers every raised quick-metal block and waits until all are down. Here: it notes the call;
-// the blocks come with the interactive objects work.
+// Lowers every raised quick-metal block and waits until all are down. Here: it notes the call
+// and moves no block.
 class TaskQuickMetalReset : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

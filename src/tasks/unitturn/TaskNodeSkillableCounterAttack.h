@@ -25,7 +25,7 @@ namespace Cindral::Dungeon::UnitTurn::Tasks {
 // counter-capable base attack, which spends a charge of the counter-attack buff. Both units
 // must be alive when it starts; that is not asked again between the answers. Runs at once, so
 // the attack that drew it keeps the main task. Noted as "TaskNodeSkillableCounterAttack
-// <counter-attacker> <target>" until the action log lands.
+// <counter-attacker> <target>".
 class TaskNodeSkillableCounterAttack : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                        public Blackbox::Tasks::ITaskInstant {
 public:
