@@ -1,7 +1,5 @@
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 
-#include "blackbox/StandInCalls.h"
-#include "blackbox/StandInText.h"
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "tasks/mission/SoundLibrary.h"
@@ -17,9 +15,6 @@ StepFmodEventInstanceStartBattleMusic::StepFmodEventInstanceStartBattleMusic(Bra
 
 void StepFmodEventInstanceStartBattleMusic::Start()
 {
-    // Still noted: the battle restore's sequence checks read it.
-    if (StandInCalls::Recording()) StandInCalls::Note("StepFmodEventInstanceStartBattleMusic " + item->GetEventPath() + " " +
-                       StandInText::Number(fadeDuration));
     Brasswick::Sound::FmodConfig::StartBattleMusic(*item, fadeDuration);
     if (Brasswick::Sound::SoundLibrary* sounds = Brasswick::Sound::SoundLibrary::Instance()) {
         sounds->StopExploMusic();

@@ -16,6 +16,8 @@ class StepFmodEventInstanceStartBattleMusic : public StepItem<Brasswick::Sound::
 public:
     StepFmodEventInstanceStartBattleMusic(Brasswick::Sound::FmodEventInstance& music, float fadeDuration);
 
+    float GetFadeDuration() const { return fadeDuration; }
+
 protected:
     void Start() override;
     void End() override {}

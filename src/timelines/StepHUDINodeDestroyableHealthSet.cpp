@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeDestroyableHealthSet.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"
 #include "ui/hud/HUDEntityLife.h"
@@ -23,10 +22,6 @@ StepHUDINodeDestroyableHealthSet::StepHUDINodeDestroyableHealthSet(Entities::INo
 
 void StepHUDINodeDestroyableHealthSet::Start()
 {
-    auto pair = [](int value, int max) { return std::to_string(value) + "/" + std::to_string(max); };
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSet " + unitName + " " + pair(health, healthMax) + " " +
-                                 pair(armorPhysical, armorPhysicalMax) + " " + pair(armorEnergetic, armorEnergeticMax) +
-                                 (instant ? " instant" : ""));
     if (auto* b = bar.Get()) {
         b->SetHealth(health, healthMax, false);
         b->SetArmorPhysical(armorPhysical);

@@ -13,8 +13,7 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::Timelines {
 
 // Sets the values of a unit's life bar: health and its maximum, physical armour and energetic
-// armour (their maxima play no part on the bar). It also notes them
-// ("StepHUDINodeDestroyableHealthSet Aldren 12/12 4/4 0/0", then " instant" when made instant).
+// armour (their maxima play no part on the bar).
 class StepHUDINodeDestroyableHealthSet : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableHealthSet(Entities::INodeDestroyable* unit, int health, int healthMax, int armorPhysical,

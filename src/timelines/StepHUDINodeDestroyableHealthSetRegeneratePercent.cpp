@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"
 #include "ui/hud/HUDEntityLife.h"
@@ -16,8 +15,6 @@ StepHUDINodeDestroyableHealthSetRegeneratePercent::StepHUDINodeDestroyableHealth
 
 void StepHUDINodeDestroyableHealthSetRegeneratePercent::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeDestroyableHealthSetRegeneratePercent " + unitName + " " +
-                                 std::to_string(current) + " " + std::to_string(total));
     if (auto* b = bar.Get()) b->SetPercentRegenerate(static_cast<float>(current), static_cast<float>(total));
 }
 

@@ -12,8 +12,7 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::Timelines {
 
 // Shows how far a knocked-out unit has come towards its reanimation on its life bar: the turns
-// left out of the delay (the gauge at current / total, never below a tenth); done at once. It
-// also notes them ("StepHUDINodeDestroyableHealthSetRegeneratePercent Warrior 3 3").
+// left out of the delay (the gauge at current / total, never below a tenth); done at once.
 class StepHUDINodeDestroyableHealthSetRegeneratePercent : public Blackbox::Steps::Step {
 public:
     StepHUDINodeDestroyableHealthSetRegeneratePercent(Entities::INodeDestroyable* unit, int current, int total);

@@ -1,19 +1,15 @@
 #include "timelines/StepHUDINodeDestroyableHealthShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeDestroyableExtensions.h"
 #include "framework/Utils/TimeManager.h"
-#include "helpers/NodeName.h"
 #include "platform/scene/ObjectRef.h"
 #include "ui/hud/HUDEntityLife.h"
-
-#include <sstream>
 
 namespace Cindral::Dungeon::Timelines {
 
 StepHUDINodeDestroyableHealthShow::StepHUDINodeDestroyableHealthShow(Entities::INodeDestroyable* unit, float time)
-    : unit(unit), bar(unit), unitName(Config::NodeName::Of(unit)), time(time)
+    : unit(unit), bar(unit), time(time)
 {
     if (time > 0.0f) {
         SetWaitTime(time);
@@ -24,9 +20,6 @@ StepHUDINodeDestroyableHealthShow::StepHUDINodeDestroyableHealthShow(Entities::I
 
 void StepHUDINodeDestroyableHealthShow::Start()
 {
-    std::ostringstream note;
-    note << "StepHUDINodeDestroyableHealthShow " << unitName << " " << time;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
     Entities::INodeDestroyable* live = bar.Unit();
     if (!live || !Entities::INodeDestroyableExtensions::IsScanned(live)) return;
     UI::HUDEntityLife* life = bar.Get();

@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INode.h"
 #include "entities/Node.h"
 #include "platform/scene/GameObject.h"
@@ -20,11 +19,7 @@ StepHUDINodeTextInfoForceHide::StepHUDINodeTextInfoForceHide(Entities::INode* no
 void StepHUDINodeTextInfoForceHide::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live) {
-        // The trace of the call, kept whether or not the unit has a panel.
-        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDINodeTextInfoForceHide " + nodeName);
-        if (!TextInfoPanel::HasWorldHud(live)) return;
-    }
+    if (live && !TextInfoPanel::HasWorldHud(live)) return;
     if (Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live)) panel->ForceHide();
 }
 

@@ -13,8 +13,7 @@ class Node;
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the floating text over a unit at once: every line's animation killed, all lines and
-// marks off. Nothing for a unit without a panel; a unit with no world HUD yet only has the
-// step note it ("StepHUDINodeTextInfoForceHide Warrior").
+// marks off. Nothing for a unit without a world HUD or without a panel.
 class StepHUDINodeTextInfoForceHide : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeTextInfoForceHide(Entities::INode* node);

@@ -4,8 +4,6 @@
 #include "ui/hud/HUDLine.h"
 #include "ui/hud/HUDManager.h"
 
-#include "blackbox/StandInCalls.h"
-
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -20,7 +18,6 @@ StepHUDLineDraw::StepHUDLineDraw(std::string id, std::vector<glm::vec3> points, 
 
 void StepHUDLineDraw::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepHUDLineDraw " + id + " " + std::to_string(points.size()));
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     UI::HUDLine* lines = world ? world->GetHud<UI::HUDLine>() : nullptr;
     if (!lines) return;

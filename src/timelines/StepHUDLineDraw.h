@@ -15,8 +15,7 @@ class INode;
 namespace Cindral::Dungeon::Timelines {
 
 // Draws a world line through the points under an id, in a colour, width and material, shifted
-// by an offset, following a node when one is given; done at once. It notes the id and the number
-// of points ("StepHUDLineDraw Aldren 3").
+// by an offset, following a node when one is given; done at once.
 class StepHUDLineDraw : public Blackbox::Steps::Step {
 public:
     StepHUDLineDraw(std::string id, std::vector<glm::vec3> points, Brasswick::Engine::Color color, float width,

@@ -1,11 +1,9 @@
 #include "timelines/StepUIBattleDeployShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/mission/UIBattleDeploy.h"
 #include "ui/mission/UIControl.h"
 #include "ui/mission/UIManager.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -25,10 +23,6 @@ StepUIBattleDeployShow::StepUIBattleDeployShow(std::vector<Entities::INodePlayab
 
 void StepUIBattleDeployShow::Start()
 {
-    std::string note = "StepUIBattleDeployShow " + std::to_string(units.size());
-    if (forReinforcement) note += " reinforcement";
-    if (freeDeployment) note += " free";
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
     auto* bar = UI::UIManager::GetUI<UI::UIBattleDeploy>();
     if (bar) bar->Refresh(units, onSelect, onRemove, onStart, forReinforcement, freeDeployment);
     // The control bar lifts and shows the deployment bar under it, for a real deployment.

@@ -12,7 +12,7 @@ class INodePlayable;
 namespace Cindral::Dungeon::Timelines {
 
 // Fills the deployment bar with the units offered and the deployment's handlers, and shows it;
-// done at once. Notes "StepUIBattleDeployShow <n> [reinforcement] [free]".
+// done at once.
 class StepUIBattleDeployShow : public Blackbox::Steps::Step {
 public:
     using UnitHandler = std::function<void(Entities::INodePlayable*)>;

@@ -1,11 +1,9 @@
 #include "timelines/StepUIDungeonEventDialogActionsShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "tasks/events/DungeonEventDialogInfo.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIManager.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -19,10 +17,7 @@ StepUIDungeonEventDialogActionsShow::StepUIDungeonEventDialogActionsShow(std::sh
 void StepUIDungeonEventDialogActionsShow::Start()
 {
     UI::UIExploEvent* screen = UI::UIManager::GetUI<UI::UIExploEvent>();
-    if (!screen || !info) {
-        Blackbox::StandInCalls::Note("StepUIDungeonEventDialogActionsShow");
-        return;
-    }
+    if (!screen || !info) return;
     screen->ShowDialogActions(*info);
 }
 

@@ -10,8 +10,8 @@ class DungeonEventDialogInfo;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the choices of an event's dialog on the event screen; done at once. Without the event screen, or
-// without a dialog record, it notes the call ("StepUIDungeonEventDialogActionsShow") and shows nothing.
+// Shows the choices of an event's dialog on the event screen; done at once. Without the event
+// screen, or without a dialog record, it shows nothing.
 class StepUIDungeonEventDialogActionsShow : public Blackbox::Steps::Step {
 public:
     explicit StepUIDungeonEventDialogActionsShow(std::shared_ptr<Exploration::DungeonEventDialogInfo> info);

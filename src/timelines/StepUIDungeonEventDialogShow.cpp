@@ -1,11 +1,9 @@
 #include "timelines/StepUIDungeonEventDialogShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "tasks/events/DungeonEventDialogInfo.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIManager.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -19,10 +17,7 @@ StepUIDungeonEventDialogShow::StepUIDungeonEventDialogShow(std::shared_ptr<Explo
 void StepUIDungeonEventDialogShow::Start()
 {
     UI::UIExploEvent* screen = UI::UIManager::GetUI<UI::UIExploEvent>();
-    if (!screen || !info) {
-        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventDialogShow" + std::string(isVictoryAction ? " victory" : ""));
-        return;
-    }
+    if (!screen || !info) return;
     screen->ShowDialog(*info, isVictoryAction);
 }
 

@@ -11,8 +11,8 @@ class DungeonEventDialogInfo;
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the dialog of an event on the event screen; isVictoryAction marks the dialog shown after
-// a won fight. Done at once. Without the event screen, or without a dialog record, it notes the
-// call ("StepUIDungeonEventDialogShow", then " victory" for the flag) and shows nothing.
+// a won fight. Done at once. Without the event screen, or without a dialog record, it shows
+// nothing.
 class StepUIDungeonEventDialogShow : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventDialogShow(std::shared_ptr<Exploration::DungeonEventDialogInfo> info, bool isVictoryAction);

@@ -1,6 +1,5 @@
 #include "timelines/StepUIDungeonEventEndDialogShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/Mission.h"
 #include "ui/mission/UIExploEventEnd.h"
 #include "ui/mission/UIManager.h"
@@ -20,7 +19,6 @@ StepUIDungeonEventEndDialogShow::~StepUIDungeonEventEndDialogShow() = default;
 
 void StepUIDungeonEventEndDialogShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("StepUIDungeonEventEndDialogShow ") + (success ? "success " : "fail ") + message);
     if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->ShowDialog(mission.get(), message, success);
 }
 

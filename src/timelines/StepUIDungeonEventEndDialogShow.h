@@ -12,8 +12,7 @@ class Mission;
 namespace Cindral::Dungeon::Timelines {
 
 // Fills the mission-end dialog with the mission's page: its illustration, the success or
-// failure title and the message; done at once. It notes "StepUIDungeonEventEndDialogShow
-// success|fail <message>", then calls the registered dialog (nothing without one).
+// failure title and the message; done at once. Without a registered dialog it does nothing.
 class StepUIDungeonEventEndDialogShow : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventEndDialogShow(std::shared_ptr<Hub::Mission> mission, std::string message, bool success);

@@ -3,7 +3,6 @@
 #include "blackbox/Step.h"
 
 #include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Data {
 class ISkill;
@@ -11,20 +10,21 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Focuses the skill's buttons on the skill bar; done at once. It notes the skill's name
-// ("StepUISkillFocus Sample Shot") and focuses them on the bar when one is registered and the
-// skill still lives.
+// Focuses the skill's buttons on the skill bar, when one is registered and the skill still
+// lives; done at once.
 class StepUISkillFocus : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillFocus(const Data::ISkill* skill);
+
+    // The skill, or null once it is gone.
+    const Data::ISkill* GetSkill() const;
 
 protected:
     void Start() override;
     void End() override {}
 
 private:
-    // Taken when queued: the skill may be gone by the time the step plays.
-    std::string skillName;
+    // The skill may be gone by the time the step plays.
     std::weak_ptr<Data::ISkill* const> skill;
 };
 

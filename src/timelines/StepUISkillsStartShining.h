@@ -3,7 +3,6 @@
 #include "blackbox/Step.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace Cindral::Dungeon::Data {
@@ -12,20 +11,21 @@ class ISkill;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the shine of the slot frames of the given skills; done at once. It notes the skills'
-// names in order ("StepUISkillsStartShining Sample Shot, Sample Strike") and makes the frames of
+// Starts the shine of the slot frames of the given skills; done at once. It makes the frames of
 // those still alive shine on the bar when one is registered.
 class StepUISkillsStartShining : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillsStartShining(const std::vector<std::shared_ptr<Data::ISkill>>& skills);
+
+    // The given skills still alive, in the order given.
+    std::vector<const Data::ISkill*> GetSkills() const;
 
 protected:
     void Start() override;
     void End() override {}
 
 private:
-    // Taken when queued: the skills may be gone by the time the step plays.
-    std::string skillNames;
+    // The skills may be gone by the time the step plays.
     std::vector<std::weak_ptr<Data::ISkill* const>> handles;
 };
 

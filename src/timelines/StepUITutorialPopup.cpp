@@ -1,6 +1,5 @@
 #include "timelines/StepUITutorialPopup.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/UITutoStoryManager.h"
 
 #include <utility>
@@ -28,7 +27,6 @@ void StepUITutorialPopup::Start()
 {
     if (!WillOpen()) return;
     open = true;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUITutorialPopup " + messages.front());
     // The manager marks the state ended and calls back when the player closes the popup.
     const std::weak_ptr<StepUITutorialPopup*> me = self;
     ::Cindral::UI::UITutoStoryManager::TryOpen(position, messages, state, [me] {

@@ -14,8 +14,7 @@ namespace Cindral::Dungeon::Timelines {
 // The tutorial popup: when it starts with its state not yet ended and a message to show, it
 // opens it through the popup manager (which adds the tutorial layer and marks the state ended)
 // and holds its lane until the player closes it, which runs the end callback; otherwise it is
-// done at once and nothing opens. Opening notes the first message
-// ("StepUITutorialPopup Tutorial/Move").
+// done at once and nothing opens.
 class StepUITutorialPopup : public Blackbox::Steps::Step {
 public:
     using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;

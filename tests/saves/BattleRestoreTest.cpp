@@ -4,6 +4,7 @@
 #include "platform/behaviour/SharedVariableKinds.h"
 #include "MissionRestoreFixture.h"
 #include "support/BareSkill.h"
+#include "support/LaneReader.h"
 
 #include "blackbox/BlackboxConfig.h"
 #include "blackbox/BlackboxParams.h"
@@ -43,6 +44,7 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "timelines/StepUILoadingHide.h"
 
 #include <nlohmann/json.hpp>
@@ -302,17 +304,6 @@ private:
     std::string previous;
 };
 
-// The notes with the battle track's name left out: which track of the rotation plays is the
-// sound registry's draw.
-std::vector<std::string> WithoutTrack(std::vector<std::string> notes)
-{
-    const std::string music = "StepFmodEventInstanceStartBattleMusic event:/Music/";
-    for (std::string& note : notes) {
-        if (note.rfind(music, 0) == 0) note = "StepFmodEventInstanceStartBattleMusic " + note.substr(note.rfind(' ') + 1);
-    }
-    return notes;
-}
-
 class BattleRestoreTest : protected BattleRoomContent, public MissionRestoreTest {
 protected:
     BattleRestoreTest()
@@ -331,6 +322,12 @@ protected:
         auto* ui = config->CreateGameObject("UIDungeonLibrary")->AddComponent<Brasswick::Libraries::UIDungeonLibrary>();
         ui->matPostFXBattleStart = "UIDungeonLibrary/matPostFXBattleStart";
         app->Tick();
+        // The battle music's start reads with its fade ("StepFmodEventInstanceStartBattleMusic 2"):
+        // which track of the rotation plays is the sound registry's draw.
+        lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>(
+            [](const Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic& step) {
+                return LaneReader::Number(step.GetFadeDuration());
+            });
         // The task manager switches the game's logger off, as the shipped game runs; these
         // tests read what the restore logs.
         Brasswick::Engine::Log::SetEnabled(true);
@@ -390,8 +387,21 @@ protected:
         edit(document);
         WriteText(BattleFile(), document.dump());
     }
-    // The notes that begin with one of the prefixes, the battle track left out.
-    static std::vector<std::string> Kept(const std::vector<std::string>& prefixes) { return WithoutTrack(Notes(prefixes)); }
+    // The restore as Restore runs it, reading the steps it queues (lanes).
+    bool RestoreReading(int frames)
+    {
+        return Restore(frames, [this] { lanes.Record(); });
+    }
+    // The battle music starts read, and whether each one's track plays now.
+    std::vector<std::string> MusicStarts() const
+    {
+        std::vector<std::string> starts;
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>()) {
+            const auto* start = entry.As<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>();
+            starts.push_back(entry.Text() + (start->GetItem()->IsPlaying() ? " playing" : " silent"));
+        }
+        return starts;
+    }
 
     // The live object of the restored room with that name, or null.
     static GameObject* Restored(const char* name)
@@ -402,6 +412,7 @@ protected:
     }
 
     Brasswick::Sound::FmodConfig* fmod = nullptr;
+    LaneReader lanes;
 };
 
 // What: a battle saved on the reinforcement's turn comes back from its slot and resumes there.
@@ -412,7 +423,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
 {
     SaveBattle();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(Restore(400));
+    ASSERT_TRUE(RestoreReading(400));
     EXPECT_EQ(log.Count(LogType::Exception), 0);
     EXPECT_EQ(log.Count(LogType::Error) - RoomNotices(log), 0) << log.Text();
 
@@ -428,14 +439,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     ASSERT_NE(current, nullptr);
     ASSERT_NE(current->NodeControllable(), nullptr);
     const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
-    // The reinforcement's life as it spawned, before its saved record went in, depends on the
-    // spawn's draws: only its saved values are read.
-    std::vector<std::string> notes = WithoutTrack(BattleNotes());
-    const std::string freshLife = "StepHUDINodeDestroyableHealthSet " + warrior + " ";
-    for (std::string& note : notes) {
-        if (note == "TaskInjectNodeData " + guid) break;
-        if (note.starts_with(freshLife)) note = freshLife + "(fresh)";
-    }
+    const std::vector<std::string> notes = BattleNotes();
     EXPECT_EQ(notes,
               (std::vector<std::string>{
                   // The exploration set up under the battle has played out before the launch
@@ -463,11 +467,11 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // not scanned it, so its life bar keeps its numbers hidden.
                   "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply Player_Vexil " + warrior,
                   "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
-                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "(fresh)",
+                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
                   "TaskInjectNodeData " + guid, "TaskINodeTacticalPointRefresh " + warrior,
                   "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
-                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior, freshLife + "14/14 5/5 3/3 instant",
+                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
@@ -497,12 +501,30 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.
-                  "TaskNodeRefreshState " + aldrenName + " lumivell", "StepFmodEventInstanceStartBattleMusic 2",
+                  "TaskNodeRefreshState " + aldrenName + " lumivell",
                   // The refresh's life update of the unit in battle.
                   "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
-                  "StepHUDINodeDestroyableHealthSet " + aldrenName + " 12/12 3/3 2/2 instant",
                   "StepUICharactersRefresh " + aldrenName,
                   "TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+
+    // From the launch's transition on, the life bars' values as the steps queued them: the
+    // reinforcement's as it spawned (the spawn's draws decide them), its saved ones once
+    // injected, then the music starts, fading in over 2 s, before the refresh of the unit in battle.
+    std::vector<std::string> queued;
+    bool launched = false;
+    for (const auto& entry : lanes.All()) {
+        launched = launched || entry.kind == "StepUIPostFXMatrix";
+        if (!launched) continue;
+        if (entry.kind == "StepHUDINodeDestroyableHealthSet") queued.push_back(entry.Text() + (entry.instant ? " instant" : ""));
+        if (entry.kind == "StepFmodEventInstanceStartBattleMusic") queued.push_back(entry.Text());
+    }
+    ASSERT_EQ(queued.size(), 4u) << ::testing::PrintToString(queued);
+    EXPECT_TRUE(queued[0].starts_with("StepHUDINodeDestroyableHealthSet " + warrior + " ")) << queued[0];
+    queued[0] = "(fresh)";
+    EXPECT_EQ(queued, (std::vector<std::string>{"(fresh)", "StepHUDINodeDestroyableHealthSet " + warrior + " 14/14 5/5 3/3 instant",
+                                                 "StepFmodEventInstanceStartBattleMusic 2",
+                                                 "StepHUDINodeDestroyableHealthSet " + aldrenName + " 12/12 3/3 2/2 instant"}));
+    EXPECT_EQ(MusicStarts(), (std::vector<std::string>{"StepFmodEventInstanceStartBattleMusic 2 playing"}));
 
     // The turn order: the saved entries, re-bound to the live units, the same current one.
     const auto& state = *Battle().state;
@@ -560,6 +582,8 @@ struct HandOverCase {
     std::function<void()> beforeSave;
     std::function<void()> beforeRestore;
     std::vector<std::string> expected;
+    // The battle music starts queued, and whether each one's track plays afterwards.
+    std::vector<std::string> music;
 };
 
 void PrintTo(const HandOverCase& value, std::ostream* out)
@@ -574,10 +598,10 @@ TEST_P(BattleRestoreHandOverTest, EndsInTheSavedPhase)
     SaveBattle(GetParam().beforeSave);
     ASSERT_FALSE(HasFatalFailure());
     if (GetParam().beforeRestore) GetParam().beforeRestore();
-    ASSERT_TRUE(Restore(400));
-    EXPECT_EQ(Kept({"StepFmodEventInstanceStartBattleMusic", "StepUITurnEntities", "TaskBattleTurnEntityExecuteCurrent",
-                    "TaskBattleLaunchDeploy"}),
-              GetParam().expected);
+    ASSERT_TRUE(RestoreReading(400));
+    EXPECT_EQ(Notes({"StepUITurnEntities", "TaskBattleTurnEntityExecuteCurrent", "TaskBattleLaunchDeploy"}), GetParam().expected);
+    EXPECT_EQ(MusicStarts(), GetParam().music);
+    EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
 }
 
 Brasswick::Sound::FmodEventInstance& PlayingTrack()
@@ -589,13 +613,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BattleRestoreHandOverTest,
     ::testing::Values(
         HandOverCase{"DuringATurnThatTurnGoesOn", {}, {},
-                     {"StepFmodEventInstanceStartBattleMusic 2", "TaskBattleTurnEntityExecuteCurrent",
-                      "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}},
+                     {"TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"},
+                     {"StepFmodEventInstanceStartBattleMusic 2 playing"}},
         HandOverCase{"BeforeTheFirstTurnTheDeploymentStarts",
                      [] { Cindral::Dungeon::Battle::BattleManager::turnManager->SetTurnEntity(nullptr); }, {},
                      // The restore's own refresh of the turn bar, then the deployment's.
-                     {"StepFmodEventInstanceStartBattleMusic 2", "TaskBattleLaunchDeploy", "StepUITurnEntitiesRefresh",
-                      "StepUITurnEntitiesRefresh"}},
+                     {"TaskBattleLaunchDeploy", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesRefresh"},
+                     {"StepFmodEventInstanceStartBattleMusic 2 playing"}},
         HandOverCase{"BattleMusicAlreadyPlayingIsKept", {},
                      [] { Brasswick::Sound::FmodConfig::StartBattleMusic(PlayingTrack(), 0.0f); },
                      {"TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}}),

@@ -8,6 +8,7 @@
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
+#include "support/LaneReader.h"
 #include "support/LogCapture.h"
 #include "platform/routines/Routine.h"
 #include "tasks/exploration/FloorRandom.h"
@@ -113,7 +114,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     SaveMission();
     ForgetMission();
     LoadSlot();
-    ASSERT_TRUE(Restore());
+    LaneReader lanes;
+    ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     const std::vector<std::string> expected{
         "TaskPlayerInit Player_Cindral",
         "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
@@ -149,16 +151,13 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "StepINodeBuffableBuffListShow Forgewright #",
         "StepHUDINodeDestroyableHealthReveal Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
-        "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
         // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
-        "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
         // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
         "StepGameObjectShow Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
-        "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant",
         // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
         // The spawn's refresh of the battle objectives panel.
@@ -184,6 +183,12 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIExploControlHide", "StepUIDungeonEventShow DungeonEventDefault",
                                "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // Each life update of a commander above sets its bar to its saved life, at once.
+    std::vector<std::string> bars;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>()) {
+        bars.push_back(entry.Text() + (entry.instant ? " instant" : ""));
+    }
+    EXPECT_EQ(Unnumbered(bars), std::vector<std::string>(6, "StepHUDINodeDestroyableHealthSet Forgewright # 12/12 3/3 2/2 instant"));
 }
 
 // The holes of the map's floor, laid as the generation lays it from the mission seed: the

@@ -18,6 +18,7 @@
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/TaskExploInitialize.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,9 +93,15 @@ protected:
     }
 
     // The mission's first task with the restore flag set, run to its end; false when it has not
-    // ended within `frames`.
-    bool Restore(int frames = 120)
+    // ended within `frames`. `eachFrame` runs before and after every frame (a test reading the
+    // timeline as it fills).
+    bool Restore(int frames = 120, const std::function<void()>& eachFrame = {})
     {
+        const auto tick = [&] {
+            if (eachFrame) eachFrame();
+            app->Tick();
+            if (eachFrame) eachFrame();
+        };
         DungeonManager::mapContainer = missionScene->CreateGameObject("Map");
         DungeonManager::isLoadingSave = true;
         auto done = std::make_shared<bool>(false);
@@ -108,10 +115,10 @@ protected:
         const auto handedOver = [] {
             return !StandInNotes::Notes({"TaskBattleTurnEntityExecuteCurrent", "TaskBattleLaunchDeploy"}).empty();
         };
-        for (int frame = 0; frame < frames && !*done && !handedOver(); ++frame) app->Tick();
+        for (int frame = 0; frame < frames && !*done && !handedOver(); ++frame) tick();
         if (handedOver()) BlackboxManager::ClearBlackboxRoutine();
         // The steps queued last start on the frames after.
-        for (int frame = 0; frame < 10; ++frame) app->Tick();
+        for (int frame = 0; frame < 10; ++frame) tick();
         return *done || handedOver();
     }
 

@@ -154,12 +154,12 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
 {
     auto* enemy = SpawnRisen(true);
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
-    EXPECT_EQ(Notes({"Action", "Task", "StepHUDINodeDestroyableHealthSetRegeneratePercent"}),
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
+    EXPECT_EQ(Notes({"Action", "Task"}),
               (std::vector<std::string>{"ActionINodeDestroyableKnockout Risen", "TaskINodeTacticalPointRefresh Risen",
-                                        "TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell",
-                                        "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3 3",
-                                        "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3 3"}))
+                                        "TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell"}));
+    EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3",
+                                                        "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3"}))
         << "the knock-out's life update, then the state refresh's";
     EXPECT_EQ(enemy->GetReviveCountdown(), 3);
 

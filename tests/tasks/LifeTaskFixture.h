@@ -22,6 +22,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "support/LaneReader.h"
 
 #include <memory>
 #include <string>
@@ -138,6 +139,27 @@ protected:
     {
         for (int frame = 0; frame < count; ++frame) app->Tick();
     }
+    // Runs the task as Run does, reading the steps it queues (stepsRead, forgotten first).
+    bool RunRead(std::shared_ptr<Blackbox::Tasks::ITask> task, int frames = 30)
+    {
+        stepsRead.Clear();
+        return stepsRead.Run(*app, std::move(task), frames);
+    }
+    // The life bar's value and reanimation steps read since, in order, as LaneReader writes them
+    // ("StepHUDINodeDestroyableHealthSet Aldren 12/12 3/3 2/2", then " instant" for a value step
+    // made instant; "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 2/3").
+    std::vector<std::string> LifeBarSteps() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& entry : stepsRead.All()) {
+            if (entry.kind == "StepHUDINodeDestroyableHealthSet") {
+                texts.push_back(entry.Text() + (entry.instant ? " instant" : ""));
+            } else if (entry.kind == "StepHUDINodeDestroyableHealthSetRegeneratePercent") {
+                texts.push_back(entry.Text());
+            }
+        }
+        return texts;
+    }
 
     // "health/max physical/max energetic/max", as the life bar's values are noted.
     static std::string FullText(const Entities::EntityLife& life)
@@ -149,6 +171,7 @@ protected:
     std::shared_ptr<Entities::VexilWarriorDataBase> risen;
     Entities::NodeForgewright* commander = nullptr;
     int spawned = 0;
+    LaneReader stepsRead;
 };
 
 } // namespace LifeTaskTests

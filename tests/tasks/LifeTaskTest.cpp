@@ -175,20 +175,24 @@ TEST_F(LifeTaskTest, AScannedUnitRevealsItsLifeAfterInit)
     auto* enemy = SpawnRisen(true);
     ASSERT_TRUE(commander && enemy);
     Brasswick::Engine::Random::InitState(7);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableInit>(commander)));
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableInit>(enemy)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableInit>(commander)));
+    const std::vector<std::string> commanderBar = LifeBarSteps();
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableInit>(enemy)));
     EXPECT_EQ(Notes({"Step"}),
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal Aldren",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Aldren",
-                                        "StepHUDINodeDestroyableHealthSet Aldren " + FullText(*commander->GetLife()) + " instant",
                                         "StepUICharactersRefresh Aldren"}));
+    EXPECT_EQ(commanderBar, (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Aldren " +
+                                                      FullText(*commander->GetLife()) + " instant"}));
+    EXPECT_TRUE(LifeBarSteps().empty()) << "the unscanned enemy's bar is left alone";
 
     StandInCalls::Clear();
     enemy->SetHasBeenInMainLumivell(true);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableInit>(enemy)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableInit>(enemy)));
     EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal Risen",
-                                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen",
-                                                         "StepHUDINodeDestroyableHealthSet Risen " + FullText(*enemy->GetLife()) + " instant"}));
+                                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen"}));
+    EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Risen " +
+                                                        FullText(*enemy->GetLife()) + " instant"}));
 }
 
 // What is tested: the life-bar refresh over the unit's state.
@@ -202,28 +206,29 @@ TEST_F(LifeTaskTest, UpdateLifeFollowsTheUnitsState)
     enemy->GetLife()->Set(TYPE::HEALTH, 7);
 
     enemy->SetActive(false);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
     EXPECT_TRUE(Notes({"Step"}).empty());
+    EXPECT_TRUE(stepsRead.All().empty());
     enemy->SetActive(true);
 
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
-    EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen",
-                                                         "StepHUDINodeDestroyableHealthSet Risen 7/10 0/0 0/0 instant"}));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
+    EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen"}));
+    EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Risen 7/10 0/0 0/0 instant"}));
 
     StandInCalls::Clear();
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
     enemy->SetReviveCountdown(2);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
     EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepINodeObstacleDisable Risen",
-                                                         "StepHUDINodeDestroyableHealthSetStateRegenerate Risen",
-                                                         "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 2 3"}));
+                                                         "StepHUDINodeDestroyableHealthSetStateRegenerate Risen"}));
+    EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 2/3"}));
 
     StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableUpdateLife>(commander)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(commander)));
     EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Aldren",
-                                                         "StepHUDINodeDestroyableHealthSet Aldren " +
-                                                             FullText(*commander->GetLife()) + " instant",
                                                          "StepUICharactersRefresh Aldren"}));
+    EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Aldren " +
+                                                        FullText(*commander->GetLife()) + " instant"}));
 }
 
 // What is tested: a unit whose record holds no life.

@@ -24,6 +24,7 @@
 #include "helpers/Search.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "timelines/StepHUDCursorShow.h"
+#include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "timelines/StepHUDLinesDraw.h"
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputInterpreterGridNode.h"
@@ -349,6 +350,8 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     ASSERT_TRUE(aim->pathHover.has_value());
     PlayTimeline(3);
     StandInCalls::Clear();
+    using TextHide = Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide;
+    const std::size_t hiddenBefore = Queued<TextHide>().size();
     aim->ShowSorvethTargets();
     Frames(2);
     ASSERT_EQ(aim->vfxSorvethAttackLines.size(), 1u);
@@ -358,7 +361,10 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     EXPECT_EQ(aim->vfxSorvethTargetGridNodes.size(), 1u);
     EXPECT_THAT(Notes({"StepHUDINodeTextInfo", "StepHUDINodeUnAimTarget"}),
                 ElementsAre("StepHUDINodeUnAimTarget Watcher", "StepHUDINodeUnAimTarget Elsewhere",
-                            "StepHUDINodeTextInfoShow Watcher -1 Overwatch", "StepHUDINodeTextInfoForceHide Elsewhere"));
+                            "StepHUDINodeTextInfoShow Watcher -1 Overwatch"));
+    const auto textHides = Queued<TextHide>();
+    ASSERT_EQ(textHides.size(), hiddenBefore + 1) << "the sniper out of reach has its text hidden";
+    EXPECT_EQ(textHides.back()->GetNodeName(), "Elsewhere");
 
     aim->HideSorvethTargetGridNodes();
     EXPECT_TRUE(aim->vfxSorvethAttackLines.empty());

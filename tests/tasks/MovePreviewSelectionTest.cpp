@@ -12,6 +12,7 @@
 #include "support/ShippedScene.h"
 #include "timelines/StepUITutorialPopup.h"
 #include "ui/StoryDialog.h"
+#include "ui/UITutoStoryManager.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputContextControlUnit.h"
 
@@ -175,7 +176,9 @@ TEST_F(MovePreviewSelectionTest, TheCognitionTutorialLocksInputOnlyWhileItsPopup
             continue;
         }
         EXPECT_EQ(popups.front()->GetMessages(), story->tutoBattleSelectMoveCognition->messages);
-        EXPECT_THAT(Notes({"StepUITutorialPopup"}), ElementsAre("StepUITutorialPopup Story/TutoBattleSelectMoveCognition"));
+        const auto& shown = ::Cindral::UI::UITutoStoryManager::Displays();
+        ASSERT_EQ(shown.size(), 1u) << "one popup on screen";
+        EXPECT_EQ(shown.front().messages, story->tutoBattleSelectMoveCognition->messages);
         EXPECT_TRUE(MoveCognitionState()->isEnded);
         EXPECT_EQ(Slots(), (std::vector<std::string>{"None", "None"}));
         if (c.drop) {

@@ -118,6 +118,7 @@ TEST_F(SkillBarClickTest, AnAimingClickAimsAFrameLaterSwitchesKindsAndASecondCli
     ASSERT_NE(Move(), nullptr);
     StandInCalls::Clear();
     Recorder().Clear();
+    lanes.Clear();
 
     Action()->OnBtnSkillPrepareClicked.Invoke(shot, true);
     EXPECT_EQ(Playing(), "event:/UI/M_UI_Click") << "the selection sound starts with the click";
@@ -129,10 +130,12 @@ TEST_F(SkillBarClickTest, AnAimingClickAimsAFrameLaterSwitchesKindsAndASecondCli
     EXPECT_EQ(Move(), nullptr) << "the aiming replaced the move aiming";
     PlayOut();
     EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}),
-                ElementsAre("StepUISkillBlur", "StepUISkillFocus Test Bar Shot", "StepUISkillInfoHide",
-                            "StepUISkillsAggroMeleeHide",
+                ElementsAre("StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide",
                             "StepUISkillInfoShow Test Bar Shot aimed"))
         << "the bar closes the panel, the move aiming hides its melee marker, the aiming base opens the panel again";
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillBlur", "StepUISkillFocus", "StepUISkillInfoHide"}),
+                ElementsAre("StepUISkillBlur", "StepUISkillFocus Test Bar Shot", "StepUISkillInfoHide"))
+        << "the clicked skill is focused once the bar is blurred";
 
     StandInCalls::Clear();
     Action<Cindral::Dungeon::UI::InputContextControlSkill>()->OnBtnSkillPrepareClicked.Invoke(cone, true);

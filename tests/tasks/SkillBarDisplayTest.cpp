@@ -14,11 +14,13 @@
 #include "platform/ui/UIObjectPool.h"
 #include "saves/ConfigLibrary.h"
 #include "ui/battle/IBtnEquipment.h"
+#include "ui/battle/UIBtnEquipmentWeapon.h"
 #include "ui/battle/UISkillsDungeon.h"
 #include "ui/hud/HUDEntityLife.h"
 #include "ui/hud/HUDTextInfo.h"
 #include "ui/mission/UIBuffInfoContainer.h"
 #include "ui/mission/UIManager.h"
+#include "ui/mission/UISkillButton.h"
 
 namespace SkillBarTests {
 namespace {
@@ -107,11 +109,13 @@ TEST_F(SkillBarDisplayTest, DisplayShowsTheUnitsNameAndLifeOnlyWhenItsNumbersAre
     EXPECT_TRUE(bar->GetPivot()->ActiveSelf());
 }
 
-// What is tested: the bar's steps act on the registered bar and still note their call.
+// What is tested: the bar's steps act on the registered bar; the noting ones note their call.
 // Actions: play the show step for the commander, the melee message step, the hide step, the
-// melee hide step, a focus step for a skill gone before it plays, and a shine step.
+// melee hide step, a focus step for the shown skill, one for a skill gone before it plays, and a
+// shine step.
 // Expected: the commander's button at 8 after the show, the message shown, then the run-time
-// buttons gone and the name hidden, the message hidden; nothing for the gone skill; every note.
+// button focused, the run-time buttons gone and the name hidden, the message hidden; nothing for
+// the gone skill; every note of the noting steps.
 TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
 {
     namespace Steps = Cindral::Dungeon::Timelines;
@@ -126,6 +130,11 @@ TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
     ASSERT_NE(bar->GetBtnEquipment(8), nullptr);
     EXPECT_EQ(bar->GetBtnEquipment(8)->GetSkill(), freeA);
     EXPECT_TRUE(NameShown());
+    auto* eight = dynamic_cast<Cindral::Dungeon::UI::UIBtnEquipmentWeapon*>(bar->GetBtnEquipment(8));
+    ASSERT_TRUE(eight && eight->SkillButton() && eight->SkillButton()->GetImgSelected());
+    EXPECT_FALSE(eight->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf());
+    play(std::make_shared<Steps::StepUISkillFocus>(freeA));
+    EXPECT_TRUE(eight->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf()) << "the skill's button is focused";
     play(std::make_shared<Steps::StepUISkillsAggroMeleeDisableShow>());
     EXPECT_TRUE(bar->GetAggroMeleeContainer()->ActiveSelf());
     play(std::make_shared<Steps::StepUISkillsHide>(0.5f));
@@ -139,12 +148,14 @@ TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
     auto focus = std::make_shared<Steps::StepUISkillFocus>(gone.get());
     gone.reset();
     play(focus);
-    play(std::make_shared<Steps::StepUISkillsStartShining>(skills));
+    EXPECT_TRUE(focus->IsCompleted()) << "a gone skill is skipped";
+    auto shine = std::make_shared<Steps::StepUISkillsStartShining>(skills);
+    play(shine);
+    EXPECT_TRUE(shine->IsCompleted());
     play(std::make_shared<Steps::StepUISkillBlur>());
     EXPECT_EQ(Notes({"StepUISkill"}),
               (Names{"StepUISkillsShow", "StepUISkillsAggroMeleeDisableShow", "StepUISkillsHide 0.5",
-                     "StepUISkillsAggroMeleeHide", "StepUISkillFocus Test Bar Free B",
-                     "StepUISkillsStartShining Test Bar Free A", "StepUISkillBlur"}));
+                     "StepUISkillsAggroMeleeHide", "StepUISkillBlur"}));
 }
 
 } // namespace

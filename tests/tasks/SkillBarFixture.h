@@ -1,7 +1,10 @@
 #pragma once
 
 #include "../blackbox/CommanderFixture.h"
+#include "support/LaneReader.h"
 #include "support/StandInNotes.h"
+#include "timelines/StepUISkillFocus.h"
+#include "timelines/StepUISkillsStartShining.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxRoutine.h"
@@ -101,6 +104,17 @@ protected:
         Recorder().Clear();
         StandInCalls::Clear();
         log.entries.clear();
+        // The skill steps read with the names of their skills: "StepUISkillFocus Test Bar Shot",
+        // "StepUISkillsStartShining Test Bar Study, Stride".
+        lanes.Describe<Cindral::Dungeon::Timelines::StepUISkillFocus>([](const Cindral::Dungeon::Timelines::StepUISkillFocus& step) {
+            return SkillName(step.GetSkill());
+        });
+        lanes.Describe<Cindral::Dungeon::Timelines::StepUISkillsStartShining>(
+            [](const Cindral::Dungeon::Timelines::StepUISkillsStartShining& step) {
+                std::string names;
+                for (const Data::ISkill* skill : step.GetSkills()) names += (names.empty() ? "" : ", ") + SkillName(skill);
+                return names;
+            });
     }
 
     void TearDown() override
@@ -120,13 +134,17 @@ protected:
         Brasswick::Engine::LocalizationManager::Reset();
     }
 
-    // One frame of the task manager: its timeline plays, then its routines move on.
+    // One frame of the task manager: its timeline plays, then its routines move on. The steps
+    // queued on the way are read into lanes.
     void Frame(int frames = 1)
     {
         for (int frame = 0; frame < frames; ++frame) {
+            lanes.Record();
             app->Tick();
+            lanes.Record();
             Timeline()->Update(1.0f / 30.0f);
             BlackboxManager::GetRoutine()->Update();
+            lanes.Record();
         }
     }
     // A control pass for the commander, run until its layer waits for the player, its steps
@@ -166,9 +184,15 @@ protected:
         return found;
     }
     static Names Notes(const Names& prefixes) { return StandInNotes::Notes(prefixes); }
+    static std::string SkillName(const Data::ISkill* skill)
+    {
+        return skill && skill->GetRefSkill() ? skill->GetRefSkill()->name : std::string("none");
+    }
 
     std::shared_ptr<GameContextSystem> contexts;
     Entities::NodeVexilWarrior* warrior = nullptr;
+    // Every step the frames saw queued, in order (Clear forgets them).
+    LaneReader lanes;
 };
 
 } // namespace SkillBarTests

@@ -7,12 +7,16 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillPrepare.h"
+#include "timelines/StepHUDINodeDestroyableHealthShow.h"
+#include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "ui/battle/UIBtnEquipmentWeapon.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIObjectPool.h"
 #include "saves/ConfigLibrary.h"
 #include "ui/battle/UISkills.h"
 #include "ui/mission/UIManager.h"
+#include "ui/mission/UISkillButton.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
@@ -36,10 +40,12 @@ protected:
     {
         for (int frame = 0; frame < 60 && !NothingQueued(); ++frame) Frame();
     }
-    // Clears the notes, runs the action, plays what it queued; the notes of the prefixes.
+    // Clears the notes and the steps read, runs the action, plays what it queued; the notes of
+    // the prefixes.
     Names After(const std::function<void()>& action, const Names& prefixes)
     {
         StandInCalls::Clear();
+        lanes.Clear();
         action();
         Frame();
         PlayOut();
@@ -58,6 +64,15 @@ protected:
         auto aiming = BlackboxManager::GetSubTask<TaskINodeSkillableSkillPrepare>(false);
         if (std::dynamic_pointer_cast<Cindral::Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare>(aiming)) return nullptr;
         return aiming;
+    }
+    // The units whose floating text the steps read hide, in order.
+    Names TextHides() const
+    {
+        Names names;
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide>()) {
+            names.push_back(entry.As<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide>()->GetNodeName());
+        }
+        return names;
     }
     static std::string AimedSkill()
     {
@@ -133,24 +148,35 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     ASSERT_TRUE((atEight == freeA && atNine == freeB) || (atEight == freeB && atNine == freeA));
     const std::string eightName = atEight->GetRefSkill()->name;
     auto* nine = dynamic_cast<UIBtnEquipmentWeapon*>(skillBar->GetBtnEquipment(9));
-    ASSERT_NE(nine, nullptr);
+    auto* eight = dynamic_cast<UIBtnEquipmentWeapon*>(skillBar->GetBtnEquipment(8));
+    ASSERT_TRUE(nine && eight);
+    ASSERT_TRUE(nine->SkillButton() && nine->SkillButton()->GetImgSelected());
+    ASSERT_TRUE(eight->SkillButton() && eight->SkillButton()->GetImgSelected());
+    // Whether the button shows its selection mark, as the focus step leaves it.
+    const auto focused = [](UIBtnEquipmentWeapon* button) {
+        return button->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf();
+    };
     Control();
     const auto nothing = Names{};
-    const Names clicks = {"StepUISkillFocus", "StepHUDINodeTextInfoShow", "TaskSkillAttack"};
+    const Names clicks = {"StepHUDINodeTextInfoShow", "TaskSkillAttack"};
 
     for (const int index : {0, 1, 2, 3, 4, 5, 6, 7, 12, -1}) {
         SCOPED_TRACE(testing::Message() << "hotkey " << index);
         EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(index); }, clicks), nothing);
+        EXPECT_FALSE(focused(eight) || focused(nine));
     }
     nine->Initialize(nullptr, enemySkill.get());
     EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks), nothing) << "an enemy's skill";
+    EXPECT_FALSE(focused(nine));
     nine->Initialize(nullptr, atNine);
     nine->GetGameObject()->Parent()->SetActive(false);
     EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks), nothing) << "a hidden button";
+    EXPECT_FALSE(focused(nine));
     nine->GetGameObject()->Parent()->SetActive(true);
     const auto turn = turnManager->GetCurrentTurnEntity();
     turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityEndTurn>());
     EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks), nothing) << "not a unit's turn";
+    EXPECT_FALSE(focused(eight));
     turnManager->SetTurnEntity(turn);
     EXPECT_EQ(AimedSkill(), "none");
 
@@ -158,8 +184,10 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     nine->GetButton()->SetInteractable(false);
     EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks),
                 ElementsAre("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."));
-    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks),
-                ElementsAre("StepUISkillFocus " + eightName));
+    EXPECT_FALSE(focused(nine)) << "a refused click focuses nothing";
+    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks), ElementsAre());
+    EXPECT_TRUE(focused(eight)) << "the clicked skill's button is focused";
+    EXPECT_FALSE(focused(nine));
     EXPECT_EQ(AimedSkill(), eightName);
 }
 
@@ -187,15 +215,20 @@ TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
     TurnEntityControllable commanderEntry(commander);
 
     EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&endTurn); }, marks), ElementsAre());
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthShow>().empty());
+    EXPECT_TRUE(TextHides().empty());
     EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), nullptr);
 
     StandInCalls::Clear();
+    lanes.Clear();
     strip->OnTimelineTurnEntityPointerEnter.Invoke(&warriorEntry);
     EXPECT_NE(Timeline()->LogSteps().find("StepCameraCenter"), std::string::npos);
     Frame();
     PlayOut();
-    EXPECT_THAT(Notes(marks), ElementsAre("StepGameObjectShow highlightGridNodeRed", "StepHUDINodeDestroyableHealthShow Warrior -1",
+    EXPECT_THAT(Notes(marks), ElementsAre("StepGameObjectShow highlightGridNodeRed",
                                           "StepHUDINodeTextInfoShow Warrior -1 " + warrior->GetName()));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepHUDINodeDestroyableHealthShow"}), ElementsAre("StepHUDINodeDestroyableHealthShow Warrior -1"))
+        << "its life bar until hidden";
     Brasswick::Engine::GameObject* red = bar->GetVfxTurnEntityHoverRed()->GetGameObject();
     EXPECT_TRUE(red->ActiveSelf());
     EXPECT_LT(glm::distance(red->GetTransform().Position(), warrior->GetCenterPosition()), 1e-4f);
@@ -204,13 +237,15 @@ TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
 
     EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&commanderEntry); }, marks),
                 ElementsAre("StepGameObjectHide highlightGridNodeRed", "StepGameObjectHide highlightGridNodeBlue",
-                            "StepHUDINodeDestroyableHealthHide Warrior", "StepHUDINodeTextInfoForceHide Warrior",
-                            "StepGameObjectShow highlightGridNodeBlue"));
+                            "StepHUDINodeDestroyableHealthHide Warrior", "StepGameObjectShow highlightGridNodeBlue"));
+    EXPECT_THAT(TextHides(), ElementsAre("Warrior")) << "the warrior's name is hidden";
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthShow>().empty()) << "no bar for the commander";
     EXPECT_FALSE(red->ActiveSelf());
     EXPECT_TRUE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
 
     EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }, marks),
                 ElementsAre("StepGameObjectHide highlightGridNodeRed", "StepGameObjectHide highlightGridNodeBlue"));
+    EXPECT_TRUE(TextHides().empty()) << "leaving hides both rings only";
     EXPECT_FALSE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
     EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }, marks), ElementsAre());
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);

@@ -5,6 +5,7 @@
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/battle/TurnEntityControllable.h"
+#include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "vfx/VFX.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +57,7 @@ TEST_F(SkillBarTest, TheBarWiresBothContextsAndAPassLeavesNoRingOrHandlerBehind)
     EXPECT_EQ(Handlers(Action<InputContextControlUnit>()), once);
     EXPECT_EQ(Handlers(Action<InputContextControlSkill>()), once);
     EXPECT_THAT(Notes({"StepUISkills", "StepUIBtnTurnEndHold"}), ::testing::Contains("StepUISkillsRefreshSkills"));
-    EXPECT_TRUE(Notes({"StepUISkillsStartShining"}).empty()) << "not the tutorial's first fight";
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUISkillsStartShining>().empty()) << "not the tutorial's first fight";
 
     for (int pass = 2; pass <= 3; ++pass) {
         SCOPED_TRACE(testing::Message() << "pass " << pass);
@@ -90,13 +91,16 @@ TEST_F(SkillBarTest, ASuspendedBarUnhoversDestroysItsRingsAndTakesNewOnesWhenItC
     Action()->OnTimelineTurnEntityPointerEnter.Invoke(&warriorEntry);
     Frame(2);
     StandInCalls::Clear();
+    lanes.Clear();
     using SUBTASK_TYPE = Cindral::Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE;
     BlackboxManager::Deactivate(SUBTASK_TYPE::UI);
     Frame(2);
     EXPECT_THAT(Notes({"StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide", "StepHUD"}),
                 ElementsAre("StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide highlightGridNodeRed",
-                            "StepGameObjectHide highlightGridNodeBlue", "StepHUDINodeDestroyableHealthHide Warrior",
-                            "StepHUDINodeTextInfoForceHide Warrior"));
+                            "StepGameObjectHide highlightGridNodeBlue", "StepHUDINodeDestroyableHealthHide Warrior"));
+    const auto textHides = lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide>();
+    ASSERT_EQ(textHides.size(), 1u) << "the hovered unit's name hidden";
+    EXPECT_EQ(textHides.front().As<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide>()->GetNodeName(), "Warrior");
     EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), nullptr);
     EXPECT_TRUE(Rings().empty());
     EXPECT_EQ(Action()->OnBtnSkillPrepareClicked.Count(), 0u);
@@ -123,13 +127,17 @@ TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
     Give("Test Bar Study");
     Give("Test Bar Shot");
 
+    const Names shine = {"StepUISkillsStartShining", "StepUISkillsRefreshSkills", "StepUISkillsStopShining"};
+    const std::string shining = "StepUISkillsStartShining Test Bar Study, Stride, Glare Pistol, Forge Axe";
+    lanes.Clear();
     Control();
-    EXPECT_THAT(Notes({"StepUISkillsStartShining", "StepUISkillsRefresh", "StepUISkillsStopShining"}),
-                ElementsAre("StepUISkillsStartShining Test Bar Study, Stride, Glare Pistol, Forge Axe", "StepUISkillsRefreshSkills"));
+    EXPECT_THAT(Notes({"StepUISkillsRefresh", "StepUISkillsStopShining"}), ElementsAre("StepUISkillsRefreshSkills"));
+    EXPECT_THAT(lanes.TextsOf(shine), ElementsAre(shining, "StepUISkillsRefreshSkills"));
     StandInCalls::Clear();
+    lanes.Clear();
     Control();
-    EXPECT_THAT(Notes({"StepUISkillsStartShining", "StepUISkillsStopShining"}),
-                ElementsAre("StepUISkillsStopShining", "StepUISkillsStartShining Test Bar Study, Stride, Glare Pistol, Forge Axe"));
+    EXPECT_THAT(Notes({"StepUISkillsStopShining"}), ElementsAre("StepUISkillsStopShining"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillsStartShining", "StepUISkillsStopShining"}), ElementsAre("StepUISkillsStopShining", shining));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "entities/NodeOrbdroneData.h"
 #include "entities/NodePlayerData.h"
 #include "framework/sound/FmodConfig.h"
+#include "framework/sound/FmodEventInstance.h"
 #include "helpers/SearchNodeOrbdroneFactory.h"
 #include "hub/Mission.h"
 #include "tasks/battle/BattleCameraBounds.h"
@@ -344,8 +345,10 @@ TEST_F(BattleLaunchTest, WithoutAnOpeningDirectorNoCinematicNorMusicStartsHere)
     const int deploy = Positions({"TaskBattleLaunchDeploy"})[0];
     for (const char* absent : {"StepUICinematicShow", "StepUICinematicHide"}) EXPECT_EQ(Count(absent), 0) << absent;
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>().empty());
-    const auto& notes = StandInCalls::Notes();
-    for (int i = 0; i < deploy; ++i) EXPECT_FALSE(notes[i].starts_with("StepFmodEventInstanceStartBattleMusic")) << i;
+    EXPECT_GE(deploy, 0);
+    // The deployment waits for the player; the music comes after it.
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>().empty());
+    EXPECT_FALSE(Brasswick::Sound::FmodConfig::HasBattleMusic());
 }
 
 TEST_F(BattleLaunchTest, TheOpeningDirectorSwitchesTheCinematicLookOnThenOffAndStartsTheMusicOnce)
@@ -358,13 +361,18 @@ TEST_F(BattleLaunchTest, TheOpeningDirectorSwitchesTheCinematicLookOnThenOffAndS
         values.push_back(step->GetValue());
     }
     EXPECT_EQ(values, (std::vector<float>{1.0f, 0.0f}));
-    const auto& notes = StandInCalls::Notes();
-    const auto music = std::find_if(notes.begin(), notes.end(),
-                                    [](const std::string& n) { return n.starts_with("StepFmodEventInstanceStartBattleMusic "); });
-    ASSERT_NE(music, notes.end());
-    EXPECT_LT(music - notes.begin(), Positions({"StepUICinematicShow"})[0]);
-    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>().size(), 1u)
-        << "the deployment finds the music playing";
+    // The steps in the order they were queued: the music before the cinematic look.
+    const auto& queued = lanes.All();
+    const auto at = [&](const std::string& kind) {
+        const auto found = std::find_if(queued.begin(), queued.end(), [&](const LaneReader::Entry& entry) { return entry.kind == kind; });
+        return found == queued.end() ? -1 : static_cast<int>(found - queued.begin());
+    };
+    ASSERT_GE(at("StepFmodEventInstanceStartBattleMusic"), 0);
+    EXPECT_LT(at("StepFmodEventInstanceStartBattleMusic"), at("StepUICinematicShow"));
+    const auto music = lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>();
+    ASSERT_EQ(music.size(), 1u) << "the deployment finds the music playing";
+    EXPECT_TRUE(music.front().As<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>()->GetItem()->IsPlaying());
+    EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
 }
 
 // Who the launch places before the deployment: a room's own placement gets the whole roster and

@@ -22,6 +22,7 @@
 #include "tasks/battle/TaskBattleLaunchDeploy.h"
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "ui/input/InputContextDeployCindralEntities.h"
 #include "ui/input/InputInterpreterUISpawnCindral.h"
 
@@ -346,18 +347,23 @@ TEST_P(BattleStartMusicTest, TheBattleMusicStartsOnlyWhenNonePlays)
     if (row.playing) Brasswick::Sound::FmodConfig::StartBattleMusic(sounds->M_Music_Fight_2, 0.0f);
     Run();
     ASSERT_TRUE(LoopStarted());
-    const Strings starts = StandInNotes::Notes({"StepFmodEventInstanceStartBattleMusic"});
+    using Start = Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic;
+    const auto starts = lanes.Of<Start>();
     if (!row.started) {
-        EXPECT_EQ(starts, Strings{});
+        EXPECT_TRUE(starts.empty());
         return;
     }
     ASSERT_EQ(starts.size(), 1u);
-    const std::string& note = starts.front();
-    EXPECT_THAT(note, ::testing::EndsWith(" 2")) << "fades in over 2 s";
+    const auto* start = starts.front().As<Start>();
+    EXPECT_EQ(start->GetFadeDuration(), 2.0f) << "fades in over 2 s";
+    const Brasswick::Sound::FmodEventInstance* track = start->GetItem();
+    ASSERT_NE(track, nullptr);
+    EXPECT_TRUE(track->IsPlaying()) << "the track plays as the battle music";
+    EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
     if (row.lordTrack) {
-        EXPECT_EQ(note, "StepFmodEventInstanceStartBattleMusic " + lordTrack + " 2");
+        EXPECT_EQ(track->GetEventPath(), lordTrack);
     } else {
-        EXPECT_THAT(note, Not(::testing::HasSubstr(lordTrack)));
+        EXPECT_NE(track->GetEventPath(), lordTrack);
     }
 }
 

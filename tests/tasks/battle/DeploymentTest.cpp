@@ -6,6 +6,7 @@
 #include "framework/rendering/Engine3DLayer.h"
 #include "timelines/StepNodeTeleport.h"
 #include "timelines/StepUICharactersSet.h"
+#include "timelines/StepUIBattleDeployShow.h"
 #include "timelines/StepVFXPlay.h"
 #include "ui/input/InputInterpreterMouse.h"
 #include "vfx/VFX.h"
@@ -197,7 +198,12 @@ TEST_F(DeploymentTest, SetUpHighlightsTheAreasAndWaitsForStart)
     }
     EXPECT_TRUE(centred) << "the camera centres on the area";
     EXPECT_THAT(StandInCalls::Notes(), Contains("TaskBattleDeployCindralEntities Aldren Troop A Troop B"));
-    EXPECT_THAT(StandInCalls::Notes(), Contains("StepUIBattleDeployShow 3"));
+    const auto shown = lanes.Of<Cindral::Dungeon::Timelines::StepUIBattleDeployShow>();
+    ASSERT_EQ(shown.size(), 1u) << "the bar is filled once";
+    const auto* bar = shown.front().As<Cindral::Dungeon::Timelines::StepUIBattleDeployShow>();
+    EXPECT_EQ(bar->GetUnits(), (std::vector<E::INodePlayable*>{aldren, troopA, troopB}));
+    EXPECT_FALSE(bar->IsForReinforcement());
+    EXPECT_FALSE(bar->IsFreeDeployment());
     EXPECT_EQ(deploy->GetSelectedPlayable(), aldren) << "the bar's first entry is selected";
     EXPECT_EQ(Input<Cindral::Dungeon::UI::InputInterpreterINodePlayable>()->GetConstraints().size(), 3u);
 }

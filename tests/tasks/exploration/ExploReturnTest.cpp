@@ -16,6 +16,7 @@
 #include "tasks/exploration/TaskExploIdle.h"
 #include "tasks/exploration/TaskExploStartFromBattle.h"
 #include "tasks/exploration/TaskExploVictory.h"
+#include "timelines/StepUIDungeonEventEndDialogShow.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/input/InputContextExploEvent.h"
@@ -75,8 +76,12 @@ protected:
     bool RunClicking(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, bool click, int frames = 300)
     {
         steps.clear();
+        endDialogs.clear();
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+            if (const auto* end = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIDungeonEventEndDialogShow*>(step.get())) {
+                endDialogs.push_back(std::string(end->IsSuccess() ? "success " : "fail ") + end->GetMessage());
+            }
         });
         auto done = std::make_shared<bool>(false);
         Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
@@ -131,6 +136,8 @@ protected:
     std::shared_ptr<GameContextSystem> contexts;
     int waitedFrames = 10;
     int framesOnPanel = 0;
+    // The end dialogs the last run queued: "success|fail <message>".
+    Texts endDialogs;
 };
 
 // What is tested: the three ways back from a battle.
@@ -220,9 +227,7 @@ TEST_F(ExploReturnTest, TheSuccessPanelWaitsForContinue)
     StandInCalls::Clear();
     ASSERT_TRUE(RunClicking(std::make_shared<TaskExploVictory>(), true));
     EXPECT_GE(framesOnPanel, 20) << "the victory waited on the panel";
-    const Texts dialog = Notes({"StepUIDungeonEventEndDialogShow"});
-    ASSERT_EQ(dialog.size(), 1u);
-    EXPECT_EQ(dialog[0], "StepUIDungeonEventEndDialogShow success The spire's embers are ours.");
+    EXPECT_EQ(endDialogs, Texts{"success The spire's embers are ours."});
     const auto at = [this](const char* name) { return std::find(steps.begin(), steps.end(), name) - steps.begin(); };
     EXPECT_LT(at("StepUIDungeonEventEndShow"), at("StepUIDungeonEventEndDialogShow"));
     EXPECT_LT(at("StepUIDungeonEventEndDialogShow"), at("StepUIDungeonEventEndHide"));

@@ -14,6 +14,7 @@
 #include "tasks/exploration/TaskExploDefeat.h"
 #include "tasks/exploration/TaskExploEndingDefeat.h"
 #include "tasks/exploration/TaskExploEndingVictory.h"
+#include "timelines/StepUIDungeonEventEndDialogShow.h"
 #include "ui/StoryManager.h"
 #include "ui/input/InputConfigCindral.h"
 #include "ui/input/InputContextExploEvent.h"
@@ -159,8 +160,13 @@ TEST_F(MissionEndTest, DefeatShowsThePanelWaitsForContinueAndGoesToTheHubOrTheDe
         auto done = std::make_shared<bool>(false);
         Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(defeat, done));
         steps.clear();
-        TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
+        // The end dialogs queued: "success|fail <message>".
+        Texts dialogs;
+        TimelineRecorder recorder([this, &dialogs](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+            if (const auto* end = dynamic_cast<const Cindral::Dungeon::Timelines::StepUIDungeonEventEndDialogShow*>(step.get())) {
+                dialogs.push_back(std::string(end->IsSuccess() ? "success " : "fail ") + end->GetMessage());
+            }
         });
         for (int frame = 0; frame < 30; ++frame) recorder.Tick(*app);
         if (!row.hide) {
@@ -190,8 +196,7 @@ TEST_F(MissionEndTest, DefeatShowsThePanelWaitsForContinueAndGoesToTheHubOrTheDe
             }
         }
         EXPECT_EQ(seen, expected);
-        EXPECT_EQ(Notes({"StepUIDungeonEventEndDialogShow"}),
-                  row.hide ? Texts{} : Texts{"StepUIDungeonEventEndDialogShow fail The sand keeps what it buried."});
+        EXPECT_EQ(dialogs, row.hide ? Texts{} : Texts{"fail The sand keeps what it buried."});
         EXPECT_EQ(raised, Texts{"Mission_Sethnar_01 2"});
         EXPECT_EQ(HubReturns::Count(*app), row.final ? 0 : 1);
         EXPECT_EQ(spy->told, row.final ? Texts{"defeat_default"} : Texts{});

@@ -1,14 +1,18 @@
 #include "tasks/lifecycle/NodeLifecycleFixture.h"
 
+#include "actions/ActionINodeDestroyableRevealLife.h"
 #include "data/BuffOthrinTech.h"
 #include "entities/NodeOrbdrone.h"
 #include "entities/NodeOrbdroneData.h"
 #include "entities/Orbdrone.h"
 #include "entities/OrbdroneDataBase.h"
 #include "entities/EntityLife.h"
+#include "entities/INodeDestroyableExtensions.h"
 #include "grid/GridNode.h"
+#include "helpers/NodeName.h"
 #include "helpers/SearchAllConstraints.h"
 #include "saves/UniqueId.h"
+#include "support/LaneReader.h"
 #include "tasks/buffs/TaskNodeRefreshState.h"
 
 #include <glm/geometric.hpp>
@@ -35,11 +39,25 @@ protected:
         ASSERT_GT(beacon->radius, 0.0f);
     }
 
+    // Hears the units scanned for the first time.
+    struct ScanListener {
+        ScanListener() { Actions::ActionINodeDestroyableRevealLife::OnScanned.Add({this, &ScanListener::Heard}); }
+        ~ScanListener() { Actions::ActionINodeDestroyableRevealLife::OnScanned.Remove({this, &ScanListener::Heard}); }
+        ScanListener(const ScanListener&) = delete;
+        ScanListener& operator=(const ScanListener&) = delete;
+        void Heard(Entities::INodeDestroyable* unit) { scanned.push_back(Cindral::Config::NodeName::Of(unit)); }
+        Strings scanned;
+    };
+
+    // The units a refresh reveals, in order: each is scanned for the first time. The steps it
+    // queues are kept in `lanes`.
     Strings Refresh(Entities::INode* node, bool lumivell, bool all)
     {
         StandInCalls::Clear();
-        EXPECT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(node, lumivell, all)));
-        return Notes({"ActionINodeDestroyableRevealLife"});
+        lanes.Clear();
+        ScanListener listener;
+        EXPECT_TRUE(lanes.Run(*app, std::make_shared<TaskNodeRefreshState>(node, lumivell, all), 30));
+        return listener.scanned;
     }
 
     float Distance(int x1, int z1, int x2, int z2) const
@@ -49,6 +67,7 @@ protected:
 
     Entities::NodeVexilWarrior* holder = nullptr;
     std::shared_ptr<Data::BuffOthrinTech> beacon;
+    LaneReader lanes;
 };
 
 TEST_F(NodeRefreshStateTest, TheAlienTechCheckRevealsUnseenEnemiesWithinItsRadius)
@@ -69,9 +88,11 @@ TEST_F(NodeRefreshStateTest, TheAlienTechCheckRevealsUnseenEnemiesWithinItsRadiu
     fallen->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 0);
     ASSERT_TRUE(Cindral::Config::SearchAllConstraints::Dead(fallen));
 
-    EXPECT_EQ(Refresh(holder, true, false),
-              (Strings{"ActionINodeDestroyableRevealLife AtRadius", "ActionINodeDestroyableRevealLife Fallen"}))
-        << "the dead count too";
+    EXPECT_EQ(Refresh(holder, true, false), (Strings{"AtRadius", "Fallen"})) << "the dead count too";
+    // Not as by an attack: the fallen one's bar shows its reanimation, shown at once.
+    EXPECT_EQ(lanes.TextsOf({"StepHUDINodeDestroyableHealthSetRegeneratePercent"}),
+              (Strings{"StepHUDINodeDestroyableHealthSetRegeneratePercent Fallen 0/3"}));
+    for (const auto& shown : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthShow>()) EXPECT_TRUE(shown.instant);
     EXPECT_TRUE(Refresh(holder, true, false).empty()) << "the revealed enemy now counts as seen";
 }
 
@@ -88,12 +109,12 @@ TEST_F(NodeRefreshStateTest, TheHolderPassRefreshesEveryHolderOneLevelDeep)
     // both flags. Expected: the holder's check and fan-out run twice (itself, then as a holder),
     // the nested refresh never starts a pass of its own; the other unit's refresh brings one
     // nested refresh of the holder, which reveals the enemy near the holder.
-    SpawnWarrior("Near", 3, 6);
+    auto* near = SpawnWarrior("Near", 3, 6);
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(holder, true, true)));
     EXPECT_EQ(Notes({"TaskNodeRefreshState"}),
               (Strings{"TaskNodeRefreshState Holder lumivell alienTech", "TaskNodeRefreshState Holder lumivell"}));
-    EXPECT_EQ(Notes({"ActionINodeDestroyableRevealLife"}), (Strings{"ActionINodeDestroyableRevealLife Near"}));
+    EXPECT_TRUE(Cindral::Dungeon::Entities::INodeDestroyableExtensions::IsScanned(near)) << "revealed";
 
     auto* other = SpawnWarrior("Other", 2, 6);
     other->SetHasBeenInMainLumivell(true);
@@ -108,13 +129,18 @@ TEST_F(NodeRefreshStateTest, TheFanOutUpdatesTheLifeBarsOfADestroyable)
     // What: a refresh of the enemy warrior. Expected: its life bars are refreshed (the life update
     // task's steps), and a bare grid node is refreshed without any effect.
     StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(warrior, true, false)));
-    EXPECT_FALSE(Notes({"StepHUDINodeDestroyableHealthSet Warrior"}).empty());
+    LaneReader lanes;
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskNodeRefreshState>(warrior, true, false), 30));
+    const auto bars = lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>();
+    ASSERT_FALSE(bars.empty());
+    for (const auto& bar : bars) EXPECT_EQ(bar.As<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>()->GetUnitName(), "Warrior");
 
     auto* bare = scene->CreateGameObject("Bare")->AddComponent<Entities::Node>();
     StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(bare, true, false)));
+    lanes.Clear();
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskNodeRefreshState>(bare, true, false), 30));
     EXPECT_EQ(StandInCalls::Notes(), (Strings{"TaskNodeRefreshState Bare lumivell"}));
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>().empty());
 }
 
 TEST_F(NodeRefreshStateTest, EveryDroneFollowingTheUnitMovesToItAndIsRefreshed)
