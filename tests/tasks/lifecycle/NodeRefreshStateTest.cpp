@@ -129,7 +129,7 @@ TEST_F(NodeRefreshStateTest, TheFanOutUpdatesTheLifeBarsOfADestroyable)
     // What: a refresh of the enemy warrior. Expected: its life bars are refreshed (the life update
     // task's steps), and a bare grid node is refreshed without any effect.
     StandInCalls::Clear();
-    LaneReader lanes;
+    lanes.Clear();
     ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskNodeRefreshState>(warrior, true, false), 30));
     const auto bars = lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>();
     ASSERT_FALSE(bars.empty());
