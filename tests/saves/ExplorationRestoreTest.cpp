@@ -15,6 +15,7 @@
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
+#include "tasks/mission/SoundLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -100,26 +101,25 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
               nullptr);
 
-    EXPECT_EQ(Notes({"TaskExploStart ", "StepExplorationFmodMusicStart", "StepUIPostFXMatrix"}),
-              (std::vector<std::string>{"TaskExploStart 30 10 idle", "StepExplorationFmodMusicStart"}));
+    EXPECT_EQ(Notes({"StepExplorationFmodMusicStart", "StepUIPostFXMatrix"}), (std::vector<std::string>{"StepExplorationFmodMusicStart"}));
 }
 
 // What: the exploration restore runs its services in the order the mission needs them.
 // Actions: save with a hub stock of 5, forget, load, restore.
-// End state: sides, squad, mission state, cinematic, ambience, events and start in that order;
-// the resource display shows the hub's stock plus the side's 7.
+// End state: sides, squad, mission state, cinematic, events and the rest in that order, with the
+// mission's ambience and the exploration started in the saved room; the resource display shows
+// the hub's stock plus the side's 7.
 TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
 {
     Hub().resources->data = 5;
+    auto* sounds = app->Scenes().GetSceneByName("Config")->CreateGameObject("SoundLibrary")->AddComponent<Brasswick::Sound::SoundLibrary>();
     SaveMission();
     ForgetMission();
     LoadSlot();
     LaneReader lanes;
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     const std::vector<std::string> expected{
-        "TaskPlayerInit Player_Cindral",
         "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
-        "TaskPlayerInit Player_Vexil",
         "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
         "TaskEntitySpawnFactory Forgewright_Aldren 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
         "ActionINodeSkillableInit Forgewright #",
@@ -134,16 +134,16 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "ActionMissionSet Mission_TestMission",
         "TaskDungeonModifierRefresh",
         "TaskObjectInitialize TestMissionCinematic",
-        "TaskExploStartAmbiance",
         "TaskObjectInitialize DungeonEventDefault",
-        "TaskExploStart 30 10 idle",
-        "TaskDungeonObjectivesRefresh Mission_TestMission",
         "TaskExploRefreshIdle",
     };
-    EXPECT_EQ(Unnumbered(Notes({"TaskPlayerInit", "TaskInjectNodeData", "TaskEntitySpawnFactory", "Action",
+    EXPECT_EQ(Unnumbered(Notes({"TaskInjectNodeData", "TaskEntitySpawnFactory", "Action",
                                 "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
                                 "TaskExplo"})),
               expected);
+    EXPECT_EQ(sounds->currentAmbiance, &sounds->ambdeBase) << "the test mission's ambience";
+    ASSERT_EQ(DungeonManager::players.size(), 2u);
+    EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, glm::vec2(30.0f, 10.0f)) << "started in the saved room";
     // Steps note when they start: each commander initialised (its buff list and life bar), shown
     // for its injection, its saved life shown, then hidden; then the panels, the loading screen,
     // the exploration start, the music.
@@ -287,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ExplorationRestoreModeTest,
     ::testing::Values(
         ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1",
-                 {"ActionMissionSet Mission_Schismar_X1", "TaskExploStartAmbiance",
-                  "TaskDungeonObjectivesRefresh Mission_Schismar_X1", "StepUIObjectivesShowMission 1",
+                 {"ActionMissionSet Mission_Schismar_X1", "StepUIObjectivesShowMission 1",
                   "StepExplorationFmodMusicStart"},
                  false},
         // The single-room test mode saves the mission list's first mission, and skips to the music.

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskDungeonAwakeInitialize.h"
 
-#include "blackbox/StandInCalls.h"
 #include "helpers/SearchDungeonConstraints.h"
 #include "hub/Deployment.h"
 #include "platform/scene/GameObject.h"
@@ -41,7 +40,6 @@ std::optional<int> TestStartValue()
 
 Brasswick::Engine::Routine TaskDungeonAwakeInitialize::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskDungeonAwakeInitialize");
     if (!Config::SearchDungeonConstraints::AwakeningGaugeActive()) co_return;
     if (DungeonManager::testMod == DungeonManager::TEST_MOD::NONE) {
         const Saves::SaveState* save = Saves::SaveManager::Get();

@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 // run the campaign's current deployment's gauge becomes the mission's (one object for both)
 // and its value is set again; a room test starts at its component's awakeLevel, a dungeon test
 // at its template's. Then the modifiers are brought into line and the level slots refresh.
-// Notes "TaskDungeonAwakeInitialize".
 class TaskDungeonAwakeInitialize : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

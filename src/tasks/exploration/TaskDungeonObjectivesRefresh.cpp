@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskDungeonObjectivesRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "hub/Mission.h"
 #include "hub/Objective.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -15,7 +14,6 @@ TaskDungeonObjectivesRefresh::~TaskDungeonObjectivesRefresh() = default;
 
 Brasswick::Engine::Routine TaskDungeonObjectivesRefresh::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskDungeonObjectivesRefresh " + (mission ? mission->name : std::string("(none)")));
     if (!mission) co_return;
     // The panel lists the running mission's objectives.
     const auto& current = DungeonManager::mission;

@@ -12,7 +12,7 @@ class Mission;
 namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Refreshes the mission objectives panel: one line refresh per objective of the running
-// mission, in order; nothing without a mission. Notes "TaskDungeonObjectivesRefresh <mission>".
+// mission, in order; nothing without a mission.
 class TaskDungeonObjectivesRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskDungeonObjectivesRefresh(std::shared_ptr<Hub::Mission> mission);

@@ -1,7 +1,5 @@
 #include "tasks/exploration/TaskExploStart.h"
 
-#include "blackbox/StandInCalls.h"
-#include "blackbox/StandInText.h"
 #include "blackbox/StepCameraBounds.h"
 #include "blackbox/StepCameraCenter.h"
 #include "entities/INodePlayable.h"
@@ -52,11 +50,6 @@ Brasswick::Engine::Routine TaskExploStart::Execute()
 {
     RoomTile* tile = room.Get();
     const glm::vec2 gridPosition = tile ? tile->GetPosition() : glm::vec2(0.0f);
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskExploStart " +
-                                 (tile ? Blackbox::StandInText::Number(gridPosition.x) + " " +
-                                             Blackbox::StandInText::Number(gridPosition.y)
-                                       : std::string("(none)")) +
-                                 (initializeOnly ? " initializeOnly" : " idle"));
     Map* map = DungeonManager::map.get();
     if (!tile || !map) {
         Brasswick::Engine::Log::Error(std::string("[TaskExploStart] no ") + (tile ? "map" : "start room") +

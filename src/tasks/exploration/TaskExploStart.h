@@ -14,8 +14,7 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 // unrevealed, a map pointer for each of the first kMaxPointers commanders (troops get none),
 // the camera over the room, the party in it and the event indicator; then, unless only
 // initialising (a save made in a battle), the start cinematic, the exploration view, its idle
-// loop and its tutorial. Notes "TaskExploStart <x> <y> idle|initializeOnly"; without a room or
-// a map it logs an error and starts nothing.
+// loop and its tutorial. Without a room or a map it logs an error and starts nothing.
 class TaskExploStart : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     static constexpr int kMaxPointers = 4;

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskExploStartAmbiance.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/StoryLibrary.h"
 #include "hub/Mission.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -10,7 +9,6 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 Brasswick::Engine::Routine TaskExploStartAmbiance::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskExploStartAmbiance");
     const std::shared_ptr<Hub::Mission>& mission = DungeonManager::mission;
     const Entities::StoryLibrary* story = Entities::StoryLibrary::Instance();
     const bool hasOrrivax = mission && story && mission == story->orrivaxMission;

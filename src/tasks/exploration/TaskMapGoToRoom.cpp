@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskMapGoToRoom.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StandInText.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -28,8 +27,6 @@ std::string Cell(glm::vec2 position)
 
 Brasswick::Engine::Routine TaskMapGoToRoom::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskMapGoToRoom " + Blackbox::StandInText::Number(roomPosition.x) + " " +
-                                 Blackbox::StandInText::Number(roomPosition.y) + (isStart ? " start" : " move"));
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskMapGoToRoom] no map; the squad does not move");
         co_return;

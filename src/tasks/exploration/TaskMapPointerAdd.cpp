@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskMapPointerAdd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StandInText.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
@@ -60,8 +59,6 @@ Brasswick::Engine::Routine TaskMapPointerAdd::Execute()
 {
     const auto* playable = dynamic_cast<const Entities::INodePlayable*>(nodeControllable);
     const std::string name = playable ? playable->GetName() : std::string("(none)");
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskMapPointerAdd " + Blackbox::StandInText::Number(roomPosition.x) + " " +
-                                 Blackbox::StandInText::Number(roomPosition.y) + " " + name);
     if (!item) {
         Brasswick::Engine::Log::Warning("[TaskMapPointerAdd] no map; no pointer for " + name);
         co_return;

@@ -20,8 +20,8 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 // Makes a commander's pointer from the pointer template under the room tile, with a small
 // figure of the commander when it has a renderer, sets it up, places it on a free cell of the
-// room and refreshes which pointers show. It notes its call ("TaskMapPointerAdd <x> <y> <unit
-// name>"). No room tile, commander or usable template: a warning, and no pointer.
+// room and refreshes which pointers show. No room tile, commander or usable template: a warning,
+// and no pointer.
 class TaskMapPointerAdd : public Blackbox::Tasks::TaskItem<Map*> {
 public:
     TaskMapPointerAdd(Map* map, glm::vec2 roomPosition, std::string pointer, Entities::INodeControllable* nodeControllable)

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskPlayerInit.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/Node.h"
 #include "entities/NodeHUDBattle.h"
 #include "entities/NodeControllableData.h"
@@ -80,7 +79,6 @@ Brasswick::Engine::Routine TaskPlayerInit::Execute()
     side->GetNodePlayerData()->player = player;
     auto& players = DungeonManager::players;
     if (std::find(players.begin(), players.end(), side) == players.end()) players.push_back(side);
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskPlayerInit " + player->name);
     if (!player->externalBehaviour.empty()) AddBehaviourTree(*object);
 
     const Brasswick::Engine::ObjectRef<Entities::NodePlayer> handle(side);

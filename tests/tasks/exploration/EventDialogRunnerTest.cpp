@@ -406,11 +406,12 @@ TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
         glm::vec2 current;
         Texts expected;
         bool refused;
+        glm::vec2 reached;  // the squad's room once the door has acted
     } cases[] = {
-        {"from its first room", true, {25.0f, 5.0f}, {5.0f, 5.0f}, {"TaskMapGoToRoom 25 5 move", "TaskExploRefreshIdle"}, false},
-        {"from elsewhere", true, {25.0f, 5.0f}, {45.0f, 5.0f}, {"TaskMapGoToRoom 45 5 move", "TaskExploRefreshIdle"}, false},
-        {"not a door", false, {25.0f, 5.0f}, {5.0f, 5.0f}, {}, false},
-        {"rooms without a road", true, {45.0f, 5.0f}, {5.0f, 5.0f}, {"TaskExploRefreshIdle"}, true},
+        {"from its first room", true, {25.0f, 5.0f}, {5.0f, 5.0f}, {"TaskExploRefreshIdle"}, false, {25.0f, 5.0f}},
+        {"from elsewhere", true, {25.0f, 5.0f}, {45.0f, 5.0f}, {"TaskExploRefreshIdle"}, false, {45.0f, 5.0f}},
+        {"not a door", false, {25.0f, 5.0f}, {5.0f, 5.0f}, {}, false, {5.0f, 5.0f}},
+        {"rooms without a road", true, {45.0f, 5.0f}, {5.0f, 5.0f}, {"TaskExploRefreshIdle"}, true, {5.0f, 5.0f}},
     };
     const DungeonEventDialogActionDoor action;
     for (const auto& c : cases) {
@@ -431,7 +432,8 @@ TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
         ASSERT_NE(task, nullptr);
         task->SetINodeDungeonEvent(node);
         ASSERT_TRUE(Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(task)));
-        EXPECT_EQ(Notes({"TaskMapGoToRoom", "TaskExploRefreshIdle"}), c.expected);
+        EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), c.expected);
+        EXPECT_EQ(side->GetNodePlayerData()->room, c.reached);
         // A door's page closes before the squad walks or stays.
         Frames(3);
         EXPECT_EQ(Notes({"StepUIDungeonEventHide"}).size(), c.door ? 1u : 0u);

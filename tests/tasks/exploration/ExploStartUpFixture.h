@@ -8,8 +8,11 @@
 
 #include "saves/CampaignFixture.h"
 #include "support/StandInNotes.h"
+#include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxManager.h"
+#include "blackbox/BlackboxText.h"
+#include "blackbox/IStep.h"
 #include "blackbox/StandInCalls.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/ForgewrightDataBase.h"
@@ -39,6 +42,7 @@
 
 #include "ui/StoryManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -195,13 +199,17 @@ protected:
     }
 
     // Runs the task to its end, then lets the steps it queued play; false when it has not ended
-    // within `frames`. The mission's map lines are read through as they show.
+    // within `frames`. The mission's map lines are read through as they show; every step queued
+    // is kept by class (queued).
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
-        const auto tick = [this] {
-            app->Tick();
+        TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
+            queued.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+        });
+        const auto tick = [this, &recorder] {
+            recorder.Tick(*app);
             if (Cindral::Dungeon::UI::StoryManager::Current()) Cindral::Dungeon::UI::StoryManager::Continue();
         };
         for (int frame = 0; frame < frames && !*done; ++frame) tick();
@@ -230,6 +238,23 @@ protected:
 
     static std::vector<std::string> Notes(const std::vector<std::string>& prefixes) { return StandInNotes::Notes(prefixes); }
     static bool Noted(const std::string& prefix) { return !Notes({prefix}).empty(); }
+    // How many steps of that class were queued since the fixture began (or queued was cleared).
+    int Queued(const std::string& step) const { return static_cast<int>(std::count(queued.begin(), queued.end(), step)); }
+    // The units a map pointer was asked for, in order: the fixture has no pointer template, so
+    // each attempt is the warning naming its unit.
+    std::vector<std::string> PointersTried() const
+    {
+        static const std::string kNamed = "; no pointer for ";
+        std::vector<std::string> units;
+        for (const auto& entry : log.entries) {
+            const auto at = entry.message.find(kNamed);
+            if (entry.message.rfind("[TaskMapPointerAdd]", 0) == 0 && at != std::string::npos) {
+                units.push_back(entry.message.substr(at + kNamed.size()));
+            }
+        }
+        return units;
+    }
+    std::vector<std::string> queued;
 
     Brasswick::Libraries::DungeonLibrary* library = nullptr;
     Engine::Scene* missionScene = nullptr;

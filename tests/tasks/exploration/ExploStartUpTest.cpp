@@ -23,6 +23,7 @@
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
+#include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonTest.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomDefaultEntityContainer.h"
@@ -30,6 +31,7 @@
 #include "tasks/exploration/TaskRoomInitialize.h"
 #include "tasks/exploration/TaskExploSpawnCindralEntities.h"
 #include "tasks/exploration/TaskExploStart.h"
+#include "tasks/mission/SoundLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,29 @@ Strings Unnumbered(Strings notes)
     return notes;
 }
 
+// The sides' names as the start-up made them, and as the dungeon library lists them.
+Strings Sides()
+{
+    Strings names;
+    for (auto* side : DungeonManager::players) names.push_back(side ? side->GetGameObject()->Name() : "(none)");
+    return names;
+}
+Strings LibrarySides()
+{
+    Strings names;
+    for (const auto& player : Brasswick::Libraries::DungeonLibrary::Instance()->players) names.push_back(player->name);
+    return names;
+}
+// The first `most` commanders of the roster, by name.
+Strings Commanders(std::size_t most)
+{
+    Strings names;
+    for (INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) {
+        if (!Cindral::Dungeon::Entities::INodeExtensions::IsTroop(unit) && names.size() < most) names.push_back(unit->GetName());
+    }
+    return names;
+}
+
 // What: a new mission's start-up, from the hub record's deployment to the first rest.
 // Actions: deploy two commanders and a troop on Mission_Sethnar_01, run the first task.
 // Expected: the tasks in the start order (mission, ambience, sides, squad, awakening, map, start
@@ -61,21 +86,20 @@ Strings Unnumbered(Strings notes)
 // point reached once the start is over.
 TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
 {
-    Deploy("Mission_Sethnar_01", 2, 1);
+    auto gauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
+    gauge->SetAwakeValue(3);
+    Deploy("Mission_Sethnar_01", 2, 1)->awakeGauge = gauge;
+    auto* sounds = missionScene->CreateGameObject("SoundLibrary")->AddComponent<Brasswick::Sound::SoundLibrary>();
     Engine::ShaderGlobals::SetGlobalFloat("GLOBAL_WALL_FADE", 0.0f);
     Engine::ShaderGlobals::SetGlobalFloat("CinematicMode", 1.0f);
     Start();
 
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("GLOBAL_WALL_FADE"), 20.0f);
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
-    EXPECT_EQ(Unnumbered(Notes({"ActionMissionSet", "TaskExploStartAmbiance", "TaskPlayerInit", "TaskEntitySpawnFactory",
+    EXPECT_EQ(Unnumbered(Notes({"ActionMissionSet", "TaskEntitySpawnFactory",
                                 "ActionINodeControllableSetActive", "ActionDungeonCindralEntityAdd",
-                                "TaskDungeonAwakeInitialize", "Generate", "TaskExploStart ", "TaskDungeonObjectivesRefresh",
-                                "TaskMapPointerAdd", "TaskMapGoToRoom", "TaskCinematicCheck", "TaskExploRefreshIdle"})),
+                                "Generate", "TaskCinematicCheck", "TaskExploRefreshIdle"})),
               (Strings{"ActionMissionSet Mission_Sethnar_01",
-                       "TaskExploStartAmbiance",
-                       "TaskPlayerInit Player_Cindral",
-                       "TaskPlayerInit Player_Vexil",
                        "TaskEntitySpawnFactory Forgewright_Aldren new",
                        "ActionINodeControllableSetActive false",
                        "ActionDungeonCindralEntityAdd Forgewright #",
@@ -85,13 +109,7 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
                        "TaskEntitySpawnFactory Troop_DrudgeSentry new",
                        "ActionINodeControllableSetActive false",
                        "ActionDungeonCindralEntityAdd Drudge #",
-                       "TaskDungeonAwakeInitialize",
                        "Generate " + std::to_string(DungeonManager::missionSeed),
-                       "TaskExploStart 10 10 idle",
-                       "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
-                       "TaskMapPointerAdd 10 10 Aldren Vask",
-                       "TaskMapPointerAdd 10 10 Maelis Orrun",
-                       "TaskMapGoToRoom 10 10 start",
                        "TaskCinematicCheck 90 (none)",
                        "TaskExploRefreshIdle",
                        "TaskCinematicCheck 100 (none)"}));
@@ -102,6 +120,17 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data), "StepUILoadingHide 2",
                        "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop",
                        "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
+    // The mission's ambience; the sides in the library's order; the deployment's gauge made the
+    // mission's, with the level slots refreshed; the exploration started in the start room: its
+    // camera bounds, a line per objective, a pointer tried for each commander in roster order.
+    EXPECT_EQ(sounds->currentAmbiance, &sounds->ambdeBase);
+    EXPECT_EQ(Sides(), LibrarySides());
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge, gauge);
+    EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 3);
+    EXPECT_EQ(Queued("StepUIDungeonAwakeSlotsRefresh"), 1);
+    EXPECT_EQ(Queued("StepCameraBounds"), 1);
+    EXPECT_EQ(Queued("StepUIObjectivesRefreshMission"), static_cast<int>(DungeonManager::mission->GetObjectives().size()));
+    EXPECT_EQ(PointersTried(), Commanders(4));
     EXPECT_EQ(DungeonManager::deploymentEntitiesData, Hub().currentDeployment->Troops());
     EXPECT_EQ(DungeonManager::canticles, Hub().currentDeployment->Canticles());
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, DungeonManager::map->GetStartRoom()->GetPosition())
@@ -242,14 +271,9 @@ TEST_P(StartUpPointerTest, OnlyTheFirstFourCommandersGetAPointer)
     const PointerCase& c = GetParam();
     Deploy("Mission_Sethnar_01", c.commanders, c.troops);
     Start();
-    const Strings pointers = Notes({"TaskMapPointerAdd"});
+    const Strings pointers = PointersTried();
     EXPECT_EQ(static_cast<int>(pointers.size()), c.pointers);
-    std::vector<std::string> commanders;
-    for (INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) {
-        if (!Cindral::Dungeon::Entities::INodeExtensions::IsTroop(unit)) commanders.push_back("TaskMapPointerAdd 10 10 " + unit->GetName());
-    }
-    commanders.resize(std::min<std::size_t>(commanders.size(), 4));
-    EXPECT_EQ(pointers, commanders);
+    EXPECT_EQ(pointers, Commanders(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Squads, StartUpPointerTest,
@@ -273,8 +297,9 @@ TEST_P(StartUpPackTest, APackMissionSkipsTheMapAndTheAutosave)
     Deploy("Mission_Schismar_X1", 1, 0)->mission->isLastDlcSchismarMission = c.lastMission;
     Start();
     EXPECT_TRUE(Noted("TaskDlcSchismarLaunchMission"));
-    EXPECT_TRUE(Noted("TaskPlayerInit Player_Cindral")) << "the sides are still made";
-    for (const char* skipped : {"Generate", "StepUILoadingHide", "TaskExploStart "}) EXPECT_FALSE(Noted(skipped)) << skipped;
+    EXPECT_EQ(Sides(), LibrarySides()) << "the sides are still made";
+    for (const char* skipped : {"Generate", "StepUILoadingHide"}) EXPECT_FALSE(Noted(skipped)) << skipped;
+    EXPECT_EQ(Queued("StepCameraBounds"), 0) << "no exploration start";
     EXPECT_EQ(Noted("StepExplorationFmodMusicStart"), c.music);
     EXPECT_EQ(SaveWrites(), 0);
 }
@@ -309,7 +334,7 @@ TEST_P(StartUpFailureTest, AnUnplayableMapGoesBackToTheHubSavingNothing)
     ASSERT_TRUE(Cindral::Hub::StarholdPendingInfo::HasPending());
     EXPECT_EQ(Cindral::Hub::StarholdPendingInfo::Peek()->messageTerm, "UI/MissionGenerationFailed");
     EXPECT_EQ(Hub().currentDeployment, nullptr);
-    EXPECT_FALSE(Noted("TaskExploStart "));
+    EXPECT_EQ(Queued("StepCameraBounds"), 0) << "no exploration start";
     EXPECT_FALSE(Noted("StepUILoadingHide"));
     EXPECT_EQ(SaveWrites(), 0);
 }
@@ -337,7 +362,8 @@ TEST_F(StartUpTest, TheDungeonTestsNewGameWritesNothing)
 
     EXPECT_EQ(task->generatedSeed, 8288);
     EXPECT_TRUE(Noted("StepUILoadingShow 0"));
-    EXPECT_TRUE(Noted("TaskExploStart 10 10 idle")) << "the mission starts";
+    EXPECT_EQ(Queued("StepCameraBounds"), 1) << "the mission starts";
+    EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, DungeonManager::map->GetStartRoom()->GetPosition());
     EXPECT_EQ(SaveWrites(), 0);
     EXPECT_TRUE(platform->unlocked.empty());
 }
@@ -358,20 +384,22 @@ TEST_P(ExploStartTest, ABattleSaveStopsAfterTheEventIndicator)
     DungeonManager::mission = Hub().currentDeployment->mission;
     ASSERT_TRUE(Run(std::make_shared<GenerationDouble>(1, OUTCOME::MAP, &content)));
     StandInCalls::Clear();
+    queued.clear();
     ASSERT_TRUE(Run(std::make_shared<TaskExploStart>(DungeonManager::map->GetStartRoom(), c.initializeOnly)));
-    EXPECT_EQ(Notes({"TaskExploStart", "TaskDungeonObjectivesRefresh", "TaskMapGoToRoom", "StepUIEventIndicatorInitialize",
-                     "TaskCinematicCheck", "StepExplorationShow", "TaskExploRefreshIdle"}),
+    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize", "TaskCinematicCheck", "StepExplorationShow", "TaskExploRefreshIdle"}),
               c.notes);
+    // Both start the same way: the camera bounds, the objectives' lines, the camera over the room.
+    EXPECT_EQ(Queued("StepCameraBounds"), 1);
+    EXPECT_EQ(Queued("StepUIObjectivesRefreshMission"), static_cast<int>(DungeonManager::mission->GetObjectives().size()));
+    EXPECT_EQ(Queued("StepCameraCenter"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, ExploStartTest,
     ::testing::Values(StartCase{"FromABattleSave", true,
-                                {"TaskExploStart 10 10 initializeOnly", "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
-                                 "TaskMapGoToRoom 10 10 start", "StepUIEventIndicatorInitialize"}},
+                                {"StepUIEventIndicatorInitialize"}},
                       StartCase{"ToTheRest", false,
-                                {"TaskExploStart 10 10 idle", "TaskDungeonObjectivesRefresh Mission_Sethnar_01",
-                                 "TaskMapGoToRoom 10 10 start", "TaskCinematicCheck 90 (none)", "TaskExploRefreshIdle",
+                                {"TaskCinematicCheck 90 (none)", "TaskExploRefreshIdle",
                                  "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize", "StepExplorationShow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

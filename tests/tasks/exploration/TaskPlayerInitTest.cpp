@@ -72,8 +72,7 @@ TEST_F(TaskPlayerInitTest, SidesAreCreatedRegisteredAndTakeTheirSavedRecord)
     EXPECT_TRUE(Search::INodeBuffables.Contains(side));
     EXPECT_TRUE(Search::INodeBuffables.Contains(enemy));
     EXPECT_EQ(StandInCalls::Notes(),
-              (std::vector<std::string>{"TaskPlayerInit Player_Cindral", "TaskObjectInitialize Player_Cindral",
-                                        "TaskInjectNodeData " + saved->guid.ToString(), "TaskPlayerInit Player_Vexil",
+              (std::vector<std::string>{"TaskObjectInitialize Player_Cindral", "TaskInjectNodeData " + saved->guid.ToString(),
                                         "TaskObjectInitialize Player_Vexil"}));
 }
 
