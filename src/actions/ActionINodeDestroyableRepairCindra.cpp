@@ -2,7 +2,6 @@
 
 #include "actions/LifeBars.h"
 #include "blackbox/IStep.h"
-#include "blackbox/StandInCalls.h"
 #include "config/IntExtensions.h"
 #include "entities/ColorConstant.h"
 #include "entities/EntityLife.h"
@@ -45,7 +44,6 @@ void ActionINodeDestroyableRepairCindra::ManageGameEffects()
                                       "; nothing changed");
         return;
     }
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableRepairCindra " + Config::NodeName::Of(item));
     const Grids::HitInfoValues& values = info->GetClampedValues();
     for (const auto pool : Grids::HitInfoValues::Order) {
         if (values.Contains(pool)) Apply(std::make_shared<Blackbox::GameEffects::GameEffectEntityLifeHeal>(life, pool, values.Get(pool)));

@@ -13,8 +13,7 @@ namespace Cindral::Dungeon::Actions {
 
 // Heals each life pool of the unit by the heal's clamped values at once, and shows it: the
 // repair event, the healed total over the unit for 2 s, the life bars and, now and then, a
-// commander's remark. Noted as "ActionINodeDestroyableRepairCindra <unit>" for the tasks that
-// check their order.
+// commander's remark.
 class ActionINodeDestroyableRepairCindra : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableRepairCindra(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> info);

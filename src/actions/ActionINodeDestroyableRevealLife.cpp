@@ -1,6 +1,5 @@
 #include "actions/ActionINodeDestroyableRevealLife.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/BuffDisableScan.h"
 #include "entities/EntityLife.h"
@@ -9,7 +8,6 @@
 #include "entities/INodeDestroyableExtensions.h"
 #include "gameeffects/GameEffectINodeLumivellableHasBeenInMainLumivellRange.h"
 #include "gameeffects/GameEffectINodeLumivellableHasBeenInWeakLumivellRange.h"
-#include "helpers/NodeName.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "timelines/StepHUDINodeDestroyableHealthRefresh.h"
 #include "timelines/StepHUDINodeDestroyableHealthReveal.h"
@@ -50,7 +48,6 @@ ActionINodeDestroyableRevealLife& ActionINodeDestroyableRevealLife::SetInstant(b
 void ActionINodeDestroyableRevealLife::ManageGameEffects()
 {
     if (cancel || !item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableRevealLife " + Config::NodeName::Of(item) + (isAttack ? " attack" : ""));
     using namespace Blackbox::GameEffects;
     Apply(std::make_shared<GameEffectINodeLumivellableHasBeenInWeakLumivellRange>(item, true));
     Apply(std::make_shared<GameEffectINodeLumivellableHasBeenInMainLumivellRange>(item, true));

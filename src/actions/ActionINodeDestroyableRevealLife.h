@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Actions {
 // data-net range), and the scanned event is raised the first time. Its life bar is revealed
 // and shown for 2.5 s: refreshed for a living unit, or for a dead one first scanned by an
 // attack; otherwise it shows the downed unit's reanimation progress. A unit carrying a
-// scan-blocking buff gets nothing at all. Noted as "ActionINodeDestroyableRevealLife <unit>[
-// attack]" for the tasks that check their order.
+// scan-blocking buff gets nothing at all.
 class ActionINodeDestroyableRevealLife : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableRevealLife(Entities::INodeDestroyable* unit, bool isAttack);

@@ -1,5 +1,6 @@
 #include "tasks/LifeTaskFixture.h"
 
+#include "actions/ActionINodeDestroyableRevealLife.h"
 #include "data/BuffBattleScout.h"
 #include "data/BuffPlayerVexilReviveAccelerated.h"
 #include "data/BuffShield.h"
@@ -19,6 +20,7 @@
 #include "framework/sound/FmodEventInstance.h"
 #include "platform/audio/AudioSystem.h"
 #include "framework/Platform/Platform.h"
+#include "helpers/NodeName.h"
 #include "tasks/unitturn/TaskINodeDestroyableDamage.h"
 #include "tasks/unitturn/TaskINodeDestroyableDisintegrate.h"
 #include "tasks/unitturn/TaskINodeDestroyableKnockOut.h"
@@ -35,6 +37,16 @@ using Brasswick::Platform::AchievementConfig;
 
 using LifeTaskFeedbackTest = LifeTaskFixture;
 
+// Hears the units scanned for the first time, by name.
+struct ScanListener {
+    ScanListener() { Actions::ActionINodeDestroyableRevealLife::OnScanned.Add({this, &ScanListener::Heard}); }
+    ~ScanListener() { Actions::ActionINodeDestroyableRevealLife::OnScanned.Remove({this, &ScanListener::Heard}); }
+    ScanListener(const ScanListener&) = delete;
+    ScanListener& operator=(const ScanListener&) = delete;
+    void Heard(Entities::INodeDestroyable* unit) { scanned.push_back(Cindral::Config::NodeName::Of(unit)); }
+    std::vector<std::string> scanned;
+};
+
 // The cognition record of a collectable unit.
 Entities::NodeControllableCollectableData& Collectable(Entities::NodeControllable& unit)
 {
@@ -44,7 +56,7 @@ Entities::NodeControllableCollectableData& Collectable(Entities::NodeControllabl
 // What is tested: when a hit reveals its target's life.
 // Actions: damage the unscanned risen warrior with hits of the commander, with and without a
 // battle scout, landed or dodged, and once the warrior is scanned.
-// Expected: the reveal (from an attack) only for a landed scout hit on an unscanned target; the damage action always.
+// Expected: the target first scanned only for a landed scout hit on an unscanned target; the damage action always.
 TEST_F(LifeTaskFeedbackTest, ABattleScoutsLandedHitRevealsAnUnscannedTarget)
 {
     struct Row {
@@ -63,6 +75,7 @@ TEST_F(LifeTaskFeedbackTest, ABattleScoutsLandedHitRevealsAnUnscannedTarget)
     };
     const auto scoutBuff = content.Named<Data::BuffBattleScout>("BuffBattleScout_Spotter");
     ASSERT_NE(scoutBuff, nullptr);
+    ScanListener scans;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         auto* enemy = SpawnRisen(true);
@@ -71,11 +84,10 @@ TEST_F(LifeTaskFeedbackTest, ABattleScoutsLandedHitRevealsAnUnscannedTarget)
         StandInCalls::Clear();
         ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(enemy, std::make_shared<SampleHit>(commander, enemy, row.type),
                                                                      nullptr)));
-        std::vector<std::string> expected;
-        if (row.reveal) expected.push_back("ActionINodeDestroyableRevealLife Risen attack");
-        expected.push_back("ActionINodeDestroyableDamage Risen");
-        EXPECT_EQ(Notes({"Action"}), expected);
+        EXPECT_EQ(Notes({"Action"}), (std::vector<std::string>{"ActionINodeDestroyableDamage Risen"}));
+        EXPECT_EQ(scans.scanned, row.reveal ? std::vector<std::string>{"Risen"} : std::vector<std::string>{});
         EXPECT_EQ(Entities::INodeDestroyableExtensions::IsScanned(enemy), row.scanned || row.reveal);
+        scans.scanned.clear();
         if (row.scout) commander->GetBuffs().Remove(scoutBuff);
     }
 }
@@ -124,7 +136,8 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
 
 // What is tested: a repair acts on the hit's target, whatever unit the task was made for.
 // Actions: repair with a hit on the damaged commander (2 health, 1 physical armour) from a task made for the warrior.
-// Expected: the commander's pools grow by the hit's values; the repair, the REPAIR pass on it, the turn-order refresh.
+// Expected: the commander's pools grow by the hit's values, the healed total shows over it; the REPAIR pass on
+// it, the turn-order refresh.
 TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
 {
     auto* life = commander->GetLife();
@@ -136,13 +149,16 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     auto hit = std::make_shared<SampleHit>(drudge, commander);
     hit->values.Set(TYPE::HEALTH, 2);
     hit->values.Set(TYPE::ARMOR_PHYSICAL, 1);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableRepair>(warrior, hit)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableRepair>(warrior, hit)));
     EXPECT_EQ(life->Get(TYPE::HEALTH), 3);
+    const auto texts = stepsRead.Of<Timelines::StepHUDINodeTextInfoShow>();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "the healed total over it";
     EXPECT_EQ(life->Get(TYPE::ARMOR_PHYSICAL), std::min(1, armour));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), warriorHealth);
     EXPECT_EQ(Notes({"Action", "Task", "StepUITurnEntitiesRefresh"}),
-              (std::vector<std::string>{"ActionINodeDestroyableRepairCindra Aldren", "TaskBattleGlobalRefresh REPAIR Aldren",
-                                        "TaskBattleObjectivesRefresh", "StepUITurnEntitiesRefresh"}));
+              (std::vector<std::string>{"TaskBattleGlobalRefresh REPAIR Aldren", "TaskBattleObjectivesRefresh",
+                                        "StepUITurnEntitiesRefresh"}));
 }
 
 // What is tested: a knock-out, for a cognition source and another unit, and the reanimation delay.
