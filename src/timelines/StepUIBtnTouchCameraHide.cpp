@@ -1,6 +1,5 @@
 #include "timelines/StepUIBtnTouchCameraHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/mission/UIBtnTouchCamera.h"
 #include "ui/mission/UIManager.h"
 
@@ -8,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCameraHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIBtnTouchCameraHide");
     if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouchCamera>()) buttons->Hide();
 }
 

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch camera buttons; done at once. It notes the call, then calls the registered
-// UIBtnTouchCamera (nothing without one).
+// Hides the touch camera buttons of the registered UIBtnTouchCamera (nothing without one); done
+// at once.
 class StepUIBtnTouchCameraHide : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchCameraHide() { SetInstant(); }

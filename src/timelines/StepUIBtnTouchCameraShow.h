@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch camera buttons; done at once. It notes the call, then calls the registered
-// UIBtnTouchCamera (nothing without one).
+// Shows the touch camera buttons of the registered UIBtnTouchCamera (nothing without one); done
+// at once.
 class StepUIBtnTouchCameraShow : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchCameraShow() { SetInstant(); }

@@ -6,8 +6,11 @@
 
 #include "support/LogCapture.h"
 #include "support/StandInNotes.h"
+#include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxManager.h"
+#include "blackbox/BlackboxText.h"
+#include "blackbox/IStep.h"
 #include "blackbox/StandInCalls.h"
 #include "blackbox/Timeline.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
@@ -480,6 +483,12 @@ TEST_F(CameraControlTest, ActivationListensAndShowsItsControlsAndDeactivationUnd
     const std::vector<std::size_t> once(11, 1);
     ASSERT_EQ(listeners(), none);
     const std::size_t typeHandlers = ControllerManager::ControllerTypeChangeHandlerCount();
+    // The camera buttons' steps queued, by class.
+    std::vector<std::string> buttons;
+    TimelineRecorder queued([&buttons](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
+        const std::string kind = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
+        if (kind.rfind("StepUIBtnTouchCamera", 0) == 0) buttons.push_back(kind);
+    });
 
     task->Activate();
     task->Activate();
@@ -488,10 +497,11 @@ TEST_F(CameraControlTest, ActivationListensAndShowsItsControlsAndDeactivationUnd
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Log, {"Activate"}), 2);
     EXPECT_EQ(InputInterpreterGamepadCamera::cameraContainer.Get(), rig);
     EXPECT_EQ(InputInterpreterGamepadCamera::gamepadVirtualPositionSpeed, glm::vec2(14.0f, 21.0f));
+    queued.Record();
     PlayTimeline();
     EXPECT_EQ(Slot1(), "ControlCamera");
-    EXPECT_EQ(StandInNotes::Notes({"StepUIBtnTouchCamera"}),
-              (std::vector<std::string>{"StepUIBtnTouchCameraShow", "StepUIBtnTouchCameraShow"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"StepUIBtnTouchCameraShow", "StepUIBtnTouchCameraShow"}));
+    buttons.clear();
 
     drag->OnDragStarted.Invoke();
     EXPECT_TRUE(task->IsDragging());
@@ -507,9 +517,10 @@ TEST_F(CameraControlTest, ActivationListensAndShowsItsControlsAndDeactivationUnd
     EXPECT_EQ(ControllerManager::ControllerTypeChangeHandlerCount(), typeHandlers);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Log, {"DisableControlCamera"}), 1);
     EXPECT_FLOAT_EQ(InputInterpreterMouse::endZoomCooldown, 0.0f);
+    queued.Record();
     PlayTimeline();
     EXPECT_EQ(Slot1(), "None");
-    EXPECT_EQ(StandInNotes::Notes({"StepUIBtnTouchCamera"}), std::vector<std::string>{"StepUIBtnTouchCameraHide"});
+    EXPECT_EQ(buttons, std::vector<std::string>{"StepUIBtnTouchCameraHide"});
 }
 
 } // namespace
