@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskDungeonModifierRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "helpers/SearchDungeonConstraints.h"
 #include "hub/MissionLibrary.h"
 #include "platform/core/Log.h"
@@ -17,7 +16,6 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 
 Brasswick::Engine::Routine TaskDungeonModifierRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskDungeonModifierRefresh");
     if (!Config::SearchDungeonConstraints::AwakeningGaugeActive()) co_return;
     const auto& gauge = DungeonManager::dungeonAwakeGauge;
     if (!gauge) co_return;

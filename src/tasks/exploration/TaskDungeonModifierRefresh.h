@@ -10,7 +10,7 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 // registry's configuration and puts it in force, a level no longer reached has its modifier's
 // buffs taken away; then the entries above the current level are dropped. A level that cannot
 // draw (no configuration, an empty list) stops the walk, with an error, so entry i stays the
-// modifier of level i + 1. Notes "TaskDungeonModifierRefresh".
+// modifier of level i + 1.
 class TaskDungeonModifierRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

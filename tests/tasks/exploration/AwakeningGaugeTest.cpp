@@ -256,7 +256,8 @@ TEST_F(AwakeningGaugeTest, ARaiseAcrossLevelsDrawsEachLevelsModifierAndShowsOneP
 // What is tested: raises that stay within a level.
 // Actions: from 35 by 1, from 7 by 0, from 6 by 2, each with an object of level 0 awake already.
 // Expected: the value bounded; no panel and no level music; the rising sound and the slot
-// refresh; the level-0 object woken again each time; the event with the value and 35.
+// refresh; a modifier in force for each level reached; the level-0 object woken again each
+// time; the event with the value and 35.
 TEST_F(AwakeningGaugeTest, ARaiseWithinALevelWakesTheObjectsAndRaisesTheEventWithoutAPanel)
 {
     Awakable("Sarcophagus", AWAKE_LEVEL::LEVEL_0)->awake = true;
@@ -276,8 +277,13 @@ TEST_F(AwakeningGaugeTest, ARaiseWithinALevelWakesTheObjectsAndRaisesTheEventWit
         EXPECT_TRUE(levelMusic.empty()) << row.from;
         EXPECT_EQ(Count("StepFmodEventPlayOneShot"), 1) << row.from;
         EXPECT_GE(Count("StepUIDungeonAwakeSlotsRefresh"), 1) << row.from;
-        EXPECT_EQ(Notes({"TaskDungeonModifierRefresh", "Wake"}), (Names{"TaskDungeonModifierRefresh", "Wake Sarcophagus"}))
-            << row.from;
+        EXPECT_EQ(Notes({"Wake"}), (Names{"Wake Sarcophagus"})) << row.from;
+        // The modifiers brought into line: one drawn for each level the gauge has reached.
+        std::size_t reached = 0;
+        for (int level = 1; level <= 7; ++level) {
+            reached += DungeonManager::dungeonAwakeGauge->HasReachedLevel(static_cast<AWAKE_LEVEL>(level)) ? 1 : 0;
+        }
+        EXPECT_EQ(ModifiersInForce().size(), reached) << row.from;
         EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{row.after, 35}})) << row.from;
     }
 }
