@@ -131,7 +131,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "ActionNodeChangeRoom Forgewright # none",
         "TaskInjectNodeData 54b4b47b-56e6-42d5-b86f-84d96a63f885",
         "ActionDungeonCindralEntityAdd Forgewright #",
-        "ActionMissionSet Mission_TestMission",
+        "TaskDungeonModifierRefresh",
         "TaskObjectInitialize TestMissionCinematic",
         "TaskObjectInitialize DungeonEventDefault",
         "TaskExploRefreshIdle",
@@ -140,6 +140,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                 "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
                                 "TaskExplo"})),
               expected);
+    ASSERT_NE(DungeonManager::mission, nullptr);
+    EXPECT_EQ(DungeonManager::mission->name, "Mission_TestMission") << "the saved mission is played again";
     EXPECT_EQ(sounds->currentAmbiance, &sounds->ambdeBase) << "the test mission's ambience";
     ASSERT_EQ(DungeonManager::players.size(), 2u);
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, glm::vec2(30.0f, 10.0f)) << "started in the saved room";
@@ -256,6 +258,7 @@ struct ModeCase {
     const char* name;
     DungeonManager::TEST_MOD testMod;
     const char* mission;
+    const char* restored;  // the mission played after the restore
     std::vector<std::string> notes;  // the mission-level services, in order
     bool map;
 };
@@ -275,9 +278,11 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
     DungeonManager::testMod = c.testMod;  // the development scene that loads the slot sets it
     LoadSlot();
     ASSERT_TRUE(Restore());
-    EXPECT_EQ(Notes({"ActionMissionSet", "TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission",
+    EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission",
                      "StepExploration", "StepUILoadingHide"}),
               c.notes);
+    ASSERT_NE(DungeonManager::mission, nullptr);
+    EXPECT_EQ(DungeonManager::mission->name, c.restored);
     EXPECT_EQ(DungeonManager::map != nullptr, c.map);
     EXPECT_EQ(DungeonManager::canticles.size(), 2u);
 }
@@ -285,13 +290,13 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
 INSTANTIATE_TEST_SUITE_P(
     Modes, ExplorationRestoreModeTest,
     ::testing::Values(
-        ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1",
-                 {"ActionMissionSet Mission_Schismar_X1", "StepUIObjectivesShowMission 1",
+        ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1", "Mission_Schismar_X1",
+                 {"StepUIObjectivesShowMission 1",
                   "StepExplorationFmodMusicStart"},
                  false},
         // The single-room test mode saves the mission list's first mission, and skips to the music.
-        ModeCase{"SingleRoomTestMode", DungeonManager::TEST_MOD::ROOM, "Mission_TestMission",
-                 {"ActionMissionSet Mission_Sethnar_01", "StepExplorationFmodMusicStart"},
+        ModeCase{"SingleRoomTestMode", DungeonManager::TEST_MOD::ROOM, "Mission_TestMission", "Mission_Sethnar_01",
+                 {"TaskDungeonModifierRefresh", "StepExplorationFmodMusicStart"},
                  false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 #include "tasks/SkillBarFixture.h"
 
+#include "blackbox/BlackboxText.h"
 #include "data/SkillData.h"
 #include "hub/Canticle.h"
 #include "hub/Mission.h"
@@ -75,6 +76,12 @@ protected:
         auto canticle = content.Named<Cindral::Hub::Canticle>(name);
         EXPECT_NE(canticle, nullptr) << name;
         return canticle;
+    }
+    // The class of the task manager's main task, empty without one.
+    static std::string MainTask()
+    {
+        const auto task = BlackboxManager::GetCurrentTask();
+        return task ? Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*task)) : std::string();
     }
     // Drops the control layer as a fresh main task does and plays its steps.
     void ReplaceLayer()
@@ -187,7 +194,7 @@ class TurnUiClickTest : public TurnUiTest, public ::testing::WithParamInterface<
 
 // What is tested: the delay, finish and end clicks, from either control context.
 // Actions: run a pass (after a use when the row says), raise the row's event on the context, play.
-// Expected: the row's battle task runs once, from the routine stack.
+// Expected: the row's battle task takes over as the main task.
 TEST_P(TurnUiClickTest, AClickEndsOrDelaysTheTurn)
 {
     const ClickCase& row = GetParam();
@@ -199,7 +206,7 @@ TEST_P(TurnUiClickTest, AClickEndsOrDelaysTheTurn)
         auto* bar = context == 0 ? Action<InputContextControlUnit>() : Action<InputContextControlSkill>();
         (bar->*row.event).Invoke();
         Frame(3);
-        EXPECT_THAT(Notes({"TaskBattleTurnEntityExecute"}), ElementsAre(row.task));
+        EXPECT_EQ(MainTask(), row.task);
     }
 }
 

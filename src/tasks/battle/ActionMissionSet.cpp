@@ -1,6 +1,5 @@
 #include "tasks/battle/ActionMissionSet.h"
 
-#include "blackbox/StandInCalls.h"
 #include "gameeffects/GameEffectNodePlayerMissionSet.h"
 #include "hub/Mission.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -14,7 +13,6 @@ ActionMissionSet::~ActionMissionSet() = default;
 
 void ActionMissionSet::ManageGameEffects()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionMissionSet " + (item ? item->name : std::string("(none)")));
     // No mission clears the current one; the effect itself refuses a missing subject.
     if (!item) {
         Exploration::DungeonManager::mission = nullptr;

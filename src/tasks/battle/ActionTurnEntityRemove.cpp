@@ -1,9 +1,7 @@
 #include "tasks/battle/ActionTurnEntityRemove.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
 #include "gameeffects/GameEffectTurnEntityRemove.h"
-#include "helpers/NodeName.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
 
@@ -19,7 +17,6 @@ ActionTurnEntityRemove::ActionTurnEntityRemove(TurnManager* turnManager, Entitie
 void ActionTurnEntityRemove::ManageTurnEntityGameEffects()
 {
     if (!unit) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionTurnEntityRemove " + Config::NodeName::Of(unit));
     // From the last entry to the first, so a removal never skips the entry after it.
     const auto entries = item->GetTurnEntities(unit);
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) {

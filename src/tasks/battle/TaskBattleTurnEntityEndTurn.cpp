@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleTurnEntityEndTurn.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdSettings.h"
@@ -26,7 +25,6 @@ int TaskBattleTurnEntityEndTurn::AwakeningPerTurn()
 
 Brasswick::Engine::Routine TaskBattleTurnEntityEndTurn::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleTurnEntityEndTurn");
     if (!TaskBattleTurnEntityNext::CanRun("TaskBattleTurnEntityEndTurn")) co_return;
     co_yield Task::Execute(std::make_shared<TaskBattleFullTurnEnd>());
     co_yield Task::Execute(std::make_shared<Exploration::Tasks::TaskDungeonAwakeIncrease>(AwakeningPerTurn()));

@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 // The end of a full turn, the main task of its fixed entry: the full turn's end, the awakening
 // (the campaign's per-turn amount, 1 without a campaign), the entry executed, every entry ready
-// again, then the loop on a clean stack. Notes "TaskBattleTurnEntityEndTurn".
+// again, then the loop on a clean stack.
 class TaskBattleTurnEntityEndTurn : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleTurnEntityEndTurn(std::shared_ptr<TurnEntityEndTurn> turnEntity)

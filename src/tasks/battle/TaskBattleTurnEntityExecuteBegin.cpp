@@ -1,7 +1,6 @@
 #include "tasks/battle/TaskBattleTurnEntityExecuteBegin.h"
 
 #include "blackbox/ITask.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "tasks/battle/ActionTurnEntitySet.h"
 #include "tasks/battle/BattleManager.h"
@@ -14,7 +13,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleTurnEntityExecuteBegin::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleTurnEntityExecuteBegin");
     UI::InputEvents::Clean();
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (!TaskBattleTurnEntityNext::CanRun("TaskBattleTurnEntityExecuteBegin")) co_return;

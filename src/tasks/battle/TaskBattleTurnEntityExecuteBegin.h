@@ -11,7 +11,7 @@ class ITurnEntity;
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // An entry's turn begins: input cleared, the timeline played out, the reaction pass, the entry
-// made current, then its own begin task. Notes "TaskBattleTurnEntityExecuteBegin".
+// made current, then its own begin task.
 class TaskBattleTurnEntityExecuteBegin : public Blackbox::Tasks::TaskItem<std::shared_ptr<ITurnEntity>> {
 public:
     using TaskItem::TaskItem;

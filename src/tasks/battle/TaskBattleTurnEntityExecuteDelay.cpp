@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleTurnEntityExecuteDelay.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/StoryLibrary.h"
 #include "saves/SaveDataStarholdStory.h"
@@ -16,7 +15,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleTurnEntityExecuteDelay::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleTurnEntityExecuteDelay");
     UI::InputEvents::Clean();
     co_yield Task::Execute(TaskTutorialPopup::FromStory(&Entities::StoryLibrary::tutoBattleEndTurnDelay,
                                                         &Saves::SaveDataStarholdStory::tutoBattleEndTurnDelay,

@@ -1,7 +1,6 @@
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 
 #include "blackbox/BlackboxManager.h"
-#include "blackbox/StandInCalls.h"
 #include "platform/core/Log.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/ITurnEntity.h"
@@ -35,7 +34,6 @@ bool TaskBattleTurnEntityNext::CanRun(const char* task)
 
 Brasswick::Engine::Routine TaskBattleTurnEntityNext::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleTurnEntityNext");
     if (!CanRun("TaskBattleTurnEntityNext")) co_return;
     co_yield Task::Execute(
         std::make_shared<TaskBattleCheckEnd>([this](bool isEnd) { return OnCheckEnded(isEnd); }));

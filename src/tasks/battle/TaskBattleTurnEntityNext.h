@@ -13,7 +13,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 // One cycle of the turn loop: the end check, then the next entry's turn (or the given one's):
 // its begin, then its main task. Always started on a clean routine stack. Without a turn manager
-// or a battle room (with its layout) it logs an error and stops. Notes "TaskBattleTurnEntityNext".
+// or a battle room (with its layout) it logs an error and stops.
 class TaskBattleTurnEntityNext : public Blackbox::Tasks::Task {
 public:
     explicit TaskBattleTurnEntityNext(std::shared_ptr<ITurnEntity> overrideEntity = nullptr)

@@ -255,8 +255,7 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     lanes.Clear();
     audio->Clear();
     Input<Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()->OnBtnValidate.Invoke();
-    ASSERT_TRUE(TickUntil([] { return !StandInNotes::Notes({"TaskBattleTurnEntityExecuteBegin"}).empty(); }, 900))
-        << "the first turn begins";
+    ASSERT_TRUE(TickUntil([this] { return turnManager->GetCurrentTurnEntity() != nullptr; }, 900)) << "the first turn begins";
     EXPECT_THAT(Played(), Contains("event:/UI/M_UI_start_Fight_apres_preparation"));
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint, 2) << "the troop's 3 points spent";
     EXPECT_TRUE(troopA->IsActive());
@@ -264,7 +263,9 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     EXPECT_THAT(StandInNotes::Notes({"TaskUnitsLookAtClosestEnemies"}), Contains("TaskUnitsLookAtClosestEnemies 180"));
     EXPECT_EQ(lanes.TextsOf({"StepFmodEventInstanceStartBattleMusic"}).size(), 1u) << "the battle music starts once";
     EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnEntityNext"}).size(), 1u) << "the turn loop starts once";
+    const std::shared_ptr<Cindral::Dungeon::Battle::ITurnEntity> first = turnManager->GetCurrentTurnEntity();
+    Tick(30);
+    EXPECT_EQ(turnManager->GetCurrentTurnEntity(), first) << "the turn loop starts once: its first turn goes on";
 }
 
 } // namespace

@@ -105,12 +105,17 @@ TEST_F(BattleRoadCloseTest, TheStageHoldsTheRoomItsObjectsTheUnitsAndTheOrder)
 
 // What is tested: the loop's start on the stage.
 // Actions: start the loop, play two frames.
-// Expected: the loop's first cycle ran on the task manager's stack.
+// Expected: the loop's first cycle ran on the task manager's stack: the end check, then the
+// first entry's turn.
 TEST_F(BattleRoadFixture, StartLoopRunsTheLoopsFirstCycle)
 {
     StartLoop();
     Tick(2);
-    EXPECT_THAT(StandInCalls::Notes(), Contains("TaskBattleTurnEntityNext"));
+    ASSERT_FALSE(tasks.empty());
+    EXPECT_FALSE(lanes.TextsOf(std::vector<std::string>{"StepUIObjectivesRefreshBattle"}).empty())
+        << "the end check refreshed the objectives";
+    EXPECT_THAT(tasks.front(), ::testing::StartsWith("TaskBattleTurnEntityExecuteBegin")) << "then a turn began";
+    EXPECT_NE(turnManager->GetCurrentTurnEntity(), nullptr);
     EXPECT_EQ(stacks.size(), 2u);
     EXPECT_EQ(tasks.size(), 2u);
 }

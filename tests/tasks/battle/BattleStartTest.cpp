@@ -1,5 +1,6 @@
 #include "BattleRoadFixture.h"
 
+#include "blackbox/BlackboxRoutine.h"
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/Task.h"
 #include "data/Buff.h"
@@ -222,12 +223,20 @@ protected:
             }
             Tick();
         }
+        // Marks where the loop was first seen running among the notes of what led to it.
+        if (LoopStarted()) StandInCalls::Note("turn loop runs");
         for (const std::string& note : StandInNotes::Notes({"TaskBattleDeployCindralEntities"})) {
             ++noted;
             if (!offered) offered = Split(note);
         }
     }
-    static bool LoopStarted() { return !StandInNotes::Notes({"TaskBattleTurnEntityNext"}).empty(); }
+    // The turn loop has taken over: the launch chain went with the routine stack, and the stack
+    // runs the loop's first cycle.
+    bool LoopStarted() const
+    {
+        const auto* routine = BlackboxManager::GetRoutine();
+        return launchTask.expired() && routine && !routine->GetRoutines().empty();
+    }
     // The unit names of a deployment's note.
     static Strings Split(const std::string& note)
     {
@@ -429,14 +438,14 @@ TEST_F(BattleStartTest, TheStartRunsEveryUnitsBattleStartOnceAndHandsOverToTheTu
         if (note.find(" lumivell") != std::string::npos) EXPECT_THAT(note, Not(::testing::HasSubstr("Warrior"))) << note;
     }
 
-    const Strings road = StandInNotes::Notes({"TaskBattleLaunchDeploy", "hook ", "TaskUnitsLookAtClosestEnemies", "TaskBattleTurnEntityNext"});
+    const Strings road = StandInNotes::Notes({"TaskBattleLaunchDeploy", "hook ", "TaskUnitsLookAtClosestEnemies", "turn loop runs"});
     ASSERT_FALSE(road.empty());
     EXPECT_EQ(road.front(), "TaskBattleLaunchDeploy");
     // From the hooks on: what the start itself runs.
     const auto hooks = std::find(road.begin(), road.end(), "hook first starts");
     ASSERT_NE(hooks, road.end());
     EXPECT_EQ(Strings(hooks, road.end()), (Strings{"hook first starts", "hook first ends", "hook second starts", "hook second ends",
-                                                   "TaskUnitsLookAtClosestEnemies 180", "TaskBattleTurnEntityNext"}));
+                                                   "TaskUnitsLookAtClosestEnemies 180", "turn loop runs"}));
     EXPECT_THAT(Strings(road.begin(), hooks), Contains("TaskUnitsLookAtClosestEnemies 180")) << "the phase's own facing";
 
     EXPECT_TRUE(launchTask.expired()) << "the launch chain went with the routine stack";

@@ -18,6 +18,7 @@
 #include "tasks/battle/TaskBattleEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
@@ -211,7 +212,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     bar->OnBtnEndTurnClicked.Invoke();
     ASSERT_TRUE(ControlOf("Aldren"));
     EXPECT_EQ(drudgeEntries.front()->GetNbExecution(), 1);
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnEntityEndTurn"}), Texts{"TaskBattleTurnEntityEndTurn"});
+    EXPECT_EQ(turnManager->endTurn->GetNbExecution(), 1) << "the full turn closed once";
     EXPECT_EQ(turnManager->GetTurnNumber(), 2);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
     const Texts secondOpening = StandInNotes::Notes({"TaskINodeTacticalPointRefresh", "TaskBattleTurnPlayAi"});

@@ -16,6 +16,7 @@
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TaskBattleEnd.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteBegin.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteCurrent.h"
 #include "tasks/battle/TaskBattleTurnEntityExecuteDelay.h"
@@ -162,9 +163,8 @@ TEST_F(TurnLoopTest, AFullTurnRunsEachEntryOnceAndTheNextStartsOnACleanStack)
     BlackboxManager::StartBlackboxRoutine(BlackboxManager::Execute(std::make_shared<TaskBattleTurnEntityExecuteEnd>()));
     Frames(20);
     Battle::Tasks::TaskBattleFullTurnEnd::OnExecute.Remove(onFullTurnEnd);
-    EXPECT_EQ(Notes({"Held", "Bare", "TaskBattleTurnEntityEndTurn", "full turn end"}),
-              (Texts{"Held end", "Bare begin", "Bare end", "TaskBattleTurnEntityEndTurn", "full turn end", "Held begin",
-                     "Held main"}));
+    EXPECT_EQ(Notes({"Held", "Bare", "full turn end"}),
+              (Texts{"Held end", "Bare begin", "Bare end", "full turn end", "Held begin", "Held main"}));
     EXPECT_TRUE(firstMain.expired()) << "the ended turn's control is dropped";
     EXPECT_EQ(turns->GetCurrentTurnEntity(), held);
     EXPECT_EQ(held->GetNbExecution(), 1);
@@ -200,8 +200,9 @@ TEST_F(TurnLoopTest, WithoutTurnManagerOrRoomTheLoopStopsWithAnError)
         log.entries.clear();
         StartLoop();
         Frames(5);
-        EXPECT_EQ(Notes({"TaskBattleTurnEntity", "Held"}), Texts{"TaskBattleTurnEntityNext"});
+        EXPECT_TRUE(Notes({"Held"}).empty()) << "no entry begun";
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityNext]", row.error}), 1);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 1) << "the cycle stops at its start";
         row.reset();
     }
 }
@@ -227,7 +228,8 @@ TEST_F(TurnLoopTest, ADelayedTurnComesBackAndAResumeOrAnEndedBattleSkipsTheBegin
     EXPECT_EQ(held->DelayIndex(), 0) << "the first delayed of the full turn";
     EXPECT_FALSE(held->IsExecuted());
     EXPECT_EQ(turns->GetCurrentTurnEntity(), held) << "the last open entry comes back at once";
-    EXPECT_EQ(Notes({"Held", "TaskBattleTurnEntityEndTurn"}), (Texts{"Held begin", "Held main"}));
+    EXPECT_EQ(Notes({"Held"}), (Texts{"Held begin", "Held main"}));
+    EXPECT_EQ(turns->endTurn->GetNbExecution(), 0) << "the full turn goes on";
 
     StandInCalls::Clear();
     BlackboxManager::StartCleanTask(std::make_shared<Battle::Tasks::TaskBattleTurnEntityExecuteCurrent>());
@@ -238,9 +240,14 @@ TEST_F(TurnLoopTest, ADelayedTurnComesBackAndAResumeOrAnEndedBattleSkipsTheBegin
     DungeonManager::testMod = DungeonManager::TEST_MOD::ROOM;
     turns->SetTurnEntity(nullptr);
     StandInCalls::Clear();
+    int closes = 0;
+    Brasswick::Delegates::Delegate<> closeCounter([&closes] { ++closes; });
+    Battle::Tasks::TaskBattleEnd::OnExecute.Add(closeCounter);
     StartLoop();
     Frames(60);
-    EXPECT_EQ(Notes({"TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteBegin", "Held"}), Texts{"TaskBattleCheckEnd true"});
+    Battle::Tasks::TaskBattleEnd::OnExecute.Remove(closeCounter);
+    EXPECT_EQ(closes, 1) << "the battle is won and closed";
+    EXPECT_TRUE(Notes({"Held"}).empty()) << "no entry begun";
     EXPECT_EQ(turns->GetCurrentTurnEntity(), nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleCollectTacticalPoint.h"
+#include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TaskBattleTurnEntityReinforcement.h"
 #include "tasks/battle/TaskBattleTurnEntityTimelineBuff.h"
 #include "tasks/battle/TaskBattleTurnEntityTimelineBuffPlayer.h"
@@ -99,6 +100,13 @@ protected:
             }
         }
         return kept;
+    }
+    // Whether a cycle of the turn loop other than `before` is now the task manager's main task:
+    // the loop was restarted.
+    static bool LoopRestartedSince(const std::shared_ptr<Blackbox::Tasks::ITask>& before)
+    {
+        const auto current = BlackboxManager::GetCurrentTask();
+        return current != before && dynamic_cast<Battle::Tasks::TaskBattleTurnEntityNext*>(current.get()) != nullptr;
     }
     bool InOrder(const std::shared_ptr<Battle::ITurnEntity>& entry) const
     {
@@ -373,6 +381,7 @@ TEST_F(TurnPhaseTest, TimedBuffsRunOutAfterTheirRoundsAndRestartTheLoop)
             SCOPED_TRACE(testing::Message() << "full turn " << fullTurn << ", expiring in " << expiry.fullTurn);
             if (!InOrder(expiry.entry)) continue;
             const int passes = expiry.entry->GetNbExecution();
+            const auto mainTask = BlackboxManager::GetCurrentTask();
             StandInCalls::Clear();
             const bool expires = fullTurn == expiry.fullTurn;
             if (auto end = expiry.entry->GetTaskEnd()) {
@@ -380,7 +389,7 @@ TEST_F(TurnPhaseTest, TimedBuffsRunOutAfterTheirRoundsAndRestartTheLoop)
                 EXPECT_EQ(Run(end), !expires);
             }
             EXPECT_EQ(InOrder(expiry.entry), !expires);
-            EXPECT_EQ(Notes({"TaskBattleTurnEntityNext"}), expires ? Texts{"TaskBattleTurnEntityNext"} : Texts{});
+            EXPECT_EQ(LoopRestartedSince(mainTask), expires);
             EXPECT_EQ(expiry.entry->GetNbExecution(), passes);
             if (!expires) expiry.entry->Execute();
         }
@@ -405,10 +414,11 @@ TEST_F(TurnPhaseTest, AnExpiryWithoutItsSideOrTurnOrderStopsWithAMessage)
     auto sideEntry = std::make_shared<Battle::TurnEntityTimelineBuffPlayer>(Entities::Faction::TYPE::KYRATHI, watchfire, 400, 1);
     sideEntry->nbExecuted = 1;
     turns->SetTurnEntities(Battle::TurnManager::TurnEntities{turns->vexilActivity, sideEntry, turns->endTurn});
+    const auto mainTask = BlackboxManager::GetCurrentTask();
     EXPECT_TRUE(Run(sideEntry->GetTaskEnd()));
     EXPECT_TRUE(InOrder(sideEntry));
     EXPECT_EQ(log->Count(Brasswick::Engine::LogType::Warning, {"TaskBattleTurnEntityTimelineBuffPlayer", "side node"}), 1);
-    EXPECT_TRUE(Notes({"TaskBattleTurnEntityNext"}).empty());
+    EXPECT_FALSE(LoopRestartedSince(mainTask));
 
     auto* buffable = dynamic_cast<Entities::INodeBuffable*>(drudge);
     const auto foresight = std::dynamic_pointer_cast<Data::Buff>(content.registry.FindByName("Buff", "Buff_Foresight"));
@@ -421,7 +431,7 @@ TEST_F(TurnPhaseTest, AnExpiryWithoutItsSideOrTurnOrderStopsWithAMessage)
     EXPECT_TRUE(Run(end));
     EXPECT_FALSE(buffable->GetBuffs().Has(foresight, held->instanceNumber));
     EXPECT_EQ(log->Count(Brasswick::Engine::LogType::Error, {"TaskBattleTurnEntityTimelineBuff", "no turn manager"}), 1);
-    EXPECT_TRUE(Notes({"TaskBattleTurnEntityNext"}).empty());
+    EXPECT_FALSE(LoopRestartedSince(mainTask));
     Battle::BattleManager::turnManager = turns;
 }
 

@@ -96,11 +96,12 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
 
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("GLOBAL_WALL_FADE"), 20.0f);
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
-    EXPECT_EQ(Unnumbered(Notes({"ActionMissionSet", "TaskEntitySpawnFactory",
+    ASSERT_NE(DungeonManager::mission, nullptr);
+    EXPECT_EQ(DungeonManager::mission->name, "Mission_Sethnar_01") << "the deployed mission is played";
+    EXPECT_EQ(Unnumbered(Notes({"TaskEntitySpawnFactory",
                                 "ActionINodeControllableSetActive", "ActionDungeonCindralEntityAdd",
                                 "Generate", "TaskCinematicCheck", "TaskExploRefreshIdle"})),
-              (Strings{"ActionMissionSet Mission_Sethnar_01",
-                       "TaskEntitySpawnFactory Forgewright_Aldren new",
+              (Strings{"TaskEntitySpawnFactory Forgewright_Aldren new",
                        "ActionINodeControllableSetActive false",
                        "ActionDungeonCindralEntityAdd Forgewright #",
                        "TaskEntitySpawnFactory Forgewright_Maelis new",

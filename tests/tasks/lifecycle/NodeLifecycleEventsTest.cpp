@@ -6,6 +6,8 @@
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/battle/TurnEntityControllable.h"
+#include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/buffs/TaskNodeBattleEnd.h"
 #include "tasks/buffs/TaskNodeBattleStart.h"
@@ -139,6 +141,10 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
         Hold(*unit, "BuffAcid", "BuffAcid_Corrosion");
     }
 
+    turns->SetTurnEntities(Battle::TurnManager::TurnEntities{std::make_shared<Battle::TurnEntityControllable>(warrior),
+                                                             std::make_shared<Battle::TurnEntityControllable>(ally),
+                                                             turns->endTurn});
+    ASSERT_EQ(turns->GetTurnEntities(warrior).size(), 1u);
     // Both bodies block their cells, as in a battle.
     auto* enemyCell = warrior->GetGridNode();
     auto* allyCell = ally->GetGridNode();
@@ -148,16 +154,19 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     Frames(60);
-    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "StepNodeHudDisable"}),
-              (Strings{"TaskNodeDespawn Warrior", "ActionTurnEntityRemove Warrior", "StepNodeHudDisable Warrior"}));
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "StepNodeHudDisable"}), (Strings{"TaskNodeDespawn Warrior", "StepNodeHudDisable Warrior"}));
+    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u) << "the turn bar shows the order without it";
+    EXPECT_TRUE(turns->GetTurnEntities(warrior).empty()) << "out of the turn order";
+    EXPECT_EQ(turns->GetTurnEntities(ally).size(), 1u);
     EXPECT_TRUE(Held(*warrior).empty());
     EXPECT_TRUE(enemyCell->Walkable());
     EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(warrior->Get()));
 
     Effects(std::make_shared<TaskNodeDespawn>(ally));
     Frames(60);
-    EXPECT_EQ(Notes({"TaskNodeDespawn", "ActionTurnEntityRemove", "StepNodeHudDisable"}),
-              (Strings{"TaskNodeDespawn Ally", "ActionTurnEntityRemove Ally", "StepNodeHudDisable Ally"}));
+    EXPECT_EQ(Notes({"TaskNodeDespawn", "StepNodeHudDisable"}), (Strings{"TaskNodeDespawn Ally", "StepNodeHudDisable Ally"}));
+    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u) << "the turn bar shows the order without it";
+    EXPECT_TRUE(turns->GetTurnEntities(ally).empty()) << "out of the turn order";
     EXPECT_TRUE(Held(*ally).empty());
     EXPECT_FALSE(allyCell->Walkable());
     EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(ally->Get()));
@@ -169,7 +178,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
     BattleManager::turnManager = nullptr;
     LogCapture log;
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
-    EXPECT_TRUE(Notes({"ActionTurnEntityRemove"}).empty());
+    EXPECT_TRUE(Notes({"StepUITurnEntitiesRefresh"}).empty()) << "no turn order to refresh";
     EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodeDespawn", "Warrior"}), 1);
     EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(warrior->Get())) << "the despawn goes on";
 }
