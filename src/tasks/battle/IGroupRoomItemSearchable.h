@@ -2,7 +2,7 @@
 
 namespace Cindral::Dungeon::Battle {
 
-// Marks a room item that the room's group searches find; its queries come with the room work.
+// Marks a room item that the room's group searches find.
 class IGroupRoomItemSearchable {
 public:
     virtual ~IGroupRoomItemSearchable() = default;

@@ -9,9 +9,9 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The shield guard's spoken line as it steps up to counter its attacker. Here: it notes the
-// call ("TaskBattleDialogSepulchanShieldCounterAttack <unit>"); the dialogue comes with the
-// battle dialogues. Runs at once.
+// The shield guard's spoken line as it steps up to counter its attacker. In its least form: it
+// notes the call ("TaskBattleDialogSepulchanShieldCounterAttack <unit>") and shows nothing.
+// Runs at once.
 class TaskBattleDialogSepulchanShieldCounterAttack : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                                      public Blackbox::Tasks::ITaskInstant {
 public:

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Plays the battle-start dialogue popups of the units present. Here: it notes its run
-// ("TaskBattleDialogUnitStart"); the dialogues come with the battle flow work.
+// The battle-start dialogue popups of the units present. In its least form: it notes its run
+// ("TaskBattleDialogUnitStart") and shows nothing.
 class TaskBattleDialogUnitStart : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

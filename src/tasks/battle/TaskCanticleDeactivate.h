@@ -12,7 +12,7 @@ class Canticle;
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // A canticle in force in the battle stops: it leaves the battle record's canticles. Here: that,
-// and a note "TaskCanticleDeactivate <name>"; its buffs' end comes with the canticles' battle work.
+// and a note "TaskCanticleDeactivate <name>"; its buffs are left as they are.
 class TaskCanticleDeactivate : public Blackbox::Tasks::Task {
 public:
     explicit TaskCanticleDeactivate(std::shared_ptr<Hub::Canticle> canticle) : canticle(std::move(canticle)) {}

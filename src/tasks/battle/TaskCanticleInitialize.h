@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Sets up the prayer powers for the battle and refreshes the count on their button. Here: it
-// notes the call; the rest comes with the canticle work.
+// The set-up of the prayer powers for the battle. In its least form: it notes the call
+// ("TaskCanticleInitialize") and changes nothing.
 class TaskCanticleInitialize : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

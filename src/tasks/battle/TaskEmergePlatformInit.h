@@ -8,8 +8,8 @@ class EmergePlatform;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The emerging platform's initialisation: it lies sunk below the floor until it rises. Here: it
-// notes "TaskEmergePlatformInit <platform>"; the work itself comes with the battle flow work.
+// The emerging platform's initialisation: it lies sunk below the floor until it rises. In its
+// least form: it notes "TaskEmergePlatformInit <platform>" and moves nothing.
 class TaskEmergePlatformInit : public Blackbox::Tasks::TaskItem<Entities::EmergePlatform*> {
 public:
     explicit TaskEmergePlatformInit(Entities::EmergePlatform* item) : TaskItem(item) {}

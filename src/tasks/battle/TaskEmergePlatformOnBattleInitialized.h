@@ -9,8 +9,8 @@ class EmergePlatform;
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // The emerging platform's set-up when the battle starts: what stands on it is kept out of play
-// until it rises. Here: it notes "TaskEmergePlatformOnBattleInitialized <platform>"; the work
-// itself comes with the battle flow work.
+// until it rises. In its least form: it notes "TaskEmergePlatformOnBattleInitialized <platform>"
+// and changes nothing.
 class TaskEmergePlatformOnBattleInitialized : public Blackbox::Tasks::TaskItem<Entities::EmergePlatform*> {
 public:
     explicit TaskEmergePlatformOnBattleInitialized(Entities::EmergePlatform* item) : TaskItem(item) {}

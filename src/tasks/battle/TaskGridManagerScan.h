@@ -13,8 +13,8 @@ class GridNode;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Rescans the listed cells of the grid manager's grids, or every cell when no list is given.
-// Here: it notes the call; the scan comes with the grid work.
+// The rescan of the listed cells of the grid manager's grids, or of every cell when no list is
+// given. In its least form: it notes the call and scans nothing.
 class TaskGridManagerScan : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskGridManagerScan(Grids::GridManager* gridManager, std::optional<std::vector<Grids::GridNode*>> gridNodes);

@@ -11,8 +11,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 // Removes a blocking collider from a battle room: its object is destroyed and the cells under its
 // bounds get their connections back. Here: it notes "TaskGridNodeRemoveCollider <object>" and
-// destroys the object; refreshing the cells comes with the battle flow work. A collider already
-// gone does nothing.
+// destroys the object; the cells are left as they are. A collider already gone does nothing.
 class TaskGridNodeRemoveCollider : public Blackbox::Tasks::Task {
 public:
     explicit TaskGridNodeRemoveCollider(Brasswick::Engine::Collider* collider);

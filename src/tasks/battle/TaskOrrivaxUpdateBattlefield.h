@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Brings the star-god's battlefield up to date (its fireballs, its shields). Here: it notes the
-// call ("TaskOrrivaxUpdateBattlefield <loading>"); the rules come with the star-god's work.
+// The update of the star-god's battlefield (its fireballs, its shields). In its least form: it
+// notes the call ("TaskOrrivaxUpdateBattlefield <loading>") and changes nothing.
 class TaskOrrivaxUpdateBattlefield : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskOrrivaxUpdateBattlefield(bool loading) : loading(loading) {}

@@ -10,9 +10,9 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Moves the Raggants' bleeding mark after a hit, a death, a spawn or a revival. Here: it notes
-// the call ("TaskRaggantBleedingTargetRefresh <source> <target> <forced>", "none" for a missing
-// unit); the mark's rules come with the Raggants' work.
+// The move of the Raggants' bleeding mark after a hit, a death, a spawn or a revival. In its
+// least form: it notes the call ("TaskRaggantBleedingTargetRefresh <source> <target> <forced>",
+// "none" for a missing unit) and moves no mark.
 class TaskRaggantBleedingTargetRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskRaggantBleedingTargetRefresh(Entities::INode* source, Entities::INodeDestroyable* target, bool forceRefresh)

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// The bleeding-target marks of the Raggant rule are cleared at the battle's end. Here: it notes
-// "TaskRaggantBleedingTargetRemove"; the marks' clearing comes with that rule's work.
+// The clearing of the Raggant rule's bleeding-target marks at the battle's end. In its least
+// form: it notes "TaskRaggantBleedingTargetRemove" and clears nothing.
 class TaskRaggantBleedingTargetRemove : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

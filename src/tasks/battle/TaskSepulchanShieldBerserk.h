@@ -10,8 +10,8 @@ class NodeVexilSepulchanShield;
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Puts the shield guard into its berserk state once its life has fallen low enough. Here: it
-// notes the call ("TaskSepulchanShieldBerserk <guard>"); the rule comes with the guard's work.
+// The shield guard's turn to its berserk state once its life has fallen low enough. In its least
+// form: it notes the call ("TaskSepulchanShieldBerserk <guard>") and changes nothing.
 class TaskSepulchanShieldBerserk : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     explicit TaskSepulchanShieldBerserk(Entities::NodeVexilSepulchanShield* guard) : guard(guard) {}
