@@ -4,21 +4,38 @@
 #include "entities/NodeControllable.h"
 #include "entities/NodeControllableFmodAttachable.h"
 
+#include <memory>
+
+namespace Brasswick::Sound {
+class FmodEventInstance;
+}
+
 namespace Cindral::Dungeon::Entities {
 
 class VexilSpindrelCrawlith;
 
 // The node of the enemy's Spindrel crawlith: a construct under the kind's own class, with no
 // cognition points of its own and a sound side that follows it.
+// Its looping move sound, made (not started) at preparation, stops (0.3 s) when it is destroyed.
 class NodeVexilSpindrelCrawlith : public NodeControllableFmodAttachable<NodeControllable>,
                                   public INodeSetupable<VexilSpindrelCrawlith> {
 public:
+    static constexpr const char* MOVE_EVENT = "event:/ANIMATIONS_PERSONNAGES/CRAWLITH/M_Anim_CRAWLITH_Pas";
+    static constexpr float STOP_FADE = 0.3f;
+
     NodeVexilSpindrelCrawlith();
+    ~NodeVexilSpindrelCrawlith() override;
 
     // The data setup: binds the entity and runs its one-time setup.
     void Setup(VexilSpindrelCrawlith* entity) override;
 
+    // The looping move sound, made (not started) at preparation; null before.
+    std::unique_ptr<Brasswick::Sound::FmodEventInstance> sfxMoveEvent;
+
 protected:
+    void PrepareKind() override;
+    // Leaves the containers, then stops the move sound (0.3 s) when there is one.
+    void OnDestroy() override;
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepNodeVexilGunWeapon.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilRavagerHeavy;
@@ -8,14 +8,13 @@ class NodeVexilRavagerHeavy;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Lights the heavy gun platform's weapon glow as loaded. Here: it notes the unit; done at once.
-class StepNodeVexilRavagerHeavyWeaponLoad : public StepUnitNoted {
+// Lights the heavy gun platform's weapon: its gun material part glows up and plays its charge effects.
+class StepNodeVexilRavagerHeavyWeaponLoad : public StepNodeVexilGunWeapon {
 public:
     explicit StepNodeVexilRavagerHeavyWeaponLoad(Entities::NodeVexilRavagerHeavy* node);
-    Entities::NodeVexilRavagerHeavy* GetNode() const { return node; }
 
-private:
-    Entities::NodeVexilRavagerHeavy* node;
+protected:
+    Entities::NodeRendererMaterialVexilGun* FindGun(const Brasswick::Rendering::NodeRenderer3D& renderer) const override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

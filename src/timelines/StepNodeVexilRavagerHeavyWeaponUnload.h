@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepNodeVexilGunWeapon.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilRavagerHeavy;
@@ -8,16 +8,13 @@ class NodeVexilRavagerHeavy;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Fades the heavy gun platform's weapon glow down and stops its weapon particles. Here: it notes the
-// object and keeps it; done at once.
-class StepNodeVexilRavagerHeavyWeaponUnload : public StepUnitNoted {
+// Puts the heavy gun platform's weapon out: its gun material part's glow fades and its charge effects stop.
+class StepNodeVexilRavagerHeavyWeaponUnload : public StepNodeVexilGunWeapon {
 public:
     explicit StepNodeVexilRavagerHeavyWeaponUnload(Entities::NodeVexilRavagerHeavy* node);
 
-    Entities::NodeVexilRavagerHeavy* GetNode() const { return node; }
-
-private:
-    Entities::NodeVexilRavagerHeavy* node;
+protected:
+    Entities::NodeRendererMaterialVexilGun* FindGun(const Brasswick::Rendering::NodeRenderer3D& renderer) const override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

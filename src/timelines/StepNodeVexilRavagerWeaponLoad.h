@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepNodeVexilGunWeapon.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilRavager;
@@ -8,14 +8,13 @@ class NodeVexilRavager;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Lights the gun platform's weapon glow as loaded. Here: it notes the unit; done at once.
-class StepNodeVexilRavagerWeaponLoad : public StepUnitNoted {
+// Lights the gun platform's weapon: its gun material part glows up and plays its charge effects.
+class StepNodeVexilRavagerWeaponLoad : public StepNodeVexilGunWeapon {
 public:
     explicit StepNodeVexilRavagerWeaponLoad(Entities::NodeVexilRavager* node);
-    Entities::NodeVexilRavager* GetNode() const { return node; }
 
-private:
-    Entities::NodeVexilRavager* node;
+protected:
+    Entities::NodeRendererMaterialVexilGun* FindGun(const Brasswick::Rendering::NodeRenderer3D& renderer) const override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

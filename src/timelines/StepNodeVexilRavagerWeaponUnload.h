@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "timelines/StepNodeVexilGunWeapon.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilRavager;
@@ -8,16 +8,13 @@ class NodeVexilRavager;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Fades the gun platform's weapon glow down and stops its weapon particles. Here: it notes the
-// object and keeps it; done at once.
-class StepNodeVexilRavagerWeaponUnload : public StepUnitNoted {
+// Puts the gun platform's weapon out: its gun material part's glow fades and its charge effects stop.
+class StepNodeVexilRavagerWeaponUnload : public StepNodeVexilGunWeapon {
 public:
     explicit StepNodeVexilRavagerWeaponUnload(Entities::NodeVexilRavager* node);
 
-    Entities::NodeVexilRavager* GetNode() const { return node; }
-
-private:
-    Entities::NodeVexilRavager* node;
+protected:
+    Entities::NodeRendererMaterialVexilGun* FindGun(const Brasswick::Rendering::NodeRenderer3D& renderer) const override;
 };
 
 } // namespace Cindral::Dungeon::Timelines

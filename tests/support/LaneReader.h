@@ -38,6 +38,10 @@
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepNodeMitesAnimateState.h"
 #include "timelines/StepNodeTriggerEvent.h"
+#include "timelines/StepNodeVexilRavagerHeavyWeaponLoad.h"
+#include "timelines/StepNodeVexilRavagerHeavyWeaponUnload.h"
+#include "timelines/StepNodeVexilRavagerWeaponLoad.h"
+#include "timelines/StepNodeVexilRavagerWeaponUnload.h"
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXHurtVexil.h"
 #include "timelines/StepUIPostFXShow.h"
@@ -150,6 +154,11 @@ public:
         Describe<Timelines::StepNodeTriggerEvent>([](const Timelines::StepNodeTriggerEvent& step) {
             return NameOf(step.GetNode()) + " " + Entities::NodeConfig::ToString(step.GetEventName());
         });
+        // The gun platforms' weapon steps: the unit.
+        DescribeGunWeapon<Timelines::StepNodeVexilRavagerWeaponLoad>();
+        DescribeGunWeapon<Timelines::StepNodeVexilRavagerWeaponUnload>();
+        DescribeGunWeapon<Timelines::StepNodeVexilRavagerHeavyWeaponLoad>();
+        DescribeGunWeapon<Timelines::StepNodeVexilRavagerHeavyWeaponUnload>();
         // "Aldren (4, 0, 10) 500 InSine"
         Describe<Timelines::StepINodeLookAt>([](const Timelines::StepINodeLookAt& step) {
             return step.GetNodeName() + " " + Vector(step.GetPoint()) + " " + Number(step.GetDegreesPerSecond()) + " " +
@@ -301,6 +310,11 @@ private:
             }
             return text;
         });
+    }
+    template <class S>
+    void DescribeGunWeapon()
+    {
+        Describe<S>([](const S& step) { return NameOf(step.GetUnit()); });
     }
     static std::string NameOf(const Cindral::Dungeon::Entities::Node* node)
     {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace Brasswick::Rendering {
+class NodeRenderer3D;
+}
+
+namespace Cindral::Dungeon::Entities {
+class INode;
+class Node;
+class NodeRendererMaterialVexilGun;
+} // namespace Cindral::Dungeon::Entities
+
+namespace Cindral::Dungeon::Timelines {
+
+// What the gun platforms' weapon steps share: when the step starts, the kind's gun material part
+// on the unit's renderer loads (glow up, charge effects on) or unloads (glow down, effects off);
+// done at once, the glow tweens on. A unit gone, without a renderer or without the part is left
+// alone with one warning.
+class StepNodeVexilGunWeapon : public Blackbox::Steps::Step {
+public:
+    Entities::Node* GetUnit() const { return unit.Get(); }
+    bool IsLoad() const { return load; }
+
+protected:
+    StepNodeVexilGunWeapon(Entities::INode* node, bool load);
+
+    // The kind's own gun part on the renderer; null when it has none.
+    virtual Entities::NodeRendererMaterialVexilGun* FindGun(const Brasswick::Rendering::NodeRenderer3D& renderer) const = 0;
+
+    void Start() override;
+    void End() override {}
+
+private:
+    Brasswick::Engine::ObjectRef<Entities::Node> unit;
+    bool load;
+};
+
+} // namespace Cindral::Dungeon::Timelines
