@@ -78,7 +78,6 @@ TEST_F(TurnTreesTest, TurnStartEnablesTheTreeAfterWhatLaneZeroHeld)
         EXPECT_FALSE(tree->IsRunning());  // the turn waits a frame first
         Tick(8);
 
-        EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnPlayAi"}), std::vector<std::string>{"TaskBattleTurnPlayAi Warrior"});
         EXPECT_EQ(Journal::events, (std::vector<std::string>{"before runs @0", "before starts @1", "Act runs @1",
                                                              "before ends @4", "Act starts @4", "Act ends @4"}));
         EXPECT_EQ(tree->Status(), TaskStatus::Success);
@@ -119,8 +118,7 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 2);
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"the turn loop stops"}), 1);
         EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
-                  (std::vector<std::string>{"TaskBattleTurnPlayAi Warrior", "ActionINodeControllableTurnEnd Warrior",
-                                            "TaskBattleTurnEntityExecuteEnd"}));
+                  (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior", "TaskBattleTurnEntityExecuteEnd"}));
     }
 }
 
@@ -139,8 +137,7 @@ TEST_F(TurnTreesTest, TurnWhoseTreeFailsEndsWithAnErrorNamingUnitAndTree)
     EXPECT_EQ(tree->Status(), TaskStatus::Failure);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Warrior", "UnitTargetNoList", "the turn ends"}), 1);
     EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
-              (std::vector<std::string>{"TaskBattleTurnPlayAi Warrior", "ActionINodeControllableTurnEnd Warrior",
-                                        "TaskBattleTurnEntityExecuteEnd"}));
+              (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior", "TaskBattleTurnEntityExecuteEnd"}));
 
     // The next run of the same tree is a new turn: the first turn's handler is gone.
     log.entries.clear();

@@ -5,7 +5,6 @@
 #include "actions/ActionNodeOrbdroneSetOwner.h"
 #include "actions/ActionNodeOrbdroneTeleport.h"
 #include "blackbox/BlackboxConfig.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCameraAddMainObject.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepGameObjectDestroy.h"
@@ -146,7 +145,6 @@ std::shared_ptr<Blackbox::Tasks::ITask> ResetTask(const std::shared_ptr<ITaskTri
 
 Brasswick::Engine::Routine TaskBattleLaunch::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleLaunch");
     AddAction(std::make_shared<Actions::ActionBattleLaunch>());
     co_yield Task::Execute(std::make_shared<TaskBattleInitialize>());
     Exploration::Room* room = BattleManager::room;

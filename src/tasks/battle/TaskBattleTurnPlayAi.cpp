@@ -1,7 +1,6 @@
 #include "tasks/battle/TaskBattleTurnPlayAi.h"
 
 #include "blackbox/BlackboxManager.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepWaitLastStepLayer.h"
 #include "entities/INodeControllable.h"
 #include "entities/Node.h"
@@ -36,8 +35,6 @@ Brasswick::Engine::Routine TaskBattleTurnPlayAi::Execute()
     Entities::Node* node = playing->Get();
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
     const std::string name = object ? object->Name() : std::string("?");
-    // Noted so that who played the turn can be read back.
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskBattleTurnPlayAi " + name);
     auto* tree = object ? object->GetComponent<Brasswick::Engine::BehaviourTree>() : nullptr;
     Brasswick::Engine::ExternalBehaviour* behaviour = tree ? tree->GetExternalBehaviour() : nullptr;
     if (!behaviour || !behaviour->Root()) {

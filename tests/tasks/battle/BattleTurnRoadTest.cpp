@@ -11,6 +11,7 @@
 #include "helpers/SearchBattleConstraints.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "entities/NodeTacticalPointVexilArchive.h"
+#include "platform/behaviour/BehaviourTree.h"
 #include "platform/render/RenderContent.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
@@ -166,6 +167,15 @@ protected:
 // banner, the music faded over 3 s, and the leave.
 TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
 {
+    // Each warrior's turn is played by its behaviour tree, which ends the turn.
+    for (auto* warrior : {warriorA, warriorB}) {
+        auto* tree = warrior->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
+        ASSERT_NE(tree, nullptr);
+        const std::string name = warrior->GetGameObject()->Name();
+        tree->SubscribeEnd([name](Brasswick::Engine::BehaviourTree&, Brasswick::Engine::TaskStatus) {
+            StandInCalls::Note("tree played " + name);
+        });
+    }
     const auto emptied = Pylons();
     ASSERT_FALSE(emptied.empty());
     emptied.front()->SetTacticalPoint(0);
@@ -174,7 +184,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(turnManager->GetTurnNumber(), 1);
     EXPECT_EQ(emptied.front()->GetTacticalPoint(), 0) << "no refill in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"TaskBattleDeployCindralEntities"}), Texts{}) << "no reinforcement in full turn 1";
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattleTurnPlayAi"}), (Texts{"TaskBattleTurnPlayAi Warrior A", "TaskBattleTurnPlayAi Warrior B"}));
+    EXPECT_EQ(StandInNotes::Notes({"tree played"}), (Texts{"tree played Warrior A", "tree played Warrior B"}));
     EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
               (Texts{"ActionINodeControllableTurnEnd Warrior A", "ActionINodeControllableTurnEnd Warrior B"}));
     EXPECT_THAT(StandInNotes::Notes({"ActionINodeDestroyableDamage"}), Contains("ActionINodeDestroyableDamage Aldren"))
@@ -215,7 +225,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(turnManager->endTurn->GetNbExecution(), 1) << "the full turn closed once";
     EXPECT_EQ(turnManager->GetTurnNumber(), 2);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
-    const Texts secondOpening = StandInNotes::Notes({"TaskINodeTacticalPointRefresh", "TaskBattleTurnPlayAi"});
+    const Texts secondOpening = StandInNotes::Notes({"TaskINodeTacticalPointRefresh", "tree played"});
     ASSERT_FALSE(secondOpening.empty());
     EXPECT_EQ(secondOpening.front().rfind("TaskINodeTacticalPointRefresh Pylon", 0), 0u) << "refilled before anyone acts";
     EXPECT_EQ(emptied.front()->GetTacticalPoint(), emptied.front()->GetTacticalPointMax());

@@ -218,6 +218,7 @@ TEST_F(UnitTurnTest, ThePlayersControllableFlagPicksTheControlOrTheTree)
         steps.clear();
         recorder.Clear();
         StandInCalls::Clear();
+        log.entries.clear();
         Entities::INodeControllable* unit = row.commanderTurn ? static_cast<Entities::INodeControllable*>(commander) : warrior;
         const std::string name = row.commanderTurn ? "Aldren" : "Warrior";
         auto player = unit->GetPlayer();
@@ -230,14 +231,20 @@ TEST_F(UnitTurnTest, ThePlayersControllableFlagPicksTheControlOrTheTree)
         BattleOver(row.byControl);
         ASSERT_TRUE(Run(Entry(unit)->GetTask(), 200));
         player->isControllable = was;
-        const Names played = Notes({"TaskCinematicCheck 10", "TaskBattleCheckEnd", "TaskBattleTurnPlayAi"});
+        const Names played = Notes({"TaskCinematicCheck 10", "TaskBattleCheckEnd"});
+        // An AI turn first waits for what the default lane holds.
+        const Names aiWait = Steps({"StepWaitLastStepLayer"});
         if (row.byControl) {
             ASSERT_EQ(played.size(), 2u);
             EXPECT_EQ(played[0].rfind("TaskCinematicCheck 10", 0), 0u) << "the cinematic check comes first";
             EXPECT_EQ(played[1], "TaskBattleCheckEnd true") << "then the control pass";
             EXPECT_EQ(Steps({"StepCameraCenter"}), Names{"StepCameraCenter"});
+            EXPECT_TRUE(aiWait.empty()) << "no AI turn";
         } else {
-            EXPECT_EQ(played, Names{"TaskBattleTurnPlayAi " + name});
+            EXPECT_TRUE(played.empty()) << "no control pass";
+            EXPECT_EQ(aiWait, Names{"StepWaitLastStepLayer"});
+            // Aldren has no tree: his AI turn ends at once with an error naming him.
+            if (row.commanderTurn) EXPECT_EQ(log.Count(LogType::Error, {"Unit " + name, "AI turn ends"}), 1);
             if (!row.commanderTurn && tree) EXPECT_TRUE(tree->Enabled() && (tree->IsRunning() || tree->Status() != Brasswick::Engine::TaskStatus::Inactive));
             if (tree) tree->DisableBehaviour();
         }
@@ -309,13 +316,15 @@ TEST_F(UnitTurnTest, AnEntryWithoutUnitSideOrPlayerEndsItsTurnWithAWarning)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         StandInCalls::Clear();
+        steps.clear();
+        recorder.Clear();
         log.entries.clear();
         auto entry = row.make();
         ASSERT_TRUE(Run(entry->GetTask()));
         EXPECT_EQ(log.Count(LogType::Warning, {"Turn entry of unit " + entry->nodeControllableGuid, row.missing, "the turn ends at once"}), 1)
             << (log.entries.empty() ? std::string("no log") : log.entries.back().message);
-        EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd", "TaskBattleTurnPlayAi", "TaskCinematicCheck"}),
-                  Names{"TaskBattleTurnEntityExecuteEnd"});
+        EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd", "TaskCinematicCheck"}), Names{"TaskBattleTurnEntityExecuteEnd"});
+        EXPECT_TRUE(Steps({"StepWaitLastStepLayer"}).empty()) << "no AI turn";
         if (std::string(row.missing) == "no unit") {
             EXPECT_TRUE(Run(entry->GetTaskBegin()));
             EXPECT_TRUE(Run(entry->GetTaskEnd()));

@@ -1,6 +1,7 @@
 #include "tasks/RestoreFixture.h"
 
 #include "hub/Mission.h"
+#include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplate.h"
@@ -46,6 +47,7 @@ class LaunchBattleTest : public RestoreFixture {
 protected:
     LaunchBattleTest()
     {
+        BattleManager::battleData = nullptr;
         std::ofstream(content.Path() / "scenes" / "Sethnar_Fight_01.json") << R"({ "objects": [
   { "name": "Room", "components": [ { "type": "Room", "fields": {
       "roomData": "6d85d734-d18c-4b1b-a639-ab4d38c20cf1", "cells": [[2, 3], [3, 3], [3, 4]],
@@ -72,6 +74,14 @@ protected:
         if (seen) end = [seen] { return RecordEnd(seen); };
         return std::make_shared<TaskExploLaunchBattle>(mission, std::move(room), layout, START_POSITION::START_POSITION_1,
                                                        std::move(end));
+    }
+
+    ~LaunchBattleTest() override { BattleManager::battleData = nullptr; }
+
+    // A battle was launched: its record is open and the battle under way.
+    static bool BattleLaunched()
+    {
+        return BattleManager::battleData && BattleManager::battleData->state == BattleManager::STATE::IN_PROGRESS;
     }
 
     Engine::GameObject* RoomObject() const
@@ -107,7 +117,8 @@ TEST_F(LaunchBattleTest, TheRoomSceneIsLoadedWithItsTemplateAndTheCustomEndRuns)
     EXPECT_TRUE(seen.ran);
     EXPECT_EQ(seen.room, room);
     EXPECT_EQ(seen.roomTemplate, 1);
-    EXPECT_EQ(Notes({"TaskBattleLaunch", "TaskExploRefreshIdle"}), std::vector<std::string>{}) << "the custom end replaces the battle";
+    EXPECT_FALSE(BattleLaunched()) << "the custom end replaces the battle";
+    EXPECT_TRUE(Notes({"TaskExploRefreshIdle"}).empty());
 }
 
 // Without a custom end the launch goes on into a new battle.
@@ -119,9 +130,8 @@ TEST_F(LaunchBattleTest, WithoutACustomEndANewBattleStarts)
     ASSERT_NE(RoomObject(), nullptr) << log.Text();
     EXPECT_EQ(BattleManager::room, RoomObject()->GetComponent<Room>());
     Tick();
-    const std::vector<std::string> launched = Notes({"TaskBattleLaunch"});
-    ASSERT_FALSE(launched.empty());
-    EXPECT_EQ(launched.front(), "TaskBattleLaunch");
+    EXPECT_TRUE(BattleLaunched());
+    EXPECT_EQ(BattleManager::battleData->roomData, roomData) << "the record is the room's";
     EXPECT_EQ(app->Scenes().GetActiveScene(), app->Scenes().GetSceneByName("Sethnar_Fight_01"));
 }
 
@@ -163,6 +173,7 @@ TEST_F(LaunchBattleTest, TheLaunchHidesTheExplorationBehindTheTransitionAndTheLo
         SCOPED_TRACE(pack ? "second pack" : "mission");
         mission->isDlcSchismar = pack;
         StandInCalls::Clear();
+        BattleManager::battleData = nullptr;
         std::vector<std::string> steps;
         TimelineRecorder recorder([&](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             steps.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
@@ -170,7 +181,7 @@ TEST_F(LaunchBattleTest, TheLaunchHidesTheExplorationBehindTheTransitionAndTheLo
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(
             StandInNotes::RunToEnd(Launch(roomData, RoomTemplateData::TEMPLATE::TEMPLATE_1, nullptr), done));
-        for (int frame = 0; frame < 300 && Notes({"TaskBattleLaunch"}).empty(); ++frame) recorder.Tick(*app);
+        for (int frame = 0; frame < 300 && !BattleLaunched(); ++frame) recorder.Tick(*app);
         const auto at = [&](const char* name) { return std::find(steps.begin(), steps.end(), name) - steps.begin(); };
         const auto none = static_cast<std::ptrdiff_t>(steps.size());
         EXPECT_LT(at("StepUIContainerExploHide"), at("StepUILoadingShow"));
@@ -236,7 +247,8 @@ TEST_F(LaunchBattleTest, ARoomThatCannotBePlayedInIsRefusedAndTheExplorationResu
         EXPECT_EQ(BattleManager::room, nullptr);
         EXPECT_FALSE(seen.ran);
         EXPECT_FALSE(app->Scenes().IsLoaded("Sethnar_Fight_01")) << "what loaded is unloaded";
-        EXPECT_EQ(Notes({"TaskBattleLaunch", "TaskExploRefreshIdle"}), std::vector<std::string>{"TaskExploRefreshIdle"});
+        EXPECT_FALSE(BattleLaunched());
+        EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), std::vector<std::string>{"TaskExploRefreshIdle"});
     }
 }
 
