@@ -28,7 +28,9 @@ const fs::path TestsFolder() { return fs::path(CINDRAL_TESTS_SOURCE_DIR) / "cont
 // starts it, and its rooms, button and cinematic belong to it.
 bool DeveloperMission(const std::string& stem)
 {
-    return stem == "Mission_TestMission" || stem.rfind("TestMission", 0) == 0;
+    static const std::set<std::string> files{"Mission_TestMission", "TestMission_Entrance", "TestMission_Hall",
+                                             "TestMissionRoom", "TestMissionCinematic"};
+    return files.count(stem) > 0;
 }
 
 bool LooksLikeTestAsset(const std::string& stem)
@@ -80,22 +82,24 @@ TEST(ShippedContentTest, TheShippedRegistryHoldsNoAssetOfTheTestsOwnContent)
     EXPECT_GT(checked, 0);
 }
 
-TEST(ShippedContentTest, TheShippedFolderHoldsNoTestSceneOrSampleDefinition)
+TEST(ShippedContentTest, TheShippedFolderHoldsNoTestSceneTemplateOrSampleDefinition)
 {
     EXPECT_FALSE(fs::exists(ShippedFolder() / "testing"));
 
-    for (const fs::path& file : JsonFilesBelow(ShippedFolder() / "definitions")) {
+    // Every kind of content file: definitions, scenes, templates, behaviour trees, animations,
+    // timelines, effects.
+    for (const fs::path& file : JsonFilesBelow(ShippedFolder())) {
+        const fs::path relative = fs::relative(file, ShippedFolder());
         const std::string stem = file.stem().string();
-        EXPECT_FALSE(LooksLikeTestAsset(stem) && !DeveloperMission(stem))
-            << fs::relative(file, ShippedFolder()).string() << " is a test asset in the shipped folder";
+        EXPECT_FALSE(LooksLikeTestAsset(stem) && !DeveloperMission(stem)) << relative.string() << " is a test asset in the shipped folder";
+        for (const fs::path& part : relative.parent_path()) {
+            EXPECT_NE(part.string(), "Tests") << relative.string() << " sits in a test folder of the shipped content";
+        }
     }
 
     std::set<std::string> testScenes;
     for (const fs::path& file : JsonFilesBelow(TestsFolder() / "scenes")) testScenes.insert(file.filename().string());
     for (const fs::path& file : JsonFilesBelow(ShippedFolder() / "scenes")) {
-        const std::string stem = file.stem().string();
-        EXPECT_FALSE(LooksLikeTestAsset(stem) && !DeveloperMission(stem))
-            << fs::relative(file, ShippedFolder()).string() << " is a test scene in the shipped folder";
         EXPECT_EQ(testScenes.count(file.filename().string()), 0u)
             << file.filename().string() << " is both shipped and the tests' own";
     }

@@ -250,12 +250,14 @@ namespace {
 
 // Saving a campaign writes each asset it names by its entry in the configuration scene's save
 // database; an asset missing there could not be saved. Every shipped asset of the kinds a hub,
-// mission or battle record holds must therefore be listed.
+// mission or battle record holds must therefore be listed (the shipped folder alone: the tests'
+// own rooms are no asset of the game).
 TEST(ShippedSaveDataBaseTest, ListsEveryAssetAHubRecordCanName)
 {
     LogCapture log;
-    GameContent content;
-    Brasswick::Engine::Application app{SceneTests::ContentDir()};
+    GameContent content{CINDRAL_SOURCE_CONTENT_DIR};
+    ASSERT_TRUE(content.result.Ok()) << content.result.errors.front();
+    Brasswick::Engine::Application app{CINDRAL_SOURCE_CONTENT_DIR};
     ASSERT_TRUE(GameContent::RegisterComponents(app.Components()));
     ASSERT_NE(app.Scenes().LoadScene("Config"), nullptr);
     app.Tick();

@@ -8,6 +8,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/serialization/TypeRegistry.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -15,10 +16,12 @@
 // of scenes while it lives.
 class GameContent {
 public:
-    GameContent() : registry(types)
+    // The tests' content folder (the shipped one with the tests' own laid over it) unless told
+    // another.
+    explicit GameContent(const std::filesystem::path& folder = SceneTests::ContentDir()) : registry(types)
     {
         RegisterAssets(registry);
-        result = registry.Load(SceneTests::ContentDir());
+        result = registry.Load(folder);
         Brasswick::Engine::ContentRegistry::SetCurrent(&registry);
     }
     ~GameContent() { Cindral::Dungeon::Entities::EntityContent::Unregister(registry); }

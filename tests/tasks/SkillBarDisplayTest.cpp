@@ -89,9 +89,13 @@ TEST_F(SkillBarDisplayTest, DisplayShowsTheUnitsNameAndLifeOnlyWhenItsNumbersAre
     EXPECT_TRUE(NameShown());
     EXPECT_TRUE(life->isRevealed);
     EXPECT_TRUE(life->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(bar->GetPortrait()->GetSprite(), nullptr) << "the sample units carry no portrait sprite";
+    EXPECT_EQ(bar->GetPortrait()->GetSprite(), nullptr) << "the sample commander carries no avatar";
+    EXPECT_FALSE(bar->GetPortrait()->GetGameObject()->ActiveSelf()) << "no blank portrait for a unit without an avatar";
 
     bar->Display(warrior);
+    ASSERT_NE(warrior->GetAvatarNormal(), nullptr) << "the warrior's content names its avatar";
+    EXPECT_TRUE(bar->GetPortrait()->GetGameObject()->ActiveSelf());
+    EXPECT_NE(bar->GetPortrait()->GetSprite(), nullptr);
     EXPECT_EQ(name->Text(HUDTextInfo::LINE_1), warrior->GetName());
     EXPECT_TRUE(NameShown());
     EXPECT_FALSE(life->GetGameObject()->ActiveSelf());

@@ -160,6 +160,8 @@ void UISkills::Display(Entities::INodeControllable* unit)
     if (Brasswick::Engine::Image* portrait = GetPortrait()) {
         Brasswick::Engine::Sprite* sprite = unit->GetAvatarNormal();
         portrait->SetSprite(sprite ? std::make_shared<Brasswick::Engine::Sprite>(*sprite) : nullptr);
+        // A unit without an avatar shows no portrait rather than a blank square.
+        portrait->GetGameObject()->SetActive(sprite != nullptr);
         Brasswick::Engine::Material* material = unit->GetAvatarMaterial();
         portrait->SetMaterialName(material ? material->name : std::string());
     }
