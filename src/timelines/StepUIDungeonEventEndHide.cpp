@@ -1,6 +1,5 @@
 #include "timelines/StepUIDungeonEventEndHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/mission/UIExploEventEnd.h"
 #include "ui/mission/UIManager.h"
 
@@ -8,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventEndHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIDungeonEventEndHide");
     if (auto* dialog = UI::UIManager::GetUI<UI::UIExploEventEnd>()) dialog->Hide();
 }
 

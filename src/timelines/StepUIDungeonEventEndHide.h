@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Takes the mission-end dialog away; done at once. It notes "StepUIDungeonEventEndHide", then
-// calls the registered dialog (nothing without one).
+// Takes the registered mission-end dialog away (nothing without one); done at once.
 class StepUIDungeonEventEndHide : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventEndHide() { SetInstant(); }

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Brings up the mission-end dialog (UIExploEventEnd) ahead of its page; done at once. It notes
-// "StepUIDungeonEventEndShow", then calls the registered dialog (nothing without one).
+// Brings up the registered mission-end dialog (UIExploEventEnd) ahead of its page (nothing
+// without one); done at once.
 class StepUIDungeonEventEndShow : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventEndShow() { SetInstant(); }
