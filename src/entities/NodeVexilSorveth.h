@@ -10,7 +10,9 @@ namespace Cindral::Dungeon::Entities {
 class IAreaTrigger;
 class VexilSorveth;
 
-// The node of the enemy's Sorveth sniper: a unit that yields cognition points once dead, under the kind's own class.
+// The node of the enemy's Sorveth sniper: a unit that yields cognition points once dead, under the
+// kind's own class. On overwatch it registers a zone of the cells its neural-unmaker weapon covers
+// in the watched direction, rebuilt by every refresh, and shoots the player's units entering it.
 class NodeVexilSorveth : public NodeControllableCollectable, public INodeSetupable<VexilSorveth> {
 public:
     // Its loader, run when a saved battle is restored.
@@ -26,6 +28,12 @@ public:
     IAreaTrigger* GetOverwatchArea() const { return overwatchArea.get(); }
     // Takes the zone, when there is one, out of the registry's area triggers; the field keeps it.
     void DeactiveOverwatchArea();
+    // Builds a new zone and registers it in place of the old one: the cells the default rule of
+    // its skill tagged NEURAL_UNMAKER touches from its cell towards its position plus the record's
+    // `lookAtDir`, less every cell linked to its own cell. Without that skill or rule, or with a
+    // direction that is not finite, the old zone leaves the registry, the sniper keeps no zone,
+    // nothing is registered and one error names the unit.
+    void RefreshAreaTrigger();
 
     // Not saved; built by the overwatch refresh.
     std::shared_ptr<IAreaTrigger> overwatchArea;

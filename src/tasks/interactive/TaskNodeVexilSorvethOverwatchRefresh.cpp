@@ -1,18 +1,26 @@
 #include "tasks/interactive/TaskNodeVexilSorvethOverwatchRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/NodeVexilSorveth.h"
-#include "helpers/NodeName.h"
+#include "entities/NodeVexilSorvethData.h"
+#include "tasks/interactive/TaskIAreaTriggerActive.h"
+#include "tasks/interactive/TaskIAreaTriggerDeactive.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 Brasswick::Engine::Routine TaskNodeVexilSorvethOverwatchRefresh::Execute()
 {
     if (!item) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeVexilSorvethOverwatchRefresh " + Config::NodeName::Of(item));
-    co_return;
+    const auto record = std::dynamic_pointer_cast<Entities::NodeVexilSorvethData>(item->Data());
+    if (!record || !record->overwatch) co_return;
+    if (Entities::IAreaTrigger* old = item->GetOverwatchArea()) {
+        co_yield Task::Execute(std::make_shared<TaskIAreaTriggerDeactive>(old));
+    }
+    item->RefreshAreaTrigger();
+    if (Entities::IAreaTrigger* zone = item->GetOverwatchArea()) {
+        co_yield Task::Execute(std::make_shared<TaskIAreaTriggerActive>(zone));
+    }
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

@@ -194,10 +194,10 @@ TEST_F(SavedNodeDataTest, EachKindRestoresWhatItsRecordsCannotShow)
     ASSERT_NE(watch, nullptr);
     watch->overwatch = false;
     EXPECT_EQ(Shown(sniper->GetLoadTask()), Strings{});
-    EXPECT_EQ(Notes({"TaskNodeVexilSorveth"}), Strings{});
+    EXPECT_EQ(sniper->GetOverwatchArea(), nullptr) << "no zone out of overwatch";
     watch->overwatch = true;
     EXPECT_EQ(Shown(sniper->GetLoadTask()), Strings{"StepINodeAnimateState Sniper Overwatch"});
-    EXPECT_EQ(Notes({"TaskNodeVexilSorveth"}), Strings{"TaskNodeVexilSorvethOverwatchRefresh Sniper"});
+    EXPECT_NE(sniper->GetOverwatchArea(), nullptr) << "the refresh rebuilt the zone";
 
     auto weapon = std::dynamic_pointer_cast<Entities::NodeVexilRavagerData>(ravager->Data());
     ASSERT_NE(weapon, nullptr);
