@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableKilled.h"
 
 #include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/Node.h"
 #include "gameeffects/GameEffectINodeWalkable.h"
@@ -23,14 +22,8 @@ ActionINodeDestroyableKilled::ActionINodeDestroyableKilled(Entities::INodeDestro
 void ActionINodeDestroyableKilled::ManageGameEffects()
 {
     if (!item) return;
-    NoteKill();
     if (SetWalkable()) Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, true, true));
     item->Die();
-}
-
-void ActionINodeDestroyableKilled::NoteKill() const
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " " + Config::NodeName::Of(item));
 }
 
 void ActionINodeDestroyableKilled::AppendWaitDeathEnd()

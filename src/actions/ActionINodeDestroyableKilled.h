@@ -11,8 +11,7 @@ namespace Cindral::Dungeon::Actions {
 
 // The death of one destroyable: unless the death keeps them (SetWalkable false), the unit's
 // cells are freed with a grid rescan, then the unit dies (INodeDestroyable::Die). No steps of
-// its own; the kinds' deaths add their presentation. Noted as "<action class> <unit>" for the
-// tasks that add it.
+// its own; the kinds' deaths add their presentation.
 class ActionINodeDestroyableKilled : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
 public:
     explicit ActionINodeDestroyableKilled(Entities::INodeDestroyable* node);
@@ -24,8 +23,6 @@ public:
     virtual bool SetWalkable() { return true; }
 
 protected:
-    // Notes "<action class> <unit>".
-    void NoteKill() const;
     // The waits and steps the deaths share, all on the action's own lane: the end of the dying
     // hurt animation (left out, with one warning, for a unit without a Node); the death trigger,
     // held until the animation state ends; the selection marker hidden.

@@ -1,13 +1,11 @@
 #include "actions/ActionINodeDestroyableKnockout.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/renderers/NodeRendererKyrathiBossRevivable.h"
 #include "entities/renderers/NodeRendererVexilRevivable.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "gameeffects/GameEffectINodeDestroyableKnockoutCountdown.h"
 #include "gameeffects/GameEffectINodeWalkable.h"
-#include "helpers/NodeName.h"
 #include "tasks/exploration/BattleGameplayConfig.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
@@ -23,7 +21,6 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeDestroyableKnockout::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableKnockout " + Config::NodeName::Of(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, false, true));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeDestroyableKnockoutCountdown>(
         item, Exploration::BattleGameplayConfig::GetNbTurnToReanimateVexils()));

@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableRevive.h"
 
 #include "actions/LifeBars.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepWait.h"
 #include "entities/EntityLife.h"
@@ -12,7 +11,6 @@
 #include "framework/rendering/NodeRenderer3D.h"
 #include "gameeffects/GameEffectINodeWalkable.h"
 #include "gameeffects/GameEffectReviveCharacter.h"
-#include "helpers/NodeName.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepHUDINodeDestroyableReanimateHide.h"
 #include "timelines/StepINodeAnimateStateFactory.h"
@@ -21,7 +19,6 @@
 #include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Actions {
 
@@ -44,8 +41,6 @@ void ActionINodeDestroyableRevive::ManageGameEffects()
     using namespace Blackbox::GameEffects;
     Apply(std::make_shared<GameEffectINodeWalkable>(item, false, true));
     Apply(std::make_shared<GameEffectReviveCharacter>(item, overrideLife));
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableRevive " + Config::NodeName::Of(item) + " " +
-                                 std::to_string(life->Get(Entities::EntityLife::TYPE::HEALTH)));
 }
 
 void ActionINodeDestroyableRevive::ManageSteps()

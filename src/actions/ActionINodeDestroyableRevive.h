@@ -14,8 +14,7 @@ namespace Cindral::Dungeon::Actions {
 // given health, else half its maximum (1 up to the maximum), counting the revival. Shown by the
 // reanimation sound, the revival of the revivable renderers it has, the reanimation marker
 // hidden, the reanimation animation played to its end, 2 s, the normal life bar and the
-// turn-order refresh. Noted as "ActionINodeDestroyableRevive <unit> <health>" for the tasks
-// that check their order.
+// turn-order refresh.
 class ActionINodeDestroyableRevive : public Blackbox::Actions::ActionItem<Entities::INodeDestroyable*> {
 public:
     ActionINodeDestroyableRevive(Entities::INodeDestroyable* unit, std::optional<int> overrideLife)

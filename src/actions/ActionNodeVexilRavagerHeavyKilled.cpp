@@ -16,7 +16,6 @@ ActionNodeVexilRavagerHeavyKilled::ActionNodeVexilRavagerHeavyKilled(Entities::N
 void ActionNodeVexilRavagerHeavyKilled::ManageGameEffects()
 {
     if (!nodeRavager) return;
-    NoteKill();
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilRavagerHeavyWeaponUnload>(nodeRavager));
 }
 

@@ -16,7 +16,6 @@ ActionNodeVexilRavagerKilled::ActionNodeVexilRavagerKilled(Entities::NodeVexilRa
 void ActionNodeVexilRavagerKilled::ManageGameEffects()
 {
     if (!nodeRavager) return;
-    NoteKill();
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectNodeVexilRavagerWeaponUnload>(nodeRavager));
 }
 

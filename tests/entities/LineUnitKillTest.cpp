@@ -20,19 +20,20 @@ using UnitTurn::Tasks::TaskINodeSkillableKill;
 
 class LineUnitKillTest : public LifeTaskFixture {
 protected:
-    // The outcome of one kill of the unit by the drudge: "knocked out", "disintegrated" or what
-    // else the kill task noted.
+    // The outcome of one kill of the unit by the drudge: "knocked out" (its reanimation counting
+    // down), "disintegrated" or what else the kill task noted.
     std::string Kill(Entities::NodeControllable& unit, HIT_TYPE type)
     {
         unit.GetLife()->Set(TYPE::HEALTH, 0);
+        unit.SetReviveCountdown(0);
         auto hit = std::make_shared<SampleHit>(drudge, &unit, type);
         StandInCalls::Clear();
         EXPECT_TRUE(Run(std::make_shared<TaskINodeSkillableKill>(drudge, hit)));
-        const auto notes = Notes({"ActionINodeDestroyableKnockout", "TaskNodeDespawn"});
+        const auto notes = Notes({"TaskNodeDespawn"});
         const std::string name = unit.GetGameObject()->Name();
-        if (notes == std::vector<std::string>{"ActionINodeDestroyableKnockout " + name}) return "knocked out";
+        if (notes.empty() && unit.GetReviveCountdown() > 0) return "knocked out";
         if (notes == std::vector<std::string>{"TaskNodeDespawn " + name}) return "disintegrated";
-        std::string all;
+        std::string all = "countdown " + std::to_string(unit.GetReviveCountdown()) + "; ";
         for (const auto& note : notes) all += note + "; ";
         return all;
     }

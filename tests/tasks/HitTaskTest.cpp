@@ -7,6 +7,7 @@
 #include "timelines/StepNodeRenderer3DModelRagdollActivate.h"
 #include "timelines/StepNodeRenderer3DModelRagdollRayExplosion.h"
 #include "timelines/StepNodeRenderer3DModelRagdollRayPush.h"
+#include "timelines/StepWaitForNodeEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ using Timelines::StepNodeRenderer3DModelRagdollRayExplosion;
 using Timelines::StepNodeRenderer3DModelRagdollRayPush;
 
 const std::vector<std::string> kHitPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodeDestroyableDamage",
-                                            "TaskBattleGlobalRefresh", "ActionINodeDestroyableKilled",
-                                            "ActionINodeDestroyableKnockout"};
+                                            "TaskBattleGlobalRefresh"};
 
 class HitTaskTest : public HitTaskFixture {};
 
@@ -39,8 +39,8 @@ Brasswick::Engine::Routine Callback(Entities::INodeDestroyable* target, LAYER la
 // Actions: the drudge's melee skill hits the warrior (not revivable) for all its health, with
 // a callback that waits, dialogs off, on lane CHARACTER_3.
 // Expected: hurt-init (health 0 before the callback), hurt-begin, the callback to its end, the
-// death trigger, hurt-end, the damage without dialog, the reaction pass, the death; every step
-// on CHARACTER_3.
+// death trigger, hurt-end, the damage without dialog, the reaction pass, the death played; every
+// step on CHARACTER_3.
 TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
 {
     Data::ISkill* strike = Give(*drudge, "Sample Strike");
@@ -60,10 +60,15 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
         "ActionINodeDestroyableDamage Warrior noDialog",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
         "TaskBattleGlobalRefresh KILL Drudge Warrior",
-        "ActionINodeDestroyableKilledDefault Warrior",
     };
     EXPECT_EQ(Notes(kHitPrefixes), expected);
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0);
+    // The death: the end of the dying animation awaited on the lane.
+    std::size_t deathEnds = 0;
+    for (const auto* wait : Of<Blackbox::Steps::StepWaitForNodeEvent>()) {
+        deathEnds += wait->GetEventName() == Entities::NodeConfig::EVENT::Death_End ? 1 : 0;
+    }
+    EXPECT_EQ(deathEnds, 1u);
     ASSERT_FALSE(lanes.empty());
     for (std::size_t i = 0; i < lanes.size(); ++i) {
         EXPECT_EQ(lanes[i], LAYER::CHARACTER_3) << Blackbox::BlackboxText::TypeName(typeid(*steps[i]));

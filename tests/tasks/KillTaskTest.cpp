@@ -66,15 +66,15 @@ protected:
     }
 };
 
-const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "ActionINodeDestroyableKilled", "TaskINodeBuffableRemove",
-                                         "OnExecute", "ActionINodeDestroyableKnockout", "TaskNodeDespawn",
-                                         "TaskNodeRefreshState", "TaskBuffReanimationProtocol", "ActionINodeDestroyableRevive"};
+const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "TaskINodeBuffableRemove", "OnExecute", "TaskNodeDespawn",
+                                         "TaskNodeRefreshState", "TaskBuffReanimationProtocol"};
 
 // What is tested: every outcome of the kill rule, in the order of its calls.
 // Actions: for each row, a fresh or reset target hit by the drudge (a trap: no source and no
 // killer), with its health at 0 unless alive; forced or not; a normal or a critical hit.
-// Expected: the reaction pass, the death action, the buffs removed newest first one instance
-// at a time, the event once before the knock-out or disintegration, the killer's refresh.
+// Expected: the reaction pass, the buffs removed newest first one instance at a time, the event
+// once before the disintegration, the killer's refresh; the death played, and the unit down
+// (its reanimation counting down), back up or gone as the rule says.
 TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
 {
     KillListener listener;
@@ -127,12 +127,12 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
     const std::vector<Row> rows{
         {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept},
         {"alive and forced: death", risen, true, true, HIT_TYPE::HIT_CRITICAL, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen", "ActionINodeDestroyableKilledDefault Risen"}, buffsOff,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
                {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}}),
          buffsGone},
         {"player's commander, revivable", [&] { return revivableCommander(true); }, false, false, HIT_TYPE::HIT_CRITICAL, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Aldren", "ActionINodeDestroyableKilledForgewrightRevivable Aldren",
-          "OnExecute Aldren", "ActionINodeDestroyableKnockout Aldren", "TaskNodeRefreshState Aldren lumivell", refreshKiller},
+         {"TaskBattleGlobalRefresh KILL Drudge Aldren",
+          "OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell", refreshKiller},
          buffsKept},
         {"sect commander, revivable",
          [&] {
@@ -146,40 +146,48 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
              return unit;
          },
          false, false, HIT_TYPE::HIT, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Sect", "ActionINodeDestroyableKilledForgewrightRevivable Sect", "OnExecute Sect",
-          "ActionINodeDestroyableKnockout Sect", "TaskNodeRefreshState Sect lumivell", refreshKiller},
+         {"TaskBattleGlobalRefresh KILL Drudge Sect", "OnExecute Sect",
+          "TaskNodeRefreshState Sect lumivell", refreshKiller},
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
         {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
-         {"ActionINodeDestroyableKilledForgewrightRevivable Boss", "OnExecute Boss", "ActionINodeDestroyableKnockout Boss",
-          "TaskNodeRefreshState Boss lumivell", "TaskBuffReanimationProtocol Boss 1/1", "ActionINodeDestroyableRevive Boss 6",
+         {"OnExecute Boss",
+          "TaskNodeRefreshState Boss lumivell", "TaskBuffReanimationProtocol Boss 1/1",
           "TaskNodeRefreshState Boss lumivell alienTech", "TaskBattleGlobalRefresh REVIVE Boss", refreshKiller},
          [](Entities::NodeControllable& unit) {
              EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 6);
              EXPECT_EQ(unit.GetLife()->GetMax(TYPE::HEALTH), 6);
          }},
         {"sect boss without revivals", [&] { return sectBoss(1); }, false, false, HIT_TYPE::HIT, false,
-         {"ActionINodeDestroyableKilledForgewrightRevivable Boss", "OnExecute Boss", "ActionINodeDestroyableKnockout Boss",
+         {"OnExecute Boss",
           "TaskNodeRefreshState Boss lumivell", refreshKiller},
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
         {"other revivable, normal hit: knock-out", risen, false, false, HIT_TYPE::HIT, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen", "ActionINodeDestroyableKilledDefault Risen"}, buffsOff,
-               {"OnExecute Risen", "ActionINodeDestroyableKnockout Risen", "TaskNodeRefreshState Risen lumivell", refreshKiller}}),
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
+               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", refreshKiller}}),
          buffsGone},
         {"other revivable, critical hit: death", risen, false, false, HIT_TYPE::HIT_CRITICAL, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen", "ActionINodeDestroyableKilledDefault Risen"}, buffsOff,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
                {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}}),
          buffsGone},
         {"a trap knocks out: no source, no killer to refresh", risen, false, false, HIT_TYPE::HIT, true,
-         join({{"TaskBattleGlobalRefresh KILL none Risen", "ActionINodeDestroyableKilledDefault Risen"}, buffsOff,
-               {"OnExecute Risen", "ActionINodeDestroyableKnockout Risen", "TaskNodeRefreshState Risen lumivell"}}),
+         join({{"TaskBattleGlobalRefresh KILL none Risen"}, buffsOff,
+               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell"}}),
          buffsGone},
         {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Aldren", "ActionINodeDestroyableKilledDefault Aldren"}, buffsOff,
+         join({{"TaskBattleGlobalRefresh KILL Drudge Aldren"}, buffsOff,
                {"OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell", "TaskNodeDespawn Aldren"}}),
          buffsGone},
     };
+    // What becomes of each row's target: left alone, dead for good, down (knocked out, its
+    // reanimation counting down) or back up after going down.
+    enum class FATE { NONE, DEATH, DOWN, BACK };
+    const FATE fates[] = {FATE::NONE, FATE::DEATH, FATE::DOWN, FATE::DOWN, FATE::BACK,
+                          FATE::DOWN, FATE::DOWN, FATE::DEATH, FATE::DOWN, FATE::DEATH};
+    ASSERT_EQ(std::size(fates), rows.size());
+    std::size_t index = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        const FATE fate = fates[index++];
         Entities::NodeControllable* target = row.target();
         ASSERT_NE(target, nullptr);
         for (const auto& buff : target->GetBuffs().Gets()) {
@@ -196,9 +204,18 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         target->Get()->TriggerEvent("Death_End");
         StandInCalls::Clear();
         // A revival plays its reanimation, then holds its lane 2 s.
-        ASSERT_TRUE(Run(kill, 120));
+        target->SetReviveCountdown(0);
+        const int revivedBefore = target->GetRevivedTimes();
+        const std::string name = target->GetGameObject()->Name();
+        ASSERT_TRUE(RunRead(kill, 120));
         EXPECT_EQ(Notes(kPrefixes), row.notes);
         row.check(*target);
+        const auto waits = stepsRead.TextsOf({"StepWaitForNodeEvent"});
+        EXPECT_EQ(std::count(waits.begin(), waits.end(), "StepWaitForNodeEvent " + name + " Death_End"), fate == FATE::NONE ? 0 : 1)
+            << "the death played";
+        if (fate == FATE::DOWN) EXPECT_GT(target->GetReviveCountdown(), 0) << "its reanimation counting down";
+        if (fate == FATE::NONE) EXPECT_EQ(target->GetReviveCountdown(), 0);
+        EXPECT_EQ(target->GetRevivedTimes() - revivedBefore, fate == FATE::BACK ? 1 : 0);
     }
 }
 

@@ -164,15 +164,15 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
 // What is tested: a knock-out, for a cognition source and another unit, and the reanimation delay.
 // Actions: knock the risen warrior out, then again while the enemy side holds a one-turn
 // acceleration; knock the commander out.
-// Expected: the action, the source's refresh and collection, the state refresh, in that order;
-// countdowns 3, then 2; the commander has no collection.
+// Expected: the source's refresh and collection, then the state refresh; the downed bars;
+// countdowns 3, then 2; the commander, down too, has no collection.
 TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
 {
     auto* enemy = SpawnRisen(true);
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
     EXPECT_EQ(Notes({"Action", "Task"}),
-              (std::vector<std::string>{"ActionINodeDestroyableKnockout Risen", "TaskINodeTacticalPointRefresh Risen",
+              (std::vector<std::string>{"TaskINodeTacticalPointRefresh Risen",
                                         "TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell"}));
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3",
                                                         "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3"}))
@@ -187,7 +187,8 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableKnockOut>(commander)));
     EXPECT_EQ(Notes({"Action", "Task"}),
-              (std::vector<std::string>{"ActionINodeDestroyableKnockout Aldren", "TaskNodeRefreshState Aldren lumivell"}));
+              (std::vector<std::string>{"TaskNodeRefreshState Aldren lumivell"}));
+    EXPECT_GT(commander->GetReviveCountdown(), 0) << "the commander is down";
 }
 
 // What is tested: a revival waits for the timeline to empty, before and after its work.
@@ -204,7 +205,7 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     EXPECT_EQ(NotesWhenDone(std::make_shared<TaskINodeDestroyableRevive>(enemy),
                             {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "StepHUDINodeDestroyableHealthSetStateNormal",
                              "StepUITurnEntitiesRefresh"}),
-              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "ActionINodeDestroyableRevive Risen 5",
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren",
                                         "TaskINodeTacticalPointRefresh Risen", "TaskNodeRefreshState Risen lumivell alienTech",
                                         "TaskBattleGlobalRefresh REVIVE Risen", "TaskBattleObjectivesRefresh",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen",
