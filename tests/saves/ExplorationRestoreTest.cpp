@@ -134,7 +134,6 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "TaskDungeonModifierRefresh",
         "TaskObjectInitialize TestMissionCinematic",
         "TaskObjectInitialize DungeonEventDefault",
-        "TaskExploRefreshIdle",
     };
     EXPECT_EQ(Unnumbered(Notes({"TaskInjectNodeData", "TaskEntitySpawnFactory", "Action",
                                 "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
@@ -145,6 +144,9 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     EXPECT_EQ(sounds->currentAmbiance, &sounds->ambdeBase) << "the test mission's ambience";
     ASSERT_EQ(DungeonManager::players.size(), 2u);
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, glm::vec2(30.0f, 10.0f)) << "started in the saved room";
+    EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
+              nullptr)
+        << "the rest reopens the event in progress";
     // Steps note when they start: each commander initialised (its buff list and life bar), shown
     // for its injection, its saved life shown, then hidden; then the panels, the loading screen,
     // the exploration start, the music.

@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskExploRefreshIdle.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDungeonEvent.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
@@ -41,7 +40,6 @@ bool Ironman()
 
 Brasswick::Engine::Routine TaskExploRefreshIdle::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskExploRefreshIdle");
     if (Ironman()) Saves::TaskSaveGame::Autosave();
     eventTriggered = false;
     RoomTile* room = DungeonManager::GetCindralRoomTile();

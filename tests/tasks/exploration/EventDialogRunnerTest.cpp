@@ -1,6 +1,7 @@
 #include "tasks/exploration/DungeonEventTaskFixture.h"
 
 #include "blackbox/StandInCalls.h"
+#include "blackbox/StepInputContext.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "framework/input/InputContextNone.h"
@@ -25,10 +26,12 @@
 #include "tasks/exploration/RoomShape.h"
 #include "tasks/exploration/DungeonEventNodeName.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
+#include "tasks/exploration/TaskExploIdle.h"
 #include "timelines/StepUIStoryMainShow.h"
 #include "ui/contexts/GameContextExplorationEvent.h"
 #include "ui/hud/HUDDungeonEventTrigger.h"
 #include "ui/input/InputConfigCindral.h"
+#include "ui/input/InputContextExploIdle.h"
 #include "ui/input/InputContextExploEvent.h"
 #include "ui/input/InputEvents.h"
 #include "ui/input/InputInterpreterUIExploEvent.h"
@@ -50,6 +53,7 @@ namespace {
 using namespace Cindral::Dungeon::Exploration;
 using Cindral::Dungeon::Exploration::Tasks::TaskEventActionTrigger;
 using Cindral::Dungeon::Exploration::Tasks::TaskExploEventDialog;
+using Cindral::Dungeon::Exploration::Tasks::TaskExploIdle;
 using Brasswick::GameSystems::Contexts::GameContextSystem;
 using Brasswick::Input::InputManager;
 using Texts = std::vector<std::string>;
@@ -188,6 +192,21 @@ protected:
     static bool Cancelled(const Cindral::Dungeon::Entities::INodeDungeonEvent* node)
     {
         return !node->GetIsStarted() && !node->GetIsEnded() && DungeonManager::dungeonEvent == nullptr;
+    }
+
+    // How many times the exploration came to rest while steps were kept: each rest hands the
+    // input to the idle map once.
+    int Rests() const
+    {
+        using IdleInput = Cindral::Dungeon::Blackbox::Steps::StepInputContext<UI::InputContextExploIdle>;
+        return static_cast<int>(std::count_if(queued.begin(), queued.end(), [](const TimelineRecorder::Step& step) {
+            return dynamic_cast<const IdleInput*>(step.get()) != nullptr;
+        }));
+    }
+    // The exploration at rest: its idle is the running main task.
+    static bool Resting()
+    {
+        return std::dynamic_pointer_cast<TaskExploIdle>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) != nullptr;
     }
 
     std::shared_ptr<GameContextSystem> contexts;
@@ -352,8 +371,8 @@ TEST_F(EventDialogRunnerTest, NarrativeEventSwitchesDialogPlaysItsLineAndEnds)
     EXPECT_EQ(stories[0]->GetMessages()[0].text, "Events/WhisperingStele_Line");
     EXPECT_EQ(stories[0]->GetMessages()[0].character, nullptr);
     EXPECT_TRUE(node->GetIsEnded());
-    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}).size(), 1u);
-    EXPECT_NE(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask(), runner);
+    EXPECT_EQ(Rests(), 1) << "then the exploration rests once";
+    EXPECT_TRUE(Resting());
 }
 
 // What is tested: a switch to a dialog the event does not have is a content error naming the
@@ -373,7 +392,8 @@ TEST_F(EventDialogRunnerTest, SwitchToAMissingDialogResetsAndCancelsTheEvent)
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"DungeonEvent_Made", "dialog C"}), 1);
     EXPECT_EQ(node->GetEventDialog(), event->startDialog);
     EXPECT_TRUE(Cancelled(node));
-    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), (Texts{"TaskExploRefreshIdle"}));
+    EXPECT_EQ(Rests(), 1);
+    EXPECT_TRUE(Resting());
 }
 
 // What is tested: a door used from its first room leads to its second, used from elsewhere back
@@ -382,7 +402,7 @@ TEST_F(EventDialogRunnerTest, SwitchToAMissingDialogResetsAndCancelsTheEvent)
 // cleared and the rest refreshed.
 // Actions: on a map of three rooms, (5, 5) and (25, 5) joined by a road, (45, 5) alone, run the
 // door action for each row.
-// Expected: the row's walk and refresh notes, and the refusal's error and flag.
+// Expected: the row's room reached and rest, and the refusal's error and flag.
 TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
 {
     auto* container = scene->CreateGameObject("Map");
@@ -404,14 +424,14 @@ TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
         bool door;
         glm::vec2 room2;
         glm::vec2 current;
-        Texts expected;
+        int rests;  // the rest a walk to another room ends in, then the refresh's
         bool refused;
         glm::vec2 reached;  // the squad's room once the door has acted
     } cases[] = {
-        {"from its first room", true, {25.0f, 5.0f}, {5.0f, 5.0f}, {"TaskExploRefreshIdle"}, false, {25.0f, 5.0f}},
-        {"from elsewhere", true, {25.0f, 5.0f}, {45.0f, 5.0f}, {"TaskExploRefreshIdle"}, false, {45.0f, 5.0f}},
-        {"not a door", false, {25.0f, 5.0f}, {5.0f, 5.0f}, {}, false, {5.0f, 5.0f}},
-        {"rooms without a road", true, {45.0f, 5.0f}, {5.0f, 5.0f}, {"TaskExploRefreshIdle"}, true, {5.0f, 5.0f}},
+        {"from its first room", true, {25.0f, 5.0f}, {5.0f, 5.0f}, 2, false, {25.0f, 5.0f}},
+        {"from elsewhere", true, {25.0f, 5.0f}, {45.0f, 5.0f}, 1, false, {45.0f, 5.0f}},
+        {"not a door", false, {25.0f, 5.0f}, {5.0f, 5.0f}, 0, false, {5.0f, 5.0f}},
+        {"rooms without a road", true, {45.0f, 5.0f}, {5.0f, 5.0f}, 1, true, {5.0f, 5.0f}},
     };
     const DungeonEventDialogActionDoor action;
     for (const auto& c : cases) {
@@ -431,8 +451,10 @@ TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
         auto task = action.GetTaskTrigger();
         ASSERT_NE(task, nullptr);
         task->SetINodeDungeonEvent(node);
-        ASSERT_TRUE(Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(task)));
-        EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), c.expected);
+        queued.clear();
+        TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) { queued.push_back(step); });
+        ASSERT_TRUE(recorder.Run(*app, std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>(task), 30));
+        EXPECT_EQ(Rests(), c.rests);
         EXPECT_EQ(side->GetNodePlayerData()->room, c.reached);
         // A door's page closes before the squad walks or stays.
         Frames(3);
@@ -458,8 +480,8 @@ TEST_F(EventDialogRunnerTest, ClosingCancelsAndTheReplacedRunnerHearsNothing)
     UI::InputEvents::OnEventCloseTriggered.Dispatch(node);
     Frames(120);
     EXPECT_TRUE(Cancelled(node));
-    EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), (Texts{"TaskExploRefreshIdle"}));
-    EXPECT_NE(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask(), runner);
+    EXPECT_EQ(Rests(), 1);
+    EXPECT_TRUE(Resting());
     EXPECT_FALSE(InputManager::HasContext<UI::InputContextExploEvent>());
 
     StandInCalls::Clear();
@@ -469,7 +491,8 @@ TEST_F(EventDialogRunnerTest, ClosingCancelsAndTheReplacedRunnerHearsNothing)
     Screen()->OnDialogEventActionIndexTriggered.Invoke(0);
     Screen()->OnEventCloseTriggered.Invoke(node);
     Frames(30);
-    EXPECT_TRUE(Notes({"Probe", "TaskExploRefreshIdle"}).empty());
+    EXPECT_TRUE(Notes({"Probe"}).empty());
+    EXPECT_EQ(Rests(), 1) << "no second rest";
     EXPECT_FALSE(Cancelled(node)) << "no second cancel";
 }
 
@@ -491,8 +514,7 @@ TEST_F(EventDialogRunnerTest, ACancelChoiceClosesThePageAndLeavesItsEventCurrent
     StandInCalls::Clear();
     UI::InputEvents::OnDialogEventActionTriggered.Dispatch(leave->get());
     Frames(120);
-    EXPECT_EQ(Notes({"StepUIExploControlShow", "StepUIDungeonEventHide", "TaskExploRefreshIdle"}),
-              (Texts{"TaskExploRefreshIdle", "StepUIExploControlShow", "StepUIDungeonEventHide"}));
+    EXPECT_EQ(Notes({"StepUIExploControlShow", "StepUIDungeonEventHide"}), (Texts{"StepUIExploControlShow", "StepUIDungeonEventHide"}));
     EXPECT_TRUE(node->GetIsStarted()) << "not cancelled";
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);

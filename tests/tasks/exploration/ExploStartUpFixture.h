@@ -13,6 +13,7 @@
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxText.h"
 #include "blackbox/IStep.h"
+#include "blackbox/StepInputContext.h"
 #include "blackbox/StandInCalls.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/ForgewrightDataBase.h"
@@ -41,6 +42,7 @@
 #include "tasks/exploration/TaskExploInitialize.h"
 
 #include "ui/StoryManager.h"
+#include "ui/input/InputContextExploIdle.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -200,13 +202,15 @@ protected:
 
     // Runs the task to its end, then lets the steps it queued play; false when it has not ended
     // within `frames`. The mission's map lines are read through as they show; every step queued
-    // is kept by class (queued).
+    // is kept by class (queued), and each rest's hand-over of the input to the idle map as "rest".
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             queued.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
+            using IdleInput = Cindral::Dungeon::Blackbox::Steps::StepInputContext<Cindral::Dungeon::UI::InputContextExploIdle>;
+            if (dynamic_cast<const IdleInput*>(step.get())) queued.push_back("rest");
         });
         const auto tick = [this, &recorder] {
             recorder.Tick(*app);

@@ -100,7 +100,7 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(DungeonManager::mission->name, "Mission_Sethnar_01") << "the deployed mission is played";
     EXPECT_EQ(Unnumbered(Notes({"TaskEntitySpawnFactory",
                                 "ActionINodeControllableSetActive", "ActionDungeonCindralEntityAdd",
-                                "Generate", "TaskCinematicCheck", "TaskExploRefreshIdle"})),
+                                "Generate", "TaskCinematicCheck"})),
               (Strings{"TaskEntitySpawnFactory Forgewright_Aldren new",
                        "ActionINodeControllableSetActive false",
                        "ActionDungeonCindralEntityAdd Forgewright #",
@@ -112,7 +112,6 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
                        "ActionDungeonCindralEntityAdd Drudge #",
                        "Generate " + std::to_string(DungeonManager::missionSeed),
                        "TaskCinematicCheck 90 (none)",
-                       "TaskExploRefreshIdle",
                        "TaskCinematicCheck 100 (none)"}));
     EXPECT_EQ(Notes({"StepExplorationFmodMusicStart", "StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUILoadingHide", "StepUIEventIndicatorInitialize",
@@ -129,6 +128,7 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge, gauge);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 3);
     EXPECT_EQ(Queued("StepUIDungeonAwakeSlotsRefresh"), 1);
+    EXPECT_EQ(Queued("rest"), 1) << "then the exploration rests";
     EXPECT_EQ(Queued("StepCameraBounds"), 1);
     EXPECT_EQ(Queued("StepUIObjectivesRefreshMission"), static_cast<int>(DungeonManager::mission->GetObjectives().size()));
     EXPECT_EQ(PointersTried(), Commanders(4));
@@ -387,8 +387,8 @@ TEST_P(ExploStartTest, ABattleSaveStopsAfterTheEventIndicator)
     StandInCalls::Clear();
     queued.clear();
     ASSERT_TRUE(Run(std::make_shared<TaskExploStart>(DungeonManager::map->GetStartRoom(), c.initializeOnly)));
-    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize", "TaskCinematicCheck", "StepExplorationShow", "TaskExploRefreshIdle"}),
-              c.notes);
+    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize", "TaskCinematicCheck", "StepExplorationShow"}), c.notes);
+    EXPECT_EQ(Queued("rest"), c.initializeOnly ? 0 : 1) << "the rest only when starting for good";
     // Both start the same way: the camera bounds, the objectives' lines, the camera over the room.
     EXPECT_EQ(Queued("StepCameraBounds"), 1);
     EXPECT_EQ(Queued("StepUIObjectivesRefreshMission"), static_cast<int>(DungeonManager::mission->GetObjectives().size()));
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"FromABattleSave", true,
                                 {"StepUIEventIndicatorInitialize"}},
                       StartCase{"ToTheRest", false,
-                                {"TaskCinematicCheck 90 (none)", "TaskExploRefreshIdle",
+                                {"TaskCinematicCheck 90 (none)",
                                  "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize", "StepExplorationShow"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

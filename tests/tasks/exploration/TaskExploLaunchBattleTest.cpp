@@ -1,10 +1,12 @@
 #include "tasks/RestoreFixture.h"
 
+#include "blackbox/BlackboxManager.h"
 #include "hub/Mission.h"
 #include "tasks/exploration/BattleData.h"
 #include "tasks/exploration/Room.h"
 #include "tasks/exploration/RoomData.h"
 #include "tasks/exploration/RoomTemplate.h"
+#include "tasks/exploration/TaskExploIdle.h"
 #include "tasks/exploration/TaskExploLaunchBattle.h"
 #include "support/TimelineRecorder.h"
 #include "blackbox/BlackboxText.h"
@@ -25,6 +27,13 @@ using Cindral::Dungeon::Exploration::RoomData;
 using Cindral::Dungeon::Exploration::RoomTemplateData;
 using Cindral::Dungeon::Exploration::Tasks::TaskExploLaunchBattle;
 using START_POSITION = Cindral::Dungeon::Interactive::AreaSpawnDataMb::START_POSITION;
+
+// The exploration at rest: its idle is the running main task.
+bool Resting()
+{
+    return std::dynamic_pointer_cast<Cindral::Dungeon::Exploration::Tasks::TaskExploIdle>(
+               Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) != nullptr;
+}
 
 // What the custom end saw when it ran.
 struct EndSeen {
@@ -118,7 +127,7 @@ TEST_F(LaunchBattleTest, TheRoomSceneIsLoadedWithItsTemplateAndTheCustomEndRuns)
     EXPECT_EQ(seen.room, room);
     EXPECT_EQ(seen.roomTemplate, 1);
     EXPECT_FALSE(BattleLaunched()) << "the custom end replaces the battle";
-    EXPECT_TRUE(Notes({"TaskExploRefreshIdle"}).empty());
+    EXPECT_FALSE(Resting()) << "nor does the exploration go back to rest";
 }
 
 // Without a custom end the launch goes on into a new battle.
@@ -248,7 +257,7 @@ TEST_F(LaunchBattleTest, ARoomThatCannotBePlayedInIsRefusedAndTheExplorationResu
         EXPECT_FALSE(seen.ran);
         EXPECT_FALSE(app->Scenes().IsLoaded("Sethnar_Fight_01")) << "what loaded is unloaded";
         EXPECT_FALSE(BattleLaunched());
-        EXPECT_EQ(Notes({"TaskExploRefreshIdle"}), std::vector<std::string>{"TaskExploRefreshIdle"});
+        EXPECT_TRUE(Resting()) << "the exploration goes back to rest";
     }
 }
 
