@@ -4,7 +4,6 @@
 #include "actions/ActionINodeTeleport.h"
 #include "actions/ActionNodePlayerTacticalPointSpend.h"
 #include "blackbox/BlackboxManager.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCallMethod.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepCameraSetState.h"
@@ -257,12 +256,6 @@ const std::function<void(UI::HUDRadiusNode&)>& TaskBattleDeployCindralEntities::
 
 Brasswick::Engine::Routine TaskBattleDeployCindralEntities::Execute()
 {
-    std::string note = "TaskBattleDeployCindralEntities";
-    for (Entities::INodePlayable* unit : spawnablePlayables) note += " " + Config::NodeName::Of(unit);
-    if (forReinforcement) note += " reinforcement";
-    if (overrideAvailableGridNodes) note += " cells " + std::to_string(availableGridNodes.size());
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
-
     vfxTurnEntityHoverRed = Highlight(&Brasswick::Libraries::VFXLibrary::highlightGridNodeRed);
     vfxTurnEntityHoverBlue = Highlight(&Brasswick::Libraries::VFXLibrary::highlightGridNodeBlue);
     RefreshArea();

@@ -42,9 +42,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // it there, sees the cognition cost previewed and can take a troop back; the start button pays
 // the points in one spend, makes the placed units active, runs the spawn reaction pass once for
 // them and gives a turn entry to each placed unit without one. Once start is pressed, further
-// start and placement input is ignored. It notes
-// "TaskBattleDeployCindralEntities <units> [reinforcement] [cells <n>]" as it starts (the units
-// offered, and the allowed cells when the caller fixed them).
+// start and placement input is ignored.
 class TaskBattleDeployCindralEntities : public Blackbox::Tasks::Task,
                                         public Blackbox::Tasks::ITaskActive,
                                         public Blackbox::Tasks::ITaskRestricted {

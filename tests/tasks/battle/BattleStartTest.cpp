@@ -24,6 +24,7 @@
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepUIBattleDeployShow.h"
 #include "ui/input/InputContextDeployCindralEntities.h"
 #include "ui/input/InputInterpreterUISpawnCindral.h"
 
@@ -202,7 +203,7 @@ protected:
 
     // Plays the phase from a clean routine stack until the turn loop has started, pressing start
     // whenever the deployment waits for it; the units the deployment was offered are read from
-    // the deployment task while it waits, or from its note when it ran through at once.
+    // the deployment task while it waits, or from the bar it filled when it ran through at once.
     void Run(int frames = 600)
     {
         auto launch = std::make_shared<Tasks::TaskBattleLaunchDeploy>();
@@ -225,9 +226,15 @@ protected:
         }
         // Marks where the loop was first seen running among the notes of what led to it.
         if (LoopStarted()) StandInCalls::Note("turn loop runs");
-        for (const std::string& note : StandInNotes::Notes({"TaskBattleDeployCindralEntities"})) {
-            ++noted;
-            if (!offered) offered = Split(note);
+        // A deployment that did not wait is read from the bar it filled.
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepUIBattleDeployShow>()) {
+            ++shown;
+            if (offered) continue;
+            Strings names;
+            for (E::INodePlayable* unit : entry.As<Cindral::Dungeon::Timelines::StepUIBattleDeployShow>()->GetUnits()) {
+                names.push_back(NameOf(unit));
+            }
+            offered = names;
         }
     }
     // The turn loop has taken over: the launch chain went with the routine stack, and the stack
@@ -237,19 +244,7 @@ protected:
         const auto* routine = BlackboxManager::GetRoutine();
         return launchTask.expired() && routine && !routine->GetRoutines().empty();
     }
-    // The unit names of a deployment's note.
-    static Strings Split(const std::string& note)
-    {
-        Strings names;
-        std::string::size_type from = note.find(' ');
-        while (from != std::string::npos) {
-            const auto to = note.find(' ', from + 1);
-            names.push_back(note.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1));
-            from = to;
-        }
-        return names;
-    }
-    bool DeploymentRan() const { return deployments > 0 || noted > 0; }
+    bool DeploymentRan() const { return deployments > 0 || shown > 0; }
     // The camera rig's zoom target, the objective and the cells, photographed at the first unit's
     // start of battle.
     void PhotographAtStart(std::shared_ptr<Cindral::Hub::ObjectiveGoToPosition> objective = nullptr)
@@ -274,7 +269,7 @@ protected:
     Snapshot shot;
     std::optional<Strings> offered;
     int deployments = 0;
-    int noted = 0;
+    int shown = 0;
     std::weak_ptr<Tasks::TaskBattleLaunchDeploy> launchTask;
     std::vector<std::shared_ptr<E::DrudgeDataBase>> definitions;
     std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;

@@ -183,7 +183,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     ASSERT_TRUE(ControlOf("Aldren"));
     EXPECT_EQ(turnManager->GetTurnNumber(), 1);
     EXPECT_EQ(emptied.front()->GetTacticalPoint(), 0) << "no refill in full turn 1";
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattleDeployCindralEntities"}), Texts{}) << "no reinforcement in full turn 1";
+    EXPECT_THAT(LanesOf("StepUIBattleDeployShow"), ::testing::IsEmpty()) << "no reinforcement in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"tree played"}), (Texts{"tree played Warrior A", "tree played Warrior B"}));
     EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
               (Texts{"ActionINodeControllableTurnEnd Warrior A", "ActionINodeControllableTurnEnd Warrior B"}));

@@ -197,7 +197,6 @@ TEST_F(DeploymentTest, SetUpHighlightsTheAreasAndWaitsForStart)
         }
     }
     EXPECT_TRUE(centred) << "the camera centres on the area";
-    EXPECT_THAT(StandInCalls::Notes(), Contains("TaskBattleDeployCindralEntities Aldren Troop A Troop B"));
     const auto shown = lanes.Of<Cindral::Dungeon::Timelines::StepUIBattleDeployShow>();
     ASSERT_EQ(shown.size(), 1u) << "the bar is filled once";
     const auto* bar = shown.front().As<Cindral::Dungeon::Timelines::StepUIBattleDeployShow>();

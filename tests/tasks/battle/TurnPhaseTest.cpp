@@ -22,6 +22,8 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleCollectTacticalPoint.h"
+#include "helpers/NodeName.h"
+#include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
 #include "tasks/battle/TaskBattleTurnEntityReinforcement.h"
 #include "tasks/battle/TaskBattleTurnEntityTimelineBuff.h"
@@ -325,15 +327,22 @@ TEST_F(TurnPhaseTest, ReinforcementsComeFromTheSecondFullTurnWhenTheirCostIsHeld
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(
             StandInNotes::RunToEnd(std::make_shared<Battle::Tasks::TaskBattleTurnEntityReinforcement>(turns->reinforcement.get()), done));
+        // What the deployment was started with, read from it while it waits.
+        Texts deployed;
         for (int frame = 0; frame < 300 && !*done; ++frame) {
             app->Tick();
+            using Deploy = Battle::Tasks::TaskBattleDeployCindralEntities;
+            if (const auto deploy = std::dynamic_pointer_cast<Deploy>(BlackboxManager::GetCurrentTask()); deploy && deployed.empty()) {
+                for (Entities::INodePlayable* unit : deploy->GetUnits()) deployed.push_back(Cindral::Config::NodeName::Of(unit));
+                if (deploy->IsReinforcement()) deployed.push_back("reinforcement");
+                if (const auto* fixed = deploy->GetOverriddenGridNodes()) deployed.push_back("cells " + std::to_string(fixed->size()));
+            }
             Brasswick::Input::InputManager::Get<Cindral::Dungeon::UI::InputContextDeployCindralEntities, Cindral::Dungeon::UI::InputInterpreterUISpawnCindral>()
                 ->OnBtnValidate.Invoke();
         }
         for (int frame = 0; frame < 5; ++frame) app->Tick();
         EXPECT_TRUE(*done);
-        const Texts deployed{"TaskBattleDeployCindralEntities Waiting reinforcement cells " + std::to_string(cells)};
-        EXPECT_EQ(Notes({"TaskBattleDeployCindralEntities"}), row.deployed ? deployed : Texts{});
+        EXPECT_EQ(deployed, row.deployed ? (Texts{"Waiting", "reinforcement", "cells " + std::to_string(cells)}) : Texts{});
         EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd"}), Texts{"TaskBattleTurnEntityExecuteEnd"});
         EXPECT_EQ(turns->reinforcement->GetTask() != nullptr, turns->reinforcement->CanExecute(row.executed));
     }
