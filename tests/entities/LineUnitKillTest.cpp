@@ -6,6 +6,7 @@
 #include "entities/VexilSepulchanShieldDataBase.h"
 #include "entities/VexilSepulchanSpear.h"
 #include "entities/VexilSepulchanSpearDataBase.h"
+#include "helpers/Search.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ using UnitTurn::Tasks::TaskINodeSkillableKill;
 class LineUnitKillTest : public LifeTaskFixture {
 protected:
     // The outcome of one kill of the unit by the drudge: "knocked out" (its reanimation counting
-    // down), "disintegrated" or what else the kill task noted.
+    // down), "disintegrated" (out of play) or what else the unit was left as.
     std::string Kill(Entities::NodeControllable& unit, HIT_TYPE type)
     {
         unit.GetLife()->Set(TYPE::HEALTH, 0);
@@ -29,13 +30,10 @@ protected:
         auto hit = std::make_shared<SampleHit>(drudge, &unit, type);
         StandInCalls::Clear();
         EXPECT_TRUE(Run(std::make_shared<TaskINodeSkillableKill>(drudge, hit)));
-        const auto notes = Notes({"TaskNodeDespawn"});
-        const std::string name = unit.GetGameObject()->Name();
-        if (notes.empty() && unit.GetReviveCountdown() > 0) return "knocked out";
-        if (notes == std::vector<std::string>{"TaskNodeDespawn " + name}) return "disintegrated";
-        std::string all = "countdown " + std::to_string(unit.GetReviveCountdown()) + "; ";
-        for (const auto& note : notes) all += note + "; ";
-        return all;
+        const bool inPlay = Cindral::Config::Search::Nodes.Contains(unit.Get());
+        if (inPlay && unit.GetReviveCountdown() > 0) return "knocked out";
+        if (!inPlay) return "disintegrated";
+        return "countdown " + std::to_string(unit.GetReviveCountdown()) + ", still in play";
     }
     // Stands the unit up again as the revive task does: one more revival, health back.
     static void StandUp(Entities::NodeControllable& unit)

@@ -66,7 +66,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "TaskINodeBuffableRemove", "OnExecute", "TaskNodeDespawn",
+const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "TaskINodeBuffableRemove", "OnExecute",
                                          "TaskNodeRefreshState", "TaskBuffReanimationProtocol"};
 
 // What is tested: every outcome of the kill rule, in the order of its calls.
@@ -128,7 +128,7 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept},
         {"alive and forced: death", risen, true, true, HIT_TYPE::HIT_CRITICAL, false,
          join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
-               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}}),
+               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell"}}),
          buffsGone},
         {"player's commander, revivable", [&] { return revivableCommander(true); }, false, false, HIT_TYPE::HIT_CRITICAL, false,
          {"TaskBattleGlobalRefresh KILL Drudge Aldren",
@@ -167,7 +167,7 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
          buffsGone},
         {"other revivable, critical hit: death", risen, false, false, HIT_TYPE::HIT_CRITICAL, false,
          join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
-               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}}),
+               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell"}}),
          buffsGone},
         {"a trap knocks out: no source, no killer to refresh", risen, false, false, HIT_TYPE::HIT, true,
          join({{"TaskBattleGlobalRefresh KILL none Risen"}, buffsOff,
@@ -175,7 +175,7 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
          buffsGone},
         {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
          join({{"TaskBattleGlobalRefresh KILL Drudge Aldren"}, buffsOff,
-               {"OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell", "TaskNodeDespawn Aldren"}}),
+               {"OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell"}}),
          buffsGone},
     };
     // What becomes of each row's target: left alone, dead for good, down (knocked out, its
@@ -210,6 +210,8 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         ASSERT_TRUE(RunRead(kill, 120));
         EXPECT_EQ(Notes(kPrefixes), row.notes);
         row.check(*target);
+        EXPECT_EQ(stepsRead.TextsOf({"StepNodeHudDisable"}).size(), fate == FATE::DEATH ? 1u : 0u)
+            << "a death takes the unit out of play, its bar with it";
         const auto waits = stepsRead.TextsOf({"StepWaitForNodeEvent"});
         EXPECT_EQ(std::count(waits.begin(), waits.end(), "StepWaitForNodeEvent " + name + " Death_End"), fate == FATE::NONE ? 0 : 1)
             << "the death played";

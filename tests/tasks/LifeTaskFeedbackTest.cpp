@@ -255,8 +255,8 @@ TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
     };
     const std::vector<Row> rows{
         {"room for 2", gauge - 2,
-         {"TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}, 1},
-        {"full gauge", gauge, {"TaskNodeRefreshState Risen lumivell", "TaskNodeDespawn Risen"}, 3},
+         {"TaskNodeRefreshState Risen lumivell"}, 1},
+        {"full gauge", gauge, {"TaskNodeRefreshState Risen lumivell"}, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -267,6 +267,7 @@ TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
         side->tacticalPoint = row.sidePoints;
         ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDisintegrate>(enemy, commander)));
         EXPECT_EQ(Notes({"Task"}), row.notes);
+        EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(enemy->Get())) << "despawned";
         EXPECT_EQ(side->tacticalPoint, gauge);
         EXPECT_EQ(Collectable(*enemy).tacticalPoint, row.unitPointsLeft);
     }

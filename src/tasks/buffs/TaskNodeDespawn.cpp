@@ -2,7 +2,6 @@
 
 #include "actions/ActionINodeDestroyableDisintegrateFactory.h"
 #include "actions/ActionNodeDespawn.h"
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "entities/Faction.h"
@@ -42,7 +41,6 @@ Entities::Faction::TYPE FactionOf(Entities::INodeDestroyable* node)
 Brasswick::Engine::Routine TaskNodeDespawn::Execute()
 {
     if (!item) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeDespawn " + Config::NodeName::Of(item));
     co_yield TaskNode::Execute();
 }
 

@@ -17,8 +17,7 @@ class INodeInteractive;
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The node leaves play: its HUD goes, its turns leave the order, an enemy disintegrates (and goes
-// when it may), every buff comes off, an interactive object turns off. Noted "TaskNodeDespawn
-// <node>".
+// when it may), every buff comes off, an interactive object turns off.
 class TaskNodeDespawn : public TaskNode,
                         public IExecuteNode,
                         public IExecuteINodeControllable,

@@ -154,7 +154,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     Frames(60);
-    EXPECT_EQ(Notes({"TaskNodeDespawn", "StepNodeHudDisable"}), (Strings{"TaskNodeDespawn Warrior", "StepNodeHudDisable Warrior"}));
+    EXPECT_EQ(Notes({"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Warrior"}));
     EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u) << "the turn bar shows the order without it";
     EXPECT_TRUE(turns->GetTurnEntities(warrior).empty()) << "out of the turn order";
     EXPECT_EQ(turns->GetTurnEntities(ally).size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
 
     Effects(std::make_shared<TaskNodeDespawn>(ally));
     Frames(60);
-    EXPECT_EQ(Notes({"TaskNodeDespawn", "StepNodeHudDisable"}), (Strings{"TaskNodeDespawn Ally", "StepNodeHudDisable Ally"}));
+    EXPECT_EQ(Notes({"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Ally"}));
     EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u) << "the turn bar shows the order without it";
     EXPECT_TRUE(turns->GetTurnEntities(ally).empty()) << "out of the turn order";
     EXPECT_TRUE(Held(*ally).empty());
