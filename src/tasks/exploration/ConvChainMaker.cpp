@@ -200,23 +200,30 @@ void ConvChainMaker::Metropolis(int i, int j, Pattern& window, Grid& field, int 
     if (std::pow(e1 / e0, 1.0 / temperature) < generator.NextDouble()) field.Flip(i, j);
 }
 
-double ConvChainMaker::EnergyExp(int i, int j, Pattern& window, const Grid& field, int N,
-                                 const std::vector<double>& weights)
+double ConvChainMaker::EnergyExp(int i, int j, Pattern&, const Grid& field, int N, const std::vector<double>& weights)
 {
     // The windows' corners run from i - N + 1 to i + N - 1, so their cells from i - N + 1 to
-    // i + 2N - 2: wrapped once here rather than in every window.
+    // i + 2N - 2: those cells are read once, each row of them as bits (bit k: the k-th column).
+    // A window's index is then its N rows' bits shifted into place, bit x + N * y being the
+    // cell [x, y] as Pattern::Index counts it; the weights multiply in the same order as ever.
     constexpr int kSpan = 3 * kMaxPatternSize - 2;
+    const int span = 3 * N - 2;
     int columns[kSpan];
-    int rows[kSpan];
-    for (int k = 0; k < 3 * N - 2; ++k) {
-        columns[k] = Wrap(i - N + 1 + k, field.Width());
-        rows[k] = Wrap(j - N + 1 + k, field.Height());
+    for (int k = 0; k < span; ++k) columns[k] = Wrap(i - N + 1 + k, field.Width());
+    std::uint32_t rowBits[kSpan];
+    for (int r = 0; r < span; ++r) {
+        const int y = Wrap(j - N + 1 + r, field.Height());
+        std::uint32_t bits = 0;
+        for (int k = 0; k < span; ++k) bits |= static_cast<std::uint32_t>(field.Get(columns[k], y)) << k;
+        rowBits[r] = bits;
     }
+    const std::uint32_t mask = (1u << N) - 1u;
     double value = 1.0;
     for (int y = 0; y < 2 * N - 1; ++y) {
         for (int x = 0; x < 2 * N - 1; ++x) {
-            window.Set(field, columns + x, rows + y);
-            value *= weights[static_cast<std::size_t>(window.Index())];
+            std::uint32_t index = 0;
+            for (int dy = 0; dy < N; ++dy) index |= ((rowBits[y + dy] >> x) & mask) << (N * dy);
+            value *= weights[index];
         }
     }
     return value;

@@ -232,6 +232,10 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::GenerateMap()
         co_yield map->SynthesiseFloorPattern(floorRandom ? &*floorRandom : nullptr);
     }
     map->GenerateFloor();
+    // The floor and every room's event objects are laid one after the other, each followed by a
+    // plain yield: under a frame budget the next goes on at once while the frame has time left,
+    // and otherwise waits for the next frame instead of overrunning this one.
+    co_yield nullptr;
     for (RoomTile* room : map->GetRoomTiles()) {
         const auto& data = room->GetRoomTileData();
         const std::shared_ptr<DungeonEvent> event = data ? data->dungeonEvent : nullptr;
@@ -241,12 +245,14 @@ Brasswick::Engine::Routine TaskExploGenerateDungeon::GenerateMap()
         } else {
             co_yield Execute(std::make_shared<TaskExploSpawnEventDefault>(map, event, position));
         }
+        co_yield nullptr;
         for (RoomConnection* connection : room->GetConnections()) {
             for (const RoomConnectionEvent* door : connection->GetEvents(room)) {
                 co_yield Execute(std::make_shared<TaskExploSpawnEventDoor>(
                     map, door->dungeonEvent, position, connection->GetFirstRoadDoorPosition(room),
                     door->start ? door->start->GetPosition() : glm::vec2(0.0f),
                     door->end ? door->end->GetPosition() : glm::vec2(0.0f)));
+                co_yield nullptr;
             }
         }
     }

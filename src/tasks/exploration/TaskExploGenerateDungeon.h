@@ -34,10 +34,11 @@ class TaskExploSetupEvents;
 class TaskExploGenerateDungeon : public Blackbox::Tasks::Task {
 public:
     static constexpr int kMaxAttempts = 50;
-    // Real time an attempt may take of a frame before it waits for the next one: with what the
-    // frame does besides, its heaviest frame stays near a tenth of a 30 fps frame, and the
-    // twenty-room mission is ready within ten frames.
-    static constexpr double kFrameBudgetSeconds = 0.0025;
+    // Real time an attempt may take of a frame before it waits for the next one: with the step
+    // that overruns it (laying the floor is the longest) and what the frame does besides, its
+    // heaviest frame stays under a tenth of a 30 fps frame, and the twenty-room mission is
+    // ready within ten frames.
+    static constexpr double kFrameBudgetSeconds = 0.002;
 
     // What one attempt asks of the room graph: the mission's rooms, less the events that will
     // not be placed, raised to the objective's minimum, plus the fights added as rooms.
