@@ -434,20 +434,26 @@ void BlackboxManager::Update()
     if (timeline) {
         timeline->Update(delta);
     }
+    // Copies, as a listener or task may add or remove others; their buffers are kept from
+    // frame to frame, and their entries let go once run.
+    static std::vector<std::pair<int, UpdateListener>> listeners;
+    static std::vector<std::shared_ptr<ITaskUpdatable>> updatables;
     if (!OnUpdate.empty()) {
-        const auto listeners = OnUpdate;
+        listeners = OnUpdate;
         for (const auto& [id, listener] : listeners) {
             listener(delta);
         }
+        listeners.clear();
     }
     if (routine) {
         routine->Update();
     }
     if (!currentUpdataleTasks.empty()) {
-        const auto updatables = currentUpdataleTasks;
+        updatables = currentUpdataleTasks;
         for (const std::shared_ptr<ITaskUpdatable>& task : updatables) {
             task->Update();
         }
+        updatables.clear();
     }
 }
 

@@ -384,7 +384,8 @@ void AudioSystem::Update(float deltaTime)
         }
         if (instance.state == PlaybackState::STOPPED && instance.released) Free(instance);
     }
-    std::vector<float> factors(buses.size(), 1.0f);
+    std::vector<float>& factors = busFactors;
+    factors.assign(buses.size(), 1.0f);
     for (const Instance& instance : instances) {
         if (!instance.alive || !instance.description || instance.state == PlaybackState::STOPPED) continue;
         if (instance.description->busFactors.empty()) continue;

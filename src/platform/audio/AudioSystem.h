@@ -125,6 +125,8 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::size_t liveCount = 0;
     std::vector<Bus> buses;
+    // The snapshot factor of every bus, refilled each update.
+    std::vector<float> busFactors;
     // Descriptions of files played without an event, by file and loop flag.
     std::map<std::string, AudioEventDescription, std::less<>> fileEvents;
     std::set<std::string, std::less<>> unmapped;

@@ -79,6 +79,9 @@ struct DrawList {
         std::vector<Command> commands;
         std::vector<Item> items;
         std::vector<Triangle> triangles;
+        // Which build of the frame pipeline filled the view last; 0 for none, or once added to
+        // by hand. A view whose camera and pieces are as they were is kept as it stands.
+        std::uint64_t build = 0;
     };
     struct LightRecord {
         std::string objectPath;

@@ -46,6 +46,15 @@ bool InFrustum(const Bounds& bounds, const std::array<Plane, 6>& planes)
 
 Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Tags a view build, unique across pipelines.
+std::uint64_t NextBuild()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 std::string FramePipeline::ObjectPath(const Renderer& renderer) { return ObjectPath(renderer.GetGameObject()); }
@@ -108,22 +117,38 @@ void FramePipeline::Build(DrawList& out, const std::vector<ExtraDraw>& extras)
     out.height = Screen::Height();
     overflowWarned = false;
     cameras = Camera::AllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, equal depths in enabling order: an insertion sort, stable and allocating nothing.
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+    }
     // A copy: visibility listeners may enable or disable renderers.
-    const std::vector<Renderer*> renderers = Renderer::ActiveRenderers();
-    std::vector<char> seen(renderers.size(), 0);
+    renderersNow = Renderer::ActiveRenderers();
+    seenNow.assign(renderersNow.size(), 0);
+    for (ViewCache& cache : viewCaches) cache.used = false;
     // Last frame's views are filled again, keeping their buffers.
     std::size_t views = 0;
     for (Camera* camera : cameras) {
         camera->NotifyPreRender();
         if (views == out.views.size()) out.views.emplace_back();
-        BuildView(*camera, renderers, out.views[views++], &seen, extras);
+        BuildView(*camera, renderersNow, out.views[views++], &seenNow, extras);
         camera->NotifyPostRender();
     }
     out.views.resize(views);
+    // The caches of cameras that drew nothing this frame go.
+    std::erase_if(viewCaches, [](const ViewCache& cache) { return !cache.used; });
     // Paths of renderers gone since are dropped now and then.
-    if (paths.size() > 2 * renderers.size() + 64) paths.clear();
-    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetVisible(seen[i] != 0);
+    if (paths.size() > 2 * renderersNow.size() + 64) paths.clear();
+    for (std::size_t i = 0; i < renderersNow.size(); ++i) renderersNow[i]->SetVisible(seenNow[i] != 0);
+}
+
+FramePipeline::ViewCache& FramePipeline::CacheFor(const Camera& camera)
+{
+    for (ViewCache& cache : viewCaches) {
+        if (cache.camera == &camera) return cache;
+    }
+    ViewCache& cache = viewCaches.emplace_back();
+    cache.camera = &camera;
+    return cache;
 }
 
 void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>& renderers, DrawList::View& view,
@@ -133,9 +158,34 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
     view.cameraPath.assign(camera.GetGameObject()->Name());
     view.imageEffects.clear();
     view.commands.clear();
-    view.triangles.clear();
     filling = &view;
     filled = 0;
+    queues.clear();
+    // Extra draws and command buffers are drawn anew every frame, and so is the view with them.
+    caching = extras.empty() && camera.CommandBuffers().empty() ? &CacheFor(camera) : nullptr;
+    if (caching) {
+        ViewCache& cache = *caching;
+        cache.used = true;
+        const CameraState& was = cache.state;
+        const bool same = was.worldToCamera == state.worldToCamera && was.p00 == state.p00 && was.p11 == state.p11
+                          && was.nearPlane == state.nearPlane && was.farPlane == state.farPlane
+                          && was.viewport == state.viewport && was.hasLight == state.hasLight
+                          && was.lightDirection == state.lightDirection && SameColor(was.lightColor, state.lightColor)
+                          && SameColor(cache.ambient, ambient) && cache.shaders == shaders->Revision();
+        if (!same) {
+            cache.pieces.clear();
+            cache.triangles.clear();
+            cache.build = 0;
+            cache.state = state;
+            cache.ambient = ambient;
+            cache.shaders = shaders->Revision();
+        }
+        cache.indexed = false;
+        cache.next.clear();
+        cursor = 0;
+    }
+    replaying = caching && caching->build != 0 && view.build == caching->build;
+    if (!replaying) view.triangles.clear();
     view.depth = camera.depth;
     view.clear = camera.clearColor;
     view.clearColor = camera.backgroundColor;
@@ -164,7 +214,19 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
         renderer->CollectPieces(camera, scratchPieces);
         std::string& path = paths[renderer];
         if (!SpellsObjectPath(renderer->GetGameObject(), path)) path = ObjectPath(*renderer);
-        for (const RenderPiece& piece : scratchPieces) AddPiece(camera, piece, renderer, path, view);
+        for (std::size_t part = 0; part < scratchPieces.size(); ++part) {
+            DrawPiece(camera, scratchPieces[part], renderer, static_cast<std::uint32_t>(part), path, view);
+        }
+    }
+    if (replaying) {
+        if (filled == caching->pieces.size()) {
+            // Every piece as it was: the view keeps its items and sorted triangles.
+            replaying = false;
+            caching = nullptr;
+            filling = nullptr;
+            return;
+        }
+        StopReplaying(view, filled);
     }
     for (const ExtraDraw& extra : extras) {
         if (extra.layer < 0 || extra.layer > 31 || !(static_cast<std::uint32_t>(camera.cullingMask) & (1u << extra.layer))) {
@@ -175,7 +237,148 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
     AddCommandBuffers(camera, view);
     view.items.resize(filled);
     filling = nullptr;
+    view.build = 0;
+    // A view that ran over the triangle limit is built anew, warning again, every frame.
+    if (caching && view.triangles.size() < kMaxTrianglesPerView) {
+        ViewCache& cache = *caching;
+        cache.triangles = view.triangles;
+        cache.pieces.swap(cache.next);
+        cache.build = view.build = NextBuild();
+    } else if (caching) {
+        caching->pieces.clear();
+        caching->build = 0;
+    }
+    caching = nullptr;
     SortView(view);
+}
+
+bool FramePipeline::Unchanged(const CachedPiece& cached, const RenderPiece& piece, const Renderer* renderer,
+                              std::uint32_t part, const std::string& objectPath) const
+{
+    if (cached.geometry == 0 || cached.geometry != piece.geometryStamp || cached.renderer != renderer
+        || cached.part != part || cached.kind != piece.kind || cached.vertices != piece.vertices.data()
+        || cached.vertexCount != piece.vertices.size() || cached.colors != piece.colors.data()
+        || cached.colorCount != piece.colors.size() || cached.indices != piece.indices.data()
+        || cached.indexCount != piece.indices.size() || cached.uvs != piece.uvs.data()
+        || cached.uvCount != piece.uvs.size() || cached.texture != piece.texture.get()
+        || cached.twoSided != piece.twoSided || cached.screenSpace != piece.screenSpace
+        || cached.material != piece.material) {
+        return false;
+    }
+    if (cached.blockValues != (renderer ? renderer->PropertyBlock().Stamp() : 0)) return false;
+    if (const Material* material = piece.material) {
+        if (cached.materialValues != material->Properties().Stamp() || cached.renderQueue != material->renderQueue
+            || cached.item.material != material->name || cached.item.shader != material->Shader()) {
+            return false;
+        }
+    }
+    return cached.localToWorld == piece.localToWorld && cached.item.mesh == piece.meshName
+           && cached.item.text == piece.text && cached.item.objectPath == objectPath;
+}
+
+const FramePipeline::CachedPiece* FramePipeline::FindCached(const Renderer* renderer, std::uint32_t part)
+{
+    std::vector<CachedPiece>& pieces = caching->pieces;
+    // Most often the one after the last found.
+    if (cursor < pieces.size() && pieces[cursor].renderer == renderer && pieces[cursor].part == part) {
+        return &pieces[cursor++];
+    }
+    auto& index = caching->byRenderer;
+    if (!caching->indexed) {
+        index.clear();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].part == 0) index.emplace_back(pieces[i].renderer, static_cast<std::uint32_t>(i));
+        }
+        std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) {
+            return std::less<const Renderer*>()(a.first, b.first);
+        });
+        caching->indexed = true;
+    }
+    const auto at = std::lower_bound(index.begin(), index.end(), renderer, [](const auto& entry, const Renderer* r) {
+        return std::less<const Renderer*>()(entry.first, r);
+    });
+    if (at == index.end() || at->first != renderer) return nullptr;
+    const std::size_t i = static_cast<std::size_t>(at->second) + part;
+    if (i >= pieces.size() || pieces[i].renderer != renderer || pieces[i].part != part) return nullptr;
+    cursor = i + 1;
+    return &pieces[i];
+}
+
+void FramePipeline::StopReplaying(DrawList::View& view, std::size_t kept)
+{
+    ViewCache& cache = *caching;
+    replaying = false;
+    cursor = kept;
+    // The view's triangles were sorted: the kept pieces' ones come back in submission order.
+    const std::size_t end = kept == 0 ? 0 : cache.pieces[kept - 1].first + cache.pieces[kept - 1].count;
+    view.triangles.assign(cache.triangles.begin(), cache.triangles.begin() + static_cast<std::ptrdiff_t>(end));
+    queues.resize(end);
+    for (std::size_t p = 0; p < kept; ++p) {
+        const CachedPiece& piece = cache.pieces[p];
+        std::fill_n(queues.begin() + piece.first, piece.count, piece.queue);
+    }
+    cache.next.assign(cache.pieces.begin(), cache.pieces.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+void FramePipeline::DrawPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer,
+                              std::uint32_t part, const std::string& objectPath, DrawList::View& view)
+{
+    if (!caching) {
+        AddPiece(camera, piece, renderer, objectPath, view);
+        return;
+    }
+    ViewCache& cache = *caching;
+    if (replaying) {
+        if (filled < cache.pieces.size() && Unchanged(cache.pieces[filled], piece, renderer, part, objectPath)) {
+            ++filled;
+            return;
+        }
+        StopReplaying(view, filled);
+    }
+    const std::size_t position = filled;
+    const CachedPiece* old = FindCached(renderer, part);
+    if (old && Unchanged(*old, piece, renderer, part, objectPath)
+        && view.triangles.size() + old->count < kMaxTrianglesPerView) {
+        const std::size_t at = view.triangles.size();
+        const auto from = cache.triangles.begin() + old->first;
+        view.triangles.insert(view.triangles.end(), from, from + old->count);
+        for (std::size_t t = at; t < view.triangles.size(); ++t) view.triangles[t].item = static_cast<std::uint32_t>(position);
+        queues.resize(view.triangles.size());
+        std::fill(queues.begin() + static_cast<std::ptrdiff_t>(at), queues.end(), old->queue);
+        if (position == view.items.size()) view.items.emplace_back();
+        view.items[position] = old->item;
+        filled = position + 1;
+        CachedPiece& kept = cache.next.emplace_back(*old);
+        kept.first = static_cast<std::uint32_t>(at);
+        return;
+    }
+    const std::size_t at = view.triangles.size();
+    AddPiece(camera, piece, renderer, objectPath, view);
+    CachedPiece& made = cache.next.emplace_back();
+    made.renderer = renderer;
+    made.part = part;
+    made.kind = piece.kind;
+    made.vertices = piece.vertices.data();
+    made.colors = piece.colors.data();
+    made.indices = piece.indices.data();
+    made.uvs = piece.uvs.data();
+    made.vertexCount = piece.vertices.size();
+    made.colorCount = piece.colors.size();
+    made.indexCount = piece.indices.size();
+    made.uvCount = piece.uvs.size();
+    made.geometry = piece.geometryStamp;
+    made.texture = piece.texture.get();
+    made.localToWorld = piece.localToWorld;
+    made.material = piece.material;
+    made.materialValues = piece.material ? piece.material->Properties().Stamp() : 0;
+    made.renderQueue = piece.material ? piece.material->renderQueue : -1;
+    made.blockValues = renderer ? renderer->PropertyBlock().Stamp() : 0;
+    made.twoSided = piece.twoSided;
+    made.screenSpace = piece.screenSpace;
+    made.first = static_cast<std::uint32_t>(at);
+    made.count = static_cast<std::uint32_t>(view.triangles.size() - at);
+    made.queue = made.count > 0 ? queues[at] : 0;
+    made.item = view.items[position];
 }
 
 void FramePipeline::AddCommandBuffers(const Camera& camera, DrawList::View& view)
@@ -236,10 +439,11 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
     const auto queue16 = static_cast<std::uint16_t>(std::clamp(queue, 0, 4095));
     const bool lit = draw.Lit() && piece.kind == DrawList::Kind::Mesh;
 
-    // Outside BuildView a view only grows.
+    // Outside BuildView a view only grows, and is no longer what a build left.
     if (filling != &view) {
         filling = &view;
         filled = view.items.size();
+        view.build = 0;
     }
     const auto itemIndex = static_cast<std::uint32_t>(filled);
     if (filled == view.items.size()) view.items.emplace_back();
@@ -311,7 +515,8 @@ void FramePipeline::AddPiece(const Camera& camera, const RenderPiece& piece, con
             for (int k = 0; k < 3; ++k) {
                 c[k] = colored ? Color32::From(Multiply(shade, piece.colors[ids[k]].ToColor())) : Color32::From(shade);
             }
-            glm::vec2 uv[3];
+            // Zero without a texture, so that a triangle is the same from frame to frame.
+            glm::vec2 uv[3] = {glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.0f)};
             if (mapped) {
                 for (int k = 0; k < 3; ++k) uv[k] = piece.uvs[ids[k]];
             }

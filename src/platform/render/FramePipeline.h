@@ -10,14 +10,17 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Brasswick::Engine {
 
 class Camera;
 class GameObject;
+class Material;
 class Renderer;
 class ShaderTable;
+class Texture;
 
 // Builds a frame's draw list from the enabled cameras and renderers, the same for both
 // backends: per camera in depth order, renderers on layers outside its culling mask or
@@ -27,6 +30,9 @@ class ShaderTable;
 // by render queue, then back to front by each triangle's mean depth, equal depths keeping their
 // submission order. Painter's order with no depth buffer: a floor crossing under what stands
 // on it is drawn first through its material's queue (1000, "background"), not by depth.
+// What did not change is kept: a piece whose camera, geometry, transform, material, property
+// block, names and object path are as they were last frame keeps its triangles, and a view
+// all of whose pieces are kept stays as it is, sorted.
 class FramePipeline {
 public:
     // Per view; more are dropped with one warning per frame.
@@ -72,7 +78,56 @@ private:
         Color lightColor{0, 0, 0, 0};
         bool hasLight = false;
     };
+    // What one piece's triangles and record were made from last time, and where they are.
+    struct CachedPiece {
+        const Renderer* renderer = nullptr;
+        std::uint32_t part = 0;  // its place among the renderer's pieces
+        DrawList::Kind kind = DrawList::Kind::Mesh;
+        const void* vertices = nullptr;
+        const void* colors = nullptr;
+        const void* indices = nullptr;
+        const void* uvs = nullptr;
+        std::size_t vertexCount = 0, colorCount = 0, indexCount = 0, uvCount = 0;
+        std::uint64_t geometry = 0;  // 0: never kept
+        const Texture* texture = nullptr;
+        glm::mat4 localToWorld{1.0f};
+        const Material* material = nullptr;
+        std::uint64_t materialValues = 0;
+        int renderQueue = -1;
+        std::uint64_t blockValues = 0;
+        bool twoSided = false;
+        bool screenSpace = false;
+        std::uint16_t queue = 0;
+        std::uint32_t first = 0, count = 0;  // its triangles in the cache's `triangles`
+        DrawList::Item item;
+    };
+    // A camera's view as last built: its pieces in submission order, their triangles unsorted,
+    // and what the camera projected them with.
+    struct ViewCache {
+        const Camera* camera = nullptr;
+        CameraState state;
+        Color ambient;
+        std::uint64_t shaders = 0;
+        std::uint64_t build = 0;  // the view build holding these pieces; 0 for none
+        std::vector<CachedPiece> pieces;
+        std::vector<CachedPiece> next;
+        std::vector<DrawList::Triangle> triangles;
+        // Each renderer's first piece in `pieces`, by renderer; made when first looked in.
+        std::vector<std::pair<const Renderer*, std::uint32_t>> byRenderer;
+        bool indexed = false;
+        bool used = false;
+    };
+
     void Prepare(const Camera& camera);
+    ViewCache& CacheFor(const Camera& camera);
+    // One renderer's piece into the view being built: kept from the cache when it may be.
+    void DrawPiece(const Camera& camera, const RenderPiece& piece, const Renderer* renderer, std::uint32_t part,
+                   const std::string& objectPath, DrawList::View& view);
+    bool Unchanged(const CachedPiece& cached, const RenderPiece& piece, const Renderer* renderer, std::uint32_t part,
+                   const std::string& objectPath) const;
+    const CachedPiece* FindCached(const Renderer* renderer, std::uint32_t part);
+    // The view stops being kept as it stands: its first `kept` pieces are last frame's.
+    void StopReplaying(DrawList::View& view, std::size_t kept);
     // Draws and records the camera's command buffers into its view.
     void AddCommandBuffers(const Camera& camera, DrawList::View& view);
     void Emit(const glm::vec3 (&p)[3], const Color32 (&c)[3], const glm::vec2 (&uv)[3], DrawList::View& view,
@@ -96,6 +151,16 @@ private:
     // Each renderer's object path as last built; kept while its object's names still spell it.
     std::unordered_map<const Renderer*, std::string> paths;
     bool overflowWarned = false;
+    // Kept across frames so that a frame allocates nothing.
+    std::vector<Renderer*> renderersNow;
+    std::vector<char> seenNow;
+    std::vector<ViewCache> viewCaches;
+    // The cache of the view BuildView fills, null when it keeps none (extra draws, command
+    // buffers); while replaying, every piece so far is the cached one at its place and the
+    // view still holds what it held.
+    ViewCache* caching = nullptr;
+    bool replaying = false;
+    std::size_t cursor = 0;
 };
 
 } // namespace Brasswick::Engine

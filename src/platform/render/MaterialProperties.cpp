@@ -2,6 +2,8 @@
 
 #include "platform/render/Texture.h"
 
+#include <atomic>
+
 namespace Brasswick::Engine {
 
 namespace {
@@ -29,6 +31,30 @@ T Read(const MaterialProperties& props, std::string_view name)
 }
 
 } // namespace
+
+std::uint64_t MaterialProperties::NextStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+MaterialProperties::MaterialProperties(MaterialProperties&& other) noexcept
+    : values(std::move(other.values)), stamp(other.stamp)
+{
+    other.values.clear();
+    other.stamp = NextStamp();
+}
+
+MaterialProperties& MaterialProperties::operator=(MaterialProperties&& other) noexcept
+{
+    if (this != &other) {
+        values = std::move(other.values);
+        stamp = other.stamp;
+        other.values.clear();
+        other.stamp = NextStamp();
+    }
+    return *this;
+}
 
 const MaterialProperties::Value* MaterialProperties::Find(std::string_view name) const
 {

@@ -7,6 +7,8 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include <atomic>
+
 namespace Brasswick::Engine {
 
 namespace {
@@ -15,6 +17,12 @@ const std::vector<std::uint32_t> kNoTriangles;
 const std::vector<glm::vec2> kNoUv;
 
 } // namespace
+
+std::uint64_t Mesh::NextStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 void Mesh::SetVertices(std::vector<glm::vec3> value)
 {
@@ -30,9 +38,14 @@ void Mesh::SetVertices(std::vector<glm::vec3> value)
     }
     if (colors.size() != n) colors.clear();
     RecalculateBounds();
+    stamp = NextStamp();
 }
 
-void Mesh::SetNormals(std::vector<glm::vec3> value) { normals = std::move(value); }
+void Mesh::SetNormals(std::vector<glm::vec3> value)
+{
+    normals = std::move(value);
+    stamp = NextStamp();
+}
 
 const std::vector<glm::vec2>& Mesh::Uv(int channel) const
 {
@@ -46,17 +59,20 @@ void Mesh::SetUv(int channel, std::vector<glm::vec2> value)
         return;
     }
     uv[channel] = std::move(value);
+    stamp = NextStamp();
 }
 
 void Mesh::SetColors32(std::vector<Color32> value)
 {
     colors = std::move(value);
     ++colorsRevision;
+    stamp = NextStamp();
 }
 
 void Mesh::SetSubMeshCount(int count)
 {
     subMeshes.resize(static_cast<std::size_t>(std::clamp(count, 1, 256)));
+    stamp = NextStamp();
 }
 
 const std::vector<std::uint32_t>& Mesh::Triangles(int subMesh) const
@@ -81,6 +97,7 @@ bool Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
         }
     }
     subMeshes[static_cast<std::size_t>(subMesh)] = std::move(indices);
+    stamp = NextStamp();
     return true;
 }
 
@@ -105,6 +122,7 @@ void Mesh::RecalculateNormals()
         const float length = glm::length(n);
         n = length > 0.0f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
     }
+    stamp = NextStamp();
 }
 
 void Mesh::RecalculateBounds()
@@ -129,6 +147,7 @@ void Mesh::Clear()
     colors.clear();
     subMeshes.assign(1, {});
     bounds = {};
+    stamp = NextStamp();
 }
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mergeSubMeshes)
@@ -170,6 +189,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     colors = std::move(outColors);
     subMeshes = std::move(outSubMeshes);
     RecalculateBounds();
+    stamp = NextStamp();
 }
 
 } // namespace Brasswick::Engine

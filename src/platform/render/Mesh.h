@@ -42,6 +42,9 @@ public:
     // Grows by one with every SetColors32, so callers can tell how often colours were handed
     // over; a copy of the mesh starts from the original's count.
     std::uint64_t ColorsRevision() const { return colorsRevision; }
+    // Changes with every change of the mesh's arrays, and no two changes of any meshes share
+    // one: what was drawn from the mesh may be kept while its stamp stays the same.
+    std::uint64_t Stamp() const { return stamp; }
 
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
     void SetSubMeshCount(int count);
@@ -73,7 +76,10 @@ private:
     std::vector<std::vector<std::uint32_t>> subMeshes{1};
     Bounds bounds;
     std::uint64_t colorsRevision = 0;
+    std::uint64_t stamp = NextStamp();
     bool dynamic = false;
+
+    static std::uint64_t NextStamp();
 };
 
 } // namespace Brasswick::Engine

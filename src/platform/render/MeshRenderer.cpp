@@ -35,6 +35,7 @@ void MeshRenderer::CollectPieces(const Camera&, std::vector<RenderPiece>& out)
         piece.localToWorld = GetTransform()->LocalToWorldMatrix();
         piece.material = MaterialFor(sub);
         piece.meshName = mesh->name;
+        piece.geometryStamp = mesh->Stamp();
         piece.twoSided = twoSided;
         out.push_back(std::move(piece));
     }

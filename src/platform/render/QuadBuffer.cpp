@@ -18,7 +18,7 @@ void QuadBuffer::Add(const glm::vec3& c0, const glm::vec3& c1, const glm::vec3& 
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-RenderPiece QuadBuffer::Piece(DrawList::Kind kind, const Material* material, std::string meshName) const
+RenderPiece QuadBuffer::Piece(DrawList::Kind kind, const Material* material, std::string_view meshName) const
 {
     RenderPiece piece;
     piece.kind = kind;
@@ -26,7 +26,7 @@ RenderPiece QuadBuffer::Piece(DrawList::Kind kind, const Material* material, std
     piece.colors = colors;
     piece.indices = indices;
     piece.material = material;
-    piece.meshName = std::move(meshName);
+    piece.meshName = meshName;
     piece.twoSided = true;
     return piece;
 }

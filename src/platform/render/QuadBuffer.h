@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brasswick::Engine {
@@ -21,7 +21,7 @@ public:
     // Corners in order around the quad; `first` colours corners 0 and 1, `second` 2 and 3.
     void Add(const glm::vec3& c0, const glm::vec3& c1, const glm::vec3& c2, const glm::vec3& c3, Color32 first,
              Color32 second);
-    RenderPiece Piece(DrawList::Kind kind, const Material* material, std::string meshName) const;
+    RenderPiece Piece(DrawList::Kind kind, const Material* material, std::string_view meshName) const;
 
 private:
     std::vector<glm::vec3> vertices;

@@ -118,7 +118,11 @@ void RenderSystem::RecordExtras()
         }
         frame.passes.push_back(std::move(record));
     }
-    frame.globals = ShaderGlobals::All();
+    // Copied when they changed: most frames set none.
+    if (globalsRevision != ShaderGlobals::Revision()) {
+        frame.globals = ShaderGlobals::All();
+        globalsRevision = ShaderGlobals::Revision();
+    }
     frame.postProcessing.clear();
     for (const PostProcessVolume* volume : PostProcessVolume::ActiveVolumes()) {
         const PostProcessProfile& p = volume->Current();

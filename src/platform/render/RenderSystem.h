@@ -6,6 +6,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -112,6 +113,8 @@ private:
     // drawn last frame, so a card showing for seconds is read and rasterised once.
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cardImages;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cardTexts;
+    // The ShaderGlobals revision the frame's copy of them was made at.
+    std::uint64_t globalsRevision = 0;
 };
 
 } // namespace Brasswick::Engine

@@ -17,6 +17,7 @@ const ShaderDraw kFallback{ShaderDraw::Mode::Unlit, "_Color", ""};
 
 void ShaderTable::Load(const std::filesystem::path& contentRoot)
 {
+    ++revision;
     entries["Hidden/Fallback"] = kFallback;
     const auto file = contentRoot / "shaders" / "shaders.json";
     // Without a table (test content folders) every shader draws opaque with _Color.

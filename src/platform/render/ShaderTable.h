@@ -2,6 +2,7 @@
 
 #include "platform/render/ShaderDraw.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,13 +19,21 @@ class ShaderTable {
 public:
     // A bad file or entry is an error naming it; the good entries stay. No file: no entries.
     void Load(const std::filesystem::path& contentRoot);
-    void Set(std::string shader, ShaderDraw draw) { entries[std::move(shader)] = std::move(draw); }
+    void Set(std::string shader, ShaderDraw draw)
+    {
+        entries[std::move(shader)] = std::move(draw);
+        ++revision;
+    }
     bool Contains(std::string_view shader) const;
     const ShaderDraw& Find(std::string_view shader) const;
+    // Grows with every Load and Set: what was drawn from the table's entries may be kept while
+    // it stays the same.
+    std::uint64_t Revision() const { return revision; }
 
 private:
     std::map<std::string, ShaderDraw, std::less<>> entries;
     mutable std::set<std::string, std::less<>> warned;
+    std::uint64_t revision = 0;
 };
 
 } // namespace Brasswick::Engine

@@ -5,8 +5,24 @@ namespace Brasswick::Engine {
 UIMesh::Part& UIMesh::PartFor(const std::shared_ptr<const Texture>& texture)
 {
     // Consecutive draws with one texture share a part; order between textures is kept.
-    if (parts.empty() || parts.back().texture != texture) parts.push_back({texture, {}});
+    if (parts.empty() || parts.back().texture != texture) {
+        Part& part = parts.emplace_back();
+        part.texture = texture;
+        if (!spare.empty()) {
+            part.vertices = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
     return parts.back();
+}
+
+void UIMesh::Clear()
+{
+    for (Part& part : parts) {
+        part.vertices.clear();
+        spare.push_back(std::move(part.vertices));
+    }
+    parts.clear();
 }
 
 void UIMesh::AddQuad(const std::shared_ptr<const Texture>& texture, const UIRect& rect, const glm::vec4& uv,

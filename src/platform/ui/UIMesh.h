@@ -38,9 +38,13 @@ public:
     void AddQuad(const std::shared_ptr<const Texture>& texture, const UIRect& rect, const glm::vec4& uv, Color32 color);
     void AddTriangle(const std::shared_ptr<const Texture>& texture, const Vertex& a, const Vertex& b, const Vertex& c);
     std::size_t TriangleCount() const;
+    // Empties the mesh, keeping its parts' vertex buffers for the parts made after: a mesh
+    // refilled every frame with the same shapes allocates nothing.
+    void Clear();
 
 private:
     std::vector<Part> parts;
+    std::vector<std::vector<Vertex>> spare;
 };
 
 } // namespace Brasswick::Engine

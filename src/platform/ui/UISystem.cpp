@@ -34,8 +34,15 @@ void UISystem::SetContentRoot(const std::string& root)
 
 void UISystem::Layout(int screenWidth, int screenHeight)
 {
-    // A canvas's layout may enable or disable others; walk a copy.
-    const std::vector<Canvas*> canvases = Canvas::All();
+    // A canvas's layout may enable or disable others; walk a copy, kept from call to call
+    // (a layout that lays out again walks one of its own).
+    static std::vector<Canvas*> kept;
+    static bool walking = false;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& canvases = walking ? own : kept;
+    const bool outer = !walking;
+    canvases = Canvas::All();
+    walking = true;
     for (Canvas* canvas : canvases) {
         if (!canvas->IsRootCanvas()) continue;
         GameObject* object = canvas->GetGameObject();
@@ -44,6 +51,7 @@ void UISystem::Layout(int screenWidth, int screenHeight)
         }
         canvas->PlaceOnScreen(screenWidth, screenHeight);
     }
+    if (outer) walking = false;
     LayoutRebuilder::RebuildMarked();
 }
 
@@ -77,7 +85,8 @@ void UISystem::Draw(DrawList& frame)
     // What the frame's updates changed; usually nothing.
     Layout(Screen::Width(), Screen::Height());
     UIGraphicOrder::Refresh();
-    UIMesh mesh;
+    // Kept from frame to frame with its buffers.
+    static UIMesh mesh;
     frame.ui.reserve(frame.ui.size() + UIGraphicOrder::Entries().size());
     for (const UIGraphicOrder::Entry& entry : UIGraphicOrder::Entries()) {
         const Graphic& graphic = *entry.graphic;
@@ -93,7 +102,7 @@ void UISystem::Draw(DrawList& frame)
         item.text = graphic.RecordedText();
         item.clipped = entry.clipped;
         item.clip = {entry.clip.x, entry.clip.y, entry.clip.width, entry.clip.height};
-        mesh.Parts().clear();
+        mesh.Clear();
         graphic.PopulateMesh(mesh, entry.alpha);
         ApplyMeshModifiers(*object, mesh);
         const glm::mat4& toWorld = object->GetTransform().LocalToWorldMatrix();
@@ -110,13 +119,17 @@ void UISystem::Draw(DrawList& frame)
             }
         }
     }
+    // Its textures are the frame's to hold, not the kept mesh's.
+    mesh.Clear();
     if (guiPasses.empty()) return;
     static UIImmediateGui gui;
     EventSystem* events = EventSystem::Current();
     IImmediateGui* previous = &IImmediateGui::Current();
     IImmediateGui::SetCurrent(&gui);
     gui.Begin(frame, events ? &events->Input() : nullptr);
-    const auto passes = guiPasses;
+    // A copy, kept from frame to frame: a pass may add or remove passes.
+    static std::vector<GuiPass> passes;
+    passes = guiPasses;
     for (const GuiPass& pass : passes) {
         try {
             pass.run();
@@ -124,6 +137,7 @@ void UISystem::Draw(DrawList& frame)
             Log::Exception(std::string("GUI pass: ") + error.what());
         }
     }
+    passes.clear();
     gui.End();
     IImmediateGui::SetCurrent(previous);
 }

@@ -5,6 +5,9 @@
 #include "platform/render/Mesh.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace RenderTests {
 
@@ -299,6 +302,112 @@ TEST_F(DrawListTest, ItemsRefilledFromFrameToFrameFollowRenamesMovesAndHiddenBox
     EXPECT_EQ(items(), (Items{"Test/Blue/Crimson 4 red", "Test/Blue 4 blue"}));
     blue->SetEnabled(false);
     EXPECT_EQ(items(), (Items{"Test/Blue/Crimson 4 red"}));
+}
+
+// The views of two draw lists, item by item and triangle by triangle; empty when they match.
+std::string ViewDifference(const DrawList& a, const DrawList& b)
+{
+    if (a.views.size() != b.views.size()) return "view counts differ";
+    for (std::size_t v = 0; v < a.views.size(); ++v) {
+        const DrawList::View& x = a.views[v];
+        const DrawList::View& y = b.views[v];
+        if (x.items.size() != y.items.size()) return "item counts differ";
+        for (std::size_t i = 0; i < x.items.size(); ++i) {
+            const DrawList::Item& p = x.items[i];
+            const DrawList::Item& q = y.items[i];
+            if (p.objectPath != q.objectPath || p.mesh != q.mesh || p.material != q.material || p.shader != q.shader
+                || p.kind != q.kind || p.triangles != q.triangles || p.screenBounds != q.screenBounds
+                || !(p.color == q.color)) {
+                return "item " + std::to_string(i) + " (" + p.objectPath + " / " + q.objectPath + ") differs";
+            }
+        }
+        if (x.triangles.size() != y.triangles.size()) return "triangle counts differ";
+        for (std::size_t t = 0; t < x.triangles.size(); ++t) {
+            const DrawList::Triangle& p = x.triangles[t];
+            const DrawList::Triangle& q = y.triangles[t];
+            bool same = p.depth == q.depth && p.item == q.item && p.blend == q.blend;
+            for (int k = 0; k < 3; ++k) {
+                same = same && p.v[k].position == q.v[k].position && p.v[k].color == q.v[k].color && p.v[k].uv == q.v[k].uv;
+            }
+            if (!same) return "triangle " + std::to_string(t) + " differs";
+        }
+    }
+    return "";
+}
+
+// What: a frame keeps the pieces and views that did not change since the last one, and builds
+//       again each one whose input changed.
+// Actions: two lit boxes and a floor drawn; then one change a frame (a move, hiding and showing,
+//          a new box and its removal, colours, a block, a queue, a mesh, names, the camera and
+//          the light), and a frame with no change.
+// Expected: after every change the frame differs from the one before and is exactly what a
+//           pipeline with nothing kept builds; the frame with no change keeps its view as built.
+TEST_F(DrawListTest, KeptPiecesAreBuiltAgainWhenWhatTheyDrawChanges)
+{
+    Camera* camera = MakeCamera("Eye", {0, 2, -10}, {0, 0, 0});
+    GameObject* sun = scene->CreateGameObject("Sun");
+    sun->AddComponent<Light>();
+    sun->GetTransform().LookAt({0.3f, -1, 1});
+    auto lit = Material::Create("Test/Lit");
+    lit->SetColor("_Color", {1, 1, 1, 1});
+    auto floor = Material::Create("Test/Lit");
+    floor->SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    floor->renderQueue = 1000;
+    MeshRenderer* left = MakeBox("Left", {-2, 0, 0}, lit);
+    MeshRenderer* right = MakeBox("Right", {2, 0, 1}, lit);
+    MeshRenderer* ground = MakeBox("Ground", {0, -1, 0}, floor);
+    ground->GetTransform()->SetLocalScale({8, 0.1f, 8});
+    Frame();
+
+    MeshRenderer* added = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a box moved", [&] { left->GetTransform()->SetPosition({-2.5f, 0.5f, 0}); }},
+        {"a box hidden", [&] { left->GetGameObject()->SetActive(false); }},
+        {"the box shown again", [&] { left->GetGameObject()->SetActive(true); }},
+        {"a renderer disabled", [&] { right->SetEnabled(false); }},
+        {"the renderer enabled again", [&] { right->SetEnabled(true); }},
+        {"a box added", [&] { added = MakeBox("Added", {0, 0, -2}, lit); }},
+        {"the box destroyed", [&] { GameObject::DestroyImmediate(added->GetGameObject()); }},
+        {"a shared colour changed", [&] { lit->SetColor("_Color", {1, 0.5f, 0.25f, 1}); }},
+        {"a property block set", [&] {
+             MaterialProperties block;
+             block.Set("_Color", Color{0, 1, 0, 1});
+             right->SetPropertyBlock(block);
+         }},
+        {"a queue changed", [&] { floor->renderQueue = 3500; }},
+        {"a mesh's vertices changed", [&] {
+             auto mesh = right->GetGameObject()->GetComponent<MeshFilter>()->SharedMesh();
+             std::vector<glm::vec3> vertices = mesh->Vertices();
+             for (glm::vec3& vertex : vertices) vertex *= 1.5f;
+             mesh->SetVertices(std::move(vertices));
+         }},
+        {"an object renamed", [&] { right->GetGameObject()->SetName("Renamed"); }},
+        {"a material renamed", [&] { lit->name = "Chalk"; }},
+        {"the camera moved", [&] { camera->GetTransform()->SetPosition({1, 3, -9}); }},
+        {"the light turned", [&] { sun->GetTransform().LookAt({-0.5f, -1, 0.5f}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const DrawList before = app->Render().LastFrame();
+        change.apply();
+        const DrawList& now = Frame();
+        EXPECT_NE(ViewDifference(before, now), "");
+        FramePipeline reference(app->Render().Content().Shaders());
+        DrawList expected;
+        reference.Build(expected);
+        EXPECT_EQ(ViewDifference(expected, now), "");
+    }
+    // Nothing changes: the view is the one built before, as it stands.
+    const std::uint64_t build = app->Render().LastFrame().views.at(0).build;
+    const DrawList before = app->Render().LastFrame();
+    const DrawList& now = Frame();
+    EXPECT_NE(build, 0u);
+    EXPECT_EQ(now.views.at(0).build, build);
+    EXPECT_EQ(ViewDifference(before, now), "");
 }
 
 } // namespace RenderTests
