@@ -6,6 +6,7 @@
 #include "actions/ActionNodeVexilRavagerHeavyWeaponUnload.h"
 #include "actions/ActionNodeVexilRavagerWeaponLoad.h"
 #include "actions/ActionNodeVexilRavagerWeaponUnload.h"
+#include "blackbox/ITaskLoadData.h"
 #include "blackbox/Timeline.h"
 #include "entities/NodeVexilRavager.h"
 #include "entities/NodeVexilRavagerData.h"
@@ -160,9 +161,11 @@ TEST_F(GunPlatformTest, EachWalkGivesTwoNewEntriesAndTheUnitPlaysTwicePerFullTur
 }
 
 // What is tested: the weapon cycle's flag and glow on the shipped gun platforms.
-// Actions: read the record at set-up; apply the load action; then the unload action.
+// Actions: read the record at set-up; apply the load action; then the unload action; then run
+// the kind's load task on a record saved loaded.
 // Expected: unloaded at set-up with a dark gun; the load sets the flag and its step lights the
-// kind's gun part to its material's glow over 0.5 s; the unload clears the flag and puts it out.
+// kind's gun part to its material's glow over 0.5 s; the unload clears the flag and puts it out;
+// the restore of a loaded weapon lights it again.
 TEST_F(GunPlatformTest, TheLoadActionSetsTheFlagAndItsStepLightsTheKindsGun)
 {
     for (const GunKind& kind : Kinds()) {
@@ -184,6 +187,12 @@ TEST_F(GunPlatformTest, TheLoadActionSetsTheFlagAndItsStepLightsTheKindsGun)
         EXPECT_FALSE(kind.loaded(unit));
         Frames(15);
         EXPECT_FLOAT_EQ(Glow(gun), 0.0f);
+
+        // A restore of a loaded weapon lights it again, with no load ability.
+        kind.loaded(unit) = true;
+        ASSERT_TRUE(Run(unit->GetLoadTask()));
+        Frames(15);
+        EXPECT_FLOAT_EQ(Glow(gun), gun->baseIntensity);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tasks/MoveFixture.h"
 
 #include "support/FixedRandom.h"
+#include "support/LaneReader.h"
 #include "support/LogCapture.h"
 
 #include "blackbox/ITaskLoadData.h"
@@ -233,6 +234,31 @@ TEST_F(SniperOverwatchTest, AWalkIntoTheZoneIsShotOnceWhileTheWeaponHasAUse)
             ASSERT_TRUE(Run(std::make_shared<Interactive::Tasks::TaskNodeVexilSorvethOverwatchDeactive>(sniper)));
         }
     }
+}
+
+// What is tested: the shot's aim and the turn that follows it.
+// Actions: start the overwatch; run the shot for the drudge on (12, 1), as the zone hands it out.
+// Expected: the sniper's last turn on the timeline faces its pivot plus the watched direction,
+// after the shot; the drudge is hit.
+TEST_F(SniperOverwatchTest, AShotTurnsTheSniperBackToItsWatchedDirection)
+{
+    ContentUnits::Place(*drudge, At({12, 1}));
+    Watch({12, 1});
+    auto shot = std::dynamic_pointer_cast<Interactive::Tasks::TaskSorvethTriggerShoot>(sniper->GetOverwatchArea()->Trigger());
+    ASSERT_NE(shot, nullptr);
+    shot->SetINodeSkillable(drudge);
+    const int before = Health();
+    LaneReader lanes;
+    ASSERT_TRUE(lanes.Run(*app, shot, 1200));
+    EXPECT_LT(Health(), before);
+    std::vector<const Timelines::StepINodeLookAt*> turns;
+    for (const auto& entry : lanes.Of<Timelines::StepINodeLookAt>()) {
+        const auto* turn = entry.As<Timelines::StepINodeLookAt>();
+        if (turn->GetNodeName() == "Sniper") turns.push_back(turn);
+    }
+    ASSERT_FALSE(turns.empty());
+    const glm::vec3 pivot = sniper->GetPivot()->GetTransform().Position();
+    EXPECT_EQ(turns.back()->GetPoint(), pivot + Record().lookAtDir);
 }
 
 // What is tested: the refresh outside an overwatch and on a restore.
