@@ -212,10 +212,18 @@ void FramePipeline::BuildView(const Camera& camera, const std::vector<Renderer*>
         if (seen) (*seen)[i] = 1;
         scratchPieces.clear();
         renderer->CollectPieces(camera, scratchPieces);
-        std::string& path = paths[renderer];
-        if (!SpellsObjectPath(renderer->GetGameObject(), path)) path = ObjectPath(*renderer);
+        // While the view is kept, the path its piece here was drawn with is the one to check.
+        const std::string* path = nullptr;
+        if (replaying && filled < caching->pieces.size() && caching->pieces[filled].renderer == renderer
+            && SpellsObjectPath(renderer->GetGameObject(), caching->pieces[filled].item.objectPath)) {
+            path = &caching->pieces[filled].item.objectPath;
+        } else {
+            std::string& known = paths[renderer];
+            if (!SpellsObjectPath(renderer->GetGameObject(), known)) known = ObjectPath(*renderer);
+            path = &known;
+        }
         for (std::size_t part = 0; part < scratchPieces.size(); ++part) {
-            DrawPiece(camera, scratchPieces[part], renderer, static_cast<std::uint32_t>(part), path, view);
+            DrawPiece(camera, scratchPieces[part], renderer, static_cast<std::uint32_t>(part), *path, view);
         }
     }
     if (replaying) {
@@ -273,7 +281,8 @@ bool FramePipeline::Unchanged(const CachedPiece& cached, const RenderPiece& piec
         }
     }
     return cached.localToWorld == piece.localToWorld && cached.item.mesh == piece.meshName
-           && cached.item.text == piece.text && cached.item.objectPath == objectPath;
+           && cached.item.text == piece.text
+           && (&cached.item.objectPath == &objectPath || cached.item.objectPath == objectPath);
 }
 
 const FramePipeline::CachedPiece* FramePipeline::FindCached(const Renderer* renderer, std::uint32_t part)
