@@ -162,7 +162,9 @@ TEST_F(TurnActionsTest, FocusRunsTheUnitsControlPass)
     EXPECT_EQ(Run(*unit, "ActionFocus", nullptr, 1, &tree), std::vector<TaskStatus>{R});
     for (int frame = 0; frame < 120 && tree->IsRunning(); ++frame) Tick();
     EXPECT_EQ(tree->Status(), S);
-    EXPECT_EQ(Notes({"TaskBattleCheckEnd"}).size(), 1u);
+    EXPECT_NE(Cindral::Dungeon::Blackbox::BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlAi"),
+              std::string::npos)
+        << "the pass went on past its end check to the AI control";
 }
 
 } // namespace TurnActionsTestFile

@@ -39,6 +39,7 @@
 #include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleCheckEnd.h"
+#include "tasks/battle/TaskBattleEnd.h"
 #include "tasks/battle/TaskCameraControl.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -89,10 +90,12 @@ protected:
         commander = dynamic_cast<Entities::NodeForgewright*>(Spawn<Entities::Forgewright>(aldren, "Aldren", 10, 5, cindral));
         warrior = Warrior("Warrior", 14, 5);
         ASSERT_TRUE(commander && warrior);
+        Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Add(closeCounter);
         StandInCalls::Clear();
     }
     void TearDown() override
     {
+        Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Remove(closeCounter);
         if (room) room->roomTemplate = nullptr;
         DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         BattleManager::engine3D = nullptr;
@@ -148,6 +151,11 @@ protected:
     }
 
     static Notes Kept(const Notes& prefixes) { return StandInNotes::Notes(prefixes); }
+    // The pass went on past its end check: the unit's controller is the main task.
+    static bool Controlled(const char* controller)
+    {
+        return BlackboxManager::LogTasks().find(std::string("Current task: ") + controller) != std::string::npos;
+    }
     static std::string Queued() { return Timeline()->LogSteps(); }
     static bool QueuedHas(const std::string& step) { return Queued().find("Step : " + step) != std::string::npos; }
 
@@ -204,6 +212,9 @@ protected:
     Entities::NodeForgewright* commander = nullptr;
     Entities::NodeVexilWarrior* warrior = nullptr;
     std::vector<std::shared_ptr<Entities::VexilWarriorDataBase>> definitions;
+    // How many times the battle's close has run: the end check found the battle over.
+    int closes = 0;
+    Brasswick::Delegates::Delegate<> closeCounter{[this] { ++closes; }};
 };
 
 // What is tested: the focus centres the battle's camera on the unit, control off meanwhile.
@@ -228,6 +239,7 @@ TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRu
     for (float away : {3.0f, 1.5f}) {
         SCOPED_TRACE(testing::Message() << "rig " << away << " away");
         StandInCalls::Clear();
+        closes = 0;
         Brasswick::Engine::Transform& transform = rig->GetGameObject()->GetTransform();
         const glm::vec3 start = centre + glm::vec3(away, 0.0f, 0.0f);
         transform.SetPosition(start);
@@ -243,7 +255,7 @@ TEST_F(ControlPassTest, FocusCentresTheCameraWithinToleranceWithControlOffThenRu
             if (sawMove && !backAfterMove) backAfterMove = BlackboxManager::GetCameraTask()->IsActive();
         });
         EXPECT_TRUE(sawMove);
-        EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd true"});
+        EXPECT_EQ(closes, 1) << "the end check found the battle won";
         if (away > 2.0f) EXPECT_TRUE(offWhileMoving) << "control off while the rig travels";
         EXPECT_EQ(backAfterMove, std::optional<bool>(true)) << "control back once the move ends";
         const glm::vec3 end = transform.Position();
@@ -273,7 +285,8 @@ TEST_F(ControlPassTest, FocusWithoutARigOrWithoutCameraMoveQueuesNothingAndStill
         }
         Run(std::make_shared<TaskINodeControllableFocus>(commander, !withView));
         EXPECT_FALSE(QueuedHas("StepCameraCenter"));
-        EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd false"});
+        EXPECT_EQ(closes, 0);
+        EXPECT_TRUE(Controlled("TaskINodeControllableControlMe")) << "the check let the pass go on";
     }
 }
 
@@ -293,8 +306,8 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
     // for this prop's sake in the second half below.
     auto* offGrid = Prop("OffGrid", {}, {walking->GetNode(29, 5)->Position() + glm::vec3(3.0f, 0.0f, 0.0f)});
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan", "TaskBattleCheckEnd"}),
-              (Notes{"TaskNodeVexilPropsScan Twice Aldren", "TaskNodeVexilPropsScan Once Aldren", "TaskBattleCheckEnd false"}));
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), (Notes{"TaskNodeVexilPropsScan Twice Aldren", "TaskNodeVexilPropsScan Once Aldren"}));
+    EXPECT_TRUE(Controlled("TaskINodeControllableControlMe")) << "then the check let the pass go on";
     EXPECT_TRUE(twice->GetNodeVexilPropsData()->isScanned);
     EXPECT_TRUE(once->GetNodeVexilPropsData()->isScanned);
     EXPECT_FALSE(elsewhere->GetNodeVexilPropsData()->isScanned);
@@ -314,7 +327,8 @@ TEST_F(ControlPassTest, TheCommanderScansEachPropUnderItOnceBeforeTheEndCheck)
     Prop("Gridless", {{29, 5}});
     BattleManager::gridManager = nullptr;
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan", "TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd false"});
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{});
+    EXPECT_TRUE(Controlled("TaskINodeControllableControlMe")) << "the check let the pass go on";
 }
 
 // What is tested: only a commander of the player's side scans.
@@ -324,10 +338,12 @@ TEST_F(ControlPassTest, NoScanForAUnitThatIsNotAPlayerCommander)
 {
     Prop("UnderWarrior", {{14, 5}});
     RunControl(warrior);
+    EXPECT_TRUE(Controlled("TaskINodeControllableControlAi")) << "the check let the pass go on";
     Prop("UnderCommander", {{10, 5}});
     commander->SetPlayer(vexil);
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan", "TaskBattleCheckEnd"}), (Notes{"TaskBattleCheckEnd false", "TaskBattleCheckEnd false"}));
+    EXPECT_TRUE(Controlled("TaskINodeControllableControlAi")) << "the check let the pass go on";
+    EXPECT_EQ(Kept({"TaskNodeVexilPropsScan"}), Notes{});
 }
 
 // What is tested: the pass after the end check, for the player's commander and for an enemy.
@@ -381,7 +397,8 @@ TEST_F(ControlPassTest, NothingRunsAfterTheCheckReportsTheEnd)
     blade->GetData<Data::EquipmentBehaviourVessantData>()->spiritLevel = 3;
     EndBattle();
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskBattleCheckEnd"}), Notes{"TaskBattleCheckEnd true"});
+    EXPECT_EQ(closes, 1) << "the check found the battle won";
+    EXPECT_FALSE(Controlled("TaskINodeControllableControlMe"));
     EXPECT_FALSE(QueuedHas("StepUICognitionPointsUpdate"));
     const auto skill = *blade->GetAdditionalSkills().begin();
     EXPECT_EQ(skill->GetRefSkill(), skill->Get<Data::SkillBehaviourVessant>()->GetBaseSkill());

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleCheckEnd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "helpers/SearchBattleConstraints.h"
 #include "hub/Objective.h"
 #include "hub/ObjectiveBattle.h"
@@ -35,25 +34,21 @@ Brasswick::Engine::Routine TaskBattleCheckEnd::Execute()
 {
     if (!BattleManager::room || !BattleManager::room->roomTemplate || !BattleManager::turnManager) {
         // Outside a battle (or in a room laid out for none) there is nothing to end.
-        Blackbox::StandInCalls::Note("TaskBattleCheckEnd false");
         if (callback) co_yield callback(false);
         co_return;
     }
     co_yield Task::Execute(std::make_shared<TaskBattleObjectivesCheck>(true));
     co_yield Task::Execute(std::make_shared<TaskBattleObjectivesRefresh>());
     if (CheckVictory()) {
-        Blackbox::StandInCalls::Note("TaskBattleCheckEnd true");
         co_yield Task::Execute(std::make_shared<TaskBattleVictory>());
         if (callback) co_yield callback(true);
         co_return;
     }
     if (!Config::SearchBattleConstraints::HasForgewrights()) {
-        Blackbox::StandInCalls::Note("TaskBattleCheckEnd true");
         co_yield Task::Execute(std::make_shared<TaskBattleDefeat>());
         if (callback) co_yield callback(true);
         co_return;
     }
-    Blackbox::StandInCalls::Note("TaskBattleCheckEnd false");
     if (callback) co_yield callback(false);
 }
 

@@ -10,8 +10,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // its end. The objectives are checked and refreshed first; the battle is won when every objective
 // of the room's template has succeeded (or there is none), else lost when the player has no
 // commander standing, and the victory or defeat runs before the callback hears true. Victory is
-// tested first. Without a turn manager, a battle room or its layout the battle is not over. Notes
-// "TaskBattleCheckEnd <true|false>".
+// tested first. Without a turn manager, a battle room or its layout the battle is not over.
 class TaskBattleCheckEnd : public Blackbox::Tasks::Task {
 public:
     using Callback = std::function<Brasswick::Engine::Routine(bool isEnd)>;

@@ -158,11 +158,12 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
     };
     const Row rows[] = {
         {"no sound, battle goes on", false, "", false, {"StepUITurnVexilHide"},
-         {"TaskCinematicCheck 5", "TaskBattleCheckEnd false", "TaskINodeBuffableBeginTurn Warrior"}},
+         {"TaskCinematicCheck 5", "TaskINodeBuffableBeginTurn Warrior"}},
         {"a sound", false, "event:/Units/VexilWarrior/Select", false,
          {"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"},
-         {"TaskCinematicCheck 5", "TaskBattleCheckEnd false", "TaskINodeBuffableBeginTurn Warrior"}},
-        {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"}, {"TaskCinematicCheck 5", "TaskBattleCheckEnd true", "TaskCinematicCheck 50"}},
+         {"TaskCinematicCheck 5", "TaskINodeBuffableBeginTurn Warrior"}},
+        // The end check finds the battle won: the victory opens on its own cinematic check.
+        {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"}, {"TaskCinematicCheck 5", "TaskCinematicCheck 50"}},
         {"delayed, coming back", true, "event:/Units/VexilWarrior/Select", false, {"StepUITurnVexilHide"}, {}},
     };
     auto definition = content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior");
@@ -180,7 +181,7 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
         ASSERT_TRUE(Run(entry->GetTaskBegin()));
         EXPECT_EQ(Steps({"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"}), row.steps);
         Names notes;
-        for (const std::string& note : Notes({"TaskCinematicCheck", "TaskBattleCheckEnd", "TaskINodeBuffableBeginTurn"})) {
+        for (const std::string& note : Notes({"TaskCinematicCheck", "TaskINodeBuffableBeginTurn"})) {
             // A cinematic check by its trigger only.
             notes.push_back(note.rfind("TaskCinematicCheck", 0) == 0 ? note.substr(0, note.find(' ', 19)) : note);
         }
@@ -231,13 +232,13 @@ TEST_F(UnitTurnTest, ThePlayersControllableFlagPicksTheControlOrTheTree)
         BattleOver(row.byControl);
         ASSERT_TRUE(Run(Entry(unit)->GetTask(), 200));
         player->isControllable = was;
-        const Names played = Notes({"TaskCinematicCheck 10", "TaskBattleCheckEnd"});
+        const Names played = Notes({"TaskCinematicCheck 10", "TaskCinematicCheck 50"});
         // An AI turn first waits for what the default lane holds.
         const Names aiWait = Steps({"StepWaitLastStepLayer"});
         if (row.byControl) {
             ASSERT_EQ(played.size(), 2u);
             EXPECT_EQ(played[0].rfind("TaskCinematicCheck 10", 0), 0u) << "the cinematic check comes first";
-            EXPECT_EQ(played[1], "TaskBattleCheckEnd true") << "then the control pass";
+            EXPECT_EQ(played[1].rfind("TaskCinematicCheck 50", 0), 0u) << "then the control pass, whose end check wins";
             EXPECT_EQ(Steps({"StepCameraCenter"}), Names{"StepCameraCenter"});
             EXPECT_TRUE(aiWait.empty()) << "no AI turn";
         } else {

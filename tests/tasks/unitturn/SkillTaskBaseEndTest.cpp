@@ -59,8 +59,8 @@ protected:
 TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 {
     const std::string popup = "TaskTutorialPopup Story/TutoBattleNoMoreActions";
-    // A fresh control pass opens on its end-of-battle check.
-    const std::string pass = "TaskBattleCheckEnd false";
+    // A fresh control pass whose end-of-battle check lets it go on to the player's control.
+    const std::string pass = "control pass";
     struct Row {
         const char* what;
         bool enemy;
@@ -102,7 +102,12 @@ TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 
         ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableSkillEnd>(row.noUnit ? nullptr : unit, strike)));
 
-        EXPECT_EQ(Notes({popup, "TaskBattleCheckEnd", "TaskBattleTurnEntityExecuteEnd"}), row.notes);
+        std::vector<std::string> seen = Notes({popup, "TaskBattleTurnEntityExecuteEnd"});
+        if (Cindral::Dungeon::Blackbox::BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlMe") !=
+            std::string::npos) {
+            seen.push_back(pass);
+        }
+        EXPECT_EQ(seen, row.notes);
         const bool shown = !row.notes.empty() && row.notes.front() == popup;
         EXPECT_EQ(tutorial->isEnded, row.tutorialEnded || shown);
     }
