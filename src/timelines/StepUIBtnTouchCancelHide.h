@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch cancel button (after a frame, see UIBtnTouch); done at once. It notes the call,
-// then calls the registered UIBtnTouch (nothing without one).
+// Hides the touch cancel button of the registered UIBtnTouch (after a frame, see UIBtnTouch;
+// nothing without one); done at once.
 class StepUIBtnTouchCancelHide : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchCancelHide() { SetInstant(); }

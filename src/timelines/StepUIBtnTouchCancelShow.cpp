@@ -1,6 +1,5 @@
 #include "timelines/StepUIBtnTouchCancelShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIManager.h"
 
@@ -8,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchCancelShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIBtnTouchCancelShow");
     if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>()) buttons->ShowBtnCancel();
 }
 

@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch cancel button; done at once. It notes the call, then calls the registered
-// UIBtnTouch (nothing without one).
+// Shows the touch cancel button of the registered UIBtnTouch (nothing without one); done at once.
 class StepUIBtnTouchCancelShow : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchCancelShow() { SetInstant(); }

@@ -1,6 +1,5 @@
 #include "timelines/StepUIBtnTouchUseHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIManager.h"
 
@@ -8,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchUseHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIBtnTouchUseHide");
     if (auto* buttons = UI::UIManager::GetUI<UI::UIBtnTouch>()) buttons->HideBtnUse();
 }
 

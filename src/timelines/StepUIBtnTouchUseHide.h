@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the touch use button; done at once. It notes the call, then calls the registered UIBtnTouch
-// (nothing without one).
+// Hides the touch use button of the registered UIBtnTouch (nothing without one); done at once.
 class StepUIBtnTouchUseHide : public Blackbox::Steps::Step {
 public:
     StepUIBtnTouchUseHide() { SetInstant(); }

@@ -1,4 +1,5 @@
 #include "../blackbox/GameEffectFixture.h"
+#include "support/LaneReader.h"
 #include "support/StandInNotes.h"
 
 #include "blackbox/BlackboxManager.h"
@@ -150,13 +151,16 @@ protected:
         GameEffectFixture::TearDown();
     }
 
-    // One frame of the task manager: its timeline plays, then its routines move on.
+    // One frame of the task manager: its timeline plays, then its routines move on. The steps
+    // queued on the way are read into lanes.
     void Frame(int frames = 1)
     {
         for (int frame = 0; frame < frames; ++frame) {
+            lanes.Record();
             app->Tick();
             Timeline()->Update(1.0f / 30.0f);
             BlackboxManager::GetRoutine()->Update();
+            lanes.Record();
         }
     }
     void Start(const std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask>& task)
@@ -212,6 +216,7 @@ protected:
     std::shared_ptr<GameContextSystem> contexts;
     Cindral::Dungeon::Entities::NodePlayer* side = nullptr;
     Cindral::Dungeon::Entities::NodeVexilWarrior* unit = nullptr;
+    LaneReader lanes;
 };
 
 // Activation in each of its forms, then the routine's clean step, as queued when the task starts.
@@ -234,22 +239,22 @@ TEST_F(AimingBaseTest, ActivationQueuesContextsPanelsAndCancelInOrder)
         {"use prompt", false, "Sample Shot", false, true, true,
          {input, "StepGameContextReset", "StepGameContext", "StepUISkillInfoShow", "StepUIBtnTouchCancelShow",
           "StepNodeCleanTriggerEvents"},
-         {"StepUISkillInfoShow Sample Shot aimed", "StepUIBtnTouchCancelShow"}},
+         {"StepUISkillInfoShow Sample Shot aimed"}},
         {"no use prompt", false, "Test Aim Costly", false, true, false,
          {input, "StepGameContextReset", "StepGameContext", "StepUISkillInfoShow", "StepUIBtnTouchCancelShow",
           "StepNodeCleanTriggerEvents"},
-         {"StepUISkillInfoShow Test Aim Costly aimed", "StepUIBtnTouchCancelShow"}},
+         {"StepUISkillInfoShow Test Aim Costly aimed"}},
         {"angry spirit", true, nullptr, false, true, false,
          {input, "StepGameContextReset", "StepGameContext", "StepUIVessantShow", "StepUISkillInfoShow",
           "StepUIBtnTouchCancelShow", "StepNodeCleanTriggerEvents"},
-         {"StepUIVessantShow all", "StepUISkillInfoShow Test Spirit Strike aimed", "StepUIBtnTouchCancelShow"}},
+         {"StepUIVessantShow all", "StepUISkillInfoShow Test Spirit Strike aimed"}},
         {"info refused", false, "Sample Shot", false, false, true,
          {input, "StepGameContextReset", "StepGameContext", "StepUIBtnTouchCancelShow", "StepNodeCleanTriggerEvents"},
-         {"StepUIBtnTouchCancelShow"}},
+         {}},
         {"angry spirit, blessed weapons", true, nullptr, true, true, false,
          {input, "StepGameContextReset", "StepGameContext", "StepUIVessantShow", "StepUISkillInfoShow",
           "StepUIBtnTouchCancelShow", "StepNodeCleanTriggerEvents"},
-         {"StepUIVessantShow critical", "StepUISkillInfoShow Test Spirit Strike aimed", "StepUIBtnTouchCancelShow"}},
+         {"StepUIVessantShow critical", "StepUISkillInfoShow Test Spirit Strike aimed"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -423,6 +428,7 @@ TEST_F(AimingBaseTest, TheTouchCancelCancelsOrRaisesTheRawCancelOnceAndACustomCa
     auto custom = std::make_shared<ProbeAim>(unit, skill.get());
     custom->customCancel = true;
     StandInCalls::Clear();
+    lanes.Clear();
     Start(custom);
     Frame(3);
     PlayOut();
@@ -438,8 +444,11 @@ TEST_F(AimingBaseTest, TheTouchCancelCancelsOrRaisesTheRawCancelOnceAndACustomCa
     PlayOut();
     BlackboxManager::Activate(TaskConfig::SUBTASK_TYPE::SKILL);
     PlayOut();
-    EXPECT_THAT(StandInNotes::Notes({"StepUIBtnTouch"}),
-                ElementsAre("StepUIBtnTouchUseHide", "StepUIBtnTouchCancelHide", "StepUIBtnTouchUseHide"))
+    std::vector<std::string> touch;
+    for (const auto& entry : lanes.All()) {
+        if (entry.kind.rfind("StepUIBtnTouch", 0) == 0) touch.push_back(entry.kind);
+    }
+    EXPECT_THAT(touch, ElementsAre("StepUIBtnTouchUseHide", "StepUIBtnTouchCancelHide", "StepUIBtnTouchUseHide"))
         << "the stopped task's hides, then the custom task's use hide and no cancel button shown or hidden";
 }
 

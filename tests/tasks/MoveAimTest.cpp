@@ -238,6 +238,7 @@ TEST_F(MoveAimTest, TheAimingListensWhileActiveAndKeepsItsSelectionWhenSuspended
     Frames(1);
 
     StandInCalls::Clear();
+    lanes.Clear();
     BlackboxManager::Deactivate(Cindral::Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::SKILL);
     Frames(2);
     EXPECT_EQ(Grid()->OnSelected.Count(), 0u);
@@ -246,8 +247,11 @@ TEST_F(MoveAimTest, TheAimingListensWhileActiveAndKeepsItsSelectionWhenSuspended
     EXPECT_EQ(aim->hoveredNode, nullptr);
     EXPECT_EQ(aim->selectedNode, Cell(12, 6)) << "kept";
     EXPECT_THAT(Notes({"StepUISkillsAggro", "StepUIBtnTouch", "StepHUDLinesHide"}),
-                ElementsAre("StepHUDLinesHide B", "StepHUDLinesHide A", "StepUIBtnTouchCancelHide",
-                            "StepUIBtnTouchValidateHide", "StepUISkillsAggroMeleeHide"));
+                ElementsAre("StepHUDLinesHide B", "StepHUDLinesHide A", "StepUIBtnTouchValidateHide",
+                            "StepUISkillsAggroMeleeHide"));
+    EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUIBtnTouchCancelHide", "StepUIBtnTouchValidateHide"}),
+                ElementsAre("StepUIBtnTouchCancelHide", "StepUIBtnTouchValidateHide"))
+        << "the touch buttons hidden";
 }
 
 // The hover: the path, its price and what leaves the previews alone.

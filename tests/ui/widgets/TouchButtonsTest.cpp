@@ -185,8 +185,7 @@ TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
     EXPECT_TRUE(tooltip->Lines().empty());
 
     EXPECT_THAT(StandInCalls::Notes(),
-                ElementsAre("StepUIBtnTouchCancelShow", "StepUIBtnTouchValidateShow", "StepUIBtnTouchUseHide",
-                            "StepUIBtnTouchCancelHide", "StepUIBtnTouchValidateHide", "StepUIMouseInfoHide"));
+                ElementsAre("StepUIBtnTouchValidateShow", "StepUIBtnTouchValidateHide", "StepUIMouseInfoHide"));
     StandInCalls::Clear();
 }
 
