@@ -12,6 +12,8 @@
 #include "framework/DelaunayDungeon/Vertex.h"
 #include "hub/MissionObjective.h"
 #include "hub/ObjectiveCompleteSpecificsEvents.h"
+#include "platform/core/FrameClock.h"
+#include "platform/core/Time.h"
 #include "tasks/events/Glyph.h"
 #include "tasks/exploration/RoomConnection.h"
 #include "tasks/exploration/RoomData.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -210,6 +213,28 @@ TEST_F(DungeonGenerationTest, OneSeedGivesOneMap)
         runs.back().push_back("attempts " + std::to_string(task->GetAttempts()));
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+// What: where a windowed game's frame budget cuts the generation into frames never changes the
+//       map.
+// Actions: generate one seed headless, where it runs whole in one advance, then again with the
+//          budget read in real time, so that it waits for the next frame wherever it runs out.
+// End state: both maps agree line by line, and the second one took more than one frame.
+TEST_F(DungeonGenerationTest, OneSeedGivesOneMapWhereverItsFramesFall)
+{
+    auto whole = Generate("Mission_GenTwenty", kSeed, true);
+    ASSERT_FALSE(whole->HasFailed()) << whole->GetError();
+    const std::vector<std::string> expected = Describe(*DungeonManager::map, draws);
+
+    struct RealTime {
+        RealTime() { Brasswick::Engine::FrameClock::SetRealTimeWhenHeadless(true); }
+        ~RealTime() { Brasswick::Engine::FrameClock::SetRealTimeWhenHeadless(false); }
+    } realTime;
+    const std::int64_t start = Brasswick::Engine::Time::FrameCount();
+    auto cut = Generate("Mission_GenTwenty", kSeed, true);
+    ASSERT_FALSE(cut->HasFailed()) << cut->GetError();
+    EXPECT_GT(Brasswick::Engine::Time::FrameCount() - start, 1);
+    EXPECT_EQ(Describe(*DungeonManager::map, draws), expected);
 }
 
 // What: the same, through an attempt that failed and was thrown away.
