@@ -266,7 +266,9 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "saves/SavedEntity.h"
 // Unit model renderers: material effects, revivable deaths, swaps, sarcophagus, hologram.
+#include "entities/renderers/NodeRenderer3DModelMites.h"
 #include "entities/renderers/NodeRenderer3DModelSarcophagus.h"
+#include "entities/renderers/NodeRendererMitesAttaches.h"
 #include "entities/renderers/NodeRendererAnimatorHologram.h"
 #include "entities/renderers/NodeRendererKyrathiBossRevivable.h"
 #include "entities/renderers/NodeRendererMaterialCindral.h"
@@ -574,6 +576,8 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeRendererSwapMaterials>("NodeRendererSwapMaterials") && ok;
     ok = components.Register<NodeRendererKyrathiBossRevivable>("NodeRendererKyrathiBossRevivable") && ok;
     ok = components.Register<NodeRenderer3DModelSarcophagus>("NodeRenderer3DModelSarcophagus") && ok;
+    ok = components.Register<NodeRenderer3DModelMites>("NodeRenderer3DModelMites") && ok;
+    ok = components.Register<NodeRendererMitesAttaches>("NodeRendererMitesAttaches") && ok;
     ok = components.Register<NodeRendererAnimatorHologram>("NodeRendererAnimatorHologram") && ok;
     // Every unit kind registered above answers by its row of the trait table.
     ok = UnitTraitTable::CheckRegistered(components) && ok;

@@ -5,10 +5,13 @@
 #include "platform/scene/ObjectRef.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Brasswick::Engine {
 class AnimatorController;
+class FieldReader;
 class GameObject;
 }
 namespace Brasswick::Rendering {
@@ -22,9 +25,12 @@ namespace Cindral::Dungeon::Entities {
 
 class VexilMite;
 
-// The swarm unit's node, in its least form. Its health maximum is four members' worth of its
-// definition copy's `miteHealth` (EntityLife asks for exactly this class). Its members are model
-// objects; member i stands in position slot i and plays that slot's animation controller.
+// The swarm unit's node. Its health maximum is four members' worth of its definition copy's
+// `miteHealth` (EntityLife asks for exactly this class). Its members are model objects made from
+// the template's `prefabMite`; member i stands in position slot i and plays that slot's animation
+// controller. Template fields: "prefabMite" (a template path) and "positions" (a list of
+// { "position": a path below the swarm, "animatiorController": a controller name }); a template
+// without one of them warns naming file and field, and the swarm then fights without members.
 class NodeMites : public NodeControllable, public INodeSetupable<VexilMite> {
 public:
     // Its loader, run when a saved battle is restored.
@@ -46,8 +52,16 @@ public:
     // The model object of member `index`; null past the end, or once that object is gone.
     Brasswick::Engine::GameObject* GetMiteModel(int index) const;
 
-    // The live member model objects: the objects of the swarm's model parts, in child order.
+    // The live member model objects, in order of addition (null for an entry added without a
+    // model or whose object is gone).
     std::vector<Brasswick::Engine::GameObject*> GetMiteModels() const;
+
+    // The slot at `index`; null past the slots.
+    const MitePosition* GetPosition(int index) const;
+    // The slots of the current members: slots 0 to count - 1 (as many as there are slots).
+    std::vector<const MitePosition*> GetPositions() const;
+    // A member count held to [0, min(slots, NB_MAX_MITES)].
+    int ClampCount(int count) const;
 
     // Appends the model. A present model starts the controller of the slot at its index afresh
     // (none past the last slot) and its clip events reach this swarm's named-event channel.
@@ -62,6 +76,8 @@ public:
         return mitesModel;
     }
 
+    // The template of one member model; empty when the template names none.
+    std::string prefabMite;
     // The member slots, in member order.
     std::vector<MitePosition> mitePositions;
     // The running member sounds, oldest first; a member leaving stops and drops the first.
@@ -74,7 +90,17 @@ public:
     // The life record could not find the swarm's definition; warns once per node.
     void WarnMissingSwarmDefinition();
 
+    void LoadFields(const Brasswick::Engine::FieldReader& fields) override;
+    void CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const override;
+
+    static constexpr const char* IDLE_LOOP_EVENT = "event:/SFX/Character/Mite/M_SFX_Char_Mite_Idle_LOOP";
+    static constexpr float SOUND_STOP_FADE = 0.5f;
+    static constexpr float SOUND_KEEP_MARGIN = 0.1f;
+
 protected:
+    void Awake() override;
+    // Leaves the containers, then stops every member sound still running with a 0.5 s fade.
+    void OnDestroy() override;
     void DespawnKind() override;
     bool AcceptsData(const Saves::ISavedInjectable& record) const override;
 
@@ -86,9 +112,13 @@ private:
     };
     void RefreshCurrentNumber();
     void DropRoutes();
+    // The authored slots, found below the swarm, once.
+    void ResolveSlots();
 
     std::vector<Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject>> mitesModel;
     std::vector<MiteRoute> routes;
+    // The authored slots until the swarm awakes: a path below the swarm and a controller.
+    std::vector<std::pair<std::string, std::shared_ptr<const Brasswick::Engine::AnimatorController>>> slotPaths;
     bool warnedMissingDefinition = false;
 };
 

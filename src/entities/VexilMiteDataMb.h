@@ -3,6 +3,9 @@
 #include "entities/EntityDataMb.h"
 #include "entities/NodeMites.h"
 #include "entities/VexilMite.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 namespace Cindral::Dungeon::Entities {
 
@@ -12,11 +15,16 @@ public:
     NodeMites* GetMite() const { return GetNode(); }
 
 protected:
-    // The awake level, then the authored member count.
+    // The awake level, then the authored member count (none below 0).
     void LoadEntity(const Brasswick::Engine::FieldReader& authored) override
     {
         EntityDataMb::LoadEntity(authored);
         entity->number = authored.GetInt("number", entity->number);
+        if (entity->number < 0) {
+            Brasswick::Engine::Log::Warning(authored.Context() + ": entity field 'number' " + std::to_string(entity->number) +
+                                            " is below 0; the swarm starts with no member");
+            entity->number = 0;
+        }
     }
 };
 

@@ -31,7 +31,10 @@ StepNodeMitesAnimateState::StepNodeMitesAnimateState(Entities::NodeMites* mites,
     if (miteModel) {
         miteModels.emplace_back(miteModel);
     } else if (mites) {
-        for (GameObject* model : mites->GetMiteModels()) miteModels.emplace_back(model);
+        // An entry whose member is already gone has nothing to play.
+        for (GameObject* model : mites->GetMiteModels()) {
+            if (model) miteModels.emplace_back(model);
+        }
     }
 }
 

@@ -52,6 +52,18 @@ protected:
         log->entries.clear();
     }
 
+    // A swarm of two members, its template's two model objects.
+    GameObject* SpawnMites()
+    {
+        GameObject* swarm = SpawnAnimated("Entities/StepMites", "Mites", {6, 0, 0});
+        if (!swarm) return nullptr;
+        auto* mites = swarm->GetComponent<NodeMites>();
+        for (const char* member : {"Mite1", "Mite2"}) mites->AddMite(swarm->FindChild(member));
+        // The members' slot controllers start on the next frame.
+        app->Tick();
+        return swarm;
+    }
+
     Animator* Rider() const { return twin->FindChild("Pivot/Rider")->GetComponent<Animator>(); }
     Animator* Mount() const { return twin->FindChild("Pivot/Mount")->GetComponent<Animator>(); }
     static Animator* Of(GameObject* unit) { return Animators(unit).front(); }
@@ -67,7 +79,7 @@ protected:
 // product; the factory's own step members are inert and it keeps its creator's text.
 TEST_F(UnitAnimationStepsTest, FactoryYieldsTheSwarmStepForASwarmAndThePlainStepOtherwise)
 {
-    GameObject* swarm = SpawnAnimated("Entities/VexilMite", "Mites", {6, 0, 0});
+    GameObject* swarm = SpawnMites();
     auto* mites = swarm->GetComponent<NodeMites>();
     ASSERT_NE(mites, nullptr);
     struct Row {
@@ -217,7 +229,7 @@ TEST_F(UnitAnimationStepsTest, InstantAndUntriggeredStepsEndInTheirFirstFrame)
 // member's end; no member: done in frame 1.
 TEST_F(UnitAnimationStepsTest, SwarmStepTriggersTheMembersItWasMadeWithAndEndsOnAnyLiveMember)
 {
-    GameObject* swarm = SpawnAnimated("Entities/VexilMite", "Mites", {6, 0, 0});
+    GameObject* swarm = SpawnMites();
     auto* mites = swarm->GetComponent<NodeMites>();
     const std::vector<GameObject*> members = mites->GetMiteModels();
     ASSERT_EQ(members.size(), 2u);
@@ -228,6 +240,7 @@ TEST_F(UnitAnimationStepsTest, SwarmStepTriggersTheMembersItWasMadeWithAndEndsOn
     newcomer->GetTransform().SetParent(&swarm->GetTransform());
     newcomer->AddComponent<NodeRenderer3DModel>();
     newcomer->AddComponent<Animator>()->SetController("Units/StepUnit");
+    mites->AddMite(newcomer);
     ASSERT_EQ(mites->GetMiteModels().size(), 3u) << "the live list has it";
     animatorOf(members[1])->SetEnabled(false);
     Append(all);

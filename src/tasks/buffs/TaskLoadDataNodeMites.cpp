@@ -1,16 +1,17 @@
 #include "tasks/buffs/TaskLoadDataNodeMites.h"
 
 #include "actions/ActionNodeMiteRemoveModel.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/TimelineConfig.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeMitesData.h"
 #include "helpers/NodeName.h"
 #include "platform/core/Log.h"
+#include "tasks/interactive/TaskNodeMiteAddMite.h"
 
-#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
@@ -18,24 +19,22 @@ Brasswick::Engine::Routine TaskLoadDataNodeMites::Setup()
 {
     const auto record = std::dynamic_pointer_cast<Entities::NodeMitesData>(item->Data());
     const int saved = record ? record->currentNumber : 0;
-    const int slots = static_cast<int>(item->mitePositions.size());
-    numberToRestore = std::clamp(saved, 0, slots);
+    numberToRestore = item->ClampCount(saved);
     if (numberToRestore != saved) {
-        Brasswick::Engine::Log::Warning("[TaskLoadDataNodeMites] " + Config::NodeName::Of(item) + " was saved with " +
-                                        std::to_string(saved) + " members but has " + std::to_string(slots) +
-                                        " places; " + std::to_string(numberToRestore) + " are restored");
+        Brasswick::Engine::Log::Warning("[TaskLoadDataNodeMites] " + Config::NodeName::Of(item) +
+                                        ": saved currentNumber " + std::to_string(saved) + " is outside 0.." +
+                                        std::to_string(item->ClampCount(std::numeric_limits<int>::max())) + "; " +
+                                        std::to_string(numberToRestore) + " members are restored");
     }
     const std::vector<Brasswick::Engine::GameObject*> models = item->GetMiteModels();
     for (auto model = models.rbegin(); model != models.rend(); ++model) {
         AddAction(std::make_shared<Actions::ActionNodeMiteRemoveModel>(item, *model));
     }
     for (index = 0; index < numberToRestore; ++index) {
-        // Adding a member comes with the swarm's interactive work; until then the call is noted
-        // with the lane its presentation goes to.
-        const auto lane = static_cast<int>(Blackbox::Timelines::TimelineConfig::GetCharacterLayer(index));
-        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeMiteAddMite " + Config::NodeName::Of(item) + " " + std::to_string(lane));
+        auto add = std::make_shared<Interactive::Tasks::TaskNodeMiteAddMite>(item);
+        add->SetStepLayer(Blackbox::Timelines::TimelineConfig::GetCharacterLayer(index));
+        co_yield Blackbox::Tasks::Task::Execute(add);
     }
-    co_return;
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks
