@@ -1,13 +1,25 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/StepItem.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace Cindral::Dungeon::Entities {
+class INode;
+class NodeVexilRaggant;
+}
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the line of a bleeding melee unit to the target its side hunts. Here: it notes the unit.
-class StepNodeVexilRaggantShowTarget : public StepUnitNoted {
+// Shows the attack line of a skin-wearer to the target its side hunts (NodeVexilRaggant::
+// ShowVfxTarget) when it starts; done at once. Nothing for another kind or a unit gone by then.
+class StepNodeVexilRaggantShowTarget
+    : public Blackbox::Steps::StepItem<Brasswick::Engine::ObjectRef<Entities::NodeVexilRaggant>> {
 public:
-    explicit StepNodeVexilRaggantShowTarget(Entities::INode* unit) : StepUnitNoted("StepNodeVexilRaggantShowTarget", unit) {}
+    explicit StepNodeVexilRaggantShowTarget(Entities::INode* unit);
+
+protected:
+    void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

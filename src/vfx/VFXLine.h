@@ -6,10 +6,10 @@
 
 namespace Cindral::Dungeon::Effects {
 
-// A line effect stretched from where it is placed to a point. Here it keeps that point.
+// A line effect stretched from where it is placed to a point; the base keeps that point.
 class VFXLine : public VFX {
 public:
-    void SetTarget(glm::vec3 point) { target = point; }
+    virtual void SetTarget(glm::vec3 point) { target = point; }
     glm::vec3 GetTarget() const { return target; }
 
 private:

@@ -213,8 +213,7 @@ TEST_F(LumivellVisionTest, EachResumeShowsTheViewButTheStartShowsNothing)
     EXPECT_TRUE(vision->IsShown());
     EXPECT_EQ(Queued(), shown);
     Frames(3);
-    EXPECT_EQ(Notes({"StepNodeVexilRaggantShowTarget", "StepFlyingPlatformShowPath"}),
-              (std::vector<std::string>{"StepNodeVexilRaggantShowTarget Raggant", "StepFlyingPlatformShowPath Lift"}));
+    EXPECT_EQ(Notes({"StepFlyingPlatformShowPath"}), (std::vector<std::string>{"StepFlyingPlatformShowPath Lift"}));
 
     BlackboxManager::Deactivate(Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::LUMIVELL);
     Frames(3);
