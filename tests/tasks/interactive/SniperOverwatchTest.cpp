@@ -282,6 +282,21 @@ TEST_F(SniperOverwatchTest, ARefreshWithoutOverwatchDoesNothingAndARestoreRebuil
     for (const Cell& cell : cells) EXPECT_EQ(cell.first, 12) << "along the saved direction";
 }
 
+// What is tested: the zone of a sniper that leaves the battle.
+// Actions: start the overwatch; destroy the sniper's object.
+// Expected: its zone is no longer in the registry.
+TEST_F(SniperOverwatchTest, ADespawnedSniperLeavesNoZoneBehind)
+{
+    Watch({12, 1});
+    IAreaTrigger* zone = sniper->GetOverwatchArea();
+    ASSERT_NE(zone, nullptr);
+    Brasswick::Engine::GameObject::Destroy(sniper->GetGameObject());
+    sniper = nullptr;
+    for (int frame = 0; frame < 2; ++frame) app->Tick();
+    const auto all = Cindral::Config::SearchIAreaTriggerFactory::GetAll();
+    EXPECT_EQ(std::find(all.begin(), all.end(), zone), all.end());
+}
+
 // What is tested: a sniper that can have no zone, one row per cause.
 // Actions: a watching sniper with a zone registered loses its weapon skill, or gets a direction
 // that is not finite; it is refreshed.
