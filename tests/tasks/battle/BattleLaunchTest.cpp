@@ -22,8 +22,8 @@
 #include "blackbox/StepGameObjectShow.h"
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
-#include "timelines/StepUIPostFXMatrix.h"
 #include "timelines/StepINodeTeleport.h"
+#include "timelines/StepUIPostFXMatrix.h"
 #include "saves/UniqueId.h"
 #include "entities/Node.h"
 #include "grid/GridNode.h"
@@ -36,8 +36,8 @@
 #include <set>
 #include <memory>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,7 +161,6 @@ int Count(const std::string& text)
     return static_cast<int>(std::count(notes.begin(), notes.end(), text));
 }
 
-TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
 // The cell a unit stands on, (-1, -1) off the grid.
 std::pair<int, int> CellOf(const E::INode* unit)
 {
@@ -193,9 +192,10 @@ int LaneIndex(const LaneReader& lanes, const std::string& kind)
     return -1;
 }
 
+TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
 {
-    ASSERT_TRUE(LaunchToDeployment());
     const Brasswick::Engine::Guid awake = warriorC->Get()->UniqueId()->GetGuid();
+    ASSERT_TRUE(LaunchToDeployment());
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
         "TaskObjectInitialize BattleConfig",
@@ -279,8 +279,8 @@ TEST_F(BattleLaunchTest, OnlyWhatTheAlarmHasNotWokenAndEnemyKillTargetsAreDestro
     DungeonManager::GetCindral()->GetNodePlayerData()->targetsToKill = {guidOf(warriorA), guidOf(drudge)};
     struct Case {
         const char* unit;
-        bool despawned;
         Brasswick::Engine::Guid guid;
+        bool despawned;
     };
     // Alarm 1: awake level 0 and 1 stay, 2 goes; a listed enemy goes whatever its level; a listed
     // unit of the squad is told to go but the despawn keeps it, and its object stays.
@@ -294,8 +294,8 @@ TEST_F(BattleLaunchTest, OnlyWhatTheAlarmHasNotWokenAndEnemyKillTargetsAreDestro
         EXPECT_EQ(Count(std::string("StepGameObjectDestroy ") + c.unit), c.despawned ? 1 : 0) << c.unit;
     }
     EXPECT_NE(drudge->GetGameObject(), nullptr);
-    EXPECT_TRUE(DungeonManager::GetCindral()->GetNodePlayerData()->HasTargetsToKill()) << "cleared only at the leave";
     EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(drudge->Get())) << "the troop stays in play";
+    EXPECT_TRUE(DungeonManager::GetCindral()->GetNodePlayerData()->HasTargetsToKill()) << "cleared only at the leave";
 }
 
 TEST_F(BattleLaunchTest, EveryCommanderGetsItsDroneSideBySideInRosterOrderTheDeadToo)
@@ -389,6 +389,7 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
         bool spawnTroops;
         Texts present;
         Texts absent;
+        bool commanderPlaced;
     };
     const std::vector<Case> cases{
         {"own task", true, false, false, {"custom spawn reset", "custom spawn 3", "TaskUnitsLookAtClosestEnemies -1"}, {}, false},
@@ -396,7 +397,6 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
         {"room test without troops", false, true, false, {}, {"custom spawn 3"}, true},
         {"plain", false, false, true, {}, {"custom spawn 3"}, true},
     };
-        bool commanderPlaced;
     const Case& c = cases[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(c.name);
     if (c.customSpawn) room->taskCustomSpawn = std::make_shared<NoteCustomSpawn>();
