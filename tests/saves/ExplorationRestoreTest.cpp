@@ -131,7 +131,6 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "ActionNodeChangeRoom Forgewright # none",
         "TaskInjectNodeData 54b4b47b-56e6-42d5-b86f-84d96a63f885",
         "ActionDungeonCindralEntityAdd Forgewright #",
-        "TaskDungeonModifierRefresh",
         "TaskObjectInitialize TestMissionCinematic",
         "TaskObjectInitialize DungeonEventDefault",
     };
@@ -298,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         // The single-room test mode saves the mission list's first mission, and skips to the music.
         ModeCase{"SingleRoomTestMode", DungeonManager::TEST_MOD::ROOM, "Mission_TestMission", "Mission_Sethnar_01",
-                 {"TaskDungeonModifierRefresh", "StepExplorationFmodMusicStart"},
+                 {"StepExplorationFmodMusicStart"},
                  false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
