@@ -11,6 +11,7 @@
 #include "entities/NodeMitesData.h"
 #include "entities/VexilMite.h"
 #include "entities/VexilMiteDataBase.h"
+#include "entities/VexilMiteDataMb.h"
 #include "entities/renderers/NodeRenderer3DModelMites.h"
 #include "framework/sound/FmodEventInstance.h"
 #include "platform/animation/Animator.h"
@@ -384,6 +385,27 @@ TEST_F(SwarmTest, ATemplateWithoutMemberTemplateOrSlotsWarnsAndTheSwarmGainsNoMe
         nlohmann::json::parse(R"({"positions": [{"position": "Body", "animatiorController": "NoSuchController"}]})");
     EXPECT_THROW(lost->LoadFields(Brasswick::Engine::FieldReader(missingController, "Lost.json: Lost")),
                  Brasswick::Engine::ContentError);
+}
+
+// What is tested: a placed swarm whose authored member count is below 0.
+// Actions: read the placement's entity fields with counts 3 and -3.
+// Expected: 3 is kept; -3 warns naming the placement's file and the field, and reads as 0.
+TEST_F(SwarmTest, APlacedCountBelowZeroWarnsAndReadsAsNoMember)
+{
+    struct Row {
+        const char* fields;
+        int number;
+        int warnings;
+    };
+    for (const Row& row : {Row{R"({"entity": {"number": 3}})", 3, 0}, Row{R"({"entity": {"number": -3}})", 0, 1}}) {
+        SCOPED_TRACE(row.fields);
+        capture->entries.clear();
+        auto* placement = scene->CreateGameObject("Placed")->AddComponent<Entities::VexilMiteDataMb>();
+        const nlohmann::json fields = nlohmann::json::parse(row.fields);
+        placement->LoadFields(Brasswick::Engine::FieldReader(fields, "Room.json: Placed"));
+        EXPECT_EQ(placement->entity->number, row.number);
+        EXPECT_EQ(capture->Count(LogType::Warning, {"Room.json", "number"}), row.warnings) << Logged();
+    }
 }
 
 // What is tested: a swarm definition whose member life is not above 0.
