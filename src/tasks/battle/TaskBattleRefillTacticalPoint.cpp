@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleRefillTacticalPoint.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepWait.h"
 #include "blackbox/TimelineConfig.h"
@@ -15,7 +14,6 @@
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
 
-#include <string>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -34,7 +32,6 @@ constexpr float kEndPause = 1.0f;
 
 Brasswick::Engine::Routine TaskBattleRefillTacticalPoint::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskBattleRefillTacticalPoint instant ") + (instant ? "1" : "0"));
     std::vector<Entities::INodeTacticalPointCollectable*> depleted;
     std::vector<glm::vec3> positions;
     for (auto* pickup : Config::SearchINodeTacticalPointCollectableFactory::GetAllProps()) {

@@ -10,6 +10,8 @@
 #include "entities/NodePlayerData.h"
 #include "framework/sound/FmodConfig.h"
 #include "framework/sound/FmodEventInstance.h"
+#include "entities/INodeTacticalPointCollectable.h"
+#include "helpers/SearchINodeTacticalPointCollectableFactory.h"
 #include "helpers/SearchNodeOrbdroneFactory.h"
 #include "hub/Mission.h"
 #include "tasks/battle/BattleCameraBounds.h"
@@ -195,6 +197,13 @@ int LaneIndex(const LaneReader& lanes, const std::string& kind)
 TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
 {
     const Brasswick::Engine::Guid awake = warriorC->Get()->UniqueId()->GetGuid();
+    // The room's cognition pickups start the launch emptied.
+    const auto pickups = Cindral::Config::SearchINodeTacticalPointCollectableFactory::GetAllProps();
+    ASSERT_GE(pickups.size(), 2u);
+    for (auto* pickup : pickups) {
+        pickup->Collect(pickup->GetTacticalPoint());
+        ASSERT_LT(pickup->GetTacticalPoint(), pickup->GetTacticalPointMax());
+    }
     ASSERT_TRUE(LaunchToDeployment());
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
@@ -205,7 +214,6 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         "ActionNodeChangeRoom Aldren Room",
         "TaskEntitySpawnFactory Vexil Warrior new",
         "TaskCanticleInitialize",
-        "TaskBattleRefillTacticalPoint instant 1",
         "StepUITurnEntitiesShow",
         "StepUILoadingHide 2",
         "StepUIPostFXMatrix  2 reverse instant",
@@ -220,6 +228,19 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         EXPECT_GE(at[i], 0) << milestones[i] << " never ran";
         if (i > 0) EXPECT_LT(at[i - 1], at[i]) << milestones[i - 1] << " should come before " << milestones[i];
     }
+    // The pickups are refilled at once after the prayer powers are set up, before the turn order
+    // shows: each refreshed, and no camera framing them.
+    for (auto* pickup : pickups) EXPECT_EQ(pickup->GetTacticalPoint(), pickup->GetTacticalPointMax());
+    const auto& notes = StandInCalls::Notes();
+    const auto powers = notes.begin() + Positions({"TaskCanticleInitialize"})[0];
+    const auto refreshed = std::find_if(powers, notes.end(), [](const std::string& note) {
+        return note.rfind("TaskINodeTacticalPointRefresh", 0) == 0;
+    });
+    ASSERT_NE(refreshed, notes.end()) << "the pickups refreshed after the prayer powers";
+    EXPECT_LT(refreshed - notes.begin(), Positions({"StepUITurnEntitiesShow"})[0]);
+    // (The objective's title frames its targets later on.)
+    const int framing = LaneIndex(lanes, "StepCameraCenterViewPointsStart");
+    EXPECT_TRUE(framing == -1 || framing > LaneIndex(lanes, "StepUITurnEntitiesShow")) << "an instant refill frames nothing";
     // The squad and its drones change room before the room's items are activated (the room's
     // nodes bind their cells on activation, after the callback).
     EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({"TaskEntitySpawnFactory Vexil Warrior new"})[0]);
