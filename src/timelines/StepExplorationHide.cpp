@@ -1,6 +1,5 @@
 #include "timelines/StepExplorationHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/exploration/DungeonManager.h"
 
@@ -8,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepExplorationHide::Start()
 {
-    Blackbox::StandInCalls::Note("StepExplorationHide");
     if (Brasswick::Engine::GameObject* root = Exploration::DungeonManager::go.Get()) root->SetActive(false);
 }
 

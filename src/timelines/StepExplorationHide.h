@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the exploration: deactivates the mission's root object (DungeonManager::go), when there
-// is one; done at once. Notes "StepExplorationHide".
+// is one; done at once.
 class StepExplorationHide : public Blackbox::Steps::Step {
 public:
     StepExplorationHide() { SetInstant(); }

@@ -1,6 +1,5 @@
 #include "timelines/StepUIBtnTurnEndDisable.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/battle/UIBtnEndTurn.h"
 #include "ui/buttons/UIStateButton.h"
 #include "ui/mission/UIManager.h"
@@ -9,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndDisable::Start()
 {
-    Blackbox::StandInCalls::Note("StepUIBtnTurnEndDisable");
     auto* endTurn = UI::UIManager::GetUI<UI::UIBtnEndTurn>();
     if (UI::UIStateButton* button = endTurn ? endTurn->Button() : nullptr) button->Disable();
 }

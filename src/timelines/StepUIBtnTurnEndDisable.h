@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the end-turn button's state button; done at once. It notes the call, then calls the
-// registered UIBtnEndTurn (nothing without one).
+// Disables the end-turn button's state button; done at once. It calls the registered
+// UIBtnEndTurn (nothing without one).
 class StepUIBtnTurnEndDisable : public Blackbox::Steps::Step {
 public:
     StepUIBtnTurnEndDisable() { SetInstant(); }

@@ -1,6 +1,5 @@
 #include "timelines/StepUIBtnTurnEndTurnShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "ui/battle/UIBtnDelay.h"
 #include "ui/battle/UIBtnEndTurn.h"
 #include "ui/buttons/UIStateButton.h"
@@ -10,7 +9,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndTurnShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(delay ? "StepUIBtnTurnEndTurnShow delay" : "StepUIBtnTurnEndTurnShow end");
     auto* endTurn = UI::UIManager::GetUI<UI::UIBtnEndTurn>();
     if (UI::UIStateButton* button = endTurn ? endTurn->Button() : nullptr) button->Enable();
     auto* delayButton = UI::UIManager::GetUI<UI::UIBtnDelay>();

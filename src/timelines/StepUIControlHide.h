@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the battle control bar; done at once. It notes the call, then calls the registered
-// UIControl (nothing without one).
+// Hides the battle control bar; done at once. It calls the registered UIControl (nothing
+// without one).
 class StepUIControlHide : public Blackbox::Steps::Step {
 public:
     StepUIControlHide() { SetInstant(); }

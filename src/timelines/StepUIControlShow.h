@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the full battle control bar; done at once. It notes the call, then calls the registered
-// UIControl (nothing without one).
+// Shows the full battle control bar; done at once. It calls the registered UIControl (nothing
+// without one).
 class StepUIControlShow : public Blackbox::Steps::Step {
 public:
     StepUIControlShow() { SetInstant(); }

@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Disables the skill bar's run-time buttons (all of them); done at once. It notes the call and
-// disables them on the bar when one is registered.
+// Disables the skill bar's run-time buttons (all of them); done at once. It disables them on the
+// bar when one is registered.
 class StepUISkillsDisable : public Blackbox::Steps::Step {
 public:
     StepUISkillsDisable() { SetInstant(); }

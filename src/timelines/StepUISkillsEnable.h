@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Enables the skill bar's run-time buttons (all of them); done at once. It notes the call and
-// enables them on the bar when one is registered.
+// Enables the skill bar's run-time buttons (all of them); done at once. It enables them on the
+// bar when one is registered.
 class StepUISkillsEnable : public Blackbox::Steps::Step {
 public:
     StepUISkillsEnable() { SetInstant(); }

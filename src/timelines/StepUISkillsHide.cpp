@@ -5,14 +5,10 @@
 #include "ui/mission/UIBuffInfoContainer.h"
 #include "ui/mission/UIControl.h"
 
-#include "blackbox/StandInCalls.h"
-#include "blackbox/StandInText.h"
-
 namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsHide::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUISkillsHide " + Blackbox::StandInText::Number(wait));
     if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Hide();
     if (UI::UIControl* control = UI::UIManager::GetUI<UI::UIControl>()) control->Hide();
     if (auto* buffs = UI::UIManager::GetUI<UI::UIBuffInfoContainer>()) buffs->Hide();

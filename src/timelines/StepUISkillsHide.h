@@ -4,8 +4,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill bar and its buff list; done at once. It notes the call with `wait` and hides
-// both when they are registered (the bar's pivot stays).
+// Hides the skill bar and its buff list; done at once. It hides both when they are registered (the
+// bar's pivot stays).
 class StepUISkillsHide : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillsHide(float wait) : wait(wait) { SetInstant(); }

@@ -4,13 +4,10 @@
 #include "ui/mission/UIControl.h"
 #include "ui/mission/UIManager.h"
 
-#include "blackbox/StandInCalls.h"
-
 namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillsShow::Start()
 {
-    Blackbox::StandInCalls::Note("StepUISkillsShow");
     // The control bar switches to its skill view first, then the bar shows the unit.
     if (UI::UIControl* control = UI::UIManager::GetUI<UI::UIControl>()) control->ShowSkills();
     if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Display(unit);

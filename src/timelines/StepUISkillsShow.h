@@ -8,8 +8,8 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill bar for the unit; done at once. It notes the call and displays the unit on the
-// bar when one is registered.
+// Shows the skill bar for the unit; done at once. It displays the unit on the bar when one is
+// registered.
 class StepUISkillsShow : public Blackbox::Steps::Step {
 public:
     explicit StepUISkillsShow(Entities::INodeControllable* unit) : unit(unit) { SetInstant(); }

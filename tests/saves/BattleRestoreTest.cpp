@@ -5,6 +5,7 @@
 #include "MissionRestoreFixture.h"
 #include "support/BareSkill.h"
 #include "support/LaneReader.h"
+#include "timelines/StepUISkillsHide.h"
 
 #include "blackbox/BlackboxConfig.h"
 #include "blackbox/BlackboxParams.h"
@@ -445,8 +446,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil", "StepUILoadingShow 0",
-                  "StepExplorationHide", "StepUIContainerExploHide", "StepUIContainerCommunHide",
-                  "StepHudContainerHide (none)", "StepUIMetaHide", "StepUIControlHide", "StepUICharactersHide",
+                  "StepUIContainerExploHide", "StepUIContainerCommunHide",
+                  "StepHudContainerHide (none)", "StepUIMetaHide", "StepUICharactersHide",
                   // The room's objects join the registry, the destroyed barriers go before
                   // anything is injected, then the set-up (the stage has no battle scene root
                   // and the room no default entities), then the commander in the battle is shown.
@@ -496,7 +497,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepINodeBuffableRemoveAll Player_Vexil", "StepINodeBuffableRemoveAll Player_Cindral",
                   // The battle screens shown.
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
-                  "StepUIMetaShow", "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5",
+                  "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle", "StepUILoadingHide 2",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
@@ -506,6 +507,25 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
                   "StepUICharactersRefresh " + aldrenName,
                   "TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+
+    // From the launch's transition on, the screens as the steps queued them: the exploration and
+    // its control bar hidden behind the loading screen, the skill bar hidden with the battle
+    // screens before the loading screen goes.
+    std::vector<std::string> screens;
+    bool transition = false;
+    for (const auto& entry : lanes.All()) {
+        transition = transition || entry.kind == "StepUIPostFXMatrix";
+        if (!transition) continue;
+        if (entry.kind == "StepUISkillsHide") {
+            screens.push_back(entry.kind + " " + LaneReader::Number(entry.As<Cindral::Dungeon::Timelines::StepUISkillsHide>()->GetWait()));
+        } else if (entry.kind == "StepUILoadingShow" || entry.kind == "StepExplorationHide" ||
+                   entry.kind == "StepUIControlHide" || entry.kind == "StepUIDungeonAwakeShow" ||
+                   entry.kind == "StepUILoadingHide") {
+            screens.push_back(entry.kind);
+        }
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"StepUILoadingShow", "StepExplorationHide", "StepUIControlHide",
+                                                  "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5", "StepUILoadingHide"}));
 
     // From the launch's transition on, the life bars' values as the steps queued them: the
     // reinforcement's as it spawned (the spawn's draws decide them), its saved ones once

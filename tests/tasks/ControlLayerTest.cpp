@@ -1,4 +1,5 @@
 #include "tasks/RestoreFixture.h"
+#include "support/LaneReader.h"
 #include "support/RoomObjects.h"
 
 #include "entities/EntityLife.h"
@@ -34,6 +35,8 @@
 #include "tasks/unitturn/TaskINodeControllableControlMe.h"
 #include "tasks/unitturn/TaskINodeSkillableLumivellVision.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillMovePrepare.h"
+#include "timelines/StepUIBtnTurnEndTurnShow.h"
+#include "timelines/StepUISkillsHide.h"
 #include "ui/contexts/GameContextBattleControlMe.h"
 #include "ui/contexts/GameContextBattleControlMeLumivell.h"
 #include "ui/contexts/GameContextDungeonPauseMenu.h"
@@ -140,6 +143,13 @@ protected:
 
         turns = scene->CreateGameObject("Turns")->AddComponent<Cindral::Dungeon::Battle::TurnManager>();
         Cindral::Dungeon::Battle::BattleManager::turnManager = turns;
+
+        // The panel steps read with their arguments: "StepUISkillsHide 0.5", "StepUIBtnTurnEndTurnShow end".
+        namespace Timelines = Cindral::Dungeon::Timelines;
+        lanes.Describe<Timelines::StepUISkillsHide>(
+            [](const Timelines::StepUISkillsHide& step) { return LaneReader::Number(step.GetWait()); });
+        lanes.Describe<Timelines::StepUIBtnTurnEndTurnShow>(
+            [](const Timelines::StepUIBtnTurnEndTurnShow& step) { return step.GetDelay() ? "delay" : "end"; });
     }
     ~ControlLayerTest() override
     {
@@ -161,10 +171,22 @@ protected:
         // aiming takes nine frames): the layer is tested alone.
         Tick();
         manager->StopAllRoutines();
+        // What the manager's start queued is not the layer's.
+        lanes.Record();
+        lanes.Clear();
         auto control = std::make_shared<TaskINodeControllableControlMe>(aldren);
-        EXPECT_TRUE(Run(control, 60));
-        Tick(3);
+        EXPECT_TRUE(RunReading(control, 60));
         return control;
+    }
+    // Runs the task to its end, then three frames more, reading the steps queued on the way into
+    // lanes; false when it has not ended within `frames`.
+    bool RunReading(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 30)
+    {
+        auto done = std::make_shared<bool>(false);
+        BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::move(task), done));
+        for (int frame = 0; frame < frames && !*done; ++frame) lanes.Tick(*app);
+        lanes.Frames(*app, 3);
+        return *done;
     }
 
     static UI::InputInterpreterToogleLumivell* OverlayKey()
@@ -202,6 +224,7 @@ protected:
     NodeForgewright* aldren = nullptr;
     std::shared_ptr<Cindral::Dungeon::Data::SkillInstance> stride;
     Cindral::Dungeon::Battle::TurnManager* turns = nullptr;
+    LaneReader lanes;
 };
 
 const Names kLayerTasks = {"ActionINodeControllable", "TaskUI", "PlainTask"};
@@ -210,6 +233,11 @@ const Names kMoveScan = {"StepNodeVexilPropsScan"};
 const std::string kScanHide = "StepNodeVexilPropsScanHide Crate";
 const std::string kScanShow = "StepNodeVexilPropsScanShow disabled Crate";
 const Names kPanelSteps = {"StepUISkills", "StepUIControl", "StepUICharacters", "StepUIBtnTurnEnd"};
+// The panel steps that show, hide, enable and disable the skill bar, the control bar and the
+// turn buttons.
+const Names kPanelScreens = {"StepUISkillsShow",       "StepUISkillsHide",        "StepUISkillsEnable",
+                             "StepUISkillsDisable",    "StepUIControlShow",       "StepUIControlHide",
+                             "StepUIBtnTurnEndTurnShow", "StepUIBtnTurnEndDisable"};
 
 // What is tested: a control layer builds the turn's sub-tasks, contexts and panels, and a fresh
 // main task tears it down.
@@ -227,10 +255,11 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_TRUE(ActiveMove()->IsPrepared()) << "the move aiming ran";
     EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide, kScanShow}))
         << "its base view once";
+    EXPECT_EQ(lanes.TextsOf(kPanelScreens),
+              (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
     EXPECT_EQ(Notes(kPanelSteps),
-              (Names{"StepUISkillsShow", "StepUIControlShow", "StepUICharactersEnable", "StepUISkillsEnable",
-                     "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren", "StepUISkillsRefreshSkills",
-                     "StepUIBtnTurnEndTurnShow end", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
+              (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren",
+                     "StepUISkillsRefreshSkills", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsShown()) << "the overlay waits suspended";
@@ -247,15 +276,16 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     }
 
     StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<PlainTask>()));
-    Tick(3);
+    lanes.Clear();
+    ASSERT_TRUE(RunReading(std::make_shared<PlainTask>()));
 
     EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableUnSelect Aldren", "PlainTask"}));
     EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
-    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUISkillsHide 0.5", "StepUICharactersDisable", "StepUISkillsDisable",
-                                         "StepUIBtnTurnEndDisable", "StepUISkillsAggroMeleeHide", "StepUICharactersUnSelect Aldren",
-                                         "StepUICharactersUnSelect Aldren", "StepUIBtnTurnEndHoldStop",
-                                         "StepUIBtnTurnEndDisable", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
+    EXPECT_EQ(lanes.TextsOf(kPanelScreens), (Names{"StepUISkillsHide 0.5", "StepUISkillsDisable", "StepUIBtnTurnEndDisable",
+                                                   "StepUIBtnTurnEndDisable"}));
+    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersDisable", "StepUISkillsAggroMeleeHide",
+                                         "StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren",
+                                         "StepUIBtnTurnEndHoldStop", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
     EXPECT_TRUE(BlackboxManager::GetDeactiveSubTasks().empty()) << "the suspended overlay is dropped";
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskINodeSkillableSkillMovePrepare>(true), nullptr);
     EXPECT_EQ(Overlay(), nullptr);

@@ -158,8 +158,7 @@ TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
     EXPECT_TRUE(shine->IsCompleted());
     play(std::make_shared<Steps::StepUISkillBlur>());
     EXPECT_EQ(Notes({"StepUISkill"}),
-              (Names{"StepUISkillsShow", "StepUISkillsAggroMeleeDisableShow", "StepUISkillsHide 0.5",
-                     "StepUISkillsAggroMeleeHide", "StepUISkillBlur"}));
+              (Names{"StepUISkillsAggroMeleeDisableShow", "StepUISkillsAggroMeleeHide", "StepUISkillBlur"}));
 }
 
 } // namespace

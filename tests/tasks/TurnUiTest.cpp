@@ -8,6 +8,8 @@
 #include "tasks/unitturn/TaskUICanticle.h"
 #include "tasks/unitturn/TaskUIControl.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
+#include "timelines/StepUIBtnTurnEndDisable.h"
+#include "timelines/StepUIBtnTurnEndTurnShow.h"
 #include "ui/contexts/GameContextBattleControlMeLumivell.h"
 #include "ui/input/InputInterpreterGamepad.h"
 #include "ui/input/InputInterpreterUI.h"
@@ -51,6 +53,9 @@ protected:
         move = Give("Test Turn Move");
         strike = Give("Test Turn Strike");
         ASSERT_TRUE(move && strike);
+        // The buttons' show step reads with its form: "StepUIBtnTurnEndTurnShow delay" or "... end".
+        lanes.Describe<Cindral::Dungeon::Timelines::StepUIBtnTurnEndTurnShow>(
+            [](const Cindral::Dungeon::Timelines::StepUIBtnTurnEndTurnShow& step) { return step.GetDelay() ? "delay" : "end"; });
     }
     void TearDown() override
     {
@@ -149,14 +154,16 @@ TEST_F(TurnUiTest, EndTurnShowsTheButtonsListensOnBothContextsAndLetsGo)
 {
     ASSERT_NE(Control(), nullptr);
     const std::vector<std::size_t> once(5, 1u);
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurn"}), ElementsAre("StepUIBtnTurnEndTurnShow delay"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnShow"}), ElementsAre("StepUIBtnTurnEndTurnShow delay"));
+    EXPECT_TRUE(Notes({"StepUIBtnTurnEndTurn"}).empty()) << "no shine while a skill is usable";
     EXPECT_EQ(EndTurnHandlers<InputContextControlUnit>(), once);
     EXPECT_EQ(EndTurnHandlers<InputContextControlSkill>(), once);
 
     StandInCalls::Clear();
+    lanes.Clear();
     ReplaceLayer();
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndDisable", "StepUIBtnTurnEndTurn"}),
-                ::testing::IsSupersetOf({"StepUIBtnTurnEndDisable", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
+    EXPECT_FALSE(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTurnEndDisable>().empty());
+    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurn"}), ::testing::Contains("StepUIBtnTurnEndTurnStopNoMoreAction"));
     const std::vector<std::size_t> none(5, 0u);
     EXPECT_EQ(EndTurnHandlers<InputContextControlUnit>(), none);
     EXPECT_EQ(EndTurnHandlers<InputContextControlSkill>(), none);
@@ -170,16 +177,20 @@ TEST_F(TurnUiTest, EndTurnShowsTheEndFormAfterAUseAndShinesWithOnlyTheMoveLeft)
 {
     strike->GetData()->nbUseInTurn = 1;
     ASSERT_NE(Control(), nullptr);
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurnShow", "StepUIBtnTurnEndTurnStart"}), ElementsAre("StepUIBtnTurnEndTurnShow end"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnShow"}), ElementsAre("StepUIBtnTurnEndTurnShow end"));
+    EXPECT_TRUE(Notes({"StepUIBtnTurnEndTurnStart"}).empty());
 
     for (const auto& skill : commander->GetSkills().GetEnabledSkills()) {
         if (skill.get() != move) commander->Record().skills.Disable(skill);
     }
     move->GetData()->nbUse = 0.5f;
     StandInCalls::Clear();
+    lanes.Clear();
     ASSERT_NE(Control(), nullptr);
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurnShow", "StepUIBtnTurnEndTurnStart"}),
+    // The buttons are shown before they shine.
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnShow", "StepUIBtnTurnEndTurnStartNoMoreAction"}),
                 ElementsAre("StepUIBtnTurnEndTurnShow end", "StepUIBtnTurnEndTurnStartNoMoreAction"));
+    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurnStart"}), ElementsAre("StepUIBtnTurnEndTurnStartNoMoreAction"));
 }
 
 // What a click of the turn buttons runs, one row per event and turn state.
