@@ -1,7 +1,5 @@
 #include "timelines/StepUIDungeonEventShow.h"
 
-#include "blackbox/StandInCalls.h"
-#include "tasks/exploration/DungeonEventNodeName.h"
 #include "ui/mission/UIExploEvent.h"
 #include "ui/mission/UIManager.h"
 
@@ -9,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUIDungeonEventShow " + Exploration::DungeonEventNodeName(node) + (isFirstTime ? " first" : ""));
     if (auto* screen = UI::UIManager::GetUI<UI::UIExploEvent>()) screen->Show(node, isFirstTime);
 }
 

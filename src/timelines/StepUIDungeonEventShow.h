@@ -9,14 +9,16 @@ class INodeDungeonEvent;
 namespace Cindral::Dungeon::Timelines {
 
 // Opens the event screen for the event node (first time: its first-showing sounds); done at
-// once. It notes the call ("StepUIDungeonEventShow <node>", then " first"), then calls the
-// registered UIExploEvent (nothing without one).
+// once. It calls the registered UIExploEvent (nothing without one).
 class StepUIDungeonEventShow : public Blackbox::Steps::Step {
 public:
     StepUIDungeonEventShow(Entities::INodeDungeonEvent* node, bool isFirstTime) : node(node), isFirstTime(isFirstTime)
     {
         SetInstant();
     }
+
+    Entities::INodeDungeonEvent* GetNode() const { return node; }
+    bool GetIsFirstTime() const { return isFirstTime; }
 
 protected:
     void Start() override;

@@ -9,10 +9,11 @@ class INodeDungeonEvent;
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the event node's trigger mark (its HUDDungeonEventTrigger, when it has one); done at once.
-// It notes the call ("StepUIDungeonEventTriggerHide <node>").
 class StepUIDungeonEventTriggerHide : public Blackbox::Steps::Step {
 public:
     explicit StepUIDungeonEventTriggerHide(Entities::INodeDungeonEvent* node) : node(node) { SetInstant(); }
+
+    Entities::INodeDungeonEvent* GetNode() const { return node; }
 
 protected:
     void Start() override;

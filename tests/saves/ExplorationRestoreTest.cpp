@@ -11,11 +11,14 @@
 #include "support/LaneReader.h"
 #include "support/LogCapture.h"
 #include "platform/routines/Routine.h"
+#include "tasks/exploration/DungeonEventNodeName.h"
 #include "tasks/exploration/FloorRandom.h"
 #include "tasks/events/DungeonEventDialogActionRewardIncreaseAwakening.h"
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "timelines/StepUIDungeonEventShow.h"
+#include "timelines/StepUIDungeonEventTriggerHide.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,13 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     ForgetMission();
     LoadSlot();
     LaneReader lanes;
+    namespace Timelines = Cindral::Dungeon::Timelines;
+    lanes.Describe<Timelines::StepUIDungeonEventTriggerHide>([](const Timelines::StepUIDungeonEventTriggerHide& step) {
+        return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode());
+    });
+    lanes.Describe<Timelines::StepUIDungeonEventShow>([](const Timelines::StepUIDungeonEventShow& step) {
+        return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode()) + (step.GetIsFirstTime() ? " first" : "");
+    });
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     const std::vector<std::string> expected{
         "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
@@ -170,9 +180,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
                                "StepUIObjectivesShowMission 1", "StepUILoadingHide 2",
-                               // The map shown around the saved room, visited: its event marker hidden, then shown again.
-                               "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepGameObjectHide DungeonEventDefault",
-                               "StepUIDungeonEventTriggerHide DungeonEventDefault",
+                               // The map shown around the saved room, visited: its event hidden, then shown again.
+                               "StepGameObjectHide DungeonEventDefault",
                                "StepGameObjectShow DungeonEventDefault", "StepUIDungeonEventTriggerShow DungeonEventDefault",
                                "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
@@ -181,10 +190,18 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
                                // The event in progress resumed: its dialog back on the event screen.
-                               "StepUIDungeonEventDialogCleanReward", "StepUIDungeonEventTriggerHide DungeonEventDefault",
-                               "StepUIExploControlHide", "StepUIDungeonEventShow DungeonEventDefault",
+                               "StepUIDungeonEventDialogCleanReward", "StepUIExploControlHide",
                                "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The event's marker as the steps queued it: hidden twice around the map shown, shown again,
+    // then hidden for the event screen, opened on the event in progress (not its first showing).
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonEventTriggerHide", "StepUIDungeonEventTriggerShow",
+                                                     "StepUIExploControlHide", "StepUIDungeonEventShow"}),
+              (std::vector<std::string>{"StepUIDungeonEventTriggerHide DungeonEventDefault",
+                                        "StepUIDungeonEventTriggerHide DungeonEventDefault",
+                                        "StepUIDungeonEventTriggerShow",
+                                        "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepUIExploControlHide",
+                                        "StepUIDungeonEventShow DungeonEventDefault"}));
     // Each life update of a commander above sets its bar to its saved life, at once.
     std::vector<std::string> bars;
     for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>()) {
