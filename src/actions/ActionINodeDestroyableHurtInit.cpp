@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableHurtInit.h"
 
 #include "actions/HitFeedback.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodePlayable.h"
@@ -26,7 +25,6 @@ ActionINodeDestroyableHurtInit::ActionINodeDestroyableHurtInit(Entities::INodeDe
 void ActionINodeDestroyableHurtInit::ManageGameEffects()
 {
     if (!item || !hitInfo) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtInit " + Config::NodeName::Of(item));
     Entities::EntityLife* life = item->GetLife();
     if (!life) {
         Brasswick::Engine::Log::Error("[ActionINodeDestroyableHurtInit] " + Config::NodeName::Of(item) +

@@ -15,8 +15,8 @@ namespace Cindral::Dungeon::Actions {
 
 // Takes each clamped damage value of the hit from the unit's life pool of that type at once,
 // so what follows the hit reads the life it left; a unit of the player's side shows its life bar
-// (and keeps it shown) and refreshes its portrait. Noted as "ActionINodeDestroyableHurtInit
-// <unit>". A unit without life is left alone with an error naming it.
+// (and keeps it shown) and refreshes its portrait. A unit without life is left alone with an
+// error naming it.
 class ActionINodeDestroyableHurtInit : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurtInit(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> hitInfo);

@@ -39,8 +39,8 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
     ASSERT_TRUE(RunRecorded(std::make_shared<Caller>(factory)));
 
     EXPECT_EQ(calls, std::vector<std::string>{"Warrior " + std::to_string(static_cast<int>(LAYER::CHARACTER_3))});
+    EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0) << "the product took the hit's damage";
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurtInit Warrior",
         "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "ActionINodeDestroyableHurt Warrior Hurt_Melee_Death",
         "ActionINodeDestroyableHurtEnd Warrior Attack_Hit_End Hurt_End",

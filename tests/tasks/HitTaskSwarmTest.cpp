@@ -93,9 +93,10 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
             kinds.push_back(anim);
             animations.push_back("StepNodeMitesAnimateState Mites Hurt_End (all)");
         }
+        EXPECT_EQ(swarm->GetLife()->Get(TYPE::HEALTH), row.health - 5) << "the hit's damage taken";
         EXPECT_EQ(StepKinds(), kinds);
         EXPECT_EQ(MitesAnimations(), animations);
-        std::vector<std::string> expected{"ActionINodeDestroyableHurtInit Mites", "ActionINodeDestroyableHurtBegin Mites Attack_Hit"};
+        std::vector<std::string> expected{"ActionINodeDestroyableHurtBegin Mites Attack_Hit"};
         if (row.hurtEnd) expected.push_back("ActionINodeDestroyableHurtEnd Mites Attack_Hit_End Hurt_End");
         expected.push_back("ActionINodeDestroyableDamage Mites");
         expected.push_back("TaskNodeMitesKill Mites " + std::to_string(row.left));

@@ -51,7 +51,6 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
 
     const std::string lane = std::to_string(static_cast<int>(LAYER::CHARACTER_3));
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurtInit Warrior",
         "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "callback Warrior lane " + lane + " health 0",
         "callback done",

@@ -197,7 +197,6 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
 
     const std::string lane = std::to_string(static_cast<int>(LAYER::CHARACTER_3));
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurtInit Warrior",
         "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "callback Warrior lane " + lane,
         "callback done",
@@ -271,7 +270,6 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         std::vector<std::string> expected;
     };
     const std::vector<std::string> blocked{
-        "ActionINodeDestroyableHurtInit Warrior",
         "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "ActionINodeDestroyableHurt Warrior Pushback",
         "ActionINodeDestroyableHurtEnd Warrior None Pushback_End",
@@ -279,7 +277,7 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         "TaskNodeRefreshState Warrior lumivell alienTech",
     };
     std::vector<std::string> lethal = blocked;
-    lethal[2] = "ActionINodeDestroyableHurt Warrior Pushback_Death";
+    lethal[1] = "ActionINodeDestroyableHurt Warrior Pushback_Death";
     const std::vector<Row> rows{
         {"value 0", 0.0f, 1, false, false, {}},
         {"value -2", -2.0f, 1, false, false, {}},
