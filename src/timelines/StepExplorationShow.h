@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Shows the exploration: activates the mission's root object (DungeonManager::go), when there
-// is one; done at once. Notes "StepExplorationShow".
+// is one; done at once.
 class StepExplorationShow : public Blackbox::Steps::Step {
 public:
     StepExplorationShow() { SetInstant(); }

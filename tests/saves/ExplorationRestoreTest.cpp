@@ -185,7 +185,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepGameObjectShow DungeonEventDefault", "StepUIDungeonEventTriggerShow DungeonEventDefault",
                                "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
-                               "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepUIContainerExploShow",
+                               "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
                                "StepUIContainerCommunShow", "StepHudContainerShow (none)", "StepDorsalinDrop",
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
@@ -194,12 +194,14 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepExplorationFmodMusicStart"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
     // The event's marker as the steps queued it: hidden twice around the map shown, shown again,
-    // then hidden for the event screen, opened on the event in progress (not its first showing).
+    // the exploration shown, then the marker hidden for the event screen, opened on the event in
+    // progress (not its first showing).
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonEventTriggerHide", "StepUIDungeonEventTriggerShow",
-                                                     "StepUIExploControlHide", "StepUIDungeonEventShow"}),
+                                                     "StepExplorationShow", "StepUIExploControlHide",
+                                                     "StepUIDungeonEventShow"}),
               (std::vector<std::string>{"StepUIDungeonEventTriggerHide DungeonEventDefault",
                                         "StepUIDungeonEventTriggerHide DungeonEventDefault",
-                                        "StepUIDungeonEventTriggerShow",
+                                        "StepUIDungeonEventTriggerShow", "StepExplorationShow",
                                         "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepUIExploControlHide",
                                         "StepUIDungeonEventShow DungeonEventDefault"}));
     // Each life update of a commander above sets its bar to its saved life, at once.

@@ -244,6 +244,15 @@ protected:
     static bool Noted(const std::string& prefix) { return !Notes({prefix}).empty(); }
     // How many steps of that class were queued since the fixture began (or queued was cleared).
     int Queued(const std::string& step) const { return static_cast<int>(std::count(queued.begin(), queued.end(), step)); }
+    // The classes of the steps queued that are one of `kinds`, in order.
+    std::vector<std::string> Kinds(const std::vector<std::string>& kinds) const
+    {
+        std::vector<std::string> kept;
+        for (const std::string& step : queued) {
+            if (std::find(kinds.begin(), kinds.end(), step) != kinds.end()) kept.push_back(step);
+        }
+        return kept;
+    }
     // The units a map pointer was asked for, in order: the fixture has no pointer template, so
     // each attempt is the warning naming its unit.
     std::vector<std::string> PointersTried() const

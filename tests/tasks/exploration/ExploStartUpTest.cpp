@@ -118,8 +118,11 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
                      "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
               (Strings{"StepExplorationFmodMusicStart", "StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data), "StepUILoadingHide 2",
-                       "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop",
+                       "StepUIEventIndicatorInitialize", "StepDorsalinDrop",
                        "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
+    // The exploration is shown once, between the event indicator and the drop into the start room.
+    const Strings shownAround = Kinds({"StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop"});
+    EXPECT_EQ(shownAround, (Strings{"StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop"}));
     // The mission's ambience; the sides in the library's order; the deployment's gauge made the
     // mission's, with the level slots refreshed; the exploration started in the start room: its
     // camera bounds, a line per objective, a pointer tried for each commander in roster order.
@@ -387,7 +390,8 @@ TEST_P(ExploStartTest, ABattleSaveStopsAfterTheEventIndicator)
     StandInCalls::Clear();
     queued.clear();
     ASSERT_TRUE(Run(std::make_shared<TaskExploStart>(DungeonManager::map->GetStartRoom(), c.initializeOnly)));
-    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize", "TaskCinematicCheck", "StepExplorationShow"}), c.notes);
+    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize", "TaskCinematicCheck"}), c.notes);
+    EXPECT_EQ(Queued("StepExplorationShow"), c.initializeOnly ? 0 : 1) << "the exploration shown only when starting for good";
     EXPECT_EQ(Queued("rest"), c.initializeOnly ? 0 : 1) << "the rest only when starting for good";
     // Both start the same way: the camera bounds, the objectives' lines, the camera over the room.
     EXPECT_EQ(Queued("StepCameraBounds"), 1);
@@ -401,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"StepUIEventIndicatorInitialize"}},
                       StartCase{"ToTheRest", false,
                                 {"TaskCinematicCheck 90 (none)",
-                                 "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize", "StepExplorationShow"}}),
+                                 "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What: a battle room's initialisation once its scene has loaded.
