@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableHurtBegin.h"
 
 #include "actions/HitFeedback.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCameraShake.h"
 #include "entities/INodeDestroyable.h"
 #include "framework/Libraries/UIDungeonLibrary.h"
@@ -33,12 +32,6 @@ ActionINodeDestroyableHurtBegin::ActionINodeDestroyableHurtBegin(Entities::INode
                                                                  Entities::NodeConfig::EVENT eventName)
     : ActionINodeDestroyable(unit), hitInfo(std::move(hitInfo)), eventName(eventName)
 {
-}
-
-void ActionINodeDestroyableHurtBegin::ManageGameEffects()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtBegin " + Config::NodeName::Of(item) + " " +
-                                 Entities::NodeConfig::ToString(eventName));
 }
 
 void ActionINodeDestroyableHurtBegin::ManageSteps()

@@ -16,14 +16,12 @@ namespace Cindral::Dungeon::Actions {
 
 // The start of a hit's presentation on the unit: the wait for the blow's event (none for
 // `None`), the camera shake, the hurt screen effect of the unit's side and, for a hit that
-// landed, the impact at the aimed point. Noted as "ActionINodeDestroyableHurtBegin <unit>
-// <event>".
+// landed, the impact at the aimed point.
 class ActionINodeDestroyableHurtBegin : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurtBegin(Entities::INodeDestroyable* unit, std::shared_ptr<const Grids::IHitInfo> hitInfo,
                                     Entities::NodeConfig::EVENT eventName);
 
-    void ManageGameEffects() override;
     void ManageSteps() override;
 
 private:

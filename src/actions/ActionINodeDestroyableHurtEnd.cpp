@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableHurtEnd.h"
 
 #include "actions/HitFeedback.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDestroyable.h"
 #include "helpers/NodeName.h"
 #include "timelines/StepINodeAnimateStateFactory.h"
@@ -14,12 +13,6 @@ ActionINodeDestroyableHurtEnd::ActionINodeDestroyableHurtEnd(Entities::INodeDest
                                                              Entities::NodeConfig::TRIGGER trigger)
     : ActionINodeDestroyable(unit), eventName(eventName), trigger(trigger)
 {
-}
-
-void ActionINodeDestroyableHurtEnd::ManageGameEffects()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurtEnd " + Config::NodeName::Of(item) + " " +
-                                 Entities::NodeConfig::ToString(eventName) + " " + Entities::NodeConfig::ToString(trigger));
 }
 
 void ActionINodeDestroyableHurtEnd::ManageSteps()

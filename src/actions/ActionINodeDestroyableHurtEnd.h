@@ -11,14 +11,13 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::Actions {
 
 // The end of a hit's presentation on the unit: the wait for the blow's end event (none for
-// `None`), then the trigger, not waited for. Noted as "ActionINodeDestroyableHurtEnd <unit>
-// <event> <trigger>". The attacker is accepted for the callers' sake and not kept.
+// `None`), then the trigger, not waited for. The attacker is accepted for the callers' sake and
+// not kept.
 class ActionINodeDestroyableHurtEnd : public ActionINodeDestroyable {
 public:
     ActionINodeDestroyableHurtEnd(Entities::INodeDestroyable* unit, Entities::INode* attacker, Entities::NodeConfig::EVENT eventName,
                                   Entities::NodeConfig::TRIGGER trigger);
 
-    void ManageGameEffects() override;
     void ManageSteps() override;
 
 private:

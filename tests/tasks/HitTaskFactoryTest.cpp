@@ -41,13 +41,13 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
     EXPECT_EQ(calls, std::vector<std::string>{"Warrior " + std::to_string(static_cast<int>(LAYER::CHARACTER_3))});
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0) << "the product took the hit's damage";
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "ActionINodeDestroyableHurt Warrior Hurt_Melee_Death",
-        "ActionINodeDestroyableHurtEnd Warrior Attack_Hit_End Hurt_End",
         "ActionINodeDestroyableDamage Warrior noDialog",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
     };
     EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "ActionINodeDestroyableDamage", "TaskBattleGlobalRefresh HIT"}), expected);
+    ExpectHurtStart(EVENT::Attack_Hit);
+    EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{"Hurt_Melee_Death", "Hurt_End"}));
     ASSERT_FALSE(lanes.empty());
     for (const LAYER lane : lanes) EXPECT_EQ(lane, LAYER::CHARACTER_3);
 }

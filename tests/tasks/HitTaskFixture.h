@@ -23,7 +23,9 @@
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/unitturn/TaskINodeSkillableHitDefault.h"
 #include "helpers/NodeName.h"
+#include "timelines/StepINodeAnimateState.h"
 #include "timelines/StepNodeMitesAnimateState.h"
+#include "timelines/StepWaitForNodeEvent.h"
 
 #include <memory>
 #include <set>
@@ -186,6 +188,26 @@ protected:
         for (const auto* step : Of<Cindral::Dungeon::Timelines::StepNodeMitesAnimateState>()) {
             texts.push_back("StepNodeMitesAnimateState " + Cindral::Config::NodeName::Of(step->GetMites()) + " " +
                             Cindral::Dungeon::Entities::NodeConfig::ToString(step->GetTrigger()) + " " + step->GetMemberName());
+        }
+        return texts;
+    }
+    // The start of the hurt on its lane: the first wait awaits the blow's event and the camera
+    // shakes once.
+    void ExpectHurtStart(EVENT event) const
+    {
+        const auto waits = Of<Cindral::Dungeon::Blackbox::Steps::StepWaitForNodeEvent>();
+        ASSERT_FALSE(waits.empty());
+        EXPECT_EQ(waits.front()->GetEventName(), event);
+        EXPECT_EQ(Kinds("StepCameraShake"), std::vector<std::string>{"StepCameraShake"});
+    }
+    // The hurt and push-back triggers of the recorded animation steps of single units, in lane
+    // order (the death's own trigger left out).
+    std::vector<std::string> HurtTriggers() const
+    {
+        std::vector<std::string> texts;
+        for (const auto* step : Of<Cindral::Dungeon::Timelines::StepINodeAnimateState>()) {
+            std::string trigger = Cindral::Dungeon::Entities::NodeConfig::ToString(step->GetTrigger());
+            if (trigger.rfind("Hurt", 0) == 0 || trigger.rfind("Pushback", 0) == 0) texts.push_back(std::move(trigger));
         }
         return texts;
     }

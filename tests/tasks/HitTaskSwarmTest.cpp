@@ -94,10 +94,10 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
             animations.push_back("StepNodeMitesAnimateState Mites Hurt_End (all)");
         }
         EXPECT_EQ(swarm->GetLife()->Get(TYPE::HEALTH), row.health - 5) << "the hit's damage taken";
+        ExpectHurtStart(EVENT::Attack_Hit);
         EXPECT_EQ(StepKinds(), kinds);
         EXPECT_EQ(MitesAnimations(), animations);
-        std::vector<std::string> expected{"ActionINodeDestroyableHurtBegin Mites Attack_Hit"};
-        if (row.hurtEnd) expected.push_back("ActionINodeDestroyableHurtEnd Mites Attack_Hit_End Hurt_End");
+        std::vector<std::string> expected;
         expected.push_back("ActionINodeDestroyableDamage Mites");
         expected.push_back("TaskNodeMitesKill Mites " + std::to_string(row.left));
         expected.push_back("TaskBattleGlobalRefresh HIT Drudge Mites");

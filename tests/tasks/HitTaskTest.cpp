@@ -51,16 +51,16 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
 
     const std::string lane = std::to_string(static_cast<int>(LAYER::CHARACTER_3));
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "callback Warrior lane " + lane + " health 0",
         "callback done",
         "ActionINodeDestroyableHurt Warrior Hurt_Melee_Death",
-        "ActionINodeDestroyableHurtEnd Warrior Attack_Hit_End Hurt_End",
         "ActionINodeDestroyableDamage Warrior noDialog",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
         "TaskBattleGlobalRefresh KILL Drudge Warrior",
     };
     EXPECT_EQ(Notes(kHitPrefixes), expected);
+    ExpectHurtStart(EVENT::Attack_Hit);
+    EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{"Hurt_Melee_Death", "Hurt_End"}));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0);
     // The death: the end of the dying animation awaited on the lane.
     std::size_t deathEnds = 0;
@@ -128,10 +128,10 @@ TEST_F(HitTaskTest, TriggerAndRagdollFollowTheTargetAndTheHit)
         const std::string name = Cindral::Config::NodeName::Of(target);
         std::vector<std::string> hurt;
         if (*row.trigger) {
-            hurt = {"ActionINodeDestroyableHurt " + name + " " + row.trigger,
-                    "ActionINodeDestroyableHurtEnd " + name + " Attack_Hit_End Hurt_End"};
+            hurt = {"ActionINodeDestroyableHurt " + name + " " + row.trigger};
         }
-        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt ", "ActionINodeDestroyableHurtEnd"}), hurt);
+        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt "}), hurt);
+        EXPECT_EQ(HurtTriggers(), (*row.trigger ? std::vector<std::string>{row.trigger, "Hurt_End"} : std::vector<std::string>{}));
         EXPECT_EQ(Kinds("StepNodeRenderer3DModelRagdoll"), row.ragdoll);
         for (const auto* impulse : Of<StepNodeRenderer3DModelRagdollRayPush>()) EXPECT_FLOAT_EQ(impulse->GetStrength(), 32.0f);
         for (const auto* impulse : Of<StepNodeRenderer3DModelRagdollRayExplosion>()) {

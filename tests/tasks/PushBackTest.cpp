@@ -197,13 +197,11 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
 
     const std::string lane = std::to_string(static_cast<int>(LAYER::CHARACTER_3));
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "callback Warrior lane " + lane,
         "callback done",
         "ActionINodeDestroyableHurt Warrior Pushback",
         "ActionINodePush Warrior to (12, 3) at 8",
         "TaskNodeRefreshState Warrior lumivell",
-        "ActionINodeDestroyableHurtEnd Warrior None Pushback_End",
         "ActionINodeDestroyableDamage Warrior noDialog noDialogDamage",
         "TaskNodeRefreshState Warrior lumivell alienTech",
         "TaskIAreaTriggerDeactive (none)",
@@ -212,6 +210,8 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
         "Snare landing too caught Warrior",
     };
     EXPECT_EQ(Notes(kPushPrefixes), expected);
+    ExpectHurtStart(EVENT::Attack_Hit);
+    EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{"Pushback", "Pushback_End"}));
     EXPECT_EQ(task->GetDestination(), Cell(12, 3));
     EXPECT_EQ(At(*warrior), (std::pair{12, 3}));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), health - 1) << "the hit's damage only";
@@ -270,14 +270,12 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         std::vector<std::string> expected;
     };
     const std::vector<std::string> blocked{
-        "ActionINodeDestroyableHurtBegin Warrior Attack_Hit",
         "ActionINodeDestroyableHurt Warrior Pushback",
-        "ActionINodeDestroyableHurtEnd Warrior None Pushback_End",
         "ActionINodeDestroyableDamage Warrior",
         "TaskNodeRefreshState Warrior lumivell alienTech",
     };
     std::vector<std::string> lethal = blocked;
-    lethal[1] = "ActionINodeDestroyableHurt Warrior Pushback_Death";
+    lethal[0] = "ActionINodeDestroyableHurt Warrior Pushback_Death";
     const std::vector<Row> rows{
         {"value 0", 0.0f, 1, false, false, {}},
         {"value -2", -2.0f, 1, false, false, {}},
@@ -293,8 +291,13 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         Stand(*warrior, 10, 3);
         Block(Cell(11, 3), row.wall);
         auto task = PushBack(drudge, warrior, row.value, row.lethal ? Lethal(drudge, warrior) : Hit(drudge, warrior, 1));
+        steps.clear();
         ASSERT_TRUE(RunRecorded(task));
         EXPECT_EQ(Notes(kPushPrefixes), row.expected);
+        if (!row.expected.empty()) {
+            ExpectHurtStart(EVENT::Attack_Hit);
+            EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{row.lethal ? "Pushback_Death" : "Pushback", "Pushback_End"}));
+        }
         EXPECT_EQ(task->GetDestination(), nullptr);
         EXPECT_EQ(At(*warrior), (std::pair{10, 3}));
         EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), row.expected.empty() ? 5 : (row.lethal ? 0 : 4));
