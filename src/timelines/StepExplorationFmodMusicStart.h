@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the next exploration track of the mission's sound registry (noting the call); done at
-// once.
+// Starts the next exploration track of the mission's sound registry; done at once.
 class StepExplorationFmodMusicStart : public Blackbox::Steps::Step {
 public:
     StepExplorationFmodMusicStart() { SetInstant(); }

@@ -17,6 +17,7 @@
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
 
@@ -49,7 +50,8 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     SaveMission();
     ForgetMission();
     LoadSlot();
-    ASSERT_TRUE(Restore());
+    LaneReader lanes;
+    ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     EXPECT_FALSE(DungeonManager::isLoadingSave);
 
     // Sides, in registry order, each with its saved record.
@@ -104,7 +106,9 @@ TEST_F(MissionRestoreTest, AnExplorationSaveResumesInTheSavedRoomWithItsEventOpe
     EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
               nullptr);
 
-    EXPECT_EQ(Notes({"StepExplorationFmodMusicStart", "StepUIPostFXMatrix"}), (std::vector<std::string>{"StepExplorationFmodMusicStart"}));
+    // The exploration music started once, with no transition over the screen.
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u);
+    EXPECT_TRUE(Notes({"StepUIPostFXMatrix"}).empty());
 }
 
 // What: the exploration restore runs its services in the order the mission needs them.
@@ -190,20 +194,22 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
                                // The event in progress resumed: its dialog back on the event screen.
-                               "StepUIDungeonEventDialogCleanReward", "StepUIExploControlHide",
-                               "StepExplorationFmodMusicStart"});
+                               "StepUIDungeonEventDialogCleanReward", "StepUIExploControlHide"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
     // The event's marker as the steps queued it: hidden twice around the map shown, shown again,
     // the exploration shown, then the marker hidden for the event screen, opened on the event in
     // progress (not its first showing).
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonEventTriggerHide", "StepUIDungeonEventTriggerShow",
                                                      "StepExplorationShow", "StepUIExploControlHide",
-                                                     "StepUIDungeonEventShow"}),
+                                                     "StepUIDungeonEventShow", "StepExplorationFmodMusicStart"}),
               (std::vector<std::string>{"StepUIDungeonEventTriggerHide DungeonEventDefault",
                                         "StepUIDungeonEventTriggerHide DungeonEventDefault",
                                         "StepUIDungeonEventTriggerShow", "StepExplorationShow",
                                         "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepUIExploControlHide",
-                                        "StepUIDungeonEventShow DungeonEventDefault"}));
+                                        "StepUIDungeonEventShow DungeonEventDefault", "StepExplorationFmodMusicStart"}));
+    EXPECT_TRUE(sounds->M_Music_Explo_1.IsPlaying() || sounds->M_Music_Explo_2.IsPlaying() ||
+                sounds->M_Music_Explo_3.IsPlaying() || sounds->M_Music_Explo_4.IsPlaying())
+        << "an exploration track plays";
     // Each life update of a commander above sets its bar to its saved life, at once.
     std::vector<std::string> bars;
     for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>()) {
@@ -297,7 +303,9 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
     ForgetMission();
     DungeonManager::testMod = c.testMod;  // the development scene that loads the slot sets it
     LoadSlot();
-    ASSERT_TRUE(Restore());
+    LaneReader lanes;
+    ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u) << "the exploration music starts";
     EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission",
                      "StepExploration", "StepUILoadingHide"}),
               c.notes);
@@ -311,12 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ExplorationRestoreModeTest,
     ::testing::Values(
         ModeCase{"ExpansionMission", DungeonManager::TEST_MOD::NONE, "Mission_Schismar_X1", "Mission_Schismar_X1",
-                 {"StepUIObjectivesShowMission 1",
-                  "StepExplorationFmodMusicStart"},
+                 {"StepUIObjectivesShowMission 1"},
                  false},
         // The single-room test mode saves the mission list's first mission, and skips to the music.
         ModeCase{"SingleRoomTestMode", DungeonManager::TEST_MOD::ROOM, "Mission_TestMission", "Mission_Sethnar_01",
-                 {"StepExplorationFmodMusicStart"},
+                 {},
                  false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 

@@ -113,16 +113,19 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
                        "Generate " + std::to_string(DungeonManager::missionSeed),
                        "TaskCinematicCheck 90 (none)",
                        "TaskCinematicCheck 100 (none)"}));
-    EXPECT_EQ(Notes({"StepExplorationFmodMusicStart", "StepUICharactersSet", "StepUIObjectivesShowMission",
+    EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUILoadingHide", "StepUIEventIndicatorInitialize",
                      "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
-              (Strings{"StepExplorationFmodMusicStart", "StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
+              (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
                        "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data), "StepUILoadingHide 2",
                        "StepUIEventIndicatorInitialize", "StepDorsalinDrop",
                        "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
-    // The exploration is shown once, between the event indicator and the drop into the start room.
-    const Strings shownAround = Kinds({"StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop"});
-    EXPECT_EQ(shownAround, (Strings{"StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop"}));
+    // The exploration music starts first; the exploration is shown once, between the event
+    // indicator and the drop into the start room.
+    const Strings shownAround =
+        Kinds({"StepExplorationFmodMusicStart", "StepUIEventIndicatorInitialize", "StepExplorationShow", "StepDorsalinDrop"});
+    EXPECT_EQ(shownAround, (Strings{"StepExplorationFmodMusicStart", "StepUIEventIndicatorInitialize", "StepExplorationShow",
+                                    "StepDorsalinDrop"}));
     // The mission's ambience; the sides in the library's order; the deployment's gauge made the
     // mission's, with the level slots refreshed; the exploration started in the start room: its
     // camera bounds, a line per objective, a pointer tried for each commander in roster order.
@@ -304,7 +307,7 @@ TEST_P(StartUpPackTest, APackMissionSkipsTheMapAndTheAutosave)
     EXPECT_EQ(Sides(), LibrarySides()) << "the sides are still made";
     for (const char* skipped : {"Generate", "StepUILoadingHide"}) EXPECT_FALSE(Noted(skipped)) << skipped;
     EXPECT_EQ(Queued("StepCameraBounds"), 0) << "no exploration start";
-    EXPECT_EQ(Noted("StepExplorationFmodMusicStart"), c.music);
+    EXPECT_EQ(Queued("StepExplorationFmodMusicStart") > 0, c.music);
     EXPECT_EQ(SaveWrites(), 0);
 }
 
