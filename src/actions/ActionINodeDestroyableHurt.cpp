@@ -1,7 +1,6 @@
 #include "actions/ActionINodeDestroyableHurt.h"
 
 #include "actions/HitFeedback.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INodeSkillable.h"
@@ -44,12 +43,6 @@ ActionINodeDestroyableHurt::ActionINodeDestroyableHurt(Entities::INodeDestroyabl
                                                        std::shared_ptr<const Grids::IHitInfo> hitInfo)
     : ActionINodeDestroyable(unit), trigger(trigger), hitInfo(std::move(hitInfo))
 {
-}
-
-void ActionINodeDestroyableHurt::ManageGameEffects()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableHurt " + Config::NodeName::Of(item) + " " +
-                                 Entities::NodeConfig::ToString(trigger));
 }
 
 void ActionINodeDestroyableHurt::ManageSteps()

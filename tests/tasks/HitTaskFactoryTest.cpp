@@ -41,7 +41,6 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
     EXPECT_EQ(calls, std::vector<std::string>{"Warrior " + std::to_string(static_cast<int>(LAYER::CHARACTER_3))});
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0) << "the product took the hit's damage";
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableHurt Warrior Hurt_Melee_Death",
         "ActionINodeDestroyableDamage Warrior noDialog",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
     };

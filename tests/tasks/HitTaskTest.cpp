@@ -53,7 +53,6 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
     const std::vector<std::string> expected{
         "callback Warrior lane " + lane + " health 0",
         "callback done",
-        "ActionINodeDestroyableHurt Warrior Hurt_Melee_Death",
         "ActionINodeDestroyableDamage Warrior noDialog",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
         "TaskBattleGlobalRefresh KILL Drudge Warrior",
@@ -125,12 +124,6 @@ TEST_F(HitTaskTest, TriggerAndRagdollFollowTheTargetAndTheHit)
 
         ASSERT_TRUE(RunRecorded(Task(drudge, hit, skill)));
 
-        const std::string name = Cindral::Config::NodeName::Of(target);
-        std::vector<std::string> hurt;
-        if (*row.trigger) {
-            hurt = {"ActionINodeDestroyableHurt " + name + " " + row.trigger};
-        }
-        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt "}), hurt);
         EXPECT_EQ(HurtTriggers(), (*row.trigger ? std::vector<std::string>{row.trigger, "Hurt_End"} : std::vector<std::string>{}));
         EXPECT_EQ(Kinds("StepNodeRenderer3DModelRagdoll"), row.ragdoll);
         for (const auto* impulse : Of<StepNodeRenderer3DModelRagdollRayPush>()) EXPECT_FLOAT_EQ(impulse->GetStrength(), 32.0f);

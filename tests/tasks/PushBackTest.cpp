@@ -199,7 +199,6 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
     const std::vector<std::string> expected{
         "callback Warrior lane " + lane,
         "callback done",
-        "ActionINodeDestroyableHurt Warrior Pushback",
         "ActionINodePush Warrior to (12, 3) at 8",
         "TaskNodeRefreshState Warrior lumivell",
         "ActionINodeDestroyableDamage Warrior noDialog noDialogDamage",
@@ -270,18 +269,15 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         std::vector<std::string> expected;
     };
     const std::vector<std::string> blocked{
-        "ActionINodeDestroyableHurt Warrior Pushback",
         "ActionINodeDestroyableDamage Warrior",
         "TaskNodeRefreshState Warrior lumivell alienTech",
     };
-    std::vector<std::string> lethal = blocked;
-    lethal[0] = "ActionINodeDestroyableHurt Warrior Pushback_Death";
     const std::vector<Row> rows{
         {"value 0", 0.0f, 1, false, false, {}},
         {"value -2", -2.0f, 1, false, false, {}},
         {"a 2 x 2 unit", 1.0f, 2, false, false, {}},
         {"against a wall", 1.0f, 1, true, false, blocked},
-        {"a lethal hit against a wall", 1.0f, 1, true, true, lethal},
+        {"a lethal hit against a wall", 1.0f, 1, true, true, blocked},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -391,16 +387,15 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
         node->TriggerEvent("Attack_Hit_End");
         ASSERT_TRUE(RunRecorded(task));
 
-        const auto notes = Notes({"ActionINodeDestroyableHurt Warrior", "ActionINodePush", "ActionINodeDestroyableDamage",
-                                  "TaskBattleGlobalRefresh HIT"});
-        const std::vector<std::string> pushed{"ActionINodeDestroyableHurt Warrior Pushback",
-                                              "ActionINodePush Warrior to (12, 3) at 8",
+        const auto notes = Notes({"ActionINodePush", "ActionINodeDestroyableDamage", "TaskBattleGlobalRefresh HIT"});
+        const std::vector<std::string> pushed{"ActionINodePush Warrior to (12, 3) at 8",
                                               "ActionINodeDestroyableDamage Warrior",
                                               "TaskBattleGlobalRefresh HIT Drudge Warrior"};
-        const std::vector<std::string> hurt{"ActionINodeDestroyableHurt Warrior Hurt_Melee",
-                                            "ActionINodeDestroyableDamage Warrior noDialog",
+        const std::vector<std::string> hurt{"ActionINodeDestroyableDamage Warrior noDialog",
                                             "TaskBattleGlobalRefresh HIT Drudge Warrior"};
         EXPECT_EQ(notes, row.pushed ? pushed : hurt);
+        EXPECT_EQ(HurtTriggers(), row.pushed ? (std::vector<std::string>{"Pushback", "Pushback_End"})
+                                             : (std::vector<std::string>{"Hurt_Melee", "Hurt_End"}));
         for (const auto& step : recorder.Seen()) {
             // The reaction pass redraws the objectives panel on the default lane.
             if (std::dynamic_pointer_cast<Timelines::StepUIObjectivesRefreshBattle>(step)) continue;
