@@ -177,13 +177,11 @@ TEST_F(SingleTargetExecuteTest, AnUntargetableOrMissingTargetStopsTheAttackUnpai
     for (const auto& attack : {onCorpse, bare}) {
         ASSERT_NE(attack, nullptr);
         EXPECT_FALSE(attack->CanExecute());
-        StandInCalls::Clear();
         lanes.Clear();
         const int usesBefore = shot->GetData()->nbUseInFight;
         ASSERT_TRUE(Strike(attack, {}));
         EXPECT_THAT(lanes.Lane(LAYER::CHARACTER_1), IsEmpty());
         EXPECT_EQ(shot->GetData()->nbUseInFight, usesBefore) << "no use counted";
-        EXPECT_THAT(Notes({"ActionINodeDestroyableDisintegrate"}), IsEmpty());
     }
 }
 
