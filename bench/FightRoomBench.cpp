@@ -20,7 +20,6 @@
 #include "ai/AiTypes.h"
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/ITask.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/Timeline.h"
 #include "boot/GameTypes.h"
 #include "entities/INodeControllable.h"
@@ -93,7 +92,6 @@ using Cindral::Dungeon::Blackbox::BlackboxManager;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kRoom = "Sethnar_Fight_01";
-constexpr const char* kPlayNote = "TaskBattleTurnPlayAi ";
 // Frames the battle may take to reach what a case waits for before the case gives up.
 constexpr int kFrameLimit = 3600;
 
@@ -104,12 +102,9 @@ double Seconds(Clock::duration span) { return std::chrono::duration<double>(span
 class FightRoom {
 public:
     std::string error;
-    Cindral::Dungeon::Blackbox::StandInCalls::Log notes;
 
     FightRoom()
     {
-        // The cases read which unit's turn is played from the task notes, kept only in a log.
-        Cindral::Dungeon::Blackbox::StandInCalls::Install(&notes);
         Engine::Log::SetStderrEnabled(false);
         std::filesystem::create_directories(dataDir);
         Engine::Paths::SetDataDirOverride(dataDir);
@@ -123,7 +118,6 @@ public:
     }
     ~FightRoom()
     {
-        Cindral::Dungeon::Blackbox::StandInCalls::Install(nullptr);
         BlackboxManager::ClearBlackboxRoutine();
         if (app) app->Shutdown();
         Cindral::Saves::SaveManager::Unload();
@@ -201,16 +195,27 @@ public:
             return false;
         });
     }
-    // Whether the husk's tree was started since `notes` notes were taken: the play task notes
-    // who plays right before it enables the tree, which ticks later in that frame.
-    static bool TreeStartedSince(std::size_t notes)
-    {
-        const auto& all = Cindral::Dungeon::Blackbox::StandInCalls::Notes();
-        for (std::size_t index = notes; index < all.size(); ++index) {
-            if (all[index].rfind(kPlayNote, 0) == 0) return true;
+    // Watches the husk's tree from the moment its turn is reached: started once it runs or has
+    // already ended (a run may start and end within one frame).
+    class TreeWatch {
+    public:
+        explicit TreeWatch(Engine::BehaviourTree* tree) : tree(tree)
+        {
+            if (tree) handler = tree->SubscribeEnd([this](Engine::BehaviourTree&, Engine::TaskStatus) { ended = true; });
         }
-        return false;
-    }
+        ~TreeWatch()
+        {
+            if (tree) tree->UnsubscribeEnd(handler);
+        }
+        TreeWatch(const TreeWatch&) = delete;
+        TreeWatch& operator=(const TreeWatch&) = delete;
+        bool Started() const { return tree && (ended || tree->IsRunning()); }
+
+    private:
+        Engine::BehaviourTree* tree;
+        Engine::BehaviourTree::HandlerId handler{};
+        bool ended = false;
+    };
 
     // The units in the battle's order.
     static int Units()
@@ -458,16 +463,16 @@ void BM_FightRoomHuskTurnDecision(benchmark::State& state)
             state.SkipWithError(why.c_str());
             break;
         }
-        const std::size_t notes = Cindral::Dungeon::Blackbox::StandInCalls::Notes().size();
+        const FightRoom::TreeWatch watch(FightRoom::TreeOf(FightRoom::TurnUnit()));
         int spanned = 0;
         double spent = 0;
-        while (spanned < 30 && !FightRoom::TreeStartedSince(notes)) {
+        while (spanned < 30 && !watch.Started()) {
             const auto start = Clock::now();
             room->Tick();
             spent += Seconds(Clock::now() - start);
             ++spanned;
         }
-        if (!FightRoom::TreeStartedSince(notes)) {
+        if (!watch.Started()) {
             state.SkipWithError("the husk's tree never started");
             break;
         }
