@@ -135,8 +135,10 @@ TEST_F(RandomSpawnTest, TheDefaultConfigurationLoadsItsCompositionsAndKinds)
     ASSERT_NE(first.GetEntity(), nullptr);
     EXPECT_EQ(first.GetEntity()->RefData(), content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"));
     EXPECT_EQ(config->deployments[0].entitiesData.at(3).GetSize(), 2) << "the heavy ravager";
-    EXPECT_EQ(config->GetAvailableTypes(), (std::set<TYPE>{TYPE::VEXIL_DEATHLESS_NERROW, TYPE::VEXIL_DEATHLESS_ZORRIK,
-                                                           TYPE::VEXIL_WARRIOR, TYPE::VEXIL_RAVAGER_HEAVY}));
+    EXPECT_EQ(config->GetAvailableTypes(),
+              (std::set<TYPE>{TYPE::VEXIL_DEATHLESS_NERROW, TYPE::VEXIL_DEATHLESS_ZORRIK, TYPE::VEXIL_WARRIOR,
+                              TYPE::VEXIL_RAVAGER_HEAVY, TYPE::VEXIL_RAVAGER, TYPE::VEXIL_SORVETH,
+                              TYPE::VEXIL_SPINDREL_SCYTHID, TYPE::VEXIL_SPINDREL_CRAWLITH, TYPE::VEXIL_SPINDREL_REVENANT}));
 
     // One draw per uniform pick: the composition, then a unit of a list and its copy.
     auto random = std::make_shared<ScriptedRandom>(std::vector{ScriptedRandom::Int(0, 2, 1)});
