@@ -1,6 +1,5 @@
 #include "actions/ActionINodeControllableActionDo.h"
 
-#include "blackbox/StandInCalls.h"
 #include "gameeffects/GameEffectINodeControllableActionDo.h"
 
 namespace Cindral::Dungeon::Actions {
@@ -10,7 +9,6 @@ ActionINodeControllableActionDo::ActionINodeControllableActionDo(Entities::INode
 void ActionINodeControllableActionDo::ManageGameEffects()
 {
     if (!item) return;
-    Blackbox::StandInCalls::Note("ActionINodeControllableActionDo");
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableActionDo>(item));
 }
 

@@ -8,7 +8,7 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// The unit counts one more action (noted "ActionINodeControllableActionDo"). Queues no steps.
+// The unit counts one more action. Queues no steps.
 class ActionINodeControllableActionDo : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableActionDo(Entities::INodeControllable* unit);

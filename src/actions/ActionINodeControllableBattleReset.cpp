@@ -1,8 +1,6 @@
 #include "actions/ActionINodeControllableBattleReset.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
-#include "helpers/NodeName.h"
 #include "tasks/buffs/NodeSkillCounters.h"
 #include "gameeffects/GameEffectISkillBattleReset.h"
 
@@ -15,7 +13,6 @@ ActionINodeControllableBattleReset::ActionINodeControllableBattleReset(Entities:
 void ActionINodeControllableBattleReset::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableBattleReset " + Config::NodeName::Of(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillBattleReset>(skill));
     }

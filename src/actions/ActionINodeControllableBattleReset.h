@@ -8,7 +8,7 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// No skill of the unit has a use in this battle yet. Noted; queues no steps.
+// No skill of the unit has a use in this battle yet. Queues no steps.
 class ActionINodeControllableBattleReset : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableBattleReset(Entities::INodeControllable* unit);

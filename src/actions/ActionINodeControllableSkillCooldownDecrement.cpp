@@ -1,8 +1,6 @@
 #include "actions/ActionINodeControllableSkillCooldownDecrement.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
-#include "helpers/NodeName.h"
 #include "tasks/buffs/NodeSkillCounters.h"
 #include "gameeffects/GameEffectISkillCooldownDecrement.h"
 
@@ -15,7 +13,6 @@ ActionINodeControllableSkillCooldownDecrement::ActionINodeControllableSkillCoold
 void ActionINodeControllableSkillCooldownDecrement::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownDecrement " + Config::NodeName::Of(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownDecrement>(skill));
     }

@@ -8,7 +8,7 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Every skill of the unit is a turn closer to ready; never below 0. Noted; queues no steps.
+// Every skill of the unit is a turn closer to ready; never below 0. Queues no steps.
 class ActionINodeControllableSkillCooldownDecrement : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableSkillCooldownDecrement(Entities::INodeControllable* unit);

@@ -1,8 +1,6 @@
 #include "actions/ActionINodeControllableSkillCooldownReset.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
-#include "helpers/NodeName.h"
 #include "tasks/buffs/NodeSkillCounters.h"
 #include "gameeffects/GameEffectISkillCooldownReset.h"
 
@@ -15,7 +13,6 @@ ActionINodeControllableSkillCooldownReset::ActionINodeControllableSkillCooldownR
 void ActionINodeControllableSkillCooldownReset::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableSkillCooldownReset " + Config::NodeName::Of(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillCooldownReset>(skill));
     }

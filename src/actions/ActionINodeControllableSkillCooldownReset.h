@@ -8,7 +8,7 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Every skill of the unit is ready again (cooldown 0). Noted "<class> <unit>"; queues no steps.
+// Every skill of the unit is ready again (cooldown 0). Queues no steps.
 class ActionINodeControllableSkillCooldownReset : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableSkillCooldownReset(Entities::INodeControllable* unit);

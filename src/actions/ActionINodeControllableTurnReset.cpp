@@ -1,8 +1,6 @@
 #include "actions/ActionINodeControllableTurnReset.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
-#include "helpers/NodeName.h"
 #include "tasks/buffs/NodeSkillCounters.h"
 #include "gameeffects/GameEffectINodeControllableTurnReset.h"
 #include "gameeffects/GameEffectISkillTurnReset.h"
@@ -16,7 +14,6 @@ ActionINodeControllableTurnReset::ActionINodeControllableTurnReset(Entities::INo
 void ActionINodeControllableTurnReset::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableTurnReset " + Config::NodeName::Of(item));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableTurnReset>(item));
     for (const auto& skill : Buffs::Tasks::NodeSkillCounters::Of(item)) {
         Apply(std::make_shared<Blackbox::GameEffects::GameEffectISkillTurnReset>(skill));

@@ -8,8 +8,8 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// A new turn for the unit: not ended, no action used, no skill used in the turn. Noted; queues
-// no steps.
+// A new turn for the unit: not ended, no action used, no skill used in the turn. Queues no
+// steps.
 class ActionINodeControllableTurnReset : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableTurnReset(Entities::INodeControllable* unit);

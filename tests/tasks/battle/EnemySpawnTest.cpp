@@ -12,6 +12,8 @@
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -26,23 +28,21 @@ using Cindral::Dungeon::Grids::GridNode;
 using Brasswick::Engine::LogType;
 
 // The fixture's middle-of-the-range draws, each filed as the spawn's own or as an enemy's set-up
-// (made while an enemy is brought in: between its spawn factory and the walkable update).
+// (made while an enemy is brought in: from its entry's draw until it stands placed on its
+// blocked cells).
 class SortedRandom : public FixedRandom {
 public:
-    SortedRandom() : FixedRandom(0x80000000u) {}
+    explicit SortedRandom(std::function<bool()> settingUp) : FixedRandom(0x80000000u), settingUp(std::move(settingUp)) {}
     std::uint32_t NextUInt32() override
     {
-        const auto& notes = Cindral::Dungeon::Blackbox::StandInCalls::Notes();
-        int opened = 0, closed = 0;
-        for (const std::string& note : notes) {
-            if (note.rfind("TaskEntitySpawnFactory ", 0) == 0) ++opened;
-            if (note.rfind("ActionINodeWalkable ", 0) == 0) ++closed;
-        }
-        ++(opened > closed ? setUp : own);
+        ++(settingUp() ? setUp : own);
         return FixedRandom::NextUInt32();
     }
     int own = 0;
     int setUp = 0;
+
+private:
+    std::function<bool()> settingUp;
 };
 
 class EnemySpawnTest : public BattleRoadFixture {
@@ -164,12 +164,26 @@ TEST_F(EnemySpawnTest, FillsTheMarkersWithinEachGroupsBudget)
             }
             Brasswick::Engine::Pathfinder::Active()->FlushGraphUpdates();
         }
-        auto sorted = std::make_shared<SortedRandom>();
+        // Entries drawn, against enemies placed on their blocked cells.
+        auto task = std::make_shared<TaskBattleSpawnEnemies>();
+        auto sorted = std::make_shared<SortedRandom>([&] {
+            std::size_t placed = 0;
+            for (const auto& [marker, lift] : markers) {
+                for (const Node* enemy : Under(marker)) {
+                    const auto taken = enemy->GetGridNodes();
+                    placed += !taken.empty() && std::none_of(taken.begin(), taken.end(),
+                                                             [](const GridNode* cell) { return cell && cell->Walkable(); });
+                }
+            }
+            return task->spawnedEntities.size() > placed;
+        });
         Brasswick::Engine::Random::SetSource(sorted);
         StandInCalls::Clear();
 
-        auto task = std::make_shared<TaskBattleSpawnEnemies>();
-        ASSERT_TRUE(Run(task));
+        const bool ended = Run(task);
+        // The filing reads this case's markers: none of its draws come after.
+        Brasswick::Engine::Random::ResetSource();
+        ASSERT_TRUE(ended);
 
         int freeEnemies = 0, liftEnemies = 0;
         std::set<const GridNode*> cells;

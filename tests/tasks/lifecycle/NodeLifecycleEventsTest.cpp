@@ -9,6 +9,7 @@
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnManager.h"
+#include "tasks/buffs/NodeSkillCounters.h"
 #include "tasks/buffs/TaskNodeBattleEnd.h"
 #include "tasks/buffs/TaskNodeBattleStart.h"
 #include "tasks/buffs/TaskNodeBattleTurnBegin.h"
@@ -65,31 +66,63 @@ protected:
     }
 };
 
-TEST_F(NodeLifecycleEventsTest, EachEventRunsItsHandlersInCapabilityOrder)
+TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
 {
     // What: the battle and turn events of an enemy warrior (a controllable, skillable, destroyable,
-    // buffable unit). Actions: each event run once. Expected: each event's actions and tasks in
-    // the order of its handlers; the battle's end resets the cooldowns before blocking the cells,
-    // the other way round from its start; a turn's end changes nothing, and the revival countdown
-    // at a turn's beginning leaves the living warrior alone.
+    // buffable unit) whose skills were used, cooling down, and whose turn is over. Actions: each
+    // event run once on that state. Expected: the battle's start and end block its cells, ready
+    // its skills and clear every use count; a turn's beginning brings the skills a turn closer and
+    // clears the turn's counts only; a turn's end changes nothing, and the revival countdown at a
+    // turn's beginning leaves the living warrior alone.
+    const auto counters = NodeSkillCounters::Of(warrior);
+    ASSERT_FALSE(counters.empty());
+    const auto used = [&] {
+        for (auto* cell : warrior->GetGridNodes()) cell->SetWalkable(true, true);
+        for (const auto& skill : counters) {
+            auto& data = *skill->GetData();
+            data.cooldown = 2;
+            data.nbUse = 1.0f;
+            data.nbUseInTurn = 1;
+            data.nbUseInFight = 1;
+            data.hasOpportunityAttack = true;
+        }
+        warrior->DoAction();
+        warrior->SetEndedTurn(true);
+    };
+    struct State {
+        bool cellsWalkable;
+        int cooldown;
+        int nbUseInTurn;
+        int nbUseInFight;
+        bool turnEnded;
+    };
     using Make = std::function<std::shared_ptr<Blackbox::Tasks::ITask>()>;
     const struct {
         const char* event;
         Make make;
-        Strings effects;
+        State after;
     } rows[] = {
-        {"battle start", [&] { return std::make_shared<TaskNodeBattleStart>(warrior); },
-         {"ActionINodeWalkable Warrior false", "ActionINodeControllableSkillCooldownReset Warrior",
-          "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
-        {"turn begin", [&] { return std::make_shared<TaskNodeBattleTurnBegin>(warrior); },
-         {"ActionINodeControllableSkillCooldownDecrement Warrior", "ActionINodeControllableTurnReset Warrior"}},
-        {"turn end", [&] { return std::make_shared<TaskNodeBattleTurnEnd>(warrior); }, {}},
-        {"battle end", [&] { return std::make_shared<TaskNodeBattleEnd>(warrior); },
-         {"ActionINodeControllableSkillCooldownReset Warrior", "ActionINodeWalkable Warrior false",
-          "ActionINodeControllableTurnReset Warrior", "ActionINodeControllableBattleReset Warrior"}},
+        {"battle start", [&] { return std::make_shared<TaskNodeBattleStart>(warrior); }, {false, 0, 0, 0, false}},
+        {"turn begin", [&] { return std::make_shared<TaskNodeBattleTurnBegin>(warrior); }, {true, 1, 0, 1, false}},
+        {"turn end", [&] { return std::make_shared<TaskNodeBattleTurnEnd>(warrior); }, {true, 2, 1, 1, true}},
+        {"battle end", [&] { return std::make_shared<TaskNodeBattleEnd>(warrior); }, {false, 0, 0, 0, false}},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(Effects(row.make()), row.effects) << row.event;
+        SCOPED_TRACE(row.event);
+        used();
+        const int actions = warrior->GetNbAction();
+        EXPECT_TRUE(Effects(row.make()).empty());
+        for (const auto* cell : warrior->GetGridNodes()) EXPECT_EQ(cell->Walkable(), row.after.cellsWalkable);
+        for (const auto& skill : counters) {
+            const auto& data = *skill->GetData();
+            EXPECT_EQ(data.cooldown, row.after.cooldown);
+            EXPECT_EQ(data.nbUseInTurn, row.after.nbUseInTurn);
+            EXPECT_FLOAT_EQ(data.nbUse, static_cast<float>(row.after.nbUseInTurn));
+            EXPECT_EQ(data.hasOpportunityAttack, row.after.nbUseInTurn != 0);
+            EXPECT_EQ(data.nbUseInFight, row.after.nbUseInFight);
+        }
+        EXPECT_EQ(warrior->HasEndedTurn(), row.after.turnEnded);
+        EXPECT_EQ(warrior->GetNbAction(), row.after.turnEnded ? actions : 0);
     }
     // Tasks and actions note when they run, steps when the timeline plays them: read apart.
     Effects(std::make_shared<TaskNodeInit>(warrior));

@@ -53,8 +53,6 @@ TEST_F(SkillTaskBaseTest, OwnerBuffsGoOnInOrderAndEveryMatchingBuffComesOff)
 
     ASSERT_TRUE(Run(std::make_shared<SwitchOn>(drudge, rally)));
     EXPECT_EQ(HeldNames(*drudge), (std::vector<std::string>{"Buff_Fervour", "BuffArmorBreaker_Sunder"}));
-    EXPECT_EQ(Notes({"TaskINodeBuffable"}),
-              (std::vector<std::string>{"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder"}));
 
     // The multi-task buff first: a singleton evicts the held buffs of its ancestor classes.
     drudge->GetBuffs().Add(content.Named<Data::BuffMultiTask>("BuffMultiTask_Flurry"));
@@ -62,21 +60,16 @@ TEST_F(SkillTaskBaseTest, OwnerBuffsGoOnInOrderAndEveryMatchingBuffComesOff)
     drudge->GetBuffs().Add(content.Named<Data::Buff>("Buff_CommanderFocus"));
     ASSERT_EQ(HeldNames(*drudge), (std::vector<std::string>{"BuffArmorBreaker_Sunder", "BuffMultiTask_Flurry", "Buff_Fervour",
                                                   "BuffArmorBreaker_Sunder", "Buff_CommanderFocus"}));
-    StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<SwitchOff>(drudge, rally)));
-    // A plain buff listed matches every held buff of its class: the commander's focus too.
-    EXPECT_EQ(Notes({"TaskINodeBuffable"}),
-              (std::vector<std::string>{"TaskINodeBuffableRemove Buff_CommanderFocus", "TaskINodeBuffableRemove Buff_Fervour",
-                                        "TaskINodeBuffableRemove BuffArmorBreaker_Sunder",
-                                        "TaskINodeBuffableRemove BuffArmorBreaker_Sunder"}));
+    // A plain buff listed matches every held buff of its class: the commander's focus too; both
+    // copies of the armour breaker go.
     EXPECT_EQ(HeldNames(*drudge), (std::vector<std::string>{"BuffMultiTask_Flurry"}));
 
     // A skill without the list, and an owner holding nothing.
-    StandInCalls::Clear();
     Data::ISkill* strike = Give(*drudge, "Sample Strike");
     ASSERT_TRUE(Run(std::make_shared<SwitchOn>(drudge, strike)));
     ASSERT_TRUE(Run(std::make_shared<SwitchOff>(warrior, Give(*warrior, "Sample Rally Cry"))));
-    EXPECT_TRUE(Notes({"TaskINodeBuffable"}).empty());
+    EXPECT_TRUE(HeldNames(*warrior).empty());
     EXPECT_EQ(HeldNames(*drudge), (std::vector<std::string>{"BuffMultiTask_Flurry"}));
     EXPECT_TRUE(HeldNames(*warrior).empty());
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), mainTask);
@@ -84,7 +77,7 @@ TEST_F(SkillTaskBaseTest, OwnerBuffsGoOnInOrderAndEveryMatchingBuffComesOff)
 
 // What is tested: what an execution pays, over the skill, the attack kind, the multi-task charge and the test room.
 // Actions: run one execution of each row on the lane CHARACTER_3, with 5 points on each side.
-// Expected: the notes in order (buffs, action, the points' spend shown), counters, points, item uses
+// Expected: the buffs gained, the action spent, the points' spend shown, counters, points, item uses
 // and the lane's refresh.
 TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
 {
@@ -95,7 +88,9 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         std::optional<TASK_ATTACK_TYPE> attack;
         bool multiTask;
         bool infiniteTurnRoom;
-        std::vector<std::string> notes;
+        std::vector<std::string> gained;  // the buffs the owner holds afterwards, beside those it had
+        bool acts;                        // the owner spends its action
+        std::vector<std::string> steps;   // the spend and refresh steps, as they play
         int nbUseInTurn;
         int points;
         int itemUses;
@@ -103,35 +98,28 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
     };
     const std::vector<Row> rows{
         {"an ACTION skill with a cost", false, "Sample Rally Cry", std::nullopt, false, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
-          "ActionINodeControllableActionDo", "StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"},
-         1, 3, 1, true},
-        {"cost 0: no spending", false, "Sample Strike", TASK_ATTACK_TYPE::NORMAL, false, false,
-         {"ActionINodeControllableActionDo", "StepUITurnEntitiesRefresh"}, 1, 5, 1, true},
-        {"not an ACTION skill", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, false, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "StepUICognitionPointsSpend Player_Cindral side 1", "StepUITurnEntitiesRefresh"},
-         1, 4, 1, true},
-        {"opportunity attack", false, "Sample Flurry", TASK_ATTACK_TYPE::OPPORTUNITY, true, false,
-         {"TaskINodeBuffableAdd Buff_Fervour"}, 0, 5, 0, true},
-        {"counter-attack", false, "Sample Flurry", TASK_ATTACK_TYPE::COUNTER_ATTACK, false, false,
-         {"TaskINodeBuffableAdd Buff_Fervour"}, 0, 5, 0, true},
+         {"Buff_Fervour", "BuffArmorBreaker_Sunder"}, true,
+         {"StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"}, 1, 3, 1, true},
+        {"cost 0: no spending", false, "Sample Strike", TASK_ATTACK_TYPE::NORMAL, false, false, {}, true,
+         {"StepUITurnEntitiesRefresh"}, 1, 5, 1, true},
+        {"not an ACTION skill", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, false, false, {"Buff_Fervour"}, false,
+         {"StepUICognitionPointsSpend Player_Cindral side 1", "StepUITurnEntitiesRefresh"}, 1, 4, 1, true},
+        {"opportunity attack", false, "Sample Flurry", TASK_ATTACK_TYPE::OPPORTUNITY, true, false, {"Buff_Fervour"}, false,
+         {}, 0, 5, 0, true},
+        {"counter-attack", false, "Sample Flurry", TASK_ATTACK_TYPE::COUNTER_ATTACK, false, false, {"Buff_Fervour"}, false,
+         {}, 0, 5, 0, true},
         // The fervour is for the player's troops: an enemy owner does not get it.
-        {"special attack", true, "Sample Flurry", TASK_ATTACK_TYPE::SPECIAL, false, false, {}, 0, 5, 0, true},
-        {"free base attack", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, true, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "StepUICognitionPointsSpend Player_Cindral side 1", "StepUITurnEntitiesRefresh"},
-         0, 4, 0, false},
+        {"special attack", true, "Sample Flurry", TASK_ATTACK_TYPE::SPECIAL, false, false, {}, false, {}, 0, 5, 0, true},
+        {"free base attack", false, "Sample Flurry", TASK_ATTACK_TYPE::NORMAL, true, false, {"Buff_Fervour"}, false,
+         {"StepUICognitionPointsSpend Player_Cindral side 1", "StepUITurnEntitiesRefresh"}, 0, 4, 0, false},
         {"tag 5000 without attack keeps the charge", false, "Sample Rally Cry", std::nullopt, true, false,
-         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
-          "ActionINodeControllableActionDo", "StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"},
-         1, 3, 1, true},
+         {"Buff_Fervour", "BuffArmorBreaker_Sunder"}, true,
+         {"StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"}, 1, 3, 1, true},
         {"test room: the player's unit keeps its uses", false, "Sample Rally Cry", std::nullopt, false, true,
-         {"TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
-          "StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"},
-         0, 3, 0, true},
-        {"test room: an enemy pays in full", true, "Sample Rally Cry", std::nullopt, false, true,
-         {"TaskINodeBuffableAdd BuffArmorBreaker_Sunder",
-          "ActionINodeControllableActionDo", "StepUICognitionPointsSpend Player_Vexil side 2", "StepUITurnEntitiesRefresh"},
-         1, 3, 1, true},
+         {"Buff_Fervour", "BuffArmorBreaker_Sunder"}, false,
+         {"StepUICognitionPointsSpend Player_Cindral side 2", "StepUITurnEntitiesRefresh"}, 0, 3, 0, true},
+        {"test room: an enemy pays in full", true, "Sample Rally Cry", std::nullopt, false, true, {"BuffArmorBreaker_Sunder"},
+         true, {"StepUICognitionPointsSpend Player_Vexil side 2", "StepUITurnEntitiesRefresh"}, 1, 3, 1, true},
     };
     auto* roomTest = room->GetGameObject()->AddComponent<Exploration::RoomTest>();
     const auto glaive = content.Named<Data::Equipment>("Ember Glaive");
@@ -153,6 +141,7 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         DungeonManager::testMod = row.infiniteTurnRoom ? DungeonManager::TEST_MOD::ROOM : DungeonManager::TEST_MOD::NONE;
         roomTest->infiniteTurn = row.infiniteTurnRoom;
         const int actionsBefore = unit->Record().nbActionThisTurn;
+        const std::vector<std::string> heldBefore = HeldNames(*unit);
 
         std::shared_ptr<SampleExecution> execution =
             row.attack ? std::make_shared<SampleAttackExecution>(unit, skill, *row.attack)
@@ -161,8 +150,13 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         StandInCalls::Clear();
         ASSERT_TRUE(Run(execution));
 
-        EXPECT_EQ(Notes({"TaskINodeBuffableAdd", "Action", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), row.notes);
-        const bool refreshed = !row.notes.empty() && row.notes.back() == "StepUITurnEntitiesRefresh";
+        std::vector<std::string> gained;
+        for (const std::string& name : HeldNames(*unit)) {
+            if (std::find(heldBefore.begin(), heldBefore.end(), name) == heldBefore.end()) gained.push_back(name);
+        }
+        EXPECT_EQ(gained, row.gained);
+        EXPECT_EQ(Notes({"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), row.steps);
+        const bool refreshed = !row.steps.empty() && row.steps.back() == "StepUITurnEntitiesRefresh";
         EXPECT_EQ(dynamic_cast<Timelines::StepUITurnEntitiesRefresh*>(execution->lastOnLane.get()) != nullptr, refreshed)
             << "the refresh is the last step on the task's own lane";
         EXPECT_EQ(skill->GetData()->nbUseInTurn, row.nbUseInTurn);
@@ -171,8 +165,7 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         EXPECT_EQ(skill->GetData()->nbUseInFight, row.nbUseInTurn);
         EXPECT_EQ(unit->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, row.points);
         EXPECT_EQ(item->GetDefaultData().nbUseInTurn, row.itemUses);
-        const bool actionSkill = std::find(row.notes.begin(), row.notes.end(), "ActionINodeControllableActionDo") != row.notes.end();
-        EXPECT_EQ(unit->Record().nbActionThisTurn, actionsBefore + (actionSkill ? 1 : 0));
+        EXPECT_EQ(unit->Record().nbActionThisTurn, actionsBefore + (row.acts ? 1 : 0));
         if (charge) {
             EXPECT_EQ(charge->IsActive(), row.charged);
         }
