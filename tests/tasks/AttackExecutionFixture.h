@@ -7,6 +7,7 @@
 #include "blackbox/TimelineSubLayer.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
+#include "data/BuffCounterExecuteSkill.h"
 #include "data/IBuffTriggerAttack.h"
 #include "entities/EntityLife.h"
 #include "entities/Node.h"
@@ -243,6 +244,19 @@ protected:
         StandInCalls::Clear();
         return unit;
     }
+
+    // Makes the unit answer an attack on it with the sample study: it holds the study and the
+    // counter buff naming it, so its answer shows as the study's run
+    // ("TaskSkillStudyOfPainExecute <unit> none").
+    template <class Unit>
+    void AnswersWithStudy(Unit& unit)
+    {
+        ASSERT_NE(Give(unit, "Sample Counter Study"), nullptr);
+        const auto buff = content.Named<Data::BuffCounterExecuteSkill>("BuffCounterExecuteSkill_SampleStudy");
+        ASSERT_NE(buff, nullptr);
+        unit.GetBuffs().Add(buff);
+    }
+    static std::string Answer(const std::string& unit) { return "TaskSkillStudyOfPainExecute " + unit + " none"; }
 
     // A target info of the attacker on the unit, aimed at its position.
     static std::shared_ptr<Grids::TargetDestroyableInfo> On(Entities::INodeSkillable* attacker, Entities::INodeDestroyable* target)

@@ -27,23 +27,25 @@ using ::testing::ElementsAreArray;
 using AttackExecutionTest = AttackExecutionFixture;
 
 // The notes of the tasks, actions and events an attack runs (the steps it queues are read from
-// the recorded timeline).
+// the recorded timeline); a target's counter-attack shows as the study it answers with.
 std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "TriggerAttack", "Action",
-                                "TaskTutorialPopup", "TaskNodeSkillableCounterAttack", "AfterCounterAttack",
+                                "TaskTutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
                                 "TaskBattleGlobalRefresh AFTER_ACTION"});
 }
 
 // What is tested: one whole attack runs the Part's steps in their order around the strike.
-// Actions: the drudge strikes the warrior, guarded by a bodyguard, holding two attack-trigger
-// buffs, with the tutorials open; the strike leaves the bodyguard unscanned.
+// Actions: the drudge strikes the warrior, guarded by a bodyguard that answers with its study,
+// the drudge holding two attack-trigger buffs, with the tutorials open; the strike leaves the
+// bodyguard unscanned.
 // Expected: events, swap and turn, before-attack buff on, strike, triggers newest first, buff off,
 // payment, the unscanned tutorial, clean steps (targets then owner), counter-attack, after-counter, end.
 TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
 {
     auto* guard = Bodyguard("Helmrik", 6, 4);
     ASSERT_NE(guard, nullptr);
+    AnswersWithStudy(*guard);
     Grids::GridNode* warriorCell = warrior->GetGridNode();
     auto first = std::make_shared<TriggerBuff>();
     first->name = "Trigger_First";
@@ -61,7 +63,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "OnAttack Drudge Helmrik NONE", "TaskINodeBuffableAdd Buff_Fervour", "StartAttack Helmrik",
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
                             "TaskINodeBuffableRemove Buff_Fervour", "TaskTutorialPopup Story/TutoBattleDamageUnknown",
-                            "TaskNodeSkillableCounterAttack Helmrik Drudge", "AfterCounterAttack",
+                            Answer("Helmrik"), "AfterCounterAttack",
                             "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
                             "TaskBattleGlobalRefresh AFTER_ACTION"));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
@@ -101,9 +103,11 @@ TEST_F(AttackExecutionTest, AnAttackWithoutTargetsOrWithADeadOwnerDoesNothing)
 
 // What is tested: an owner that dies during its own attack skips what follows the counter-attacks.
 // Actions: the drudge strikes the warrior; its strike kills the drudge itself.
-// Expected: payment and the counter-attack still run; no after-counter routine, no attack end.
+// Expected: payment still runs; the warrior does not answer a dead attacker; no after-counter
+// routine, no attack end.
 TEST_F(AttackExecutionTest, AnOwnerDyingDuringTheAttackSkipsItsEnd)
 {
+    AnswersWithStudy(*warrior);
     auto attack = MakeAttack(drudge, strike, {warrior});
     attack->strike = [this](StubAttack&) -> Brasswick::Engine::Routine {
         Kill(*drudge);
@@ -112,7 +116,7 @@ TEST_F(AttackExecutionTest, AnOwnerDyingDuringTheAttackSkipsItsEnd)
     ASSERT_TRUE(RunRecorded(attack));
 
     const auto notes = AttackNotes();
-    EXPECT_THAT(notes, ::testing::Contains("TaskNodeSkillableCounterAttack Warrior Drudge"));
+    EXPECT_THAT(notes, ::testing::Not(::testing::Contains(Answer("Warrior"))));
     EXPECT_THAT(notes, ::testing::Not(::testing::Contains("AfterCounterAttack")));
     EXPECT_THAT(notes, ::testing::Not(::testing::Contains(::testing::StartsWith("ActionINodeAttackEnded"))));
     EXPECT_EQ(strike->GetData()->nbUseInTurn, 1);
@@ -323,6 +327,8 @@ TEST_F(AttackExecutionTest, ATargetDestroyedByTheAttackIsNotReadAgain)
     auto* raider = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"),
                                                        "Raider", grid->GetNode(8, 2), vexil);
     ASSERT_NE(raider, nullptr);
+    AnswersWithStudy(*warrior);
+    AnswersWithStudy(*raider);
     warrior->SetHasBeenInMainLumivell(true);
     warrior->Record().isRevivable = true;
     auto attack = MakeAttack(drudge, strike, {warrior, raider});
@@ -336,7 +342,7 @@ TEST_F(AttackExecutionTest, ATargetDestroyedByTheAttackIsNotReadAgain)
     ASSERT_TRUE(RunRecorded(attack));
 
     EXPECT_THAT(StandInNotes::Notes({"TaskTutorialPopup"}), ElementsAre("TaskTutorialPopup Story/TutoBattleKillCritical"));
-    EXPECT_THAT(StandInNotes::Notes({"TaskNodeSkillableCounterAttack"}), ElementsAre("TaskNodeSkillableCounterAttack Raider Drudge"));
+    EXPECT_THAT(StandInNotes::Notes({"TaskSkillStudyOfPainExecute"}), ElementsAre(Answer("Raider")));
     EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepNodeCleanTriggerEvents (none)", "StepNodeCleanTriggerEvents Raider",
                             "StepNodeCleanTriggerEvents Drudge"));
@@ -353,16 +359,17 @@ TEST_F(AttackExecutionTest, OnlyANormalAttackDrawsCounterAttacksFromLivingTarget
     auto* raider = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"),
                                                        "Raider", grid->GetNode(8, 2), vexil);
     ASSERT_NE(raider, nullptr);
+    AnswersWithStudy(*warrior);
+    AnswersWithStudy(*raider);
     struct Row {
         const char* what;
         TASK_ATTACK_TYPE type;
         bool killWarrior;
         std::vector<std::string> counters;
     };
-    const std::string counter = "TaskNodeSkillableCounterAttack ";
     const std::vector<Row> rows{
-        {"normal", TASK_ATTACK_TYPE::NORMAL, false, {counter + "Warrior Drudge", counter + "Raider Drudge"}},
-        {"normal, the warrior killed", TASK_ATTACK_TYPE::NORMAL, true, {counter + "Raider Drudge"}},
+        {"normal", TASK_ATTACK_TYPE::NORMAL, false, {Answer("Warrior"), Answer("Raider")}},
+        {"normal, the warrior killed", TASK_ATTACK_TYPE::NORMAL, true, {Answer("Raider")}},
         {"opportunity", TASK_ATTACK_TYPE::OPPORTUNITY, false, {}},
         {"counter-attack", TASK_ATTACK_TYPE::COUNTER_ATTACK, false, {}},
         {"special", TASK_ATTACK_TYPE::SPECIAL, false, {}},
@@ -381,7 +388,7 @@ TEST_F(AttackExecutionTest, OnlyANormalAttackDrawsCounterAttacksFromLivingTarget
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"TaskNodeSkillableCounterAttack"}), ElementsAreArray(row.counters));
+        EXPECT_THAT(StandInNotes::Notes({"TaskSkillStudyOfPainExecute"}), ElementsAreArray(row.counters));
         EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                     ElementsAre("StepNodeCleanTriggerEvents Warrior", "StepNodeCleanTriggerEvents Raider",
                                 "StepNodeCleanTriggerEvents Drudge"));

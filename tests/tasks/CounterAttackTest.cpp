@@ -256,6 +256,9 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     EXPECT_EQ(charges->nbUse, 1);
     EXPECT_TRUE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
 
+    // The drudge would answer a normal attack with its study; the riposte draws no answer.
+    ASSERT_NE(Give(*drudge, "Sample Counter Study"), nullptr);
+    drudge->GetBuffs().Add(content.Named<Data::BuffCounterExecuteSkill>("BuffCounterExecuteSkill_SampleStudy"));
     StandInCalls::Clear();
     ASSERT_TRUE(Answer());
     EXPECT_THAT(Answers(), ElementsAre(kAnnounce, "TaskINodeBuffableRemove BuffCounterAttack_Riposte", kStrike))
@@ -263,7 +266,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     EXPECT_FALSE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 3);
     EXPECT_EQ(riposte->GetData()->nbUseInFight, 0) << "no use counted";
-    EXPECT_TRUE(Notes({"TaskNodeSkillableCounterAttack Drudge"}).empty()) << "no counter in return";
+    EXPECT_TRUE(Notes({"TaskSkillStudyOfPainExecute Drudge"}).empty()) << "no counter in return";
 
     {
         SCOPED_TRACE("a buff without charges");

@@ -1,27 +1,20 @@
 #include "tasks/abilities/TaskSkillReinforcementExecute.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodePlayable.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
-#include "helpers/NodeName.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
 
 #include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Abilities::Tasks {
 
 Brasswick::Engine::Routine TaskSkillReinforcementExecute::Execute()
 {
-    std::string note = "TaskSkillReinforcementExecute";
-    for (Entities::INodePlayable* unit : units) note += " " + Config::NodeName::Of(unit);
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
-
     Battle::Tasks::TaskBattleDeployCindralEntities::Cells cells;
     Grids::GridManager* grids = Battle::BattleManager::gridManager;
     if (const Grids::Grid* ground = grids ? grids->GetGrid(Grids::GridManager::GRID::Grid_1x1) : nullptr) {

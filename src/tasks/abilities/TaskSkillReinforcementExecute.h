@@ -14,9 +14,8 @@ namespace Cindral::Dungeon::Abilities::Tasks {
 // A commander's reinforcement skill: the deployment for reinforcement of the skill's units on
 // every walkable cell of the ground grid, free, one unit at most, handing the placed units to
 // the skill's callback; the turn entries it creates take the initiative of the current turn
-// entry when that entry is a unit's. Here the skill does not choose its units, cost or cooldown:
-// it is given the units and the callback, and notes
-// "TaskSkillReinforcementExecute <units>" as it starts.
+// entry when that entry is a unit's. The skill does not choose its units, cost or cooldown: it
+// is given the units and the callback.
 class TaskSkillReinforcementExecute : public Blackbox::Tasks::Task {
 public:
     using Units = std::vector<Entities::INodePlayable*>;

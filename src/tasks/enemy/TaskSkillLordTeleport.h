@@ -8,8 +8,8 @@
 namespace Cindral::Dungeon::Enemy::Tasks {
 
 // A lord phases to a chosen cell. Here: it notes the call ("TaskSkillLordTeleport <owner>
-// (x, y, z)" with the destination) and ends; the phasing, its payment and its presentation come
-// with the lords' abilities. A later SetDestination replaces the stored one.
+// (x, y, z)" with the destination) and ends, with no phasing, payment or presentation. A later
+// SetDestination replaces the stored one.
 class TaskSkillLordTeleport : public UnitTurn::Tasks::TaskINodeSkillableSkillExecute,
                               public virtual ITaskINodeSkillableTeleport {
 public:

@@ -1,7 +1,6 @@
 #include "tasks/unitturn/TaskNodeSkillableCounterAttack.h"
 
 #include "actions/ActionINodeSkillableCounterAttack.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "data/ActionErrorConfig.h"
 #include "data/AttributeModifierContainer.h"
@@ -29,7 +28,6 @@
 #include "grid/GridPath.h"
 #include "grid/GridRoom.h"
 #include "grid/TargetDestroyableInfo.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleDialogSepulchanShieldCounterAttack.h"
@@ -72,8 +70,6 @@ TaskNodeSkillableCounterAttack::TaskNodeSkillableCounterAttack(Entities::INodeSk
 Brasswick::Engine::Routine TaskNodeSkillableCounterAttack::Execute()
 {
     using Config::SearchINodeDestroyableConstraints;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeSkillableCounterAttack " + Config::NodeName::Of(item) + " " +
-                                 Config::NodeName::Of(target));
     nodeDestroyable = dynamic_cast<Entities::INodeDestroyable*>(item);
     nodeBuffable = dynamic_cast<Entities::INodeBuffable*>(item);
     if (!nodeDestroyable || !nodeBuffable || !target) co_return;

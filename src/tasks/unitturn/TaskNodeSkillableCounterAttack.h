@@ -24,8 +24,7 @@ namespace Cindral::Dungeon::UnitTurn::Tasks {
 // order: its counter skill, a free walk up to the attacker, and a counter strike with its best
 // counter-capable base attack, which spends a charge of the counter-attack buff. Both units
 // must be alive when it starts; that is not asked again between the answers. Runs at once, so
-// the attack that drew it keeps the main task. Noted as "TaskNodeSkillableCounterAttack
-// <counter-attacker> <target>".
+// the attack that drew it keeps the main task.
 class TaskNodeSkillableCounterAttack : public Blackbox::Tasks::TaskItem<Entities::INodeSkillable*>,
                                        public Blackbox::Tasks::ITaskInstant {
 public:

@@ -200,6 +200,7 @@ TEST_F(SingleTargetExecuteTest, FreeAttacksPlayTheSameOutcomeWithoutPaymentOrCou
         SCOPED_TRACE(static_cast<int>(row.type));
         warrior->GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, 14);
         warrior->GetBuffs() = Data::BuffContainer();
+        AnswersWithStudy(*warrior);
         StandInCalls::Clear();
         lanes.Clear();
         const int usesBefore = shot->GetData()->nbUseInFight;
@@ -208,7 +209,7 @@ TEST_F(SingleTargetExecuteTest, FreeAttacksPlayTheSameOutcomeWithoutPaymentOrCou
 
         EXPECT_EQ(Health(*warrior), 10);
         EXPECT_EQ(shot->GetData()->nbUseInFight, usesBefore + (row.paid ? 1 : 0));
-        EXPECT_EQ(Notes({"TaskNodeSkillableCounterAttack Warrior"}).size(), row.paid ? 1u : 0u);
+        EXPECT_EQ(Notes({Answer("Warrior")}).size(), row.paid ? 1u : 0u);
     }
 }
 
