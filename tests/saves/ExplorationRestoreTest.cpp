@@ -139,12 +139,10 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "ActionINodeSkillableInit Forgewright #",
         "ActionNodeChangeRoom Forgewright # none",
         "TaskInjectNodeData 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
-        "ActionDungeonCindralEntityAdd Forgewright #",
         "TaskEntitySpawnFactory Forgewright_Maelis 54b4b47b-56e6-42d5-b86f-84d96a63f885",
         "ActionINodeSkillableInit Forgewright #",
         "ActionNodeChangeRoom Forgewright # none",
         "TaskInjectNodeData 54b4b47b-56e6-42d5-b86f-84d96a63f885",
-        "ActionDungeonCindralEntityAdd Forgewright #",
         "TaskObjectInitialize TestMissionCinematic",
         "TaskObjectInitialize DungeonEventDefault",
     };

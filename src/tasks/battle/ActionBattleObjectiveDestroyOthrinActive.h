@@ -10,8 +10,8 @@ class ObjectiveDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the targets to destroy of the objective. Here: it notes its run ("ActionBattleObjectiveDestroyOthrinActive");
-// the battle flow work gives it the markers.
+// Shows the markers on the targets to destroy of the objective. Here: it notes its run
+// ("ActionBattleObjectiveDestroyOthrinActive") and shows no marker.
 class ActionBattleObjectiveDestroyOthrinActive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveDestroyOthrinActive(std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective);

@@ -10,8 +10,8 @@ class ObjectiveDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the targets to destroy of the objective. Here: it notes its run ("ActionBattleObjectiveDestroyOthrinDeactive");
-// the battle flow work gives it the markers.
+// Hides the markers on the targets to destroy of the objective. Here: it notes its run
+// ("ActionBattleObjectiveDestroyOthrinDeactive") and hides no marker.
 class ActionBattleObjectiveDestroyOthrinDeactive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveDestroyOthrinDeactive(std::shared_ptr<Hub::ObjectiveDestroyOthrin> objective);

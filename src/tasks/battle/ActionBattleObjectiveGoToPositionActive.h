@@ -10,8 +10,8 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the zones to reach of the objective. Here: it notes its run ("ActionBattleObjectiveGoToPositionActive");
-// the battle flow work gives it the markers.
+// Shows the markers on the zones to reach of the objective. Here: it notes its run
+// ("ActionBattleObjectiveGoToPositionActive") and shows no marker.
 class ActionBattleObjectiveGoToPositionActive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveGoToPositionActive(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);

@@ -10,8 +10,8 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the exit area of the objective. Here: it notes its run ("ActionBattleObjectiveGoToPositionAllUnitsActive");
-// the battle flow work gives it the markers.
+// Shows the markers on the exit area of the objective. Here: it notes its run
+// ("ActionBattleObjectiveGoToPositionAllUnitsActive") and shows no marker.
 class ActionBattleObjectiveGoToPositionAllUnitsActive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveGoToPositionAllUnitsActive(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);

@@ -10,8 +10,8 @@ class ObjectiveGoToPositionAllUnits;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the exit area of the objective. Here: it notes its run ("ActionBattleObjectiveGoToPositionAllUnitsDeactive");
-// the battle flow work gives it the markers.
+// Hides the markers on the exit area of the objective. Here: it notes its run
+// ("ActionBattleObjectiveGoToPositionAllUnitsDeactive") and hides no marker.
 class ActionBattleObjectiveGoToPositionAllUnitsDeactive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveGoToPositionAllUnitsDeactive(std::shared_ptr<Hub::ObjectiveGoToPositionAllUnits> objective);

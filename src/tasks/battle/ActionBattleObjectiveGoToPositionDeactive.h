@@ -10,8 +10,8 @@ class ObjectiveGoToPosition;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the zones to reach of the objective. Here: it notes its run ("ActionBattleObjectiveGoToPositionDeactive");
-// the battle flow work gives it the markers.
+// Hides the markers on the zones to reach of the objective. Here: it notes its run
+// ("ActionBattleObjectiveGoToPositionDeactive") and hides no marker.
 class ActionBattleObjectiveGoToPositionDeactive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveGoToPositionDeactive(std::shared_ptr<Hub::ObjectiveGoToPosition> objective);

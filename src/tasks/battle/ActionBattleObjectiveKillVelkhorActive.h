@@ -10,8 +10,8 @@ class ObjectiveKillVelkhor;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the overlord of the objective. Here: it notes its run ("ActionBattleObjectiveKillVelkhorActive");
-// the battle flow work gives it the markers.
+// Shows the markers on the overlord of the objective. Here: it notes its run
+// ("ActionBattleObjectiveKillVelkhorActive") and shows no marker.
 class ActionBattleObjectiveKillVelkhorActive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveKillVelkhorActive(std::shared_ptr<Hub::ObjectiveKillVelkhor> objective);

@@ -10,8 +10,8 @@ class ObjectiveKillVelkhor;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the overlord of the objective. Here: it notes its run ("ActionBattleObjectiveKillVelkhorDeactive");
-// the battle flow work gives it the markers.
+// Hides the markers on the overlord of the objective. Here: it notes its run
+// ("ActionBattleObjectiveKillVelkhorDeactive") and hides no marker.
 class ActionBattleObjectiveKillVelkhorDeactive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveKillVelkhorDeactive(std::shared_ptr<Hub::ObjectiveKillVelkhor> objective);

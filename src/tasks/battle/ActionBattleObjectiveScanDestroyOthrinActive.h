@@ -10,8 +10,8 @@ class ObjectiveScanDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Shows the markers on the props to scan or destroy of the objective. Here: it notes its run ("ActionBattleObjectiveScanDestroyOthrinActive");
-// the battle flow work gives it the markers.
+// Shows the markers on the props to scan or destroy of the objective. Here: it notes its run
+// ("ActionBattleObjectiveScanDestroyOthrinActive") and shows no marker.
 class ActionBattleObjectiveScanDestroyOthrinActive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveScanDestroyOthrinActive(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective);

@@ -10,8 +10,8 @@ class ObjectiveScanDestroyOthrin;
 
 namespace Cindral::Dungeon::Battle::Actions {
 
-// Hides the markers on the props to scan or destroy of the objective. Here: it notes its run ("ActionBattleObjectiveScanDestroyOthrinDeactive");
-// the battle flow work gives it the markers.
+// Hides the markers on the props to scan or destroy of the objective. Here: it notes its run
+// ("ActionBattleObjectiveScanDestroyOthrinDeactive") and hides no marker.
 class ActionBattleObjectiveScanDestroyOthrinDeactive : public Blackbox::Actions::Action {
 public:
     explicit ActionBattleObjectiveScanDestroyOthrinDeactive(std::shared_ptr<Hub::ObjectiveScanDestroyOthrin> objective);

@@ -1,9 +1,7 @@
 #include "tasks/battle/ActionDungeonCindralEntityAdd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodePlayable.h"
 #include "gameeffects/GameEffectCindralEntityAdd.h"
-#include "helpers/NodeName.h"
 #include "tasks/exploration/DungeonManager.h"
 
 #include <algorithm>
@@ -13,7 +11,6 @@ namespace Cindral::Dungeon::Battle::Actions {
 
 void ActionDungeonCindralEntityAdd::ManageGameEffects()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionDungeonCindralEntityAdd " + Config::NodeName::Of(item));
     auto* playable = dynamic_cast<Entities::INodePlayable*>(item);
     if (!playable) return;
     auto& team = Exploration::DungeonManager::cindralPlayables;

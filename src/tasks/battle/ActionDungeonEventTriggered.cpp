@@ -1,9 +1,7 @@
 #include "tasks/battle/ActionDungeonEventTriggered.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeDungeonEventDoor.h"
 #include "gameeffects/GameEffectDungeonEventTriggered.h"
-#include "tasks/exploration/DungeonEventNodeName.h"
 
 namespace Cindral::Dungeon::Battle::Actions {
 
@@ -11,7 +9,6 @@ ActionDungeonEventTriggered::ActionDungeonEventTriggered(Entities::INodeDungeonE
 
 void ActionDungeonEventTriggered::ManageGameEffects()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionDungeonEventTriggered " + Exploration::DungeonEventNodeName(item));
     if (dynamic_cast<Entities::INodeDungeonEventDoor*>(item)) return;
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectDungeonEventTriggered>(item));
 }

@@ -9,7 +9,7 @@ class INodeDungeonEvent;
 namespace Cindral::Dungeon::Battle::Actions {
 
 // The event node becomes the mission's event in progress, unless it is a door's. Queues no
-// steps. Noted as "ActionDungeonEventTriggered <node>".
+// steps.
 class ActionDungeonEventTriggered : public Blackbox::Actions::ActionItem<Entities::INodeDungeonEvent*> {
 public:
     explicit ActionDungeonEventTriggered(Entities::INodeDungeonEvent* node);

@@ -14,8 +14,7 @@ class Canticle;
 namespace Cindral::Dungeon::Battle::Tasks {
 
 // The mission's canticles shown from the exploration map, read only. Refused with no canticle
-// to show. Here: it notes "TaskExploCanticleView <count>" and ends; the canticle window comes
-// with the battle's canticles.
+// to show. Here: it notes "TaskExploCanticleView <count>" and ends; no canticle window shows.
 class TaskExploCanticleView : public Blackbox::Tasks::Task,
                               public Blackbox::Tasks::ITaskActive,
                               public Blackbox::Tasks::ITaskRestricted {

@@ -123,14 +123,14 @@ using DungeonEventTaskTest = DungeonEventTaskFixture;
 // What is tested: the first trigger starts the node, the objective tutorial shows and the
 // dialog hears "first time"; a second trigger does neither; a cancel makes the next a first again.
 // Actions: trigger a node serving the mission's objective twice, cancel it, trigger it again.
-// Expected: the node started, then the recorded popup, current-event and dialog calls as below.
+// Expected: the node started, the recorded popup, the node the event in progress, the dialog as below.
 TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
 {
     auto* node = EventNode("Event 0", Event("DungeonEvent_Generic"), {1.0f, 0.0f}, Objective());
-    const Texts watched = {"TaskTutorialPopup", "ActionDungeonEventTriggered", "TaskINodeDungeonEventActionTrigger"};
+    const Texts watched = {"TaskTutorialPopup", "TaskINodeDungeonEventActionTrigger"};
     ASSERT_FALSE(node->GetIsStarted());
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TaskTutorialPopup Story/TutoExploRoomObjective_1", "ActionDungeonEventTriggered Event 0",
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TaskTutorialPopup Story/TutoExploRoomObjective_1",
                                        "TaskExploEventDialog Event 0 clean show first"}));
     EXPECT_TRUE(node->GetIsStarted());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
@@ -139,7 +139,7 @@ TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
     StandInCalls::Clear();
     DungeonManager::dungeonEvent = nullptr;
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show"}));
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TaskExploEventDialog Event 0 clean show"}));
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
 
     StandInCalls::Clear();
@@ -147,8 +147,9 @@ TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
     EXPECT_FALSE(node->GetIsStarted()) << "the cancel makes the node fresh";
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
     EXPECT_TRUE(node->GetIsStarted());
-    EXPECT_EQ(NotesAndRunner(watched), (Texts{"ActionDungeonEventTriggered Event 0", "TaskExploEventDialog Event 0 clean show first"}))
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TaskExploEventDialog Event 0 clean show first"}))
         << "the popup shows once per campaign";
+    EXPECT_EQ(DungeonManager::dungeonEvent, node);
 }
 
 // Without an objective no popup; a door node opens its dialog but never becomes the event in
@@ -177,11 +178,9 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
                    : static_cast<NodeDungeonEvent*>(EventNode("Event 1", Event(c.event)));
         ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
         EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
-        const auto after = NotesAndRunner({"ActionDungeonEventTriggered", "TaskEventActionReward"});
-        ASSERT_FALSE(after.empty());
-        EXPECT_EQ(after.front(), "ActionDungeonEventTriggered Event 1");
-        ASSERT_EQ(after.size(), 2u);
-        EXPECT_EQ(after[1], c.then);
+        const auto after = NotesAndRunner({"TaskEventActionReward"});
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0], c.then);
         EXPECT_EQ(DungeonManager::dungeonEvent, c.current ? node : nullptr);
         // The previous case's runner, replaced, first puts the input and game contexts back.
         const auto first = std::find_if(steps.begin(), steps.end(), [](const std::string& step) {

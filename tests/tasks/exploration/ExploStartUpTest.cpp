@@ -68,6 +68,13 @@ Strings LibrarySides()
     for (const auto& player : Brasswick::Libraries::DungeonLibrary::Instance()->players) names.push_back(player->name);
     return names;
 }
+// The player's units of the mission, in the order they joined, by node name.
+Strings Roster()
+{
+    Strings names;
+    for (INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) names.push_back(Cindral::Config::NodeName::Of(unit));
+    return Unnumbered(names);
+}
 // The first `most` commanders of the roster, by name.
 Strings Commanders(std::size_t most)
 {
@@ -99,20 +106,19 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, "Mission_Sethnar_01") << "the deployed mission is played";
     EXPECT_EQ(Unnumbered(Notes({"TaskEntitySpawnFactory",
-                                "ActionINodeControllableSetActive", "ActionDungeonCindralEntityAdd",
+                                "ActionINodeControllableSetActive",
                                 "Generate", "TaskCinematicCheck"})),
               (Strings{"TaskEntitySpawnFactory Forgewright_Aldren new",
                        "ActionINodeControllableSetActive false",
-                       "ActionDungeonCindralEntityAdd Forgewright #",
                        "TaskEntitySpawnFactory Forgewright_Maelis new",
                        "ActionINodeControllableSetActive false",
-                       "ActionDungeonCindralEntityAdd Forgewright #",
                        "TaskEntitySpawnFactory Troop_DrudgeSentry new",
                        "ActionINodeControllableSetActive false",
-                       "ActionDungeonCindralEntityAdd Drudge #",
                        "Generate " + std::to_string(DungeonManager::missionSeed),
                        "TaskCinematicCheck 90 (none)",
                        "TaskCinematicCheck 100 (none)"}));
+    EXPECT_EQ(Roster(), (Strings{"Forgewright #", "Forgewright #", "Drudge #"}))
+        << "every unit spawned joins the squad once, in spawn order";
     EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUILoadingHide", "StepUIEventIndicatorInitialize",
                      "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
