@@ -1,9 +1,7 @@
 #include "actions/ActionINodeLumivellableInLumivellRange.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeLumivellable.h"
 #include "gameeffects/GameEffectINodeLumivellableInLumivellRange.h"
-#include "helpers/NodeName.h"
 
 #include <memory>
 
@@ -12,8 +10,6 @@ namespace Cindral::Dungeon::Actions {
 void ActionINodeLumivellableInLumivellRange::ManageGameEffects()
 {
     if (!item) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeLumivellableInLumivellRange " + Config::NodeName::Of(item) +
-                                 (!inLumivellRange ? " out" : mainRange ? " in main" : " in weak"));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeLumivellableInLumivellRange>(item, inLumivellRange,
                                                                                               mainRange));
 }

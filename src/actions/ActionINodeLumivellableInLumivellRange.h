@@ -9,7 +9,7 @@ class INodeLumivellable;
 namespace Cindral::Dungeon::Actions {
 
 // Marks a data-net object as entering the main or the weak range, or leaving both. Queues no
-// steps; noted "ActionINodeLumivellableInLumivellRange <object> in main|in weak|out".
+// steps.
 class ActionINodeLumivellableInLumivellRange : public Blackbox::Actions::ActionItem<Entities::INodeLumivellable*> {
 public:
     ActionINodeLumivellableInLumivellRange(Entities::INodeLumivellable* object, bool inLumivellRange, bool mainRange)

@@ -1,5 +1,8 @@
 #include "tasks/OutOfTurnAttackFixture.h"
 
+#include "blackbox/Timeline.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "data/BuffCounterAttack.h"
@@ -11,11 +14,14 @@
 #include "entities/NodeVexilSepulchanShield.h"
 #include "entities/VexilSepulchanShield.h"
 #include "entities/VexilSepulchanShieldDataBase.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/pathfinding/Pathfinder.h"
 #include "tasks/unitturn/TaskNodeSkillableCounterAttack.h"
+#include "timelines/StepHUDINodeTextInfoShow.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +50,13 @@ protected:
         warding = Give(*guard, "Sample Warding Prayer");
         ASSERT_TRUE(riposte && warding);
         Stand({14, 1});
+        SupportTests::StrikeListener::Attack::OnAttack.Add({this, &CounterAttackTest::Witness});
         StandInCalls::Clear();
+    }
+    void TearDown() override
+    {
+        SupportTests::StrikeListener::Attack::OnAttack.Remove({this, &CounterAttackTest::Witness});
+        OutOfTurnAttackFixture::TearDown();
     }
 
     // The guard on the cell without buffs, the drudge on (10, 1).
@@ -65,19 +77,44 @@ protected:
         return buff ? guard->GetBuffs().Add(buff) : nullptr;
     }
     // The guard's answer to the drudge, run to its end.
-    bool Answer() { return Play(std::make_shared<Counter>(guard, drudge)); }
+    bool Answer()
+    {
+        texts.clear();
+        return Play(std::make_shared<Counter>(guard, drudge));
+    }
+
+    // Notes, at each strike of the guard after the strike's own note, what the strike finds: its
+    // counter-attack line over the guard queued or shown already in this answer ("Witness
+    // announced") and the riposte buff taken off already ("Witness riposte gone").
+    void Witness(Entities::INodeSkillable* owner, Data::ISkill*, Grids::TargetDestroyableInfo*,
+                 SupportTests::StrikeListener::Attack::VessantType)
+    {
+        if (owner != static_cast<Entities::INodeSkillable*>(guard)) return;
+        const std::string line = Brasswick::Engine::LocalizationManager::Translate("HUD/ActionCounterAttack");
+        bool announced = std::find(texts.begin(), texts.end(), "Guard " + line) != texts.end();
+        for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
+            for (const auto& subLayer : layer->GetSubLayers()) {
+                for (const auto& step : subLayer->GetSteps()) {
+                    const auto* text = dynamic_cast<const Timelines::StepHUDINodeTextInfoShow*>(step.get());
+                    announced = announced || (text && text->GetNode() == static_cast<Entities::INode*>(guard) && text->GetLine2() == line);
+                }
+            }
+        }
+        if (announced) StandInCalls::Note("Witness announced");
+        if (!guard->GetBuffs().Has<Data::BuffCounterAttack>()) StandInCalls::Note("Witness riposte gone");
+    }
 
     // The three answers, by what each leaves noted: the prayer's choice, the walk's start, the
-    // announcement and the strike.
+    // strike and what it found.
     static Strings Answers()
     {
-        return Notes({"TaskCanticleChoose activate", "ActionINodeSkillableMoveBeganFactory", "ActionINodeSkillableCounterAttack",
-                      "Strike", "TaskINodeBuffableRemove"});
+        return Notes({"TaskCanticleChoose activate", "ActionINodeSkillableMoveBeganFactory", "Strike", "Witness"});
     }
     static constexpr const char* kPrayer = "TaskCanticleChoose activate Canticle_Yssalune";
     static constexpr const char* kWalk = "ActionINodeSkillableMoveBeganFactory Guard";
-    static constexpr const char* kAnnounce = "ActionINodeSkillableCounterAttack Guard";
     static constexpr const char* kStrike = "Strike Guard Sample Riposte 3 Drudge";
+    static constexpr const char* kAnnounced = "Witness announced";
+    static constexpr const char* kGone = "Witness riposte gone";
 
     Entities::NodeVexilWarrior* guard = nullptr;
     Data::ISkill* guardMove = nullptr;
@@ -100,7 +137,7 @@ TEST_F(CounterAttackTest, AnswersInOrderByTheBuffsHeldWhileBothLive)
     };
     const Strings all{"BuffCounterExecuteSkill_Warding", "BuffCounterMove_Pursuit", "BuffCounterAttack_Riposte"};
     const std::vector<Row> rows{
-        {"all three", all, false, false, {kPrayer, kWalk, kAnnounce, kStrike}},
+        {"all three", all, false, false, {kPrayer, kWalk, kStrike, kAnnounced}},
         {"only the move: a free walk, no strike", {"BuffCounterMove_Pursuit"}, false, false, {kWalk}},
         {"skill and strike: out of reach, no strike", {"BuffCounterExecuteSkill_Warding", "BuffCounterAttack_Riposte"},
          false, false, {kPrayer}},
@@ -250,7 +287,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     side->GetNodePlayerData()->tacticalPoint = 3;
 
     ASSERT_TRUE(Answer());
-    EXPECT_THAT(Answers(), ElementsAre(kAnnounce, kStrike));
+    EXPECT_THAT(Answers(), ElementsAre(kStrike, kAnnounced));
     EXPECT_THAT(TextsOver("Guard"), ElementsAre("Guard Counter-attack"));
     EXPECT_THAT(OneShots(), ElementsAre("event:/SFX/M_Sfx_Opportunity^Guard"));
     EXPECT_EQ(charges->nbUse, 1);
@@ -261,8 +298,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
     drudge->GetBuffs().Add(content.Named<Data::BuffCounterExecuteSkill>("BuffCounterExecuteSkill_SampleStudy"));
     StandInCalls::Clear();
     ASSERT_TRUE(Answer());
-    EXPECT_THAT(Answers(), ElementsAre(kAnnounce, "TaskINodeBuffableRemove BuffCounterAttack_Riposte", kStrike))
-        << "the last charge takes the buff off before the strike";
+    EXPECT_THAT(Answers(), ElementsAre(kStrike, kAnnounced, kGone)) << "the last charge takes the buff off before the strike";
     EXPECT_FALSE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 3);
     EXPECT_EQ(riposte->GetData()->nbUseInFight, 0) << "no use counted";
@@ -274,7 +310,7 @@ TEST_F(CounterAttackTest, TheStrikeSpendsAChargeFirstAndIsACounterAttack)
         spent->nbUse = 0;
         StandInCalls::Clear();
         ASSERT_TRUE(Answer());
-        EXPECT_THAT(Answers(), ElementsAre(kAnnounce, kStrike)) << "nothing to spend, nothing taken off";
+        EXPECT_THAT(Answers(), ElementsAre(kStrike, kAnnounced)) << "nothing to spend, nothing taken off";
         EXPECT_EQ(spent->nbUse, 0);
         EXPECT_TRUE(guard->GetBuffs().Has<Data::BuffCounterAttack>());
         guard->GetBuffs() = Data::BuffContainer();

@@ -41,12 +41,13 @@ using Cells = std::unordered_set<Grids::GridNode*>;
 using UnitTurn::Tasks::TaskNodeLumivellExit;
 using UnitTurn::Tasks::TaskNodeLumivellRefresh;
 
-const std::vector<std::string> kMarksAndTriggers = {"ActionINodeLumivellableInLumivellRange", "LumivellEnter",
-                                                    "LumivellExit"};
+// The triggers, each with the range its unit is marked in by then.
+const std::vector<std::string> kMarksAndTriggers = {"LumivellEnter", "LumivellExit"};
 const std::vector<std::string> kLifeSteps = {"StepHUDINodeDestroyableHealthReveal",
                                              "StepHUDINodeDestroyableHealthSetStateNormal"};
 
-// The task a trigger buff hands out: notes "<trigger> <buff> <unit>".
+// The task a trigger buff hands out: notes "<trigger> <buff> <unit> <range>", the range the unit is
+// marked in when the trigger runs ("in main", "in weak" or "out").
 class NotingLumivellTask : public Blackbox::Tasks::Task,
                            public virtual Buffs::Tasks::ITaskBuff,
                            public Blackbox::Tasks::ITaskInstant {
@@ -66,8 +67,13 @@ public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override
     {
+        const auto* marked = dynamic_cast<const Entities::INodeLumivellable*>(unit);
+        const std::string range = !marked                          ? "(none)"
+                                  : marked->GetInMainLumivellRange() ? "in main"
+                                  : marked->GetInWeakLumivellRange() ? "in weak"
+                                                                     : "out";
         StandInCalls::Note(trigger + " " + (buff ? buff->name : std::string("(none)")) + " " +
-                           Cindral::Config::NodeName::Of(dynamic_cast<Entities::INode*>(unit)));
+                           Cindral::Config::NodeName::Of(dynamic_cast<Entities::INode*>(unit)) + " " + range);
         co_return;
     }
 
@@ -260,8 +266,7 @@ TEST_F(LumivellRangeTest, RefreshLeavesRangesAloneForAnotherSideOrANodeWithoutUn
     Refresh(*warrior);
     EXPECT_EQ(side->GetNodePlayerData()->mainLumivellRange, sideMain);
     EXPECT_EQ(warrior->GetMainLumivellRange(), warriorMain);
-    EXPECT_EQ(marks, (std::vector<std::string>{"ActionINodeLumivellableInLumivellRange Warrior in main",
-                                               "LumivellEnter First Warrior", "LumivellEnter Second Warrior"}));
+    EXPECT_EQ(marks, (std::vector<std::string>{"LumivellEnter First Warrior in main", "LumivellEnter Second Warrior in main"}));
 
     auto* bare = scene->CreateGameObject("Bare")->AddComponent<Entities::Node>();
     StandInCalls::Clear();
@@ -284,10 +289,9 @@ TEST_F(LumivellRangeTest, RefreshChecksTheEnemysObjectsThenTheSects)
 
     Refresh(*drudge);
 
-    EXPECT_EQ(Notes({"ActionINodeLumivellableInLumivellRange"}),
-              (std::vector<std::string>{"ActionINodeLumivellableInLumivellRange Warrior in main",
-                                        "ActionINodeLumivellableInLumivellRange Other in main",
-                                        "ActionINodeLumivellableInLumivellRange Sect in main"}));
+    EXPECT_EQ(Notes({"LumivellEnter First"}),
+              (std::vector<std::string>{"LumivellEnter First Warrior in main", "LumivellEnter First Other in main",
+                                        "LumivellEnter First Sect in main"}));
     EXPECT_FALSE(drudge->GetInMainLumivellRange());
 }
 
@@ -309,13 +313,13 @@ TEST_F(LumivellRangeTest, CheckDecidesByTheFirstCellInARange)
     };
     const std::vector<Row> rows = {
         {"unmarked, first cell main", false, false, {0}, {1},
-         {"ActionINodeLumivellableInLumivellRange Broad in main", "LumivellEnter First Broad", "LumivellEnter Second Broad"},
+         {"LumivellEnter First Broad in main", "LumivellEnter Second Broad in main"},
          true, true, false},
         {"unmarked, first cell weak, a later one main", false, false, {3}, {1},
-         {"ActionINodeLumivellableInLumivellRange Broad in weak", "LumivellEnter First Broad", "LumivellEnter Second Broad"},
+         {"LumivellEnter First Broad in weak", "LumivellEnter Second Broad in weak"},
          false, false, true},
         {"marked, no cell in range", true, false, {}, {},
-         {"ActionINodeLumivellableInLumivellRange Broad out", "LumivellExit First Broad", "LumivellExit Second Broad"},
+         {"LumivellExit First Broad out", "LumivellExit Second Broad out"},
          false, false, false},
         {"marked weak, still in range", false, true, {2}, {}, {}, true, false, true},
         {"unmarked, out of range", false, false, {}, {}, {}, false, false, false},
@@ -358,8 +362,7 @@ TEST_F(LumivellRangeTest, FlagsAndTriggersStayThoseOfTheFirstEntryUntilTheExit)
 
     SetSideRanges({}, {cell});
     Refresh(*warrior);
-    EXPECT_EQ(marks, (std::vector<std::string>{"ActionINodeLumivellableInLumivellRange Warrior in weak",
-                                               "LumivellEnter First Warrior", "LumivellEnter Second Warrior"}));
+    EXPECT_EQ(marks, (std::vector<std::string>{"LumivellEnter First Warrior in weak", "LumivellEnter Second Warrior in weak"}));
     EXPECT_TRUE(lifeSteps.empty());
 
     SetSideRanges({cell}, {});
@@ -376,8 +379,7 @@ TEST_F(LumivellRangeTest, FlagsAndTriggersStayThoseOfTheFirstEntryUntilTheExit)
 
     SetSideRanges({}, {});
     Refresh(*warrior);
-    EXPECT_EQ(marks, (std::vector<std::string>{"ActionINodeLumivellableInLumivellRange Warrior out",
-                                               "LumivellExit First Warrior", "LumivellExit Second Warrior"}));
+    EXPECT_EQ(marks, (std::vector<std::string>{"LumivellExit First Warrior out", "LumivellExit Second Warrior out"}));
     EXPECT_FALSE(warrior->GetInMainLumivellRange());
     EXPECT_FALSE(warrior->GetInWeakLumivellRange());
 
@@ -392,8 +394,8 @@ TEST_F(LumivellRangeTest, ExitRunsItsTriggersWhateverTheFlags)
     // Both flags stay clear and the exit triggers still run, in the side's order.
     ASSERT_TRUE(Run(std::make_shared<TaskNodeLumivellExit>(warrior->Get())));
     EXPECT_EQ(Notes(kMarksAndTriggers),
-              (std::vector<std::string>{"ActionINodeLumivellableInLumivellRange Warrior out", "LumivellExit First Warrior",
-                                        "LumivellExit Second Warrior"}));
+              (std::vector<std::string>{"LumivellExit First Warrior out",
+                                        "LumivellExit Second Warrior out"}));
     EXPECT_FALSE(warrior->GetInMainLumivellRange());
     EXPECT_FALSE(warrior->GetInWeakLumivellRange());
 }
