@@ -47,14 +47,19 @@ void VFXAttackLine::OnDestroy()
 
 void VFXAttackLine::Show()
 {
+    shown = true;
+    Play();
+}
+
+void VFXAttackLine::Play()
+{
     if (fade) fade->Kill();
     fade.reset();
-    shown = true;
     if (GameObject* object = line.Get()) {
         object->SetActive(true);
         Stretch();
     }
-    Play();
+    VFXLine::Play();
 }
 
 void VFXAttackLine::Hide()

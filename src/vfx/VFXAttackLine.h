@@ -22,6 +22,9 @@ public:
 
     // Plays the line and shows it at full width.
     void Show();
+    // A played line is drawn at full width, stretched to its target, whoever plays it.
+    using VFXLine::Play;
+    void Play() override;
     // Fades the line out (its width to nothing over `fadeDuration`), then hides it.
     void Hide();
     // Keeps the point and stretches the line from the effect's position to it.

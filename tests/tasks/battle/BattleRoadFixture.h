@@ -332,7 +332,7 @@ protected:
     std::vector<std::string> stacks;
     std::vector<std::string> tasks;
 
-private:
+protected:
     // A spawned unit put in play as a battle's is: with an identity, active, in the searches,
     // its cells taken.
     template <class N>
