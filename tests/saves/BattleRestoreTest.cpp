@@ -448,21 +448,16 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil", "StepUILoadingShow 0",
                   "StepUIContainerExploHide", "StepUIContainerCommunHide",
                   "StepHudContainerHide (none)", "StepUIMetaHide", "StepUICharactersHide",
-                  // The room's objects join the registry, the destroyed barriers go before
-                  // anything is injected, then the set-up (the stage has no battle scene root
-                  // and the room no default entities), then the commander in the battle is shown.
-                  "TaskObjectInitialize Room", "StepGameObjectDestroy BrokenBarrier",
-                  "StepGameObjectDestroy SealedBarrier", "TaskObjectInitialize (none)",
-                  "TaskObjectInitialize Template_2", "TaskObjectInitialize (none)", "StepLumivellDeactivate",
+                  // The destroyed barriers go before anything is injected, then the room's set-up,
+                  // then the commander in the battle is shown.
+                  "StepGameObjectDestroy BrokenBarrier", "StepGameObjectDestroy SealedBarrier", "StepLumivellDeactivate",
                   "StepBattleShow", "StepUIObjectivesShowBattle 2",
                   "StepGameObjectShow " + aldrenName,
                   // Saved objects, each on its own lane, shown as saved (the warden's cognition bar,
                   // its life bar hidden for good), then the reinforcement on the next: spawned,
                   // initialised (its init event, room and side buffs), shown, then injected.
-                  "TaskInjectNodeData " + barrierGuid.ToString(), "TaskInjectNodeData " + wardenGuid.ToString(),
                   "TaskINodeTacticalPointRefresh Warden", "inject Warden 100001",
-                  "TaskEntitySpawnFactory Vexil Warrior " + guid, "StepHUDINodeDestroyableHealthHide Warden",
-                  "StepHUDTacticalPointBarHide Warden", "TaskObjectInitialize " + warrior,
+                  "StepHUDINodeDestroyableHealthHide Warden", "StepHUDTacticalPointBarHide Warden",
                   "ActionINodeSkillableInit " + warrior, "TaskINodeTacticalPointRefresh " + warrior,
                   // The warrior fights for the tomb's side, whose buffs it takes; the player has
                   // not scanned it, so its life bar keeps its numbers hidden.
@@ -470,7 +465,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
-                  "TaskInjectNodeData " + guid, "TaskINodeTacticalPointRefresh " + warrior,
+                  "TaskINodeTacticalPointRefresh " + warrior,
                   "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",

@@ -8,6 +8,9 @@
 #include "saves/SaveDataDungeonState.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdResources.h"
+#include "saves/UniqueId.h"
+#include "entities/Node.h"
+#include "platform/scene/GameObject.h"
 #include "support/LaneReader.h"
 #include "support/LogCapture.h"
 #include "platform/routines/Routine.h"
@@ -133,23 +136,18 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     });
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     const std::vector<std::string> expected{
-        "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
-        "TaskInjectNodeData 00000000-0000-0000-0000-000000000000",
-        "TaskEntitySpawnFactory Forgewright_Aldren 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
         "ActionINodeSkillableInit Forgewright #",
         "ActionNodeChangeRoom Forgewright # none",
-        "TaskInjectNodeData 80869737-ad5f-4fce-945b-f6cdbc7a3f20",
-        "TaskEntitySpawnFactory Forgewright_Maelis 54b4b47b-56e6-42d5-b86f-84d96a63f885",
         "ActionINodeSkillableInit Forgewright #",
         "ActionNodeChangeRoom Forgewright # none",
-        "TaskInjectNodeData 54b4b47b-56e6-42d5-b86f-84d96a63f885",
-        "TaskObjectInitialize TestMissionCinematic",
-        "TaskObjectInitialize DungeonEventDefault",
     };
-    EXPECT_EQ(Unnumbered(Notes({"TaskInjectNodeData", "TaskEntitySpawnFactory", "Action",
-                                "TaskDungeon", "TaskObjectInitialize TestMission", "TaskObjectInitialize DungeonEvent",
-                                "TaskExplo"})),
-              expected);
+    EXPECT_EQ(Unnumbered(Notes({"Action", "TaskDungeon", "TaskExplo"})), expected);
+    // The squad comes back as saved: each commander with its saved GUID, in the saved order.
+    std::vector<std::string> squad;
+    for (auto* unit : DungeonManager::GetAllCindralPlayable().ToVector()) {
+        squad.push_back(unit->Get()->UniqueId() ? unit->Get()->UniqueId()->GetGuid().ToString() : std::string("(none)"));
+    }
+    EXPECT_EQ(squad, (std::vector<std::string>{"80869737-ad5f-4fce-945b-f6cdbc7a3f20", "54b4b47b-56e6-42d5-b86f-84d96a63f885"}));
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, "Mission_TestMission") << "the saved mission is played again";
     EXPECT_EQ(sounds->currentAmbiance, &sounds->ambdeBase) << "the test mission's ambience";
@@ -275,7 +273,8 @@ TEST_F(MissionRestoreTest, BoundsTooWideForAMapLeaveTheRestoreWithoutAMap)
     ASSERT_TRUE(Restore());
     EXPECT_EQ(DungeonManager::map, nullptr);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"The map cannot be restored", "bounds: size (1200, 8, 0)"}), 1);
-    EXPECT_EQ(Notes({"TaskObjectInitialize DungeonEvent"}), std::vector<std::string>{}) << "no event stands in no room";
+    EXPECT_TRUE(Brasswick::Engine::GameObject::FindObjectsOfType<Cindral::Dungeon::Exploration::NodeDungeonEventDefault>(true).empty())
+        << "no event stands in no room";
 }
 
 struct ModeCase {

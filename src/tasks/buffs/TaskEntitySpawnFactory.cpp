@@ -1,7 +1,5 @@
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/EntityDataBase.h"
 #include "entities/Forgewright.h"
 #include "entities/IEntity.h"
 #include "hub/EntityData.h"
@@ -35,9 +33,6 @@ TaskEntitySpawnFactory& TaskEntitySpawnFactory::InjectData(std::shared_ptr<Saves
 
 Brasswick::Engine::Routine TaskEntitySpawnFactory::Execute()
 {
-    const std::shared_ptr<Entities::EntityDataBase> definition = entity ? entity->RefData() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskEntitySpawnFactory " + (definition ? definition->name : std::string("(none)")) + " " +
-                                 (injectData ? injectData->guid.ToString() : std::string("new")));
     if (!entity) {
         Brasswick::Engine::Log::Error("[TaskEntitySpawnFactory] no entity was given; nothing is spawned");
         co_return;

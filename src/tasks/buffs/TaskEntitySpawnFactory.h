@@ -22,8 +22,7 @@ class SavedNode;
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // Brings an entity into the mission: the commander's spawn for a commander entity, the generic one
-// for every other, then the battle objectives refreshed, in exploration too. Notes
-// "TaskEntitySpawnFactory <definition> <saved GUID or new>".
+// for every other, then the battle objectives refreshed, in exploration too.
 class TaskEntitySpawnFactory : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskEntitySpawnFactory(std::shared_ptr<Entities::IEntity> entity, glm::vec3 position,

@@ -2,7 +2,6 @@
 
 #include "blackbox/BlackboxText.h"
 #include "blackbox/ITaskInjectData.h"
-#include "blackbox/StandInCalls.h"
 #include "entities/IAreaTrigger.h"
 #include "entities/INode.h"
 #include "entities/INodeAwakable.h"
@@ -50,7 +49,6 @@ TaskInjectNodeData::~TaskInjectNodeData() = default;
 
 Brasswick::Engine::Routine TaskInjectNodeData::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskInjectNodeData " + (savedNode ? savedNode->guid.ToString() : std::string("(none)")));
     if (!saveable || !savedNode) co_return;
     const std::vector<std::shared_ptr<Saves::ISavedInjectable>> held = saveable->GetData();
     for (std::size_t position = 0; position < savedNode->data.size(); ++position) {

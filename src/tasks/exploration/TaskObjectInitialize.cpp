@@ -1,6 +1,5 @@
 #include "tasks/exploration/TaskObjectInitialize.h"
 
-#include "blackbox/StandInCalls.h"
 #include "framework/Triggers/IInitializable.h"
 #include "framework/Triggers/IPreparable.h"
 #include "framework/Triggers/ISetupable.h"
@@ -17,7 +16,6 @@ TaskObjectInitialize::TaskObjectInitialize(Brasswick::Engine::Component* compone
 Brasswick::Engine::Routine TaskObjectInitialize::Execute()
 {
     Brasswick::Engine::GameObject* target = object.Get();
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(std::string("TaskObjectInitialize ") + (target ? target->Name() : "(none)"));
     if (target) Initialize(*target);
     co_return;
 }

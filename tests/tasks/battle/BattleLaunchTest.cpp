@@ -207,12 +207,12 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     ASSERT_TRUE(LaunchToDeployment());
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
-        "TaskObjectInitialize BattleConfig",
+        "ActionINodeSkillableInit Warrior A",
         "StepBattleShow",
         "StepUIObjectivesShowBattle 1",
-        "TaskEntitySpawnFactory Orbdrone_Default new",
+        "ActionINodeSkillableInit Orbdrone 0",
         "ActionNodeChangeRoom Aldren Room",
-        "TaskEntitySpawnFactory Vexil Warrior new",
+        "ActionINodeSkillableInit VexilWarrior 2",
         "TaskCanticleInitialize",
         "StepUITurnEntitiesShow",
         "StepUILoadingHide 2",
@@ -243,7 +243,7 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_TRUE(framing == -1 || framing > LaneIndex(lanes, "StepUITurnEntitiesShow")) << "an instant refill frames nothing";
     // The squad and its drones change room before the room's items are activated (the room's
     // nodes bind their cells on activation, after the callback).
-    EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({"TaskEntitySpawnFactory Vexil Warrior new"})[0]);
+    EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({"ActionINodeSkillableInit VexilWarrior 2"})[0]);
     // The awake warrior is despawned: the battle knows its object as gone, which is destroyed.
     EXPECT_THAT(BattleManager::despawnedNodesGuid, ::testing::Contains(awake));
     EXPECT_EQ(Count("StepGameObjectDestroy Warrior C"), 1);

@@ -30,7 +30,7 @@ using Cindral::Dungeon::Entities::INode;
 using Cindral::Dungeon::Entities::Node;
 
 // A crate's node that is saved itself, as every grid entity's node is: two counted records, and
-// whether its object was active at each injection.
+// whether its object was active, and the node registered, at each injection.
 class CrateNode : public Node, public Saves::ISaveable {
 public:
     CrateNode()
@@ -45,12 +45,14 @@ public:
         data->Inject(records.at(static_cast<std::size_t>(index)).get(), data.get());
         records.at(static_cast<std::size_t>(index)) = std::move(data);
         activeAtInject.push_back(GetGameObject()->ActiveInHierarchy());
+        registeredAtInject.push_back(Cindral::Config::Search::Nodes.Contains(this));
     }
     bool IsSaveable() const override { return true; }
     int Count(std::size_t index) const { return dynamic_cast<const CounterRecord&>(*records.at(index)).count; }
 
     std::vector<std::shared_ptr<Saves::ISavedInjectable>> records;
     std::vector<bool> activeAtInject;
+    std::vector<bool> registeredAtInject;
 };
 
 // An entity whose spawn builds a crate in the scene the way entity templates come out: a saved
@@ -133,10 +135,8 @@ TEST_F(TaskEntitySpawnFactoryTest, ASavedEntityComesBackWithItsGuidAndData)
         EXPECT_EQ(dynamic_cast<CounterRecord&>(*entity->node->records[0]).owner, entity->node.Get()) << "live link taken over";
         EXPECT_EQ(entity->node->activeAtInject, (std::vector<bool>{showBeforeInject, showBeforeInject}));
         EXPECT_EQ(object->ActiveSelf(), showBeforeInject);
-        EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"TaskEntitySpawnFactory (none) " + saved->guid.ToString(),
-                                                                       "TaskObjectInitialize " + object->Name(),
-                                                                       "ActionNodeChangeRoom " + object->Name() + " none",
-                                                                       "TaskInjectNodeData " + saved->guid.ToString(),
+        EXPECT_EQ(entity->node->registeredAtInject, (std::vector<bool>{true, true})) << "initialised before the injection";
+        EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"ActionNodeChangeRoom " + object->Name() + " none",
                                                                        "TaskBattleObjectivesRefresh"}));
     }
 }
@@ -171,8 +171,7 @@ TEST_F(TaskEntitySpawnFactoryTest, FreshEntitiesAreOnlyNamedPlacedAndIdentified)
     EXPECT_FALSE(first->Object()->ActiveSelf());
     EXPECT_TRUE(first->node->activeAtInject.empty());
     EXPECT_EQ(first->node->Count(0), 1) << "fresh records kept";
-    EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"TaskEntitySpawnFactory (none) new", "TaskBattleObjectivesRefresh",
-                                                                   "TaskEntitySpawnFactory (none) new", "TaskBattleObjectivesRefresh"}));
+    EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"TaskBattleObjectivesRefresh", "TaskBattleObjectivesRefresh"}));
 }
 
 // An entity whose spawn makes no object is an error naming its definition; it is not named,
@@ -191,8 +190,7 @@ TEST_F(TaskEntitySpawnFactoryTest, AnEntityThatSpawnsNothingIsAnError)
 
     EXPECT_EQ(log.Count(LogType::Error, {"'Supply Crate'", "made no scene object"}), 1);
     EXPECT_EQ(GenericSpawn::index, generic);
-    EXPECT_EQ(Notes({"Task"}), (std::vector<std::string>{"TaskEntitySpawnFactory Supply Crate " + saved->guid.ToString(),
-                                                         "TaskBattleObjectivesRefresh"}));
+    EXPECT_EQ(Notes({"Task"}), (std::vector<std::string>{"TaskBattleObjectivesRefresh"}));
 }
 
 // The factory hands its entity out as the type asked for; another type is the caller's error.

@@ -104,7 +104,7 @@ TEST_F(TaskInjectNodeDataTest, TheEntitysOwnInjectTaskRunsLast)
 
     ASSERT_TRUE(Run(std::make_shared<TaskInjectNodeData>(saveable, node)));
 
-    EXPECT_EQ(StandInCalls::Notes(), (std::vector<std::string>{"TaskInjectNodeData " + node->guid.ToString(), "NoteInjectTask 7 8"}));
+    EXPECT_EQ(StandInCalls::Notes(), (std::vector<std::string>{"NoteInjectTask 7 8"}));
     EXPECT_EQ(log.Count(LogType::Error, {"position 2"}), 1);
 }
 

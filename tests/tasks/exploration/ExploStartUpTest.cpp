@@ -22,6 +22,7 @@
 #include "helpers/NodeName.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "framework/Triggers/IInitializable.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/DungeonTest.h"
@@ -105,15 +106,10 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, "Mission_Sethnar_01") << "the deployed mission is played";
-    EXPECT_EQ(Unnumbered(Notes({"TaskEntitySpawnFactory",
-                                "ActionINodeControllableSetActive",
-                                "Generate", "TaskCinematicCheck"})),
-              (Strings{"TaskEntitySpawnFactory Forgewright_Aldren new",
-                       "ActionINodeControllableSetActive false",
-                       "TaskEntitySpawnFactory Forgewright_Maelis new",
-                       "ActionINodeControllableSetActive false",
-                       "TaskEntitySpawnFactory Troop_DrudgeSentry new",
-                       "ActionINodeControllableSetActive false",
+    EXPECT_EQ(Unnumbered(Notes({"ActionINodeSkillableInit", "Generate", "TaskCinematicCheck"})),
+              (Strings{"ActionINodeSkillableInit Forgewright #",
+                       "ActionINodeSkillableInit Forgewright #",
+                       "ActionINodeSkillableInit Drudge #",
                        "Generate " + std::to_string(DungeonManager::missionSeed),
                        "TaskCinematicCheck 90 (none)",
                        "TaskCinematicCheck 100 (none)"}));
@@ -417,6 +413,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A component that notes "Initialized <object>" when its object is initialised.
+class InitializedProbe : public Engine::Component, public Brasswick::Triggers::IInitializable {
+public:
+    void Initialize() override { StandInCalls::Note("Initialized " + GetGameObject()->Name()); }
+};
+
 // What: a battle room's initialisation once its scene has loaded.
 // Actions: start a mission with one commander, deploy it (its object active, as in a battle),
 // spawn an enemy warrior, initialise a room with a template, an entity container and an
@@ -442,18 +444,21 @@ TEST_F(StartUpTest, ARoomsInitialisationSkipsThePlayersOwnUnits)
     Engine::GameObject* roomTemplate = missionScene->CreateGameObject("Template_1");
     roomTemplate->SetParent(object);
     room->roomTemplate = roomTemplate->AddComponent<RoomTemplate>();
+    roomTemplate->AddComponent<InitializedProbe>();
     Engine::GameObject* container = missionScene->CreateGameObject("Entities");
     container->SetParent(object);
     room->defaultEntityContainer = container->AddComponent<RoomDefaultEntityContainer>();
+    container->AddComponent<InitializedProbe>();
     Engine::GameObject* metal = missionScene->CreateGameObject("Metal");
     metal->SetParent(object);
     metal->AddComponent<Cindral::Dungeon::Entities::QuickMetal>();
+    metal->AddComponent<InitializedProbe>();
     metal->SetActive(false);
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskRoomInitialize>(room)));
 
-    EXPECT_EQ(Unnumbered(Notes({"TaskObjectInitialize", "ActionINodeSkillableInit"})),
-              (Strings{"TaskObjectInitialize Template_1", "TaskObjectInitialize Entities", "TaskObjectInitialize Metal",
+    EXPECT_EQ(Unnumbered(Notes({"Initialized", "ActionINodeSkillableInit"})),
+              (Strings{"Initialized Template_1", "Initialized Entities", "Initialized Metal",
                        "ActionINodeSkillableInit " + Cindral::Config::NodeName::Of(warrior->GetNode())}));
 }
 

@@ -71,9 +71,6 @@ TEST_F(TaskPlayerInitTest, SidesAreCreatedRegisteredAndTakeTheirSavedRecord)
     EXPECT_TRUE(Search::Nodes.Contains(enemy->Get()));
     EXPECT_TRUE(Search::INodeBuffables.Contains(side));
     EXPECT_TRUE(Search::INodeBuffables.Contains(enemy));
-    EXPECT_EQ(StandInCalls::Notes(),
-              (std::vector<std::string>{"TaskObjectInitialize Player_Cindral", "TaskInjectNodeData " + saved->guid.ToString(),
-                                        "TaskObjectInitialize Player_Vexil"}));
 }
 
 // A side's saved record of another class than a side's (an altered file) is refused: the side

@@ -45,8 +45,7 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     ASSERT_NE(unit->Get()->UniqueId(), nullptr);
     EXPECT_FALSE(unit->Get()->UniqueId()->GetGuid().IsEmpty());
     EXPECT_EQ(Notes({"Task", "Action"}),
-              (Strings{"TaskEntitySpawnFactory Vexil Warrior new", "TaskObjectInitialize " + name,
-                       "ActionINodeSkillableInit " + name, "TaskINodeTacticalPointRefresh " + name,
+              (Strings{"ActionINodeSkillableInit " + name, "TaskINodeTacticalPointRefresh " + name,
                        "ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
                        "TaskNodePlayerBuffApply Player_Vexil side " + name, "TaskBattleObjectivesRefresh"}));
 }
