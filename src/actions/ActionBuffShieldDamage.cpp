@@ -1,13 +1,10 @@
 #include "actions/ActionBuffShieldDamage.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffShield.h"
 #include "entities/INodeBuffable.h"
 #include "gameeffects/GameEffectBuffShieldSetAmount.h"
-#include "helpers/NodeName.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Actions {
@@ -21,7 +18,6 @@ ActionBuffShieldDamage::ActionBuffShieldDamage(Entities::INodeBuffable* unit, st
 void ActionBuffShieldDamage::ManageGameEffects()
 {
     if (!buff) return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionBuffShieldDamage " + Config::NodeName::Of(item) + " " + std::to_string(damage));
     Apply(std::make_shared<Blackbox::GameEffects::GameEffectBuffShieldSetAmount>(buff, std::max(buff->shieldAmount - damage, 0)));
 }
 

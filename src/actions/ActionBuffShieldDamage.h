@@ -13,8 +13,8 @@ class INodeBuffable;
 
 namespace Cindral::Dungeon::Actions {
 
-// A shield absorbs points of a hit: its points left drop by them, never below 0. Noted as
-// "ActionBuffShieldDamage <unit> <damage>"; it shows nothing.
+// A shield absorbs points of a hit: its points left drop by them, never below 0. It shows
+// nothing.
 class ActionBuffShieldDamage : public Blackbox::Actions::ActionItem<Entities::INodeBuffable*> {
 public:
     ActionBuffShieldDamage(Entities::INodeBuffable* unit, std::shared_ptr<Data::BuffShield> buff, int damage);

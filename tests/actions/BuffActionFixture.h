@@ -34,6 +34,7 @@ struct TracedRun {
     std::string moment;  // "add" or "remove"
     Entities::INodeBuffable* node = nullptr;
     std::shared_ptr<Buff> buff;
+    std::vector<std::string> held;  // the names of the buffs the node held as the effect ran
 };
 
 inline std::vector<TracedRun>& TracedRuns()
@@ -58,7 +59,12 @@ public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override
     {
-        TracedRuns().push_back({moment, GetNodeBuffable(), GetBuff()});
+        std::vector<std::string> held;
+        const Data::BuffContainer* buffs = GetNodeBuffable() ? GetNodeBuffable()->FindBuffs() : nullptr;
+        if (buffs) {
+            for (const auto& buff : buffs->GetList()) held.push_back(buff ? buff->name : "<null>");
+        }
+        TracedRuns().push_back({moment, GetNodeBuffable(), GetBuff(), std::move(held)});
         co_return;
     }
 

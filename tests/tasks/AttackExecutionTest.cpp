@@ -30,7 +30,7 @@ using AttackExecutionTest = AttackExecutionFixture;
 // the recorded timeline); a target's counter-attack shows as the study it answers with.
 std::vector<std::string> AttackNotes()
 {
-    return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "TriggerAttack", "Action",
+    return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "Striking", "TriggerAttack", "Action",
                                 "TaskTutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
                                 "TaskBattleGlobalRefresh AFTER_ACTION"});
 }
@@ -55,14 +55,20 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     drudge->GetBuffs().Add(second);
     EventListener listener;
     auto attack = MakeAttack(drudge, strike, {warrior});
+    attack->strike = [this](StubAttack&) -> Brasswick::Engine::Routine {
+        StandInCalls::Note(std::string("Striking ") + (drudge->GetBuffs().Has(content.Named<Data::Buff>("Buff_Fervour"))
+                                                           ? "with the fervour"
+                                                           : "without the fervour"));
+        co_return;
+    };
 
     ASSERT_TRUE(RunRecorded(attack));
 
     EXPECT_THAT(AttackNotes(),
                 ElementsAre("OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior",
-                            "OnAttack Drudge Helmrik NONE", "TaskINodeBuffableAdd Buff_Fervour", "StartAttack Helmrik",
+                            "OnAttack Drudge Helmrik NONE", "StartAttack Helmrik", "Striking with the fervour",
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
-                            "TaskINodeBuffableRemove Buff_Fervour", "TaskTutorialPopup Story/TutoBattleDamageUnknown",
+                            "TaskTutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
                             "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
                             "TaskBattleGlobalRefresh AFTER_ACTION"));
@@ -79,6 +85,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     EXPECT_EQ(drudge->GetNodePlayer()->GetNodePlayerData()->tacticalPoint, 4);
     EXPECT_THAT(StandInNotes::Notes({"StepUICognitionPointsSpend"}), ElementsAre("StepUICognitionPointsSpend Player_Cindral side 1"));
     EXPECT_TRUE(campaign->dataStarhold->story->tutoBattleDamageUnknown->isEnded);
+    EXPECT_FALSE(drudge->GetBuffs().Has(content.Named<Data::Buff>("Buff_Fervour"))) << "the before-attack buff comes off";
 }
 
 // What is tested: an attack that may not be made does nothing at all.
@@ -407,27 +414,37 @@ TEST_F(AttackExecutionTest, TargetBuffsGoOnOneTargetAndComeOffEveryTarget)
                                                        "Raider", grid->GetNode(8, 2), vexil);
     ASSERT_NE(raider, nullptr);
     auto buffsAndRemoval = [&](Data::ISkill* skill) {
+        // What the attacker and both targets hold, as "<unit>: <buff> ..." each.
+        const auto held = [this, raider] {
+            std::string text;
+            for (Entities::INodeBuffable* unit : std::vector<Entities::INodeBuffable*>{drudge, warrior, raider}) {
+                text += (text.empty() ? "" : "; ") + NameOf(dynamic_cast<Entities::INode*>(unit)) + ":";
+                for (const auto& buff : unit->GetBuffs().GetList()) text += " " + buff->name;
+            }
+            return text;
+        };
         auto attack = MakeAttack(drudge, skill, {warrior, raider});
-        attack->strike = [this, raider](StubAttack& self) -> Brasswick::Engine::Routine {
+        attack->strike = [this, raider, held](StubAttack& self) -> Brasswick::Engine::Routine {
             co_yield self.ApplyBuffs(warrior, LAYER::CHARACTER_3);
             co_yield self.ApplyBuffs(raider, std::nullopt);
-            StandInCalls::Note("TaskINodeBuffable: removal");
+            StandInCalls::Note("Held before the removal: " + held());
             co_yield self.RemoveBuffs();
+            StandInCalls::Note("Held after the removal: " + held());
         };
         StandInCalls::Clear();
         EXPECT_TRUE(RunRecorded(attack));
-        return StandInNotes::Notes({"TaskINodeBuffableAdd", "TaskINodeBuffableRemove", "TaskINodeBuffable:"});
+        StandInCalls::Note("Held after the attack: " + held());
+        return StandInNotes::Notes({"Held"});
     };
     const std::string sunder = "BuffArmorBreaker_Sunder";
     EXPECT_THAT(buffsAndRemoval(strike),
-                ElementsAre("TaskINodeBuffableAdd Buff_Fervour", "TaskINodeBuffableAdd " + sunder,
-                            "TaskINodeBuffableAdd " + sunder, "TaskINodeBuffable: removal",
-                            "TaskINodeBuffableRemove " + sunder, "TaskINodeBuffableRemove " + sunder,
-                            "TaskINodeBuffableRemove Buff_Fervour"));
-    EXPECT_TRUE(warrior->GetBuffs().GetList().empty());
-    EXPECT_TRUE(raider->GetBuffs().GetList().empty());
+                ElementsAre("Held before the removal: Drudge: Buff_Fervour; Warrior: " + sunder + "; Raider: " + sunder,
+                            "Held after the removal: Drudge: Buff_Fervour; Warrior:; Raider:",
+                            "Held after the attack: Drudge:; Warrior:; Raider:"));
 
-    EXPECT_THAT(buffsAndRemoval(Give(*drudge, "Sample Strike")), ElementsAre("TaskINodeBuffable: removal"));
+    EXPECT_THAT(buffsAndRemoval(Give(*drudge, "Sample Strike")),
+                ElementsAre("Held before the removal: Drudge:; Warrior:; Raider:", "Held after the removal: Drudge:; Warrior:; Raider:",
+                            "Held after the attack: Drudge:; Warrior:; Raider:"));
 }
 
 // What is tested: the obstacle a dodged shot strikes: walls and props stop it, units never do.

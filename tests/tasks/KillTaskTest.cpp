@@ -28,7 +28,8 @@ namespace {
 
 using UnitTurn::Tasks::TaskINodeSkillableKill;
 
-// Listens to the kill event while it lives, noting "OnExecute <target>" for each raise.
+// Listens to the kill event while it lives, noting "OnExecute <target> holding <n>" for each raise,
+// n the buffs other than a reanimation protocol the target still holds then.
 class KillListener {
 public:
     KillListener() { TaskINodeSkillableKill::OnExecute.Add({this, &KillListener::OnKill}); }
@@ -38,7 +39,14 @@ public:
 
     void OnKill(const Grids::IHitInfo& hit)
     {
-        StandInCalls::Note("OnExecute " + Cindral::Config::NodeName::Of(hit.GetInfo()->GetTarget()));
+        Entities::INodeDestroyable* target = hit.GetInfo()->GetTarget();
+        std::size_t held = 0;
+        if (auto* buffable = dynamic_cast<Entities::INodeBuffable*>(target)) {
+            for (const auto& buff : buffable->GetBuffs().GetList()) {
+                held += std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff) ? 0 : 1;
+            }
+        }
+        StandInCalls::Note("OnExecute " + Cindral::Config::NodeName::Of(target) + " holding " + std::to_string(held));
     }
 };
 
@@ -66,21 +74,19 @@ protected:
     }
 };
 
-const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "TaskINodeBuffableRemove", "OnExecute",
+const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "OnExecute",
                                          "TaskNodeRefreshState", "TaskBuffReanimationProtocol"};
 
 // What is tested: every outcome of the kill rule, in the order of its calls.
 // Actions: for each row, a fresh or reset target hit by the drudge (a trap: no source and no
 // killer), with its health at 0 unless alive; forced or not; a normal or a critical hit.
-// Expected: the reaction pass, the buffs removed newest first one instance at a time, the event
-// once before the disintegration, the killer's refresh; the death played, and the unit down
+// Expected: the reaction pass, every buff removed before the event, the event once before the
+// disintegration, the killer's refresh; the death played, and the unit down
 // (its reanimation counting down), back up or gone as the rule says.
 TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
 {
     KillListener listener;
     const std::string refreshKiller = "TaskNodeRefreshState Drudge lumivell";
-    const std::vector<std::string> buffsOff{"TaskINodeBuffableRemove Buff_CommanderFocus", "TaskINodeBuffableRemove Buff_Fervour",
-                                            "TaskINodeBuffableRemove Buff_Fervour"};
     auto join = [](std::vector<std::vector<std::string>> parts) {
         std::vector<std::string> all;
         for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -127,12 +133,12 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
     const std::vector<Row> rows{
         {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept},
         {"alive and forced: death", risen, true, true, HIT_TYPE::HIT_CRITICAL, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
-               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell"}}),
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"},
+               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell"}}),
          buffsGone},
         {"player's commander, revivable", [&] { return revivableCommander(true); }, false, false, HIT_TYPE::HIT_CRITICAL, false,
          {"TaskBattleGlobalRefresh KILL Drudge Aldren",
-          "OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell", refreshKiller},
+          "OnExecute Aldren holding 3", "TaskNodeRefreshState Aldren lumivell", refreshKiller},
          buffsKept},
         {"sect commander, revivable",
          [&] {
@@ -146,11 +152,11 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
              return unit;
          },
          false, false, HIT_TYPE::HIT, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Sect", "OnExecute Sect",
+         {"TaskBattleGlobalRefresh KILL Drudge Sect", "OnExecute Sect holding 0",
           "TaskNodeRefreshState Sect lumivell", refreshKiller},
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
         {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
-         {"OnExecute Boss",
+         {"OnExecute Boss holding 0",
           "TaskNodeRefreshState Boss lumivell", "TaskBuffReanimationProtocol Boss 1/1",
           "TaskNodeRefreshState Boss lumivell alienTech", "TaskBattleGlobalRefresh REVIVE Boss", refreshKiller},
          [](Entities::NodeControllable& unit) {
@@ -158,24 +164,24 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
              EXPECT_EQ(unit.GetLife()->GetMax(TYPE::HEALTH), 6);
          }},
         {"sect boss without revivals", [&] { return sectBoss(1); }, false, false, HIT_TYPE::HIT, false,
-         {"OnExecute Boss",
+         {"OnExecute Boss holding 0",
           "TaskNodeRefreshState Boss lumivell", refreshKiller},
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
         {"other revivable, normal hit: knock-out", risen, false, false, HIT_TYPE::HIT, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
-               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell", refreshKiller}}),
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"},
+               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell", refreshKiller}}),
          buffsGone},
         {"other revivable, critical hit: death", risen, false, false, HIT_TYPE::HIT_CRITICAL, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"}, buffsOff,
-               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell"}}),
+         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"},
+               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell"}}),
          buffsGone},
         {"a trap knocks out: no source, no killer to refresh", risen, false, false, HIT_TYPE::HIT, true,
-         join({{"TaskBattleGlobalRefresh KILL none Risen"}, buffsOff,
-               {"OnExecute Risen", "TaskNodeRefreshState Risen lumivell"}}),
+         join({{"TaskBattleGlobalRefresh KILL none Risen"},
+               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell"}}),
          buffsGone},
         {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Aldren"}, buffsOff,
-               {"OnExecute Aldren", "TaskNodeRefreshState Aldren lumivell"}}),
+         join({{"TaskBattleGlobalRefresh KILL Drudge Aldren"},
+               {"OnExecute Aldren holding 0", "TaskNodeRefreshState Aldren lumivell"}}),
          buffsGone},
     };
     // What becomes of each row's target: left alone, dead for good, down (knocked out, its
@@ -232,7 +238,7 @@ TEST_F(KillTaskTest, TheKillEventForgetsAListenerThatIsGone)
         auto* first = SpawnRisen(true, "First");
         first->GetLife()->Set(TYPE::HEALTH, 0);
         ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableKill>(drudge, std::make_shared<SampleHit>(drudge, first))));
-        EXPECT_EQ(Notes({"OnExecute"}), (std::vector<std::string>{"OnExecute First"}));
+        EXPECT_EQ(Notes({"OnExecute"}), (std::vector<std::string>{"OnExecute First holding 0"}));
     }
     EXPECT_EQ(TaskINodeSkillableKill::OnExecute.Count(), before);
     StandInCalls::Clear();

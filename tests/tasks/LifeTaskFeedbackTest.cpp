@@ -117,9 +117,7 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
     ASSERT_TRUE(Run(task));
 
     EXPECT_EQ(Notes({"Action", "TaskINodeBuffable", "StepINodeBuffableRefresh", "StepHUDINodeDestroyableHealthHide"}),
-              (std::vector<std::string>{"ActionBuffShieldDamage Aldren 4", "TaskINodeBuffableRemove BuffShield_PrismShield",
-                                        "ActionBuffShieldDamage Ally 1", "ActionINodeDestroyableDamage Aldren noDialog noDialogDamage",
-                                        "StepINodeBuffableRefresh Ally"}));
+              (std::vector<std::string>{"ActionINodeDestroyableDamage Aldren noDialog noDialogDamage", "StepINodeBuffableRefresh Ally"}));
     EXPECT_FALSE(commander->GetBuffs().Has<Data::BuffShield>());
     EXPECT_EQ(near->shieldAmount, 3);
     Frames(60); // 2 s after the hit: the bar still shows.

@@ -1,7 +1,6 @@
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
 
 #include "actions/ActionINodeBuffableAdd.h"
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "data/IBuffConditionnal.h"
@@ -42,7 +41,6 @@ TaskINodeBuffableAdd& TaskINodeBuffableAdd::DisableTimelineBuff()
 
 void TaskINodeBuffableAdd::AddNodePlayerBuff()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableAdd " + buff->name);
     AddAction(std::make_shared<Actions::ActionINodeBuffableAdd>(item, buff));
 }
 
@@ -74,7 +72,6 @@ Brasswick::Engine::Routine TaskINodeBuffableAdd::Execute()
         conditional && !conditional->ShouldApply(item)) {
         co_return;
     }
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableAdd " + buff->name);
     const auto added = AddAction(std::make_shared<Actions::ActionINodeBuffableAdd>(item, buff));
     generatedBuff = added ? added->generatedBuff : nullptr;
     if (buff->decreaseBehaviour == Buff::DECREASE_BEHAVIOUR::TIMELINE_TURN) TimelineBuff();

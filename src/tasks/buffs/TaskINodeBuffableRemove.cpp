@@ -1,7 +1,6 @@
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 
 #include "actions/ActionINodeBuffableRemove.h"
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "data/IBuffTriggerRemove.h"
@@ -23,7 +22,6 @@ Brasswick::Engine::Routine TaskINodeBuffableRemove::Execute()
 {
     Data::BuffContainer* held = Usable(buff, "TaskINodeBuffableRemove");
     if (!held || !held->Has(buff, instanceNumber)) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableRemove " + buff->name);
     AddAction(std::make_shared<Actions::ActionINodeBuffableRemove>(item, buff, instanceNumber));
     if (auto* trigger = dynamic_cast<Data::IBuffTriggerRemove*>(buff.get())) {
         if (auto effect = trigger->GetTask()) {

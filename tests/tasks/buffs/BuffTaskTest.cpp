@@ -220,11 +220,10 @@ TEST_F(BuffTaskTest, ASingletonTakesOffItsKindNewestFirstAndAFailedConditionStil
         auto wary = Made<WaryBurn>(2);
         wary->accept = accept;
         const auto task = Give(drudge, wary);
-        EXPECT_EQ(Notes({"TaskINodeBuffableRemove"}), (std::vector<std::string>{"TaskINodeBuffableRemove BuffBurn_Embers",
-                                                                                 "TaskINodeBuffableRemove TracedBurn"}));
         ASSERT_GE(TracedRuns().size(), 1u);
         EXPECT_EQ(TracedRuns()[0].moment, "remove");
         EXPECT_EQ(TracedRuns()[0].buff, traced);
+        EXPECT_TRUE(TracedRuns()[0].held.empty()) << "the newer ember burn went first";
         if (accept) {
             EXPECT_EQ(Held(*drudge), (std::vector<std::string>{"WaryBurn"}));
             ASSERT_EQ(TracedRuns().size(), 2u);
