@@ -8,9 +8,8 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Switches a unit's activity (whether it takes part in the turns) at once. Here: it notes the
-// call ("ActionINodeControllableSetActive <true|false>") and sets the unit's flag; it
-// shows nothing. A missing unit changes nothing.
+// Switches a unit's activity (whether it takes part in the turns) at once: it sets the unit's
+// flag and shows nothing. A missing unit changes nothing.
 class ActionINodeControllableSetActive : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     ActionINodeControllableSetActive(Entities::INodeControllable* unit, bool value) : ActionItem(unit), value(value) {}

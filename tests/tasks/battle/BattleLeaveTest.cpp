@@ -55,7 +55,16 @@ class NotingRoomItem : public Brasswick::Engine::Component,
 public:
     void BeforeActivate() override {}
     void Activate() override {}
-    void Deactivate() override { Cindral::Dungeon::Blackbox::StandInCalls::Note("Deactivate " + GetGameObject()->Name()); }
+    // Noted with whether the squad still takes part in the turns when the item goes off.
+    void Deactivate() override
+    {
+        const bool squadActive = !squad.empty() && std::all_of(squad.begin(), squad.end(), [](const E::INodeControllable* unit) {
+            return unit->IsActive();
+        });
+        Cindral::Dungeon::Blackbox::StandInCalls::Note("Deactivate " + GetGameObject()->Name() +
+                                                       (squadActive ? " squad active" : " squad inactive"));
+    }
+    std::vector<E::INodeControllable*> squad;
 };
 
 class BattleLeaveTest : public BattleRoadFixture {
@@ -142,7 +151,7 @@ protected:
 // the exploration's return runs, given the record.
 TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
 {
-    BattleManager::go->CreateChild("Gate")->AddComponent<NotingRoomItem>();
+    BattleManager::go->CreateChild("Gate")->AddComponent<NotingRoomItem>()->squad = {aldren, drudge};
     BattleManager::battleData = std::make_shared<Cindral::Dungeon::Exploration::BattleData>();
     BattleManager::battleData->state = BattleManager::STATE::VICTORY;
     auto data = DungeonManager::GetCindral()->GetNodePlayerData();
@@ -150,12 +159,11 @@ TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
     data->dlcSchismarStartPosition = Cindral::Dungeon::Interactive::AreaSpawnDataMb::START_POSITION::START_POSITION_3;
     data->AddTargetToKill(Brasswick::Engine::Guid::New());
     ASSERT_FALSE(turnManager->GetTurnEntities().empty());
+    for (E::INodeControllable* unit : std::vector<E::INodeControllable*>{aldren, drudge}) unit->SetActive(true);
 
     Play(std::make_shared<TaskBattleLeave>(), true);
 
-    const Texts notes = StandInNotes::Notes({"Deactivate", "ActionINodeControllableSetActive", "TaskDlc"});
-    EXPECT_EQ(notes, (Texts{"Deactivate Gate", "ActionINodeControllableSetActive false",
-                            "ActionINodeControllableSetActive false"}));
+    EXPECT_EQ(StandInNotes::Notes({"Deactivate", "TaskDlc"}), (Texts{"Deactivate Gate squad active"}));
     EXPECT_EQ(SentAway(), 2) << "the exploration's return sends the squad away";
     EXPECT_TRUE(BackToRest()) << "a won battle is no defeat";
     for (E::INodeControllable* unit : std::vector<E::INodeControllable*>{aldren, drudge}) {

@@ -7,6 +7,7 @@
 #include "blackbox/Timeline.h"
 #include "blackbox/TimelineConfig.h"
 #include "blackbox/TimelineLayer.h"
+#include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
 #include "entities/Node.h"
 #include "entities/NodeHUDBattle.h"
@@ -140,6 +141,15 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(Queued("StepCameraBounds"), 1);
     EXPECT_EQ(Queued("StepUIObjectivesRefreshMission"), static_cast<int>(DungeonManager::mission->GetObjectives().size()));
     EXPECT_EQ(PointersTried(), Commanders(4));
+    // The squad explores: none of its units takes part in turns.
+    int squad = 0;
+    for (INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) {
+        ++squad;
+        const auto* controllable = dynamic_cast<const Cindral::Dungeon::Entities::INodeControllable*>(unit);
+        ASSERT_NE(controllable, nullptr) << unit->GetName();
+        EXPECT_FALSE(controllable->IsActive()) << unit->GetName();
+    }
+    EXPECT_EQ(squad, 3);
     EXPECT_EQ(DungeonManager::deploymentEntitiesData, Hub().currentDeployment->Troops());
     EXPECT_EQ(DungeonManager::canticles, Hub().currentDeployment->Canticles());
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, DungeonManager::map->GetStartRoom()->GetPosition())
