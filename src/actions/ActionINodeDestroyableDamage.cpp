@@ -2,7 +2,6 @@
 
 #include "actions/HitFeedback.h"
 #include "actions/LifeBars.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "data/BuffAcid.h"
 #include "data/BuffArmorBreaker.h"
@@ -65,12 +64,6 @@ ActionINodeDestroyableDamage& ActionINodeDestroyableDamage::SetDisableDialogDama
 {
     disableDialogDamage = value;
     return *this;
-}
-
-void ActionINodeDestroyableDamage::ManageGameEffects()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeDestroyableDamage " + Config::NodeName::Of(item) +
-                                 (disableDialog ? " noDialog" : "") + (disableDialogDamage ? " noDialogDamage" : ""));
 }
 
 void ActionINodeDestroyableDamage::ManageSteps()

@@ -24,9 +24,7 @@ namespace Cindral::Dungeon::Actions {
 // text with its extra lines (critical, spoken reaction, armour break, acid, burn), their sounds,
 // the source's spoken reaction, the life bar and the panels. The attacker's armour breakers are
 // applied to the unit while the steps are built: the one change this action makes. A hit
-// without a source has no spoken reaction and breaks no armour. Noted as
-// "ActionINodeDestroyableDamage <unit>" with " noDialog" and " noDialogDamage" when those are
-// suppressed.
+// without a source has no spoken reaction and breaks no armour.
 class ActionINodeDestroyableDamage : public ActionINodeDestroyable {
 public:
     // Total raw damage, the unit, the hit.
@@ -42,7 +40,7 @@ public:
     // The unit's floating text left out (its sounds stay).
     ActionINodeDestroyableDamage& SetDisableDialogDamage(bool value);
 
-    void ManageGameEffects() override;
+    void ManageGameEffects() override {}
     void ManageSteps() override;
 
 private:

@@ -41,10 +41,10 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
     EXPECT_EQ(calls, std::vector<std::string>{"Warrior " + std::to_string(static_cast<int>(LAYER::CHARACTER_3))});
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0) << "the product took the hit's damage";
     const std::vector<std::string> expected{
-        "ActionINodeDestroyableDamage Warrior noDialog",
+        "Damaged Warrior",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
     };
-    EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "ActionINodeDestroyableDamage", "TaskBattleGlobalRefresh HIT"}), expected);
+    EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "TaskBattleGlobalRefresh HIT"}), expected);
     ExpectHurtStart(EVENT::Attack_Hit);
     EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{"Hurt_Melee_Death", "Hurt_End"}));
     ASSERT_FALSE(lanes.empty());

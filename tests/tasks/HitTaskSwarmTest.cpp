@@ -98,10 +98,10 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
         EXPECT_EQ(StepKinds(), kinds);
         EXPECT_EQ(MitesAnimations(), animations);
         std::vector<std::string> expected;
-        expected.push_back("ActionINodeDestroyableDamage Mites");
+        expected.push_back("Damaged Mites");
         expected.push_back("TaskNodeMitesKill Mites " + std::to_string(row.left));
         expected.push_back("TaskBattleGlobalRefresh HIT Drudge Mites");
-        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "ActionINodeDestroyableDamage", "TaskNodeMitesKill", "TaskBattleGlobalRefresh HIT"}),
+        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "TaskNodeMitesKill", "TaskBattleGlobalRefresh HIT"}),
                   expected);
         std::vector<std::string> sounds;
         for (const auto& call : recorder->Calls()) {

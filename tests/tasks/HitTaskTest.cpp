@@ -20,7 +20,7 @@ using Timelines::StepNodeRenderer3DModelRagdollActivate;
 using Timelines::StepNodeRenderer3DModelRagdollRayExplosion;
 using Timelines::StepNodeRenderer3DModelRagdollRayPush;
 
-const std::vector<std::string> kHitPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodeDestroyableDamage",
+const std::vector<std::string> kHitPrefixes{"ActionINodeDestroyableHurt", "callback", "Damaged",
                                             "TaskBattleGlobalRefresh"};
 
 class HitTaskTest : public HitTaskFixture {};
@@ -39,7 +39,7 @@ Brasswick::Engine::Routine Callback(Entities::INodeDestroyable* target, LAYER la
 // Actions: the drudge's melee skill hits the warrior (not revivable) for all its health, with
 // a callback that waits, dialogs off, on lane CHARACTER_3.
 // Expected: hurt-init (health 0 before the callback), hurt-begin, the callback to its end, the
-// death trigger, hurt-end, the damage without dialog, the reaction pass, the death played; every
+// death trigger, hurt-end, the damage shown, the reaction pass, the death played; every
 // step on CHARACTER_3.
 TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
 {
@@ -53,7 +53,7 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
     const std::vector<std::string> expected{
         "callback Warrior lane " + lane + " health 0",
         "callback done",
-        "ActionINodeDestroyableDamage Warrior noDialog",
+        "Damaged Warrior",
         "TaskBattleGlobalRefresh HIT Drudge Warrior",
         "TaskBattleGlobalRefresh KILL Drudge Warrior",
     };

@@ -84,7 +84,7 @@ TEST_F(LifeTaskFeedbackTest, ABattleScoutsLandedHitRevealsAnUnscannedTarget)
         StandInCalls::Clear();
         ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(enemy, std::make_shared<SampleHit>(commander, enemy, row.type),
                                                                      nullptr)));
-        EXPECT_EQ(Notes({"Action"}), (std::vector<std::string>{"ActionINodeDestroyableDamage Risen"}));
+        EXPECT_EQ(Notes({"Action", "Damaged"}), (std::vector<std::string>{"Damaged Risen"}));
         EXPECT_EQ(scans.scanned, row.reveal ? std::vector<std::string>{"Risen"} : std::vector<std::string>{});
         EXPECT_EQ(Entities::INodeDestroyableExtensions::IsScanned(enemy), row.scanned || row.reveal);
         scans.scanned.clear();
@@ -96,7 +96,7 @@ TEST_F(LifeTaskFeedbackTest, ABattleScoutsLandedHitRevealsAnUnscannedTarget)
 // Actions: the warrior hits the commander through its own shield (4 points, absorbs 4), the
 // risen ally's shield (4, absorbs 1) and a shield entry that absorbed nothing, dialogs off.
 // Expected: the emptied shield is removed, the other keeps 3 and refreshes its icons, the
-// untouched one is skipped; the damage action with its flags; the bar hides only after 2.5 s.
+// untouched one is skipped; the damage shown without its text; the bar hides only after 2.5 s.
 TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesItsBarLater)
 {
     const auto prism = content.Named<Data::BuffShield>("BuffShield_PrismShield");
@@ -114,10 +114,13 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
     }
     auto task = std::make_shared<TaskINodeDestroyableDamage>(commander, hit, nullptr);
     task->SetDisableDialog(true).SetDisableDialogDamage(true);
-    ASSERT_TRUE(Run(task));
+    ASSERT_TRUE(RunRead(task));
 
-    EXPECT_EQ(Notes({"Action", "TaskINodeBuffable", "StepINodeBuffableRefresh", "StepHUDINodeDestroyableHealthHide"}),
-              (std::vector<std::string>{"ActionINodeDestroyableDamage Aldren noDialog noDialogDamage", "StepINodeBuffableRefresh Ally"}));
+    EXPECT_EQ(Notes({"Action", "Damaged", "TaskINodeBuffable", "StepINodeBuffableRefresh", "StepHUDINodeDestroyableHealthHide"}),
+              (std::vector<std::string>{"Damaged Aldren", "StepINodeBuffableRefresh Ally"}));
+    for (const auto& text : stepsRead.Of<Timelines::StepHUDINodeTextInfoShow>()) {
+        EXPECT_NE(text.As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "no damage text, no reaction";
+    }
     EXPECT_FALSE(commander->GetBuffs().Has<Data::BuffShield>());
     EXPECT_EQ(near->shieldAmount, 3);
     Frames(60); // 2 s after the hit: the bar still shows.
@@ -129,7 +132,7 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(warrior, std::make_shared<SampleHit>(commander, warrior), nullptr)));
     Frames(90);
-    EXPECT_EQ(Notes({"Action", "StepHUDINodeDestroyableHealthHide"}), (std::vector<std::string>{"ActionINodeDestroyableDamage Warrior"}));
+    EXPECT_EQ(Notes({"Action", "Damaged", "StepHUDINodeDestroyableHealthHide"}), (std::vector<std::string>{"Damaged Warrior"}));
 }
 
 // What is tested: a repair acts on the hit's target, whatever unit the task was made for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
+#include "support/DamageListener.h"
 
 #include "entities/EntityLife.h"
 #include "entities/Forgewright.h"
@@ -172,6 +173,8 @@ protected:
     Entities::NodeForgewright* commander = nullptr;
     int spawned = 0;
     LaneReader stepsRead;
+    // Notes each damage shown ("Damaged <unit>").
+    SupportTests::DamageListener damages;
 };
 
 } // namespace LifeTaskTests

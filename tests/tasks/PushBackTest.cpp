@@ -15,6 +15,7 @@
 #include "tasks/unitturn/TaskINodePushBackFactory.h"
 #include "tasks/unitturn/TaskINodePushBackNodeMites.h"
 
+#include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ using UnitTurn::Tasks::TaskINodePushBackNodeMites;
 using Cells = std::vector<std::pair<int, int>>;
 
 const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush", "TaskNodeRefreshState",
-                                             "ActionINodeDestroyableDamage", "TaskIAreaTriggerDeactive", "Snare"};
+                                             "Damaged", "TaskIAreaTriggerDeactive", "Snare"};
 
 // The hit battle with the drudge at (9, 3) next to the warrior at (10, 3), on a row free up to
 // the grid's wall at x 19; every unit's cell is blocked as in a battle.
@@ -182,7 +183,7 @@ Brasswick::Engine::Routine Callback(Entities::INodeDestroyable* target, LAYER la
 // dialog flags off; snares lie on the crossed cell, on the landing cell (one for each side) and
 // on the landing cell for the enemy side again.
 // Expected: hurt, callback, push animation, one slide to (12, 3), the hurt end, the damage
-// without dialogs, the refresh, then the two snares of the warrior's side at (12, 3) in order.
+// shown without its text, the refresh, then the two snares of the warrior's side at (12, 3) in order.
 TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLands)
 {
     Snare("Snare crossed", {{11, 3}}, {vexil});
@@ -201,7 +202,7 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
         "callback done",
         "ActionINodePush Warrior to (12, 3) at 8",
         "TaskNodeRefreshState Warrior lumivell",
-        "ActionINodeDestroyableDamage Warrior noDialog noDialogDamage",
+        "Damaged Warrior",
         "TaskNodeRefreshState Warrior lumivell alienTech",
         "TaskIAreaTriggerDeactive (none)",
         "Snare landing caught Warrior",
@@ -209,6 +210,9 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
         "Snare landing too caught Warrior",
     };
     EXPECT_EQ(Notes(kPushPrefixes), expected);
+    for (const auto* text : Of<Timelines::StepHUDINodeTextInfoShow>()) {
+        EXPECT_NE(text->GetNode(), static_cast<Entities::INode*>(warrior)) << "no damage text with the dialogs off";
+    }
     ExpectHurtStart(EVENT::Attack_Hit);
     EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{"Pushback", "Pushback_End"}));
     EXPECT_EQ(task->GetDestination(), Cell(12, 3));
@@ -269,7 +273,7 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         std::vector<std::string> expected;
     };
     const std::vector<std::string> blocked{
-        "ActionINodeDestroyableDamage Warrior",
+        "Damaged Warrior",
         "TaskNodeRefreshState Warrior lumivell alienTech",
     };
     const std::vector<Row> rows{
@@ -387,12 +391,10 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
         node->TriggerEvent("Attack_Hit_End");
         ASSERT_TRUE(RunRecorded(task));
 
-        const auto notes = Notes({"ActionINodePush", "ActionINodeDestroyableDamage", "TaskBattleGlobalRefresh HIT"});
-        const std::vector<std::string> pushed{"ActionINodePush Warrior to (12, 3) at 8",
-                                              "ActionINodeDestroyableDamage Warrior",
+        const auto notes = Notes({"ActionINodePush", "Damaged", "TaskBattleGlobalRefresh HIT"});
+        const std::vector<std::string> pushed{"ActionINodePush Warrior to (12, 3) at 8", "Damaged Warrior",
                                               "TaskBattleGlobalRefresh HIT Drudge Warrior"};
-        const std::vector<std::string> hurt{"ActionINodeDestroyableDamage Warrior noDialog",
-                                            "TaskBattleGlobalRefresh HIT Drudge Warrior"};
+        const std::vector<std::string> hurt{"Damaged Warrior", "TaskBattleGlobalRefresh HIT Drudge Warrior"};
         EXPECT_EQ(notes, row.pushed ? pushed : hurt);
         EXPECT_EQ(HurtTriggers(), row.pushed ? (std::vector<std::string>{"Pushback", "Pushback_End"})
                                              : (std::vector<std::string>{"Hurt_Melee", "Hurt_End"}));

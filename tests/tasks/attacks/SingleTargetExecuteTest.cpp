@@ -5,6 +5,7 @@
 #include "helpers/Search.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "platform/scene/Transform.h"
+#include "support/DamageListener.h"
 #include "support/LogCapture.h"
 
 #include <glm/geometric.hpp>
@@ -126,6 +127,7 @@ TEST_F(SingleTargetExecuteTest, AHitPlaysOnTheAttackLaneAndTheDefaultLaneWaitsFo
 TEST_F(SingleTargetExecuteTest, ADodgePlaysTheDodgeAndLeavesTheTargetUntouched)
 {
     Dodge(*warrior, 100);
+    SupportTests::DamageListener damages;
 
     ASSERT_TRUE(Strike(Build(drudge, shot, warrior), {P(100), Coin(1)}));
 
@@ -139,7 +141,7 @@ TEST_F(SingleTargetExecuteTest, ADodgePlaysTheDodgeAndLeavesTheTargetUntouched)
     EXPECT_THAT(defaultLane, Contains("StepWaitLastStepLayer CHARACTER_1 DEFAULT"));
     EXPECT_EQ(Health(*warrior), 14);
     EXPECT_FALSE(Holds(*warrior, kSunder));
-    EXPECT_THAT(Notes({"ActionINodeDestroyableDamage"}), IsEmpty());
+    EXPECT_THAT(Notes({"Damaged"}), IsEmpty());
 }
 
 // What is tested: a strike on a dead, revivable unit disintegrates it, with no roll.
@@ -151,6 +153,7 @@ TEST_F(SingleTargetExecuteTest, ACorpseIsDisintegratedWithoutARoll)
     warrior->Record().isRevivable = true;
     Kill(*warrior);
     ASSERT_TRUE(Cindral::Config::SearchINodeDestroyableConstraints::Targetable(warrior));
+    SupportTests::DamageListener damages;
 
     ASSERT_TRUE(Strike(Build(drudge, shot, warrior), {}));
 
@@ -161,7 +164,8 @@ TEST_F(SingleTargetExecuteTest, ACorpseIsDisintegratedWithoutARoll)
     EXPECT_EQ(attackLane.back(), "StepWait 1");
     EXPECT_THAT(LaneOf(LAYER::CHARACTER_1, {"StepINodeLookAt", "StepINodeAnimateState"}), IsEmpty()) << "no turn, no dodge";
     EXPECT_THAT(lanes.Texts(LAYER::DEFAULT), Contains("StepWaitLastStepLayer CHARACTER_1 DEFAULT"));
-    EXPECT_THAT(Notes({"ActionINodeDestroyableDamage", "TaskINodeBuffableAdd"}), IsEmpty());
+    EXPECT_THAT(Notes({"Damaged"}), IsEmpty());
+    EXPECT_FALSE(Holds(*warrior, kSunder));
 }
 
 // What is tested: a target that can no longer be targeted, or none at all, stops the attack

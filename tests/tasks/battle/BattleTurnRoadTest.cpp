@@ -1,6 +1,7 @@
 #include "BattleRoadFixture.h"
 
 #include "tasks/LifeTaskFixture.h"
+#include "support/DamageListener.h"
 #include "support/LeaveScenes.h"
 
 #include "blackbox/StepCameraCenter.h"
@@ -167,6 +168,7 @@ protected:
 // banner, the music faded over 3 s, and the leave.
 TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
 {
+    SupportTests::DamageListener damages;
     // Each warrior's turn is played by its behaviour tree, which ends the turn.
     for (auto* warrior : {warriorA, warriorB}) {
         auto* tree = warrior->GetGameObject()->GetComponent<Brasswick::Engine::BehaviourTree>();
@@ -187,7 +189,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(StandInNotes::Notes({"tree played"}), (Texts{"tree played Warrior A", "tree played Warrior B"}));
     EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
               (Texts{"ActionINodeControllableTurnEnd Warrior A", "ActionINodeControllableTurnEnd Warrior B"}));
-    EXPECT_THAT(StandInNotes::Notes({"ActionINodeDestroyableDamage"}), Contains("ActionINodeDestroyableDamage Aldren"))
+    EXPECT_THAT(StandInNotes::Notes({"Damaged"}), Contains("Damaged Aldren"))
         << "a warrior struck";
     const Texts banner = Seen({"StepUITurnVexilShow", "StepWait"});
     ASSERT_GE(banner.size(), 2u);
