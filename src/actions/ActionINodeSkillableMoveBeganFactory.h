@@ -9,8 +9,7 @@ class INodeSkillable;
 namespace Cindral::Dungeon::Actions {
 
 // Stands for the unit kind's start-of-walk presentation (its walking animation and sounds). Here: it
-// notes the call ("ActionINodeSkillableMoveBeganFactory <unit>"); the kinds' own actions come
-// with the unit actions work.
+// only notes the call ("ActionINodeSkillableMoveBeganFactory <unit>").
 class ActionINodeSkillableMoveBeganFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
 public:
     explicit ActionINodeSkillableMoveBeganFactory(Entities::INodeSkillable* unit) : ActionItem(unit) {}

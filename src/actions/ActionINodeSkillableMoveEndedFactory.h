@@ -9,8 +9,7 @@ class INodeSkillable;
 namespace Cindral::Dungeon::Actions {
 
 // Stands for the unit kind's end-of-walk presentation (its walking animation and sounds). Here: it
-// notes the call ("ActionINodeSkillableMoveEndedFactory <unit>"); the kinds' own actions come
-// with the unit actions work.
+// only notes the call ("ActionINodeSkillableMoveEndedFactory <unit>").
 class ActionINodeSkillableMoveEndedFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
 public:
     explicit ActionINodeSkillableMoveEndedFactory(Entities::INodeSkillable* unit) : ActionItem(unit) {}

@@ -9,8 +9,6 @@ class NodeBrulgoth;
 namespace Cindral::Dungeon::Actions {
 
 // The heavy servant starts a move: its walk trigger, then its move loop fading in over 0.5 s.
-// Noted as "ActionNodeBrulgothMoveBegan <unit>"; the move-start factory picks it with the unit
-// actions work.
 class ActionNodeBrulgothMoveBegan : public Blackbox::Actions::ActionItem<Entities::NodeBrulgoth*> {
 public:
     explicit ActionNodeBrulgothMoveBegan(Entities::NodeBrulgoth* unit) : ActionItem(unit) {}

@@ -9,8 +9,6 @@ class NodeBrulgoth;
 namespace Cindral::Dungeon::Actions {
 
 // The heavy servant ends a move: its walk-end trigger, then its move loop fading out over 0.3 s.
-// Noted as "ActionNodeBrulgothMoveEnded <unit>"; the move-end factory picks it with the unit
-// actions work.
 class ActionNodeBrulgothMoveEnded : public Blackbox::Actions::ActionItem<Entities::NodeBrulgoth*> {
 public:
     explicit ActionNodeBrulgothMoveEnded(Entities::NodeBrulgoth* unit) : ActionItem(unit) {}

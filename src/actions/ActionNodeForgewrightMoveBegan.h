@@ -10,8 +10,7 @@ namespace Cindral::Dungeon::Actions {
 
 // The commander's start of a walk, steps only: the walk trigger on its model, then on machine
 // legs one footstep loop with no fade, the two loops taking turns move after move. The trigger
-// is laid as a callback step until the presentation steps come; noted as
-// "ActionNodeForgewrightMoveBegan <unit>".
+// is laid as a callback step.
 class ActionNodeForgewrightMoveBegan : public Blackbox::Actions::ActionItem<Entities::NodeForgewright*> {
 public:
     explicit ActionNodeForgewrightMoveBegan(Entities::NodeForgewright* unit) : ActionItem(unit) {}
