@@ -48,6 +48,7 @@
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "timelines/StepUILoadingHide.h"
 
+#include "timelines/StepINodeLookAt.h"
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -475,8 +476,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "load Warden 100002", "load " + warrior + " 100003", "TaskGridManagerScan all",
                   "TaskINodeInteractiveEnable Barrier", "postScan Warden 100001", "postScan " + warrior + " 100002",
                   "DidLoad Warden", "DidLoad " + warrior,
-                  // Facing and prayer powers (the buff icons are queued here and start below).
-                  "TaskUnitsLookAtClosestEnemies -1", "TaskCanticleInitialize",
+                  // Prayer powers (the buff icons are queued here and start below).
+                  "TaskCanticleInitialize",
                   // Room tasks, each reset before it runs, then the current objective's load task.
                   "taskAfterInitialization reset", "taskAfterLoading reset",
                   "objective load 6c22a3b7-95da-4526-8fd0-60eec9f30d14 not reset",
@@ -513,6 +514,15 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
         if (!transition) continue;
         if (entry.kind == "StepUISkillsHide") {
             screens.push_back(entry.kind + " " + LaneReader::Number(entry.As<Cindral::Dungeon::Timelines::StepUISkillsHide>()->GetWait()));
+    // Every unit of the battle faced its closest opponent at once, once, before the battle showed.
+    std::vector<std::string> faced;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {
+        const auto* look = entry.As<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+        EXPECT_FLOAT_EQ(look->GetDegreesPerSecond(), -1.0f) << look->GetNodeName();
+        faced.push_back(look->GetNodeName());
+    }
+    EXPECT_EQ(std::count(faced.begin(), faced.end(), aldrenName), 1);
+    EXPECT_EQ(std::count(faced.begin(), faced.end(), warrior), 1);
         } else if (entry.kind == "StepUILoadingShow" || entry.kind == "StepExplorationHide" ||
                    entry.kind == "StepUIControlHide" || entry.kind == "StepUIDungeonAwakeShow" ||
                    entry.kind == "StepUILoadingHide") {
@@ -614,7 +624,7 @@ TEST_P(BattleRestoreHandOverTest, EndsInTheSavedPhase)
     ASSERT_FALSE(HasFatalFailure());
     if (GetParam().beforeRestore) GetParam().beforeRestore();
     ASSERT_TRUE(RestoreReading(400));
-    EXPECT_EQ(Notes({"StepUITurnEntities", "TaskBattleTurnEntityExecuteCurrent", "TaskBattleLaunchDeploy"}), GetParam().expected);
+    EXPECT_EQ(Notes({"StepUITurnEntities"}), GetParam().expected);
     EXPECT_EQ(MusicStarts(), GetParam().music);
     EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
 }
@@ -628,16 +638,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BattleRestoreHandOverTest,
     ::testing::Values(
         HandOverCase{"DuringATurnThatTurnGoesOn", {}, {},
-                     {"TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"},
+                     {"StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"},
                      {"StepFmodEventInstanceStartBattleMusic 2 playing"}},
         HandOverCase{"BeforeTheFirstTurnTheDeploymentStarts",
                      [] { Cindral::Dungeon::Battle::BattleManager::turnManager->SetTurnEntity(nullptr); }, {},
                      // The restore's own refresh of the turn bar, then the deployment's.
-                     {"TaskBattleLaunchDeploy", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesRefresh"},
+                     {"StepUITurnEntitiesRefresh", "StepUITurnEntitiesRefresh"},
                      {"StepFmodEventInstanceStartBattleMusic 2 playing"}},
         HandOverCase{"BattleMusicAlreadyPlayingIsKept", {},
                      [] { Brasswick::Sound::FmodConfig::StartBattleMusic(PlayingTrack(), 0.0f); },
-                     {"TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}}),
+                     {"StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
 // Saved objects beyond the twenty named character lanes, with some whose restore cannot run.
@@ -784,7 +794,8 @@ TEST_P(BattleRestoreDamageTest, IsRefusedOrSkippedAndTheRestoreGoesOn)
         EXPECT_EQ(log.Count(LogType::Error, damage.error), 1);
     }
     EXPECT_EQ(log.Count(LogType::Exception), 0);
-    EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteCurrent"}).size(), 1u);
+    ASSERT_NE(BattleManager::turnManager, nullptr);
+    EXPECT_NE(BattleManager::turnManager->GetCurrentTurnEntity(), nullptr) << "the saved turn resumes";
 
     GameObject* barrier = Restored("Barrier");
     ASSERT_NE(barrier, nullptr);

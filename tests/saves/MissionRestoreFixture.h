@@ -11,15 +11,21 @@
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/ITask.h"
 #include "blackbox/StandInCalls.h"
+#include "blackbox/Timeline.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
 #include "entities/Player.h"
 #include "platform/scene/Scene.h"
 #include "saves/SaveResult.h"
 #include "saves/TaskSaveGame.h"
 #include "tasks/exploration/DungeonLibrary.h"
 #include "tasks/exploration/TaskExploInitialize.h"
+#include "timelines/StepUITurnEntitiesRefresh.h"
+#include "timelines/StepUITurnEntitiesShow.h"
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,8 +118,20 @@ protected:
         // routine); one saved before its first turn hands over to the deployment, which waits
         // for the player. The restore is over once it hands over: what follows is not these
         // tests'.
-        const auto handedOver = [] {
-            return !StandInNotes::Notes({"TaskBattleTurnEntityExecuteCurrent", "TaskBattleLaunchDeploy"}).empty();
+        // The restore queues one turn-bar refresh as it ends, with the bar shown when it
+        // resumes a turn; the deployment, started instead, queues a refresh of its own.
+        std::set<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>> refreshes;
+        bool barShown = false;
+        const auto handedOver = [&] {
+            for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
+                for (const auto& subLayer : layer->GetSubLayers()) {
+                    for (const auto& step : subLayer->GetSteps()) {
+                        if (std::dynamic_pointer_cast<Cindral::Dungeon::Timelines::StepUITurnEntitiesRefresh>(step)) refreshes.insert(step);
+                        if (std::dynamic_pointer_cast<Cindral::Dungeon::Timelines::StepUITurnEntitiesShow>(step)) barShown = true;
+                    }
+                }
+            }
+            return barShown || refreshes.size() >= 2;
         };
         for (int frame = 0; frame < frames && !*done && !handedOver(); ++frame) tick();
         if (handedOver()) BlackboxManager::ClearBlackboxRoutine();

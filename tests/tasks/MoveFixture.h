@@ -27,6 +27,7 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/unitturn/TaskINodeSkillableMove.h"
+#include "timelines/StepINodeLookAt.h"
 
 #include <functional>
 #include <memory>
@@ -145,6 +146,7 @@ protected:
         ContentUnits::Place(*drudge, At({10, 1}));
         StandInCalls::Clear();
         steps.clear();
+        facings.clear();
     }
     void ClearZones()
     {
@@ -248,6 +250,9 @@ protected:
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const Blackbox::Steps::IStep& played = *step;
             steps.push_back(Blackbox::BlackboxText::TypeName(typeid(played)));
+            if (const auto* look = dynamic_cast<const Timelines::StepINodeLookAt*>(&played)) {
+                facings.push_back(look->GetNodeName() + " " + std::to_string(static_cast<int>(look->GetDegreesPerSecond())));
+            }
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(walk), frames);
     }
@@ -268,6 +273,8 @@ protected:
     Data::ISkill* move = nullptr;
     std::vector<std::unique_ptr<Trap>> traps;
     std::vector<std::string> steps;
+    // The units turned to face someone, with the turn's speed: "<unit> <degrees per second>".
+    std::vector<std::string> facings;
 };
 
 } // namespace MoveTests

@@ -23,6 +23,9 @@ namespace MoveTests {
 namespace {
 
 using Strings = std::vector<std::string>;
+// The end of a walk turns the walker towards the fixture's warrior, and the warrior back, at
+// 180 degrees a second.
+const Strings kFacingAtTheEnd{"Drudge 180", "Warrior 180"};
 
 class MoveWalkTest : public MoveFixture {
 protected:
@@ -187,7 +190,7 @@ TEST_F(MoveWalkTest, FiringWaitsForTheTimelineAndStopsAtADeathOrAStop)
         EXPECT_TRUE(Triggers().empty()) << "no attack on the fallen drudge";
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, 1.0f) << "the distance up to cell 2";
-        EXPECT_TRUE(Notes({"TaskUnitsLookAtClosestEnemies"}).empty()) << "no end of the walk";
+        EXPECT_TRUE(facings.empty()) << "no end of the walk";
         EXPECT_EQ(Notes({"StepHUDLineHide"}).size(), 2u) << "hidden at the start and at the fall";
         EXPECT_EQ(Walking(), "BE");
         EXPECT_EQ(drudge->GetGridNode(), At({11, 1}));
@@ -204,7 +207,7 @@ TEST_F(MoveWalkTest, AStopTriggerEndsTheWalkOnItsCellWithoutTheEnd)
     ASSERT_TRUE(Walk(std::make_shared<Move>(drudge, move, PathOf(Row()), nullptr)));
     EXPECT_EQ(drudge->GetGridNode(), At({12, 1}));
     EXPECT_TRUE(listener.heard.empty());
-    EXPECT_TRUE(Notes({"TaskUnitsLookAtClosestEnemies"}).empty());
+    EXPECT_TRUE(facings.empty());
     const Strings refreshes = Notes({"TaskNodeRefreshState"});
     ASSERT_FALSE(refreshes.empty());
     EXPECT_EQ(refreshes.back(), "TaskNodeRefreshState Drudge lumivell alienTech");
@@ -251,8 +254,8 @@ TEST_F(MoveWalkTest, ABlockedOrHeldUnitEndsTheWalkAtTheCellReached)
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, (test.end == Cell{11, 1} ? 1.0f : 4.0f));
         EXPECT_EQ(Walking(), "BE");
-        EXPECT_EQ(Notes({"TaskNodeRefreshState Drudge lumivell alienTech", "TaskUnitsLookAtClosestEnemies"}),
-                  (Strings{"TaskNodeRefreshState Drudge lumivell alienTech", "TaskUnitsLookAtClosestEnemies 180"}));
+        EXPECT_EQ(Notes({"TaskNodeRefreshState Drudge lumivell alienTech"}), (Strings{"TaskNodeRefreshState Drudge lumivell alienTech"}));
+        EXPECT_EQ(facings, kFacingAtTheEnd);
         EXPECT_EQ(Notes({"StepHUDLineHide"}), (Strings{"StepHUDLineHide Drudge", "StepHUDLineHide Drudge"}))
             << "hidden at the start and at the end";
     }
@@ -296,7 +299,7 @@ TEST_F(MoveWalkTest, EachPointStepsAndTheEndOptionsHoldTheirWord)
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, 0.0f);
         EXPECT_TRUE(Notes({"ActionINodeSkillableMoveFactory"}).empty());
-        EXPECT_EQ(Notes({"TaskUnitsLookAtClosestEnemies"}), (Strings{"TaskUnitsLookAtClosestEnemies 180"}));
+        EXPECT_EQ(facings, kFacingAtTheEnd);
     }
     for (const bool noWait : {true, false}) {
         SCOPED_TRACE(noWait ? "do not wait the end" : "wait the end (fires too)");

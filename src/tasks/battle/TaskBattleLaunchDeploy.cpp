@@ -1,7 +1,6 @@
 #include "tasks/battle/TaskBattleLaunchDeploy.h"
 
 #include "actions/ActionINodeWalkable.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCameraZoomTo.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
@@ -51,7 +50,6 @@ std::vector<Entities::INodePlayable*> DeployableUnits()
 
 Brasswick::Engine::Routine TaskBattleLaunchDeploy::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleLaunchDeploy");
     AppendStep(std::make_shared<Timelines::StepUITurnEntitiesRefresh>());
 
     // A room with its own spawn task has placed the units already.

@@ -10,7 +10,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // then the battle music starts unless one plays already, every unit turns towards its closest
 // enemy, the camera zooms out, the player's units refresh their state, every living unit's
 // cells are blocked, the objectives are checked once and the battle starts (TaskBattleStart).
-// Notes "TaskBattleLaunchDeploy" as it begins.
 class TaskBattleLaunchDeploy : public Blackbox::Tasks::Task {
 public:
     using Task::Execute;

@@ -1,7 +1,5 @@
 #include "tasks/battle/TaskUnitsLookAtClosestEnemies.h"
 
-#include "blackbox/StandInCalls.h"
-#include "blackbox/StandInText.h"
 #include "data/BuffStealth.h"
 #include "entities/INodeBuffable.h"
 #include "entities/INodeControllable.h"
@@ -99,7 +97,6 @@ void TaskUnitsLookAtClosestEnemies::LookAt(const Units& looking, const Units& op
 
 Brasswick::Engine::Routine TaskUnitsLookAtClosestEnemies::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskUnitsLookAtClosestEnemies " + Blackbox::StandInText::Number(degreesPerSecond));
     const auto side = Config::SearchPlayerSide::Get();
     const Units players = Config::SearchINodeControllableFactory::GetAllActiveAlive(side);
     const Units enemies = Config::SearchINodeControllableFactory::GetAllEnemyActiveAlive(side);

@@ -16,8 +16,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // overwatch keeps its aim; a Raggant looks at the player side's marked target when there is one;
 // any other unit looks at the closest opponent not in stealth (the earlier of equals). A unit
 // with no such opponent ends its pass. Each turn is an instant look step at `degreesPerSecond`
-// (0 or less: at once). Runs at once, beside the main task; notes
-// "TaskUnitsLookAtClosestEnemies <speed>".
+// (0 or less: at once). Runs at once, beside the main task.
 class TaskUnitsLookAtClosestEnemies : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Units = std::vector<Entities::INodeControllable*>;

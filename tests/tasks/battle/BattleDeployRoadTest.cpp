@@ -25,6 +25,7 @@
 #include "tasks/exploration/RandomSpawnConfig.h"
 #include "tasks/interactive/AreaSpawnEnemy.h"
 #include "timelines/StepHUDGridRadiusNodeShow.h"
+#include "timelines/StepINodeLookAt.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/HUDRadiusNode.h"
 #include "ui/input/InputContextDeployCindralEntities.h"
@@ -260,7 +261,12 @@ TEST_F(BattleDeployRoadTest, TheEnemiesAreDrawnTheSquadDeploysAndTheFirstTurnBeg
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->tacticalPoint, 2) << "the troop's 3 points spent";
     EXPECT_TRUE(troopA->IsActive());
     EXPECT_FALSE(troopB->IsActive()) << "the troop left in reserve";
-    EXPECT_THAT(StandInNotes::Notes({"TaskUnitsLookAtClosestEnemies"}), Contains("TaskUnitsLookAtClosestEnemies 180"));
+    std::vector<std::string> faced;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {
+        const auto* look = entry.As<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+        if (look->GetDegreesPerSecond() == 180.0f) faced.push_back(look->GetNodeName());
+    }
+    EXPECT_THAT(faced, Contains(troopA->GetGameObject()->Name())) << "the placed troop turns to face the enemy";
     EXPECT_EQ(lanes.TextsOf({"StepFmodEventInstanceStartBattleMusic"}).size(), 1u) << "the battle music starts once";
     EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
     const std::shared_ptr<Cindral::Dungeon::Battle::ITurnEntity> first = turnManager->GetCurrentTurnEntity();

@@ -24,6 +24,7 @@
 #include "blackbox/StepGameObjectShow.h"
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepINodeLookAt.h"
 #include "timelines/StepINodeTeleport.h"
 #include "timelines/StepUIPostFXMatrix.h"
 #include "saves/UniqueId.h"
@@ -112,14 +113,29 @@ protected:
     }
 
     // Runs the launch as the exploration does, on a clean routine stack, until the deployment
-    // takes over; false when it has not in `frames`.
+    // takes over; false when it has not in `frames`. The launch refreshes the turn bar, then
+    // shows it; the deployment's first step is a refresh of its own.
     bool LaunchToDeployment(int frames = 600)
     {
         BlackboxManager::StartCleanTask(std::make_shared<Tasks::TaskBattleLaunch>());
-        return TickUntil([] {
-            const auto& notes = StandInCalls::Notes();
-            return std::find(notes.begin(), notes.end(), "TaskBattleLaunchDeploy") != notes.end();
+        return TickUntil([this] {
+            bool shown = false;
+            for (const auto& entry : lanes.All()) {
+                if (entry.kind == "StepUITurnEntitiesShow") shown = true;
+                if (shown && entry.kind == "StepUITurnEntitiesRefresh") return true;
+            }
+            return false;
         }, frames);
+    }
+    // The units turned at once to face their enemies, in queue order.
+    std::vector<std::string> FacedAtOnce() const
+    {
+        std::vector<std::string> faced;
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {
+            const auto* look = entry.As<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+            if (look->GetDegreesPerSecond() < 0.0f) faced.push_back(look->GetNodeName());
+        }
+        return faced;
     }
 
     std::shared_ptr<Cindral::Dungeon::Exploration::DungeonAwakeGauge> gauge;
@@ -133,16 +149,20 @@ class NoteCustomSpawn : public Cindral::Dungeon::Blackbox::Tasks::Task,
                         public Tasks::ITaskBattleCustomSpawn {
 public:
     void Reset() override { Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn reset"); }
-    void SetPlayables(std::vector<E::INodePlayable*> playables) override { count = playables.size(); }
+    void SetPlayables(std::vector<E::INodePlayable*> handed) override { playables = std::move(handed); }
     using Task::Execute;
+    // Brings every unit handed into the battle where it stands.
     Brasswick::Engine::Routine Execute() override
     {
-        Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn " + std::to_string(count));
+        Cindral::Dungeon::Blackbox::StandInCalls::Note("custom spawn " + std::to_string(playables.size()));
+        for (E::INodePlayable* unit : playables) {
+            if (auto* controllable = dynamic_cast<E::INodeControllable*>(unit)) controllable->SetActive(true);
+        }
         co_return;
     }
 
 private:
-    std::size_t count = 0;
+    std::vector<E::INodePlayable*> playables;
 };
 
 // The position of each note (the first with that text) in the run; -1 when missing.
@@ -221,7 +241,6 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         "StepUICinematicHide",
         "TaskCinematicCheck 2 (none)",
         "StepUIObjectiveTitleShow Defeat every enemy (8 left) 4",
-        "TaskBattleLaunchDeploy",
     };
     const std::vector<int> at = Positions(milestones);
     for (std::size_t i = 0; i < milestones.size(); ++i) {
@@ -363,10 +382,8 @@ TEST_F(BattleLaunchTest, WithoutAnOpeningDirectorNoCinematicNorMusicStartsHere)
 {
     room->timelineStart = nullptr;
     ASSERT_TRUE(LaunchToDeployment());
-    const int deploy = Positions({"TaskBattleLaunchDeploy"})[0];
     for (const char* absent : {"StepUICinematicShow", "StepUICinematicHide"}) EXPECT_EQ(Count(absent), 0) << absent;
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepShaderGlobalFloat>().empty());
-    EXPECT_GE(deploy, 0);
     // The deployment waits for the player; the music comes after it.
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic>().empty());
     EXPECT_FALSE(Brasswick::Sound::FmodConfig::HasBattleMusic());
@@ -413,7 +430,7 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
         bool commanderPlaced;
     };
     const std::vector<Case> cases{
-        {"own task", true, false, false, {"custom spawn reset", "custom spawn 3", "TaskUnitsLookAtClosestEnemies -1"}, {}, false},
+        {"own task", true, false, false, {"custom spawn reset", "custom spawn 3"}, {}, false},
         {"room test with troops", false, true, true, {}, {"custom spawn 3"}, true},
         {"room test without troops", false, true, false, {}, {"custom spawn 3"}, true},
         {"plain", false, false, true, {}, {"custom spawn 3"}, true},
@@ -428,6 +445,12 @@ TEST_P(BattleLaunchPlacementTest, FollowsTheRoomsOwnTaskTheRoomTestOrPlacesTheCo
     ASSERT_TRUE(LaunchToDeployment());
     for (const std::string& text : c.present) EXPECT_EQ(Count(text), 1) << text;
     for (const std::string& text : c.absent) EXPECT_EQ(Count(text), 0) << text;
+    if (c.customSpawn) {
+        // Once placed by the room, the squad faces its enemies at once, each unit turned once.
+        const auto faced = FacedAtOnce();
+        EXPECT_EQ(std::count(faced.begin(), faced.end(), aldren->GetGameObject()->Name()), 1);
+        EXPECT_EQ(std::set<std::string>(faced.begin(), faced.end()).size(), faced.size()) << "a single pass";
+    }
     EXPECT_EQ(TeleportTo(lanes, aldren) >= 0, c.commanderPlaced);
     EXPECT_EQ(CellOf(aldren) == (std::pair<int, int>{2, 9}), c.commanderPlaced);
     EXPECT_EQ(TeleportTo(lanes, drudge) >= 0, c.roomTest && c.spawnTroops);

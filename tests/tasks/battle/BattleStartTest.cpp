@@ -24,6 +24,7 @@
 #include "tasks/buffs/ITaskBuff.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
+#include "timelines/StepINodeLookAt.h"
 #include "timelines/StepUIBattleDeployShow.h"
 #include "ui/input/InputContextDeployCindralEntities.h"
 #include "ui/input/InputInterpreterUISpawnCindral.h"
@@ -223,6 +224,7 @@ protected:
                 }
             }
             Tick();
+            NoteFacings();
         }
         // Marks where the loop was first seen running among the notes of what led to it.
         if (LoopStarted()) StandInCalls::Note("turn loop runs");
@@ -236,6 +238,19 @@ protected:
             }
             offered = names;
         }
+    }
+    // Marks, among the notes, a frame in which units were turned to face their enemies:
+    // "faced <degrees per second>" for each speed of the look steps first queued in it.
+    void NoteFacings()
+    {
+        const auto looks = lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+        std::vector<float> speeds;
+        for (std::size_t i = facingsSeen; i < looks.size(); ++i) {
+            const float speed = looks[i].As<Cindral::Dungeon::Timelines::StepINodeLookAt>()->GetDegreesPerSecond();
+            if (std::find(speeds.begin(), speeds.end(), speed) == speeds.end()) speeds.push_back(speed);
+        }
+        facingsSeen = looks.size();
+        for (const float speed : speeds) StandInCalls::Note("faced " + LaneReader::Number(speed));
     }
     // The turn loop has taken over: the launch chain went with the routine stack, and the stack
     // runs the loop's first cycle.
@@ -271,6 +286,7 @@ protected:
     int deployments = 0;
     int shown = 0;
     std::weak_ptr<Tasks::TaskBattleLaunchDeploy> launchTask;
+    std::size_t facingsSeen = 0;
     std::vector<std::shared_ptr<E::DrudgeDataBase>> definitions;
     std::optional<std::vector<std::shared_ptr<Cindral::Hub::ObjectiveBattle>>> previousObjectives;
 };
@@ -433,15 +449,14 @@ TEST_F(BattleStartTest, TheStartRunsEveryUnitsBattleStartOnceAndHandsOverToTheTu
         if (note.find(" lumivell") != std::string::npos) EXPECT_THAT(note, Not(::testing::HasSubstr("Warrior"))) << note;
     }
 
-    const Strings road = StandInNotes::Notes({"TaskBattleLaunchDeploy", "hook ", "TaskUnitsLookAtClosestEnemies", "turn loop runs"});
+    const Strings road = StandInNotes::Notes({"hook ", "faced ", "turn loop runs"});
     ASSERT_FALSE(road.empty());
-    EXPECT_EQ(road.front(), "TaskBattleLaunchDeploy");
     // From the hooks on: what the start itself runs.
     const auto hooks = std::find(road.begin(), road.end(), "hook first starts");
     ASSERT_NE(hooks, road.end());
     EXPECT_EQ(Strings(hooks, road.end()), (Strings{"hook first starts", "hook first ends", "hook second starts", "hook second ends",
-                                                   "TaskUnitsLookAtClosestEnemies 180", "turn loop runs"}));
-    EXPECT_THAT(Strings(road.begin(), hooks), Contains("TaskUnitsLookAtClosestEnemies 180")) << "the phase's own facing";
+                                                   "faced 180", "turn loop runs"}));
+    EXPECT_THAT(Strings(road.begin(), hooks), Contains("faced 180")) << "the phase's own facing";
 
     EXPECT_TRUE(launchTask.expired()) << "the launch chain went with the routine stack";
 }

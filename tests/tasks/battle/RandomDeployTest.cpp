@@ -9,6 +9,7 @@
 #include "helpers/SearchIAreaSpawnFactory.h"
 #include "tasks/battle/ActionIAreaSpawnRefreshGridNode.h"
 #include "tasks/battle/TaskBattleRandomlyDeployCindralEntities.h"
+#include "timelines/StepINodeLookAt.h"
 
 #include <algorithm>
 #include <set>
@@ -44,8 +45,8 @@ protected:
         auto done = std::make_shared<bool>(false);
         BlackboxManager::StartBlackboxRoutine(
             StandInNotes::RunToEnd(std::make_shared<TaskBattleRandomlyDeployCindralEntities>(std::move(units)), done));
-        for (int frame = 0; frame < 20 && !*done; ++frame) app->Tick();
-        for (int frame = 0; frame < 3; ++frame) app->Tick();
+        for (int frame = 0; frame < 20 && !*done; ++frame) lanes.Tick(*app);
+        for (int frame = 0; frame < 3; ++frame) lanes.Tick(*app);
         return *done;
     }
 
@@ -86,8 +87,17 @@ TEST_F(RandomDeployTest, TwoCommandersInThreeCellsLandApartAndBecomeActive)
     }
     EXPECT_EQ(landed.size(), 2u);
     EXPECT_EQ(random->draws, 3 + 2);
-    const auto& notes = StandInCalls::Notes();
-    EXPECT_EQ(std::count(notes.begin(), notes.end(), "TaskUnitsLookAtClosestEnemies -1"), 1);
+    // Once landed, every unit faces its closest opponent at once, in a single pass.
+    std::vector<std::string> faced;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {
+        const auto* look = entry.As<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+        EXPECT_FLOAT_EQ(look->GetDegreesPerSecond(), -1.0f) << look->GetNodeName();
+        EXPECT_TRUE(entry.instant) << look->GetNodeName();
+        faced.push_back(look->GetNodeName());
+    }
+    for (E::NodeForgewright* unit : {aldren, maelis}) {
+        EXPECT_EQ(std::count(faced.begin(), faced.end(), unit->GetGameObject()->Name()), 1) << unit->GetGameObject()->Name();
+    }
 }
 
 TEST_F(RandomDeployTest, AUnitGoesOnlyWhereItsSquareFits)
