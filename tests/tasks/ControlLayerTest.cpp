@@ -1,4 +1,5 @@
 #include "tasks/RestoreFixture.h"
+#include "support/CinematicProbe.h"
 #include "support/LaneReader.h"
 #include "support/RoomObjects.h"
 
@@ -449,6 +450,14 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
         StandInCalls::Note("OnMissionEvacute");
     };
     TaskINodeControllableControlMe::OnMissionEvacute.Add(listener);
+    // The battle's room, whose cinematic shows which checks ran.
+    Engine::GameObject* roomObject = scene->CreateGameObject("Room");
+    auto* room = roomObject->AddComponent<Cindral::Dungeon::Exploration::Room>();
+    room->cinematic = SupportTests::CinematicProbe::AddTo(*roomObject->CreateChild("Cinematic"));
+    Cindral::Dungeon::Battle::BattleManager::room = room;
+    struct RoomUnset {
+        ~RoomUnset() { Cindral::Dungeon::Battle::BattleManager::room = nullptr; }
+    } unset;
     auto control = Control();
     StandInCalls::Clear();
     HubReturns::Audio(*app).Clear();
@@ -460,7 +469,7 @@ TEST_P(ControlLayerChoiceTest, EachChoiceActsOnlyInItsModes)
     Tick(2);
 
     // A skipped battle starts its victory with the victory cinematic check.
-    Names acted = Notes({"OnMissionEvacute", "TaskExplo", "TaskCinematicCheck 50"});
+    Names acted = Notes({"OnMissionEvacute", "TaskExplo", SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_WIN)});
     for (int left = HubReturns::Count(*app); left > 0; --left) acted.push_back("hub");
     EXPECT_EQ(acted, c.tasks);
     if (c.choice == 0 && !c.tasks.empty()) {
@@ -477,7 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"SkipTutorialInNone", 1, TEST_MOD::NONE, {"hub"}},
                       ChoiceCase{"SkipTutorialInDungeon", 1, TEST_MOD::DUNGEON, {}},
                       ChoiceCase{"SkipTutorialInRoom", 1, TEST_MOD::ROOM, {}},
-                      ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM, {"TaskCinematicCheck 50 (none)"}}),
+                      ChoiceCase{"SkipBattleInRoom", 2, TEST_MOD::ROOM,
+                                 {SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_WIN)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An objective whose current state has an action for the start and for the end of control.

@@ -1,9 +1,7 @@
 #include "tasks/exploration/TaskCinematicCheck.h"
 
-#include "blackbox/StandInCalls.h"
 #include "helpers/SearchCinematicConstraints.h"
 #include "platform/core/Log.h"
-#include "platform/scene/GameObject.h"
 #include "tasks/exploration/ITaskCinematic.h"
 #include "tasks/interactive/CinematicStep.h"
 
@@ -24,9 +22,6 @@ std::string StepName(Interactive::CinematicStep& step)
 
 Brasswick::Engine::Routine TaskCinematicCheck::Execute()
 {
-    Brasswick::Engine::GameObject* object = cinematic ? cinematic->GetGameObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskCinematicCheck " + std::to_string(static_cast<int>(trigger)) + " " +
-                                 (object ? object->Name() : std::string("(none)")));
     if (!cinematic) co_return;
     // Steps already handled by this check: run, or skipped for want of a task.
     std::set<const Interactive::CinematicStep*> handled;

@@ -9,8 +9,7 @@ namespace Cindral::Dungeon::Exploration::Tasks {
 // step's task is reset, given its cinematic and step, and run to its end, until no step is due.
 // A step whose task ends without marking it played would stay due: each step runs at most once
 // per check, and one found due again is skipped with a warning naming it. A step without a
-// task is skipped with a warning naming its GUID. Notes "TaskCinematicCheck <trigger> <object
-// name or (none)>".
+// task is skipped with a warning naming its GUID.
 class TaskCinematicCheck : public Blackbox::Tasks::Task {
 public:
     TaskCinematicCheck(Interactive::Cinematic* cinematic, Interactive::Cinematic::TRIGGERS trigger)

@@ -1,4 +1,5 @@
 #include "BattleRoadFixture.h"
+#include "support/CinematicProbe.h"
 #include "data/Equipment.h"
 #include "data/EquipmentInstance.h"
 #include "data/EquipmentContainer.h"
@@ -224,22 +225,31 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         pickup->Collect(pickup->GetTacticalPoint());
         ASSERT_LT(pickup->GetTacticalPoint(), pickup->GetTacticalPointMax());
     }
+    // The room's cinematic shows which checks ran.
+    room->cinematic = SupportTests::CinematicProbe::AddTo(*room->GetGameObject()->CreateChild("Cinematic"));
     ASSERT_TRUE(LaunchToDeployment());
+    // The first enemy the room spawns joins its side (spawned units are named by a running count).
+    const auto& launched = StandInCalls::Notes();
+    const auto joins = std::find_if(launched.begin(), launched.end(), [](const std::string& note) {
+        return note.rfind("TaskNodePlayerBuffApply Player_Vexil ", 0) == 0;
+    });
+    ASSERT_NE(joins, launched.end()) << "no enemy spawned";
+    const std::string enemySpawned = *joins;
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
         "ActionINodeSkillableInit Warrior A",
         "StepBattleShow",
         "StepUIObjectivesShowBattle 1",
-        "ActionINodeSkillableInit Orbdrone 0",
+        "TaskNodeOrbdroneFollowSet follow Aldren",
         "ActionNodeChangeRoom Aldren Room",
-        "ActionINodeSkillableInit VexilWarrior 2",
+        enemySpawned,
         "TaskCanticleInitialize",
         "StepUITurnEntitiesShow",
         "StepUILoadingHide 2",
         "StepUIPostFXMatrix  2 reverse instant",
         "StepUICinematicShow",
         "StepUICinematicHide",
-        "TaskCinematicCheck 2 (none)",
+        SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_LAUNCH),
         "StepUIObjectiveTitleShow Defeat every enemy (8 left) 4",
     };
     const std::vector<int> at = Positions(milestones);
@@ -262,7 +272,7 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_TRUE(framing == -1 || framing > LaneIndex(lanes, "StepUITurnEntitiesShow")) << "an instant refill frames nothing";
     // The squad and its drones change room before the room's items are activated (the room's
     // nodes bind their cells on activation, after the callback).
-    EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({"ActionINodeSkillableInit VexilWarrior 2"})[0]);
+    EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({enemySpawned})[0]);
     // The awake warrior is despawned: the battle knows its object as gone, which is destroyed.
     EXPECT_THAT(BattleManager::despawnedNodesGuid, ::testing::Contains(awake));
     EXPECT_EQ(Count("StepGameObjectDestroy Warrior C"), 1);

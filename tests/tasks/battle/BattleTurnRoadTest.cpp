@@ -2,6 +2,7 @@
 
 #include "tasks/LifeTaskFixture.h"
 #include "support/DamageListener.h"
+#include "support/CinematicProbe.h"
 #include "support/LeaveScenes.h"
 
 #include "blackbox/StepCameraCenter.h"
@@ -61,6 +62,9 @@ protected:
         DungeonManager::dungeonAwakeGauge = std::make_shared<Cindral::Dungeon::Exploration::DungeonAwakeGauge>();
         // The leave unloads a room scene of its own, not the one the battle stands on.
         leave.Stage(*app, *room);
+        // The room's cinematic shows which checks ran.
+        ASSERT_EQ(room->cinematic.Get(), nullptr);
+        room->cinematic = SupportTests::CinematicProbe::AddTo(*room->GetGameObject()->CreateChild("Cinematic"));
         Cindral::Dungeon::Battle::Tasks::TaskBattleEnd::OnExecute.Add(onClose);
     }
     LeaveScenes leave;
@@ -249,9 +253,10 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
         BlackboxManager::Execute(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()));
     ASSERT_TRUE(TickUntil([] { return !BattleManager::InBattle(); })) << "the battle is left";
     Tick(30);
-    const Texts end = StandInNotes::Notes({"TaskCinematicCheck 50", "battle closed"});
+    const std::string won = SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_WIN);
+    const Texts end = StandInNotes::Notes({won, "battle closed"});
     ASSERT_EQ(end.size(), 2u);
-    EXPECT_EQ(end[0].rfind("TaskCinematicCheck 50", 0), 0u) << "the winning cinematic check";
+    EXPECT_EQ(end[0], won) << "the winning cinematic check";
     EXPECT_EQ(end[1], "battle closed");
     EXPECT_FALSE(app->Scenes().IsLoaded(LeaveScenes::ROOM)) << "the leave unloaded the room";
     EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), Not(::testing::IsEmpty())) << "the victory banner";
@@ -281,7 +286,8 @@ TEST_F(BattleTurnRoadTest, ABattleWhoseLastCommanderFallsIsLost)
     aldren->GetNodePlayer()->GetNodePlayerData()->tacticalPoint = 0;
     StartLoop();
     ASSERT_TRUE(TickUntil([] { return !BattleManager::InBattle(); })) << "the battle is left";
-    EXPECT_EQ(StandInNotes::Notes({"TaskCinematicCheck 50", "battle closed"}), Texts{"battle closed"})
+    EXPECT_EQ(StandInNotes::Notes({SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::BATTLE_WIN), "battle closed"}),
+              Texts{"battle closed"})
         << "closed once, without the winning cinematic";
     EXPECT_THAT(LanesOf("StepUITurnDefeatShow"), Not(::testing::IsEmpty())) << "the defeat banner";
     EXPECT_THAT(LanesOf("StepUITurnVictoryShow"), ::testing::IsEmpty());

@@ -1,5 +1,6 @@
 #include "../SkillBarFixture.h"
 
+#include "support/CinematicProbe.h"
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
@@ -32,6 +33,8 @@ using Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityControllable;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityControllableBegin;
 using Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityControllableEnd;
 using Brasswick::Engine::LogType;
+using SupportTests::CinematicProbe;
+using CINEMATIC = CinematicProbe::TRIGGERS;
 
 // The sample battle with both sides on the mission: Aldren (player) against the warrior, the
 // battle's 3D view and camera rig set. A task runs through the task manager's frames while every
@@ -57,6 +60,9 @@ protected:
         // stays on).
         layout = room->GetGameObject()->CreateChild("Layout")->AddComponent<Cindral::Dungeon::Exploration::RoomTemplate>();
         BattleOver(true);
+        // The room's cinematic shows which checks ran.
+        cinematic = CinematicProbe::AddTo(*room->GetGameObject()->CreateChild("Cinematic"));
+        room->cinematic = cinematic;
         Cindral::Dungeon::Exploration::DungeonManager::testMod = Cindral::Dungeon::Exploration::DungeonManager::TEST_MOD::ROOM;
         StandInCalls::Clear();
         log.entries.clear();
@@ -110,6 +116,7 @@ protected:
 
     Entities::NodePlayer* enemySide = nullptr;
     Cindral::Dungeon::Exploration::RoomTemplate* layout = nullptr;
+    Cindral::Dungeon::Interactive::Cinematic* cinematic = nullptr;
     Brasswick::Rendering::Engine3D* view = nullptr;
     Brasswick::Camera::CameraContainer* rig = nullptr;
     std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>> attached;
@@ -158,12 +165,13 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
     };
     const Row rows[] = {
         {"no sound, battle goes on", false, "", false, {"StepUITurnVexilHide"},
-         {"TaskCinematicCheck 5", "TaskINodeBuffableBeginTurn Warrior"}},
+         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), "TaskINodeBuffableBeginTurn Warrior"}},
         {"a sound", false, "event:/Units/VexilWarrior/Select", false,
          {"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"},
-         {"TaskCinematicCheck 5", "TaskINodeBuffableBeginTurn Warrior"}},
+         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), "TaskINodeBuffableBeginTurn Warrior"}},
         // The end check finds the battle won: the victory opens on its own cinematic check.
-        {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"}, {"TaskCinematicCheck 5", "TaskCinematicCheck 50"}},
+        {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"},
+         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), CinematicProbe::Played(CINEMATIC::BATTLE_WIN)}},
         {"delayed, coming back", true, "event:/Units/VexilWarrior/Select", false, {"StepUITurnVexilHide"}, {}},
     };
     auto definition = content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior");
@@ -174,18 +182,14 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
         attached.clear();
         recorder.Clear();
         StandInCalls::Clear();
+        CinematicProbe::Rearm(*cinematic);
         definition->sfxSelection = row.sound;
         BattleOver(row.battleOver);
         auto entry = Entry(warrior);
         entry->IsDelayed(row.delayed);
         ASSERT_TRUE(Run(entry->GetTaskBegin()));
         EXPECT_EQ(Steps({"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"}), row.steps);
-        Names notes;
-        for (const std::string& note : Notes({"TaskCinematicCheck", "TaskINodeBuffableBeginTurn"})) {
-            // A cinematic check by its trigger only.
-            notes.push_back(note.rfind("TaskCinematicCheck", 0) == 0 ? note.substr(0, note.find(' ', 19)) : note);
-        }
-        EXPECT_EQ(notes, row.notes);
+        EXPECT_EQ(Notes({"Cinematic", "TaskINodeBuffableBeginTurn"}), row.notes);
         for (const auto& step : attached) {
             const auto* sound = dynamic_cast<Cindral::Dungeon::Blackbox::Steps::StepFmodEventPlayOneShotAttached*>(step.get());
             EXPECT_EQ(sound->GetItem(), row.sound);
@@ -219,6 +223,7 @@ TEST_F(UnitTurnTest, ThePlayersControllableFlagPicksTheControlOrTheTree)
         steps.clear();
         recorder.Clear();
         StandInCalls::Clear();
+        CinematicProbe::Rearm(*cinematic);
         log.entries.clear();
         Entities::INodeControllable* unit = row.commanderTurn ? static_cast<Entities::INodeControllable*>(commander) : warrior;
         const std::string name = row.commanderTurn ? "Aldren" : "Warrior";
@@ -232,13 +237,13 @@ TEST_F(UnitTurnTest, ThePlayersControllableFlagPicksTheControlOrTheTree)
         BattleOver(row.byControl);
         ASSERT_TRUE(Run(Entry(unit)->GetTask(), 200));
         player->isControllable = was;
-        const Names played = Notes({"TaskCinematicCheck 10", "TaskCinematicCheck 50"});
+        const Names played = Notes({CinematicProbe::Played(CINEMATIC::BATTLE_BEFORE_PLAYING), CinematicProbe::Played(CINEMATIC::BATTLE_WIN)});
         // An AI turn first waits for what the default lane holds.
         const Names aiWait = Steps({"StepWaitLastStepLayer"});
         if (row.byControl) {
             ASSERT_EQ(played.size(), 2u);
-            EXPECT_EQ(played[0].rfind("TaskCinematicCheck 10", 0), 0u) << "the cinematic check comes first";
-            EXPECT_EQ(played[1].rfind("TaskCinematicCheck 50", 0), 0u) << "then the control pass, whose end check wins";
+            EXPECT_EQ(played[0], CinematicProbe::Played(CINEMATIC::BATTLE_BEFORE_PLAYING)) << "the cinematic check comes first";
+            EXPECT_EQ(played[1], CinematicProbe::Played(CINEMATIC::BATTLE_WIN)) << "then the control pass, whose end check wins";
             EXPECT_EQ(Steps({"StepCameraCenter"}), Names{"StepCameraCenter"});
             EXPECT_TRUE(aiWait.empty()) << "no AI turn";
         } else {
@@ -317,6 +322,7 @@ TEST_F(UnitTurnTest, AnEntryWithoutUnitSideOrPlayerEndsItsTurnWithAWarning)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         StandInCalls::Clear();
+        CinematicProbe::Rearm(*cinematic);
         steps.clear();
         recorder.Clear();
         log.entries.clear();
@@ -324,7 +330,7 @@ TEST_F(UnitTurnTest, AnEntryWithoutUnitSideOrPlayerEndsItsTurnWithAWarning)
         ASSERT_TRUE(Run(entry->GetTask()));
         EXPECT_EQ(log.Count(LogType::Warning, {"Turn entry of unit " + entry->nodeControllableGuid, row.missing, "the turn ends at once"}), 1)
             << (log.entries.empty() ? std::string("no log") : log.entries.back().message);
-        EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd", "TaskCinematicCheck"}), Names{"TaskBattleTurnEntityExecuteEnd"});
+        EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd", "Cinematic"}), Names{"TaskBattleTurnEntityExecuteEnd"});
         EXPECT_TRUE(Steps({"StepWaitLastStepLayer"}).empty()) << "no AI turn";
         if (std::string(row.missing) == "no unit") {
             EXPECT_TRUE(Run(entry->GetTaskBegin()));

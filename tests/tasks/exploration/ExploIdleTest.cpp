@@ -2,6 +2,7 @@
 // the player, and the refresh every way back goes through.
 
 #include "MapMoveFixture.h"
+#include "support/CinematicProbe.h"
 
 #include "blackbox/StepCameraCenter.h"
 #include "framework/GameSystems/Contexts/GameContextSystem.h"
@@ -414,8 +415,10 @@ TEST_F(ExploIdleTest, TheRefreshFiresOneAutomaticEventAtATimeThenRests)
     StandInCalls::Clear();
     std::vector<int> icons;
     for (RoomTile* room : map->GetRoomTiles()) icons.push_back(room->RefreshEventCount());
+    DungeonManager::cinematic = SupportTests::CinematicProbe::AddTo(*scene->CreateGameObject("Cinematic"));
     ASSERT_TRUE(RunKept(std::make_shared<TaskExploRefreshIdle>()));
-    EXPECT_EQ(Notes({"TaskCinematicCheck"}), Texts{"TaskCinematicCheck 100 (none)"});
+    DungeonManager::cinematic = nullptr;
+    EXPECT_EQ(Notes({"Cinematic"}), Texts{SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_IDLE)});
     EXPECT_FALSE(plain->GetIsStarted());
     for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(map->GetRoomTiles()[i]->RefreshEventCount(), icons[i] + 1);
     EXPECT_TRUE(Resting());

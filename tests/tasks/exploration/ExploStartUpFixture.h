@@ -163,6 +163,7 @@ protected:
         Cindral::Saves::TaskSaveGame::OnAutosaveFailed.Remove(&CountFailedAutosave);
         Engine::Random::ResetSource();
         Cindral::Dungeon::Battle::BattleManager::room = nullptr;
+        DungeonManager::cinematic = nullptr;
         DungeonManager::Clean();
         DungeonManager::testMod = DungeonManager::TEST_MOD::NONE;
         Cindral::Config::Search::Clear();

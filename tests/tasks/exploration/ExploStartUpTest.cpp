@@ -1,4 +1,5 @@
 #include "ExploStartUpFixture.h"
+#include "support/CinematicProbe.h"
 
 #include "support/FixedRandom.h"
 
@@ -101,19 +102,21 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     auto* sounds = missionScene->CreateGameObject("SoundLibrary")->AddComponent<Brasswick::Sound::SoundLibrary>();
     Engine::ShaderGlobals::SetGlobalFloat("GLOBAL_WALL_FADE", 0.0f);
     Engine::ShaderGlobals::SetGlobalFloat("CinematicMode", 1.0f);
+    // The mission's cinematic shows which checks ran.
+    DungeonManager::cinematic = SupportTests::CinematicProbe::AddTo(*missionScene->CreateGameObject("Cinematic"));
     Start();
 
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("GLOBAL_WALL_FADE"), 20.0f);
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, "Mission_Sethnar_01") << "the deployed mission is played";
-    EXPECT_EQ(Unnumbered(Notes({"ActionINodeSkillableInit", "Generate", "TaskCinematicCheck"})),
+    EXPECT_EQ(Unnumbered(Notes({"ActionINodeSkillableInit", "Generate", "Cinematic"})),
               (Strings{"ActionINodeSkillableInit Forgewright #",
                        "ActionINodeSkillableInit Forgewright #",
                        "ActionINodeSkillableInit Drudge #",
                        "Generate " + std::to_string(DungeonManager::missionSeed),
-                       "TaskCinematicCheck 90 (none)",
-                       "TaskCinematicCheck 100 (none)"}));
+                       SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START),
+                       SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_IDLE)}));
     EXPECT_EQ(Roster(), (Strings{"Forgewright #", "Forgewright #", "Drudge #"}))
         << "every unit spawned joins the squad once, in spawn order";
     EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
@@ -402,10 +405,14 @@ TEST_P(ExploStartTest, ABattleSaveStopsAfterTheEventIndicator)
     Deploy("Mission_Sethnar_01", 1, 0);
     DungeonManager::mission = Hub().currentDeployment->mission;
     ASSERT_TRUE(Run(std::make_shared<GenerationDouble>(1, OUTCOME::MAP, &content)));
+    DungeonManager::cinematic = SupportTests::CinematicProbe::AddTo(*missionScene->CreateGameObject("Cinematic"));
     StandInCalls::Clear();
     queued.clear();
     ASSERT_TRUE(Run(std::make_shared<TaskExploStart>(DungeonManager::map->GetStartRoom(), c.initializeOnly)));
-    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize", "TaskCinematicCheck"}), c.notes);
+    // The start's own cinematic check (the idle one belongs to the rest).
+    EXPECT_EQ(Notes({"StepUIEventIndicatorInitialize",
+                     SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START)}),
+              c.notes);
     EXPECT_EQ(Queued("StepExplorationShow"), c.initializeOnly ? 0 : 1) << "the exploration shown only when starting for good";
     EXPECT_EQ(Queued("rest"), c.initializeOnly ? 0 : 1) << "the rest only when starting for good";
     // Both start the same way: the camera bounds, the objectives' lines, the camera over the room.
@@ -419,8 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartCase{"FromABattleSave", true,
                                 {"StepUIEventIndicatorInitialize"}},
                       StartCase{"ToTheRest", false,
-                                {"TaskCinematicCheck 90 (none)",
-                                 "TaskCinematicCheck 100 (none)", "StepUIEventIndicatorInitialize"}}),
+                                {SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START),
+                                 "StepUIEventIndicatorInitialize"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A component that notes "Initialized <object>" when its object is initialised.
