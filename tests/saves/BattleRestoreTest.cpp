@@ -457,16 +457,15 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Saved objects, each on its own lane, shown as saved (the warden's cognition bar,
                   // its life bar hidden for good), then the reinforcement on the next: spawned,
                   // initialised (its init event, room and side buffs), shown, then injected.
-                  "TaskINodeTacticalPointRefresh Warden", "inject Warden 100001",
+                  "inject Warden 100001",
                   "StepHUDINodeDestroyableHealthHide Warden", "StepHUDTacticalPointBarHide Warden",
-                  "ActionINodeSkillableInit " + warrior, "TaskINodeTacticalPointRefresh " + warrior,
+                  "ActionINodeSkillableInit " + warrior,
                   // The warrior fights for the tomb's side, whose buffs it takes; the player has
                   // not scanned it, so its life bar keeps its numbers hidden.
                   "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply Player_Vexil " + warrior,
                   "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
-                  "TaskINodeTacticalPointRefresh " + warrior,
                   "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",

@@ -171,10 +171,12 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
 {
     auto* enemy = SpawnRisen(true);
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
+    const int points = Collectable(*enemy).tacticalPoint;
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
     EXPECT_EQ(Notes({"Action", "Task"}),
-              (std::vector<std::string>{"TaskINodeTacticalPointRefresh Risen",
-                                        "TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell"}));
+              (std::vector<std::string>{"TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell"}));
+    EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (std::vector<std::string>{"StepHUDTacticalPointBarShow Risen " + std::to_string(points)}))
+        << "the downed unit lit as a source with its bar";
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3",
                                                         "StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3"}))
         << "the knock-out's life update, then the state refresh's";
@@ -205,13 +207,13 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     StandInCalls::Clear();
     EXPECT_EQ(NotesWhenDone(std::make_shared<TaskINodeDestroyableRevive>(enemy),
                             {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "StepHUDINodeDestroyableHealthSetStateNormal",
-                             "StepUITurnEntitiesRefresh"}),
-              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren",
-                                        "TaskINodeTacticalPointRefresh Risen", "TaskNodeRefreshState Risen lumivell alienTech",
+                             "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh"}),
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "TaskNodeRefreshState Risen lumivell alienTech",
                                         "TaskBattleGlobalRefresh REVIVE Risen", "TaskBattleObjectivesRefresh",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen",
-                                        "StepUITurnEntitiesRefresh", "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))
-        << "the state refresh updates the life bars once more";
+                                        "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
+                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))
+        << "standing again it offers no cognition; the state refresh updates the life bars once more";
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 5);
     EXPECT_EQ(enemy->GetRevivedTimes(), 1);
 

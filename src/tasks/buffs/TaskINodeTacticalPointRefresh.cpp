@@ -1,10 +1,8 @@
 #include "tasks/buffs/TaskINodeTacticalPointRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "gameeffects/ActionINodeTacticalPointCollectableDisable.h"
 #include "gameeffects/ActionINodeTacticalPointCollectableEnable.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeTacticalPointCollectableConstraints.h"
 #include "timelines/StepHUDTacticalPointBarHide.h"
 #include "timelines/StepHUDTacticalPointBarShow.h"
@@ -15,7 +13,6 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeTacticalPointRefresh::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeTacticalPointRefresh " + Config::NodeName::Of(item));
     if (Config::SearchINodeTacticalPointCollectableConstraints::CanBeCollected(item)) {
         AddAction(std::make_shared<Blackbox::Actions::ActionINodeTacticalPointCollectableEnable>(item));
         AppendStep(std::make_shared<Timelines::StepHUDTacticalPointBarShow>(item));

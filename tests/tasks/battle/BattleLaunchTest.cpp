@@ -263,9 +263,9 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     const auto& notes = StandInCalls::Notes();
     const auto powers = notes.begin() + Positions({"TaskCanticleInitialize"})[0];
     const auto refreshed = std::find_if(powers, notes.end(), [](const std::string& note) {
-        return note.rfind("TaskINodeTacticalPointRefresh", 0) == 0;
+        return note.rfind("StepHUDTacticalPointBarShow", 0) == 0;
     });
-    ASSERT_NE(refreshed, notes.end()) << "the pickups refreshed after the prayer powers";
+    ASSERT_NE(refreshed, notes.end()) << "the pickups refreshed (lit with their bars) after the prayer powers";
     EXPECT_LT(refreshed - notes.begin(), Positions({"StepUITurnEntitiesShow"})[0]);
     // (The objective's title frames its targets later on.)
     const int framing = LaneIndex(lanes, "StepCameraCenterViewPointsStart");

@@ -260,7 +260,8 @@ TEST_F(BattleLeaveTest, TheRefillFillsTheDepletedPickupsOneAfterAnother)
         lanes.Clear();
         Play(std::make_shared<TaskBattleRefillTacticalPoint>(row.instant));
         for (auto* pylon : pylons) EXPECT_EQ(pylon->GetTacticalPoint(), pylon->GetTacticalPointMax());
-        EXPECT_EQ(StandInNotes::Notes({"TaskINodeTacticalPointRefresh"}).size(), static_cast<std::size_t>(row.emptied));
+        EXPECT_EQ(StandInNotes::Notes({"StepHUDTacticalPointBarShow"}).size(), static_cast<std::size_t>(row.emptied))
+            << "each refilled pylon lit with its bar";
         Texts camera;
         for (const std::string& step : LaneSteps(0)) {
             if (step.rfind("StepCamera", 0) == 0 || step.rfind("StepWait", 0) == 0) camera.push_back(step);

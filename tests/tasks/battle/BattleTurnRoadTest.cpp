@@ -231,9 +231,9 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(turnManager->endTurn->GetNbExecution(), 1) << "the full turn closed once";
     EXPECT_EQ(turnManager->GetTurnNumber(), 2);
     EXPECT_EQ(DungeonManager::dungeonAwakeGauge->GetAwakeValue(), 1) << "the full turn's end raised the awakening by 1";
-    const Texts secondOpening = StandInNotes::Notes({"TaskINodeTacticalPointRefresh", "tree played"});
+    const Texts secondOpening = StandInNotes::Notes({"StepHUDTacticalPointBarShow", "tree played"});
     ASSERT_FALSE(secondOpening.empty());
-    EXPECT_EQ(secondOpening.front().rfind("TaskINodeTacticalPointRefresh Pylon", 0), 0u) << "refilled before anyone acts";
+    EXPECT_EQ(secondOpening.front().rfind("StepHUDTacticalPointBarShow Pylon", 0), 0u) << "refilled (lit with its bar) before anyone acts";
     EXPECT_EQ(emptied.front()->GetTacticalPoint(), emptied.front()->GetTacticalPointMax());
     EXPECT_THAT(Seen({"StepFmodEventPlayOneShot"}), Contains("StepFmodEventPlayOneShot event:/UI/M_UI_Jingle_tour_Forgewright"))
         << "then the collection (nothing in reach)";

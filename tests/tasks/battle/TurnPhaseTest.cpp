@@ -244,7 +244,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
     UseSave(10);
     Points(side) = 10;
     const Texts prefixes{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow", "StepUITurnVexilHide",
-                         "TaskINodeTacticalPointRefresh", "TaskBattleTurnEntityExecuteEnd"};
+                         "StepHUDTacticalPointBar", "TaskBattleTurnEntityExecuteEnd"};
     struct Row {
         int executed;
         Texts notes;
@@ -259,7 +259,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
          false},
         {1,
          {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
-          "TaskINodeTacticalPointRefresh Pylon", "TaskBattleTurnEntityExecuteEnd"},
+          "StepHUDTacticalPointBarShow Pylon 10", "TaskBattleTurnEntityExecuteEnd"},
          {"StepWait 0.5", "StepWait 0.5", "StepWait 0.3", "StepWait 1"},
          true},
     };

@@ -44,10 +44,11 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     EXPECT_EQ(unit->GetGameObject()->GetTransform().Position(), glm::vec3(2.0f, 0.0f, 2.0f));
     ASSERT_NE(unit->Get()->UniqueId(), nullptr);
     EXPECT_FALSE(unit->Get()->UniqueId()->GetGuid().IsEmpty());
-    EXPECT_EQ(Notes({"Task", "Action"}),
-              (Strings{"ActionINodeSkillableInit " + name, "TaskINodeTacticalPointRefresh " + name,
+    EXPECT_EQ(Notes({"Task", "Action", "StepUIObjectivesRefreshBattle"}),
+              (Strings{"ActionINodeSkillableInit " + name,
                        "ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
-                       "TaskNodePlayerBuffApply Player_Vexil side " + name, "TaskBattleObjectivesRefresh"}));
+                       "TaskNodePlayerBuffApply Player_Vexil side " + name, "StepUIObjectivesRefreshBattle"}));
+    EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (Strings{"StepHUDTacticalPointBarHide " + name})) << "its cognition bar";
 }
 
 } // namespace

@@ -126,11 +126,13 @@ TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
     }
     // Tasks and actions note when they run, steps when the timeline plays them: read apart.
     Effects(std::make_shared<TaskNodeInit>(warrior));
-    EXPECT_EQ(Notes({"Action", "Task"}), (Strings{"ActionINodeSkillableInit Warrior", "TaskINodeTacticalPointRefresh Warrior"}));
+    EXPECT_EQ(Notes({"Action", "Task"}), (Strings{"ActionINodeSkillableInit Warrior"}));
     EXPECT_EQ(Notes({"StepINodeBuffable", "StepHUDINodeDestroyableHealthUnreveal", "StepHUDINodeDestroyableHealthSetState"}),
               (Strings{"StepINodeBuffableBuffListShow Warrior", "StepHUDINodeDestroyableHealthUnreveal Warrior",
                        "StepHUDINodeDestroyableHealthSetStateNormal Warrior"}))
         << "buff list, hidden values for an unscanned enemy, then the life update";
+    EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (Strings{"StepHUDTacticalPointBarHide Warrior"}))
+        << "a living enemy offers no cognition: its bar hidden";
 }
 
 TEST_F(NodeLifecycleEventsTest, AnEventOnNoNodeOrOnANodeWithoutItsCapabilitiesEndsAtOnce)
