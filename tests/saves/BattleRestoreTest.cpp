@@ -466,7 +466,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
-                  "inject " + warrior + " 100002", "TaskBattleObjectivesRefresh",
+                  "inject " + warrior + " 100002",
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
@@ -483,7 +483,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // Showing the battle: every active buff carrier gets its buffs' icons, newest
                   // first, the carriers too in reverse registry order: the reinforcement, the
                   // warden, the commander in battle (no buffs), then the sides, registered first.
-                  "TaskBattleObjectivesRefresh",
                   "StepINodeBuffableRemoveAll " + warrior, "StepINodeBuffableAdd " + warrior + " Buff_Haste",
                   "StepINodeBuffableAdd " + warrior + " Buff_Guard",
                   "StepINodeBuffableRemoveAll Warden",

@@ -157,8 +157,8 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     EXPECT_EQ(texts.front().As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "the healed total over it";
     EXPECT_EQ(life->Get(TYPE::ARMOR_PHYSICAL), std::min(1, armour));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), warriorHealth);
-    EXPECT_EQ(Notes({"Action", "Task", "StepUITurnEntitiesRefresh"}),
-              (std::vector<std::string>{"TaskBattleGlobalRefresh REPAIR Aldren", "TaskBattleObjectivesRefresh",
+    EXPECT_EQ(Notes({"Action", "Task", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"TaskBattleGlobalRefresh REPAIR Aldren", "StepUIObjectivesRefreshBattle",
                                         "StepUITurnEntitiesRefresh"}));
 }
 
@@ -207,12 +207,12 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     StandInCalls::Clear();
     EXPECT_EQ(NotesWhenDone(std::make_shared<TaskINodeDestroyableRevive>(enemy),
                             {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "StepHUDINodeDestroyableHealthSetStateNormal",
-                             "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh"}),
+                             "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "TaskNodeRefreshState Risen lumivell alienTech",
-                                        "TaskBattleGlobalRefresh REVIVE Risen", "TaskBattleObjectivesRefresh",
+                                        "TaskBattleGlobalRefresh REVIVE Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen",
                                         "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
-                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))
+                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen", "StepUIObjectivesRefreshBattle"}))
         << "standing again it offers no cognition; the state refresh updates the life bars once more";
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 5);
     EXPECT_EQ(enemy->GetRevivedTimes(), 1);

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleObjectivesRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 
 #include <memory>
@@ -9,7 +8,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleObjectivesRefresh::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleObjectivesRefresh");
     AppendStep(std::make_shared<Timelines::StepUIObjectivesRefreshBattle>());
     co_return;
 }

@@ -5,8 +5,7 @@
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
-// Refreshes the battle objectives panel: appends its redraw on the default lane. It also notes
-// its run ("TaskBattleObjectivesRefresh"), by which the order of its callers' sequences is read.
+// Refreshes the battle objectives panel: appends its redraw on the default lane.
 class TaskBattleObjectivesRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Task::Execute;

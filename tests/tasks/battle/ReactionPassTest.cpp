@@ -32,6 +32,7 @@
 #include "tasks/buffs/ITaskBuffHit.h"
 #include "tasks/buffs/ITaskBuffKill.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "blackbox/StepCameraCenter.h"
 #include "support/RoomObjects.h"
 #include "support/TimelineRecorder.h"
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +69,27 @@ public:
 // Asked by a hit hook's task when set: the task it runs next, as a buff that reacts to its
 // holder's hit by hitting another unit; null for none.
 std::function<std::shared_ptr<Blackbox::Tasks::ITask>(Entities::INodeBuffable*)> nestedHit;
+
+// The objectives panel redraws queued so far, each noted "objectives refreshed" once, when first
+// seen: by a hook before it notes itself, and on every frame of a pass.
+std::vector<std::shared_ptr<Blackbox::Steps::IStep>> objectivesSeen;
+
+void NoteObjective(const std::shared_ptr<Blackbox::Steps::IStep>& step)
+{
+    if (!std::dynamic_pointer_cast<Timelines::StepUIObjectivesRefreshBattle>(step)) return;
+    if (std::find(objectivesSeen.begin(), objectivesSeen.end(), step) != objectivesSeen.end()) return;
+    objectivesSeen.push_back(step);
+    StandInCalls::Note("objectives refreshed");
+}
+
+void NoteObjectivesQueued()
+{
+    for (const auto& layer : BlackboxManager::GetTimeline()->GetLayers()) {
+        for (const auto& subLayer : layer->GetSubLayers()) {
+            for (const auto& step : subLayer->GetSteps()) NoteObjective(step);
+        }
+    }
+}
 
 // The task of a hook: notes "hook <trigger> <unit>" and the unit it learnt of, if any.
 class HookTask : public Blackbox::Tasks::Task,
@@ -100,6 +123,7 @@ public:
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override
     {
+        NoteObjectivesQueued();
         std::string note = "hook " + trigger + " " + Name(node) + (buff ? "" : " nobuff");
         if (other) note += " " + Name(other);
         StandInCalls::Note(note);
@@ -131,7 +155,7 @@ protected:
 
 const std::vector<std::string> kRecorded{"TaskBattleGlobalRefresh", "hook",
                                          "TaskRaggantBleedingTargetRefresh", "TaskSepulchanShieldBerserk",
-                                         "TaskBattleObjectivesRefresh",
+                                         "objectives refreshed",
                                          "TaskNodeVexilPropsDisintegrate", "TaskSkillLord",
                                          "TaskOrrivaxUpdateBattlefield", "TaskINodeDestroyableRevive"};
 
@@ -176,7 +200,9 @@ protected:
     std::vector<std::string> Pass(std::shared_ptr<TaskBattleGlobalRefresh> pass)
     {
         StandInCalls::Clear();
-        EXPECT_TRUE(Run(std::move(pass)));
+        objectivesSeen.clear();
+        TimelineRecorder recorder([](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) { NoteObjective(step); });
+        EXPECT_TRUE(recorder.Run(*app, std::move(pass), 30));
         return Notes(kRecorded);
     }
     static std::shared_ptr<TaskBattleGlobalRefresh> Hit(Entities::INodeSkillable* source, Entities::INodeDestroyable* target,
@@ -210,7 +236,7 @@ protected:
     Entities::INodeDestroyable* tirzhel = nullptr;
 };
 
-const std::vector<std::string> kObjectives{"TaskBattleObjectivesRefresh"};
+const std::vector<std::string> kObjectives{"objectives refreshed"};
 
 std::vector<std::string> Join(std::vector<std::vector<std::string>> parts)
 {

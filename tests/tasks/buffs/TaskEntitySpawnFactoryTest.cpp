@@ -1,5 +1,8 @@
 #include "tasks/RestoreFixture.h"
 
+#include "blackbox/Timeline.h"
+#include "blackbox/TimelineLayer.h"
+#include "blackbox/TimelineSubLayer.h"
 #include "entities/EntityDataBase.h"
 #include "entities/Forgewright.h"
 #include "entities/IEntity.h"
@@ -10,9 +13,11 @@
 #include "saves/UniqueId.h"
 #include "tasks/buffs/TaskEntitySpawn.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <typeinfo>
 
@@ -98,6 +103,29 @@ public:
 };
 
 using GenericSpawn = Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawn<IEntity>;
+using QueuedSteps = std::vector<std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::IStep>>;
+
+// The battle objectives panel redraws waiting on the timeline.
+QueuedSteps QueuedObjectivesRedraws()
+{
+    QueuedSteps found;
+    for (const auto& layer : Cindral::Dungeon::Blackbox::BlackboxManager::GetTimeline()->GetLayers()) {
+        for (const auto& subLayer : layer->GetSubLayers()) {
+            for (const auto& step : subLayer->GetSteps()) {
+                if (std::dynamic_pointer_cast<Cindral::Dungeon::Timelines::StepUIObjectivesRefreshBattle>(step)) found.push_back(step);
+            }
+        }
+    }
+    return found;
+}
+
+// How many of those were queued since `before` was read.
+std::size_t ObjectivesRedrawsSince(const QueuedSteps& before)
+{
+    std::size_t added = 0;
+    for (const auto& step : QueuedObjectivesRedraws()) added += std::find(before.begin(), before.end(), step) == before.end() ? 1 : 0;
+    return added;
+}
 using CommanderSpawn = Cindral::Dungeon::Buffs::Tasks::TaskEntitySpawn<Cindral::Dungeon::Entities::Forgewright>;
 
 // What is tested: an entity spawned again from a save comes back as the object it was.
@@ -120,7 +148,9 @@ TEST_F(TaskEntitySpawnFactoryTest, ASavedEntityComesBackWithItsGuidAndData)
         auto task = std::make_shared<TaskEntitySpawnFactory>(entity, glm::vec3(10000.0f), [&](IEntity* e) { setUp = e; }, true, nullptr);
         task->InjectData(saved, showBeforeInject);
 
+        const QueuedSteps before = QueuedObjectivesRedraws();
         ASSERT_TRUE(Run(task));
+        EXPECT_EQ(ObjectivesRedrawsSince(before), 1u) << "the objectives refreshed";
 
         Engine::GameObject* object = entity->Object();
         ASSERT_NE(object, nullptr);
@@ -136,8 +166,7 @@ TEST_F(TaskEntitySpawnFactoryTest, ASavedEntityComesBackWithItsGuidAndData)
         EXPECT_EQ(entity->node->activeAtInject, (std::vector<bool>{showBeforeInject, showBeforeInject}));
         EXPECT_EQ(object->ActiveSelf(), showBeforeInject);
         EXPECT_EQ(entity->node->registeredAtInject, (std::vector<bool>{true, true})) << "initialised before the injection";
-        EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"ActionNodeChangeRoom " + object->Name() + " none",
-                                                                       "TaskBattleObjectivesRefresh"}));
+        EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"ActionNodeChangeRoom " + object->Name() + " none"}));
     }
 }
 
@@ -153,8 +182,12 @@ TEST_F(TaskEntitySpawnFactoryTest, FreshEntitiesAreOnlyNamedPlacedAndIdentified)
     const int generic = GenericSpawn::index;
     const int commanders = CommanderSpawn::index;
     StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskEntitySpawnFactory>(first, glm::vec3(1.0f, 0.0f, 2.0f), nullptr, false, nullptr)));
-    ASSERT_TRUE(Run(std::make_shared<TaskEntitySpawnFactory>(second, glm::vec3(3.0f, 0.0f, 4.0f), nullptr, false, nullptr)));
+    for (const auto& entity : {first, second}) {
+        const QueuedSteps before = QueuedObjectivesRedraws();
+        const glm::vec3 at = entity == first ? glm::vec3(1.0f, 0.0f, 2.0f) : glm::vec3(3.0f, 0.0f, 4.0f);
+        ASSERT_TRUE(Run(std::make_shared<TaskEntitySpawnFactory>(entity, at, nullptr, false, nullptr)));
+        EXPECT_EQ(ObjectivesRedrawsSince(before), 1u) << "one objectives refresh per spawn";
+    }
 
     ASSERT_NE(first->Object(), nullptr);
     ASSERT_NE(second->Object(), nullptr);
@@ -171,7 +204,7 @@ TEST_F(TaskEntitySpawnFactoryTest, FreshEntitiesAreOnlyNamedPlacedAndIdentified)
     EXPECT_FALSE(first->Object()->ActiveSelf());
     EXPECT_TRUE(first->node->activeAtInject.empty());
     EXPECT_EQ(first->node->Count(0), 1) << "fresh records kept";
-    EXPECT_EQ(Notes({"Task", "Action"}), (std::vector<std::string>{"TaskBattleObjectivesRefresh", "TaskBattleObjectivesRefresh"}));
+    EXPECT_TRUE(Notes({"Task", "Action"}).empty());
 }
 
 // An entity whose spawn makes no object is an error naming its definition; it is not named,
@@ -186,11 +219,13 @@ TEST_F(TaskEntitySpawnFactoryTest, AnEntityThatSpawnsNothingIsAnError)
     auto task = std::make_shared<TaskEntitySpawnFactory>(entity, glm::vec3(0.0f), nullptr, true, nullptr);
     task->InjectData(saved, true);
 
+    const QueuedSteps before = QueuedObjectivesRedraws();
     ASSERT_TRUE(Run(task));
 
+    EXPECT_EQ(ObjectivesRedrawsSince(before), 1u) << "the objectives refreshed all the same";
     EXPECT_EQ(log.Count(LogType::Error, {"'Supply Crate'", "made no scene object"}), 1);
     EXPECT_EQ(GenericSpawn::index, generic);
-    EXPECT_EQ(Notes({"Task"}), (std::vector<std::string>{"TaskBattleObjectivesRefresh"}));
+    EXPECT_TRUE(Notes({"Task"}).empty());
 }
 
 // The factory hands its entity out as the type asked for; another type is the caller's error.
