@@ -20,7 +20,6 @@
 #include "boot/GoToMainMenu.h"
 #include "platform/animation/StateBehaviourRegistry.h"
 #include "scene/SceneContent.h"
-#include "scene/StateMachineEvent.h"
 #include "boot/GoToStarhold.h"
 #include "ui/localization/I2LocalizationConfig.h"
 #include "ui/localization/I2LocalizationControllerReLocalize.h"
@@ -145,8 +144,7 @@ bool GameTypes::RegisterComponents(Brasswick::Engine::ComponentRegistry& registr
 bool GameTypes::RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistry& registry)
 {
     bool ok = Brasswick::FrameworkTypes::RegisterStateBehaviours(registry);
-    // The end hook the unit animation steps wait on.
-    ok = registry.Register<Scene::StateMachineEvent>("StateMachineEvent") && ok;
+    ok = Scene::SceneContent::RegisterStateBehaviours(registry) && ok;
     return ok;
 }
 

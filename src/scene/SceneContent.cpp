@@ -1,10 +1,17 @@
 #include "scene/SceneContent.h"
 
+#include "platform/animation/StateBehaviourRegistry.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/FmodEventLoop.h"
 #include "scene/FmodEventPlay.h"
 #include "scene/FmodForgewrightSoundObject.h"
+#include "scene/StateMachineEvent.h"
+#include "scene/StateMachineVexilMiteDeathFall.h"
+#include "scene/StateMachineVexilMiteHurtBeginFly.h"
+#include "scene/StateMachineVexilMiteHurtEndFly.h"
+#include "scene/StateMachineVexilMiteIdleFly.h"
+#include "scene/StateMachineVexilMiteWalkFly.h"
 
 namespace Cindral::Scene {
 
@@ -17,6 +24,19 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
 {
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
+    return ok;
+}
+
+bool SceneContent::RegisterStateBehaviours(Brasswick::Engine::StateBehaviourRegistry& registry)
+{
+    // The end hook the unit animation steps wait on.
+    bool ok = registry.Register<StateMachineEvent>("StateMachineEvent");
+    // The swarm members' flights.
+    ok = registry.Register<StateMachineVexilMiteIdleFly>("StateMachineVexilMiteIdleFly") && ok;
+    ok = registry.Register<StateMachineVexilMiteWalkFly>("StateMachineVexilMiteWalkFly") && ok;
+    ok = registry.Register<StateMachineVexilMiteHurtBeginFly>("StateMachineVexilMiteHurtBeginFly") && ok;
+    ok = registry.Register<StateMachineVexilMiteHurtEndFly>("StateMachineVexilMiteHurtEndFly") && ok;
+    ok = registry.Register<StateMachineVexilMiteDeathFall>("StateMachineVexilMiteDeathFall") && ok;
     return ok;
 }
 

@@ -4,12 +4,14 @@
 #include "entities/IEntity.h"
 #include "platform/routines/Routine.h"
 #include "platform/content/ContentRegistry.h"
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneTestSupport.h"
 #include "platform/serialization/TypeRegistry.h"
+#include "scene/SceneContent.h"
 #include "support/RoutineFrames.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -34,6 +36,7 @@ protected:
         Brasswick::Engine::Time::Reset();
         app = std::make_unique<Brasswick::Engine::Application>(contentRoot);
         ASSERT_TRUE(Cindral::Dungeon::Entities::EntityContent::RegisterComponents(app->Components()));
+        ASSERT_TRUE(::Cindral::Scene::SceneContent::RegisterStateBehaviours(app->Animation().Hooks()));
         registry = std::make_unique<Brasswick::Engine::ContentRegistry>(types);
         ASSERT_TRUE(Cindral::Dungeon::Entities::EntityContent::Register(*registry));
         loadResult = registry->Load(contentRoot);

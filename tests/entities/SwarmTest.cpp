@@ -262,7 +262,8 @@ TEST_F(SwarmTest, InitialisationBringsEachMemberInOnItsLaneThenSetsTheLife)
         EXPECT_NE(members[i]->GetComponent<Entities::NodeRenderer3DModelMites>(), nullptr) << "made from the member template";
         const auto& slot = swarm->GetPosition(static_cast<int>(i))->position->GetTransform();
         EXPECT_EQ(members[i]->GetTransform().Parent(), &slot);
-        EXPECT_LT(glm::length(members[i]->GetTransform().LocalPosition()), 0.01f) << "it sits in its slot";
+        EXPECT_LE(glm::length(members[i]->GetTransform().LocalPosition()), Entities::NodeRenderer3DModelMites::RESTART_COEF_MAX + 1e-3f)
+            << "it hovers about its slot";
         EXPECT_TRUE(awaited[i]) << "it waits in its awake state while it flies";
         auto* animator = members[i]->GetComponent<Brasswick::Engine::Animator>();
         EXPECT_TRUE(animator->IsInState("Idle")) << "Awake_End took it to its idle state";
@@ -283,6 +284,39 @@ TEST_F(SwarmTest, InitialisationBringsEachMemberInOnItsLaneThenSetsTheLife)
     // (The test's battle has no HUD to show the life bar on.)
     EXPECT_EQ(capture->Count(LogType::Warning) - capture->Count(LogType::Warning, {"HUD doesn't exist"}), 0) << Logged();
     EXPECT_EQ(capture->Count(LogType::Error), 0) << Logged();
+}
+
+// What is tested: the member's animation states drive its flights.
+// Actions: a swarm of two brought in; frames of idling; the first member's hurt trigger, frames
+// through the hurt state and back; the second member's death trigger, frames.
+// Expected: idling, the member hovers within its flight's reach of its slot and keeps moving;
+// the hurt flies it two units out from the swarm's centre and, once the hurt state is left,
+// back about its slot; the death drops it to the swarm's height.
+TEST_F(SwarmTest, TheMembersAnimationStatesFlyIt)
+{
+    NodeMites* swarm = Swarm(2);
+    ASSERT_NE(swarm, nullptr);
+    Play(std::make_shared<Cindral::Dungeon::Interactive::Tasks::TaskNodeMiteInit>(swarm));
+    const auto members = swarm->GetMiteModels();
+    ASSERT_EQ(members.size(), 2u);
+    const float reach = Entities::NodeRenderer3DModelMites::RESTART_COEF_MAX + 1e-3f;
+    auto offset = [&](std::size_t i) { return glm::length(members[i]->GetTransform().LocalPosition()); };
+    const glm::vec3 before = members[0]->GetTransform().LocalPosition();
+    lanes.Frames(*app, 15);
+    EXPECT_LE(offset(0), reach);
+    EXPECT_GT(glm::length(members[0]->GetTransform().LocalPosition() - before), 1e-4f) << "idling, it flies about";
+
+    members[0]->GetComponent<Brasswick::Engine::Animator>()->SetTrigger("Hurt_Melee");
+    lanes.Frames(*app, 12);
+    EXPECT_GT(offset(0), 1.0f) << "hurt, it flies away from the swarm";
+    lanes.Frames(*app, 30);
+    EXPECT_TRUE(members[0]->GetComponent<Brasswick::Engine::Animator>()->IsInState("Idle"));
+    EXPECT_LE(offset(0), reach) << "the hurt over, it comes back about its slot";
+
+    members[1]->GetComponent<Brasswick::Engine::Animator>()->SetTrigger("Death");
+    lanes.Frames(*app, 20);
+    EXPECT_NEAR(members[1]->GetTransform().Position().y, swarm->GetGameObject()->GetTransform().Position().y, 1e-3f)
+        << "dead, it falls to the swarm's height";
 }
 
 // What is tested: restoring a swarm's members from its saved count.

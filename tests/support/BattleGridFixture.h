@@ -42,7 +42,6 @@ protected:
         app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
         // The units' controllers carry the game's state hooks.
-        ASSERT_TRUE(Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks()));
         std::string error;
         scene = app->Scenes().LoadScene(SceneName(), Brasswick::Engine::LoadSceneMode::Single, &error);
         ASSERT_NE(scene, nullptr) << error;

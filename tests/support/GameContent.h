@@ -4,6 +4,8 @@
 
 #include "boot/GameTypes.h"
 #include "entities/EntityContent.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/core/Application.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/serialization/TypeRegistry.h"
@@ -30,9 +32,16 @@ public:
     {
         return Cindral::Boot::GameTypes::RegisterAssets(content);
     }
+    // The game's components; registered for the running application, its animation hooks go
+    // with them, as the game's start registers both.
     static bool RegisterComponents(Brasswick::Engine::ComponentRegistry& components)
     {
-        return Cindral::Boot::GameTypes::RegisterComponents(components);
+        bool ok = Cindral::Boot::GameTypes::RegisterComponents(components);
+        Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+        if (app && &app->Components() == &components) {
+            ok = Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks()) && ok;
+        }
+        return ok;
     }
 
     template <class T>

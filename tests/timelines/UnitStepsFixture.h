@@ -67,7 +67,6 @@ protected:
         Brasswick::Engine::Time::Reset();
         app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
-        ASSERT_TRUE(Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks()));
         scene = app->Scenes().CreateScene("Mission");
         app->Scenes().SetActiveScene(scene);
         scene->CreateGameObject("Blackbox")->AddComponent<Cindral::Dungeon::Blackbox::BlackboxManager>();

@@ -130,7 +130,6 @@ protected:
         Brasswick::Rendering::EngineConfig::Initialize();
         app = std::make_unique<Brasswick::Engine::Application>(SceneTests::ContentDir());
         ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
-        ASSERT_TRUE(Cindral::Boot::GameTypes::RegisterStateBehaviours(app->Animation().Hooks()));
         Brasswick::Engine::LocalizationManager::Reset();
         ASSERT_TRUE(Brasswick::Engine::LocalizationManager::SetCurrentLanguage("English"));
         app->Audio().LoadTable();

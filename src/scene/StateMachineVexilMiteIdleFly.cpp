@@ -1,0 +1,17 @@
+#include "scene/StateMachineVexilMiteIdleFly.h"
+
+#include "entities/renderers/NodeRenderer3DModelMites.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
+
+namespace Cindral::Scene {
+
+using Flight = Dungeon::Entities::NodeRenderer3DModelMites;
+
+void StateMachineVexilMiteIdleFly::OnStateMachineEnter(Brasswick::Engine::Animator& animator, const std::string&)
+{
+    auto* flight = animator.GetGameObject()->GetComponent<Flight>();
+    if (flight) flight->StartRandomIdleFly(Flight::IDLE_COEF, Flight::IDLE_TIME);
+}
+
+} // namespace Cindral::Scene
