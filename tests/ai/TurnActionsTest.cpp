@@ -5,6 +5,8 @@
 #include "data/BuffContainer.h"
 #include "data/BuffMovement.h"
 #include "entities/INodeBuffable.h"
+#include "support/MainTask.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TaskBattleTurnPlayAi.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +51,12 @@ TEST_F(TurnActionsTest, TurnActionsReportAsTheirTasksGo)
         std::vector<TaskStatus> statuses;
         std::vector<std::string> notes;
         bool ended;
+        bool endTask;  // the turn is handed to the entry's end task
     };
     const std::vector<Row> rows = {
-        {"the plain end of a tree", "ActionEndTurnAlone", {R, S, S, S}, {}, false},
-        {"the unit's end of turn", "ActionControllableEndTurn", {R, S, S, S},
-         {"ActionINodeControllableTurnEnd Warrior 5,5", "TaskBattleTurnEntityExecuteEnd"}, false},
-        {"the forced end of turn", "ActionForceEndTurn", {S, S, S, S}, {}, true},
+        {"the plain end of a tree", "ActionEndTurnAlone", {R, S, S, S}, {}, false, false},
+        {"the forced end of turn", "ActionForceEndTurn", {S, S, S, S}, {}, true, false},
+        {"the unit's end of turn", "ActionControllableEndTurn", {R, S, S, S}, {"ActionINodeControllableTurnEnd Warrior 5,5"}, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -63,7 +65,8 @@ TEST_F(TurnActionsTest, TurnActionsReportAsTheirTasksGo)
 
         EXPECT_EQ(Run(*unit, row.tree, nullptr, 4), row.statuses);
 
-        EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}), row.notes);
+        EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd"}), row.notes);
+        EXPECT_EQ(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>(), row.endTask);
         EXPECT_EQ(unit->HasEndedTurn(), row.ended);
     }
 }
@@ -124,7 +127,7 @@ AiRoomFixture::Cell TurnActionsTest::PlayWarriorTurn(AiRoomFixture::Cell command
     auto done = std::make_shared<bool>(false);
     Cindral::Dungeon::Blackbox::BlackboxManager::StartBlackboxRoutine(
         StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnPlayAi>(warrior), done));
-    for (int frame = 0; frame < 2 * kStrikeFrames && Notes({"TaskBattleTurnEntityExecuteEnd"}).empty(); ++frame) Tick();
+    for (int frame = 0; frame < 2 * kStrikeFrames && !MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>(); ++frame) Tick();
 
     const GridNode* cell = warrior->GetGridNode();
     return cell ? Cell(cell->x, cell->z) : Cell(-1, -1);
@@ -137,8 +140,8 @@ TEST_F(TurnActionsTest, WarriorNearACommanderWalksStrikesAndEndsItsTurn)
 {
     EXPECT_EQ(PlayWarriorTurn({5, 2}), Cell(4, 2));
     EXPECT_EQ(Notes({"Strike"}), std::vector<std::string>{"Strike Warrior 2,2 Warrior Slash 1 Aldren 5,2"});
-    EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}),
-              (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2", "TaskBattleTurnEntityExecuteEnd"}));
+    EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd"}), (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2"}));
+    EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
 }
 
 // What: a warrior's whole turn from its own tree, 9 cells from the commander.
@@ -148,8 +151,8 @@ TEST_F(TurnActionsTest, WarriorFarFromACommanderApproachesAndEndsItsTurn)
 {
     EXPECT_EQ(PlayWarriorTurn({11, 2}), Cell(6, 2));
     EXPECT_TRUE(Notes({"Strike"}).empty());
-    EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}),
-              (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2", "TaskBattleTurnEntityExecuteEnd"}));
+    EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd"}), (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2"}));
+    EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
 }
 
 // What: the focus action on an AI unit.

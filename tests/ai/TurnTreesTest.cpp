@@ -116,9 +116,10 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Warrior", "AI turn ends"}), 1);
         // The ended turn finds no battle laid out on this stage, so the loop stops there.
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 2);
-        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"the turn loop stops"}), 1);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteEnd]", "the turn loop stops"}), 1)
+            << "the turn's end task ran";
         EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
-                  (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior", "TaskBattleTurnEntityExecuteEnd"}));
+                  (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior"}));
     }
 }
 
@@ -137,7 +138,9 @@ TEST_F(TurnTreesTest, TurnWhoseTreeFailsEndsWithAnErrorNamingUnitAndTree)
     EXPECT_EQ(tree->Status(), TaskStatus::Failure);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Warrior", "UnitTargetNoList", "the turn ends"}), 1);
     EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
-              (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior", "TaskBattleTurnEntityExecuteEnd"}));
+              (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior"}));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteEnd]", "the turn loop stops"}), 1)
+        << "the turn's end task ran";
 
     // The next run of the same tree is a new turn: the first turn's handler is gone.
     log.entries.clear();

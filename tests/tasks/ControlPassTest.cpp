@@ -1,4 +1,5 @@
 #include "blackbox/GameEffectFixture.h"
+#include "support/MainTask.h"
 #include "support/RoomObjects.h"
 #include "support/StandInNotes.h"
 
@@ -40,6 +41,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleCheckEnd.h"
 #include "tasks/battle/TaskBattleEnd.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TaskCameraControl.h"
 #include "tasks/exploration/AWAKE_LEVEL.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -440,12 +442,13 @@ TEST_F(ControlPassTest, EndTurnWaitsForAnEmptyTimelineThenEndsTheTurnAndTheEntry
     int waitedFrames = 0;
     Run(std::make_shared<TaskINodeControllableEndTurn>(commander), [&] {
         ++waitedFrames;
-        EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}), Notes{});
+        EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd"}), Notes{});
+        EXPECT_FALSE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>());
     });
     EXPECT_GT(waitedFrames, 0);
     EXPECT_TRUE(NothingQueued());
-    EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd", "TaskBattleTurnEntityExecuteEnd"}),
-              (Notes{"ActionINodeControllableTurnEnd Aldren", "TaskBattleTurnEntityExecuteEnd"}));
+    EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd"}), (Notes{"ActionINodeControllableTurnEnd Aldren"}));
+    EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
 }
 
 // The begin-of-turn tutorials after the commander's, one row per situation: the unit that takes

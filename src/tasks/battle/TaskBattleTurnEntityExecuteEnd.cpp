@@ -1,7 +1,6 @@
 #include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 
 #include "blackbox/ITask.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "tasks/battle/ActionTurnEntityExecute.h"
 #include "tasks/battle/BattleManager.h"
@@ -15,7 +14,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleTurnEntityExecuteEnd::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleTurnEntityExecuteEnd");
     UI::InputEvents::Clean();
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (!TaskBattleTurnEntityNext::CanRun("TaskBattleTurnEntityExecuteEnd")) co_return;

@@ -4,6 +4,7 @@
 #include "tasks/buffs/CognitionCollectFixture.h"
 
 #include "support/FixedRandom.h"
+#include "support/MainTask.h"
 
 #include "blackbox/StepCameraCenter.h"
 #include "data/Buff.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleCollectTacticalPoint.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "helpers/NodeName.h"
 #include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
@@ -244,7 +246,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
     UseSave(10);
     Points(side) = 10;
     const Texts prefixes{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow", "StepUITurnVexilHide",
-                         "StepHUDTacticalPointBar", "TaskBattleTurnEntityExecuteEnd"};
+                         "StepHUDTacticalPointBar"};
     struct Row {
         int executed;
         Texts notes;
@@ -253,13 +255,12 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
     };
     const Row rows[] = {
         {0,
-         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
-          "TaskBattleTurnEntityExecuteEnd"},
+         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide"},
          {"StepWait 0.5", "StepWait 0.5"},
          false},
         {1,
          {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
-          "StepHUDTacticalPointBarShow Pylon 10", "TaskBattleTurnEntityExecuteEnd"},
+          "StepHUDTacticalPointBarShow Pylon 10"},
          {"StepWait 0.5", "StepWait 0.5", "StepWait 0.3", "StepWait 1"},
          true},
     };
@@ -276,6 +277,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
         RunAndPlay(task);
         EXPECT_EQ(turns->GetTurnNumber(), turnBefore + 1) << "the full turn begins";
         EXPECT_EQ(Notes(prefixes), row.notes);
+        EXPECT_TRUE(MainTask::Is<Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the entry ends last";
         EXPECT_EQ(lanes.TextsOf({"StepWait"}), row.waits);
         EXPECT_EQ(pylon->GetTacticalPoint(), row.refilled ? pylon->GetTacticalPointMax() : 0);
     }
@@ -343,7 +345,7 @@ TEST_F(TurnPhaseTest, ReinforcementsComeFromTheSecondFullTurnWhenTheirCostIsHeld
         for (int frame = 0; frame < 5; ++frame) app->Tick();
         EXPECT_TRUE(*done);
         EXPECT_EQ(deployed, row.deployed ? (Texts{"Waiting", "reinforcement", "cells " + std::to_string(cells)}) : Texts{});
-        EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd"}), Texts{"TaskBattleTurnEntityExecuteEnd"});
+        EXPECT_TRUE(MainTask::Is<Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the entry ends";
         EXPECT_EQ(turns->reinforcement->GetTask() != nullptr, turns->reinforcement->CanExecute(row.executed));
     }
     commander->SetActive(true);

@@ -1,6 +1,7 @@
 #include "../SkillBarFixture.h"
 
 #include "support/CinematicProbe.h"
+#include "support/MainTask.h"
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
@@ -12,6 +13,7 @@
 #include "tasks/battle/TaskBattleTurnEntityControllable.h"
 #include "tasks/battle/TaskBattleTurnEntityControllableBegin.h"
 #include "tasks/battle/TaskBattleTurnEntityControllableEnd.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnEntityControllableOrrivax.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -330,7 +332,8 @@ TEST_F(UnitTurnTest, AnEntryWithoutUnitSideOrPlayerEndsItsTurnWithAWarning)
         ASSERT_TRUE(Run(entry->GetTask()));
         EXPECT_EQ(log.Count(LogType::Warning, {"Turn entry of unit " + entry->nodeControllableGuid, row.missing, "the turn ends at once"}), 1)
             << (log.entries.empty() ? std::string("no log") : log.entries.back().message);
-        EXPECT_EQ(Notes({"TaskBattleTurnEntityExecuteEnd", "Cinematic"}), Names{"TaskBattleTurnEntityExecuteEnd"});
+        EXPECT_TRUE(Notes({"Cinematic"}).empty());
+        EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
         EXPECT_TRUE(Steps({"StepWaitLastStepLayer"}).empty()) << "no AI turn";
         if (std::string(row.missing) == "no unit") {
             EXPECT_TRUE(Run(entry->GetTaskBegin()));

@@ -1,4 +1,5 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
+#include "support/MainTask.h"
 
 #include "entities/EntityLife.h"
 #include "entities/StoryLibrary.h"
@@ -6,6 +7,7 @@
 #include "saves/SaveDataStarholdStory.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
+#include "tasks/battle/TaskBattleTurnEntityExecuteEnd.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
 #include "ui/input/ControllerManager.h"
 
@@ -102,7 +104,8 @@ TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 
         ASSERT_TRUE(Run(std::make_shared<TaskINodeSkillableSkillEnd>(row.noUnit ? nullptr : unit, strike)));
 
-        std::vector<std::string> seen = Notes({popup, "TaskBattleTurnEntityExecuteEnd"});
+        std::vector<std::string> seen = Notes({popup});
+        if (MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) seen.push_back("TaskBattleTurnEntityExecuteEnd");
         if (Cindral::Dungeon::Blackbox::BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlMe") !=
             std::string::npos) {
             seen.push_back(pass);
