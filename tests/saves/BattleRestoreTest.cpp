@@ -500,7 +500,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The refresh's life update of the unit in battle.
                   "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
                   "StepUICharactersRefresh " + aldrenName,
-                  "TaskBattleTurnEntityExecuteCurrent", "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+                  "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
 
     // From the launch's transition on, the screens as the steps queued them: the exploration and
     // its control bar hidden behind the loading screen, the skill bar hidden with the battle

@@ -1,5 +1,7 @@
 #include "tasks/SkillBarFixture.h"
 
+#include "support/LogCapture.h"
+
 #include "blackbox/BlackboxText.h"
 #include "data/SkillData.h"
 #include "hub/Canticle.h"
@@ -297,11 +299,14 @@ TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
 
     ASSERT_NE(Control(), nullptr);
     StandInCalls::Clear();
+    LogCapture log;
     CanticleButton()->OnCanticleOpenTriggered.Invoke();
     Frame(3);
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "TaskBattleTurnEntityExecute"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose"}),
                 ElementsAre("TaskCanticleChoose Canticle_Hushmere,Canticle_Yssalune use=true base=true commander=none",
-                            "TaskCanticleChoose activate Canticle_Hushmere", "TaskBattleTurnEntityExecuteCurrent"));
+                            "TaskCanticleChoose activate Canticle_Hushmere"));
+    // The current entry runs again, and on this stage finds no battle laid out.
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteCurrent]", "the turn loop stops"}), 1);
     EXPECT_EQ(Layer(), nullptr) << "the choice stopped the control layer";
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskUICanticle>(true), nullptr);
     ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
@@ -310,11 +315,12 @@ TEST_F(TurnUiTest, OpeningThePrayerPowersOffersTheUnusedOnesAndRestartsTheTurn)
     DungeonManager::canticlesUsed = DungeonManager::CanticleList{harvest, hushmere, yssalune};
     ASSERT_NE(Control(), nullptr);
     StandInCalls::Clear();
+    log.entries.clear();
     CanticleButton()->OnCanticleOpenTriggered.Invoke();
     Frame(3);
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "TaskBattleTurnEntityExecute"}),
-                ElementsAre("TaskCanticleChoose  use=true base=true commander=none", "TaskCanticleChoose closed",
-                            "TaskBattleTurnEntityExecuteCurrent"));
+    EXPECT_THAT(Notes({"TaskCanticleChoose"}),
+                ElementsAre("TaskCanticleChoose  use=true base=true commander=none", "TaskCanticleChoose closed"));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteCurrent]", "the turn loop stops"}), 1);
 }
 
 // What is tested: the character bar marks the unit per control context, a portrait click

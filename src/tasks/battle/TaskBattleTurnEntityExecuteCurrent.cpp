@@ -1,7 +1,6 @@
 #include "tasks/battle/TaskBattleTurnEntityExecuteCurrent.h"
 
 #include "blackbox/ITask.h"
-#include "blackbox/StandInCalls.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/ITurnEntity.h"
@@ -13,7 +12,6 @@ namespace Cindral::Dungeon::Battle::Tasks {
 
 Brasswick::Engine::Routine TaskBattleTurnEntityExecuteCurrent::Execute()
 {
-    Blackbox::StandInCalls::Note("TaskBattleTurnEntityExecuteCurrent");
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (!TaskBattleTurnEntityNext::CanRun("TaskBattleTurnEntityExecuteCurrent")) co_return;
     const std::shared_ptr<ITurnEntity> entry = BattleManager::turnManager->GetCurrentTurnEntity();
