@@ -1,6 +1,5 @@
 #include "blackbox/StepGameObjectDestroy.h"
 
-#include "blackbox/StandInCalls.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
@@ -13,7 +12,6 @@ StepGameObjectDestroy::StepGameObjectDestroy(Brasswick::Engine::GameObject* obje
 void StepGameObjectDestroy::Start()
 {
     Brasswick::Engine::GameObject* object = item.Get();
-    if (StandInCalls::Recording()) StandInCalls::Note(std::string("StepGameObjectDestroy ") + (object ? object->Name() : "(none)"));
     if (object) Brasswick::Engine::GameObject::Destroy(object);
 }
 

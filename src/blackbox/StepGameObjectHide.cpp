@@ -1,6 +1,5 @@
 #include "blackbox/StepGameObjectHide.h"
 
-#include "blackbox/StandInCalls.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
@@ -13,7 +12,6 @@ StepGameObjectHide::StepGameObjectHide(Brasswick::Engine::GameObject* object) : 
 void StepGameObjectHide::Start()
 {
     Brasswick::Engine::GameObject* object = item.Get();
-    if (StandInCalls::Recording()) StandInCalls::Note(std::string("StepGameObjectHide ") + (object ? object->Name() : "(none)"));
     if (object) object->SetActive(false);
 }
 

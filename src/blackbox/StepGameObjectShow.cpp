@@ -1,6 +1,5 @@
 #include "blackbox/StepGameObjectShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "platform/scene/GameObject.h"
 
 namespace Cindral::Dungeon::Blackbox::Steps {
@@ -13,7 +12,6 @@ StepGameObjectShow::StepGameObjectShow(Brasswick::Engine::GameObject* object) : 
 void StepGameObjectShow::Start()
 {
     Brasswick::Engine::GameObject* object = item.Get();
-    if (StandInCalls::Recording()) StandInCalls::Note(std::string("StepGameObjectShow ") + (object ? object->Name() : "(none)"));
     if (object) object->SetActive(true);
 }
 

@@ -5,7 +5,7 @@
 namespace Cindral::Dungeon::Timelines {
 
 // Switches off the battle's scene root; done at once. Here: it notes the call
-// ("StepBattleHide"); the root is switched off with the battle presentation work.
+// ("StepBattleHide").
 class StepBattleHide : public StepNoted {
 public:
     StepBattleHide() : StepNoted("StepBattleHide") {}

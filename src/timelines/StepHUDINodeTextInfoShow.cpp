@@ -95,8 +95,10 @@ Cindral::Dungeon::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { re
 void StepHUDINodeTextInfoShow::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live) {
-        // The trace of the text shown, kept whether or not the unit has a panel to show it on.
+    if (live && !TextInfoPanel::HasWorldHud(live)) {
+        // A unit without a world HUD has nowhere to show the text: the step notes the unit, the
+        // duration and the first line set.
+        if (!Blackbox::StandInCalls::Recording()) return;
         const std::string* first = &line1;
         for (const std::string* line : {&line1, &lineHealth, &lineEnergetic, &linePhysical, &line2, &line3}) {
             if (!line->empty()) {
@@ -106,8 +108,8 @@ void StepHUDINodeTextInfoShow::Start()
         }
         std::ostringstream note;
         note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
-        if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note.str());
-        if (!TextInfoPanel::HasWorldHud(live)) return;
+        Blackbox::StandInCalls::Note(note.str());
+        return;
     }
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     hud = panel;

@@ -1,7 +1,5 @@
 #include "timelines/StepUILoadingHide.h"
 
-#include "blackbox/StandInCalls.h"
-#include "blackbox/StandInText.h"
 #include "ui/mission/UILoading.h"
 
 namespace Cindral::Dungeon::Timelines {
@@ -13,7 +11,6 @@ StepUILoadingHide::StepUILoadingHide(float fadeDuration) : fadeDuration(fadeDura
 
 void StepUILoadingHide::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUILoadingHide " + Blackbox::StandInText::Number(fadeDuration));
     // Hide itself complains when no screen is loaded; a mission without one has none to hide.
     if (UI::UILoading::Instance()) UI::UILoading::Hide(fadeDuration);
 }

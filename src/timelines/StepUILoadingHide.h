@@ -10,6 +10,8 @@ class StepUILoadingHide : public Blackbox::Steps::Step {
 public:
     explicit StepUILoadingHide(float fadeDuration);
 
+    float GetFadeDuration() const { return fadeDuration; }
+
 protected:
     void Start() override;
     void End() override {}

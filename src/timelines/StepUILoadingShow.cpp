@@ -1,7 +1,5 @@
 #include "timelines/StepUILoadingShow.h"
 
-#include "blackbox/StandInCalls.h"
-#include "blackbox/StandInText.h"
 #include "ui/mission/UILoading.h"
 
 namespace Cindral::Dungeon::Timelines {
@@ -13,7 +11,6 @@ StepUILoadingShow::StepUILoadingShow(float duration) : duration(duration)
 
 void StepUILoadingShow::Start()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("StepUILoadingShow " + Blackbox::StandInText::Number(duration));
     if (UI::UILoading::Instance()) UI::UILoading::Show(duration);
 }
 

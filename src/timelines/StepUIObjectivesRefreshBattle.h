@@ -4,8 +4,7 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-// Redraws the battle objectives panel; done at once. Here: it notes the call; the panel comes
-// with the battle interface work.
+// Redraws the battle objectives panel; done at once. Here: it notes the call.
 class StepUIObjectivesRefreshBattle : public StepNoted {
 public:
     StepUIObjectivesRefreshBattle() : StepNoted("StepUIObjectivesRefreshBattle") {}

@@ -10,8 +10,8 @@ class Objective;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Refreshes one objective's line of the mission objectives panel; done at once. The panel comes
-// with the mission interface work.
+// Refreshes one objective's line of the mission objectives panel; done at once. Here: it keeps
+// the objective and changes nothing on screen.
 class StepUIObjectivesRefreshMission : public Blackbox::Steps::Step {
 public:
     explicit StepUIObjectivesRefreshMission(std::shared_ptr<Exploration::Objective> objective);

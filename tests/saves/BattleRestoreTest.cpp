@@ -9,6 +9,8 @@
 
 #include "blackbox/BlackboxConfig.h"
 #include "blackbox/BlackboxParams.h"
+#include "blackbox/StepGameObjectDestroy.h"
+#include "blackbox/StepGameObjectShow.h"
 #include "blackbox/ITaskInjectData.h"
 #include "blackbox/ITaskInstant.h"
 #include "blackbox/ITaskLoadData.h"
@@ -46,9 +48,10 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
-#include "timelines/StepUILoadingHide.h"
-
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepUILoadingHide.h"
+#include "timelines/StepUILoadingShow.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -330,6 +333,15 @@ protected:
             [](const Cindral::Dungeon::Blackbox::Steps::StepFmodEventInstanceStartBattleMusic& step) {
                 return LaneReader::Number(step.GetFadeDuration());
             });
+        // The loading screen's steps read with their fade, the object steps with their object.
+        lanes.Describe<Cindral::Dungeon::Timelines::StepUILoadingShow>(
+            [](const Cindral::Dungeon::Timelines::StepUILoadingShow& step) { return LaneReader::Number(step.GetDuration()); });
+        lanes.Describe<Cindral::Dungeon::Timelines::StepUILoadingHide>(
+            [](const Cindral::Dungeon::Timelines::StepUILoadingHide& step) { return LaneReader::Number(step.GetFadeDuration()); });
+        lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectDestroy>(
+            [](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectDestroy& step) { return ObjectName(step.GetItem().Get()); });
+        lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow>(
+            [](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow& step) { return ObjectName(step.GetItem().Get()); });
         // The task manager switches the game's logger off, as the shipped game runs; these
         // tests read what the restore logs.
         Brasswick::Engine::Log::SetEnabled(true);
@@ -358,6 +370,8 @@ protected:
         EXPECT_NE(unit, nullptr);
         return unit;
     }
+
+    static std::string ObjectName(const GameObject* object) { return object ? object->Name() : std::string("(none)"); }
 
     // The notes of the restore from the battle room's launch on.
     static std::vector<std::string> BattleNotes()
@@ -446,17 +460,15 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
               (std::vector<std::string>{
                   // The exploration set up under the battle has played out before the launch
                   // hides it behind the transition and the loading screen.
-                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil", "StepUILoadingShow 0",
+                  "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 showVexil",
                   "StepUIContainerExploHide", "StepUIContainerCommunHide",
                   "StepHudContainerHide (none)", "StepUIMetaHide", "StepUICharactersHide",
-                  // The destroyed barriers go before anything is injected, then the room's set-up,
-                  // then the commander in the battle is shown.
-                  "StepGameObjectDestroy BrokenBarrier", "StepGameObjectDestroy SealedBarrier", "StepLumivellDeactivate",
+                  // The room's set-up.
+                  "StepLumivellDeactivate",
                   "StepBattleShow", "StepUIObjectivesShowBattle 2",
-                  "StepGameObjectShow " + aldrenName,
                   // Saved objects, each on its own lane, shown as saved (the warden's cognition bar,
                   // its life bar hidden for good), then the reinforcement on the next: spawned,
-                  // initialised (its init event, room and side buffs), shown, then injected.
+                  // initialised (its init event, room and side buffs), then injected.
                   "inject Warden 100001",
                   "StepHUDINodeDestroyableHealthHide Warden", "StepHUDTacticalPointBarHide Warden",
                   "ActionINodeSkillableInit " + warrior,
@@ -465,7 +477,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply Player_Vexil " + warrior,
                   "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
-                  "StepHUDTacticalPointBarHide " + warrior, "StepGameObjectShow " + warrior,
+                  "StepHUDTacticalPointBarHide " + warrior,
                   "inject " + warrior + " 100002",
                   "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
@@ -493,7 +505,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIContainerBattleShow", "StepUIContainerCommunShow", "StepHudContainerShow (none)",
                   "StepUIMetaShow", "StepUIDungeonAwakeShow",
                   "StepUICognitionPointsUpdate Player_Cindral",
-                  "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle", "StepUILoadingHide 2",
+                  "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle, the turn list and the saved turn.
                   "TaskNodeRefreshState " + aldrenName + " lumivell",
@@ -501,6 +513,15 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
                   "StepUICharactersRefresh " + aldrenName,
                   "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+    // Every unit of the battle faced its closest opponent at once, once, before the battle showed.
+    std::vector<std::string> faced;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {
+        const auto* look = entry.As<Cindral::Dungeon::Timelines::StepINodeLookAt>();
+        EXPECT_FLOAT_EQ(look->GetDegreesPerSecond(), -1.0f) << look->GetNodeName();
+        faced.push_back(look->GetNodeName());
+    }
+    EXPECT_EQ(std::count(faced.begin(), faced.end(), aldrenName), 1);
+    EXPECT_EQ(std::count(faced.begin(), faced.end(), warrior), 1);
 
     // From the launch's transition on, the screens as the steps queued them: the exploration and
     // its control bar hidden behind the loading screen, the skill bar hidden with the battle
@@ -512,23 +533,32 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
         if (!transition) continue;
         if (entry.kind == "StepUISkillsHide") {
             screens.push_back(entry.kind + " " + LaneReader::Number(entry.As<Cindral::Dungeon::Timelines::StepUISkillsHide>()->GetWait()));
-    // Every unit of the battle faced its closest opponent at once, once, before the battle showed.
-    std::vector<std::string> faced;
-    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {
-        const auto* look = entry.As<Cindral::Dungeon::Timelines::StepINodeLookAt>();
-        EXPECT_FLOAT_EQ(look->GetDegreesPerSecond(), -1.0f) << look->GetNodeName();
-        faced.push_back(look->GetNodeName());
-    }
-    EXPECT_EQ(std::count(faced.begin(), faced.end(), aldrenName), 1);
-    EXPECT_EQ(std::count(faced.begin(), faced.end(), warrior), 1);
         } else if (entry.kind == "StepUILoadingShow" || entry.kind == "StepExplorationHide" ||
                    entry.kind == "StepUIControlHide" || entry.kind == "StepUIDungeonAwakeShow" ||
                    entry.kind == "StepUILoadingHide") {
-            screens.push_back(entry.kind);
+            screens.push_back(entry.Text());
         }
     }
-    EXPECT_EQ(screens, (std::vector<std::string>{"StepUILoadingShow", "StepExplorationHide", "StepUIControlHide",
-                                                  "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5", "StepUILoadingHide"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"StepUILoadingShow 0", "StepExplorationHide", "StepUIControlHide",
+                                                  "StepUIDungeonAwakeShow", "StepUISkillsHide 0.5", "StepUILoadingHide 2"}));
+
+    // From the launch's transition on, the objects destroyed and shown as the steps queued them:
+    // the destroyed barriers before the battle shows, the commander in the battle once its
+    // objectives show, the reinforcement once its cognition bar is hidden.
+    std::vector<std::string> objects;
+    bool entered = false;
+    for (const auto& entry : lanes.All()) {
+        entered = entered || entry.kind == "StepUIPostFXMatrix";
+        if (!entered) continue;
+        if (entry.kind == "StepGameObjectDestroy" || entry.kind == "StepGameObjectShow" || entry.kind == "StepBattleShow" ||
+            entry.kind == "StepUIObjectivesShowBattle" || entry.kind == "StepHUDTacticalPointBarHide") {
+            objects.push_back(entry.Text());
+        }
+    }
+    EXPECT_EQ(objects, (std::vector<std::string>{"StepGameObjectDestroy BrokenBarrier", "StepGameObjectDestroy SealedBarrier",
+                                                  "StepBattleShow", "StepUIObjectivesShowBattle 2", "StepGameObjectShow " + aldrenName,
+                                                  "StepHUDTacticalPointBarHide Warden", "StepHUDTacticalPointBarHide " + warrior,
+                                                  "StepGameObjectShow " + warrior, "StepHUDTacticalPointBarHide " + warrior}));
 
     // From the launch's transition on, the life bars' values as the steps queued them: the
     // reinforcement's as it spawned (the spawn's draws decide them), its saved ones once
@@ -591,6 +621,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     EXPECT_EQ(again->Data(), nodes.dynamicEntityNodes[0]->data[0]);
     EXPECT_EQ(again->Get()->Data(), nodes.dynamicEntityNodes[0]->data[1]);
     EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(again->Get()));
+    EXPECT_TRUE(again->Get()->GetGameObject()->ActiveSelf()) << "the reinforcement is shown";
 
     // Aldren fights and is shown; Maelis stays hidden where the exploration restore left her.
     EXPECT_EQ(DungeonManager::GetCindralPlayableInBattleNotDead().ToVector(), std::vector<Cindral::Dungeon::Entities::INodePlayable*>{squad[0]});

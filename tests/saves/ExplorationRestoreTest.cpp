@@ -20,9 +20,12 @@
 #include "tasks/exploration/NodeDungeonEventDefault.h"
 #include "tasks/exploration/TaskExploEventDialog.h"
 #include "tasks/mission/SoundLibrary.h"
+#include "blackbox/StepGameObjectHide.h"
+#include "blackbox/StepGameObjectShow.h"
 #include "timelines/StepExplorationFmodMusicStart.h"
 #include "timelines/StepUIDungeonEventShow.h"
 #include "timelines/StepUIDungeonEventTriggerHide.h"
+#include "timelines/StepUILoadingHide.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,13 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     lanes.Describe<Timelines::StepUIDungeonEventShow>([](const Timelines::StepUIDungeonEventShow& step) {
         return Cindral::Dungeon::Exploration::DungeonEventNodeName(step.GetNode()) + (step.GetIsFirstTime() ? " first" : "");
     });
+    const auto objectName = [](const Brasswick::Engine::GameObject* object) { return object ? object->Name() : std::string("(none)"); };
+    lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow>(
+        [&](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow& step) { return objectName(step.GetItem().Get()); });
+    lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectHide>(
+        [&](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectHide& step) { return objectName(step.GetItem().Get()); });
+    lanes.Describe<Timelines::StepUILoadingHide>(
+        [](const Timelines::StepUILoadingHide& step) { return LaneReader::Number(step.GetFadeDuration()); });
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     const std::vector<std::string> expected{
         "ActionINodeSkillableInit Forgewright #",
@@ -156,9 +166,8 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
               nullptr)
         << "the rest reopens the event in progress";
-    // Steps note when they start: each commander initialised (its buff list and life bar), shown
-    // for its injection, its saved life shown, then hidden; then the panels, the loading screen,
-    // the exploration start, the music.
+    // Steps note when they start: each commander initialised (its buff list and life bar), its
+    // saved life shown; then the panels, the exploration start, the music.
     const std::vector<std::string> commander{
         "StepINodeBuffableBuffListShow Forgewright #",
         "StepHUDINodeDestroyableHealthReveal Forgewright #",
@@ -168,21 +177,18 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
         // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
-        "StepGameObjectShow Forgewright #",
         "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
         // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
         // The spawn's refresh of the battle objectives panel.
         "StepUIObjectivesRefreshBattle",
-        "StepGameObjectHide Forgewright #",
     };
     std::vector<std::string> steps = commander;
     steps.insert(steps.end(), commander.begin(), commander.end());
     steps.insert(steps.end(), {"StepUICharactersSet 2", "StepUIDungeonAwakeSlotsRefresh", "StepUIResourceDataInitialize 12",
-                               "StepUIObjectivesShowMission 1", "StepUILoadingHide 2",
-                               // The map shown around the saved room, visited: its event hidden, then shown again.
-                               "StepGameObjectHide DungeonEventDefault",
-                               "StepGameObjectShow DungeonEventDefault", "StepUIDungeonEventTriggerShow DungeonEventDefault",
+                               "StepUIObjectivesShowMission 1",
+                               // The map shown around the saved room, visited: its event shown again.
+                               "StepUIDungeonEventTriggerShow DungeonEventDefault",
                                "StepUIDungeonEventTriggerInteractable DungeonEventDefault on",
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
@@ -192,6 +198,19 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                // The event in progress resumed: its dialog back on the event screen.
                                "StepUIDungeonEventDialogCleanReward", "StepUIExploControlHide"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
+    // The objects shown and hidden as the steps queued them: each commander shown for its
+    // injection, then hidden after the spawn's refresh of the battle objectives; the loading
+    // screen lifted over 2 s after the mission's objectives show; then the map shown around the
+    // saved room, visited: its event hidden, then shown again before its marker.
+    EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepGameObjectShow", "StepGameObjectHide",
+                                                                "StepUIObjectivesRefreshBattle", "StepUIObjectivesShowMission",
+                                                                "StepUILoadingHide", "StepUIDungeonEventTriggerShow"})),
+              (std::vector<std::string>{"StepGameObjectShow Forgewright #", "StepUIObjectivesRefreshBattle",
+                                        "StepGameObjectHide Forgewright #", "StepGameObjectShow Forgewright #",
+                                        "StepUIObjectivesRefreshBattle", "StepGameObjectHide Forgewright #",
+                                        "StepUIObjectivesShowMission", "StepUILoadingHide 2",
+                                        "StepGameObjectHide DungeonEventDefault", "StepGameObjectShow DungeonEventDefault",
+                                        "StepUIDungeonEventTriggerShow"}));
     // The event's marker as the steps queued it: hidden twice around the map shown, shown again,
     // the exploration shown, then the marker hidden for the event screen, opened on the event in
     // progress (not its first showing).
@@ -303,9 +322,9 @@ TEST_P(ExplorationRestoreModeTest, RestoresOnlyWhatTheModeHas)
     LaneReader lanes;
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepExplorationFmodMusicStart>().size(), 1u) << "the exploration music starts";
-    EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission",
-                     "StepExploration", "StepUILoadingHide"}),
+    EXPECT_EQ(Notes({"TaskDungeon", "TaskExplo", "StepUIObjectivesShow", "StepUIObjectivesRefreshMission", "StepExploration"}),
               c.notes);
+    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUILoadingHide>().empty()) << "the loading screen stays";
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, c.restored);
     EXPECT_EQ(DungeonManager::map != nullptr, c.map);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
+#include "support/TextInfoShown.h"
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
@@ -292,6 +293,10 @@ protected:
             text << " " << turn->GetNodeName() << " " << turn->GetDegreesPerSecond() << " "
                  << (turn->GetEase() == Brasswick::Engine::Ease::InSine ? "InSine" : "other");
             name += text.str();
+        }
+        // The floating text with its unit, duration and first line.
+        if (const auto* text = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow*>(step.get())) {
+            name = TextInfoShown(*text);
         }
         recorded.push_back(name);
     }

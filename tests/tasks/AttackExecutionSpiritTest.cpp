@@ -96,37 +96,39 @@ TEST_F(AttackExecutionSpiritTest, TheWeaponSpiritDecidesTheOutcomeAndItsPresenta
         bool blessed;
         std::optional<VessantType> record;
         std::vector<std::string> notes;
+        // The floating texts queued.
+        std::vector<std::string> texts;
         std::vector<std::string> sounds;
         bool waited;
     };
     const std::string critical = "event:/UI/UI_FIGHT/M_UI_fight_Vessant_Critical^MainCamera";
     const std::vector<Row> rows{
         {"an angry spirit of a commander", true, true, TYPE::NORMAL, false, false, std::nullopt,
-         {"OnVessant Aldren Warrior CRITICAL", "OnAttack Aldren Warrior CRITICAL", "StartAttack Warrior",
-          "StepHUDINodeTextInfoShow Aldren 2 Spirit unleashed"},
+         {"OnVessant Aldren Warrior CRITICAL", "OnAttack Aldren Warrior CRITICAL", "StartAttack Warrior"},
+         {"StepHUDINodeTextInfoShow Aldren 2 Spirit unleashed"},
          {"event:/Units/Forgewright/VessantCriticalEmber^Aldren", critical}, false},
         {"an angry spirit of a troop", false, true, TYPE::NORMAL, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior CRITICAL", "OnAttack Drudge Warrior CRITICAL", "StartAttack Warrior",
-          "StepHUDINodeTextInfoShow Drudge 2 Spirit unleashed"},
+         {"OnVessant Drudge Warrior CRITICAL", "OnAttack Drudge Warrior CRITICAL", "StartAttack Warrior"},
+         {"StepHUDINodeTextInfoShow Drudge 2 Spirit unleashed"},
          {critical}, false},
         {"silenced: no outcome, and still no bodyguard", false, true, TYPE::NORMAL, true, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
         {"silenced but blessed", false, true, TYPE::NORMAL, true, true, std::nullopt,
-         {"OnVessant Drudge Warrior CRITICAL", "OnAttack Drudge Warrior CRITICAL", "StartAttack Warrior",
-          "StepHUDINodeTextInfoShow Drudge 2 Spirit unleashed"},
+         {"OnVessant Drudge Warrior CRITICAL", "OnAttack Drudge Warrior CRITICAL", "StartAttack Warrior"},
+         {"StepHUDINodeTextInfoShow Drudge 2 Spirit unleashed"},
          {critical}, false},
         {"a counter-attack", false, true, TYPE::COUNTER_ATTACK, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
         {"an opportunity attack", false, true, TYPE::OPPORTUNITY, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
         {"a special attack", false, true, TYPE::SPECIAL, false, false, std::nullopt,
-         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, false},
+         {"OnVessant Drudge Warrior NONE", "OnAttack Drudge Warrior NONE", "StartAttack Warrior"}, {}, {}, false},
         {"a cancelled attack pays and stops", false, false, TYPE::NORMAL, false, false, VessantType::CANCEL,
-         {"OnVessant Drudge Warrior CANCEL"}, {}, true},
+         {"OnVessant Drudge Warrior CANCEL"}, {}, {}, true},
         {"a calm spirit: the bodyguard steps in", false, false, TYPE::NORMAL, false, false, std::nullopt,
          {"OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior", "OnAttack Drudge Helmrik NONE",
           "StartAttack Helmrik"},
-         {}, false},
+         {}, {}, false},
     };
     auto* guard = Bodyguard("Helmrik", 6, 4);
     ASSERT_NE(guard, nullptr);
@@ -150,8 +152,8 @@ TEST_F(AttackExecutionSpiritTest, TheWeaponSpiritDecidesTheOutcomeAndItsPresenta
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "StartAttack", "StepHUDINodeTextInfoShow"}),
-                    ElementsAreArray(row.notes));
+        EXPECT_THAT(StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "StartAttack"}), ElementsAreArray(row.notes));
+        EXPECT_THAT(Recorded({"StepHUDINodeTextInfoShow"}), ElementsAreArray(row.texts));
         EXPECT_THAT(OneShots(), ElementsAreArray(row.sounds));
         EXPECT_EQ(Recorded({"StepWait"}).size(), row.waited ? 1u : 0u);
         EXPECT_EQ(skill->GetData()->nbUseInTurn, row.type == TYPE::NORMAL ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "MoveAimFixture.h"
 #include "support/OneCellBarriers.h"
+#include "support/TextInfoShown.h"
 
 #include "blackbox/TimelineLayer.h"
 #include "blackbox/TimelineSubLayer.h"
@@ -26,6 +27,7 @@
 #include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "timelines/StepHUDLinesDraw.h"
+#include "timelines/StepNoted.h"
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputInterpreterGridNode.h"
 #include "ui/input/InputInterpreterHUDNodeVexilPropsScan.h"
@@ -307,10 +309,14 @@ TEST_F(MoveAimTest, ValidationRefusesWhatTheSideCannotPayAndElseRunsTheMove)
     ASSERT_EQ(aim->tacticalPointCastSelected, 1);
     side->GetNodePlayerData()->tacticalPoint = 0;
     StandInCalls::Clear();
+    using TextShow = Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow;
+    const std::size_t shownBefore = Queued<TextShow>().size();
     Buttons()->PressValidate();
     Frames(3);
-    EXPECT_THAT(Notes({"StepHUDINodeTextInfoShow", "ActionINodeSkillableMoveBeganFactory"}),
-                ElementsAre("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."));
+    const auto refusals = Queued<TextShow>();
+    ASSERT_EQ(refusals.size(), shownBefore + 1);
+    EXPECT_EQ(TextInfoShown(*refusals.back()), "StepHUDINodeTextInfoShow Aldren 2 I can't do that right now.");
+    EXPECT_THAT(Notes({"ActionINodeSkillableMoveBeganFactory"}), ::testing::IsEmpty());
     EXPECT_TRUE(aim->moveStarted) << "kept";
     aim->OnHovered(Cell(12, 5));
     EXPECT_NE(aim->hoveredNode, Cell(12, 5)) << "hovers are ignored from then on";
@@ -356,6 +362,7 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     StandInCalls::Clear();
     using TextHide = Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide;
     const std::size_t hiddenBefore = Queued<TextHide>().size();
+    const std::size_t seenBefore = seen.size();
     aim->ShowSorvethTargets();
     Frames(2);
     ASSERT_EQ(aim->vfxSorvethAttackLines.size(), 1u);
@@ -363,9 +370,18 @@ TEST_F(MoveAimTest, ASniperWatchingThePathGetsOneAimLineAtItsFirstWatchedCell)
     ASSERT_TRUE(aim->vfxSorvethAttackLines.front());
     EXPECT_EQ(aim->vfxSorvethAttackLines.front()->GetTarget(), std::optional<glm::vec3>(expected));
     EXPECT_EQ(aim->vfxSorvethTargetGridNodes.size(), 1u);
-    EXPECT_THAT(Notes({"StepHUDINodeTextInfo", "StepHUDINodeUnAimTarget"}),
-                ElementsAre("StepHUDINodeUnAimTarget Watcher", "StepHUDINodeUnAimTarget Elsewhere",
-                            "StepHUDINodeTextInfoShow Watcher -1 Overwatch"));
+    // The aim lines taken off and the texts shown, in the order queued.
+    std::vector<std::string> marks;
+    for (std::size_t i = seenBefore; i < seen.size(); ++i) {
+        if (const auto* show = dynamic_cast<const Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow*>(seen[i].get())) {
+            marks.push_back(TextInfoShown(*show));
+        } else if (const auto* unaim = dynamic_cast<const Cindral::Dungeon::Timelines::StepNoted*>(seen[i].get());
+                   unaim && unaim->GetNote().starts_with("StepHUDINodeUnAimTarget")) {
+            marks.push_back(unaim->GetNote());
+        }
+    }
+    EXPECT_THAT(marks, ElementsAre("StepHUDINodeUnAimTarget Watcher", "StepHUDINodeUnAimTarget Elsewhere",
+                                   "StepHUDINodeTextInfoShow Watcher -1 Overwatch"));
     const auto textHides = Queued<TextHide>();
     ASSERT_EQ(textHides.size(), hiddenBefore + 1) << "the sniper out of reach has its text hidden";
     EXPECT_EQ(textHides.back()->GetNodeName(), "Elsewhere");

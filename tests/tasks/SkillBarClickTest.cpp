@@ -1,6 +1,7 @@
 #include "tasks/SkillBarFixture.h"
 
 #include "../support/BareSkill.h"
+#include "support/TextInfoShown.h"
 
 #include "blackbox/BlackboxManager.h"
 #include "data/ActionErrorConfig.h"
@@ -231,6 +232,7 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
         SCOPED_TRACE(ofCommander ? "commander" : "enemy");
         StandInCalls::Clear();
         Recorder().Clear();
+        lanes.Clear();
         skill.info.asked = 0;
         if (ofCommander) {
             Action()->OnBtnSkillPrepareClicked.Invoke(&skill, false);
@@ -242,8 +244,17 @@ TEST_P(SkillBarRefusalTest, ARefusedClickShowsTheCodesMessageTheEffectAndTheComm
         PlayOut();
         Names expected;
         if (row.message) expected.push_back(std::string("StepUIErrorMessageShow 1.3 ") + row.message);
-        if (ofCommander) expected.push_back("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now.");
-        EXPECT_THAT(Notes({"StepUIErrorMessageShow", "StepHUDINodeTextInfoShow", "StepUISkill"}), ElementsAreArray(expected));
+        EXPECT_THAT(Notes({"StepUIErrorMessageShow", "StepUISkill"}), ElementsAreArray(expected));
+        // The commander's line, queued after the message.
+        Names lines;
+        bool afterMessage = !row.message;
+        for (const auto& entry : lanes.All()) {
+            afterMessage = afterMessage || entry.kind == "StepUIErrorMessageShow";
+            if (const auto* text = entry.As<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>()) {
+                lines.push_back(TextInfoShown(*text) + (afterMessage ? "" : " (before the message)"));
+            }
+        }
+        EXPECT_EQ(lines, ofCommander ? Names{"StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."} : Names{});
         EXPECT_THAT(Sounds({Kind::OneShot, Kind::OneShotAttached}),
                     ElementsAre("one-shot event:/UI/M_UI_bouton_impossible_Fight"));
         EXPECT_EQ(Aiming(), nullptr);

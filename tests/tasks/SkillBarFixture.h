@@ -9,6 +9,8 @@
 #include "blackbox/BlackboxManager.h"
 #include "blackbox/BlackboxRoutine.h"
 #include "blackbox/StandInCalls.h"
+#include "blackbox/StepGameObjectHide.h"
+#include "blackbox/StepGameObjectShow.h"
 #include "blackbox/Timeline.h"
 #include "data/Skill.h"
 #include "data/SkillContainer.h"
@@ -115,6 +117,11 @@ protected:
                 for (const Data::ISkill* skill : step.GetSkills()) names += (names.empty() ? "" : ", ") + SkillName(skill);
                 return names;
             });
+        // The object steps read with their object: "StepGameObjectHide highlightGridNodeRed".
+        lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow>(
+            [](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectShow& step) { return ObjectName(step.GetItem().Get()); });
+        lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectHide>(
+            [](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectHide& step) { return ObjectName(step.GetItem().Get()); });
     }
 
     void TearDown() override
@@ -184,6 +191,10 @@ protected:
         return found;
     }
     static Names Notes(const Names& prefixes) { return StandInNotes::Notes(prefixes); }
+    static std::string ObjectName(const Brasswick::Engine::GameObject* object)
+    {
+        return object ? object->Name() : std::string("(none)");
+    }
     static std::string SkillName(const Data::ISkill* skill)
     {
         return skill && skill->GetRefSkill() ? skill->GetRefSkill()->name : std::string("none");

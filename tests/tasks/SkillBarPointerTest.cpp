@@ -2,6 +2,7 @@
 
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
+#include "support/TextInfoShown.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
@@ -50,6 +51,27 @@ protected:
         Frame();
         PlayOut();
         return Notes(prefixes);
+    }
+    // The same, returning the marks queued.
+    Names MarksAfter(const std::function<void()>& action)
+    {
+        After(action, {});
+        return Marks();
+    }
+    // The rings shown and hidden, the names shown ("StepHUDINodeTextInfoShow Warrior -1 <line 1>")
+    // and the life bars hidden since the steps read were cleared, in the order queued.
+    Names Marks() const
+    {
+        Names marks;
+        for (const auto& entry : lanes.All()) {
+            if (const auto* text = entry.As<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>()) {
+                marks.push_back(TextInfoShown(*text));
+            } else if (entry.kind == "StepGameObjectShow" || entry.kind == "StepGameObjectHide" ||
+                       entry.kind == "StepHUDINodeDestroyableHealthHide") {
+                marks.push_back(entry.Text());
+            }
+        }
+        return marks;
     }
     void Aim(Data::ISkill* skill)
     {
@@ -158,34 +180,41 @@ TEST_F(SkillBarPointerTest, AHotkeyClicksItsButtonOnlyForTheCurrentUnitsSkill)
     };
     Control();
     const auto nothing = Names{};
-    const Names clicks = {"StepHUDINodeTextInfoShow", "TaskSkillAttack"};
+    // What a press leads to: the attacks started, then the floating texts queued.
+    const auto clicked = [&](int index) {
+        Names seen = After([&] { Action()->OnActionSkill.Invoke(index); }, {"TaskSkillAttack"});
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>()) {
+            seen.push_back(TextInfoShown(*entry.As<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoShow>()));
+        }
+        return seen;
+    };
 
     for (const int index : {0, 1, 2, 3, 4, 5, 6, 7, 12, -1}) {
         SCOPED_TRACE(testing::Message() << "hotkey " << index);
-        EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(index); }, clicks), nothing);
+        EXPECT_EQ(clicked(index), nothing);
         EXPECT_FALSE(focused(eight) || focused(nine));
     }
     nine->Initialize(nullptr, enemySkill.get());
-    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks), nothing) << "an enemy's skill";
+    EXPECT_EQ(clicked(9), nothing) << "an enemy's skill";
     EXPECT_FALSE(focused(nine));
     nine->Initialize(nullptr, atNine);
     nine->GetGameObject()->Parent()->SetActive(false);
-    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks), nothing) << "a hidden button";
+    EXPECT_EQ(clicked(9), nothing) << "a hidden button";
     EXPECT_FALSE(focused(nine));
     nine->GetGameObject()->Parent()->SetActive(true);
     const auto turn = turnManager->GetCurrentTurnEntity();
     turnManager->SetTurnEntity(std::make_shared<Cindral::Dungeon::Battle::TurnEntityEndTurn>());
-    EXPECT_EQ(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks), nothing) << "not a unit's turn";
+    EXPECT_EQ(clicked(8), nothing) << "not a unit's turn";
     EXPECT_FALSE(focused(eight));
     turnManager->SetTurnEntity(turn);
     EXPECT_EQ(AimedSkill(), "none");
 
     ASSERT_NE(nine->GetButton(), nullptr);
     nine->GetButton()->SetInteractable(false);
-    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(9); }, clicks),
+    EXPECT_THAT(clicked(9),
                 ElementsAre("StepHUDINodeTextInfoShow Aldren 2 I can't do that right now."));
     EXPECT_FALSE(focused(nine)) << "a refused click focuses nothing";
-    EXPECT_THAT(After([&] { Action()->OnActionSkill.Invoke(8); }, clicks), ElementsAre());
+    EXPECT_THAT(clicked(8), ElementsAre());
     EXPECT_TRUE(focused(eight)) << "the clicked skill's button is focused";
     EXPECT_FALSE(focused(nine));
     EXPECT_EQ(AimedSkill(), eightName);
@@ -209,23 +238,21 @@ TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
     const auto bar = Control();
     ASSERT_NE(bar, nullptr);
     auto* strip = Action();
-    const Names marks = {"StepGameObject", "StepHUD"};
     Cindral::Dungeon::Battle::TurnEntityEndTurn endTurn;
     TurnEntityControllable warriorEntry(warrior);
     TurnEntityControllable commanderEntry(commander);
 
-    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&endTurn); }, marks), ElementsAre());
+    EXPECT_THAT(MarksAfter([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&endTurn); }), ElementsAre());
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthShow>().empty());
     EXPECT_TRUE(TextHides().empty());
     EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), nullptr);
 
-    StandInCalls::Clear();
     lanes.Clear();
     strip->OnTimelineTurnEntityPointerEnter.Invoke(&warriorEntry);
     EXPECT_NE(Timeline()->LogSteps().find("StepCameraCenter"), std::string::npos);
     Frame();
     PlayOut();
-    EXPECT_THAT(Notes(marks), ElementsAre("StepGameObjectShow highlightGridNodeRed",
+    EXPECT_THAT(Marks(), ElementsAre("StepGameObjectShow highlightGridNodeRed",
                                           "StepHUDINodeTextInfoShow Warrior -1 " + warrior->GetName()));
     EXPECT_THAT(lanes.TextsOf(Names{"StepHUDINodeDestroyableHealthShow"}), ElementsAre("StepHUDINodeDestroyableHealthShow Warrior -1"))
         << "its life bar until hidden";
@@ -235,7 +262,7 @@ TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
     EXPECT_EQ(red->GetTransform().LocalScale(), glm::vec3(static_cast<float>(warrior->GetSize())));
     EXPECT_EQ(bar->GetLastNodeTurnEntityHover(), warrior);
 
-    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&commanderEntry); }, marks),
+    EXPECT_THAT(MarksAfter([&] { strip->OnTimelineTurnEntityPointerEnter.Invoke(&commanderEntry); }),
                 ElementsAre("StepGameObjectHide highlightGridNodeRed", "StepGameObjectHide highlightGridNodeBlue",
                             "StepHUDINodeDestroyableHealthHide Warrior", "StepGameObjectShow highlightGridNodeBlue"));
     EXPECT_THAT(TextHides(), ElementsAre("Warrior")) << "the warrior's name is hidden";
@@ -243,11 +270,11 @@ TEST_F(SkillBarPointerTest, PointingAtATurnEntryCentresTheCameraAndMarksTheUnit)
     EXPECT_FALSE(red->ActiveSelf());
     EXPECT_TRUE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
 
-    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }, marks),
+    EXPECT_THAT(MarksAfter([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }),
                 ElementsAre("StepGameObjectHide highlightGridNodeRed", "StepGameObjectHide highlightGridNodeBlue"));
     EXPECT_TRUE(TextHides().empty()) << "leaving hides both rings only";
     EXPECT_FALSE(bar->GetVfxTurnEntityHoverBlue()->GetGameObject()->ActiveSelf());
-    EXPECT_THAT(After([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }, marks), ElementsAre());
+    EXPECT_THAT(MarksAfter([&] { strip->OnTimelineTurnEntityPointerExit.Invoke(&commanderEntry); }), ElementsAre());
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
 }
 

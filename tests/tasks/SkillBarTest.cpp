@@ -95,7 +95,8 @@ TEST_F(SkillBarTest, ASuspendedBarUnhoversDestroysItsRingsAndTakesNewOnesWhenItC
     using SUBTASK_TYPE = Cindral::Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE;
     BlackboxManager::Deactivate(SUBTASK_TYPE::UI);
     Frame(2);
-    EXPECT_THAT(Notes({"StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide", "StepHUD"}),
+    EXPECT_THAT(lanes.TextsOf({"StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide",
+                               "StepHUDINodeDestroyableHealthHide"}),
                 ElementsAre("StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop", "StepGameObjectHide highlightGridNodeRed",
                             "StepGameObjectHide highlightGridNodeBlue", "StepHUDINodeDestroyableHealthHide Warrior"));
     const auto textHides = lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeTextInfoForceHide>();

@@ -290,10 +290,11 @@ TEST_F(FloatingTextStepsTest, HideOffsFinishedLinesAndShrinksAllWhileForceHideOf
 
 // What is tested: units whose world HUD has no panel, and units with no world HUD yet.
 // Actions: a show and a hide on a warrior whose HUD has no panel, a force hide on it too; a
-// show on a warrior with no world HUD.
+// show on a warrior with no world HUD; a show on a unit with its panel.
 // Expected: one error per show or hide naming the unit, and those steps done on their second
 // frame; the force hide does nothing and is done at once; the unit with no world HUD only
-// gets the step's note, done at once; no crash.
+// gets the step's note, done at once; the unit with its panel shows the line and gets no note;
+// no crash.
 TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompletesNextFrame)
 {
     auto show = Show(bare, 1.0f);
@@ -309,15 +310,28 @@ TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompl
     EXPECT_EQ(FramesUntilDone(*force), 1);
     EXPECT_EQ(log->Count(LogType::Error), 2);
 
-    GameObject* plain = Spawn("Entities/VexilWarrior", "Plain", {6, 0, 0});
+    GameObject* plain = Spawn("Entities/StepTextInfoNoHud", "Plain", {6, 0, 0});
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(plain->GetComponentInChildren<Cindral::Dungeon::Entities::NodeHUD>(true), nullptr);
     Cindral::Dungeon::Blackbox::StandInCalls::Clear();
     auto noted = Show(plain, 2.0f);
     noted->SetLine1("Not enough cognition", kWhite);
     Append(noted);
     EXPECT_EQ(FramesUntilDone(*noted), 1);
     EXPECT_THAT(Cindral::Dungeon::Blackbox::StandInCalls::Notes(),
-                ::testing::Contains("StepHUDINodeTextInfoShow Plain 2 Not enough cognition"));
+                ::testing::ElementsAre("StepHUDINodeTextInfoShow Plain 2 Not enough cognition"));
+    EXPECT_EQ(noted->GetHud(), nullptr);
     EXPECT_EQ(log->Count(LogType::Error), 2);
+
+    // A unit with its panel shows the text and notes nothing.
+    Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    auto shown = Show(enemy, 2.0f);
+    shown->SetLine1("Not enough cognition", kWhite);
+    Append(shown);
+    EXPECT_EQ(FramesUntilDone(*shown), 1);
+    EXPECT_EQ(shown->GetHud(), Panel(enemy));
+    EXPECT_TRUE(Shown(*Panel(enemy), LINE::LINE_1));
+    EXPECT_TRUE(Cindral::Dungeon::Blackbox::StandInCalls::Notes().empty());
 }
 
 // What is tested: free-standing labels by key.

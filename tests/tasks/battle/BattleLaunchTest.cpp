@@ -22,12 +22,15 @@
 #include "blackbox/ITaskInstant.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
+#include "blackbox/StepGameObjectDestroy.h"
 #include "blackbox/StepGameObjectShow.h"
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "timelines/StepINodeLookAt.h"
 #include "timelines/StepINodeTeleport.h"
+#include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUIPostFXMatrix.h"
+#include "platform/scene/ObjectRef.h"
 #include "saves/UniqueId.h"
 #include "entities/Node.h"
 #include "grid/GridNode.h"
@@ -80,6 +83,7 @@ protected:
             if (!id) id = unit->GetGameObject()->AddComponent<Cindral::Saves::UniqueId>();
             if (id->GetGuid().IsEmpty()) id->OverrideGuid(Brasswick::Engine::Guid::New());
         }
+        warriorCObject = warriorC->GetGameObject();
         warriorC->Record().isActive = true;
         warriorC->RefreshSearch();
         warriorA->Record().awakeLevel = AWAKE_LEVEL::LEVEL_0;
@@ -102,6 +106,12 @@ protected:
         audio->Clear();
         lanes.Clear();
         StandInCalls::Clear();
+        // The destroy steps read with their object: "StepGameObjectDestroy Warrior C".
+        lanes.Describe<Cindral::Dungeon::Blackbox::Steps::StepGameObjectDestroy>(
+            [](const Cindral::Dungeon::Blackbox::Steps::StepGameObjectDestroy& step) {
+                const Brasswick::Engine::GameObject* object = step.GetItem().Get();
+                return object ? object->Name() : std::string("(none)");
+            });
     }
     void TearDown() override
     {
@@ -142,6 +152,7 @@ protected:
     std::shared_ptr<Cindral::Dungeon::Exploration::DungeonAwakeGauge> gauge;
     E::NodeForgewright* maelis = nullptr;
     E::NodeVexilWarrior* warriorC = nullptr;
+    Brasswick::Engine::ObjectRef<Brasswick::Engine::GameObject> warriorCObject;
 };
 
 // A room's own placement of the squad: notes its reset and the units it was handed.
@@ -245,7 +256,6 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         enemySpawned,
         "TaskCanticleInitialize",
         "StepUITurnEntitiesShow",
-        "StepUILoadingHide 2",
         "StepUIPostFXMatrix  2 reverse instant",
         "StepUICinematicShow",
         "StepUICinematicHide",
@@ -275,7 +285,8 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_LT(Positions({"ActionNodeChangeRoom Drudge Room"})[0], Positions({enemySpawned})[0]);
     // The awake warrior is despawned: the battle knows its object as gone, which is destroyed.
     EXPECT_THAT(BattleManager::despawnedNodesGuid, ::testing::Contains(awake));
-    EXPECT_EQ(Count("StepGameObjectDestroy Warrior C"), 1);
+    EXPECT_EQ(lanes.TextsOf(Texts{"StepGameObjectDestroy"}), Texts{"StepGameObjectDestroy Warrior C"});
+    EXPECT_EQ(warriorCObject.Get(), nullptr);
     // Without a room test only the commanders are placed, after the objectives show and before
     // the turn order does; the troop waits for the deployment.
     EXPECT_EQ(CellOf(aldren), (std::pair<int, int>{2, 9}));
@@ -284,6 +295,13 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     EXPECT_LT(placed, LaneIndex(lanes, "StepUITurnEntitiesShow"));
     EXPECT_GE(TeleportTo(lanes, maelis), 0);
     EXPECT_EQ(TeleportTo(lanes, drudge), -1);
+    // The loading screen is lifted over 2 s once the turn order shows, before the transition
+    // plays out.
+    const auto loadingHides = lanes.Of<Cindral::Dungeon::Timelines::StepUILoadingHide>();
+    ASSERT_EQ(loadingHides.size(), 1u);
+    EXPECT_FLOAT_EQ(loadingHides.front().As<Cindral::Dungeon::Timelines::StepUILoadingHide>()->GetFadeDuration(), 2.0f);
+    EXPECT_GT(LaneIndex(lanes, "StepUILoadingHide"), LaneIndex(lanes, "StepUITurnEntitiesShow"));
+    EXPECT_LT(LaneIndex(lanes, "StepUILoadingHide"), LaneIndex(lanes, "StepUIPostFXMatrix"));
     // The transition runs beside the lane, the rest waits for it.
     const auto transitions = lanes.Of<Cindral::Dungeon::Timelines::StepUIPostFXMatrix>();
     ASSERT_EQ(transitions.size(), 1u);
@@ -339,10 +357,13 @@ TEST_F(BattleLaunchTest, OnlyWhatTheAlarmHasNotWokenAndEnemyKillTargetsAreDestro
                           {"Aldren", guidOf(aldren), false}};
     ASSERT_TRUE(LaunchToDeployment());
     const auto& despawned = BattleManager::despawnedNodesGuid;
+    const Texts destroyed = lanes.TextsOf(Texts{"StepGameObjectDestroy"});
     for (const Case& c : cases) {
         EXPECT_EQ(std::count(despawned.begin(), despawned.end(), c.guid), c.despawned ? 1 : 0) << c.unit;
-        EXPECT_EQ(Count(std::string("StepGameObjectDestroy ") + c.unit), c.despawned ? 1 : 0) << c.unit;
+        EXPECT_EQ(std::count(destroyed.begin(), destroyed.end(), std::string("StepGameObjectDestroy ") + c.unit), c.despawned ? 1 : 0)
+            << c.unit;
     }
+    EXPECT_EQ(warriorCObject.Get(), nullptr);
     EXPECT_NE(drudge->GetGameObject(), nullptr);
     EXPECT_TRUE(Cindral::Config::Search::Nodes.Contains(drudge->Get())) << "the troop stays in play";
     EXPECT_TRUE(DungeonManager::GetCindral()->GetNodePlayerData()->HasTargetsToKill()) << "cleared only at the leave";

@@ -40,6 +40,8 @@
 #include "tasks/exploration/RoomTile.h"
 #include "tasks/exploration/TaskExploGenerateDungeon.h"
 #include "tasks/exploration/TaskExploInitialize.h"
+#include "timelines/StepUILoadingHide.h"
+#include "timelines/StepUILoadingShow.h"
 
 #include "ui/StoryManager.h"
 #include "ui/input/InputContextExploIdle.h"
@@ -48,6 +50,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -203,7 +206,8 @@ protected:
 
     // Runs the task to its end, then lets the steps it queued play; false when it has not ended
     // within `frames`. The mission's map lines are read through as they show; every step queued
-    // is kept by class (queued), and each rest's hand-over of the input to the idle map as "rest".
+    // is kept by class (queued), each loading screen step also with its fade ("StepUILoadingHide
+    // 2"), and each rest's hand-over of the input to the idle map as "rest".
     bool Run(std::shared_ptr<Cindral::Dungeon::Blackbox::Tasks::ITask> task, int frames = 200)
     {
         auto done = std::make_shared<bool>(false);
@@ -212,6 +216,12 @@ protected:
             queued.push_back(Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step)));
             using IdleInput = Cindral::Dungeon::Blackbox::Steps::StepInputContext<Cindral::Dungeon::UI::InputContextExploIdle>;
             if (dynamic_cast<const IdleInput*>(step.get())) queued.push_back("rest");
+            if (const auto* show = dynamic_cast<const Cindral::Dungeon::Timelines::StepUILoadingShow*>(step.get())) {
+                queued.push_back("StepUILoadingShow " + Number(show->GetDuration()));
+            }
+            if (const auto* hide = dynamic_cast<const Cindral::Dungeon::Timelines::StepUILoadingHide*>(step.get())) {
+                queued.push_back("StepUILoadingHide " + Number(hide->GetFadeDuration()));
+            }
         });
         const auto tick = [this, &recorder] {
             recorder.Tick(*app);
@@ -241,6 +251,12 @@ protected:
         return files;
     }
 
+    static std::string Number(float value)
+    {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
     static std::vector<std::string> Notes(const std::vector<std::string>& prefixes) { return StandInNotes::Notes(prefixes); }
     static bool Noted(const std::string& prefix) { return !Notes({prefix}).empty(); }
     // How many steps of that class were queued since the fixture began (or queued was cleared).

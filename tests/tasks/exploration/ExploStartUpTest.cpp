@@ -120,12 +120,16 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(Roster(), (Strings{"Forgewright #", "Forgewright #", "Drudge #"}))
         << "every unit spawned joins the squad once, in spawn order";
     EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
-                     "StepUIResourceDataInitialize", "StepUILoadingHide", "StepUIEventIndicatorInitialize",
+                     "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
                      "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
               (Strings{"StepUICharactersSet 3", "StepUIObjectivesShowMission 1",
-                       "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data), "StepUILoadingHide 2",
+                       "StepUIResourceDataInitialize " + std::to_string(Hub().resources->data),
                        "StepUIEventIndicatorInitialize", "StepDorsalinDrop",
                        "StepUICharactersExploEnable 3", "StepExplorationShowMission Embers of Sethnar 1"}));
+    // The loading screen is lifted over 2 s, once, between the panels and the event indicator.
+    EXPECT_EQ(Kinds({"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}),
+              (Strings{"StepUIResourceDataInitialize", "StepUILoadingHide 2", "StepUIEventIndicatorInitialize"}));
+    EXPECT_EQ(Queued("StepUILoadingHide"), 1);
     // The exploration music starts first; the exploration is shown once, between the event
     // indicator and the drop into the start room.
     const Strings shownAround =
@@ -320,7 +324,8 @@ TEST_P(StartUpPackTest, APackMissionSkipsTheMapAndTheAutosave)
     Start();
     EXPECT_TRUE(Noted("TaskDlcSchismarLaunchMission"));
     EXPECT_EQ(Sides(), LibrarySides()) << "the sides are still made";
-    for (const char* skipped : {"Generate", "StepUILoadingHide"}) EXPECT_FALSE(Noted(skipped)) << skipped;
+    EXPECT_FALSE(Noted("Generate"));
+    EXPECT_EQ(Queued("StepUILoadingHide"), 0) << "the loading screen stays";
     EXPECT_EQ(Queued("StepCameraBounds"), 0) << "no exploration start";
     EXPECT_EQ(Queued("StepExplorationFmodMusicStart") > 0, c.music);
     EXPECT_EQ(SaveWrites(), 0);
@@ -357,7 +362,7 @@ TEST_P(StartUpFailureTest, AnUnplayableMapGoesBackToTheHubSavingNothing)
     EXPECT_EQ(Cindral::Hub::StarholdPendingInfo::Peek()->messageTerm, "UI/MissionGenerationFailed");
     EXPECT_EQ(Hub().currentDeployment, nullptr);
     EXPECT_EQ(Queued("StepCameraBounds"), 0) << "no exploration start";
-    EXPECT_FALSE(Noted("StepUILoadingHide"));
+    EXPECT_EQ(Queued("StepUILoadingHide"), 0) << "the loading screen stays";
     EXPECT_EQ(SaveWrites(), 0);
 }
 
@@ -383,7 +388,7 @@ TEST_F(StartUpTest, TheDungeonTestsNewGameWritesNothing)
     auto task = Start();
 
     EXPECT_EQ(task->generatedSeed, 8288);
-    EXPECT_TRUE(Noted("StepUILoadingShow 0"));
+    EXPECT_EQ(Queued("StepUILoadingShow 0"), 1) << "the loading screen shown at once";
     EXPECT_EQ(Queued("StepCameraBounds"), 1) << "the mission starts";
     EXPECT_EQ(DungeonManager::GetCindral()->GetNodePlayerData()->room, DungeonManager::map->GetStartRoom()->GetPosition());
     EXPECT_EQ(SaveWrites(), 0);
