@@ -1,6 +1,5 @@
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
 
-#include "blackbox/StandInCalls.h"
 #include "platform/render/Material.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -14,13 +13,11 @@ NodeTacticalPointVexilArchiveModel::~NodeTacticalPointVexilArchiveModel() = defa
 
 void NodeTacticalPointVexilArchiveModel::Enable()
 {
-    Blackbox::StandInCalls::Note("NodeTacticalPointVexilArchiveModel Enable");
     if (material) material->SetFloat(EMISSION_INTENSITY, 1.0f);
 }
 
 void NodeTacticalPointVexilArchiveModel::Disable()
 {
-    Blackbox::StandInCalls::Note("NodeTacticalPointVexilArchiveModel Disable");
     if (material) material->SetFloat(EMISSION_INTENSITY, 0.0f);
 }
 

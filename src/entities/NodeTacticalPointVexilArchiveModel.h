@@ -10,8 +10,7 @@ class Material;
 
 namespace Cindral::Dungeon::Entities {
 
-// The visual model of a cognition store, in its least form. Here: the store material's emission,
-// and a note of each call (blackbox/StandInCalls.h).
+// The visual model of a cognition store: the store material's emission.
 class NodeTacticalPointVexilArchiveModel : public Brasswick::Engine::Component {
 public:
     NodeTacticalPointVexilArchiveModel();

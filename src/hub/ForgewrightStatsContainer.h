@@ -8,10 +8,9 @@ class NodeForgewright;
 
 namespace Cindral::Hub {
 
-// One commander's statistics, kept in its persistent record and counted while the commander fights.
-// Here: the listening state and the unit it listens for; the deployments it went on are counted at
-// every launch, won or lost. Listen and Unlisten note their calls
-// ("ForgewrightStatsContainer Listen <unit>", "ForgewrightStatsContainer Unlisten").
+// One commander's statistics, kept in its persistent record and counted while the commander fights:
+// the listening state and the unit it listens for; the deployments it went on are counted at
+// every launch, won or lost.
 class ForgewrightStatsContainer : public Brasswick::Engine::Serializable {
 public:
     // Remembers the unit; starts listening unless it already is.

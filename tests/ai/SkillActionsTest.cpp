@@ -194,8 +194,8 @@ TEST_F(SkillActionsTest, AttackRunsAFreshTaskOnThePlansOwnResult)
 
 // What: the six weapon actions, one after another in a sequence, on the same plan.
 // Actions: run the weapons tree on a plan against the commander.
-// Expected: each builds its own aim with the unit and the skill, searches, selects the
-//           commander and takes the attack from it, which strikes once; no aim is started.
+// Expected: each aims with the unit and the skill, selects the commander from its search and
+//           takes the attack from it, which strikes the commander once.
 TEST_F(SkillActionsTest, WeaponActionsAimThroughTheirWeaponWithoutInput)
 {
     ASSERT_NE(Give(*unit, "Test Ai Strike"), nullptr);
@@ -205,28 +205,15 @@ TEST_F(SkillActionsTest, WeaponActionsAimThroughTheirWeaponWithoutInput)
     for (int frame = 0; frame < 6 * kStrikeFrames && tree->IsRunning(); ++frame) Tick();
     EXPECT_EQ(tree->Status(), S);
 
-    std::vector<std::string> expected;
-    const std::string warrior = "Warrior 5,5";
-    const std::string target = "Aldren 5,8";
-    for (const char* aim : {"TaskSkillZephelRiflePrepare", "TaskSkillOrrivaxFireAttackPrepare",
-                            "TaskSkillNerrowBlasterOverloadPrepare", "TaskSkillNerrowShredderOverloadPrepare",
-                            "TaskSkillZorrikCarbinePrepare", "TaskSkillScorvaneBlasterOthrinPrepare"}) {
-        const std::string name = aim;
-        // The check's aim, then the run's.
-        for (int build = 0; build < 2; ++build) {
-            expected.push_back(name + " Search " + warrior + " Test Ai Strike");
-            expected.push_back(name + " SelectTarget " + target);
-            expected.push_back(name + " GetTask Test Ai Strike");
-        }
-        expected.push_back("Strike " + warrior + " Test Ai Strike 1 " + target);
-    }
+    // One strike per weapon, each on the one result its aim selected: the commander.
+    const std::vector<std::string> expected(6, "Strike Warrior 5,5 Test Ai Strike 1 Aldren 5,8");
     EXPECT_EQ(Notes({"TaskSkill", "Strike"}), expected);
 }
 
 // What: the flamer on a plan with and without its cone.
 // Actions: run the flamer's tree on a plan against the commander, then on a cone plan.
 // Expected: without the cone, Failure and nothing built; with it, the flamer's aim gets the
-//           cone and the aimed point, and its attack strikes.
+//           cone, and its attack strikes the cone's result.
 TEST_F(SkillActionsTest, FlamerHandsThePlansConeToItsAim)
 {
     ASSERT_NE(Give(*unit, "Test Ai Strike"), nullptr);
@@ -241,11 +228,8 @@ TEST_F(SkillActionsTest, FlamerHandsThePlansConeToItsAim)
     auto plan = std::make_shared<G::TargetAction>(nullptr, cone, aimed);
     EXPECT_EQ(RunToResult(*unit, "ActionTalvicFlammer", plan), S);
 
-    const std::string set = "TaskSkillTalvicFlamerPrepare SetSearch " + PointText(aimed);
-    EXPECT_EQ(Notes({"TaskSkill", "Strike"}),
-              (std::vector<std::string>{set, "TaskSkillTalvicFlamerPrepare GetTask Test Ai Strike", set,
-                                        "TaskSkillTalvicFlamerPrepare GetTask Test Ai Strike",
-                                        "Strike Warrior 5,5 Test Ai Strike 1 Aldren 5,8"}));
+    // The attack strikes the cone's one result.
+    EXPECT_EQ(Notes({"TaskSkill", "Strike"}), (std::vector<std::string>{"Strike Warrior 5,5 Test Ai Strike 1 Aldren 5,8"}));
 }
 
 // What: the pyrelance's line through a target 3 across and 4 up, reach 6.
@@ -261,9 +245,8 @@ TEST_F(SkillActionsTest, PyrelanceLineEndsAtTheRulesReach)
 
     EXPECT_EQ(RunToResult(*unit, "ActionPyrelance", On(unit, aldren)), S);
 
-    const std::string aim = "TaskSkillPyrelancePrepare GetTargets " + PointText(end);
     const std::string attack = "TaskSkillPyrelanceExecute StartAttack 1 targets to " + PointText(end);
-    EXPECT_EQ(Notes({"TaskSkill"}), (std::vector<std::string>{aim, aim, attack}));
+    EXPECT_EQ(Notes({"TaskSkill"}), (std::vector<std::string>{attack}));
 }
 
 // What: an area melee sweep around its target, with an ally of the unit and a second enemy near.

@@ -348,24 +348,21 @@ TEST_F(InteractiveEffectsTest, EnableAndDisableShowTheArchiveModelWhenPlayed)
 {
     struct Case {
         std::shared_ptr<Act::Action> action;
-        std::string call;
+        const char* what;
         float emission;
     };
     const std::vector<Case> cases{
-        {std::make_shared<Act::ActionINodeTacticalPointCollectableEnable>(archive),
-         "NodeTacticalPointVexilArchiveModel Enable", 1.0f},
-        {std::make_shared<Act::ActionINodeTacticalPointCollectableDisable>(archive),
-         "NodeTacticalPointVexilArchiveModel Disable", 0.0f},
+        {std::make_shared<Act::ActionINodeTacticalPointCollectableEnable>(archive), "enable", 1.0f},
+        {std::make_shared<Act::ActionINodeTacticalPointCollectableDisable>(archive), "disable", 0.0f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.call);
+        SCOPED_TRACE(c.what);
         StandInCalls::Clear();
         archiveMaterial->SetFloat("_EmissionIntensity", 0.5f);
         c.action->ManageGameEffects();
         c.action->ManageSteps();
 
-        EXPECT_TRUE(StandInCalls::Notes().empty()) << "nothing is called before the step plays";
-        EXPECT_EQ(archiveMaterial->GetFloat("_EmissionIntensity"), 0.5f);
+        EXPECT_EQ(archiveMaterial->GetFloat("_EmissionIntensity"), 0.5f) << "nothing is called before the step plays";
         EXPECT_EQ(QueuedSteps(), 1u);
         auto& lane = Timeline()->GetLayer(TimelineConfig::LAYER::DEFAULT);
         ASSERT_EQ(lane.GetNbSteps(TimelineConfig::SUB_LAYER::DEFAULT), 1u);
@@ -374,11 +371,11 @@ TEST_F(InteractiveEffectsTest, EnableAndDisableShowTheArchiveModelWhenPlayed)
                   nullptr);
 
         PlayTimeline();
-        EXPECT_EQ(StandInCalls::Notes(), std::vector<std::string>{c.call});
         EXPECT_EQ(archiveMaterial->GetFloat("_EmissionIntensity"), c.emission);
         EXPECT_TRUE(NothingQueued()) << "no wait: done in the frame it starts";
+        archiveMaterial->SetFloat("_EmissionIntensity", 0.5f);
         PlayTimeline();
-        EXPECT_EQ(StandInCalls::Notes().size(), 1u) << "called once";
+        EXPECT_EQ(archiveMaterial->GetFloat("_EmissionIntensity"), 0.5f) << "called once";
     }
 }
 

@@ -335,7 +335,7 @@ TEST_F(ForgewrightTest, DestroyingLeavesTheContainersStopsTheStatisticsAndBothLo
     EXPECT_FALSE(Cindral::Config::Search::INodeDestroyables.Contains(asDestroyable));
     EXPECT_FALSE(Cindral::Config::Search::INodeBuffables.Contains(asBuffable));
     EXPECT_FALSE(statistics->IsListening());
-    EXPECT_EQ(StandInNotes::Notes({"ForgewrightStatsContainer"}), std::vector<std::string>{"ForgewrightStatsContainer Unlisten"});
+    EXPECT_EQ(statistics->GetUnit(), nullptr) << "the unit forgotten";
     EXPECT_EQ(LoopCalls({AudioCall::Kind::Stop, AudioCall::Kind::StopFadeOut}), (std::vector<std::string>{"stop-fade-out 1", "stop-fade-out 2"}));
 
     log.entries.clear();
@@ -398,9 +398,6 @@ TEST_F(ForgewrightTest, ARestoredRecordTakesTheSavedLookAndCountsIntoThePersiste
         EXPECT_EQ(oldStatistics->IsListening(), persistentHasStatistics) << "only the container counting on";
         EXPECT_TRUE(loaded->statistics->IsListening());
         EXPECT_EQ(loaded->statistics->GetUnit(), unit);
-        EXPECT_EQ(StandInNotes::Notes({"ForgewrightStatsContainer"}),
-                  (std::vector<std::string>{"ForgewrightStatsContainer Unlisten",
-                                            "ForgewrightStatsContainer Listen " + Cindral::Config::NodeName::Of(unit)}));
     }
 }
 

@@ -99,10 +99,9 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
         EXPECT_EQ(MitesAnimations(), animations);
         std::vector<std::string> expected;
         expected.push_back("Damaged Mites");
-        expected.push_back("TaskNodeMitesKill Mites " + std::to_string(row.left));
         expected.push_back("TaskBattleGlobalRefresh HIT Drudge Mites");
-        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "TaskNodeMitesKill", "TaskBattleGlobalRefresh HIT"}),
-                  expected);
+        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "TaskBattleGlobalRefresh HIT"}), expected);
+        EXPECT_EQ(swarm->GetMitesCount(), row.left) << "the members the hit killed left the swarm";
         std::vector<std::string> sounds;
         for (const auto& call : recorder->Calls()) {
             // The living members' walk cycles play their own footsteps.

@@ -1,15 +1,11 @@
 #include "tasks/attacks/TaskSkillAttackConeAreaTargetsPrepare.h"
 
-#include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTask.h"
 #include "grid/TargetDestroyableSearch.h"
-#include "tasks/attacks/AttackStandInText.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
@@ -23,25 +19,15 @@ TaskSkillAttackConeAreaTargetsPrepare::TaskSkillAttackConeAreaTargetsPrepare(Ent
 
 TaskSkillAttackConeAreaTargetsPrepare::~TaskSkillAttackConeAreaTargetsPrepare() = default;
 
-Brasswick::Engine::Routine TaskSkillAttackConeAreaTargetsPrepare::Execute()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackConeAreaTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
-    co_yield TaskINodeSkillableSkillPrepare::Execute();
-}
-
 void TaskSkillAttackConeAreaTargetsPrepare::SetSearch(std::shared_ptr<Grids::TargetDestroyableSearch> coneSearch,
                                                       const glm::vec3& point)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SetSearch "
-                                 + AttackStandInText::Point(point));
     search = std::move(coneSearch);
     aimedPoint = point;
 }
 
 std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> TaskSkillAttackConeAreaTargetsPrepare::GetTask(Data::ISkill* skill)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
-                                 + AttackStandInText::Skill(skill));
     const auto* tasks = skill ? skill->GetBehaviourTask() : nullptr;
     auto attack = tasks ? tasks->GetTaskAttackExecute() : nullptr;
     if (!attack || !search) return attack;

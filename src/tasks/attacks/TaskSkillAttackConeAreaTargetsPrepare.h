@@ -15,18 +15,14 @@ class ITaskNodeSkillableSkillAttack;
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The aiming of an attack on the targets in a cone. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackConeAreaTargetsPrepare <skill>"); it chooses no target itself.
-// The AI hands it a cone it already searched (SetSearch) and takes the execution from it (GetTask), each noted
-// as "<class> SetSearch (x, y, z)" with the aimed point and "<class> GetTask <skill>".
+// The aiming of an attack on the targets in a cone: the aiming base's work; it chooses no target
+// itself. The AI hands it a cone it already searched, with the aimed point (SetSearch), and takes
+// the execution from it (GetTask).
 class TaskSkillAttackConeAreaTargetsPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:
     TaskSkillAttackConeAreaTargetsPrepare();
     TaskSkillAttackConeAreaTargetsPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill);
     ~TaskSkillAttackConeAreaTargetsPrepare() override;
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
 
     void SetSearch(std::shared_ptr<Grids::TargetDestroyableSearch> coneSearch, const glm::vec3& aimedPoint);
     // A fresh attack execution of the skill with every result of the cone, in the search's

@@ -1,7 +1,5 @@
 #include "tasks/attacks/TaskSkillAttackLineThroughtTargetsPrepare.h"
 
-#include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
@@ -9,9 +7,6 @@
 #include "entities/INodeSkillable.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
-#include "tasks/attacks/AttackStandInText.h"
-
-#include <string>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
@@ -25,16 +20,8 @@ TaskSkillAttackLineThroughtTargetsPrepare::TaskSkillAttackLineThroughtTargetsPre
 
 TaskSkillAttackLineThroughtTargetsPrepare::~TaskSkillAttackLineThroughtTargetsPrepare() = default;
 
-Brasswick::Engine::Routine TaskSkillAttackLineThroughtTargetsPrepare::Execute()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackLineThroughtTargetsPrepare " + AttackStandInText::Skill(GetSkill()));
-    co_yield TaskINodeSkillableSkillPrepare::Execute();
-}
-
 void TaskSkillAttackLineThroughtTargetsPrepare::GetTargets(const glm::vec3& endPoint)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTargets "
-                                 + AttackStandInText::Point(endPoint));
     targetInfos.clear();
     Data::ISkill* skill = GetSkill();
     Entities::INodeSkillable* owner = GetNodeSkillable();

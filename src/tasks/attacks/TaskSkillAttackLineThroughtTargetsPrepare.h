@@ -13,11 +13,10 @@ class TargetDestroyableInfo;
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The aiming of an attack along a line through its targets. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackLineThroughtTargetsPrepare <skill>"); it chooses no target itself.
-// The AI asks it for the targets toward an end point (GetTargets, noted "<class> GetTargets (x, y, z)"). The
-// targets are every result of the skill's default rule from the owner looking at
-// the end point, the owner left out, in the search's order.
+// The aiming of an attack along a line through its targets: the aiming base's work; it chooses no
+// target itself. The AI asks it for the targets toward an end point (GetTargets). The targets are
+// every result of the skill's default rule from the owner looking at the end point, the owner
+// left out, in the search's order.
 class TaskSkillAttackLineThroughtTargetsPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:
     using TargetInfos = std::vector<std::shared_ptr<Grids::TargetDestroyableInfo>>;
@@ -25,9 +24,6 @@ public:
     TaskSkillAttackLineThroughtTargetsPrepare();
     TaskSkillAttackLineThroughtTargetsPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill);
     ~TaskSkillAttackLineThroughtTargetsPrepare() override;
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
 
     void GetTargets(const glm::vec3& endPoint);
     // The results the last GetTargets found.

@@ -1,7 +1,5 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
 
-#include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
 #include "data/SkillBehaviourTarget.h"
@@ -11,11 +9,8 @@
 #include "entities/INodeSkillable.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
-#include "tasks/attacks/AttackStandInText.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillAttack.h"
 #include "tasks/unitturn/ITaskNodeSkillableSkillTargetDestroyable.h"
-
-#include <string>
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
@@ -29,18 +24,10 @@ TaskSkillAttackSingleTargetChainConeAreaPrepare::TaskSkillAttackSingleTargetChai
 
 TaskSkillAttackSingleTargetChainConeAreaPrepare::~TaskSkillAttackSingleTargetChainConeAreaPrepare() = default;
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaPrepare::Execute()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskSkillAttackSingleTargetChainConeAreaPrepare " + AttackStandInText::Skill(GetSkill()));
-    co_yield TaskINodeSkillableSkillPrepare::Execute();
-}
-
 void TaskSkillAttackSingleTargetChainConeAreaPrepare::Search()
 {
     Data::ISkill* skill = GetSkill();
     Entities::INodeSkillable* owner = GetNodeSkillable();
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " Search "
-                                 + AttackStandInText::Node(owner) + " " + AttackStandInText::Skill(skill));
     search.reset();
     selected.reset();
     const auto targeting = skill ? skill->Get<Data::SkillBehaviourTarget>() : nullptr;
@@ -53,8 +40,6 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::Search()
 
 void TaskSkillAttackSingleTargetChainConeAreaPrepare::SelectTarget(Entities::INodeDestroyable* target)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " SelectTarget "
-                                 + AttackStandInText::Node(target));
     selected.reset();
     if (!search || !target) return;
     for (const auto& info : search->GetTargets()) {
@@ -68,8 +53,6 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::SelectTarget(Entities::INo
 std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> TaskSkillAttackSingleTargetChainConeAreaPrepare::GetTask(
     Data::ISkill* skill)
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)) + " GetTask "
-                                 + AttackStandInText::Skill(skill));
     const auto* tasks = skill ? skill->GetBehaviourTask() : nullptr;
     auto attack = tasks ? tasks->GetTaskAttackExecute() : nullptr;
     if (!attack) return nullptr;

@@ -17,19 +17,15 @@ class ITaskNodeSkillableSkillAttack;
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The aiming of an attack on one target that chains on through a cone behind it. Here: the aiming base's work, and a note when its
-// routine starts ("TaskSkillAttackSingleTargetChainConeAreaPrepare <skill>"); it chooses no target itself.
-// The AI aims through it without input and never starts it: Search, SelectTarget, then GetTask, each noted as
-// "<class> Search <unit> <skill>", "<class> SelectTarget <target>" and "<class> GetTask <skill>". It searches
-// nothing behind the target: the execution receives the selected result only.
+// The aiming of an attack on one target that chains on through a cone behind it: the aiming base's
+// work; it chooses no target itself. The AI aims through it without input and never starts it:
+// Search, SelectTarget, then GetTask. It searches nothing behind the target: the execution
+// receives the selected result only.
 class TaskSkillAttackSingleTargetChainConeAreaPrepare : public UnitTurn::Tasks::TaskINodeSkillableSkillPrepare {
 public:
     TaskSkillAttackSingleTargetChainConeAreaPrepare();
     TaskSkillAttackSingleTargetChainConeAreaPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill);
     ~TaskSkillAttackSingleTargetChainConeAreaPrepare() override;
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
 
     // The skill's targets from the owner under its default rule, the owner left out.
     void Search();

@@ -1,15 +1,12 @@
 #include "tasks/interactive/TaskNodeMitesKill.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/EntityLife.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeMitesData.h"
 #include "entities/VexilMite.h"
 #include "entities/VexilMiteDataBase.h"
 #include "grid/IHitInfo.h"
-#include "helpers/NodeName.h"
 
-#include <string>
 #include <utility>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
@@ -35,7 +32,6 @@ Brasswick::Engine::Routine TaskNodeMitesKill::Execute()
     for (int index = item->GetMitesCount() - 1; index >= 0 && index * miteHealth >= health; --index) {
         item->RemoveMite(item->GetMiteModel(index));
     }
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeMitesKill " + Config::NodeName::Of(item) + " " + std::to_string(item->GetMitesCount()));
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

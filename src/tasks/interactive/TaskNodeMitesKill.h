@@ -15,9 +15,8 @@ class IHitInfo;
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 // Removes the members a hit killed from a swarm, from the highest index down while the index
-// times a member's health is at least the swarm's health. Here: the members leave the swarm at
-// once and the call is noted ("TaskNodeMitesKill <swarm> <members left>"); no phase-out death
-// is shown. Runs at once.
+// times a member's health is at least the swarm's health. The members leave the swarm at once;
+// no phase-out death is shown. Runs at once.
 class TaskNodeMitesKill : public Blackbox::Tasks::TaskItem<Entities::NodeMites*>, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodeMitesKill(Entities::NodeMites* mites, std::shared_ptr<const Grids::IHitInfo> hitInfo);

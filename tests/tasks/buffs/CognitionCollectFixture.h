@@ -23,6 +23,7 @@
 #include "entities/NodeTacticalPointVexilArchive.h"
 #include "entities/NodeTacticalPointVexilArchiveModel.h"
 #include "entities/Orbdrone.h"
+#include "platform/render/Material.h"
 #include "entities/OrbdroneDataBase.h"
 #include "helpers/NodeName.h"
 #include "saves/SaveDataStarholdTech.h"
@@ -92,14 +93,29 @@ protected:
         LifeTaskFixture::TearDown();
     }
 
-    // An active pylon of `points` of at most 10 with its model, on cell (x, z).
+    // An active pylon of `points` of at most 10 with its model, on cell (x, z); the model's
+    // material glows at 0.5.
     Entities::NodeTacticalPointVexilArchive* Pylon(const std::string& name, int points, int x, int z)
     {
         auto* store = RoomObjects::Store(*scene, name, points);
-        store->GetGameObject()->CreateChild("Model")->AddComponent<Entities::NodeTacticalPointVexilArchiveModel>();
+        auto* model = store->GetGameObject()->CreateChild("Model")->AddComponent<Entities::NodeTacticalPointVexilArchiveModel>();
+        model->material = Brasswick::Engine::Material::Create("Standard");
+        model->material->SetFloat(kGlow, 0.5f);
         ContentUnits::Place(*store, grid->GetNode(x, z));
         store->RefreshSearch();
         return store;
+    }
+
+    // How bright the pylon's model glows: 1 lit, 0 dark; -1 without a model.
+    static constexpr const char* kGlow = "_EmissionIntensity";
+    static float Glow(const Entities::NodeTacticalPointVexilArchive& store)
+    {
+        const auto* model = store.Model();
+        return model && model->material ? model->material->GetFloat(kGlow) : -1.0f;
+    }
+    static void Dim(const Entities::NodeTacticalPointVexilArchive& store)
+    {
+        if (auto* model = store.Model(); model && model->material) model->material->SetFloat(kGlow, 0.5f);
     }
 
     // A current save with every tutorial still to show and a gauge of `gaugeSize`.

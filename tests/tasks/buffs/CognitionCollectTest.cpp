@@ -33,7 +33,9 @@ using Brasswick::Engine::LogType;
 using Texts = std::vector<std::string>;
 using Buffs::Tasks::TaskNodePlayerTacticalPointAdd;
 
-const Texts kStateNotes{"NodeTacticalPointVexilArchiveModel", "StepHUDTacticalPointBar"};
+const Texts kStateNotes{"StepHUDTacticalPointBar"};
+constexpr float kLit = 1.0f;
+constexpr float kDark = 0.0f;
 const std::string kGainText = "+3 cognition (1, 0.611765, 0.192157, 1)";
 
 class CognitionCollectTest : public CognitionCollectFixture {};
@@ -54,16 +56,16 @@ TEST_F(CognitionCollectTest, StateTasksFollowWhetherTheSourceCanBeCollected)
         int points;
         bool active;
         Make make;
+        float glow;
         Texts notes;
         bool reset = false;
     } cases[] = {
-        {"refresh, points", 5, true, refresh, {"NodeTacticalPointVexilArchiveModel Enable", "StepHUDTacticalPointBarShow Pylon 5"}},
-        {"refresh, empty", 0, true, refresh, {"NodeTacticalPointVexilArchiveModel Disable", "StepHUDTacticalPointBarHide Pylon"}},
-        {"refresh, inactive", 5, false, refresh,
-         {"NodeTacticalPointVexilArchiveModel Disable", "StepHUDTacticalPointBarHide Pylon"}},
-        {"init, points", 3, true, init, {"NodeTacticalPointVexilArchiveModel Enable"}},
-        {"init, empty", 0, true, init, {"NodeTacticalPointVexilArchiveModel Disable"}},
-        {"battle end", 2, true, end, {"NodeTacticalPointVexilArchiveModel Disable"}, true},
+        {"refresh, points", 5, true, refresh, kLit, {"StepHUDTacticalPointBarShow Pylon 5"}},
+        {"refresh, empty", 0, true, refresh, kDark, {"StepHUDTacticalPointBarHide Pylon"}},
+        {"refresh, inactive", 5, false, refresh, kDark, {"StepHUDTacticalPointBarHide Pylon"}},
+        {"init, points", 3, true, init, kLit, {}},
+        {"init, empty", 0, true, init, kDark, {}},
+        {"battle end", 2, true, end, kDark, {}, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -73,7 +75,9 @@ TEST_F(CognitionCollectTest, StateTasksFollowWhetherTheSourceCanBeCollected)
         auto* twin = RoomObjects::Store(*scene, "Twin", row.points);
         twin->Reset();
         StandInCalls::Clear();
+        Dim(*pylon);
         RunAndPlay(row.make(pylon));
+        EXPECT_EQ(Glow(*pylon), row.glow);
         EXPECT_EQ(Notes(kStateNotes), row.notes);
         EXPECT_EQ(pylon->GetTacticalPoint(), row.reset ? twin->GetTacticalPoint() : row.points);
     }
@@ -238,7 +242,8 @@ TEST_F(CognitionCollectTest, ALastCollectionSwitchesTheSourceOff)
     EXPECT_EQ(effect->GetGameObject()->GetTransform().LocalScale(), glm::vec3(pylon->GetVfxCollectSizeMultiplier()));
     EXPECT_EQ(pylon->GetTacticalPoint(), 0);
     EXPECT_EQ(Points(side), 5);
-    EXPECT_EQ(Notes(kStateNotes), (Texts{"NodeTacticalPointVexilArchiveModel Disable", "StepHUDTacticalPointBarHide Pylon"}));
+    EXPECT_EQ(Glow(*pylon), kDark);
+    EXPECT_EQ(Notes(kStateNotes), (Texts{"StepHUDTacticalPointBarHide Pylon"}));
 }
 
 // What is tested: a missing effect template or tutorial dialog, and no save at all.
