@@ -1,18 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the player's phase banner of the turn bar; done at once (the banner fades out on its
-// own). It notes the call ("StepUITurnCindralHide"), then calls the registered UITurn (nothing
-// without one).
-class StepUITurnCindralHide : public StepNoted {
+// own). Calls the registered UITurn (nothing without one).
+class StepUITurnCindralHide : public Blackbox::Steps::Step {
 public:
-    StepUITurnCindralHide() : StepNoted("StepUITurnCindralHide") {}
+    StepUITurnCindralHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

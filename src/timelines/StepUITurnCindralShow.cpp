@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnCindralShow::Start()
 {
-    StepNoted::Start();
     if (auto* banner = UI::UIManager::GetUI<UI::UITurn>()) banner->ShowCindral();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the player's phase banner of the turn bar; done at once. It notes the call
-// ("StepUITurnCindralShow"), then calls the registered UITurn (nothing without one).
-class StepUITurnCindralShow : public StepNoted {
+// Shows the player's phase banner of the turn bar; done at once. Calls the registered UITurn
+// (nothing without one).
+class StepUITurnCindralShow : public Blackbox::Steps::Step {
 public:
-    StepUITurnCindralShow() : StepNoted("StepUITurnCindralShow") {}
+    StepUITurnCindralShow() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the turn-order bar; done at once. It notes the call
-// ("StepUITurnEntitiesHide"), then calls the registered UITurnEntities (nothing without one).
-class StepUITurnEntitiesHide : public StepNoted {
+// Hides the turn-order bar; done at once. Calls the registered UITurnEntities (nothing without
+// one).
+class StepUITurnEntitiesHide : public Blackbox::Steps::Step {
 public:
-    StepUITurnEntitiesHide() : StepNoted("StepUITurnEntitiesHide") {}
+    StepUITurnEntitiesHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines
