@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndHoldStart::Start()
 {
-    StepNoted::Start();
     if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StartHold();
 }
 

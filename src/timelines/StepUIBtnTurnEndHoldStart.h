@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the delay button's hold; done at once. It notes the call, then calls the registered UIBtnDelay (nothing without
+// Starts the delay button's hold; done at once. Calls the registered UIBtnDelay (nothing without
 // one).
-class StepUIBtnTurnEndHoldStart : public StepNoted {
+class StepUIBtnTurnEndHoldStart : public Blackbox::Steps::Step {
 public:
-    StepUIBtnTurnEndHoldStart() : StepNoted("StepUIBtnTurnEndHoldStart") {}
+    StepUIBtnTurnEndHoldStart() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the delay button's hold; done at once. It notes the call, then calls the registered UIBtnDelay (nothing without
+// Stops the delay button's hold; done at once. Calls the registered UIBtnDelay (nothing without
 // one).
-class StepUIBtnTurnEndHoldStop : public StepNoted {
+class StepUIBtnTurnEndHoldStop : public Blackbox::Steps::Step {
 public:
-    StepUIBtnTurnEndHoldStop() : StepNoted("StepUIBtnTurnEndHoldStop") {}
+    StepUIBtnTurnEndHoldStop() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Starts the delay button's no-more-action shine timer; done at once. It notes the call, then calls the registered UIBtnDelay (nothing without
-// one).
-class StepUIBtnTurnEndTurnStartNoMoreAction : public StepNoted {
+// Starts the delay button's no-more-action shine timer; done at once. Calls the registered
+// UIBtnDelay (nothing without one).
+class StepUIBtnTurnEndTurnStartNoMoreAction : public Blackbox::Steps::Step {
 public:
-    StepUIBtnTurnEndTurnStartNoMoreAction() : StepNoted("StepUIBtnTurnEndTurnStartNoMoreAction") {}
+    StepUIBtnTurnEndTurnStartNoMoreAction() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

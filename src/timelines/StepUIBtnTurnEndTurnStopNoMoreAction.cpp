@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTurnEndTurnStopNoMoreAction::Start()
 {
-    StepNoted::Start();
     if (auto* screen = UI::UIManager::GetUI<UI::UIBtnDelay>()) screen->StopNoMoreAction();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the delay button's no-more-action shine; done at once. It notes the call, then calls the registered UIBtnDelay (nothing without
-// one).
-class StepUIBtnTurnEndTurnStopNoMoreAction : public StepNoted {
+// Stops the delay button's no-more-action shine; done at once. Calls the registered UIBtnDelay
+// (nothing without one).
+class StepUIBtnTurnEndTurnStopNoMoreAction : public Blackbox::Steps::Step {
 public:
-    StepUIBtnTurnEndTurnStopNoMoreAction() : StepNoted("StepUIBtnTurnEndTurnStopNoMoreAction") {}
+    StepUIBtnTurnEndTurnStopNoMoreAction() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -260,7 +260,10 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
     EXPECT_EQ(Notes(kPanelSteps),
               (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren",
-                     "StepUISkillsRefreshSkills", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
+                     "StepUISkillsRefreshSkills"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
+                                  "StepUIBtnTurnEndTurnStopNoMoreAction"}),
+              (Names{"StepUIBtnTurnEndTurnStartNoMoreAction"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsShown()) << "the overlay waits suspended";
@@ -285,8 +288,10 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_EQ(lanes.TextsOf(kPanelScreens), (Names{"StepUISkillsHide 0.5", "StepUISkillsDisable", "StepUIBtnTurnEndDisable",
                                                    "StepUIBtnTurnEndDisable"}));
     EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersDisable", "StepUISkillsAggroMeleeHide",
-                                         "StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren",
-                                         "StepUIBtnTurnEndHoldStop", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
+                                         "StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
+                                  "StepUIBtnTurnEndTurnStopNoMoreAction"}),
+              (Names{"StepUIBtnTurnEndHoldStop", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
     EXPECT_TRUE(BlackboxManager::GetDeactiveSubTasks().empty()) << "the suspended overlay is dropped";
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskINodeSkillableSkillMovePrepare>(true), nullptr);
     EXPECT_EQ(Overlay(), nullptr);

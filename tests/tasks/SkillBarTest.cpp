@@ -62,6 +62,7 @@ TEST_F(SkillBarTest, TheBarWiresBothContextsAndAPassLeavesNoRingOrHandlerBehind)
     for (int pass = 2; pass <= 3; ++pass) {
         SCOPED_TRACE(testing::Message() << "pass " << pass);
         StandInCalls::Clear();
+        lanes.Clear();
         const auto next = Control();
         ASSERT_NE(next, nullptr);
         EXPECT_NE(next, first);
@@ -69,8 +70,8 @@ TEST_F(SkillBarTest, TheBarWiresBothContextsAndAPassLeavesNoRingOrHandlerBehind)
             << "the old bar's rings are gone";
         EXPECT_EQ(Handlers(Action<InputContextControlUnit>()), once);
         EXPECT_EQ(Handlers(Action<InputContextControlSkill>()), once);
-        const Names hides = Notes({"StepUISkillInfoHide", "StepUIBtnTurnEndHoldStop"});
-        ASSERT_GE(hides.size(), 2u);
+        EXPECT_FALSE(Notes({"StepUISkillInfoHide"}).empty());
+        EXPECT_FALSE(lanes.TextsOf(Names{"StepUIBtnTurnEndHoldStop"}).empty());
     }
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 0);
 }

@@ -157,7 +157,7 @@ TEST_F(TurnUiTest, EndTurnShowsTheButtonsListensOnBothContextsAndLetsGo)
     ASSERT_NE(Control(), nullptr);
     const std::vector<std::size_t> once(5, 1u);
     EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnShow"}), ElementsAre("StepUIBtnTurnEndTurnShow delay"));
-    EXPECT_TRUE(Notes({"StepUIBtnTurnEndTurn"}).empty()) << "no shine while a skill is usable";
+    EXPECT_TRUE(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnStartNoMoreAction"}).empty()) << "no shine while a skill is usable";
     EXPECT_EQ(EndTurnHandlers<InputContextControlUnit>(), once);
     EXPECT_EQ(EndTurnHandlers<InputContextControlSkill>(), once);
 
@@ -165,7 +165,7 @@ TEST_F(TurnUiTest, EndTurnShowsTheButtonsListensOnBothContextsAndLetsGo)
     lanes.Clear();
     ReplaceLayer();
     EXPECT_FALSE(lanes.Of<Cindral::Dungeon::Timelines::StepUIBtnTurnEndDisable>().empty());
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurn"}), ::testing::Contains("StepUIBtnTurnEndTurnStopNoMoreAction"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnStopNoMoreAction"}), ::testing::Contains("StepUIBtnTurnEndTurnStopNoMoreAction"));
     const std::vector<std::size_t> none(5, 0u);
     EXPECT_EQ(EndTurnHandlers<InputContextControlUnit>(), none);
     EXPECT_EQ(EndTurnHandlers<InputContextControlSkill>(), none);
@@ -192,7 +192,6 @@ TEST_F(TurnUiTest, EndTurnShowsTheEndFormAfterAUseAndShinesWithOnlyTheMoveLeft)
     // The buttons are shown before they shine.
     EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnShow", "StepUIBtnTurnEndTurnStartNoMoreAction"}),
                 ElementsAre("StepUIBtnTurnEndTurnShow end", "StepUIBtnTurnEndTurnStartNoMoreAction"));
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndTurnStart"}), ElementsAre("StepUIBtnTurnEndTurnStartNoMoreAction"));
 }
 
 // What a click of the turn buttons runs, one row per event and turn state.
@@ -248,12 +247,14 @@ TEST_F(TurnUiTest, TheGamepadCancelHoldShowsOnlyWithControlOnTop)
     ASSERT_NE(Control(), nullptr);
     auto* pad = InputManager::Get<InputContextControlUnit, InputInterpreterGamepad>();
     StandInCalls::Clear();
+    lanes.Clear();
     pad->OnDownAction.Invoke(ControllerManager::ACTION::SUBMIT);
     pad->OnUpAction.Invoke(ControllerManager::ACTION::SUBMIT);
     pad->OnDownAction.Invoke(ControllerManager::ACTION::CANCEL);
     pad->OnUpAction.Invoke(ControllerManager::ACTION::CANCEL);
     Frame(2);
-    EXPECT_THAT(Notes({"StepUIBtnTurnEndHold"}), ElementsAre("StepUIBtnTurnEndHoldStart", "StepUIBtnTurnEndHoldStop"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUIBtnTurnEndHoldStart", "StepUIBtnTurnEndHoldStop"}),
+                ElementsAre("StepUIBtnTurnEndHoldStart", "StepUIBtnTurnEndHoldStop"));
 
     GameContextSystem::AddLayer(Cindral::Dungeon::UI::GameContextBattleControlMeLumivell::Instance(),
                                 Brasswick::GameSystems::Contexts::GameContextIndex::MAIN);
