@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUISkillBlur::Start()
 {
-    StepNoted::Start();
     if (UI::UISkills* bar = UI::UIManager::GetUI<UI::UISkills>()) bar->Blur();
 }
 

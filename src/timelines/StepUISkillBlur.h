@@ -1,17 +1,17 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Unfocuses every button of the skill bar; done at once. It notes the call and blurs the bar when
-// one is registered.
-class StepUISkillBlur : public StepNoted {
+// Unfocuses every button of the skill bar; done at once. Blurs the bar when one is registered.
+class StepUISkillBlur : public Blackbox::Steps::Step {
 public:
-    StepUISkillBlur() : StepNoted("StepUISkillBlur") {}
+    StepUISkillBlur() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

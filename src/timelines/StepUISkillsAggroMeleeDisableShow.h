@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the skill bar's melee-engagement message as "disabled"; done at once. It notes the call
-// and shows the message on the bar when one is registered.
-class StepUISkillsAggroMeleeDisableShow : public StepNoted {
+// Shows the skill bar's melee-engagement message as "disabled"; done at once. Shows the message
+// on the bar when one is registered.
+class StepUISkillsAggroMeleeDisableShow : public Blackbox::Steps::Step {
 public:
-    StepUISkillsAggroMeleeDisableShow() : StepNoted("StepUISkillsAggroMeleeDisableShow") {}
+    StepUISkillsAggroMeleeDisableShow() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

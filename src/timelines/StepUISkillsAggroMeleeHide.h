@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the skill bar's melee-engagement message; done at once. It notes the call and hides the
-// message on the bar when one is registered.
-class StepUISkillsAggroMeleeHide : public StepNoted {
+// Hides the skill bar's melee-engagement message; done at once. Hides the message on the bar when
+// one is registered.
+class StepUISkillsAggroMeleeHide : public Blackbox::Steps::Step {
 public:
-    StepUISkillsAggroMeleeHide() : StepNoted("StepUISkillsAggroMeleeHide") {}
+    StepUISkillsAggroMeleeHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Asks the skill bar's run-time buttons to re-evaluate; done at once. It notes the call and
-// refreshes the bar when one is registered.
-class StepUISkillsRefreshSkills : public StepNoted {
+// Asks the skill bar's run-time buttons to re-evaluate; done at once. Refreshes the bar when one
+// is registered.
+class StepUISkillsRefreshSkills : public Blackbox::Steps::Step {
 public:
-    StepUISkillsRefreshSkills() : StepNoted("StepUISkillsRefreshSkills") {}
+    StepUISkillsRefreshSkills() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Stops the shine of the skill bar's slot frames; done at once. It notes the call and stops the
-// bar's shine when one is registered.
-class StepUISkillsStopShining : public StepNoted {
+// Stops the shine of the skill bar's slot frames; done at once. Stops the bar's shine when one is
+// registered.
+class StepUISkillsStopShining : public Blackbox::Steps::Step {
 public:
-    StepUISkillsStopShining() : StepNoted("StepUISkillsStopShining") {}
+    StepUISkillsStopShining() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

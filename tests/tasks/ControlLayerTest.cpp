@@ -259,11 +259,11 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_EQ(lanes.TextsOf(kPanelScreens),
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
     EXPECT_EQ(Notes(kPanelSteps),
-              (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren",
-                     "StepUISkillsRefreshSkills"}));
-    EXPECT_EQ(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
+              (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
+                                  "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),
-              (Names{"StepUIBtnTurnEndTurnStartNoMoreAction"}));
+              (Names{"StepUISkillsRefreshSkills", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsShown()) << "the overlay waits suspended";
@@ -287,11 +287,12 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
     EXPECT_EQ(lanes.TextsOf(kPanelScreens), (Names{"StepUISkillsHide 0.5", "StepUISkillsDisable", "StepUIBtnTurnEndDisable",
                                                    "StepUIBtnTurnEndDisable"}));
-    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersDisable", "StepUISkillsAggroMeleeHide",
-                                         "StepUICharactersUnSelect Aldren", "StepUICharactersUnSelect Aldren"}));
-    EXPECT_EQ(lanes.TextsOf(Names{"StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
+    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersDisable", "StepUICharactersUnSelect Aldren",
+                                         "StepUICharactersUnSelect Aldren"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
+                                  "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),
-              (Names{"StepUIBtnTurnEndHoldStop", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
+              (Names{"StepUISkillsAggroMeleeHide", "StepUIBtnTurnEndHoldStop", "StepUIBtnTurnEndTurnStopNoMoreAction"}));
     EXPECT_TRUE(BlackboxManager::GetDeactiveSubTasks().empty()) << "the suspended overlay is dropped";
     EXPECT_EQ(BlackboxManager::GetSubTask<TaskINodeSkillableSkillMovePrepare>(true), nullptr);
     EXPECT_EQ(Overlay(), nullptr);

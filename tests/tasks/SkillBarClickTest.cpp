@@ -130,10 +130,11 @@ TEST_F(SkillBarClickTest, AnAimingClickAimsAFrameLaterSwitchesKindsAndASecondCli
     EXPECT_NE(dynamic_cast<Cindral::Dungeon::Attacks::Tasks::TaskSkillAttackSingleTargetPrepare*>(Aiming().get()), nullptr);
     EXPECT_EQ(Move(), nullptr) << "the aiming replaced the move aiming";
     PlayOut();
-    EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}),
-                ElementsAre("StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide",
-                            "StepUISkillInfoShow Test Bar Shot aimed"))
-        << "the bar closes the panel, the move aiming hides its melee marker, the aiming base opens the panel again";
+    EXPECT_THAT(Notes({"StepUISkill", "TaskSkillAttack"}), ElementsAre("StepUISkillInfoHide", "StepUISkillInfoShow Test Bar Shot aimed"))
+        << "the bar closes the panel, the aiming base opens it again";
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide", "StepUISkillInfoShow"}),
+                ElementsAre("StepUISkillBlur", "StepUISkillInfoHide", "StepUISkillsAggroMeleeHide", "StepUISkillInfoShow"))
+        << "the move aiming hides its melee marker between the two";
     EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillBlur", "StepUISkillFocus", "StepUISkillInfoHide"}),
                 ElementsAre("StepUISkillBlur", "StepUISkillFocus Test Bar Shot", "StepUISkillInfoHide"))
         << "the clicked skill is focused once the bar is blurred";
@@ -301,7 +302,7 @@ TEST_F(SkillBarClickTest, AnExecutionClickRunsTheExecutionAFrameLaterWithItsPray
                                         " use=false base=false commander=Aldren"));
         EXPECT_EQ(rally->GetData()->nbUseInFight, hasPrepare ? 2 : 1);
         PlayOut();
-        EXPECT_THAT(Notes({"StepUISkillInfo", "StepUISkillBlur"}), ::testing::Contains("StepUISkillInfoHide"));
+        EXPECT_THAT(Notes({"StepUISkillInfo"}), ::testing::Contains("StepUISkillInfoHide"));
         EXPECT_NE(Layer(), layer) << "the execution replaced the control layer";
     }
 }
@@ -336,6 +337,7 @@ TEST_P(SkillBarCancelTest, ACancelActsByDeviceAndSituation)
     const auto aiming = BlackboxManager::GetSubTasks(Cindral::Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::SKILL)->front();
     StandInCalls::Clear();
     Recorder().Clear();
+    lanes.Clear();
 
     Action<Cindral::Dungeon::UI::InputContextControlSkill>()->OnCancel.Invoke();
     EXPECT_EQ(BlackboxManager::GetCurrentTask() != layer, row.acts) << "at once, without the frame's wait";
@@ -345,12 +347,12 @@ TEST_P(SkillBarCancelTest, ACancelActsByDeviceAndSituation)
     if (row.acts) {
         EXPECT_THAT(Sounds({Kind::OneShotAttached}),
                     row.situation == 2 ? Names{"one-shot-attached event:/UI/M_UI_EnemySelection"} : Names{});
-        EXPECT_THAT(Notes({"StepUISkillBlur"}), ElementsAre("StepUISkillBlur"));
+        EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillBlur"}), ElementsAre("StepUISkillBlur"));
         EXPECT_NE(Move(), nullptr);
     } else {
         EXPECT_EQ(Layer(), layer);
         EXPECT_EQ(BlackboxManager::GetSubTasks(Cindral::Dungeon::Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::SKILL)->front(), aiming);
-        EXPECT_TRUE(Notes({"StepUISkillBlur"}).empty());
+        EXPECT_TRUE(lanes.TextsOf(Names{"StepUISkillBlur"}).empty());
         EXPECT_TRUE(Sounds({Kind::OneShotAttached}).empty());
     }
 }

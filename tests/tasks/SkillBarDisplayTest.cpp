@@ -113,13 +113,13 @@ TEST_F(SkillBarDisplayTest, DisplayShowsTheUnitsNameAndLifeOnlyWhenItsNumbersAre
     EXPECT_TRUE(bar->GetPivot()->ActiveSelf());
 }
 
-// What is tested: the bar's steps act on the registered bar; the noting ones note their call.
-// Actions: play the show step for the commander, the melee message step, the hide step, the
-// melee hide step, a focus step for the shown skill, one for a skill gone before it plays, and a
-// shine step.
-// Expected: the commander's button at 8 after the show, the message shown, then the run-time
-// button focused, the run-time buttons gone and the name hidden, the message hidden; nothing for
-// the gone skill; every note of the noting steps.
+// What is tested: the bar's steps act on the registered bar.
+// Actions: play the show step for the commander, a focus step for the shown skill, the blur
+// step, the focus again, the melee message step, the hide step, the melee hide step, a focus step
+// for a skill gone before it plays, and a shine step.
+// Expected: the commander's button at 8 after the show, focused, unfocused by the blur, the
+// message shown, then the run-time buttons gone and the name hidden, the message hidden; nothing
+// for the gone skill.
 TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
 {
     namespace Steps = Cindral::Dungeon::Timelines;
@@ -139,6 +139,10 @@ TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
     EXPECT_FALSE(eight->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf());
     play(std::make_shared<Steps::StepUISkillFocus>(freeA));
     EXPECT_TRUE(eight->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf()) << "the skill's button is focused";
+    play(std::make_shared<Steps::StepUISkillBlur>());
+    EXPECT_FALSE(eight->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf()) << "the blur unfocuses it";
+    play(std::make_shared<Steps::StepUISkillFocus>(freeA));
+    ASSERT_TRUE(eight->SkillButton()->GetImgSelected()->GetGameObject()->ActiveSelf());
     play(std::make_shared<Steps::StepUISkillsAggroMeleeDisableShow>());
     EXPECT_TRUE(bar->GetAggroMeleeContainer()->ActiveSelf());
     play(std::make_shared<Steps::StepUISkillsHide>(0.5f));
@@ -156,9 +160,6 @@ TEST_F(SkillBarDisplayTest, TheBarsStepsReachTheRegisteredBar)
     auto shine = std::make_shared<Steps::StepUISkillsStartShining>(skills);
     play(shine);
     EXPECT_TRUE(shine->IsCompleted());
-    play(std::make_shared<Steps::StepUISkillBlur>());
-    EXPECT_EQ(Notes({"StepUISkill"}),
-              (Names{"StepUISkillsAggroMeleeDisableShow", "StepUISkillsAggroMeleeHide", "StepUISkillBlur"}));
 }
 
 } // namespace

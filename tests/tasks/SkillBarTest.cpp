@@ -56,7 +56,7 @@ TEST_F(SkillBarTest, TheBarWiresBothContextsAndAPassLeavesNoRingOrHandlerBehind)
     const std::vector<std::size_t> once(8, 1u);
     EXPECT_EQ(Handlers(Action<InputContextControlUnit>()), once);
     EXPECT_EQ(Handlers(Action<InputContextControlSkill>()), once);
-    EXPECT_THAT(Notes({"StepUISkills", "StepUIBtnTurnEndHold"}), ::testing::Contains("StepUISkillsRefreshSkills"));
+    EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillsRefreshSkills"}), ::testing::Contains("StepUISkillsRefreshSkills"));
     EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepUISkillsStartShining>().empty()) << "not the tutorial's first fight";
 
     for (int pass = 2; pass <= 3; ++pass) {
@@ -133,12 +133,10 @@ TEST_F(SkillBarTest, InTheFirstFightTheExecutableSkillsShineWhileTheBarIsOn)
     const std::string shining = "StepUISkillsStartShining Test Bar Study, Stride, Glare Pistol, Forge Axe";
     lanes.Clear();
     Control();
-    EXPECT_THAT(Notes({"StepUISkillsRefresh", "StepUISkillsStopShining"}), ElementsAre("StepUISkillsRefreshSkills"));
     EXPECT_THAT(lanes.TextsOf(shine), ElementsAre(shining, "StepUISkillsRefreshSkills"));
     StandInCalls::Clear();
     lanes.Clear();
     Control();
-    EXPECT_THAT(Notes({"StepUISkillsStopShining"}), ElementsAre("StepUISkillsStopShining"));
     EXPECT_THAT(lanes.TextsOf(Names{"StepUISkillsStartShining", "StepUISkillsStopShining"}), ElementsAre("StepUISkillsStopShining", shining));
 }
 
