@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIBtnTouchValidateHide::Start()
 {
-    StepNoted::Start();
     if (auto* widget = UI::UIManager::GetUI<UI::UIBtnTouch>()) widget->HideBtnValidate();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the touch validate button; done at once. It notes the call, then calls the registered
-// UIBtnTouch (nothing without one).
-class StepUIBtnTouchValidateShow : public StepNoted {
+// Shows the touch validate button; done at once. Calls the registered UIBtnTouch (nothing without
+// one).
+class StepUIBtnTouchValidateShow : public Blackbox::Steps::Step {
 public:
-    StepUIBtnTouchValidateShow() : StepNoted("StepUIBtnTouchValidateShow") {}
+    StepUIBtnTouchValidateShow() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

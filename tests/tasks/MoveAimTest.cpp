@@ -249,7 +249,7 @@ TEST_F(MoveAimTest, TheAimingListensWhileActiveAndKeepsItsSelectionWhenSuspended
     EXPECT_EQ(aim->hoveredNode, nullptr);
     EXPECT_EQ(aim->selectedNode, Cell(12, 6)) << "kept";
     EXPECT_THAT(Notes({"StepUISkillsAggro", "StepUIBtnTouch", "StepHUDLinesHide"}),
-                ElementsAre("StepHUDLinesHide B", "StepHUDLinesHide A", "StepUIBtnTouchValidateHide"));
+                ElementsAre("StepHUDLinesHide B", "StepHUDLinesHide A"));
     EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUISkillsAggroMeleeHide"}), ElementsAre("StepUISkillsAggroMeleeHide"))
         << "the melee marker hidden";
     EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUIBtnTouchCancelHide", "StepUIBtnTouchValidateHide"}),

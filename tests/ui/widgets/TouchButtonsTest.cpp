@@ -156,7 +156,7 @@ TEST_F(TouchButtonsTest, SoundsOffLeaveTheEventsAndDropTheSounds)
     EXPECT_THAT(OneShots(), IsEmpty());
 }
 
-// The touch steps note their call and drive the registered widgets when they play.
+// The touch steps drive the registered widgets when they play; the tooltip's hide also notes its call.
 TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
 {
     namespace Timelines = Cindral::Dungeon::Timelines;
@@ -185,7 +185,7 @@ TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
     EXPECT_TRUE(tooltip->Lines().empty());
 
     EXPECT_THAT(StandInCalls::Notes(),
-                ElementsAre("StepUIBtnTouchValidateShow", "StepUIBtnTouchValidateHide", "StepUIMouseInfoHide"));
+                ElementsAre("StepUIMouseInfoHide"));
     StandInCalls::Clear();
 }
 
