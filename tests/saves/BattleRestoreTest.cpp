@@ -507,9 +507,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
-                  // Music, the state of each unit in battle, the turn list and the saved turn.
-                  "TaskNodeRefreshState " + aldrenName + " lumivell",
-                  // The refresh's life update of the unit in battle.
+                  // Music, the state of each unit in battle (the refresh's life update), the turn
+                  // list and the saved turn.
                   "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
                   "StepUICharactersRefresh " + aldrenName,
                   "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));

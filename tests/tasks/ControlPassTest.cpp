@@ -1,4 +1,5 @@
 #include "blackbox/GameEffectFixture.h"
+#include "support/ContentUnits.h"
 #include "support/MainTask.h"
 #include "support/RoomObjects.h"
 #include "support/StandInNotes.h"
@@ -18,6 +19,8 @@
 #include "data/Skill.h"
 #include "data/SkillBehaviourVessant.h"
 #include "data/SkillInstance.h"
+#include "entities/CindralLibrary.h"
+#include "entities/CognitionGauge.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
 #include "entities/EntityLife.h"
@@ -36,6 +39,7 @@
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3D.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "saves/GameplayConfig.h"
 #include "saves/SaveManager.h"
 #include "saves/SaveState.h"
 #include "tasks/battle/BattleManager.h"
@@ -352,8 +356,9 @@ TEST_F(ControlPassTest, NoScanForAUnitThatIsNotAPlayerCommander)
 // Actions: dead and living lords (exact class and a named lord), pass the commander, then the
 // warrior, each time reading the notes, the queued steps and the dispatch state.
 // Expected: one quick-metal reset per dead exact lord, the cognition step for the player's side,
-// every collectable store tried and ControlMe for the commander; for the warrior ControlAi selects it, and a
-// new main task unselects it.
+// every collectable source tried (the last store, beside the commander, collected) and ControlMe
+// for the commander; for the warrior ControlAi selects it, nothing is collected, and a new main
+// task unselects it.
 TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheSide)
 {
     Lord<Entities::NodeVexilLord>("Fallen lord", 0);
@@ -362,15 +367,21 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
     Lord<Entities::NodeVexilLordSethnar>("Fallen Sethnar", 0);
     Store("Full store", 4);
     Store("Empty store", 0);
-    Store("Second store", 2);
-    // A fallen unit also holds cognition to collect; the stand-in notes every try.
-    const Notes kept{"TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect", "TaskINodeControllable", "ActionINodeControllable"};
+    // The last source tried stands beside the commander: in its reach. The fallen lords and the
+    // other stores hold cognition too, off the grid.
+    auto* beside = Store("Second store", 2);
+    ContentUnits::Place(*beside, walking->GetNode(11, 5));
+    beside->RefreshSearch();
+    // The gauge of the content's gameplay settings, with room for the store's points.
+    auto* library = scene->CreateGameObject("CindralLibrary")->AddComponent<Entities::CindralLibrary>();
+    library->gameplayConfig = content.Named<Cindral::Boot::GameplayConfig>("GameplayConfig_Default");
+    ASSERT_NE(library->gameplayConfig, nullptr);
+    ASSERT_GE(Entities::CognitionGauge::GetSize(), 2);
+    const Notes kept{"TaskQuickMetalReset", "TaskINodeControllable", "ActionINodeControllable"};
 
     RunControl(commander);
-    EXPECT_EQ(Kept({"TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect"}),
-              (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "TaskINodeTacticalPointTryCollect Fallen lord",
-                     "TaskINodeTacticalPointTryCollect Second fallen lord", "TaskINodeTacticalPointTryCollect Fallen Sethnar",
-                     "TaskINodeTacticalPointTryCollect Full store", "TaskINodeTacticalPointTryCollect Second store"}));
+    EXPECT_EQ(Kept({"TaskQuickMetalReset"}), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset"}));
+    EXPECT_EQ(beside->GetTacticalPoint(), 0) << "collected by the commander";
     EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlMe"), std::string::npos)
         << BlackboxManager::LogTasks();
     // The control layer plays the queue while it waits a frame: the gauge step has played by now.
@@ -378,7 +389,11 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
     EXPECT_EQ(Kept({"StepUICognitionPointsUpdate"}), Notes{"StepUICognitionPointsUpdate Side Cindral"});
 
     StandInCalls::Clear();
+    // The store refilled and the gauge emptied: a try in this pass would collect again.
+    beside->SetTacticalPoint(2);
+    side->GetNodePlayerData()->tacticalPoint = 0;
     RunControl(warrior);
+    EXPECT_EQ(beside->GetTacticalPoint(), 2) << "the enemy's pass tries no collection";
     EXPECT_EQ(Kept({"TaskQuickMetalReset", "ActionINodeControllableSelect"}),
               (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "ActionINodeControllableSelect Warrior"}));
     EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlAi"), std::string::npos)

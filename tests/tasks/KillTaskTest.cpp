@@ -2,6 +2,7 @@
 
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
+#include "data/BuffOthrinTech.h"
 #include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/CognitionGauge.h"
 #include "entities/KyrathiBoss.h"
@@ -18,6 +19,8 @@
 #include "framework/Platform/Platform.h"
 #include "helpers/NodeName.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +32,13 @@ namespace {
 using UnitTurn::Tasks::TaskINodeSkillableKill;
 
 // Listens to the kill event while it lives, noting "OnExecute <target> holding <n>" for each raise,
-// n the buffs other than a reanimation protocol the target still holds then.
+// n the buffs other than a reanimation protocol the target still holds then, and telling `heard`.
 class KillListener {
 public:
-    KillListener() { TaskINodeSkillableKill::OnExecute.Add({this, &KillListener::OnKill}); }
+    explicit KillListener(std::function<void()> heard = {}) : heard(std::move(heard))
+    {
+        TaskINodeSkillableKill::OnExecute.Add({this, &KillListener::OnKill});
+    }
     ~KillListener() { TaskINodeSkillableKill::OnExecute.Remove({this, &KillListener::OnKill}); }
     KillListener(const KillListener&) = delete;
     KillListener& operator=(const KillListener&) = delete;
@@ -47,7 +53,11 @@ public:
             }
         }
         StandInCalls::Note("OnExecute " + Cindral::Config::NodeName::Of(target) + " holding " + std::to_string(held));
+        if (heard) heard();
     }
+
+private:
+    std::function<void()> heard;
 };
 
 // The sect's commander spawned in one routine: the test units run a spawn's own routine only,
@@ -74,8 +84,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "OnExecute",
-                                         "TaskNodeRefreshState", "TaskBuffReanimationProtocol"};
+const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "OnExecute", "TaskBuffReanimationProtocol"};
 
 // What is tested: every outcome of the kill rule, in the order of its calls.
 // Actions: for each row, a fresh or reset target hit by the drudge (a trap: no source and no
@@ -85,13 +94,14 @@ const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "OnExecute",
 // (its reanimation counting down), back up or gone as the rule says.
 TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
 {
-    KillListener listener;
-    const std::string refreshKiller = "TaskNodeRefreshState Drudge lumivell";
-    auto join = [](std::vector<std::vector<std::string>> parts) {
-        std::vector<std::string> all;
-        for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-        return all;
-    };
+    // Where the lanes stood when the event was raised: the refreshes come after it.
+    std::size_t atEvent = 0;
+    KillListener listener([&] {
+        stepsRead.Record();
+        atEvent = stepsRead.All().size();
+    });
+    // The warrior holds alien tech: a full state refresh refreshes it too.
+    ASSERT_NE(warrior->GetBuffs().Add(content.Named<Data::BuffOthrinTech>("BuffOthrinTech_Beacon")), nullptr);
     ASSERT_NE(content.Named<Data::BuffReanimationProtocolBeginTurn>("BuffReanimationProtocol_Sect"), nullptr);
 
     struct Row {
@@ -103,6 +113,11 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         bool trap;
         std::vector<std::string> notes;
         std::function<void(Entities::NodeControllable&)> check;
+        // After the event, the life bars put in their normal ("normal <unit>") or knocked-out
+        // ("down <unit>") state, in order: a knock-out lays its unit's bar down, then its state
+        // refresh does again; a revival's full refresh takes in the alien-tech holder; the
+        // killer's refresh comes last.
+        std::vector<std::string> refreshed;
     };
     auto risen = [&] { return SpawnRisen(true); };
     // A commander comes back through its reanimation protocol, while below its maximum.
@@ -131,15 +146,14 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
     };
     auto buffsGone = [](Entities::NodeControllable& unit) { EXPECT_TRUE(unit.GetBuffs().GetList().empty()); };
     const std::vector<Row> rows{
-        {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept},
+        {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept, {}},
         {"alive and forced: death", risen, true, true, HIT_TYPE::HIT_CRITICAL, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"},
-               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell"}}),
-         buffsGone},
+         {"TaskBattleGlobalRefresh KILL Drudge Risen", "OnExecute Risen holding 0"},
+         buffsGone, {"normal Risen"}},
         {"player's commander, revivable", [&] { return revivableCommander(true); }, false, false, HIT_TYPE::HIT_CRITICAL, false,
          {"TaskBattleGlobalRefresh KILL Drudge Aldren",
-          "OnExecute Aldren holding 3", "TaskNodeRefreshState Aldren lumivell", refreshKiller},
-         buffsKept},
+          "OnExecute Aldren holding 3"},
+         buffsKept, {"down Aldren", "down Aldren", "down Drudge"}},
         {"sect commander, revivable",
          [&] {
              auto* unit = SpawnKind<SectCommander, Entities::KyrathiForgewrightDataBase>(
@@ -152,37 +166,29 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
              return unit;
          },
          false, false, HIT_TYPE::HIT, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Sect", "OnExecute Sect holding 0",
-          "TaskNodeRefreshState Sect lumivell", refreshKiller},
-         [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
+         {"TaskBattleGlobalRefresh KILL Drudge Sect", "OnExecute Sect holding 0"},
+         [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }, {"down Sect", "down Sect", "down Drudge"}},
         {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
-         {"OnExecute Boss holding 0",
-          "TaskNodeRefreshState Boss lumivell", "TaskBuffReanimationProtocol Boss 1/1",
-          "TaskNodeRefreshState Boss lumivell alienTech", "TaskBattleGlobalRefresh REVIVE Boss", refreshKiller},
+         {"OnExecute Boss holding 0", "TaskBuffReanimationProtocol Boss 1/1", "TaskBattleGlobalRefresh REVIVE Boss"},
          [](Entities::NodeControllable& unit) {
              EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 6);
              EXPECT_EQ(unit.GetLife()->GetMax(TYPE::HEALTH), 6);
-         }},
+         }, {"down Boss", "down Boss", "normal Boss", "normal Warrior", "normal Boss", "down Drudge"}},
         {"sect boss without revivals", [&] { return sectBoss(1); }, false, false, HIT_TYPE::HIT, false,
-         {"OnExecute Boss holding 0",
-          "TaskNodeRefreshState Boss lumivell", refreshKiller},
-         [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }},
+         {"OnExecute Boss holding 0"},
+         [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }, {"down Boss", "down Boss", "down Drudge"}},
         {"other revivable, normal hit: knock-out", risen, false, false, HIT_TYPE::HIT, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"},
-               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell", refreshKiller}}),
-         buffsGone},
+         {"TaskBattleGlobalRefresh KILL Drudge Risen", "OnExecute Risen holding 0"},
+         buffsGone, {"down Risen", "down Risen", "down Drudge"}},
         {"other revivable, critical hit: death", risen, false, false, HIT_TYPE::HIT_CRITICAL, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Risen"},
-               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell"}}),
-         buffsGone},
+         {"TaskBattleGlobalRefresh KILL Drudge Risen", "OnExecute Risen holding 0"},
+         buffsGone, {"down Risen"}},
         {"a trap knocks out: no source, no killer to refresh", risen, false, false, HIT_TYPE::HIT, true,
-         join({{"TaskBattleGlobalRefresh KILL none Risen"},
-               {"OnExecute Risen holding 0", "TaskNodeRefreshState Risen lumivell"}}),
-         buffsGone},
+         {"TaskBattleGlobalRefresh KILL none Risen", "OnExecute Risen holding 0"},
+         buffsGone, {"down Risen", "down Risen"}},
         {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
-         join({{"TaskBattleGlobalRefresh KILL Drudge Aldren"},
-               {"OnExecute Aldren holding 0", "TaskNodeRefreshState Aldren lumivell"}}),
-         buffsGone},
+         {"TaskBattleGlobalRefresh KILL Drudge Aldren", "OnExecute Aldren holding 0"},
+         buffsGone, {"down Aldren"}},
     };
     // What becomes of each row's target: left alone, dead for good, down (knocked out, its
     // reanimation counting down) or back up after going down.
@@ -209,12 +215,23 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         // The dying hurt animation has ended, as the hit relay tells the death.
         target->Get()->TriggerEvent("Death_End");
         StandInCalls::Clear();
+        atEvent = 0;
         // A revival plays its reanimation, then holds its lane 2 s.
         target->SetReviveCountdown(0);
         const int revivedBefore = target->GetRevivedTimes();
         const std::string name = target->GetGameObject()->Name();
         ASSERT_TRUE(RunRead(kill, 120));
         EXPECT_EQ(Notes(kPrefixes), row.notes);
+        std::vector<std::string> refreshed;
+        for (std::size_t at = atEvent; at < stepsRead.All().size(); ++at) {
+            const auto& entry = stepsRead.All()[at];
+            if (const auto* normal = entry.As<Timelines::StepHUDINodeDestroyableHealthSetStateNormal>()) {
+                refreshed.push_back("normal " + Cindral::Config::NodeName::Of(normal->GetUnit()));
+            } else if (const auto* down = entry.As<Timelines::StepHUDINodeDestroyableHealthSetStateRegenerate>()) {
+                refreshed.push_back("down " + Cindral::Config::NodeName::Of(down->GetUnit()));
+            }
+        }
+        EXPECT_EQ(refreshed, row.refreshed);
         row.check(*target);
         EXPECT_EQ(stepsRead.TextsOf({"StepNodeHudDisable"}).size(), fate == FATE::DEATH ? 1u : 0u)
             << "a death takes the unit out of play, its bar with it";

@@ -163,18 +163,27 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
 }
 
 // What is tested: a knock-out, for a cognition source and another unit, and the reanimation delay.
-// Actions: knock the risen warrior out, then again while the enemy side holds a one-turn
-// acceleration; knock the commander out.
-// Expected: the source's refresh and collection, then the state refresh; the downed bars;
+// Actions: knock the risen warrior out with the commander beside it, then again while the enemy
+// side holds a one-turn acceleration; knock the commander out.
+// Expected: the source's refresh and the commander's collection, then the state refresh; the downed bars;
 // countdowns 3, then 2; the commander, down too, has no collection.
 TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
 {
     auto* enemy = SpawnRisen(true);
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
     const int points = Collectable(*enemy).tacticalPoint;
+    // The commander stands beside the downed unit: in reach of its cognition.
+    ContentUnits::Place(*commander, grid->GetNode(2, 6));
+    auto side = Side(cindral)->GetNodePlayerData();
+    const int gauge = side->tacticalPoint;
+    const std::vector<std::string> downAndCollected{"StepHUDINodeDestroyableHealthSetStateRegenerate", "StepUICognitionPointsGain"};
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
-    EXPECT_EQ(Notes({"Action", "Task"}),
-              (std::vector<std::string>{"TaskINodeTacticalPointTryCollect Risen", "TaskNodeRefreshState Risen lumivell"}));
+    EXPECT_EQ(stepsRead.TextsOf(downAndCollected),
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateRegenerate Risen", "StepUICognitionPointsGain",
+                                        "StepHUDINodeDestroyableHealthSetStateRegenerate Risen"}))
+        << "the knock-out lays the bar down, the commander collects, then the state refresh lays it down again";
+    EXPECT_EQ(side->tacticalPoint, gauge + points);
+    EXPECT_EQ(Collectable(*enemy).tacticalPoint, 0);
     EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (std::vector<std::string>{"StepHUDTacticalPointBarShow Risen " + std::to_string(points)}))
         << "the downed unit lit as a source with its bar";
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 3/3",
@@ -184,13 +193,13 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
 
     Side(vexil)->GetNodePlayerData()->buffs.Add(
         content.Named<Data::BuffPlayerVexilReviveAccelerated>("BuffPlayerVexilReviveAccelerated_Quickening"));
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableKnockOut>(enemy)));
     EXPECT_EQ(enemy->GetReviveCountdown(), 2);
 
-    StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableKnockOut>(commander)));
-    EXPECT_EQ(Notes({"Action", "Task"}),
-              (std::vector<std::string>{"TaskNodeRefreshState Aldren lumivell"}));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableKnockOut>(commander)));
+    EXPECT_EQ(stepsRead.TextsOf(downAndCollected),
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateRegenerate Aldren"}))
+        << "laid down, without a collection";
     EXPECT_GT(commander->GetReviveCountdown(), 0) << "the commander is down";
 }
 
@@ -208,8 +217,7 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     EXPECT_EQ(NotesWhenDone(std::make_shared<TaskINodeDestroyableRevive>(enemy),
                             {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "StepHUDINodeDestroyableHealthSetStateNormal",
                              "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "TaskNodeRefreshState Risen lumivell alienTech",
-                                        "TaskBattleGlobalRefresh REVIVE Risen",
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "TaskBattleGlobalRefresh REVIVE Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen",
                                         "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen", "StepUIObjectivesRefreshBattle"}))
@@ -253,13 +261,11 @@ TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
     struct Row {
         const char* what;
         int sidePoints;
-        std::vector<std::string> notes;
         int unitPointsLeft;
     };
     const std::vector<Row> rows{
-        {"room for 2", gauge - 2,
-         {"TaskNodeRefreshState Risen lumivell"}, 1},
-        {"full gauge", gauge, {"TaskNodeRefreshState Risen lumivell"}, 3},
+        {"room for 2", gauge - 2, 1},
+        {"full gauge", gauge, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -268,8 +274,10 @@ TEST_F(LifeTaskFeedbackTest, DisintegrationCollectsWhatTheGaugeHasRoomFor)
         Collectable(*enemy).tacticalPoint = 3;
         auto side = Side(cindral)->GetNodePlayerData();
         side->tacticalPoint = row.sidePoints;
-        ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDisintegrate>(enemy, commander)));
-        EXPECT_EQ(Notes({"Task"}), row.notes);
+        ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableDisintegrate>(enemy, commander)));
+        EXPECT_EQ(stepsRead.TextsOf({"StepHUDINodeDestroyableHealthSetStateRegenerate"}),
+                  (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateRegenerate Risen"}))
+            << "the state refresh lays the fallen unit's bar down";
         EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(enemy->Get())) << "despawned";
         EXPECT_EQ(side->tacticalPoint, gauge);
         EXPECT_EQ(Collectable(*enemy).tacticalPoint, row.unitPointsLeft);

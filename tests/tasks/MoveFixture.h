@@ -27,6 +27,7 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/unitturn/TaskINodeSkillableMove.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepINodeLookAt.h"
 
 #include <functional>
@@ -147,6 +148,7 @@ protected:
         StandInCalls::Clear();
         steps.clear();
         facings.clear();
+        barStates.clear();
     }
     void ClearZones()
     {
@@ -253,6 +255,9 @@ protected:
             if (const auto* look = dynamic_cast<const Timelines::StepINodeLookAt*>(&played)) {
                 facings.push_back(look->GetNodeName() + " " + std::to_string(static_cast<int>(look->GetDegreesPerSecond())));
             }
+            if (const auto* bar = dynamic_cast<const Timelines::StepHUDINodeDestroyableHealthSetStateNormal*>(&played)) {
+                barStates.push_back(bar->GetNote().substr(bar->GetNote().find(' ') + 1));
+            }
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(walk), frames);
     }
@@ -275,6 +280,8 @@ protected:
     std::vector<std::string> steps;
     // The units turned to face someone, with the turn's speed: "<unit> <degrees per second>".
     std::vector<std::string> facings;
+    // The units whose life bar was put in its normal state (a state refresh of a living unit), in order.
+    std::vector<std::string> barStates;
 };
 
 } // namespace MoveTests

@@ -3,6 +3,7 @@
 #include "blackbox/StandInText.h"
 #include "data/BuffContainer.h"
 #include "data/BuffDisable.h"
+#include "data/BuffOthrinTech.h"
 #include "data/BuffImmobilize.h"
 #include "data/ISkill.h"
 #include "data/Skill.h"
@@ -31,6 +32,12 @@ class MoveWalkTest : public MoveFixture {
 protected:
     // The five cells of the row walk, the unit's own first.
     static std::vector<Cell> Row() { return {{10, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}}; }
+    // The warrior holds the content's alien tech: a full state refresh refreshes it too.
+    void HoldAlienTech()
+    {
+        if (warrior->GetBuffs().Has<Data::BuffOthrinTech>()) return;
+        ASSERT_NE(warrior->GetBuffs().Add(content.Named<Data::BuffOthrinTech>("BuffOthrinTech_Beacon")), nullptr);
+    }
 
     // What the fired triggers ran: the opportunity attacks announced over their watchers, in
     // order ("Opportunity <watcher>"), then the trap's catches.
@@ -198,19 +205,21 @@ TEST_F(MoveWalkTest, FiringWaitsForTheTimelineAndStopsAtADeathOrAStop)
 }
 
 // What is tested: a trigger that stops the walk.
-// Actions: a stopping trap over cell 3; the drudge walks the five cells.
-// Expected: it stands on cell 3; no OnMove, no facing; the full refresh ran last; B then E.
+// Actions: a stopping trap over cell 3, the warrior holding alien tech; the drudge walks the five cells.
+// Expected: it stands on cell 3; no OnMove, no facing; the full refresh ran last (the holder's
+// bar, then the drudge's); B then E.
 TEST_F(MoveWalkTest, AStopTriggerEndsTheWalkOnItsCellWithoutTheEnd)
 {
     MoveListener listener;
+    HoldAlienTech();
     Zone({{12, 1}})->stops = true;
     ASSERT_TRUE(Walk(std::make_shared<Move>(drudge, move, PathOf(Row()), nullptr)));
     EXPECT_EQ(drudge->GetGridNode(), At({12, 1}));
     EXPECT_TRUE(listener.heard.empty());
     EXPECT_TRUE(facings.empty());
-    const Strings refreshes = Notes({"TaskNodeRefreshState"});
-    ASSERT_FALSE(refreshes.empty());
-    EXPECT_EQ(refreshes.back(), "TaskNodeRefreshState Drudge lumivell alienTech");
+    ASSERT_GE(barStates.size(), 2u);
+    EXPECT_EQ(Strings(barStates.end() - 2, barStates.end()), (Strings{"Warrior", "Drudge"}));
+    EXPECT_EQ(std::count(barStates.begin(), barStates.end(), "Warrior"), 1) << "one full refresh";
     EXPECT_EQ(Walking(), "BE");
 }
 
@@ -246,6 +255,7 @@ TEST_F(MoveWalkTest, ABlockedOrHeldUnitEndsTheWalkAtTheCellReached)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Reset();
+        HoldAlienTech();
         MoveListener listener;
         auto walk = std::make_shared<Move>(drudge, move, PathOf(Row()), OnEntering({11, 1}, [&test] { test.act(); }));
         walk->SetFreeMove(test.free);
@@ -254,7 +264,10 @@ TEST_F(MoveWalkTest, ABlockedOrHeldUnitEndsTheWalkAtTheCellReached)
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, (test.end == Cell{11, 1} ? 1.0f : 4.0f));
         EXPECT_EQ(Walking(), "BE");
-        EXPECT_EQ(Notes({"TaskNodeRefreshState Drudge lumivell alienTech"}), (Strings{"TaskNodeRefreshState Drudge lumivell alienTech"}));
+        // One full refresh, at the end: the holder's bar, then the drudge's, last.
+        EXPECT_EQ(std::count(barStates.begin(), barStates.end(), "Warrior"), 1);
+        ASSERT_GE(barStates.size(), 2u);
+        EXPECT_EQ(Strings(barStates.end() - 2, barStates.end()), (Strings{"Warrior", "Drudge"}));
         EXPECT_EQ(facings, kFacingAtTheEnd);
         EXPECT_EQ(Notes({"StepHUDLineHide"}), (Strings{"StepHUDLineHide Drudge", "StepHUDLineHide Drudge"}))
             << "hidden at the start and at the end";
@@ -283,7 +296,7 @@ TEST_F(MoveWalkTest, EachPointStepsAndTheEndOptionsHoldTheirWord)
         const Strings actions = Notes({"ActionINodeSkillableMoveFactory"});
         ASSERT_EQ(actions.size(), 4u);
         for (const std::string& action : actions) EXPECT_EQ(action.substr(action.rfind(' ') + 1), "4") << action;
-        EXPECT_EQ(Notes({"TaskNodeRefreshState Drudge lumivell"}).size(), 5u) << "four points, then the end";
+        EXPECT_EQ(barStates, Strings(5, "Drudge")) << "a state refresh for each of the four points, then the end";
         ASSERT_EQ(heard.size(), 2u);
         EXPECT_NEAR(heard[0], std::sqrt(2.0f), 1e-4f);
         EXPECT_FLOAT_EQ(heard[1], 1.0f);

@@ -2,6 +2,8 @@
 #include "support/OneCellBarriers.h"
 #include "support/SnareZone.h"
 
+#include "data/BuffContainer.h"
+#include "data/BuffOthrinTech.h"
 #include "entities/IEntity.h"
 #include "entities/Node.h"
 #include "entities/NodeBarrier.h"
@@ -15,8 +17,11 @@
 #include "tasks/unitturn/TaskINodePushBackFactory.h"
 #include "tasks/unitturn/TaskINodePushBackNodeMites.h"
 
+#include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
+#include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +40,7 @@ using UnitTurn::Tasks::TaskINodePushBackFactory;
 using UnitTurn::Tasks::TaskINodePushBackNodeMites;
 using Cells = std::vector<std::pair<int, int>>;
 
-const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush", "TaskNodeRefreshState",
+const std::vector<std::string> kPushPrefixes{"ActionINodeDestroyableHurt", "callback", "ActionINodePush",
                                              "Damaged", "TaskIAreaTriggerDeactive", "Snare"};
 
 // The hit battle with the drudge at (9, 3) next to the warrior at (10, 3), on a row free up to
@@ -49,7 +54,25 @@ protected:
         Stand(*drudge, 9, 3);
         Stand(*warrior, 10, 3);
         Block(commander->GetGridNode(), true);
+        // The commander holds alien tech: a full state refresh refreshes it too.
+        ASSERT_NE(commander->GetBuffs().Add(content.Named<Data::BuffOthrinTech>("BuffOthrinTech_Beacon")), nullptr);
         StandInCalls::Clear();
+    }
+    // The state refreshes among the recorded steps, in order: each life bar put in its normal or
+    // knocked-out state ("normal Warrior", "down Warrior"), and the turn list refreshed by the damage.
+    std::vector<std::string> Refreshes() const
+    {
+        std::vector<std::string> seen;
+        for (const auto& step : steps) {
+            if (const auto* normal = dynamic_cast<const Timelines::StepHUDINodeDestroyableHealthSetStateNormal*>(step.get())) {
+                seen.push_back("normal " + Cindral::Config::NodeName::Of(normal->GetUnit()));
+            } else if (const auto* down = dynamic_cast<const Timelines::StepHUDINodeDestroyableHealthSetStateRegenerate*>(step.get())) {
+                seen.push_back("down " + Cindral::Config::NodeName::Of(down->GetUnit()));
+            } else if (dynamic_cast<const Timelines::StepUITurnEntitiesRefresh*>(step.get())) {
+                seen.push_back("turn list");
+            }
+        }
+        return seen;
     }
     void TearDown() override
     {
@@ -201,15 +224,15 @@ TEST_F(PushBackTest, AThrownUnitSlidesOnceThenTakesItsDamageAndTheZonesWhereItLa
         "callback Warrior lane " + lane,
         "callback done",
         "ActionINodePush Warrior to (12, 3) at 8",
-        "TaskNodeRefreshState Warrior lumivell",
         "Damaged Warrior",
-        "TaskNodeRefreshState Warrior lumivell alienTech",
         "TaskIAreaTriggerDeactive (none)",
         "Snare landing caught Warrior",
         "TaskIAreaTriggerDeactive (none)",
         "Snare landing too caught Warrior",
     };
     EXPECT_EQ(Notes(kPushPrefixes), expected);
+    // The slide's refresh, the damage, then the full refresh: the holder's bar, then the warrior's.
+    EXPECT_EQ(Refreshes(), (std::vector<std::string>{"normal Warrior", "turn list", "normal Aldren", "normal Warrior"}));
     for (const auto* text : Of<Timelines::StepHUDINodeTextInfoShow>()) {
         EXPECT_NE(text->GetNode(), static_cast<Entities::INode*>(warrior)) << "no damage text with the dialogs off";
     }
@@ -272,10 +295,7 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         bool lethal;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> blocked{
-        "Damaged Warrior",
-        "TaskNodeRefreshState Warrior lumivell alienTech",
-    };
+    const std::vector<std::string> blocked{"Damaged Warrior"};
     const std::vector<Row> rows{
         {"value 0", 0.0f, 1, false, false, {}},
         {"value -2", -2.0f, 1, false, false, {}},
@@ -294,6 +314,13 @@ TEST_F(PushBackTest, ARefusedPushDoesNothingAndABlockedOneStillHurts)
         steps.clear();
         ASSERT_TRUE(RunRecorded(task));
         EXPECT_EQ(Notes(kPushPrefixes), row.expected);
+        if (row.expected.empty()) {
+            EXPECT_TRUE(Refreshes().empty()) << "no refresh for a refused push";
+        } else {
+            // The damage, then the full refresh: the holder's bar, then the warrior's.
+            EXPECT_EQ(Refreshes(), (std::vector<std::string>{"turn list", "normal Aldren",
+                                                             row.lethal ? "down Warrior" : "normal Warrior"}));
+        }
         if (!row.expected.empty()) {
             ExpectHurtStart(EVENT::Attack_Hit);
             EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{row.lethal ? "Pushback_Death" : "Pushback", "Pushback_End"}));

@@ -1,11 +1,9 @@
 #include "tasks/buffs/TaskINodeTacticalPointTryCollect.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodeHacker.h"
 #include "entities/INodeTacticalPointCollectable.h"
 #include "entities/NodePlayer.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeControllableFactory.h"
 #include "helpers/SearchINodeTacticalPointCollectableConstraints.h"
 #include "tasks/buffs/TaskINodeTacticalPointCollect.h"
@@ -19,7 +17,6 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskINodeTacticalPointTryCollect::Execute()
 {
     using Collectables = Config::SearchINodeTacticalPointCollectableConstraints;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeTacticalPointTryCollect " + Config::NodeName::Of(item));
     if (!Collectables::CanBeCollected(item)) co_return;
     Entities::NodePlayer* cindral = Exploration::DungeonManager::GetCindral();
     if (!cindral) co_return;

@@ -2,7 +2,6 @@
 
 #include "actions/ActionINodeDestroyableRevealLife.h"
 #include "actions/ActionNodeOrbdroneTeleport.h"
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/BuffOthrinTech.h"
 #include "entities/IAreaSpawn.h"
@@ -16,7 +15,6 @@
 #include "entities/NodePlayer.h"
 #include "entities/NodeVexilSorveth.h"
 #include "grid/GridNode.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchINodeBuffableFactory.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "helpers/SearchNodeOrbdroneFactory.h"
@@ -68,8 +66,6 @@ TaskNodeRefreshState::TaskNodeRefreshState(Entities::INode* node, bool refreshLu
 Brasswick::Engine::Routine TaskNodeRefreshState::Execute()
 {
     if (!item) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodeRefreshState " + Config::NodeName::Of(item) + (refreshLumivell ? " lumivell" : "") +
-                                 (refreshAllOthrinTechBuff ? " alienTech" : ""));
     if (refreshLumivell) co_yield CheckOthrinTech();
     if (refreshAllOthrinTechBuff) {
         // The inner refreshes never start a pass of their own: one level deep.

@@ -23,8 +23,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // Recomputes what depends on an entity once it has moved or changed: the drones that follow it,
 // its life bars, its area trigger, a sniper's overwatch zone, a spawn zone's cells. Before that,
 // on request, the alien-tech check around it (enemies near a holder of BuffOthrinTech have their
-// life revealed) and a refresh of every holder of that buff, one level deep. Noted
-// "TaskNodeRefreshState <node>[ lumivell][ alienTech]".
+// life revealed) and a refresh of every holder of that buff, one level deep.
 class TaskNodeRefreshState : public TaskNode,
                              public IExecuteINodeControllable,
                              public IExecuteINodeDestroyable,

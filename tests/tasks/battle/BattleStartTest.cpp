@@ -442,12 +442,11 @@ TEST_F(BattleStartTest, TheStartRunsEveryUnitsBattleStartOnceAndHandsOverToTheTu
     EXPECT_EQ(shot.turnNumber, 0);
     EXPECT_EQ(starts.runs, (std::map<std::string, int>{{"Aldren", 1}, {"Reserve", 1}}));
 
-    const Strings refreshed = StandInNotes::Notes({"TaskNodeRefreshState"});
-    EXPECT_THAT(refreshed, Contains("TaskNodeRefreshState Aldren lumivell"));
-    EXPECT_THAT(refreshed, Contains("TaskNodeRefreshState Drudge lumivell"));
-    for (const std::string& note : refreshed) {
-        if (note.find(" lumivell") != std::string::npos) EXPECT_THAT(note, Not(::testing::HasSubstr("Warrior"))) << note;
-    }
+    // The state refreshes set the life bars of the player's units, and of no enemy.
+    const Strings refreshed = lanes.TextsOf({"StepHUDINodeDestroyableHealthSetStateNormal"});
+    EXPECT_THAT(refreshed, Contains("StepHUDINodeDestroyableHealthSetStateNormal Aldren"));
+    EXPECT_THAT(refreshed, Contains("StepHUDINodeDestroyableHealthSetStateNormal Drudge"));
+    for (const std::string& text : refreshed) EXPECT_THAT(text, Not(::testing::HasSubstr("Warrior"))) << text;
 
     const Strings road = StandInNotes::Notes({"hook ", "faced ", "turn loop runs"});
     ASSERT_FALSE(road.empty());

@@ -106,22 +106,24 @@ TEST_F(NodeRefreshStateTest, WithoutTheCheckOrTheBuffNothingIsRevealed)
 TEST_F(NodeRefreshStateTest, TheHolderPassRefreshesEveryHolderOneLevelDeep)
 {
     // What: a refresh of the holder itself with both flags, and of a unit without the buff with
-    // both flags. Expected: the holder's check and fan-out run twice (itself, then as a holder),
-    // the nested refresh never starts a pass of its own; the other unit's refresh brings one
-    // nested refresh of the holder, which reveals the enemy near the holder.
+    // both flags. Expected: the holder's check and fan-out run twice (itself, then as a holder:
+    // its life bar set twice, the nested refresh first), the nested refresh never starts a pass
+    // of its own; the other unit's refresh brings one nested refresh of the holder, which reveals
+    // the enemy near the holder.
+    const Strings barStates{"StepHUDINodeDestroyableHealthSetStateNormal"};
     auto* near = SpawnWarrior("Near", 3, 6);
-    StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(holder, true, true)));
-    EXPECT_EQ(Notes({"TaskNodeRefreshState"}),
-              (Strings{"TaskNodeRefreshState Holder lumivell alienTech", "TaskNodeRefreshState Holder lumivell"}));
+    EXPECT_EQ(Refresh(holder, true, true), (Strings{"Near"}));
+    EXPECT_EQ(lanes.TextsOf(barStates), (Strings{"StepHUDINodeDestroyableHealthSetStateNormal Holder",
+                                                 "StepHUDINodeDestroyableHealthSetStateNormal Holder"}));
     EXPECT_TRUE(Cindral::Dungeon::Entities::INodeDestroyableExtensions::IsScanned(near)) << "revealed";
 
     auto* other = SpawnWarrior("Other", 2, 6);
     other->SetHasBeenInMainLumivell(true);
-    StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(warrior, true, true)));
-    EXPECT_EQ(Notes({"TaskNodeRefreshState"}),
-              (Strings{"TaskNodeRefreshState Warrior lumivell alienTech", "TaskNodeRefreshState Holder lumivell"}));
+    auto* later = SpawnWarrior("Later", 3, 4);
+    EXPECT_EQ(Refresh(warrior, true, true), (Strings{"Later"})) << "the holder's check, through the nested refresh";
+    EXPECT_EQ(lanes.TextsOf(barStates), (Strings{"StepHUDINodeDestroyableHealthSetStateNormal Holder",
+                                                 "StepHUDINodeDestroyableHealthSetStateNormal Warrior"}));
+    EXPECT_TRUE(Cindral::Dungeon::Entities::INodeDestroyableExtensions::IsScanned(later));
 }
 
 TEST_F(NodeRefreshStateTest, TheFanOutUpdatesTheLifeBarsOfADestroyable)
@@ -136,18 +138,17 @@ TEST_F(NodeRefreshStateTest, TheFanOutUpdatesTheLifeBarsOfADestroyable)
     for (const auto& bar : bars) EXPECT_EQ(bar.As<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>()->GetUnitName(), "Warrior");
 
     auto* bare = scene->CreateGameObject("Bare")->AddComponent<Entities::Node>();
-    StandInCalls::Clear();
     lanes.Clear();
     ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskNodeRefreshState>(bare, true, false), 30));
-    EXPECT_EQ(StandInCalls::Notes(), (Strings{"TaskNodeRefreshState Bare lumivell"}));
-    EXPECT_TRUE(lanes.Of<Cindral::Dungeon::Timelines::StepHUDINodeDestroyableHealthSet>().empty());
+    EXPECT_TRUE(lanes.All().empty()) << "nothing queued for a node without capabilities";
 }
 
 TEST_F(NodeRefreshStateTest, EveryDroneFollowingTheUnitMovesToItAndIsRefreshed)
 {
     // What: two drones following the holder and one following nobody. Actions: a refresh of the
-    // holder. Expected: both followers are put on the holder's position without a teleport and
-    // refreshed in turn; the third is left where it was.
+    // holder. Expected: both followers are put on the holder's position in turn, without a
+    // teleport, and the holder's own bar is set once; the third is left where it was. (A drone's
+    // own refresh finds none of the parts it acts on: no life bar, no buff, no zone.)
     auto* object = holder->Get()->GetGameObject();
     auto* identity = object->GetComponent<Cindral::Saves::UniqueId>();
     if (!identity) identity = object->AddComponent<Cindral::Saves::UniqueId>();
@@ -165,13 +166,12 @@ TEST_F(NodeRefreshStateTest, EveryDroneFollowingTheUnitMovesToItAndIsRefreshed)
     ASSERT_EQ(drones[0]->GetNodeOrbdroneData()->Follow(), holder->Get());
     const glm::vec3 before = drones[2]->Get()->GetPosition();
 
-    StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskNodeRefreshState>(holder, true, false)));
+    Refresh(holder, true, false);
 
-    EXPECT_EQ(Notes({"ActionNodeOrbdroneTeleport", "TaskNodeRefreshState"}),
-              (Strings{"TaskNodeRefreshState Holder lumivell", "ActionNodeOrbdroneTeleport DroneA false",
-                       "TaskNodeRefreshState DroneA lumivell", "ActionNodeOrbdroneTeleport DroneB false",
-                       "TaskNodeRefreshState DroneB lumivell"}));
+    EXPECT_EQ(Notes({"ActionNodeOrbdroneTeleport"}),
+              (Strings{"ActionNodeOrbdroneTeleport DroneA false", "ActionNodeOrbdroneTeleport DroneB false"}));
+    EXPECT_EQ(lanes.TextsOf({"StepHUDINodeDestroyableHealthSetStateNormal"}),
+              (Strings{"StepHUDINodeDestroyableHealthSetStateNormal Holder"}));
     EXPECT_EQ(drones[0]->Get()->GetPosition(), holder->GetPosition());
     EXPECT_EQ(drones[1]->Get()->GetPosition(), holder->GetPosition());
     EXPECT_EQ(drones[2]->Get()->GetPosition(), before);
