@@ -8,6 +8,7 @@
 #include "support/RoomObjects.h"
 
 #include "blackbox/StepCameraCenter.h"
+#include "framework/camera/CameraContainer.h"
 #include "blackbox/StepFmodEventPlayOneShotDelayed.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeDestroyable.h"
@@ -18,6 +19,7 @@
 #include "hub/Mission.h"
 #include "hub/ObjectiveKillAllEnemies.h"
 #include "platform/core/LogType.h"
+#include "platform/render/Camera.h"
 #include "tasks/battle/IGroupRoomItemSearchable.h"
 #include "tasks/battle/IRoomItem.h"
 #include "tasks/battle/TaskBattleKillAllEnemiesCheckState.h"
@@ -146,7 +148,8 @@ protected:
 // Actions: a room item under the battle's root, the player's data holding the pack's third
 // template and start position and a kill target; leave.
 // Expected: the room item is switched off before the units, both units inactive and moved into
-// "Exploration"; the turn order cleaned; the pack fields back to their first values; the targets
+// "Exploration"; the battle's scene root switched off, so its camera no longer picks what the
+// mouse points at; the turn order cleaned; the pack fields back to their first values; the targets
 // cleared; the room scene unloaded and "Exploration" active; the battle room unset; then only
 // the exploration's return runs, given the record.
 TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
@@ -160,6 +163,8 @@ TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
     data->AddTargetToKill(Brasswick::Engine::Guid::New());
     ASSERT_FALSE(turnManager->GetTurnEntities().empty());
     for (E::INodeControllable* unit : std::vector<E::INodeControllable*>{aldren, drudge}) unit->SetActive(true);
+    Brasswick::Engine::Camera* battleCamera = BattleManager::ContainerCamera()->mainCamera.Get();
+    ASSERT_EQ(Brasswick::Engine::Camera::Main(), battleCamera) << "the battle's camera is the main one while it lasts";
 
     Play(std::make_shared<TaskBattleLeave>(), true);
 
@@ -172,6 +177,8 @@ TEST_F(BattleLeaveTest, LeavingAWonBattleTakesTheSquadBackToTheExploration)
         EXPECT_EQ(object->GetScene(), leave.exploration) << object->Name();
         EXPECT_EQ(object->Parent(), nullptr);
     }
+    EXPECT_FALSE(BattleManager::go->ActiveSelf()) << "the battle's scene root is switched off";
+    EXPECT_NE(Brasswick::Engine::Camera::Main(), battleCamera) << "the battle's camera no longer picks for the map";
     EXPECT_TRUE(turnManager->GetTurnEntities().empty()) << "the battle's globals are cleaned";
     EXPECT_EQ(data->dlcSchismarTemplate, Cindral::Dungeon::Exploration::RoomTemplateData::TEMPLATE::TEMPLATE_1);
     EXPECT_EQ(data->dlcSchismarStartPosition,
