@@ -28,6 +28,7 @@
 #include "saves/GameConfig.h"
 #include "saves/SaveDataStarhold.h"
 #include "saves/SaveDataStarholdStory.h"
+#include "tasks/mission/SoundLibrary.h"
 #include "ui/UIPanel.h"
 #include "ui/UIWindowManager.h"
 #include "ui/buttons/UIStateButton.h"
@@ -54,6 +55,9 @@ protected:
         Screen::SetResolution(1280, 720, false);
         Screen::Resized(1280, 720);
         Brasswick::Engine::Random::InitState(1207);
+        // The mission's fight tracks are shuffled once per process, by the first sound registry to
+        // wake, from these draws: put back, every road draws as a fresh start of the game does.
+        Brasswick::Sound::SoundLibrary::ResetRotationsForTests();
         // The hub's own scenes, not the fixture's stand-ins.
         for (const char* scene : {"StarholdGlobal", "StarholdUITablet"}) UseShippedScene(scene);
     }
