@@ -1,8 +1,8 @@
 #include "BattleRoadFixture.h"
 
 #include "tasks/LifeTaskFixture.h"
-#include "support/DamageListener.h"
 #include "support/CinematicProbe.h"
+#include "support/DamageListener.h"
 #include "support/LeaveScenes.h"
 
 #include "blackbox/StepCameraCenter.h"
