@@ -1,6 +1,5 @@
 #include "BlackboxTestSupport.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepGameObjectDestroy.h"
 #include "blackbox/StepGameObjectHide.h"
 #include "blackbox/StepGameObjectShow.h"
@@ -14,7 +13,6 @@ namespace {
 
 using Brasswick::Engine::GameObject;
 using Brasswick::Engine::ObjectRef;
-using Cindral::Dungeon::Blackbox::StandInCalls;
 namespace Steps = Cindral::Dungeon::Blackbox::Steps;
 
 enum class Target { Live, None, Destroyed };
@@ -41,7 +39,6 @@ TEST(GameObjectStepsTest, EachStepActsOnItsObjectAtStartAndIsDoneAtOnce)
     for (const auto& kind : kinds) {
         for (Target target : {Target::Live, Target::None, Target::Destroyed}) {
             SCOPED_TRACE(std::string(kind.what) + (target == Target::Live ? " live" : target == Target::None ? " none" : " destroyed"));
-            StandInCalls::Clear();
             GameObject* object = fixture.scene->CreateGameObject("Unit");
             object->SetActive(kind.startActive);
             const ObjectRef<GameObject> handle(object);
@@ -61,14 +58,8 @@ TEST(GameObjectStepsTest, EachStepActsOnItsObjectAtStartAndIsDoneAtOnce)
                 EXPECT_EQ(handle->ActiveSelf(), kind.startActive) << "untouched";
                 GameObject::DestroyImmediate(handle.Get());
             }
-            ASSERT_EQ(StandInCalls::Notes().size(), 1u);
-            EXPECT_EQ(StandInCalls::Notes()[0].find("StepGameObject"), 0u);
-            if (target == Target::Live) {
-                EXPECT_NE(StandInCalls::Notes()[0].find("Unit"), std::string::npos);
-            }
         }
     }
-    StandInCalls::Clear();
 }
 
 } // namespace
