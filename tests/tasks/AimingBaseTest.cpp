@@ -337,9 +337,9 @@ TEST_F(AimingBaseTest, AnAngrySpiritShowsItsTutorialUntilTheStateHasEnded)
         Start(std::make_shared<TaskINodeSkillableSkillCanticleSelectPrepare>(unit, skill));
         Frame(3);
         PlayOut();
-        return StandInNotes::Notes({"TaskTutorialPopup"});
+        return StandInNotes::Notes({"TutorialPopup"});
     };
-    EXPECT_THAT(aimAndCount(raging.get()), ElementsAre("TaskTutorialPopup Story/TutoBattleVessant"));
+    EXPECT_THAT(aimAndCount(raging.get()), ElementsAre("TutorialPopup Story/TutoBattleVessant"));
     EXPECT_TRUE(state->isEnded);
     EXPECT_THAT(aimAndCount(raging.get()), ElementsAre()) << "the state has ended";
     state->isEnded = false;

@@ -31,7 +31,7 @@ using AttackExecutionTest = AttackExecutionFixture;
 std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "Striking", "TriggerAttack", "Action",
-                                "TaskTutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
+                                "TutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
                                 "TaskBattleGlobalRefresh AFTER_ACTION"});
 }
 
@@ -68,7 +68,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                 ElementsAre("OnVessant Drudge Warrior NONE", "TaskSkillHelmrikSwap Helmrik Warrior",
                             "OnAttack Drudge Helmrik NONE", "StartAttack Helmrik", "Striking with the fervour",
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
-                            "TaskTutorialPopup Story/TutoBattleDamageUnknown",
+                            "TutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
                             "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
                             "TaskBattleGlobalRefresh AFTER_ACTION"));
@@ -276,7 +276,7 @@ TEST_F(AttackExecutionTest, TheAttackTutorialsFollowWhatTheAttackRevealedOrKille
         bool campaign;
         std::vector<std::string> popups;
     };
-    const std::string popup = "TaskTutorialPopup Story/";
+    const std::string popup = "TutorialPopup Story/";
     const std::vector<Row> rows{
         {"an unscanned enemy", false, false, false, false, Strike::NOTHING, true, {popup + "TutoBattleDamageUnknown"}},
         {"an enemy scanned by the attack", false, false, false, false, Strike::SCAN, true,
@@ -320,7 +320,7 @@ TEST_F(AttackExecutionTest, TheAttackTutorialsFollowWhatTheAttackRevealedOrKille
 
         ASSERT_TRUE(RunRecorded(attack));
 
-        EXPECT_THAT(StandInNotes::Notes({"TaskTutorialPopup"}), ElementsAreArray(row.popups));
+        EXPECT_THAT(StandInNotes::Notes({"TutorialPopup"}), ElementsAreArray(row.popups));
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(AttackExecutionTest, ATargetDestroyedByTheAttackIsNotReadAgain)
 
     ASSERT_TRUE(RunRecorded(attack));
 
-    EXPECT_THAT(StandInNotes::Notes({"TaskTutorialPopup"}), ElementsAre("TaskTutorialPopup Story/TutoBattleKillCritical"));
+    EXPECT_THAT(StandInNotes::Notes({"TutorialPopup"}), ElementsAre("TutorialPopup Story/TutoBattleKillCritical"));
     EXPECT_THAT(StandInNotes::Notes({"TaskSkillStudyOfPainExecute"}), ElementsAre(Answer("Raider")));
     EXPECT_THAT(Recorded({"StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepNodeCleanTriggerEvents (none)", "StepNodeCleanTriggerEvents Raider",

@@ -586,17 +586,17 @@ TEST_P(ControlLayerTutorialTest, TheCommandersTutorialShowsOnceInTheDevicesVaria
     state->isEnded = c.ended;
 
     Control();
-    EXPECT_EQ(Notes({"TaskTutorialPopup"}), c.popups);
+    EXPECT_EQ(Notes({"TutorialPopup"}), c.popups);
     StandInCalls::Clear();
     Control();
-    EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
+    EXPECT_TRUE(Notes({"TutorialPopup"}).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ControlLayerTutorialTest,
     ::testing::Values(
-        TutorialCase{"Mouse", true, false, false, {"TaskTutorialPopup Story/TutoBattleBeginTurnFORGEWRIGHT"}},
-        TutorialCase{"Touch", true, true, false, {"TaskTutorialPopup Story/TutoBattleBeginTurnFORGEWRIGHTGamepad"}},
+        TutorialCase{"Mouse", true, false, false, {"TutorialPopup Story/TutoBattleBeginTurnFORGEWRIGHT"}},
+        TutorialCase{"Touch", true, true, false, {"TutorialPopup Story/TutoBattleBeginTurnFORGEWRIGHTGamepad"}},
         TutorialCase{"Ended", true, false, true, {}},
         TutorialCase{"NoStoryLibrary", false, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -526,17 +526,17 @@ TEST_P(ControlPassTutorialTest, TheBeginTurnTutorialsShowInTheirSituations)
     StandInCalls::Clear();
 
     RunControl(unit);
-    EXPECT_EQ(Kept({"TaskTutorialPopup"}), row.popups);
+    EXPECT_EQ(Kept({"TutorialPopup"}), row.popups);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ControlPassTutorialTest,
     testing::Values(
-        BeginTurnCase{"Troop", true, 14, nullptr, 0, {"TaskTutorialPopup Story/TutoBattleBeginTurnTroop"}},
-        BeginTurnCase{"RangedSkillInMelee", false, 11, "Sample Shot", 3, {"TaskTutorialPopup Story/TutoBattleAggroInMelee"}},
+        BeginTurnCase{"Troop", true, 14, nullptr, 0, {"TutorialPopup Story/TutoBattleBeginTurnTroop"}},
+        BeginTurnCase{"RangedSkillInMelee", false, 11, "Sample Shot", 3, {"TutorialPopup Story/TutoBattleAggroInMelee"}},
         BeginTurnCase{"MeleeSkillInMelee", false, 11, "Sample Strike", 3, {}},
         BeginTurnCase{"RangedSkillOutOfMelee", false, 14, "Sample Shot", 3,
-                      {"TaskTutorialPopup Story/TutoBattleBeginTurnCanUseSkillCognition"}},
+                      {"TutorialPopup Story/TutoBattleBeginTurnCanUseSkillCognition"}},
         BeginTurnCase{"CostlySkillWithoutPoints", false, 14, "Sample Shot", 0, {}},
         BeginTurnCase{"FreeSkillWithPoints", false, 14, "Sample Strike", 3, {}}),
     [](const auto& info) { return std::string(info.param.name); });

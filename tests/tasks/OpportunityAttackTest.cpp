@@ -204,7 +204,7 @@ TEST_F(OpportunityAttackTest, TheTutorialIsShownOnlyForEnemyMoversUntilItEnds)
 {
     ContentUnits::Place(*drudge, At({12, 1}));
     ASSERT_TRUE(Attack(watcher, drudge));
-    EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
+    EXPECT_TRUE(Notes({"TutorialPopup"}).empty());
     EXPECT_FALSE(tutorial->isEnded);
 
     Entities::NodeVexilWarrior* sentry = Sighted("Sentry", {4, 4}, cindral);
@@ -213,15 +213,15 @@ TEST_F(OpportunityAttackTest, TheTutorialIsShownOnlyForEnemyMoversUntilItEnds)
     Entities::NodeVexilWarrior* raider = Attacker("Raider", {5, 4});
     ASSERT_NE(raider, nullptr);
     ASSERT_TRUE(Attack(sentry, raider));
-    EXPECT_THAT(Notes({"TaskTutorialPopup", "Strike"}),
-                ElementsAre("TaskTutorialPopup Story/TutoBattleOpportunityVexilMove",
+    EXPECT_THAT(Notes({"TutorialPopup", "Strike"}),
+                ElementsAre("TutorialPopup Story/TutoBattleOpportunityVexilMove",
                             "Strike Sentry Sample Strike 2 Raider"));
     EXPECT_TRUE(tutorial->isEnded);
 
     for (const auto& held : sentry->GetSkills().GetAllSkills()) TurnReset(*sentry, held.get());
     StandInCalls::Clear();
     ASSERT_TRUE(Attack(sentry, raider));
-    EXPECT_THAT(Notes({"TaskTutorialPopup", "Strike"}),
+    EXPECT_THAT(Notes({"TutorialPopup", "Strike"}),
                 ElementsAre("Strike Sentry Sample Strike 2 Raider"));
 }
 

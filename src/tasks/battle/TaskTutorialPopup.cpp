@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskTutorialPopup.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepWait.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "entities/StoryLibrary.h"
@@ -67,7 +66,6 @@ void TaskTutorialPopup::RestoreInput()
 Brasswick::Engine::Routine TaskTutorialPopup::Execute()
 {
     if (!state || state->isEnded || messages.empty() || messages.front().empty()) co_return;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskTutorialPopup " + messages.front());
     tutoEnded = false;
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
     if (wait > 0.0f) AppendStep(std::make_shared<Blackbox::Steps::StepWait>(wait));

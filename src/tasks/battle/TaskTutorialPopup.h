@@ -27,8 +27,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // opens it; while it is open both input slots hold the empty context, and on its close the
 // very contexts from before are put back and the tutorial layer is gone. A popup the manager
 // declines when its step starts (the same tutorial queued twice) ends the task at once, with
-// the input restored. Runs at once, beside the main task; notes "TaskTutorialPopup <first
-// message>" when it goes on to show.
+// the input restored. Runs at once, beside the main task.
 class TaskTutorialPopup : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using POSITION = ::Cindral::UI::UITutoStoryManager::POSITION;

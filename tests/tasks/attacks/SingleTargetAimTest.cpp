@@ -422,8 +422,8 @@ TEST_F(SingleTargetAimTest, WithoutACandidateTheTutorialShowsOnceAndTheReasonsSt
         const auto aim = Aim("Test Sight Rifle");
         ASSERT_NE(aim, nullptr);
         EXPECT_EQ(aim->GetSelectedTarget(), nullptr);
-        const Names popup = {"TaskTutorialPopup Story/TutoBattleSelectWeaponAllOutOfRange"};
-        EXPECT_EQ(Notes({"TaskTutorialPopup"}), first ? popup : Names());
+        const Names popup = {"TutorialPopup Story/TutoBattleSelectWeaponAllOutOfRange"};
+        EXPECT_EQ(Notes({"TutorialPopup"}), first ? popup : Names());
         EXPECT_TRUE(campaign->dataStarhold->story->tutoBattleSelectWeaponAllOutOfRange->isEnded);
         EXPECT_THAT(Described(kept, {"StepHUDGridRadiusNodeShow", "StepHUDINodeDestroyableFOVDistanceShow"}),
                     ElementsAre(::testing::StartsWith("StepHUDGridRadiusNodeShow"), "StepHUDINodeDestroyableFOVDistanceShow Warrior"));

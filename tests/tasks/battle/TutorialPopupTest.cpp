@@ -100,7 +100,6 @@ TEST_F(TutorialPopupTest, NothingToShowEndsAtOnceWithTheInputUntouched)
         EXPECT_FALSE(UITutoStoryManager::IsShowing());
         if (state) EXPECT_EQ(state->isEnded, c.ended);
     }
-    EXPECT_TRUE(StandInNotes::Notes({"TaskTutorialPopup"}).empty());
 }
 
 // A popup holds both input slots on the empty context while open; its close puts the very same

@@ -118,8 +118,8 @@ TEST_F(CognitionCollectTest, TryingLetsEachCommanderInReachTakeWhatIsLeft)
 // order, the points moved (or not) and the warnings.
 TEST_F(CognitionCollectTest, EachCollectorKindTakesItsOwnPath)
 {
-    const std::string archive = "TaskTutorialPopup Story/TutoBattleCollectArchive";
-    const std::string gauge = "TaskTutorialPopup Story/TutoBattleCognitionGauge";
+    const std::string archive = "TutorialPopup Story/TutoBattleCollectArchive";
+    const std::string gauge = "TutorialPopup Story/TutoBattleCognitionGauge";
     const std::string vfx = "StepVFXPlay cognitionExtractionAlone at " + Center();
     const std::string text = "StepHUDINodeTextInfoShow Pylon 1.3 | 3: " + kGainText;
     const std::string gain = "StepUICognitionPointsGain Player_Cindral side 3";
@@ -207,12 +207,12 @@ TEST_F(CognitionCollectTest, EachCollectorKindTakesItsOwnPath)
         lanes.Clear();
         log->entries.clear();
         RunAndPlay(task);
-        EXPECT_EQ(Notes({"TaskTutorialPopup", "OnCognitionCollected"}), row.notes);
+        EXPECT_EQ(Notes({"TutorialPopup", "OnCognitionCollected"}), row.notes);
         // Each tutorial noted shows its popup; the popup's own steps are told in its tests.
         Texts steps = lanes.Texts(LAYER::DEFAULT);
         const auto popups = std::count(steps.begin(), steps.end(), "StepUITutorialPopup");
         EXPECT_EQ(popups, static_cast<long>(std::count_if(row.notes.begin(), row.notes.end(), [](const std::string& note) {
-                      return note.rfind("TaskTutorialPopup", 0) == 0;
+                      return note.rfind("TutorialPopup", 0) == 0;
                   })));
         steps.erase(std::remove(steps.begin(), steps.end(), "StepUITutorialPopup"), steps.end());
         EXPECT_EQ(steps, row.steps);
@@ -268,7 +268,7 @@ TEST_F(CognitionCollectTest, MissingContentOrSaveLeavesOutOnlyWhatItWouldShow)
     EXPECT_TRUE(lanes.Of<Blackbox::Steps::StepVFXPlay<Effects::VFX>>().empty());
     EXPECT_EQ(log->Count(LogType::Warning, {"cognitionExtractionAlone"}), 1);
     EXPECT_EQ(log->Count(LogType::Warning, {"tutoBattleCollectArchive"}), 1);
-    EXPECT_EQ(Notes({"TaskTutorialPopup"}), Texts{"TaskTutorialPopup Story/TutoBattleCognitionGauge"});
+    EXPECT_EQ(Notes({"TutorialPopup"}), Texts{"TutorialPopup Story/TutoBattleCognitionGauge"});
     EXPECT_EQ(Points(side), 10);
 
     Cindral::Saves::SaveManager::Unload();
@@ -277,7 +277,7 @@ TEST_F(CognitionCollectTest, MissingContentOrSaveLeavesOutOnlyWhatItWouldShow)
     pylon->SetTacticalPoint(5);
     StandInCalls::Clear();
     RunAndPlay(std::make_shared<TaskINodeTacticalPointCollect>(pylon, static_cast<Entities::INodeHacker*>(commander), 3));
-    EXPECT_EQ(Notes({"TaskTutorialPopup"}), Texts{});
+    EXPECT_EQ(Notes({"TutorialPopup"}), Texts{});
     EXPECT_EQ(Points(side), size) << "held to the base size of the configuration";
 }
 
@@ -295,7 +295,7 @@ TEST_F(CognitionCollectTest, AGainIsHeldToTheGaugeRoomForThePlayerSideOnly)
     EXPECT_EQ(lanes.Texts(), (Texts{"StepUICognitionPointsGain Player_Cindral side 2", "StepUITutorialPopup"}))
         << "then the full gauge's tutorial";
     RunAndPlay(std::make_shared<TaskNodePlayerTacticalPointAdd>(side, 5));
-    EXPECT_EQ(Notes({"TaskTutorialPopup"}), Texts{"TaskTutorialPopup Story/TutoBattleCognitionGauge"}) << "shown once";
+    EXPECT_EQ(Notes({"TutorialPopup"}), Texts{"TutorialPopup Story/TutoBattleCognitionGauge"}) << "shown once";
 
     Entities::NodePlayer* enemy = Side(vexil);
     Points(enemy) = 0;

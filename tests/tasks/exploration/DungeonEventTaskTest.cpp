@@ -127,10 +127,10 @@ using DungeonEventTaskTest = DungeonEventTaskFixture;
 TEST_F(DungeonEventTaskTest, TriggeringStartsTheNodeOnceUntilItIsCancelled)
 {
     auto* node = EventNode("Event 0", Event("DungeonEvent_Generic"), {1.0f, 0.0f}, Objective());
-    const Texts watched = {"TaskTutorialPopup", "TaskINodeDungeonEventActionTrigger"};
+    const Texts watched = {"TutorialPopup", "TaskINodeDungeonEventActionTrigger"};
     ASSERT_FALSE(node->GetIsStarted());
     ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TaskTutorialPopup Story/TutoExploRoomObjective_1",
+    EXPECT_EQ(NotesAndRunner(watched), (Texts{"TutorialPopup Story/TutoExploRoomObjective_1",
                                        "TaskExploEventDialog Event 0 clean show first"}));
     EXPECT_TRUE(node->GetIsStarted());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);
@@ -177,7 +177,7 @@ TEST_F(DungeonEventTaskTest, TriggerCasesByNodeAndEvent)
             c.door ? static_cast<NodeDungeonEvent*>(EventNode<NodeDungeonEventDoor>("Event 1", Event(c.event)))
                    : static_cast<NodeDungeonEvent*>(EventNode("Event 1", Event(c.event)));
         ASSERT_TRUE(RunRecorded(std::make_shared<TaskINodeDungeonEventTrigger>(node)));
-        EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
+        EXPECT_TRUE(Notes({"TutorialPopup"}).empty());
         const auto after = NotesAndRunner({"TaskEventActionReward"});
         ASSERT_EQ(after.size(), 1u);
         EXPECT_EQ(after[0], c.then);
@@ -278,13 +278,13 @@ TEST_F(DungeonEventTaskTest, ActionTriggerStepsByEventAndFlags)
 // the node ended (or back to fresh on cancel) and no event in progress.
 TEST_F(DungeonEventTaskTest, EndingRefreshesOrWinsAndCancellingRefreshes)
 {
-    const Texts watched = {"TaskTutorialPopup"};
+    const Texts watched = {"TutorialPopup"};
     const struct {
         const char* event;
         bool succeeded;
         Texts expected;
     } rows[] = {
-        {"DungeonEvent_Fight", false, {"TaskTutorialPopup Story/TutoExploEndEventFight_1"}},
+        {"DungeonEvent_Fight", false, {"TutorialPopup Story/TutoExploEndEventFight_1"}},
         {"DungeonEvent_Generic", true, {}},
         {"DungeonEvent_Generic", false, {}},
     };

@@ -248,10 +248,10 @@ TEST_F(EventDialogRunnerTest, FirstRoomTutorialShowsOncePerCampaign)
 {
     ASSERT_NE(Story().tutoExploFirstRoom, nullptr);
     Open(EventNode("Stele", Event("DungeonEvent_WhisperingStele")));
-    EXPECT_EQ(Notes({"TaskTutorialPopup"}).size(), 1u);
+    EXPECT_EQ(Notes({"TutorialPopup"}).size(), 1u);
     StandInCalls::Clear();
     Open(EventNode("Scout", Event("DungeonEvent_FallenScout")));
-    EXPECT_TRUE(Notes({"TaskTutorialPopup"}).empty());
+    EXPECT_TRUE(Notes({"TutorialPopup"}).empty());
 }
 
 // What is tested: a glyph choice counts its glyph before any of its actions run, once per pick;

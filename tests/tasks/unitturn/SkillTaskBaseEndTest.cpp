@@ -60,7 +60,7 @@ protected:
 // with more than one cell to walk counting as something, then a control pass or the entry's end.
 TEST_F(SkillTaskBaseEndTest, TheEndSendsALivingPlayerUnitBackToItsControlPass)
 {
-    const std::string popup = "TaskTutorialPopup Story/TutoBattleNoMoreActions";
+    const std::string popup = "TutorialPopup Story/TutoBattleNoMoreActions";
     // A fresh control pass whose end-of-battle check lets it go on to the player's control.
     const std::string pass = "control pass";
     struct Row {

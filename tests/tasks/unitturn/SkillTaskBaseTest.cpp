@@ -215,7 +215,7 @@ TEST_F(SkillTaskBaseTest, AnOwnerThatIsNoUnitWithoutBuffsOrSideSkipsWhatNeedsThe
     ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(turret, rally)));
 
     EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh", "TaskBattle",
-                     "TaskTutorialPopup"}),
+                     "TutorialPopup"}),
               (std::vector<std::string>{"StepUITurnEntitiesRefresh"}));
     EXPECT_EQ(rally->GetData()->nbUseInTurn, 1);
     EXPECT_EQ(rally->GetData()->nbUseInFight, 1);
