@@ -1,10 +1,12 @@
 #include "tasks/AttackExecutionFixture.h"
+#include "support/RoomObjects.h"
 #include "support/ShippedScene.h"
 
 #include "data/SkillData.h"
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
 #include "framework/rendering/NodeRenderer3D.h"
+#include "gameeffects/GameEffectBattleDestroyedVexilPropsAdd.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetInfo.h"
 #include "entities/VexilWarrior.h"
@@ -32,7 +34,7 @@ std::vector<std::string> AttackNotes()
 {
     return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "Striking", "TriggerAttack", "Action",
                                 "TutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
-                                "TaskBattleGlobalRefresh AFTER_ACTION"});
+                                "TaskNodeVexilPropsDisintegrate"});
 }
 
 // What is tested: one whole attack runs the Part's steps in their order around the strike.
@@ -40,7 +42,8 @@ std::vector<std::string> AttackNotes()
 // the drudge holding two attack-trigger buffs, with the tutorials open; the strike leaves the
 // bodyguard unscanned.
 // Expected: events, swap and turn, before-attack buff on, strike, triggers newest first, buff off,
-// payment, the unscanned tutorial, clean steps (targets then owner), counter-attack, after-counter, end.
+// payment, the unscanned tutorial, clean steps (targets then owner), counter-attack, after-counter, end,
+// then the reaction pass after an action disintegrating a prop destroyed during the attack.
 TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
 {
     auto* guard = Bodyguard("Helmrik", 6, 4);
@@ -54,6 +57,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     drudge->GetBuffs().Add(first);
     drudge->GetBuffs().Add(second);
     EventListener listener;
+    Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(RoomObjects::Prop(*scene, "Wreck")).Apply();
     auto attack = MakeAttack(drudge, strike, {warrior});
     attack->strike = [this](StubAttack&) -> Brasswick::Engine::Routine {
         StandInCalls::Note(std::string("Striking ") + (drudge->GetBuffs().Has(content.Named<Data::Buff>("Buff_Fervour"))
@@ -71,7 +75,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "TutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
                             "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
-                            "TaskBattleGlobalRefresh AFTER_ACTION"));
+                            "TaskNodeVexilPropsDisintegrate Wreck " + NameOf(Side(cindral))));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",
                             "StepNodeCleanTriggerEvents Drudge"));

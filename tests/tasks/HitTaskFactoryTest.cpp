@@ -5,6 +5,7 @@
 #include "entities/VexilMiteDataBase.h"
 #include "helpers/SearchINodeDestroyableConstraints.h"
 #include "helpers/NodeName.h"
+#include "support/ReactionHookBuff.h"
 #include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
 #include "tasks/unitturn/TaskINodeSkillableHitNodeMites.h"
 
@@ -35,6 +36,7 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
         EVENT::Attack_Hit_End);
     factory->SetDisableDialog(true);
     factory->SetStepLayer(LAYER::CHARACTER_3);
+    ASSERT_NE(warrior->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
 
     ASSERT_TRUE(RunRecorded(std::make_shared<Caller>(factory)));
 
@@ -42,9 +44,9 @@ TEST_F(HitTaskFactoryTest, TheProductRunsWithTheFactorysFieldsFlagAndLane)
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), 0) << "the product took the hit's damage";
     const std::vector<std::string> expected{
         "Damaged Warrior",
-        "TaskBattleGlobalRefresh HIT Drudge Warrior",
+        "hook hit Warrior Drudge",
     };
-    EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "TaskBattleGlobalRefresh HIT"}), expected);
+    EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "hook hit"}), expected);
     ExpectHurtStart(EVENT::Attack_Hit);
     EXPECT_EQ(HurtTriggers(), (std::vector<std::string>{"Hurt_Melee_Death", "Hurt_End"}));
     ASSERT_FALSE(lanes.empty());

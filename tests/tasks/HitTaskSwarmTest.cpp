@@ -7,6 +7,7 @@
 #include "platform/audio/AudioCall.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "support/ReactionHookBuff.h"
 #include "tasks/unitturn/TaskINodeSkillableHitFactory.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
         SCOPED_TRACE(row.name);
         Entities::NodeMites* swarm = Swarm(row.health, row.withBodies);
         ASSERT_NE(swarm, nullptr);
+        ASSERT_NE(swarm->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
         auto* recorder = new Brasswick::Engine::RecordingAudioBackend();
         app->Audio().SetBackend(std::unique_ptr<Brasswick::Engine::IAudioBackend>(recorder));
         auto factory = std::make_shared<TaskINodeSkillableHitFactory>(drudge, drudge, Hit(drudge, swarm, 5), strike, EVENT::Attack_Hit,
@@ -99,8 +101,8 @@ TEST_F(HitTaskSwarmTest, MembersFallByTheSwarmsHealth)
         EXPECT_EQ(MitesAnimations(), animations);
         std::vector<std::string> expected;
         expected.push_back("Damaged Mites");
-        expected.push_back("TaskBattleGlobalRefresh HIT Drudge Mites");
-        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "TaskBattleGlobalRefresh HIT"}), expected);
+        expected.push_back("hook hit Mites Drudge");
+        EXPECT_EQ(Notes({"ActionINodeDestroyableHurt", "Damaged", "hook hit"}), expected);
         EXPECT_EQ(swarm->GetMitesCount(), row.left) << "the members the hit killed left the swarm";
         std::vector<std::string> sounds;
         for (const auto& call : recorder->Calls()) {

@@ -1,8 +1,11 @@
 #include "tasks/HitTaskFixture.h"
 
+#include "gameeffects/GameEffectBattleDestroyedVexilPropsAdd.h"
 #include "helpers/NodeName.h"
 #include "platform/render/Ray.h"
 #include "support/LogCapture.h"
+#include "support/ReactionHookBuff.h"
+#include "support/RoomObjects.h"
 #include "tasks/unitturn/TaskINodeSkillableAttackEnded.h"
 #include "timelines/StepNodeRenderer3DModelRagdollActivate.h"
 #include "timelines/StepNodeRenderer3DModelRagdollRayExplosion.h"
@@ -20,8 +23,10 @@ using Timelines::StepNodeRenderer3DModelRagdollActivate;
 using Timelines::StepNodeRenderer3DModelRagdollRayExplosion;
 using Timelines::StepNodeRenderer3DModelRagdollRayPush;
 
-const std::vector<std::string> kHitPrefixes{"ActionINodeDestroyableHurt", "callback", "Damaged",
-                                            "TaskBattleGlobalRefresh"};
+// The hit and kill passes show through the reactions they run: the target's hit and death, the
+// killer's kill.
+const std::vector<std::string> kHitPrefixes{"ActionINodeDestroyableHurt", "callback", "Damaged", "hook hit", "hook die",
+                                            "hook kill"};
 
 class HitTaskTest : public HitTaskFixture {};
 
@@ -39,13 +44,16 @@ Brasswick::Engine::Routine Callback(Entities::INodeDestroyable* target, LAYER la
 // Actions: the drudge's melee skill hits the warrior (not revivable) for all its health, with
 // a callback that waits, dialogs off, on lane CHARACTER_3.
 // Expected: hurt-init (health 0 before the callback), hurt-begin, the callback to its end, the
-// death trigger, hurt-end, the damage shown, the reaction pass, the death played; every
-// step on CHARACTER_3.
+// death trigger, hurt-end, the damage shown, the hit's reaction pass then the kill's (both from
+// the drudge), the death played; every step on CHARACTER_3.
 TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
 {
     Data::ISkill* strike = Give(*drudge, "Sample Strike");
     auto task = Task(drudge, Lethal(drudge, warrior), strike, Callback);
     task->SetDisableDialog(true);
+    for (Entities::INodeBuffable* unit : std::vector<Entities::INodeBuffable*>{drudge, warrior}) {
+        ASSERT_NE(unit->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
+    }
 
     ASSERT_TRUE(RunRecorded(task));
 
@@ -54,8 +62,9 @@ TEST_F(HitTaskTest, OneHitPlaysInOrderOnTheCallersLane)
         "callback Warrior lane " + lane + " health 0",
         "callback done",
         "Damaged Warrior",
-        "TaskBattleGlobalRefresh HIT Drudge Warrior",
-        "TaskBattleGlobalRefresh KILL Drudge Warrior",
+        "hook hit Warrior Drudge",
+        "hook die Warrior",
+        "hook kill Drudge Warrior",
     };
     EXPECT_EQ(Notes(kHitPrefixes), expected);
     ExpectHurtStart(EVENT::Attack_Hit);
@@ -226,9 +235,9 @@ namespace {
 
 // What is tested: closing an attack, by the skill's tags.
 // Actions: the drudge's attack ends after a base attack, after a skill without that tag, and
-// with no skill.
+// with no skill, each time with a prop destroyed during the attack.
 // Expected: the base attack ticks the drudge's buffs first; then always the end mark and the
-// reaction pass after an action.
+// reaction pass after an action, which disintegrates the prop for the player's side.
 TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
 {
     struct Row {
@@ -236,7 +245,9 @@ TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
         const char* skill;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> end{"ActionINodeAttackEnded Drudge", "TaskBattleGlobalRefresh AFTER_ACTION"};
+    Entities::NodeVexilProps* wreck = RoomObjects::Prop(*scene, "Wreck");
+    const std::vector<std::string> end{"ActionINodeAttackEnded Drudge",
+                                       "TaskNodeVexilPropsDisintegrate Wreck " + Cindral::Config::NodeName::Of(Side(cindral))};
     std::vector<std::string> baseAttack{"TaskINodeBuffableEndBaseAttack Drudge Sample Strike"};
     baseAttack.insert(baseAttack.end(), end.begin(), end.end());
     const std::vector<Row> rows{
@@ -247,11 +258,13 @@ TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Data::ISkill* skill = row.skill ? Give(*drudge, row.skill) : nullptr;
+        Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(wreck).Apply();
         StandInCalls::Clear();
 
         ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableAttackEnded>(drudge, skill)));
 
-        EXPECT_EQ(Notes({"TaskINodeBuffableEndBaseAttack", "ActionINodeAttackEnded", "TaskBattleGlobalRefresh"}), row.expected);
+        EXPECT_EQ(Notes({"TaskINodeBuffableEndBaseAttack", "ActionINodeAttackEnded", "TaskNodeVexilPropsDisintegrate"}),
+                  row.expected);
     }
 }
 

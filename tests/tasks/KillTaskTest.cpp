@@ -18,6 +18,7 @@
 #include "framework/Platform/AchievementConfig.h"
 #include "framework/Platform/Platform.h"
 #include "helpers/NodeName.h"
+#include "support/ReactionHookBuff.h"
 #include "tasks/unitturn/TaskINodeSkillableKill.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
@@ -31,8 +32,21 @@ namespace {
 
 using UnitTurn::Tasks::TaskINodeSkillableKill;
 
+// The buffs the unit holds but for a reanimation protocol and the reaction hook.
+std::size_t Held(Entities::INodeBuffable* unit)
+{
+    std::size_t held = 0;
+    if (!unit) return held;
+    for (const auto& buff : unit->GetBuffs().GetList()) {
+        const bool counted = !std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff) &&
+                             !std::dynamic_pointer_cast<SupportTests::ReactionHookBuff>(buff);
+        held += counted ? 1 : 0;
+    }
+    return held;
+}
+
 // Listens to the kill event while it lives, noting "OnExecute <target> holding <n>" for each raise,
-// n the buffs other than a reanimation protocol the target still holds then, and telling `heard`.
+// n the buffs the target still holds then (see Held), and telling `heard`.
 class KillListener {
 public:
     explicit KillListener(std::function<void()> heard = {}) : heard(std::move(heard))
@@ -46,12 +60,7 @@ public:
     void OnKill(const Grids::IHitInfo& hit)
     {
         Entities::INodeDestroyable* target = hit.GetInfo()->GetTarget();
-        std::size_t held = 0;
-        if (auto* buffable = dynamic_cast<Entities::INodeBuffable*>(target)) {
-            for (const auto& buff : buffable->GetBuffs().GetList()) {
-                held += std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff) ? 0 : 1;
-            }
-        }
+        const std::size_t held = Held(dynamic_cast<Entities::INodeBuffable*>(target));
         StandInCalls::Note("OnExecute " + Cindral::Config::NodeName::Of(target) + " holding " + std::to_string(held));
         if (heard) heard();
     }
@@ -84,14 +93,17 @@ protected:
     }
 };
 
-const std::vector<std::string> kPrefixes{"TaskBattleGlobalRefresh", "OnExecute", "TaskBuffReanimationProtocol"};
+// The reaction passes show through the reactions of the target, which holds the hook, and of the
+// killer, which holds it too.
+const std::vector<std::string> kPrefixes{"hook", "OnExecute", "TaskBuffReanimationProtocol"};
 
 // What is tested: every outcome of the kill rule, in the order of its calls.
 // Actions: for each row, a fresh or reset target hit by the drudge (a trap: no source and no
 // killer), with its health at 0 unless alive; forced or not; a normal or a critical hit.
-// Expected: the reaction pass, every buff removed before the event, the event once before the
-// disintegration, the killer's refresh; the death played, and the unit down
-// (its reanimation counting down), back up or gone as the rule says.
+// Expected: the kill's reaction pass (the target's death reactions, the killer's kill ones, the
+// target's life ones; a revived boss's life ones), every buff removed before the event, the
+// event once before the disintegration, the killer's refresh; the death played, and the unit
+// down (its reanimation counting down), back up or gone as the rule says.
 TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
 {
     // Where the lanes stood when the event was raised: the refreshes come after it.
@@ -103,6 +115,7 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
     // The warrior holds alien tech: a full state refresh refreshes it too.
     ASSERT_NE(warrior->GetBuffs().Add(content.Named<Data::BuffOthrinTech>("BuffOthrinTech_Beacon")), nullptr);
     ASSERT_NE(content.Named<Data::BuffReanimationProtocolBeginTurn>("BuffReanimationProtocol_Sect"), nullptr);
+    ASSERT_NE(drudge->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
 
     struct Row {
         const char* what;
@@ -139,21 +152,22 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         protocol->reanimationCount = revivalsUsed;
         return boss;
     };
-    auto buffsKept = [](Entities::NodeControllable& unit) {
-        std::size_t kept = 0;
-        for (const auto& buff : unit.GetBuffs().GetList()) kept += std::dynamic_pointer_cast<Data::BuffReanimationProtocolBeginTurn>(buff) ? 0 : 1;
-        EXPECT_EQ(kept, 3u);
-    };
+    auto buffsKept = [](Entities::NodeControllable& unit) { EXPECT_EQ(Held(&unit), 3u); };
     auto buffsGone = [](Entities::NodeControllable& unit) { EXPECT_TRUE(unit.GetBuffs().GetList().empty()); };
+    // The kill's reaction pass on the unit, then the event noting the buffs it still holds.
+    auto killPass = [](const std::string& unit, int held, bool killer = true) {
+        std::vector<std::string> notes{"hook die " + unit};
+        if (killer) notes.push_back("hook kill Drudge " + unit);
+        notes.push_back("hook life " + unit);
+        notes.push_back("OnExecute " + unit + " holding " + std::to_string(held));
+        return notes;
+    };
     const std::vector<Row> rows{
         {"alive and not forced: nothing", risen, true, false, HIT_TYPE::HIT, false, {}, buffsKept, {}},
         {"alive and forced: death", risen, true, true, HIT_TYPE::HIT_CRITICAL, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Risen", "OnExecute Risen holding 0"},
-         buffsGone, {"normal Risen"}},
+         killPass("Risen", 0), buffsGone, {"normal Risen"}},
         {"player's commander, revivable", [&] { return revivableCommander(true); }, false, false, HIT_TYPE::HIT_CRITICAL, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Aldren",
-          "OnExecute Aldren holding 3"},
-         buffsKept, {"down Aldren", "down Aldren", "down Drudge"}},
+         killPass("Aldren", 3), buffsKept, {"down Aldren", "down Aldren", "down Drudge"}},
         {"sect commander, revivable",
          [&] {
              auto* unit = SpawnKind<SectCommander, Entities::KyrathiForgewrightDataBase>(
@@ -166,10 +180,10 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
              return unit;
          },
          false, false, HIT_TYPE::HIT, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Sect", "OnExecute Sect holding 0"},
+         killPass("Sect", 0),
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }, {"down Sect", "down Sect", "down Drudge"}},
         {"sect boss with a revival left", [&] { return sectBoss(0); }, false, false, HIT_TYPE::HIT, false,
-         {"OnExecute Boss holding 0", "TaskBuffReanimationProtocol Boss 1/1", "TaskBattleGlobalRefresh REVIVE Boss"},
+         {"OnExecute Boss holding 0", "TaskBuffReanimationProtocol Boss 1/1", "hook life Boss"},
          [](Entities::NodeControllable& unit) {
              EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 6);
              EXPECT_EQ(unit.GetLife()->GetMax(TYPE::HEALTH), 6);
@@ -178,17 +192,13 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
          {"OnExecute Boss holding 0"},
          [](Entities::NodeControllable& unit) { EXPECT_EQ(unit.GetLife()->Get(TYPE::HEALTH), 0); }, {"down Boss", "down Boss", "down Drudge"}},
         {"other revivable, normal hit: knock-out", risen, false, false, HIT_TYPE::HIT, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Risen", "OnExecute Risen holding 0"},
-         buffsGone, {"down Risen", "down Risen", "down Drudge"}},
+         killPass("Risen", 0), buffsGone, {"down Risen", "down Risen", "down Drudge"}},
         {"other revivable, critical hit: death", risen, false, false, HIT_TYPE::HIT_CRITICAL, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Risen", "OnExecute Risen holding 0"},
-         buffsGone, {"down Risen"}},
+         killPass("Risen", 0), buffsGone, {"down Risen"}},
         {"a trap knocks out: no source, no killer to refresh", risen, false, false, HIT_TYPE::HIT, true,
-         {"TaskBattleGlobalRefresh KILL none Risen", "OnExecute Risen holding 0"},
-         buffsGone, {"down Risen", "down Risen"}},
+         killPass("Risen", 0, false), buffsGone, {"down Risen", "down Risen"}},
         {"non-revivable commander: death", [&] { return revivableCommander(false); }, false, false, HIT_TYPE::HIT, false,
-         {"TaskBattleGlobalRefresh KILL Drudge Aldren", "OnExecute Aldren holding 0"},
-         buffsGone, {"down Aldren"}},
+         killPass("Aldren", 0), buffsGone, {"down Aldren"}},
     };
     // What becomes of each row's target: left alone, dead for good, down (knocked out, its
     // reanimation counting down) or back up after going down.
@@ -208,6 +218,7 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         if (!target->GetBuffs().Has<Data::BuffReanimationProtocolBeginTurn>() || Entities::INodeExtensions::IsForgewright(target)) {
             GiveBuffs(*target);
         }
+        ASSERT_NE(target->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
         target->GetLife()->Set(TYPE::HEALTH, row.alive ? 5 : 0);
         auto hit = std::make_shared<SampleHit>(row.trap ? nullptr : drudge, target, row.hit);
         auto kill = std::make_shared<TaskINodeSkillableKill>(row.trap ? nullptr : drudge, hit);

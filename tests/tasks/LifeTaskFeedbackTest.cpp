@@ -21,6 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "framework/Platform/Platform.h"
 #include "helpers/NodeName.h"
+#include "support/ReactionHookBuff.h"
 #include "tasks/unitturn/TaskINodeDestroyableDamage.h"
 #include "tasks/unitturn/TaskINodeDestroyableDisintegrate.h"
 #include "tasks/unitturn/TaskINodeDestroyableKnockOut.h"
@@ -137,8 +138,8 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
 
 // What is tested: a repair acts on the hit's target, whatever unit the task was made for.
 // Actions: repair with a hit on the damaged commander (2 health, 1 physical armour) from a task made for the warrior.
-// Expected: the commander's pools grow by the hit's values, the healed total shows over it; the REPAIR pass on
-// it, the turn-order refresh.
+// Expected: the commander's pools grow by the hit's values, the healed total shows over it; the repair's
+// reaction pass on it (its life reactions, the objectives), the turn-order refresh.
 TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
 {
     auto* life = commander->GetLife();
@@ -150,6 +151,7 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     auto hit = std::make_shared<SampleHit>(drudge, commander);
     hit->values.Set(TYPE::HEALTH, 2);
     hit->values.Set(TYPE::ARMOR_PHYSICAL, 1);
+    ASSERT_NE(commander->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableRepair>(warrior, hit)));
     EXPECT_EQ(life->Get(TYPE::HEALTH), 3);
     const auto texts = stepsRead.Of<Timelines::StepHUDINodeTextInfoShow>();
@@ -157,9 +159,8 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     EXPECT_EQ(texts.front().As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "the healed total over it";
     EXPECT_EQ(life->Get(TYPE::ARMOR_PHYSICAL), std::min(1, armour));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), warriorHealth);
-    EXPECT_EQ(Notes({"Action", "Task", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"TaskBattleGlobalRefresh REPAIR Aldren", "StepUIObjectivesRefreshBattle",
-                                        "StepUITurnEntitiesRefresh"}));
+    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"hook life Aldren", "StepUIObjectivesRefreshBattle", "StepUITurnEntitiesRefresh"}));
 }
 
 // What is tested: a knock-out, for a cognition source and another unit, and the reanimation delay.
@@ -207,17 +208,19 @@ TEST_F(LifeTaskFeedbackTest, AKnockOutLaysTheUnitDownAndOffersItsCognition)
 // Actions: queue the commander's 2.5 s bar hide, then revive the knocked-out risen warrior,
 // once with its own health and once with 7.
 // Expected: the revival only after the hide; half the maximum (5), then 7; the refreshes and
-// the REVIVE pass; its own steps played by the time it ends; the revival counted.
+// the revival's reaction pass (the unit's life reactions, the objectives); its own steps played
+// by the time it ends; the revival counted.
 TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
 {
     auto* enemy = SpawnRisen(true);
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
     ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(commander, std::make_shared<SampleHit>(warrior, commander), nullptr)));
+    ASSERT_NE(enemy->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
     StandInCalls::Clear();
     EXPECT_EQ(NotesWhenDone(std::make_shared<TaskINodeDestroyableRevive>(enemy),
-                            {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "StepHUDINodeDestroyableHealthSetStateNormal",
+                            {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "hook", "StepHUDINodeDestroyableHealthSetStateNormal",
                              "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "TaskBattleGlobalRefresh REVIVE Risen",
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "hook life Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen",
                                         "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen", "StepUIObjectivesRefreshBattle"}))

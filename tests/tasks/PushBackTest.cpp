@@ -1,5 +1,6 @@
 #include "tasks/HitTaskFixture.h"
 #include "support/OneCellBarriers.h"
+#include "support/ReactionHookBuff.h"
 #include "support/SnareZone.h"
 
 #include "data/BuffContainer.h"
@@ -391,6 +392,7 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
 {
     Data::ISkill* shove = Give(*drudge, "Sample Shove");
     Data::ISkill* strike = Give(*drudge, "Sample Strike");
+    ASSERT_NE(warrior->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
     struct Row {
         const char* name;
         Data::ISkill* skill;
@@ -418,10 +420,10 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
         node->TriggerEvent("Attack_Hit_End");
         ASSERT_TRUE(RunRecorded(task));
 
-        const auto notes = Notes({"ActionINodePush", "Damaged", "TaskBattleGlobalRefresh HIT"});
+        const auto notes = Notes({"ActionINodePush", "Damaged", "hook hit"});
         const std::vector<std::string> pushed{"ActionINodePush Warrior to (12, 3) at 8", "Damaged Warrior",
-                                              "TaskBattleGlobalRefresh HIT Drudge Warrior"};
-        const std::vector<std::string> hurt{"Damaged Warrior", "TaskBattleGlobalRefresh HIT Drudge Warrior"};
+                                              "hook hit Warrior Drudge"};
+        const std::vector<std::string> hurt{"Damaged Warrior", "hook hit Warrior Drudge"};
         EXPECT_EQ(notes, row.pushed ? pushed : hurt);
         EXPECT_EQ(HurtTriggers(), row.pushed ? (std::vector<std::string>{"Pushback", "Pushback_End"})
                                              : (std::vector<std::string>{"Hurt_Melee", "Hurt_End"}));

@@ -1,6 +1,5 @@
 #include "tasks/battle/TaskBattleGlobalRefresh.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepWait.h"
 #include "blackbox/TaskConfig.h"
@@ -30,7 +29,6 @@
 #include "gameeffects/GameEffectNodeVexilLordSethnarHasBeenHit.h"
 #include "gameeffects/GameEffectNodeVexilLordTirzhelSetDeadRaggant.h"
 #include "grid/IHitInfo.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchAllConstraints.h"
 #include "helpers/SearchINodeDestroyableFactory.h"
 #include "platform/localization/LocalizationManager.h"
@@ -52,29 +50,12 @@
 #include "timelines/StepHUDINodeDestroyableHealthShow.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 
-#include <string>
+#include <set>
 #include <utility>
 
 namespace Cindral::Dungeon::Battle::Tasks {
 
 namespace {
-
-const char* StateName(TaskBattleGlobalRefresh::STATE state)
-{
-    using STATE = TaskBattleGlobalRefresh::STATE;
-    switch (state) {
-    case STATE::HIT: return "HIT";
-    case STATE::TURN_BEGIN: return "TURN_BEGIN";
-    case STATE::KILL: return "KILL";
-    case STATE::REPAIR: return "REPAIR";
-    case STATE::SPAWN: return "SPAWN";
-    case STATE::REVIVE: return "REVIVE";
-    case STATE::AFTER_ACTION: return "AFTER_ACTION";
-    }
-    return "?";
-}
-
-std::string Name(Entities::INode* node) { return node ? Config::NodeName::Of(node) : std::string("none"); }
 
 // The hook buffs of one kind the unit holds, in its container's order. Read once, first: a
 // hook's task may change the container.
@@ -160,11 +141,6 @@ TaskBattleGlobalRefresh& TaskBattleGlobalRefresh::SetAfterAction()
 
 Brasswick::Engine::Routine TaskBattleGlobalRefresh::Execute()
 {
-    std::string note = std::string("TaskBattleGlobalRefresh ") + StateName(state);
-    if (state == STATE::HIT || state == STATE::KILL) note += " " + Name(source);
-    if (state != STATE::TURN_BEGIN && state != STATE::SPAWN && state != STATE::AFTER_ACTION) note += " " + Name(target);
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(note);
-
     switch (state) {
     case STATE::HIT:
         co_yield HitNodeBuffable();

@@ -22,8 +22,7 @@ namespace Cindral::Dungeon::Battle::Tasks {
 // listen for it, the boss and enemy rules, the props' disintegration, the instant reanimation
 // and the objectives panel, each run to its end before the next. The setters store the event
 // in this pass and return it; a pass run from inside another never touches the outer one's
-// units. It notes its state and payload as it starts ("TaskBattleGlobalRefresh KILL Warrior
-// Risen"; "none" for a missing unit).
+// units.
 class TaskBattleGlobalRefresh : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     enum class STATE { HIT = 0, TURN_BEGIN = 1, KILL = 2, REPAIR = 3, SPAWN = 4, REVIVE = 5, AFTER_ACTION = 6 };

@@ -1,4 +1,5 @@
 #include "BattleRoadFixture.h"
+#include "support/ReactionHookBuff.h"
 
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepCameraSetState.h"
@@ -7,6 +8,7 @@
 #include "timelines/StepNodeTeleport.h"
 #include "timelines/StepUICharactersSet.h"
 #include "timelines/StepUIBattleDeployShow.h"
+#include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "timelines/StepVFXPlay.h"
 #include "ui/input/InputInterpreterMouse.h"
 #include "vfx/VFX.h"
@@ -213,6 +215,9 @@ TEST_F(DeploymentTest, SetUpHighlightsTheAreasAndWaitsForStart)
 // error flash only; taking the first back previews 0 and parks it; start spends what stays.
 TEST_F(DeploymentTest, PlacementSequencePreviewsRefusesAndPaysOnlyWhatStays)
 {
+    for (E::INodeBuffable* unit : std::vector<E::INodeBuffable*>{aldren, troopA, troopB}) {
+        ASSERT_NE(unit->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
+    }
     Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA, troopB}, false));
     enum class ACT { PICK, CLICK, REMOVE };
     struct Row {
@@ -265,7 +270,7 @@ TEST_F(DeploymentTest, PlacementSequencePreviewsRefusesAndPaysOnlyWhatStays)
     EXPECT_TRUE(troopB->IsActive());
     EXPECT_FALSE(troopA->IsActive());
     EXPECT_EQ(turnManager->GetTurnEntities(troopB).size(), 1u) << "the placed troop gets its entry";
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattleGlobalRefresh SPAWN"}), Texts{"TaskBattleGlobalRefresh SPAWN"}) << "one spawn pass";
+    EXPECT_EQ(StandInNotes::Notes({"hook spawn"}), Texts{"hook spawn Troop B"}) << "one spawn pass, over the troop placed";
 }
 
 // What is tested: the reinforcement skill (every walkable cell, free, limit 1, the current unit
@@ -361,10 +366,14 @@ TEST_F(DeploymentTest, BrowsingWrapsBothWays)
 TEST_F(DeploymentTest, WithoutTheDeploymentInputTheBattleStartsWithWhatIsPlaced)
 {
     Brasswick::Input::InputManager::Destroy();
+    for (E::INodeBuffable* unit : std::vector<E::INodeBuffable*>{aldren, troopA}) {
+        ASSERT_NE(unit->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
+    }
     Begin(std::make_shared<Deploy>(Deploy::Units{aldren, troopA}, false));
     EXPECT_TRUE(deploy->IsEnded());
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"InputContextDeployCindralEntities"}), 1);
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattleGlobalRefresh SPAWN"}), Texts{"TaskBattleGlobalRefresh SPAWN"});
+    EXPECT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUIObjectivesRefreshBattle>().size(), 1u) << "the spawn pass ran";
+    EXPECT_EQ(StandInNotes::Notes({"hook spawn"}), Texts{}) << "over no unit";
     EXPECT_FALSE(troopA->IsActive()) << "nothing was placed";
 }
 
@@ -534,7 +543,7 @@ TEST_F(DeploymentTest, StartShowsTheArrivalOfUnitsNewToTheBattleOnly)
     }
     EXPECT_EQ(effects, std::vector<glm::vec3>{troopA->GetCenterPosition()}) << "the spawn effect at the troop's centre";
     EXPECT_EQ(teleported, std::vector<const Cindral::Dungeon::Entities::Node*>{troopA->Get()});
-    EXPECT_EQ(StandInNotes::Notes({"StepHUDINodeDestroyableHealthRefresh"}), Texts{"StepHUDINodeDestroyableHealthRefresh Troop A"});
+    EXPECT_EQ(lanes.TextsOf(Texts{"StepHUDINodeDestroyableHealthRefresh"}), Texts{"StepHUDINodeDestroyableHealthRefresh Troop A"});
 }
 
 } // namespace

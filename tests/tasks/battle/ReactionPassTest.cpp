@@ -1,14 +1,7 @@
 #include "tasks/LifeTaskFixture.h"
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/Task.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
-#include "data/IBuffTriggerDie.h"
-#include "data/IBuffTriggerHit.h"
-#include "data/IBuffTriggerKill.h"
-#include "data/IBuffTriggerRefreshLife.h"
-#include "data/IBuffTriggerSpawn.h"
 #include "entities/NodeVexilLordSethnar.h"
 #include "entities/NodeVexilLordSethnarData.h"
 #include "entities/NodeVexilLordTirzhel.h"
@@ -29,11 +22,10 @@
 #include "helpers/Search.h"
 #include "saves/UniqueId.h"
 #include "tasks/battle/TaskBattleGlobalRefresh.h"
-#include "tasks/buffs/ITaskBuffHit.h"
-#include "tasks/buffs/ITaskBuffKill.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepUIObjectivesRefreshBattle.h"
 #include "blackbox/StepCameraCenter.h"
+#include "support/ReactionHookBuff.h"
 #include "support/RoomObjects.h"
 #include "support/TimelineRecorder.h"
 #include "tasks/battle/BattleManager.h"
@@ -66,10 +58,6 @@ public:
     ATTACK attack;
 };
 
-// Asked by a hit hook's task when set: the task it runs next, as a buff that reacts to its
-// holder's hit by hitting another unit; null for none.
-std::function<std::shared_ptr<Blackbox::Tasks::ITask>(Entities::INodeBuffable*)> nestedHit;
-
 // The objectives panel redraws queued so far, each noted "objectives refreshed" once, when first
 // seen: by a hook before it notes itself, and on every frame of a pass.
 std::vector<std::shared_ptr<Blackbox::Steps::IStep>> objectivesSeen;
@@ -91,70 +79,7 @@ void NoteObjectivesQueued()
     }
 }
 
-// The task of a hook: notes "hook <trigger> <unit>" and the unit it learnt of, if any.
-class HookTask : public Blackbox::Tasks::Task,
-                 public Blackbox::Tasks::ITaskInstant,
-                 public virtual Buffs::Tasks::ITaskBuffHit,
-                 public virtual Buffs::Tasks::ITaskBuffKill {
-public:
-    explicit HookTask(std::string trigger) : trigger(std::move(trigger)) {}
-
-    Buffs::Tasks::ITaskBuff& SetNodeBuffable(Entities::INodeBuffable* value) override
-    {
-        node = value;
-        return *this;
-    }
-    Buffs::Tasks::ITaskBuff& SetBuff(std::shared_ptr<Data::Buff> value) override
-    {
-        buff = std::move(value);
-        return *this;
-    }
-    Buffs::Tasks::ITaskBuffHit& SetSource(Entities::INodePlayer* value) override
-    {
-        other = value;
-        return *this;
-    }
-    Buffs::Tasks::ITaskBuffKill& SetTarget(Entities::INodeDestroyable* value) override
-    {
-        other = value;
-        return *this;
-    }
-
-    using Task::Execute;
-    Brasswick::Engine::Routine Execute() override
-    {
-        NoteObjectivesQueued();
-        std::string note = "hook " + trigger + " " + Name(node) + (buff ? "" : " nobuff");
-        if (other) note += " " + Name(other);
-        StandInCalls::Note(note);
-        if (trigger != "hit" || !nestedHit) co_return;
-        if (auto inner = nestedHit(node)) co_yield Task::Execute(inner);
-    }
-
-    std::string trigger;
-    Entities::INodeBuffable* node = nullptr;
-    Entities::INode* other = nullptr;
-    std::shared_ptr<Data::Buff> buff;
-};
-
-// A buff that answers all five triggers the pass runs.
-class HookBuff : public Data::Buff,
-                 public Data::IBuffTriggerHit,
-                 public Data::IBuffTriggerKill,
-                 public Data::IBuffTriggerDie,
-                 public Data::IBuffTriggerSpawn,
-                 public Data::IBuffTriggerRefreshLife {
-protected:
-    std::shared_ptr<Data::Buff> NewInstance() const override { return std::make_shared<HookBuff>(); }
-    std::shared_ptr<Buffs::Tasks::ITaskBuffHit> NewTaskHit() override { return std::make_shared<HookTask>("hit"); }
-    std::shared_ptr<Buffs::Tasks::ITaskBuffKill> NewTaskKill() override { return std::make_shared<HookTask>("kill"); }
-    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskDie() override { return std::make_shared<HookTask>("die"); }
-    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskSpawn() override { return std::make_shared<HookTask>("spawn"); }
-    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskRefreshLife() override { return std::make_shared<HookTask>("life"); }
-};
-
-const std::vector<std::string> kRecorded{"TaskBattleGlobalRefresh", "hook",
-                                         "TaskRaggantBleedingTargetRefresh", "TaskSepulchanShieldBerserk",
+const std::vector<std::string> kRecorded{"hook", "TaskRaggantBleedingTargetRefresh", "TaskSepulchanShieldBerserk",
                                          "objectives refreshed",
                                          "TaskNodeVexilPropsDisintegrate", "TaskSkillLord",
                                          "TaskOrrivaxUpdateBattlefield", "TaskINodeDestroyableRevive"};
@@ -176,13 +101,15 @@ protected:
         for (Entities::INodeBuffable* unit : std::vector<Entities::INodeBuffable*>{
                  commander, drudge, warrior, dynamic_cast<Entities::INodeBuffable*>(raggant),
                  dynamic_cast<Entities::INodeBuffable*>(guard), dynamic_cast<Entities::INodeBuffable*>(sethnar)}) {
-            ASSERT_NE(unit->GetBuffs().Add(std::make_shared<HookBuff>()), nullptr);
+            ASSERT_NE(unit->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
         }
+        SupportTests::ReactionHookTask::onStart = NoteObjectivesQueued;
         StandInCalls::Clear();
     }
     void TearDown() override
     {
-        nestedHit = nullptr;
+        SupportTests::ReactionHookTask::onStart = nullptr;
+        SupportTests::ReactionHookTask::afterHit = nullptr;
         LifeTaskFixture::TearDown();
     }
 
@@ -262,7 +189,7 @@ TEST_F(ReactionPassTest, HitRunsTheTargetsReactionsInOrder)
         SCOPED_TRACE(row.name);
         Entities::INodeDestroyable* target = row.onGuard ? guard : warrior;
         const std::string name = Name(target);
-        std::vector<std::string> expected{"TaskBattleGlobalRefresh HIT Drudge " + name, "hook hit " + name + " Drudge"};
+        std::vector<std::string> expected{"hook hit " + name + " Drudge"};
         if (row.attack == ATTACK::NORMAL) expected.push_back("TaskRaggantBleedingTargetRefresh Drudge " + name + " false");
         if (row.onGuard) expected.push_back("TaskSepulchanShieldBerserk Guard");
         expected.insert(expected.end(), kObjectives.begin(), kObjectives.end());
@@ -292,7 +219,7 @@ TEST_F(ReactionPassTest, KillRunsDeathThenKillerReactions)
         return Pass(pass);
     };
     const std::string dead = Name(warrior);
-    EXPECT_EQ(kill(warrior), Join({{"TaskBattleGlobalRefresh KILL Drudge " + dead, "hook die " + dead,
+    EXPECT_EQ(kill(warrior), Join({{"hook die " + dead,
                                     "TaskRaggantBleedingTargetRefresh none " + dead + " false", "hook kill Drudge " + dead},
                                    kObjectives,
                                    {"hook life " + dead}}));
@@ -335,21 +262,20 @@ TEST_F(ReactionPassTest, OtherStatesRunTheirSequences)
     };
     const std::vector<Row> rows{
         {"repair", true, make([&](auto& pass) { pass.SetRepair(guard); }),
-         Join({{"TaskBattleGlobalRefresh REPAIR " + g, "TaskSepulchanShieldBerserk Guard"}, kObjectives, {"hook life " + g}})},
+         Join({{"TaskSepulchanShieldBerserk Guard"}, kObjectives, {"hook life " + g}})},
         {"revive unmarked", false, make([&](auto& pass) { pass.SetRevive(warrior); }),
-         Join({{"TaskBattleGlobalRefresh REVIVE " + w}, kObjectives, {"hook life " + w}})},
+         Join({kObjectives, {"hook life " + w}})},
         {"revive marked", true, make([&](auto& pass) { pass.SetRevive(warrior); }),
-         Join({{"TaskBattleGlobalRefresh REVIVE " + w}, kObjectives,
-               {"hook life " + w, "TaskRaggantBleedingTargetRefresh Aldren " + w + " true"}})},
+         Join({kObjectives, {"hook life " + w, "TaskRaggantBleedingTargetRefresh Aldren " + w + " true"}})},
         {"spawn unmarked", false, make([&](auto& pass) { pass.SetSpawn({warrior, guard}); }, STATE::SPAWN),
-         Join({{"TaskBattleGlobalRefresh SPAWN", "hook spawn " + w, "hook spawn " + g}, kObjectives})},
+         Join({{"hook spawn " + w, "hook spawn " + g}, kObjectives})},
         {"spawn marked", true, make([&](auto& pass) { pass.SetSpawn({warrior, guard}); }, STATE::SPAWN),
-         Join({{"TaskBattleGlobalRefresh SPAWN", "TaskRaggantBleedingTargetRefresh Aldren " + w + " true", "hook spawn " + w,
+         Join({{"TaskRaggantBleedingTargetRefresh Aldren " + w + " true", "hook spawn " + w,
                 "TaskRaggantBleedingTargetRefresh Aldren " + g + " true", "hook spawn " + g},
                kObjectives})},
         {"spawn of nothing", true, make([](auto& pass) { pass.SetSpawn({}); }, STATE::SPAWN),
-         Join({{"TaskBattleGlobalRefresh SPAWN"}, kObjectives})},
-        {"turn begin", true, make([](auto&) {}, STATE::TURN_BEGIN), {"TaskBattleGlobalRefresh TURN_BEGIN"}},
+         kObjectives},
+        {"turn begin", true, make([](auto&) {}, STATE::TURN_BEGIN), {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -364,15 +290,14 @@ TEST_F(ReactionPassTest, OtherStatesRunTheirSequences)
 // still act on the guard.
 TEST_F(ReactionPassTest, NestedPassLeavesTheOuterPayload)
 {
-    nestedHit = [&](Entities::INodeBuffable* node) -> std::shared_ptr<Blackbox::Tasks::ITask> {
+    SupportTests::ReactionHookTask::afterHit = [&](Entities::INodeBuffable* node) -> std::shared_ptr<Blackbox::Tasks::ITask> {
         if (node != dynamic_cast<Entities::INodeBuffable*>(guard)) return nullptr;
         return Hit(drudge, warrior, ATTACK::SPECIAL);
     };
     const std::string w = Name(warrior);
     const std::string g = Name(guard);
     EXPECT_EQ(Pass(Hit(drudge, guard)),
-              Join({{"TaskBattleGlobalRefresh HIT Drudge " + g, "hook hit " + g + " Drudge", "TaskBattleGlobalRefresh HIT Drudge " + w,
-                     "hook hit " + w + " Drudge"},
+              Join({{"hook hit " + g + " Drudge", "hook hit " + w + " Drudge"},
                     kObjectives,
                     {"hook life " + w, "TaskRaggantBleedingTargetRefresh Drudge " + g + " false", "TaskSepulchanShieldBerserk Guard"},
                     kObjectives,
@@ -385,10 +310,9 @@ TEST_F(ReactionPassTest, NestedPassLeavesTheOuterPayload)
 TEST_F(ReactionPassTest, AfterActionRunsTheBossRulesPresent)
 {
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
-              (std::vector<std::string>{"TaskBattleGlobalRefresh AFTER_ACTION", "TaskSkillLordTirzhelHeal Tirzhel"}));
+              (std::vector<std::string>{"TaskSkillLordTirzhelHeal Tirzhel"}));
     tirzhel->GetLife()->Set(TYPE::HEALTH, 0);
-    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
-              (std::vector<std::string>{"TaskBattleGlobalRefresh AFTER_ACTION"}));
+    EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), (std::vector<std::string>{}));
 }
 
 // What is tested: the destroyed props at the end of an attack.
@@ -402,17 +326,17 @@ TEST_F(ReactionPassTest, AfterActionDisintegratesTheDestroyedPropsOnceThenClears
     for (Entities::NodeVexilProps* prop : {first, second}) {
         Cindral::Dungeon::Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(prop).Apply();
     }
-    std::vector<std::string> expected{"TaskBattleGlobalRefresh AFTER_ACTION"};
+    std::vector<std::string> expected;
     const std::string side = Name(Side(cindral));
     for (Entities::NodeVexilProps* prop : Battle::BattleManager::GetDestroyedVexilProps()) {
         expected.push_back("TaskNodeVexilPropsDisintegrate " + Name(prop) + " " + side);
     }
-    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_EQ(expected.size(), 2u);
     expected.push_back("TaskSkillLordTirzhelHeal Tirzhel");
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)), expected);
     EXPECT_TRUE(Battle::BattleManager::GetDestroyedVexilProps().empty());
     EXPECT_EQ(Pass(std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION)),
-              (std::vector<std::string>{"TaskBattleGlobalRefresh AFTER_ACTION", "TaskSkillLordTirzhelHeal Tirzhel"}));
+              (std::vector<std::string>{"TaskSkillLordTirzhelHeal Tirzhel"}));
 }
 
 // What is tested: the instant reanimation at the end of an attack, by the enemy side's buff.
@@ -430,6 +354,8 @@ TEST_F(ReactionPassTest, InstantReanimationRevivesTheDeadEnemies)
         SCOPED_TRACE(row.buff ? row.buff : "no buff");
         auto* dead = SpawnRisen(true, std::string("Risen ") + (row.buff ? row.buff : "none"));
         dead->GetLife()->Set(TYPE::HEALTH, 0);
+        // The revival's own pass runs the unit's life reactions.
+        ASSERT_NE(dead->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
         Data::BuffContainer& sideBuffs = Side(vexil)->GetBuffs();
         std::shared_ptr<Data::Buff> held;
         if (row.buff) {
@@ -446,9 +372,9 @@ TEST_F(ReactionPassTest, InstantReanimationRevivesTheDeadEnemies)
         });
         StandInCalls::Clear();
         ASSERT_TRUE(recorder.Run(*app, std::make_shared<TaskBattleGlobalRefresh>(STATE::AFTER_ACTION), 400));
-        const auto revived = Notes({"TaskBattleGlobalRefresh REVIVE"});
+        const auto revived = Notes({"hook life"});
         if (row.revives) {
-            EXPECT_EQ(revived, (std::vector<std::string>{"TaskBattleGlobalRefresh REVIVE " + Name(dead)}));
+            EXPECT_EQ(revived, (std::vector<std::string>{"hook life " + Name(dead)}));
             ASSERT_EQ(cameras.size(), 1u);
             EXPECT_FLOAT_EQ(cameras[0]->GetTolerance(), 2.0f);
             ASSERT_EQ(texts.size(), 1u);
