@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -10,8 +10,8 @@ class INodeDestroyable;
 namespace Cindral::Dungeon::Timelines {
 
 // Refreshes the unit's life bar from its current values (health, its maximum, physical and
-// energy armour). Done at once; the step keeps its note of the unit.
-class StepHUDINodeDestroyableHealthRefresh : public StepUnitNoted {
+// energy armour). Done at once.
+class StepHUDINodeDestroyableHealthRefresh : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeDestroyableHealthRefresh(Entities::INodeDestroyable* node);
 
@@ -19,6 +19,7 @@ public:
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Entities::INodeDestroyable* node;

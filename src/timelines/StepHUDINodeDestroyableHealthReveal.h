@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Plays the reveal of a unit's life bar: its numbers become visible. Done at once; the step keeps its note of the unit.
-class StepHUDINodeDestroyableHealthReveal : public StepUnitNoted {
+// Plays the reveal of a unit's life bar: its numbers become visible. Done at once.
+class StepHUDINodeDestroyableHealthReveal : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeDestroyableHealthReveal(Entities::INodeDestroyable* unit);
 
@@ -18,6 +18,7 @@ public:
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

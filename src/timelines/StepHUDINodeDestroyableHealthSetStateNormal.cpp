@@ -1,15 +1,16 @@
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 
-#include "entities/INodeDestroyable.h"
 #include "ui/hud/HUDEntityLife.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-StepHUDINodeDestroyableHealthSetStateNormal::StepHUDINodeDestroyableHealthSetStateNormal(Entities::INodeDestroyable* unit) : StepUnitNoted("StepHUDINodeDestroyableHealthSetStateNormal", unit), unit(unit), bar(unit) {}
+StepHUDINodeDestroyableHealthSetStateNormal::StepHUDINodeDestroyableHealthSetStateNormal(Entities::INodeDestroyable* unit) : unit(unit), bar(unit)
+{
+    SetInstant();
+}
 
 void StepHUDINodeDestroyableHealthSetStateNormal::Start()
 {
-    StepNoted::Start();
     if (auto* b = bar.Get()) b->SetStateNormal();
 }
 

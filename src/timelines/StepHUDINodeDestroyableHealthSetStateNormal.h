@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts a unit's life bar in its normal state. Done at once; the step keeps its note of the unit.
-class StepHUDINodeDestroyableHealthSetStateNormal : public StepUnitNoted {
+// Puts a unit's life bar in its normal state. Done at once.
+class StepHUDINodeDestroyableHealthSetStateNormal : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeDestroyableHealthSetStateNormal(Entities::INodeDestroyable* unit);
 
@@ -18,6 +18,7 @@ public:
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts a unit's life bar in its regenerating state (a knocked-out unit that will revive). Done at once; the step keeps its note of the unit.
-class StepHUDINodeDestroyableHealthSetStateRegenerate : public StepUnitNoted {
+// Puts a unit's life bar in its regenerating state (a knocked-out unit that will revive). Done at once.
+class StepHUDINodeDestroyableHealthSetStateRegenerate : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeDestroyableHealthSetStateRegenerate(Entities::INodeDestroyable* unit);
 
@@ -18,6 +18,7 @@ public:
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Entities::INodeDestroyable* unit;

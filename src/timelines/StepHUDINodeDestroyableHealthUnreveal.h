@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
 #include "timelines/UnitLifeBar.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -9,8 +9,8 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Puts the unit's life bar into its state with hidden numbers. Done at once; the step keeps its note of the unit.
-class StepHUDINodeDestroyableHealthUnreveal : public StepUnitNoted {
+// Puts the unit's life bar into its state with hidden numbers. Done at once.
+class StepHUDINodeDestroyableHealthUnreveal : public Blackbox::Steps::Step {
 public:
     explicit StepHUDINodeDestroyableHealthUnreveal(Entities::INodeDestroyable* node);
 
@@ -18,6 +18,7 @@ public:
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Entities::INodeDestroyable* node;

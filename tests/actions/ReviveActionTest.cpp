@@ -10,6 +10,7 @@
 #include "entities/VexilDeathlessNerrowDataBase.h"
 #include "entities/renderers/NodeRendererVexilRevivable.h"
 #include "grid/GridNode.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepNodeRendererVexilRevivableRevive.h"
 #include "platform/render/ParticleSystem.h"
 #include "vfx/VFX.h"
@@ -112,11 +113,15 @@ TEST_F(ReviveActionTest, TheReanimationPlaysInOrderAndWaitsForItsAnimation)
     EXPECT_FALSE(part->Vfx()->Particles().front()->IsEmitting()) << "the downed effect stopped";
     EXPECT_EQ(animator->CurrentStateName(), "Reanimate");
     // The animation lasts 1 s, then 2 s of wait.
+    const auto normal = lanes.Of<Timelines::StepHUDINodeDestroyableHealthSetStateNormal>();
+    ASSERT_EQ(normal.size(), 1u);
+    EXPECT_EQ(normal[0].Text(), "StepHUDINodeDestroyableHealthSetStateNormal Nerrow");
     lanes.Frames(*app, 60);
-    EXPECT_TRUE(Notes({"StepHUDINodeDestroyableHealthSetStateNormal"}).empty());
+    EXPECT_FALSE(normal[0].step->IsCompleted());
+    EXPECT_TRUE(Notes({"StepUITurnEntitiesRefresh"}).empty());
     lanes.Frames(*app, 40);
-    EXPECT_EQ(Notes({"StepHUDINodeDestroyableHealthSetStateNormal", "StepUITurnEntitiesRefresh"}),
-              (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Nerrow", "StepUITurnEntitiesRefresh"}));
+    EXPECT_TRUE(normal[0].step->IsCompleted());
+    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}), (std::vector<std::string>{"StepUITurnEntitiesRefresh"}));
 }
 
 // What is tested: a revival of a unit without life.

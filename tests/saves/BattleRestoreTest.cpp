@@ -466,20 +466,17 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // The room's set-up.
                   "StepLumivellDeactivate",
                   "StepBattleShow", "StepUIObjectivesShowBattle 2",
-                  // Saved objects, each on its own lane, shown as saved (the warden's cognition bar,
-                  // its life bar hidden for good), then the reinforcement on the next: spawned,
-                  // initialised (its init event, room and side buffs), then injected.
+                  // Saved objects, each on its own lane, shown as saved (the warden's cognition bar),
+                  // then the reinforcement on the next: spawned, initialised (its init event, room
+                  // and side buffs), then injected.
                   "inject Warden 100001",
-                  "StepHUDINodeDestroyableHealthHide Warden", "StepHUDTacticalPointBarHide Warden",
+                  "StepHUDTacticalPointBarHide Warden",
                   "ActionINodeSkillableInit " + warrior,
-                  // The warrior fights for the tomb's side, whose buffs it takes; the player has
-                  // not scanned it, so its life bar keeps its numbers hidden.
+                  // The warrior fights for the tomb's side, whose buffs it takes.
                   "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply Player_Vexil " + warrior,
-                  "StepINodeBuffableBuffListShow " + warrior, "StepHUDINodeDestroyableHealthUnreveal " + warrior,
-                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
+                  "StepINodeBuffableBuffListShow " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior,
                   "inject " + warrior + " 100002",
-                  "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior, "StepUIObjectivesRefreshBattle",
                   // Room and load tasks, counting lanes again, the rescan between the two rounds.
                   // The two commanders' load tasks took lanes 100000 and 100001, the room's barrier
@@ -509,9 +506,26 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
                   // Music, the state of each unit in battle (the refresh's life update), the turn
                   // list and the saved turn.
-                  "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
                   "StepUICharactersRefresh " + aldrenName,
                   "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+    // The life bars as the lanes queued them: the squad's in the exploration set up under the
+    // battle; then the warden's hidden for good; the warrior's numbers kept hidden (the player
+    // has not scanned it) and its normal state at its init and its injection; then each unit in
+    // battle set by the refresh's life update.
+    const std::string maelisName = squad[1]->Get()->GetGameObject()->Name();
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepHUDINodeDestroyableHealthHide",
+                                                     "StepHUDINodeDestroyableHealthUnreveal",
+                                                     "StepHUDINodeDestroyableHealthSetStateNormal"}),
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + maelisName,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + maelisName,
+                                        "StepHUDINodeDestroyableHealthHide Warden",
+                                        "StepHUDINodeDestroyableHealthUnreveal " + warrior,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + warrior,
+                                        "StepHUDINodeDestroyableHealthSetStateNormal " + aldrenName}));
     // Every unit of the battle faced its closest opponent at once, once, before the battle showed.
     std::vector<std::string> faced;
     for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepINodeLookAt>()) {

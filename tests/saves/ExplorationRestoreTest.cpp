@@ -166,19 +166,24 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
     EXPECT_NE(std::dynamic_pointer_cast<Tasks::TaskExploEventDialog>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()),
               nullptr)
         << "the rest reopens the event in progress";
-    // Steps note when they start: each commander initialised (its buff list and life bar), its
-    // saved life shown; then the panels, the exploration start, the music.
+    // Each commander's life bar revealed, then put in its normal state at each of its three
+    // life updates, as the lanes queued them.
+    const std::vector<std::string> commanderBar{"StepHUDINodeDestroyableHealthReveal Forgewright #",
+                                                "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
+                                                "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
+                                                "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #"};
+    std::vector<std::string> lifeBars = commanderBar;
+    lifeBars.insert(lifeBars.end(), commanderBar.begin(), commanderBar.end());
+    EXPECT_EQ(Unnumbered(lanes.TextsOf(std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal",
+                                                                "StepHUDINodeDestroyableHealthSetStateNormal"})),
+              lifeBars);
+    // Steps note when they start: each commander initialised (its buff list), its saved life
+    // shown; then the panels, the exploration start, the music.
     const std::vector<std::string> commander{
         "StepINodeBuffableBuffListShow Forgewright #",
-        "StepHUDINodeDestroyableHealthReveal Forgewright #",
-        "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
-        // A commander of the player's side: the squad's panel follows its life.
+        // A commander of the player's side: the squad's panel follows its life at each update.
         "StepUICharactersRefresh Forgewright #",
-        "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
-        // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
-        "StepHUDINodeDestroyableHealthSetStateNormal Forgewright #",
-        // A commander of the player's side: the squad's panel follows its life.
         "StepUICharactersRefresh Forgewright #",
         // The spawn's refresh of the battle objectives panel.
         "StepUIObjectivesRefreshBattle",

@@ -26,9 +26,15 @@
 #include "helpers/NodeName.h"
 #include "platform/scene/GameObject.h"
 #include "platform/util/Color.h"
+#include "timelines/StepHUDINodeDestroyableHealthHide.h"
+#include "timelines/StepHUDINodeDestroyableHealthRefresh.h"
+#include "timelines/StepHUDINodeDestroyableHealthReveal.h"
 #include "timelines/StepHUDINodeDestroyableHealthSet.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetRegeneratePercent.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
+#include "timelines/StepHUDINodeDestroyableHealthSetStateRegenerate.h"
 #include "timelines/StepHUDINodeDestroyableHealthShow.h"
+#include "timelines/StepHUDINodeDestroyableHealthUnreveal.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepCameraCenterViewPointsEnd.h"
 #include "timelines/StepCameraCenterViewPointsStart.h"
@@ -116,6 +122,13 @@ public:
         Describe<StepHUDINodeDestroyableHealthShow>([](const StepHUDINodeDestroyableHealthShow& step) {
             return Cindral::Config::NodeName::Of(step.GetUnit()) + " " + Number(step.GetTime());
         });
+        // The life-bar steps on one unit: the unit.
+        DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthHide>();
+        DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthReveal>();
+        DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthUnreveal>();
+        DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthRefresh>();
+        DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthSetStateNormal>();
+        DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthSetStateRegenerate>();
         Describe<StepHUDINodeDestroyableHealthSet>([](const StepHUDINodeDestroyableHealthSet& step) {
             const auto values = step.GetValues();
             std::string text = step.GetUnitName();
@@ -309,6 +322,17 @@ private:
                 if (container && container->IsOnFloor()) text += " floor";
             }
             return text;
+        });
+    }
+    template <class S>
+    void DescribeLifeBar()
+    {
+        Describe<S>([](const S& step) {
+            if constexpr (requires { step.GetUnit(); }) {
+                return Cindral::Config::NodeName::Of(step.GetUnit());
+            } else {
+                return Cindral::Config::NodeName::Of(step.GetNode());
+            }
         });
     }
     template <class S>

@@ -27,6 +27,7 @@
 #include "tasks/unitturn/TaskINodeDestroyableKnockOut.h"
 #include "tasks/unitturn/TaskINodeDestroyableRepair.h"
 #include "tasks/unitturn/TaskINodeDestroyableRevive.h"
+#include "timelines/StepHUDINodeDestroyableHealthHide.h"
 
 #include <gtest/gtest.h>
 
@@ -117,23 +118,27 @@ TEST_F(LifeTaskFeedbackTest, ShieldsLoseWhatTheyAbsorbedAndThePlayersUnitHidesIt
     task->SetDisableDialog(true).SetDisableDialogDamage(true);
     ASSERT_TRUE(RunRead(task));
 
-    EXPECT_EQ(Notes({"Action", "Damaged", "TaskINodeBuffable", "StepINodeBuffableRefresh", "StepHUDINodeDestroyableHealthHide"}),
+    EXPECT_EQ(Notes({"Action", "Damaged", "TaskINodeBuffable", "StepINodeBuffableRefresh"}),
               (std::vector<std::string>{"Damaged Aldren", "StepINodeBuffableRefresh Ally"}));
+    const auto hides = stepsRead.Of<Timelines::StepHUDINodeDestroyableHealthHide>();
+    ASSERT_EQ(hides.size(), 1u);
+    EXPECT_EQ(hides[0].Text(), "StepHUDINodeDestroyableHealthHide Aldren");
     for (const auto& text : stepsRead.Of<Timelines::StepHUDINodeTextInfoShow>()) {
         EXPECT_NE(text.As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "no damage text, no reaction";
     }
     EXPECT_FALSE(commander->GetBuffs().Has<Data::BuffShield>());
     EXPECT_EQ(near->shieldAmount, 3);
     Frames(60); // 2 s after the hit: the bar still shows.
-    EXPECT_TRUE(Notes({"StepHUDINodeDestroyableHealthHide"}).empty());
+    EXPECT_FALSE(hides[0].step->IsCompleted());
     Frames(20);
-    EXPECT_EQ(Notes({"StepHUDINodeDestroyableHealthHide"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren"}));
+    EXPECT_TRUE(hides[0].step->IsCompleted());
 
     // An enemy keeps its bar.
     StandInCalls::Clear();
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(warrior, std::make_shared<SampleHit>(commander, warrior), nullptr)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableDamage>(warrior, std::make_shared<SampleHit>(commander, warrior), nullptr)));
     Frames(90);
-    EXPECT_EQ(Notes({"Action", "Damaged", "StepHUDINodeDestroyableHealthHide"}), (std::vector<std::string>{"Damaged Warrior"}));
+    EXPECT_EQ(Notes({"Action", "Damaged"}), (std::vector<std::string>{"Damaged Warrior"}));
+    EXPECT_TRUE(stepsRead.Of<Timelines::StepHUDINodeDestroyableHealthHide>().empty());
 }
 
 // What is tested: a repair acts on the hit's target, whatever unit the task was made for.
@@ -214,17 +219,29 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
 {
     auto* enemy = SpawnRisen(true);
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
-    ASSERT_TRUE(Run(std::make_shared<TaskINodeDestroyableDamage>(commander, std::make_shared<SampleHit>(warrior, commander), nullptr)));
+    ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableDamage>(commander, std::make_shared<SampleHit>(warrior, commander), nullptr)));
     ASSERT_NE(enemy->GetBuffs().Add(std::make_shared<SupportTests::ReactionHookBuff>()), nullptr);
+    const auto hides = stepsRead.Of<Timelines::StepHUDINodeDestroyableHealthHide>();
+    ASSERT_EQ(hides.size(), 1u);
     StandInCalls::Clear();
-    EXPECT_EQ(NotesWhenDone(std::make_shared<TaskINodeDestroyableRevive>(enemy),
-                            {"StepHUDINodeDestroyableHealthHide", "Action", "Task", "hook", "StepHUDINodeDestroyableHealthSetStateNormal",
-                             "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"StepHUDINodeDestroyableHealthHide Aldren", "hook life Risen",
-                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen",
-                                        "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
-                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen", "StepUIObjectivesRefreshBattle"}))
-        << "standing again it offers no cognition; the state refresh updates the life bars once more";
+    stepsRead.Clear();
+    auto done = std::make_shared<bool>(false);
+    BlackboxManager::StartBlackboxRoutine(StandInNotes::RunToEnd(std::make_shared<TaskINodeDestroyableRevive>(enemy), done));
+    bool revivedBeforeTheHide = false;
+    for (int frame = 0; frame < 200 && !*done; ++frame) {
+        if (!hides[0].step->IsCompleted() && !Notes({"Action", "Task", "hook"}).empty()) revivedBeforeTheHide = true;
+        stepsRead.Tick(*app);
+    }
+    ASSERT_TRUE(*done);
+    EXPECT_FALSE(revivedBeforeTheHide) << "the revival waits for the commander's bar hide";
+    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"hook life Risen", "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
+                                        "StepUIObjectivesRefreshBattle"}))
+        << "standing again it offers no cognition";
+    EXPECT_EQ(stepsRead.TextsOf({"StepHUDINodeDestroyableHealthSetStateNormal"}),
+              (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen",
+                                        "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))
+        << "the state refresh updates the life bars once more";
     EXPECT_EQ(enemy->GetLife()->Get(TYPE::HEALTH), 5);
     EXPECT_EQ(enemy->GetRevivedTimes(), 1);
 

@@ -21,6 +21,10 @@ using UnitTurn::Tasks::TaskINodeDestroyableUpdateLife;
 using ARMOR_TYPE = Entities::EntityControllableDataBase::ARMOR_TYPE;
 
 using LifeTaskTest = LifeTaskFixture;
+// The bar-state, obstacle and portrait steps a life update queues.
+const std::vector<std::string> kBarSteps{"StepHUDINodeDestroyableHealthReveal", "StepHUDINodeDestroyableHealthSetStateNormal",
+                                         "StepHUDINodeDestroyableHealthSetStateRegenerate", "StepINodeObstacleDisable",
+                                         "StepUICharactersRefresh"};
 
 // What is tested: the health roll of a unit entering the battle, over the side, the save's enemy
 // life modifier and the random cut.
@@ -177,19 +181,21 @@ TEST_F(LifeTaskTest, AScannedUnitRevealsItsLifeAfterInit)
     Brasswick::Engine::Random::InitState(7);
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableInit>(commander)));
     const std::vector<std::string> commanderBar = LifeBarSteps();
+    const std::vector<std::string> commanderStates = stepsRead.TextsOf(kBarSteps);
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableInit>(enemy)));
-    EXPECT_EQ(Notes({"Step"}),
+    EXPECT_EQ(commanderStates,
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal Aldren",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Aldren",
                                         "StepUICharactersRefresh Aldren"}));
     EXPECT_EQ(commanderBar, (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Aldren " +
                                                       FullText(*commander->GetLife()) + " instant"}));
     EXPECT_TRUE(LifeBarSteps().empty()) << "the unscanned enemy's bar is left alone";
+    EXPECT_TRUE(stepsRead.TextsOf(kBarSteps).empty()) << "the unscanned enemy's bar is left alone";
 
     StandInCalls::Clear();
     enemy->SetHasBeenInMainLumivell(true);
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableInit>(enemy)));
-    EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal Risen",
+    EXPECT_EQ(stepsRead.TextsOf(kBarSteps), (std::vector<std::string>{"StepHUDINodeDestroyableHealthReveal Risen",
                                                          "StepHUDINodeDestroyableHealthSetStateNormal Risen"}));
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Risen " +
                                                         FullText(*enemy->GetLife()) + " instant"}));
@@ -212,20 +218,20 @@ TEST_F(LifeTaskTest, UpdateLifeFollowsTheUnitsState)
     enemy->SetActive(true);
 
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
-    EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen"}));
+    EXPECT_EQ(stepsRead.TextsOf(kBarSteps), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen"}));
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Risen 7/10 0/0 0/0 instant"}));
 
     StandInCalls::Clear();
     enemy->GetLife()->Set(TYPE::HEALTH, 0);
     enemy->SetReviveCountdown(2);
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(enemy)));
-    EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepINodeObstacleDisable Risen",
+    EXPECT_EQ(stepsRead.TextsOf(kBarSteps), (std::vector<std::string>{"StepINodeObstacleDisable Risen",
                                                          "StepHUDINodeDestroyableHealthSetStateRegenerate Risen"}));
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetRegeneratePercent Risen 2/3"}));
 
     StandInCalls::Clear();
     ASSERT_TRUE(RunRead(std::make_shared<TaskINodeDestroyableUpdateLife>(commander)));
-    EXPECT_EQ(Notes({"Step"}), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Aldren",
+    EXPECT_EQ(stepsRead.TextsOf(kBarSteps), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Aldren",
                                                          "StepUICharactersRefresh Aldren"}));
     EXPECT_EQ(LifeBarSteps(), (std::vector<std::string>{"StepHUDINodeDestroyableHealthSet Aldren " +
                                                         FullText(*commander->GetLife()) + " instant"}));

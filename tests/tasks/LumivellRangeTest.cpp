@@ -1,4 +1,5 @@
 #include "tasks/LifeTaskFixture.h"
+#include "support/LaneReader.h"
 
 #include "blackbox/ITaskInstant.h"
 #include "data/Buff.h"
@@ -157,14 +158,15 @@ protected:
     const Cells& SideMain() const { return *side->GetNodePlayerData()->mainLumivellRange; }
     const Cells& SideWeak() const { return *side->GetNodePlayerData()->weakLumivellRange; }
 
-    // Runs a refresh for the unit's node; the notes of the marks and triggers, and apart (they
-    // play on the timeline) those of the life bar.
+    // Runs a refresh for the unit's node; the notes of the marks and triggers, and apart the
+    // life-bar steps it queued.
     void Refresh(Entities::INode& unit)
     {
         StandInCalls::Clear();
-        ASSERT_TRUE(Run(std::make_shared<TaskNodeLumivellRefresh>(unit.Get())));
+        LaneReader lanes;
+        ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskNodeLumivellRefresh>(unit.Get())));
         marks = Notes(kMarksAndTriggers);
-        lifeSteps = Notes(kLifeSteps);
+        lifeSteps = lanes.TextsOf(kLifeSteps);
     }
 
     std::shared_ptr<Entities::Player> kyrathi;

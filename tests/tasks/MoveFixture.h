@@ -256,7 +256,7 @@ protected:
                 facings.push_back(look->GetNodeName() + " " + std::to_string(static_cast<int>(look->GetDegreesPerSecond())));
             }
             if (const auto* bar = dynamic_cast<const Timelines::StepHUDINodeDestroyableHealthSetStateNormal*>(&played)) {
-                barStates.push_back(bar->GetNote().substr(bar->GetNote().find(' ') + 1));
+                barStates.push_back(Cindral::Config::NodeName::Of(bar->GetUnit()));
             }
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(walk), frames);

@@ -1,5 +1,6 @@
 #include "tasks/lifecycle/NodeLifecycleFixture.h"
 
+#include "support/LaneReader.h"
 #include "support/LogCapture.h"
 
 #include "entities/INodeAwakable.h"
@@ -31,6 +32,11 @@ using Brasswick::Engine::LogType;
 
 // What the events change and start, as the actions, tasks and steps note it.
 const Strings kEffects{"Action", "TaskBattleRevive", "TaskINode", "TaskBuff", "Step"};
+// The life-bar steps, read from the lanes.
+const Strings kLifeBarSteps{"StepHUDINodeDestroyableHealthHide", "StepHUDINodeDestroyableHealthReveal",
+                            "StepHUDINodeDestroyableHealthUnreveal", "StepHUDINodeDestroyableHealthRefresh",
+                            "StepHUDINodeDestroyableHealthSetStateNormal",
+                            "StepHUDINodeDestroyableHealthSetStateRegenerate"};
 
 // An object the awakening gauge wakes at its level, on the object of a bare grid node.
 class Sleeper : public Brasswick::Engine::Component, public Entities::INodeAwakable {
@@ -58,12 +64,18 @@ protected:
         NodeLifecycleFixture::TearDown();
     }
 
+    // The notes of what the task changed and started, then the life-bar steps it queued.
     Strings Effects(std::shared_ptr<Blackbox::Tasks::ITask> task)
     {
         StandInCalls::Clear();
-        EXPECT_TRUE(Run(std::move(task)));
-        return Notes(kEffects);
+        lanes.Clear();
+        EXPECT_TRUE(lanes.Run(*app, std::move(task)));
+        Strings effects = Notes(kEffects);
+        for (const std::string& bar : lanes.TextsOf(kLifeBarSteps)) effects.push_back(bar);
+        return effects;
     }
+
+    LaneReader lanes;
 };
 
 TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
@@ -127,7 +139,9 @@ TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
     // Tasks and actions note when they run, steps when the timeline plays them: read apart.
     Effects(std::make_shared<TaskNodeInit>(warrior));
     EXPECT_EQ(Notes({"Action", "Task"}), (Strings{"ActionINodeSkillableInit Warrior"}));
-    EXPECT_EQ(Notes({"StepINodeBuffable", "StepHUDINodeDestroyableHealthUnreveal", "StepHUDINodeDestroyableHealthSetState"}),
+    EXPECT_EQ(lanes.TextsOf(Strings{"StepINodeBuffableBuffListShow", "StepHUDINodeDestroyableHealthUnreveal",
+                                    "StepHUDINodeDestroyableHealthSetStateNormal",
+                                    "StepHUDINodeDestroyableHealthSetStateRegenerate"}),
               (Strings{"StepINodeBuffableBuffListShow Warrior", "StepHUDINodeDestroyableHealthUnreveal Warrior",
                        "StepHUDINodeDestroyableHealthSetStateNormal Warrior"}))
         << "buff list, hidden values for an unscanned enemy, then the life update";
