@@ -1,9 +1,7 @@
 #pragma once
 
+#include "blackbox/Step.h"
 #include "platform/scene/ObjectRef.h"
-#include "timelines/StepNoted.h"
-
-#include <string>
 
 namespace Cindral::Dungeon::Entities {
 class AreaTriggerGroundTrap;
@@ -11,14 +9,15 @@ class AreaTriggerGroundTrap;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Base of the steps that act on a ground trap when they play; done at once. Here: each also notes
-// "<step class> <trap object>".
-class StepAreaTriggerGroundTrap : public StepNoted {
+// Base of the steps that act on a ground trap when they play; done at once.
+class StepAreaTriggerGroundTrap : public Blackbox::Steps::Step {
 public:
     Entities::AreaTriggerGroundTrap* GetTrap() const { return trap.Get(); }
 
 protected:
-    StepAreaTriggerGroundTrap(const std::string& kind, Entities::AreaTriggerGroundTrap* trap);
+    explicit StepAreaTriggerGroundTrap(Entities::AreaTriggerGroundTrap* trap);
+
+    void End() override {}
 
     // The trap may go with its room before the step plays.
     Brasswick::Engine::ObjectRef<Entities::AreaTriggerGroundTrap> trap;

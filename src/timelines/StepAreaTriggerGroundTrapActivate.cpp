@@ -6,7 +6,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepAreaTriggerGroundTrapActivate::Start()
 {
-    StepNoted::Start();
     if (Entities::AreaTriggerGroundTrap* live = trap.Get()) live->Activate();
 }
 

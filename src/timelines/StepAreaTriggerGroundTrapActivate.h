@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Timelines {
 class StepAreaTriggerGroundTrapActivate : public StepAreaTriggerGroundTrap {
 public:
     explicit StepAreaTriggerGroundTrapActivate(Entities::AreaTriggerGroundTrap* trap)
-        : StepAreaTriggerGroundTrap("StepAreaTriggerGroundTrapActivate", trap)
+        : StepAreaTriggerGroundTrap(trap)
     {
     }
 

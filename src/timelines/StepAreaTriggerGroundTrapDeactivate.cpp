@@ -6,7 +6,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepAreaTriggerGroundTrapDeactivate::Start()
 {
-    StepNoted::Start();
     if (Entities::AreaTriggerGroundTrap* live = trap.Get()) live->Deactivate();
 }
 

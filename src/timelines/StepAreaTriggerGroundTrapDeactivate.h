@@ -8,7 +8,7 @@ namespace Cindral::Dungeon::Timelines {
 class StepAreaTriggerGroundTrapDeactivate : public StepAreaTriggerGroundTrap {
 public:
     explicit StepAreaTriggerGroundTrapDeactivate(Entities::AreaTriggerGroundTrap* trap)
-        : StepAreaTriggerGroundTrap("StepAreaTriggerGroundTrapDeactivate", trap)
+        : StepAreaTriggerGroundTrap(trap)
     {
     }
 

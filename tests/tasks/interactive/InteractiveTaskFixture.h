@@ -5,6 +5,7 @@
 
 #include "blackbox/StepCameraRotateYTo.h"
 #include "blackbox/StepWaitLastStepLayer.h"
+#include "entities/AreaTriggerGroundTrap.h"
 #include "entities/Node.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
@@ -33,10 +34,11 @@ protected:
         lanes.Describe<Blackbox::Steps::StepCameraRotateYTo>([](const Blackbox::Steps::StepCameraRotateYTo& step) {
             return LaneReader::Number(step.GetAngle()) + " over " + LaneReader::Number(step.GetDuration());
         });
+        // The ground trap steps: the trap's object.
         lanes.Describe<Timelines::StepAreaTriggerGroundTrapActivate>(
-            [](const Timelines::StepAreaTriggerGroundTrapActivate& step) { return step.GetNote(); });
+            [](const Timelines::StepAreaTriggerGroundTrapActivate& step) { return TrapName(step); });
         lanes.Describe<Timelines::StepAreaTriggerGroundTrapDeactivate>(
-            [](const Timelines::StepAreaTriggerGroundTrapDeactivate& step) { return step.GetNote(); });
+            [](const Timelines::StepAreaTriggerGroundTrapDeactivate& step) { return TrapName(step); });
         StandInCalls::Clear();
     }
 
@@ -80,10 +82,15 @@ protected:
     }
 
     // The phase notes of the test kind, the dialogue stand-in and the ground-trap steps, in order.
+    static std::string TrapName(const Timelines::StepAreaTriggerGroundTrap& step)
+    {
+        const Entities::AreaTriggerGroundTrap* trap = step.GetTrap();
+        return trap && trap->GetGameObject() ? trap->GetGameObject()->Name() : std::string("none");
+    }
     static std::vector<std::string> Phases()
     {
         return StandInNotes::Notes({"Initialize ", "PostScan ", "Execute ", "Enable ", "Disable ", "Activate ",
-                                    "Deactivate ", "TaskBattleDialogUnitStart", "StepAreaTriggerGroundTrap",
+                                    "Deactivate ", "TaskBattleDialogUnitStart",
                                     "TaskINodeInteractiveRaggantSpawnExecute"});
     }
 };

@@ -167,14 +167,13 @@ TEST_F(InteractiveWrapperTest, AGroundTrapWakesAtOnceAndItsParticlesFollowOnTheW
         lanes.Record();
         EXPECT_EQ(trap->IsAwake(), row.activate) << "the awake flag changes at once";
         EXPECT_NE(trap->AreParticlesShown(), row.activate) << "the particles wait for the step to play";
-        const std::string note = std::string(row.step) + " Trap " + row.name;
-        EXPECT_EQ(lanes.Texts(LAYER::INTERACTIVE_3), (std::vector<std::string>{std::string(row.step) + " " + note}));
+        EXPECT_EQ(lanes.Texts(LAYER::INTERACTIVE_3), (std::vector<std::string>{std::string(row.step) + " Trap " + row.name}));
         EXPECT_TRUE(lanes.Texts(LAYER::DEFAULT).empty());
 
         for (int frame = 0; frame < 10 && !(*done && TimelineEmpty()); ++frame) lanes.Tick(*app);
         EXPECT_TRUE(*done);
         EXPECT_EQ(trap->AreParticlesShown(), row.activate);
-        EXPECT_EQ(Phases(), (std::vector<std::string>{note}));
+        EXPECT_TRUE(Phases().empty());
     }
 }
 
