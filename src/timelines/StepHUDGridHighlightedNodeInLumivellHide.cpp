@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepHUDGridHighlightedNodeInLumivellHide::Start()
 {
-    StepNoted::Start();
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     auto* grid = world ? world->GetHud<UI::HUDGridHighlightedNodeInLumivell>() : nullptr;
     if (grid) grid->Show(nullptr);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Clears the world HUD's highlight of the data-net cells; done at once. It also notes the call.
-class StepHUDGridHighlightedNodeInLumivellHide : public StepNoted {
+// Clears the world HUD's highlight of the data-net cells; done at once.
+class StepHUDGridHighlightedNodeInLumivellHide : public Blackbox::Steps::Step {
 public:
-    StepHUDGridHighlightedNodeInLumivellHide() : StepNoted("StepHUDGridHighlightedNodeInLumivellHide") {}
+    StepHUDGridHighlightedNodeInLumivellHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines
