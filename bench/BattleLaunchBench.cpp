@@ -11,13 +11,13 @@
 #include "BattleBenchRoom.h"
 
 #include "blackbox/BlackboxManager.h"
-#include "blackbox/StandInCalls.h"
 #include "data/Equipment.h"
 #include "data/EquipmentContainer.h"
 #include "data/EquipmentInstance.h"
 #include "entities/INodePlayable.h"
 #include "entities/NodeForgewright.h"
 #include "hub/Mission.h"
+#include "tasks/battle/TaskBattleDeployCindralEntities.h"
 #include "tasks/battle/TaskBattleLaunch.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 
@@ -39,12 +39,8 @@ struct LaunchStage : BattleBenchRoom {
     double heaviestFrame = 0.0;
     int frames = 0;
 
-    // The launch is seen to reach the deployment by its task's note, kept only in a log.
-    Cindral::Dungeon::Blackbox::StandInCalls::Log notes;
-
     LaunchStage()
     {
-        Cindral::Dungeon::Blackbox::StandInCalls::Install(&notes);
         Build();
     }
 
@@ -101,7 +97,6 @@ struct LaunchStage : BattleBenchRoom {
 
     ~LaunchStage() override
     {
-        Cindral::Dungeon::Blackbox::StandInCalls::Install(nullptr);
         BlackboxManager::ClearBlackboxRoutine();
         DungeonManager::cindralPlayables.clear();
         DungeonManager::mission = nullptr;
@@ -111,11 +106,11 @@ struct LaunchStage : BattleBenchRoom {
     // The launch on a clean routine stack, frame by frame, until the deployment takes over.
     bool Launch()
     {
-        Cindral::Dungeon::Blackbox::StandInCalls::Clear();
         BlackboxManager::StartCleanTask(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleLaunch>());
+        // The deployment becomes the task manager's main task.
         const auto deploying = [] {
-            const auto& notes = Cindral::Dungeon::Blackbox::StandInCalls::Notes();
-            return std::find(notes.begin(), notes.end(), "TaskBattleLaunchDeploy") != notes.end();
+            return std::dynamic_pointer_cast<Cindral::Dungeon::Battle::Tasks::TaskBattleDeployCindralEntities>(
+                       BlackboxManager::GetCurrentTask()) != nullptr;
         };
         for (frames = 0; frames < 1200 && !deploying(); ++frames) {
             const auto start = std::chrono::steady_clock::now();
