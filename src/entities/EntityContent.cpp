@@ -119,6 +119,11 @@
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeVexilOrrivaxFireWaveDirection.h"
+#include "entities/NodeVexilOrrivaxFireballSpawn.h"
+#include "entities/NodeVexilOrrivaxLift.h"
+#include "entities/NodeVexilOrrivaxLiftStep.h"
+#include "entities/NodeVexilOrrivaxMoveNodePosition.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsModel.h"
 #include "entities/NodeVexilRaggant.h"
@@ -437,6 +442,11 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilOrrivax>("NodeVexilOrrivax") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballMoveable>("NodeVexilOrrivaxFireballMoveable") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballStatic>("NodeVexilOrrivaxFireballStatic") && ok;
+    ok = components.Register<NodeVexilOrrivaxFireWaveDirection>("NodeVexilOrrivaxFireWaveDirection") && ok;
+    ok = components.Register<NodeVexilOrrivaxFireballSpawn>("NodeVexilOrrivaxFireballSpawn") && ok;
+    ok = components.Register<NodeVexilOrrivaxLift>("NodeVexilOrrivaxLift") && ok;
+    ok = components.Register<NodeVexilOrrivaxLiftStep>("NodeVexilOrrivaxLiftStep") && ok;
+    ok = components.Register<NodeVexilOrrivaxMoveNodePosition>("NodeVexilOrrivaxMoveNodePosition") && ok;
     ok = components.Register<NodeKyrathiForgewright>("NodeKyrathiForgewright") && ok;
     ok = components.Register<NodeOrbdrone>("NodeOrbdrone") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
