@@ -354,6 +354,10 @@ TEST_F(HitInfoTest, AnAttackResolvesDodgeCriticalAndThePointsPerPool)
         {"modifiers leave armour damage alone", {},
          {Life(10, 0, 10), Attr<Data::AttributeReceiveDamagePhysicalDecrease>(3)}, {{4, 4, PHYSICAL}},
          {P(50), P(50), Roll(4, 4, 4)}, HIT, {{AP, 4}}, {{AP, 4}}, PHYSICAL},
+        {"an increase of 2 on the most health damage holds it there: 5 armour hold back 5, all 10 health go", {},
+         {Life(10, 0, 5), Attr<Data::AttributeReceiveDamagePhysicalIncrease>(2)},
+         {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), HEALTH_PHYSICAL}}, {P(50), P(50)}, HIT,
+         {{HP, std::numeric_limits<int>::max() - 5}}, {{HP, 10}}, HEALTH_PHYSICAL},
 
         // Absent pieces.
         {"no entries: nothing but the draws of the hit type", {}, {Life(10, 2, 2)}, {}, {P(50), P(50)}, HIT, {}, {},
