@@ -75,6 +75,7 @@
 #include "entities/MorvaneThrandelDataMb.h"
 #include "entities/Node.h"
 #include "entities/NodeAshbaradPillar.h"
+#include "entities/NodeAshbaradPillarModel.h"
 #include "entities/NodeBarrier.h"
 #include "entities/NodeBarrierWall.h"
 #include "entities/NodeBrulgoth.h"
@@ -499,6 +500,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeRaggantSpawn>("NodeRaggantSpawn") && ok;
     ok = components.Register<NodeMitesTrap>("NodeMitesTrap") && ok;
     ok = components.Register<NodeAshbaradPillar>("NodeAshbaradPillar") && ok;
+    ok = components.Register<NodeAshbaradPillarModel>("NodeAshbaradPillarModel") && ok;
     ok = components.Register<AreaSpawnDataMb>("AreaSpawnDataMb") && ok;
     ok = components.Register<AreaTriggerAllDataMb>("AreaTriggerAllDataMb") && ok;
     ok = components.Register<AreaTriggerGroundTrapDataMb>("AreaTriggerGroundTrapDataMb") && ok;

@@ -1,8 +1,10 @@
 #include "entities/NodeAshbaradPillarData.h"
 
+#include "data/IEquipment.h"
+#include "data/ISkill.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/INodeInteractive.h"
-#include "data/ISkill.h"
+#include "entities/NodeAshbaradPillar.h"
 #include "platform/serialization/Archive.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -12,13 +14,31 @@ void NodeAshbaradPillarData::Setup(AshbaradPillar* value)
     if (!value) return;
     value->Setup();
     entity = value;
+    attributes = Data::AttributeModifierContainer();
+    name = value->baseData ? value->baseData->unitName : std::string();
+    equipments = Data::EquipmentContainer();
+    skills = Data::SkillContainer();
+    if (value->baseData) {
+        skills.Add(value->baseData->GetSkills());
+        life = value->baseData->life;
+    }
     nodeInterractives = value->nodeInterractives;
-    life = value->baseData->life;
-    skills.Add(value->baseData->GetSkills());
-    // A prop has no initialisation of its own: its skills are usable from the start.
+}
+
+void NodeAshbaradPillarData::Init(NodeAshbaradPillar* pillar)
+{
+    node = pillar;
+    buffs = Data::BuffContainer();
+    attributes.CacheData();
+    for (const auto& item : equipments.Gets()) {
+        if (item) item->Initialize(pillar);
+    }
+    for (const auto& skill : skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), pillar);
+    // Every skill of the set is usable; one a save already placed keeps its place.
     for (const auto& skill : skills.GetAllSkills()) {
         if (!skills.IsListed(skill)) skills.Enable(skill);
     }
+    life.Init(pillar);
 }
 
 void NodeAshbaradPillarData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
@@ -26,14 +46,28 @@ void NodeAshbaradPillarData::Inject(Saves::ISavedInjectable* old, Saves::ISavedI
     auto* from = dynamic_cast<NodeAshbaradPillarData*>(old);
     auto* to = dynamic_cast<NodeAshbaradPillarData*>(loaded);
     if (!from || !to) return;
+    to->node = from->node;
+    to->name = from->name;
     to->entity = from->entity;
-    to->skills = from->skills;
     to->nodeInterractives = from->nodeInterractives;
+    for (const auto& item : to->equipments.Gets()) {
+        if (item) item->Load(to->node);
+    }
+    for (const auto& skill : to->skills.GetAllSkills()) skill->Load(skill->GetEquipment(), to->node);
+    to->life.Init(to->node);
 }
 
 void NodeAshbaradPillarData::Serialize(Brasswick::Engine::Archive& archive)
 {
+    archive.Field("attributes", attributes);
     archive.Field("life", life);
+    archive.Field("equipments", equipments);
+    archive.Field("skills", skills);
+    archive.Field("buffs", buffs);
+    archive.Field("inMainLumivellRange", inMainLumivellRange);
+    archive.Field("inWeakLumivellRange", inWeakLumivellRange);
+    archive.Field("hasBeenInMainLumivell", hasBeenInMainLumivell);
+    archive.Field("hasBeenInWeakLumivell", hasBeenInWeakLumivell);
 }
 
 } // namespace Cindral::Dungeon::Entities

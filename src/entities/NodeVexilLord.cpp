@@ -3,6 +3,8 @@
 #include "entities/VexilLord.h"
 #include "entities/NodeVexilLordData.h"
 
+#include <typeinfo>
+
 namespace Cindral::Dungeon::Entities {
 
 NodeVexilLord::NodeVexilLord()
@@ -17,7 +19,8 @@ void NodeVexilLord::Setup(VexilLord* entity)
 
 bool NodeVexilLord::AcceptsData(const Saves::ISavedInjectable& record) const
 {
-    return dynamic_cast<const NodeVexilLordData*>(&record) != nullptr;
+    // Its own record only: every lord's record extends this one.
+    return typeid(record) == typeid(NodeVexilLordData);
 }
 
 } // namespace Cindral::Dungeon::Entities

@@ -7,7 +7,8 @@ namespace Cindral::Dungeon::Entities {
 
 void NodeVexilLordAshbaradData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    NodeControllableCollectableData::Serialize(archive);
+    NodeVexilLordData::Serialize(archive);
+    archive.Field("teleportState", teleportState);
     archive.Field("IsInBattleField", IsInBattleField);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodeVexilLordData.h"
 #include "platform/scene/ObjectRef.h"
 
 #include <optional>
@@ -10,9 +10,10 @@ namespace Cindral::Dungeon::Entities {
 
 class NodeAshbaradPillar;
 
-// The lord Ashbarad's saved record. Here: the collectable unit's, whether the lord stands in the
-// battlefield, and the pillars destroyed since the lord last took their damage (not saved).
-class NodeVexilLordAshbaradData : public NodeControllableCollectableData {
+// The lord Ashbarad's saved record: the lords' shared record, its teleport count and whether it
+// stands on the battlefield, and the pillars destroyed since the lord last took their damage (not
+// saved: absent after a load).
+class NodeVexilLordAshbaradData : public NodeVexilLordData {
 public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
@@ -24,6 +25,8 @@ public:
     // Absent until first used. Handles: a pillar's object may be destroyed before the lord
     // reads the list.
     std::optional<std::vector<Brasswick::Engine::ObjectRef<NodeAshbaradPillar>>> destroyedPillars;
+    // Teleport uses since its last move; back to 0 at each move.
+    int teleportState = 0;
     // False while the lord waits off the field for its entrance.
     bool IsInBattleField = false;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodeVexilLordData.h"
 
 namespace Cindral::Dungeon::Entities {
 
-// The lord Morkhal's saved record. Here: the collectable unit's.
-class NodeVexilLordMorkhalData : public NodeControllableCollectableData {};
+// The lord Morkhal's saved record: the lords' shared record.
+class NodeVexilLordMorkhalData : public NodeVexilLordData {};
 
 } // namespace Cindral::Dungeon::Entities

@@ -6,7 +6,7 @@ namespace Cindral::Dungeon::Entities {
 
 void NodeVexilLordQuthranData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    NodeControllableCollectableData::Serialize(archive);
+    NodeVexilLordData::Serialize(archive);
     archive.Field("isActivated", isActivated);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodeVexilLordData.h"
 
 namespace Cindral::Dungeon::Entities {
 
 // The lord Quthran's saved record: the collectable unit's and whether the lord was woken (copied
 // from its entity by the data setup, then written by the game effects).
-class NodeVexilLordQuthranData : public NodeControllableCollectableData {
+class NodeVexilLordQuthranData : public NodeVexilLordData {
 public:
     void Serialize(Brasswick::Engine::Archive& archive) override;
 

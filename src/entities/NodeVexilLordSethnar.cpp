@@ -13,6 +13,8 @@ NodeVexilLordSethnar::NodeVexilLordSethnar()
 void NodeVexilLordSethnar::Setup(VexilLordSethnar* entity)
 {
     SetupFrom(entity, "NodeVexilLordSethnar");
+    auto record = std::dynamic_pointer_cast<NodeVexilLordSethnarData>(data);
+    if (entity && record) record->SetupFrom(*entity, Describe());
 }
 
 bool NodeVexilLordSethnar::AcceptsData(const Saves::ISavedInjectable& record) const

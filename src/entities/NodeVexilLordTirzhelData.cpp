@@ -31,7 +31,7 @@ void NodeVexilLordTirzhelData::AddDeadRaggant(NodeVexilRaggant* unit)
 
 void NodeVexilLordTirzhelData::Serialize(Brasswick::Engine::Archive& archive)
 {
-    NodeControllableCollectableData::Serialize(archive);
+    NodeVexilLordData::Serialize(archive);
     archive.Field("isActivated", isActivated);
     archive.Field("nbDeadRaggant", nbDeadRaggant);
     archive.Field("raggantDeadGuids", raggantDeadGuids);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entities/NodeControllableCollectableData.h"
+#include "entities/NodeVexilLordData.h"
 #include "platform/util/Guid.h"
 
 #include <optional>
@@ -13,7 +13,7 @@ class NodeVexilRaggant;
 // The lord Tirzhel's saved record: the collectable unit's, whether the lord was woken (copied from
 // its entity by the data setup), how many of its reinforcements died since its last heal, and
 // which ones were counted, all written by the game effects.
-class NodeVexilLordTirzhelData : public NodeControllableCollectableData {
+class NodeVexilLordTirzhelData : public NodeVexilLordData {
 public:
     // Whether the unit's node identity is recorded; false while nothing was recorded, and for
     // null.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepUnitNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeAshbaradPillar;
@@ -8,16 +9,21 @@ class NodeAshbaradPillar;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the pillar's model in its broken state. Here: it notes the
-// object and keeps it; done at once.
-class StepNodeAshbaradPillarDestroy : public StepUnitNoted {
+// The pillar's model breaks: its explosion plays and it goes dark; done at once.
+// A pillar without its model changes nothing.
+class StepNodeAshbaradPillarDestroy : public Blackbox::Steps::Step {
 public:
     explicit StepNodeAshbaradPillarDestroy(Entities::NodeAshbaradPillar* node);
 
-    Entities::NodeAshbaradPillar* GetNode() const { return node; }
+    // Null once the pillar is gone.
+    Entities::NodeAshbaradPillar* GetNode() const { return node.Get(); }
+
+protected:
+    void Start() override;
+    void End() override {}
 
 private:
-    Entities::NodeAshbaradPillar* node;
+    Brasswick::Engine::ObjectRef<Entities::NodeAshbaradPillar> node;
 };
 
 } // namespace Cindral::Dungeon::Timelines

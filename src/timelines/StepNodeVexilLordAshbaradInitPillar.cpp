@@ -1,13 +1,18 @@
 #include "timelines/StepNodeVexilLordAshbaradInitPillar.h"
 
 #include "entities/NodeVexilLordAshbarad.h"
-#include "helpers/NodeName.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 StepNodeVexilLordAshbaradInitPillar::StepNodeVexilLordAshbaradInitPillar(Entities::NodeVexilLordAshbarad* lord)
-    : StepNoted("StepNodeVexilLordAshbaradInitPillar " + (lord ? Config::NodeName::Of(lord) : std::string("(none)")))
+    : lord(lord)
 {
+    SetInstant();
+}
+
+void StepNodeVexilLordAshbaradInitPillar::Start()
+{
+    if (Entities::NodeVexilLordAshbarad* target = lord.Get()) target->InitVfxPillars();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeVexilLordAshbarad;
@@ -8,11 +9,20 @@ class NodeVexilLordAshbarad;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Raises the pillars of the lord who is bound to them, at the battle's start. Here: it notes
-// the call ("StepNodeVexilLordAshbaradInitPillar <lord>").
-class StepNodeVexilLordAshbaradInitPillar : public StepNoted {
+// At the battle's start the lord Ashbarad lights its living pillars and links them to itself;
+// done at once. A lord gone by then changes nothing.
+class StepNodeVexilLordAshbaradInitPillar : public Blackbox::Steps::Step {
 public:
     explicit StepNodeVexilLordAshbaradInitPillar(Entities::NodeVexilLordAshbarad* lord);
+
+    Entities::NodeVexilLordAshbarad* GetLord() const { return lord.Get(); }
+
+protected:
+    void Start() override;
+    void End() override {}
+
+private:
+    Brasswick::Engine::ObjectRef<Entities::NodeVexilLordAshbarad> lord;
 };
 
 } // namespace Cindral::Dungeon::Timelines

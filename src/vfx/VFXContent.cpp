@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "vfx/ParticleGlitches.h"
 #include "vfx/VFX.h"
+#include "vfx/VFXAshbaradPillarLightningContainer.h"
 #include "vfx/VFXAttackLine.h"
 #include "vfx/VFXBrazimorCombustorContainer.h"
 #include "vfx/VFXBrutePistolContainer.h"
@@ -42,6 +43,7 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     bool ok = components.Register<VFX>("VFX");
     ok = components.Register<VFXProjectile>("VFXProjectile") && ok;
     ok = components.Register<VFXFlightContainer>("VFXFlightContainer") && ok;
+    ok = components.Register<VFXAshbaradPillarLightningContainer>("VFXAshbaradPillarLightningContainer") && ok;
     ok = components.Register<ParticleGlitches>("ParticleGlitches") && ok;
     ok = components.Register<VFXAttackLine>("VFXAttackLine") && ok;
     ok = components.Register<VFXDefensiveLine>("VFXDefensiveLine") && ok;

@@ -21,6 +21,7 @@
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "blackbox/StepWait.h"
 #include "entities/INodeDestroyable.h"
+#include "entities/NodeAshbaradPillar.h"
 #include "entities/Node.h"
 #include "entities/NodeConfig.h"
 #include "helpers/NodeName.h"
@@ -42,6 +43,7 @@
 #include "timelines/StepINodeAnimateState.h"
 #include "timelines/StepINodeAnimatorPauseForSeconds.h"
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepNodeAshbaradPillarDestroy.h"
 #include "timelines/StepNodeMitesAnimateState.h"
 #include "timelines/StepNodeTriggerEvent.h"
 #include "timelines/StepNodeVexilRavagerHeavyWeaponLoad.h"
@@ -129,6 +131,8 @@ public:
         DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthRefresh>();
         DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthSetStateNormal>();
         DescribeLifeBar<Timelines::StepHUDINodeDestroyableHealthSetStateRegenerate>();
+        // The pillar's model steps: the pillar.
+        DescribeLifeBar<Timelines::StepNodeAshbaradPillarDestroy>();
         Describe<StepHUDINodeDestroyableHealthSet>([](const StepHUDINodeDestroyableHealthSet& step) {
             const auto values = step.GetValues();
             std::string text = step.GetUnitName();
