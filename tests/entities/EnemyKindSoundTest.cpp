@@ -1,10 +1,13 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 
+#include "entities/NodeVexilLordMorkhal.h"
 #include "entities/NodeVexilRavager.h"
 #include "entities/NodeVexilRavagerHeavy.h"
 #include "entities/NodeVexilSpindrelCrawlith.h"
 #include "entities/NodeVexilSpindrelRevenant.h"
 #include "entities/NodeVexilSpindrelScythid.h"
+#include "entities/VexilLordMorkhal.h"
+#include "entities/VexilLordMorkhalDataBase.h"
 #include "entities/VexilRavager.h"
 #include "entities/VexilRavagerDataBase.h"
 #include "entities/VexilRavagerHeavy.h"
@@ -97,6 +100,9 @@ protected:
              {"event:/ANIMATIONS_PERSONNAGES/RAVAGER_et_RAVAGER_HEAVY/M_Anim_RAVAGER_et_RAVAGER_HEAVY_Pas"}},
             {"heavy gun platform", Spawner<VexilRavagerHeavy, VexilRavagerHeavyDataBase>("VexilRavagerHeavy_Default"),
              [](NodeControllable* unit) { return std::vector<FmodEventInstance*>{As<NodeVexilRavagerHeavy>(unit)->sfxMoveEvent.get()}; },
+             {"event:/ANIMATIONS_PERSONNAGES/RAVAGER_et_RAVAGER_HEAVY/M_Anim_RAVAGER_et_RAVAGER_HEAVY_Pas"}},
+            {"first lord", Spawner<VexilLordMorkhal, VexilLordMorkhalDataBase>("VexilLordMorkhal_Default"),
+             [](NodeControllable* unit) { return std::vector<FmodEventInstance*>{As<NodeVexilLordMorkhal>(unit)->sfxMoveEvent.get()}; },
              {"event:/ANIMATIONS_PERSONNAGES/RAVAGER_et_RAVAGER_HEAVY/M_Anim_RAVAGER_et_RAVAGER_HEAVY_Pas"}},
         };
     }
