@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIDungeonEventHide::Start()
 {
-    StepNoted::Start();
     if (auto* screen = UI::UIManager::GetUI<UI::UIExploEvent>()) screen->Hide();
 }
 

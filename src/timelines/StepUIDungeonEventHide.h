@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the event dialog; done at once. It notes the call, then calls the registered
-// UIExploEvent (nothing without one).
-class StepUIDungeonEventHide : public StepNoted {
+// Hides the event dialog; done at once. It calls the registered UIExploEvent (nothing without
+// one).
+class StepUIDungeonEventHide : public Blackbox::Steps::Step {
 public:
-    StepUIDungeonEventHide() : StepNoted("StepUIDungeonEventHide") {}
+    StepUIDungeonEventHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the exploration control bar; done at once. It notes the call, then calls the registered UIExploControl (nothing without
-// one).
-class StepUIExploControlHide : public StepNoted {
+// Hides the exploration control bar; done at once. It calls the registered UIExploControl
+// (nothing without one).
+class StepUIExploControlHide : public Blackbox::Steps::Step {
 public:
-    StepUIExploControlHide() : StepNoted("StepUIExploControlHide") {}
+    StepUIExploControlHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIExploControlShow::Start()
 {
-    StepNoted::Start();
     if (auto* screen = UI::UIManager::GetUI<UI::UIExploControl>()) screen->Show();
 }
 

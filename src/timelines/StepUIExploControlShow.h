@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the exploration control bar; done at once. It notes the call, then calls the registered UIExploControl (nothing without
-// one).
-class StepUIExploControlShow : public StepNoted {
+// Shows the exploration control bar; done at once. It calls the registered UIExploControl
+// (nothing without one).
+class StepUIExploControlShow : public Blackbox::Steps::Step {
 public:
-    StepUIExploControlShow() : StepNoted("StepUIExploControlShow") {}
+    StepUIExploControlShow() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

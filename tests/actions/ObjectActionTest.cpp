@@ -185,6 +185,7 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
     using Read = std::function<std::string(ObjectActionTest&, Objects&)>;
     using Texts = std::vector<std::string>;
     const Texts eventSteps{"StepUIDungeonEventDialogCleanReward", "StepUIExploControlShow", "StepUIDungeonEventHide"};
+    const Texts eventNotes{"StepUIDungeonEventDialogCleanReward"};
     const Read awake = [](ObjectActionTest&, Objects& o) { return "awake " + Flag(o.terminal->awake); };
     const Read disabled = [](ObjectActionTest&, Objects& o) { return "disabled " + Flag(o.terminal->disable); };
     const Read fullTurns = [](ObjectActionTest&, Objects& o) { return "full turns " + std::to_string(o.terminal->fullTurns); };
@@ -262,14 +263,14 @@ TEST_F(ObjectActionTest, EachActionChangesItsSubjectThenQueuesItsSteps)
              DungeonManager::dungeonEvent = o.event;
          },
          [](Objects& o) { return std::make_shared<Actions::ActionINodeDungeonEventEnd>(o.event); }, eventState,
-         "started true ended true current none", eventSteps, eventSteps},
+         "started true ended true current none", eventSteps, eventNotes},
         {"event cancelled after its end",
          [](Objects& o) {
              o.event->isStarted = o.event->isEnded = true;
              DungeonManager::dungeonEvent = o.event;
          },
          [](Objects& o) { return std::make_shared<Actions::ActionINodeDungeonEventCancel>(o.event); }, eventState,
-         "started false ended false current none", eventSteps, eventSteps},
+         "started false ended false current none", eventSteps, eventNotes},
         {"pickup off", [](Objects& o) { o.pickup->SetActive(true); },
          [](Objects& o) { return std::make_shared<Actions::ActionINodeTacticalPointCollectableActive>(o.pickup, false); },
          active, "active false"},

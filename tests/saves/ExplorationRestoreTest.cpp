@@ -198,10 +198,10 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                // The exploration start in the saved room: its indicator, then the exploration shown.
                                "StepUIEventIndicatorInitialize", "StepUIContainerExploShow",
                                "StepUIContainerCommunShow", "StepHudContainerShow (none)", "StepDorsalinDrop",
-                               "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral", "StepUIExploControlShow",
+                               "StepUIMetaShow", "StepUICognitionPointsUpdate Player_Cindral",
                                "StepUIDungeonAwakeShow", "StepUICharactersExploEnable 2",
                                // The event in progress resumed: its dialog back on the event screen.
-                               "StepUIDungeonEventDialogCleanReward", "StepUIExploControlHide"});
+                               "StepUIDungeonEventDialogCleanReward"});
     EXPECT_EQ(Unnumbered(Notes({"Step"})), steps);
     // The objects shown and hidden as the steps queued them: each commander shown for its
     // injection, then hidden after the spawn's refresh of the battle objectives; the loading
@@ -217,14 +217,14 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
                                         "StepGameObjectHide DungeonEventDefault", "StepGameObjectShow DungeonEventDefault",
                                         "StepUIDungeonEventTriggerShow"}));
     // The event's marker as the steps queued it: hidden twice around the map shown, shown again,
-    // the exploration shown, then the marker hidden for the event screen, opened on the event in
-    // progress (not its first showing).
+    // the exploration and its control bar shown, then the marker and the bar hidden for the event
+    // screen, opened on the event in progress (not its first showing).
     EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUIDungeonEventTriggerHide", "StepUIDungeonEventTriggerShow",
-                                                     "StepExplorationShow", "StepUIExploControlHide",
+                                                     "StepExplorationShow", "StepUIExploControlShow", "StepUIExploControlHide",
                                                      "StepUIDungeonEventShow", "StepExplorationFmodMusicStart"}),
               (std::vector<std::string>{"StepUIDungeonEventTriggerHide DungeonEventDefault",
                                         "StepUIDungeonEventTriggerHide DungeonEventDefault",
-                                        "StepUIDungeonEventTriggerShow", "StepExplorationShow",
+                                        "StepUIDungeonEventTriggerShow", "StepExplorationShow", "StepUIExploControlShow",
                                         "StepUIDungeonEventTriggerHide DungeonEventDefault", "StepUIExploControlHide",
                                         "StepUIDungeonEventShow DungeonEventDefault", "StepExplorationFmodMusicStart"}));
     EXPECT_TRUE(sounds->M_Music_Explo_1.IsPlaying() || sounds->M_Music_Explo_2.IsPlaying() ||

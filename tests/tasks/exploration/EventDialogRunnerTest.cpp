@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -207,6 +208,17 @@ protected:
     static bool Resting()
     {
         return std::dynamic_pointer_cast<TaskExploIdle>(Cindral::Dungeon::Blackbox::BlackboxManager::GetCurrentTask()) != nullptr;
+    }
+
+    // The class names of the queued steps that are among `names`, in the order they were queued.
+    Texts QueuedNamed(const Texts& names) const
+    {
+        Texts kept;
+        for (const auto& step : queued) {
+            const std::string name = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
+            if (std::find(names.begin(), names.end(), name) != names.end()) kept.push_back(name);
+        }
+        return kept;
     }
 
     std::shared_ptr<GameContextSystem> contexts;
@@ -458,7 +470,7 @@ TEST_F(EventDialogRunnerTest, DoorLeadsAlongItsRoadOrIsRefused)
         EXPECT_EQ(side->GetNodePlayerData()->room, c.reached);
         // A door's page closes before the squad walks or stays.
         Frames(3);
-        EXPECT_EQ(Notes({"StepUIDungeonEventHide"}).size(), c.door ? 1u : 0u);
+        EXPECT_EQ(QueuedNamed({"StepUIDungeonEventHide"}).size(), c.door ? 1u : 0u);
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"DungeonEvent_OpenedDoor"}) - errorsBefore, c.refused ? 1 : 0);
         if (c.refused) EXPECT_FALSE(NodeDungeonPointer::isMoving);
     }
@@ -511,10 +523,10 @@ TEST_F(EventDialogRunnerTest, ACancelChoiceClosesThePageAndLeavesItsEventCurrent
     const auto leave = std::find_if(choices.begin(), choices.end(),
                                     [](const auto& choice) { return choice->name == "Events/WhisperingStele_Leave"; });
     ASSERT_NE(leave, choices.end());
-    StandInCalls::Clear();
+    queued.clear();
     UI::InputEvents::OnDialogEventActionTriggered.Dispatch(leave->get());
     Frames(120);
-    EXPECT_EQ(Notes({"StepUIExploControlShow", "StepUIDungeonEventHide"}), (Texts{"StepUIExploControlShow", "StepUIDungeonEventHide"}));
+    EXPECT_EQ(QueuedNamed({"StepUIExploControlShow", "StepUIDungeonEventHide"}), (Texts{"StepUIExploControlShow", "StepUIDungeonEventHide"}));
     EXPECT_TRUE(node->GetIsStarted()) << "not cancelled";
     EXPECT_FALSE(node->GetIsEnded());
     EXPECT_EQ(DungeonManager::dungeonEvent, node);

@@ -1,6 +1,5 @@
 #include "MissionUIFixture.h"
 
-#include "blackbox/StandInCalls.h"
 #include "platform/tweens/Easing.h"
 #include "platform/ui/RectTransform.h"
 #include "timelines/StepUIControlHide.h"
@@ -202,27 +201,24 @@ TEST_F(ControlBarsTest, TheExplorationBarHidesThreeSecondsAfterItsSequenceStarts
 }
 
 // What is tested: the bar steps. Actions: play the control and exploration show steps, then
-// the control hide step. Expected: each shows or hides its bar; the exploration one notes its call.
+// the control hide step. Expected: each shows or hides its bar.
 TEST_F(ControlBarsTest, TheBarStepsShowOrHideTheirBar)
 {
     namespace Timelines = Cindral::Dungeon::Timelines;
-    using Cindral::Dungeon::Blackbox::StandInCalls;
     Settle();
     ASSERT_NE(BarAt(), glm::vec2(0.0f, 0.0f)) << "the bar starts out of view";
-    StandInCalls::Clear();
+    ASSERT_NE(ExploAt(), glm::vec2(0.0f, 0.0f)) << "the exploration bar starts out of view";
     std::make_shared<Timelines::StepUIControlShow>()->Execute(0.0f);
     std::make_shared<Timelines::StepUIExploControlShow>()->Execute(0.0f);
     Settle();
     EXPECT_EQ(BarAt(), glm::vec2(0.0f, 0.0f));
     EXPECT_TRUE(Shown("ContainerEnd/BtnDelay"));
     EXPECT_EQ(ExploAt(), glm::vec2(0.0f, 0.0f));
-    EXPECT_THAT(StandInCalls::Notes(), ::testing::ElementsAre("StepUIExploControlShow"));
 
     std::make_shared<Timelines::StepUIControlHide>()->Execute(0.0f);
     Settle();
     EXPECT_EQ(BarAt(), glm::vec2(0.0f, -160.0f)) << "hidden as the boot's touch hides it";
     EXPECT_EQ(ExploAt(), glm::vec2(0.0f, 0.0f)) << "the exploration bar stays";
-    StandInCalls::Clear();
 }
 
 } // namespace
