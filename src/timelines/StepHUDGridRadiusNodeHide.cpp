@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepHUDGridRadiusNodeHide::Start()
 {
-    StepNoted::Start();
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     if (UI::HUDGridRadiusNode* grid = world ? world->GetHud<UI::HUDGridRadiusNode>() : nullptr) grid->Show(nullptr);
 }

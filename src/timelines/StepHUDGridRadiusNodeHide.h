@@ -1,9 +1,9 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
-#include <string>
 #include <unordered_set>
+#include <utility>
 
 namespace Cindral::Dungeon::Grids {
 class GridNode;
@@ -11,20 +11,18 @@ class GridNode;
 
 namespace Cindral::Dungeon::Timelines {
 
-// Clears the range highlight of the world HUD, whatever cells it shows; done at once. It also
-// notes the number of cells it was given ("StepHUDGridRadiusNodeHide 12").
-class StepHUDGridRadiusNodeHide : public StepNoted {
+// Clears the range highlight of the world HUD, whatever cells it shows; done at once. It keeps
+// the cells it was given.
+class StepHUDGridRadiusNodeHide : public Blackbox::Steps::Step {
 public:
     using Cells = std::unordered_set<Grids::GridNode*>;
 
-    explicit StepHUDGridRadiusNodeHide(Cells nodes)
-        : StepNoted("StepHUDGridRadiusNodeHide " + std::to_string(nodes.size())), nodes(std::move(nodes))
-    {
-    }
+    explicit StepHUDGridRadiusNodeHide(Cells nodes) : nodes(std::move(nodes)) { SetInstant(); }
     const Cells& GetNodes() const { return nodes; }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     Cells nodes;

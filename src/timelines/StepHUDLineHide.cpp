@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepHUDLineHide::Start()
 {
-    StepNoted::Start();
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     if (UI::HUDLine* lines = world ? world->GetHud<UI::HUDLine>() : nullptr) lines->HideLine(id);
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the world line drawn under the id; done at once.
-// It notes the id ("StepHUDLineHide B").
-class StepHUDLineHide : public StepNoted {
+class StepHUDLineHide : public Blackbox::Steps::Step {
 public:
-    explicit StepHUDLineHide(const std::string& id) : StepNoted("StepHUDLineHide " + id), id(id) {}
+    explicit StepHUDLineHide(std::string id) : id(std::move(id)) { SetInstant(); }
     const std::string& GetId() const { return id; }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     std::string id;

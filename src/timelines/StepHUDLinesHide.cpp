@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepHUDLinesHide::Start()
 {
-    StepNoted::Start();
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
     if (UI::HUDLines* lines = world ? world->GetHud<UI::HUDLines>() : nullptr) lines->HideLine(id);
 }

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 #include <string>
+#include <utility>
 
 namespace Cindral::Dungeon::Timelines {
 
 // Hides the outline lines drawn under the id; done at once.
-// It notes the id ("StepHUDLinesHide B").
-class StepHUDLinesHide : public StepNoted {
+class StepHUDLinesHide : public Blackbox::Steps::Step {
 public:
-    explicit StepHUDLinesHide(const std::string& id) : StepNoted("StepHUDLinesHide " + id), id(id) {}
+    explicit StepHUDLinesHide(std::string id) : id(std::move(id)) { SetInstant(); }
     const std::string& GetId() const { return id; }
 
 protected:
     void Start() override;
+    void End() override {}
 
 private:
     std::string id;

@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUIMouseInfoHide::Start()
 {
-    StepNoted::Start();
     if (auto* widget = UI::UIManager::GetUI<UI::UIMouseInfo>()) widget->Hide();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Hides the cursor tooltip and drops its rows; done at once. It notes the call, then calls the
-// registered UIMouseInfo (nothing without one).
-class StepUIMouseInfoHide : public StepNoted {
+// Hides the cursor tooltip and drops its rows; done at once. It calls the registered UIMouseInfo
+// (nothing without one).
+class StepUIMouseInfoHide : public Blackbox::Steps::Step {
 public:
-    StepUIMouseInfoHide() : StepNoted("StepUIMouseInfoHide") {}
+    StepUIMouseInfoHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -27,6 +27,7 @@
 #include "timelines/StepHUDCursorShow.h"
 #include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "timelines/StepHUDLinesDraw.h"
+#include "timelines/StepHUDLinesHide.h"
 #include "timelines/StepNoted.h"
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputInterpreterGridNode.h"
@@ -248,8 +249,11 @@ TEST_F(MoveAimTest, TheAimingListensWhileActiveAndKeepsItsSelectionWhenSuspended
     EXPECT_FALSE(aim->hasMoveSelected);
     EXPECT_EQ(aim->hoveredNode, nullptr);
     EXPECT_EQ(aim->selectedNode, Cell(12, 6)) << "kept";
-    EXPECT_THAT(Notes({"StepUISkillsAggro", "StepUIBtnTouch", "StepHUDLinesHide"}),
-                ElementsAre("StepHUDLinesHide B", "StepHUDLinesHide A"));
+    std::vector<std::string> outlinesHidden;
+    for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepHUDLinesHide>()) {
+        outlinesHidden.push_back(entry.As<Cindral::Dungeon::Timelines::StepHUDLinesHide>()->GetId());
+    }
+    EXPECT_THAT(outlinesHidden, ElementsAre("B", "A")) << "the move outline, then the outline of all moves";
     EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUISkillsAggroMeleeHide"}), ElementsAre("StepUISkillsAggroMeleeHide"))
         << "the melee marker hidden";
     EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUIBtnTouchCancelHide", "StepUIBtnTouchValidateHide"}),

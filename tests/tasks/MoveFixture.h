@@ -27,8 +27,11 @@
 #include "platform/pathfinding/Pathfinder.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/unitturn/TaskINodeSkillableMove.h"
+#include "timelines/StepHUDCursorHide.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
+#include "timelines/StepHUDLineHide.h"
 #include "timelines/StepINodeLookAt.h"
+#include "timelines/StepUIMouseInfoHide.h"
 
 #include <functional>
 #include <memory>
@@ -149,6 +152,7 @@ protected:
         steps.clear();
         facings.clear();
         barStates.clear();
+        hudHides.clear();
     }
     void ClearZones()
     {
@@ -258,6 +262,13 @@ protected:
             if (const auto* bar = dynamic_cast<const Timelines::StepHUDINodeDestroyableHealthSetStateNormal*>(&played)) {
                 barStates.push_back(Cindral::Config::NodeName::Of(bar->GetUnit()));
             }
+            if (const auto* cursor = dynamic_cast<const Timelines::StepHUDCursorHide*>(&played)) {
+                hudHides.push_back("StepHUDCursorHide " + std::to_string(cursor->GetIndex()));
+            } else if (const auto* line = dynamic_cast<const Timelines::StepHUDLineHide*>(&played)) {
+                hudHides.push_back("StepHUDLineHide " + line->GetId());
+            } else if (dynamic_cast<const Timelines::StepUIMouseInfoHide*>(&played)) {
+                hudHides.push_back("StepUIMouseInfoHide");
+            }
         });
         return recorder.Run(*app, std::make_shared<NotedEnd>(walk), frames);
     }
@@ -282,6 +293,9 @@ protected:
     std::vector<std::string> facings;
     // The units whose life bar was put in its normal state (a state refresh of a living unit), in order.
     std::vector<std::string> barStates;
+    // The cursor, line and tooltip hides queued, in order: "StepHUDCursorHide <slot>",
+    // "StepHUDLineHide <line id>", "StepUIMouseInfoHide".
+    std::vector<std::string> hudHides;
 };
 
 } // namespace MoveTests

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 namespace MoveTests {
@@ -79,6 +80,14 @@ protected:
         return xs;
     }
     std::string X(Cell cell) const { return Blackbox::StandInText::Number(At(cell)->Position().x); }
+    // The line hides among the queued HUD hides.
+    Strings LineHides() const
+    {
+        Strings lines;
+        std::copy_if(hudHides.begin(), hudHides.end(), std::back_inserter(lines),
+                     [](const std::string& hide) { return hide.rfind("StepHUDLineHide ", 0) == 0; });
+        return lines;
+    }
 
     // Calls `act` as the walk leaves the row cell before `cell` for it.
     Move::StepCallback OnEntering(Cell cell, std::function<void()> act)
@@ -198,7 +207,7 @@ TEST_F(MoveWalkTest, FiringWaitsForTheTimelineAndStopsAtADeathOrAStop)
         ASSERT_EQ(listener.heard.size(), 1u);
         EXPECT_FLOAT_EQ(listener.heard[0].second, 1.0f) << "the distance up to cell 2";
         EXPECT_TRUE(facings.empty()) << "no end of the walk";
-        EXPECT_EQ(Notes({"StepHUDLineHide"}).size(), 2u) << "hidden at the start and at the fall";
+        EXPECT_EQ(LineHides().size(), 2u) << "hidden at the start and at the fall";
         EXPECT_EQ(Walking(), "BE");
         EXPECT_EQ(drudge->GetGridNode(), At({11, 1}));
     }
@@ -269,7 +278,7 @@ TEST_F(MoveWalkTest, ABlockedOrHeldUnitEndsTheWalkAtTheCellReached)
         ASSERT_GE(barStates.size(), 2u);
         EXPECT_EQ(Strings(barStates.end() - 2, barStates.end()), (Strings{"Warrior", "Drudge"}));
         EXPECT_EQ(facings, kFacingAtTheEnd);
-        EXPECT_EQ(Notes({"StepHUDLineHide"}), (Strings{"StepHUDLineHide Drudge", "StepHUDLineHide Drudge"}))
+        EXPECT_EQ(LineHides(), (Strings{"StepHUDLineHide Drudge", "StepHUDLineHide Drudge"}))
             << "hidden at the start and at the end";
     }
 }
@@ -300,7 +309,7 @@ TEST_F(MoveWalkTest, EachPointStepsAndTheEndOptionsHoldTheirWord)
         ASSERT_EQ(heard.size(), 2u);
         EXPECT_NEAR(heard[0], std::sqrt(2.0f), 1e-4f);
         EXPECT_FLOAT_EQ(heard[1], 1.0f);
-        EXPECT_EQ(Notes({"StepHUDCursorHide", "StepHUDLineHide", "StepUIMouseInfoHide"}),
+        EXPECT_EQ(hudHides,
                   (Strings{"StepHUDCursorHide 0", "StepHUDLineHide Drudge", "StepUIMouseInfoHide", "StepHUDCursorHide 0",
                            "StepHUDLineHide Drudge", "StepUIMouseInfoHide"}));
     }

@@ -23,6 +23,7 @@
 #include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepHUDLineDraw.h"
+#include "timelines/StepHUDLineHide.h"
 #include "timelines/StepHUDObjectShow.h"
 #include "timelines/StepNoted.h"
 #include "timelines/StepUIPostFXShow.h"
@@ -55,6 +56,7 @@ std::string Describe(const Step& step)
     const std::string type = Cindral::Dungeon::Blackbox::BlackboxText::TypeName(typeid(*step));
     if (auto text = std::dynamic_pointer_cast<StepHUDINodeTextInfoShow>(step)) return type + " " + text->GetNodeName();
     if (auto line = std::dynamic_pointer_cast<StepHUDLineDraw>(step)) return type + " " + line->GetId();
+    if (auto hide = std::dynamic_pointer_cast<StepHUDLineHide>(step)) return type + " " + hide->GetId();
     if (auto object = std::dynamic_pointer_cast<StepHUDObjectShow>(step)) return type + " " + object->GetId();
     if (auto aim = std::dynamic_pointer_cast<StepHUDINodeAimTarget>(step)) return type + " " + Cindral::Config::NodeName::Of(aim->GetNode());
     if (auto far = std::dynamic_pointer_cast<StepHUDINodeDestroyableFOVDistanceShow>(step)) {

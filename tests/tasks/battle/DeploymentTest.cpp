@@ -5,6 +5,7 @@
 #include "blackbox/StepCameraSetState.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/rendering/Engine3DLayer.h"
+#include "timelines/StepHUDGridRadiusNodeHide.h"
 #include "timelines/StepNodeTeleport.h"
 #include "timelines/StepUICharactersSet.h"
 #include "timelines/StepUIBattleDeployShow.h"
@@ -422,6 +423,9 @@ TEST_F(DeploymentTest, ActivationTakesTheInputAndDeactivationHandsItBackInOrder)
     EXPECT_THAT(StandInCalls::Notes(), Not(Contains("ActionBattleObjectiveGoToPositionDeactive")));
 
     lanes.Clear();
+    // The range hide read with the number of cells it was given.
+    using RangeHide = Cindral::Dungeon::Timelines::StepHUDGridRadiusNodeHide;
+    lanes.Describe<RangeHide>([](const RangeHide& step) { return std::to_string(step.GetNodes().size()); });
     PressStart();
     EXPECT_FALSE(deploy->IsActive());
     EXPECT_EQ(counts(), std::vector<std::size_t>(std::begin(before), std::end(before))) << "every handler unbound";

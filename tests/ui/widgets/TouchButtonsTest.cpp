@@ -6,7 +6,6 @@
 #include "ui/mission/UIBtnTouch.h"
 #include "ui/mission/UIBtnTouchCamera.h"
 #include "ui/mission/UIMouseInfo.h"
-#include "blackbox/StandInCalls.h"
 #include "timelines/StepUIBtnTouchCancelHide.h"
 #include "timelines/StepUIBtnTouchCancelShow.h"
 #include "timelines/StepUIBtnTouchUseHide.h"
@@ -156,13 +155,11 @@ TEST_F(TouchButtonsTest, SoundsOffLeaveTheEventsAndDropTheSounds)
     EXPECT_THAT(OneShots(), IsEmpty());
 }
 
-// The touch steps drive the registered widgets when they play; the tooltip's hide also notes its call.
-TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
+// The touch steps drive the registered widgets when they play.
+TEST_F(TouchButtonsTest, TheStepsDriveTheRegisteredWidgets)
 {
     namespace Timelines = Cindral::Dungeon::Timelines;
-    using Cindral::Dungeon::Blackbox::StandInCalls;
     auto play = [](std::shared_ptr<Cindral::Dungeon::Blackbox::Steps::Step> step) { step->Execute(0.0f); };
-    StandInCalls::Clear();
     play(std::make_shared<Timelines::StepUIBtnTouchCancelShow>());
     play(std::make_shared<Timelines::StepUIBtnTouchValidateShow>());
     EXPECT_TRUE(Shown("BtnCancel"));
@@ -180,13 +177,10 @@ TEST_F(TouchButtonsTest, TheStepsNoteTheirCallAndDriveTheRegisteredWidgets)
     auto* tooltip = UIManager::GetUI<Cindral::Dungeon::UI::UIMouseInfo>();
     tooltip->AddLine("Row", {1.0f, 1.0f, 1.0f, 1.0f});
     tooltip->Show();
+    ASSERT_TRUE(Widget("MouseInfo")->ActiveSelf());
     play(std::make_shared<Timelines::StepUIMouseInfoHide>());
     EXPECT_FALSE(Widget("MouseInfo")->ActiveSelf());
     EXPECT_TRUE(tooltip->Lines().empty());
-
-    EXPECT_THAT(StandInCalls::Notes(),
-                ElementsAre("StepUIMouseInfoHide"));
-    StandInCalls::Clear();
 }
 
 // A touch widget without one of its buttons warns, naming the field, and leaves the rest.
