@@ -1,6 +1,5 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/ColorConstant.h"
 #include "entities/INodeDestroyable.h"
 #include "entities/INode.h"
@@ -10,7 +9,6 @@
 #include "timelines/TextInfoPanel.h"
 #include "ui/hud/HUDTextInfo.h"
 
-#include <sstream>
 #include <utility>
 
 namespace Cindral::Dungeon::Timelines {
@@ -95,22 +93,8 @@ Cindral::Dungeon::UI::HUDTextInfo* StepHUDINodeTextInfoShow::GetHud() const { re
 void StepHUDINodeTextInfoShow::Start()
 {
     Entities::INode* live = nodeComponent.Get() ? node : nullptr;
-    if (live && !TextInfoPanel::HasWorldHud(live)) {
-        // A unit without a world HUD has nowhere to show the text: the step notes the unit, the
-        // duration and the first line set.
-        if (!Blackbox::StandInCalls::Recording()) return;
-        const std::string* first = &line1;
-        for (const std::string* line : {&line1, &lineHealth, &lineEnergetic, &linePhysical, &line2, &line3}) {
-            if (!line->empty()) {
-                first = line;
-                break;
-            }
-        }
-        std::ostringstream note;
-        note << "StepHUDINodeTextInfoShow " << nodeName << " " << duration << " " << *first;
-        Blackbox::StandInCalls::Note(note.str());
-        return;
-    }
+    // A unit without a world HUD has nowhere to show the text.
+    if (live && !TextInfoPanel::HasWorldHud(live)) return;
     Cindral::Dungeon::UI::HUDTextInfo* panel = TextInfoPanel::Of(live);
     hud = panel;
     if (!panel) {

@@ -22,9 +22,7 @@ namespace Cindral::Dungeon::Timelines {
 // lines and three damage lines (health, energetic and physical armour) drawn in line 1's colour, on
 // the unit's floating text panel. It sets and shows the lines at start and is done in that frame:
 // the texts play out on the panel by themselves. A unit whose world HUD has no panel is an error;
-// the step then completes on its next frame. On a unit with no world HUD it shows nothing and
-// only notes the unit, the duration and the first line
-// ("StepHUDINodeTextInfoShow Aldren 2 Not enough cognition").
+// the step then completes on its next frame. On a unit with no world HUD it shows nothing.
 class StepHUDINodeTextInfoShow : public Blackbox::Steps::Step {
 public:
     StepHUDINodeTextInfoShow(Entities::INode* node, float duration);

@@ -4,7 +4,6 @@
 
 #include "timelines/UnitStepsFixture.h"
 
-#include "blackbox/StandInCalls.h"
 #include "blackbox/StepCallback.h"
 #include "entities/ColorConstant.h"
 #include "entities/INodeLumivellable.h"
@@ -292,8 +291,8 @@ TEST_F(FloatingTextStepsTest, HideOffsFinishedLinesAndShrinksAllWhileForceHideOf
 // Actions: a show and a hide on a warrior whose HUD has no panel, a force hide on it too; a
 // show on a warrior with no world HUD; a show on a unit with its panel.
 // Expected: one error per show or hide naming the unit, and those steps done on their second
-// frame; the force hide does nothing and is done at once; the unit with no world HUD only
-// gets the step's note, done at once; the unit with its panel shows the line and gets no note;
+// frame; the force hide does nothing and is done at once; the unit with no world HUD shows
+// nothing and its step is done at once, with no error; the unit with its panel shows the line;
 // no crash.
 TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompletesNextFrame)
 {
@@ -313,25 +312,20 @@ TEST_F(FloatingTextStepsTest, AUnitWithoutAPanelIsAnErrorNamingItAndTheStepCompl
     GameObject* plain = Spawn("Entities/StepTextInfoNoHud", "Plain", {6, 0, 0});
     ASSERT_NE(plain, nullptr);
     ASSERT_EQ(plain->GetComponentInChildren<Cindral::Dungeon::Entities::NodeHUD>(true), nullptr);
-    Cindral::Dungeon::Blackbox::StandInCalls::Clear();
-    auto noted = Show(plain, 2.0f);
-    noted->SetLine1("Not enough cognition", kWhite);
-    Append(noted);
-    EXPECT_EQ(FramesUntilDone(*noted), 1);
-    EXPECT_THAT(Cindral::Dungeon::Blackbox::StandInCalls::Notes(),
-                ::testing::ElementsAre("StepHUDINodeTextInfoShow Plain 2 Not enough cognition"));
-    EXPECT_EQ(noted->GetHud(), nullptr);
+    auto unshown = Show(plain, 2.0f);
+    unshown->SetLine1("Not enough cognition", kWhite);
+    Append(unshown);
+    EXPECT_EQ(FramesUntilDone(*unshown), 1);
+    EXPECT_EQ(unshown->GetHud(), nullptr);
     EXPECT_EQ(log->Count(LogType::Error), 2);
 
-    // A unit with its panel shows the text and notes nothing.
-    Cindral::Dungeon::Blackbox::StandInCalls::Clear();
+    // A unit with its panel shows the text.
     auto shown = Show(enemy, 2.0f);
     shown->SetLine1("Not enough cognition", kWhite);
     Append(shown);
     EXPECT_EQ(FramesUntilDone(*shown), 1);
     EXPECT_EQ(shown->GetHud(), Panel(enemy));
     EXPECT_TRUE(Shown(*Panel(enemy), LINE::LINE_1));
-    EXPECT_TRUE(Cindral::Dungeon::Blackbox::StandInCalls::Notes().empty());
 }
 
 // What is tested: free-standing labels by key.
