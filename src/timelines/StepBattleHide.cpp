@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 void StepBattleHide::Start()
 {
     if (Brasswick::Engine::GameObject* root = Battle::BattleManager::go.Get()) root->SetActive(false);
-    StepNoted::Start();
 }
 
 } // namespace Cindral::Dungeon::Timelines

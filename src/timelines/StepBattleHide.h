@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
 // Switches off the battle's scene root (the battle manager's object), with the battle's camera,
-// light and HUD under it; done at once. Notes the call ("StepBattleHide").
-class StepBattleHide : public StepNoted {
+// light and HUD under it; done at once.
+class StepBattleHide : public Blackbox::Steps::Step {
 public:
-    StepBattleHide() : StepNoted("StepBattleHide") {}
+    StepBattleHide() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

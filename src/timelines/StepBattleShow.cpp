@@ -8,7 +8,6 @@ namespace Cindral::Dungeon::Timelines {
 void StepBattleShow::Start()
 {
     if (Brasswick::Engine::GameObject* root = Battle::BattleManager::go.Get()) root->SetActive(true);
-    StepNoted::Start();
 }
 
 } // namespace Cindral::Dungeon::Timelines

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Switches on the battle's scene root (the battle manager's object); done at once. Notes the
-// call ("StepBattleShow").
-class StepBattleShow : public StepNoted {
+// Switches on the battle's scene root (the battle manager's object); done at once.
+class StepBattleShow : public Blackbox::Steps::Step {
 public:
-    StepBattleShow() : StepNoted("StepBattleShow") {}
+    StepBattleShow() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,14 +7,8 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUITurnDefeatShow::StepUITurnDefeatShow() : StepNoted("StepUITurnDefeatShow")
-{
-    SetInstant(false);
-}
-
 void StepUITurnDefeatShow::Start()
 {
-    StepNoted::Start();
     if (auto* panel = UI::UIManager::GetUI<UI::UIBattleDefeat>()) panel->Show();
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(Brasswick::Sound::SoundLibrary::attached.Get(), kJingle);
 }

@@ -9,7 +9,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesRefresh::Start()
 {
-    StepNoted::Start();
     auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>();
     if (!bar) return;
     Battle::TurnManager* turns = Battle::BattleManager::turnManager;

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Redraws the turn-order bar from the battle's turn order (emptied without a turn manager); done at once. It notes the call
-// ("StepUITurnEntitiesRefresh"), then calls the registered UITurnEntities (nothing without one).
-class StepUITurnEntitiesRefresh : public StepNoted {
+// Redraws the registered turn-order bar (nothing without one) from the battle's turn order,
+// emptied without a turn manager; done at once.
+class StepUITurnEntitiesRefresh : public Blackbox::Steps::Step {
 public:
-    StepUITurnEntitiesRefresh() : StepNoted("StepUITurnEntitiesRefresh") {}
+    StepUITurnEntitiesRefresh() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

@@ -7,7 +7,6 @@ namespace Cindral::Dungeon::Timelines {
 
 void StepUITurnEntitiesShow::Start()
 {
-    StepNoted::Start();
     if (auto* bar = UI::UIManager::GetUI<UI::UITurnEntities>()) bar->Show();
 }
 

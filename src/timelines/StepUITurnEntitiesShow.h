@@ -1,17 +1,17 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 namespace Cindral::Dungeon::Timelines {
 
-// Shows the turn-order bar; done at once. It notes the call
-// ("StepUITurnEntitiesShow"), then calls the registered UITurnEntities (nothing without one).
-class StepUITurnEntitiesShow : public StepNoted {
+// Shows the registered turn-order bar (nothing without one); done at once.
+class StepUITurnEntitiesShow : public Blackbox::Steps::Step {
 public:
-    StepUITurnEntitiesShow() : StepNoted("StepUITurnEntitiesShow") {}
+    StepUITurnEntitiesShow() { SetInstant(); }
 
 protected:
     void Start() override;
+    void End() override {}
 };
 
 } // namespace Cindral::Dungeon::Timelines

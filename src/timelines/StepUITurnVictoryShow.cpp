@@ -9,15 +9,10 @@
 
 namespace Cindral::Dungeon::Timelines {
 
-StepUITurnVictoryShow::StepUITurnVictoryShow(std::string title)
-    : StepNoted("StepUITurnVictoryShow " + title), title(std::move(title))
-{
-    SetInstant(false);
-}
+StepUITurnVictoryShow::StepUITurnVictoryShow(std::string title) : title(std::move(title)) {}
 
 void StepUITurnVictoryShow::Start()
 {
-    StepNoted::Start();
     if (auto* banner = UI::UIManager::GetUI<UI::UIBattleVictory>()) banner->Show(title);
     Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(Brasswick::Sound::SoundLibrary::attached.Get(), kJingle);
 }

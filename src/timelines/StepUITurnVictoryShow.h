@@ -1,14 +1,14 @@
 #pragma once
 
-#include "timelines/StepNoted.h"
+#include "blackbox/Step.h"
 
 #include <string>
 
 namespace Cindral::Dungeon::Timelines {
 
 // The victory banner with its title (a localisation term) and the victory jingle, for 3 s; the
-// banner goes when the step ends. It notes "StepUITurnVictoryShow <title>" as it starts.
-class StepUITurnVictoryShow : public StepNoted {
+// banner goes when the step ends.
+class StepUITurnVictoryShow : public Blackbox::Steps::Step {
 public:
     static constexpr float kDuration = 3.0f;
     static constexpr const char* kJingle = "event:/UI/M_UI_Jingle_Victory";

@@ -11,6 +11,7 @@
 #include "entities/INodeDestroyableExtensions.h"
 #include "entities/NodeVexilProps.h"
 #include "entities/NodeVexilPropsData.h"
+#include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <gtest/gtest.h>
 
@@ -102,19 +103,28 @@ TEST_F(RevealActionTest, ARevealRefreshesTheBarOrShowsTheReanimationProgress)
 // reveal raises the event.
 TEST_F(RevealActionTest, TheShownBarHoldsTheLaneUnlessTheRevealIsInstant)
 {
+    // The turn-list refreshes queued since the last Clear that have played.
+    const auto refreshed = [&] {
+        std::size_t played = 0;
+        for (const auto& entry : lanes.Of<Cindral::Dungeon::Timelines::StepUITurnEntitiesRefresh>()) {
+            if (entry.step->IsCompleted()) ++played;
+        }
+        return played;
+    };
     warrior->SetHasBeenInMainLumivell(false);
     Add(std::make_shared<ActionINodeDestroyableRevealLife>(warrior, false));
     lanes.Frames(*app, 60);
-    EXPECT_TRUE(Notes({"StepUITurnEntitiesRefresh"}).empty());
+    ASSERT_EQ(lanes.Of<Cindral::Dungeon::Timelines::StepUITurnEntitiesRefresh>().size(), 1u);
+    EXPECT_EQ(refreshed(), 0u);
     lanes.Frames(*app, 20);
-    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u);
+    EXPECT_EQ(refreshed(), 1u);
 
-    StandInCalls::Clear();
+    lanes.Clear();
     auto instant = std::make_shared<ActionINodeDestroyableRevealLife>(warrior, false);
     instant->SetInstant();
     Add(instant);
     lanes.Frames(*app, 3);
-    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u);
+    EXPECT_EQ(refreshed(), 1u);
     EXPECT_EQ(scanned, std::vector<Entities::INodeDestroyable*>{warrior});
 }
 

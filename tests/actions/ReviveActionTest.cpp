@@ -12,6 +12,7 @@
 #include "grid/GridNode.h"
 #include "timelines/StepHUDINodeDestroyableHealthSetStateNormal.h"
 #include "timelines/StepNodeRendererVexilRevivableRevive.h"
+#include "timelines/StepUITurnEntitiesRefresh.h"
 #include "platform/render/ParticleSystem.h"
 #include "vfx/VFX.h"
 
@@ -116,12 +117,14 @@ TEST_F(ReviveActionTest, TheReanimationPlaysInOrderAndWaitsForItsAnimation)
     const auto normal = lanes.Of<Timelines::StepHUDINodeDestroyableHealthSetStateNormal>();
     ASSERT_EQ(normal.size(), 1u);
     EXPECT_EQ(normal[0].Text(), "StepHUDINodeDestroyableHealthSetStateNormal Nerrow");
+    const auto refresh = lanes.Of<Timelines::StepUITurnEntitiesRefresh>();
+    ASSERT_EQ(refresh.size(), 1u);
     lanes.Frames(*app, 60);
     EXPECT_FALSE(normal[0].step->IsCompleted());
-    EXPECT_TRUE(Notes({"StepUITurnEntitiesRefresh"}).empty());
+    EXPECT_FALSE(refresh[0].step->IsCompleted());
     lanes.Frames(*app, 40);
     EXPECT_TRUE(normal[0].step->IsCompleted());
-    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}), (std::vector<std::string>{"StepUITurnEntitiesRefresh"}));
+    EXPECT_TRUE(refresh[0].step->IsCompleted());
 }
 
 // What is tested: a revival of a unit without life.

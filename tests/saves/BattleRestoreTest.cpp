@@ -465,7 +465,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepHudContainerHide (none)", "StepUIMetaHide", "StepUICharactersHide",
                   // The room's set-up.
                   "StepLumivellDeactivate",
-                  "StepBattleShow", "StepUIObjectivesShowBattle 2",
+                  "StepUIObjectivesShowBattle 2",
                   // Saved objects, each on its own lane, shown as saved (the warden's cognition bar),
                   // then the reinforcement on the next: spawned, initialised (its init event, room
                   // and side buffs), then injected.
@@ -504,10 +504,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "StepUICognitionPointsUpdate Player_Cindral",
                   "StepUICharactersSet 1", "StepUIObjectivesRefreshBattle",
                   "StepUIPostFXMatrix UIDungeonLibrary/matPostFXBattleStart 2 reverse",
-                  // Music, the state of each unit in battle (the refresh's life update), the turn
-                  // list and the saved turn.
-                  "StepUICharactersRefresh " + aldrenName,
-                  "StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}));
+                  // Music and the state of each unit in battle (the refresh's life update).
+                  "StepUICharactersRefresh " + aldrenName}));
     // The life bars as the lanes queued them: the squad's in the exploration set up under the
     // battle; then the warden's hidden for good; the warrior's numbers kept hidden (the player
     // has not scanned it) and its normal state at its init and its injection; then each unit in
@@ -572,6 +570,21 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                                                   "StepBattleShow", "StepUIObjectivesShowBattle 2", "StepGameObjectShow " + aldrenName,
                                                   "StepHUDTacticalPointBarHide Warden", "StepHUDTacticalPointBarHide " + warrior,
                                                   "StepGameObjectShow " + warrior, "StepHUDTacticalPointBarHide " + warrior}));
+
+    // From the launch's transition on, the turn list as the steps queued it: refreshed after the
+    // unit in battle, then shown for the saved turn.
+    std::vector<std::string> turnList;
+    bool opened = false;
+    for (const auto& entry : lanes.All()) {
+        opened = opened || entry.kind == "StepUIPostFXMatrix";
+        if (!opened) continue;
+        if (entry.kind == "StepUICharactersRefresh" || entry.kind == "StepUITurnEntitiesRefresh" ||
+            entry.kind == "StepUITurnEntitiesShow") {
+            turnList.push_back(entry.Text());
+        }
+    }
+    EXPECT_EQ(turnList, (std::vector<std::string>{"StepUICharactersRefresh " + aldrenName, "StepUITurnEntitiesRefresh",
+                                                   "StepUITurnEntitiesShow"}));
 
     // From the launch's transition on, the life bars' values as the steps queued them: the
     // reinforcement's as it spawned (the spawn's draws decide them), its saved ones once
@@ -648,6 +661,7 @@ struct HandOverCase {
     const char* name;
     std::function<void()> beforeSave;
     std::function<void()> beforeRestore;
+    // The turn bar's refresh and show steps queued, in order.
     std::vector<std::string> expected;
     // The battle music starts queued, and whether each one's track plays afterwards.
     std::vector<std::string> music;
@@ -666,7 +680,7 @@ TEST_P(BattleRestoreHandOverTest, EndsInTheSavedPhase)
     ASSERT_FALSE(HasFatalFailure());
     if (GetParam().beforeRestore) GetParam().beforeRestore();
     ASSERT_TRUE(RestoreReading(400));
-    EXPECT_EQ(Notes({"StepUITurnEntities"}), GetParam().expected);
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepUITurnEntitiesShow"}), GetParam().expected);
     EXPECT_EQ(MusicStarts(), GetParam().music);
     EXPECT_TRUE(Brasswick::Sound::FmodConfig::HasBattleMusic());
 }

@@ -5,7 +5,9 @@
 #include "entities/Node.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "hub/Canticle.h"
+#include "platform/scene/GameObject.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillCanticleSelectExecute.h"
+#include "timelines/StepUICognitionPointsSpend.h"
 
 #include <gmock/gmock.h>
 
@@ -33,6 +35,12 @@ protected:
         ASSERT_NE(invocation, nullptr);
         used = content.Named<Cindral::Hub::Canticle>("Canticle_Yssalune");
         DungeonManager::canticlesUsed = DungeonManager::CanticleList{used};
+        // The spends read with their side and amount: "StepUICognitionPointsSpend Side Cindral 2".
+        using Cindral::Dungeon::Timelines::StepUICognitionPointsSpend;
+        lanes.Describe<StepUICognitionPointsSpend>([](const StepUICognitionPointsSpend& step) {
+            const Entities::NodePlayer* side = step.GetSide();
+            return (side ? side->GetGameObject()->Name() : std::string("(none)")) + " " + std::to_string(step.GetAmount());
+        });
     }
     void TearDown() override
     {
@@ -67,10 +75,12 @@ TEST_F(CanticleSelectTest, AChosenPowerPlaysBeforeTheSkillIsPaid)
 {
     Run(commander);
 
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUICognitionPointsSpend"}),
                 ElementsAre("TaskCanticleChoose Canticle_CiphrantHarvest,Canticle_Hushmere use=false base=false commander=Aldren",
                             "TaskCanticleChoose activate Canticle_CiphrantHarvest",
-                            "StepUICognitionPointsSpend Side Cindral 2", "StepUITurnEntitiesRefresh"));
+                            "StepUICognitionPointsSpend Side Cindral 2"));
+    EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}),
+                ElementsAre("StepUICognitionPointsSpend Side Cindral 2", "StepUITurnEntitiesRefresh"));
     EXPECT_EQ(invocation->GetData()->nbUseInTurn, 1);
     EXPECT_EQ(invocation->GetData()->nbUseInFight, 1);
     ASSERT_TRUE(DungeonManager::canticlesUsed.has_value());
@@ -85,8 +95,9 @@ TEST_F(CanticleSelectTest, ClosingTheChoiceEndsTheSkillUnpaid)
 {
     Run(commander, true);
 
-    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUITurnEntitiesRefresh", "StepUICognitionPointsSpend"}),
+    EXPECT_THAT(Notes({"TaskCanticleChoose", "StepUICognitionPointsSpend"}),
                 ElementsAre("TaskCanticleChoose  use=false base=false commander=Aldren", "TaskCanticleChoose closed"));
+    EXPECT_THAT(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), ElementsAre());
     EXPECT_EQ(invocation->GetData()->nbUseInTurn, 0);
     EXPECT_EQ(invocation->GetData()->nbUseInFight, 0);
     EXPECT_EQ(side->GetNodePlayerData()->tacticalPoint, 5);

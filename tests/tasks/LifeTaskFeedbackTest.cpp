@@ -164,8 +164,10 @@ TEST_F(LifeTaskFeedbackTest, RepairHealsTheHitsTarget)
     EXPECT_EQ(texts.front().As<Timelines::StepHUDINodeTextInfoShow>()->GetNodeName(), "Aldren") << "the healed total over it";
     EXPECT_EQ(life->Get(TYPE::ARMOR_PHYSICAL), std::min(1, armour));
     EXPECT_EQ(warrior->GetLife()->Get(TYPE::HEALTH), warriorHealth);
-    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"hook life Aldren", "StepUIObjectivesRefreshBattle", "StepUITurnEntitiesRefresh"}));
+    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"hook life Aldren", "StepUIObjectivesRefreshBattle"}));
+    EXPECT_EQ(stepsRead.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"StepUIObjectivesRefreshBattle", "StepUITurnEntitiesRefresh"}));
 }
 
 // What is tested: a knock-out, for a cognition source and another unit, and the reanimation delay.
@@ -234,10 +236,13 @@ TEST_F(LifeTaskFeedbackTest, ARevivalWaitsForAnEmptyTimelineBeforeAndAfter)
     }
     ASSERT_TRUE(*done);
     EXPECT_FALSE(revivedBeforeTheHide) << "the revival waits for the commander's bar hide";
-    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepHUDTacticalPointBar", "StepUITurnEntitiesRefresh", "StepUIObjectivesRefreshBattle"}),
-              (std::vector<std::string>{"hook life Risen", "StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
-                                        "StepUIObjectivesRefreshBattle"}))
+    EXPECT_EQ(Notes({"Action", "Task", "hook", "StepHUDTacticalPointBar", "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"hook life Risen", "StepHUDTacticalPointBarHide Risen", "StepUIObjectivesRefreshBattle"}))
         << "standing again it offers no cognition";
+    EXPECT_EQ(stepsRead.TextsOf(std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide",
+                                                         "StepUIObjectivesRefreshBattle"}),
+              (std::vector<std::string>{"StepUITurnEntitiesRefresh", "StepHUDTacticalPointBarHide Risen",
+                                        "StepUIObjectivesRefreshBattle"}));
     EXPECT_EQ(stepsRead.TextsOf({"StepHUDINodeDestroyableHealthSetStateNormal"}),
               (std::vector<std::string>{"StepHUDINodeDestroyableHealthSetStateNormal Risen",
                                         "StepHUDINodeDestroyableHealthSetStateNormal Risen"}))

@@ -34,6 +34,7 @@
 #include "tasks/exploration/RoomTemplate.h"
 #include "tasks/mission/SoundLibrary.h"
 #include "timelines/StepUISkillsHide.h"
+#include "timelines/StepUITurnVictoryShow.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,8 @@ protected:
             });
         lanes.Describe<Timelines::StepUISkillsHide>(
             [](const Timelines::StepUISkillsHide& step) { return LaneReader::Number(step.GetWait()); });
+        lanes.Describe<Timelines::StepUITurnVictoryShow>(
+            [](const Timelines::StepUITurnVictoryShow& step) { return step.GetTitle(); });
         lanes.Describe<Blackbox::Steps::StepGameObjectHide>([](const Blackbox::Steps::StepGameObjectHide& step) {
             const auto* object = step.GetItem().Get();
             return object ? object->Name() : std::string("(none)");
@@ -293,6 +296,7 @@ TEST_F(BattleFlowActionsTest, ShowAndHideQueueTheBattleScreens)
     EXPECT_EQ(lanes.Texts(LAYER::CHARACTER_1), hidden);
     lanes.Frames(*app, 30);
     EXPECT_TRUE(BlackboxManager::GetTimeline()->IsEmpty());
+    EXPECT_FALSE(BattleManager::go->ActiveSelf()) << "the battle's scene root is switched off";
 }
 
 // What is tested: the end clears the enemy's first strike, whichever way it pointed, and hides

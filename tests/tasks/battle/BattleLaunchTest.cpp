@@ -36,6 +36,8 @@
 #include "grid/GridNode.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
 #include "tasks/exploration/RandomSpawnConfig.h"
+#include "ui/battle/UITurnEntities.h"
+#include "ui/mission/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -238,7 +240,15 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     }
     // The room's cinematic shows which checks ran.
     room->cinematic = SupportTests::CinematicProbe::AddTo(*room->GetGameObject()->CreateChild("Cinematic"));
+    // The battle's scene root starts off, as the exploration leaves it, and the turn order bar
+    // hidden, as the mission's interface starts it.
+    BattleManager::go->SetActive(false);
+    auto* bar = Cindral::Dungeon::UI::UIManager::GetUI<Cindral::Dungeon::UI::UITurnEntities>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->GetGameObject()->ActiveSelf());
     ASSERT_TRUE(LaunchToDeployment());
+    EXPECT_TRUE(BattleManager::go->ActiveSelf()) << "the battle's scene root is switched on";
+    EXPECT_TRUE(bar->GetGameObject()->ActiveSelf()) << "the turn order bar shows";
     // The first enemy the room spawns joins its side (spawned units are named by a running count).
     const auto& launched = StandInCalls::Notes();
     const auto joins = std::find_if(launched.begin(), launched.end(), [](const std::string& note) {
@@ -249,13 +259,11 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
         "ActionINodeSkillableInit Warrior A",
-        "StepBattleShow",
         "StepUIObjectivesShowBattle 1",
         "TaskNodeOrbdroneFollowSet follow Aldren",
         "ActionNodeChangeRoom Aldren Room",
         enemySpawned,
         "TaskCanticleInitialize",
-        "StepUITurnEntitiesShow",
         "StepUIPostFXMatrix  2 reverse instant",
         "StepUICinematicShow",
         "StepUICinematicHide",
@@ -267,6 +275,14 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         EXPECT_GE(at[i], 0) << milestones[i] << " never ran";
         if (i > 0) EXPECT_LT(at[i - 1], at[i]) << milestones[i - 1] << " should come before " << milestones[i];
     }
+    // The battle is switched on before its objectives show; the turn order shows before the
+    // transition.
+    const int rootShown = LaneIndex(lanes, "StepBattleShow");
+    EXPECT_GE(rootShown, 0);
+    EXPECT_LT(rootShown, LaneIndex(lanes, "StepUIObjectivesShowBattle"));
+    const int barShown = LaneIndex(lanes, "StepUITurnEntitiesShow");
+    EXPECT_GE(barShown, 0);
+    EXPECT_LT(barShown, LaneIndex(lanes, "StepUIPostFXMatrix"));
     // The pickups are refilled at once after the prayer powers are set up, before the turn order
     // shows: each refreshed, and no camera framing them.
     for (auto* pickup : pickups) EXPECT_EQ(pickup->GetTacticalPoint(), pickup->GetTacticalPointMax());
@@ -276,7 +292,7 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
         return note.rfind("StepHUDTacticalPointBarShow", 0) == 0;
     });
     ASSERT_NE(refreshed, notes.end()) << "the pickups refreshed (lit with their bars) after the prayer powers";
-    EXPECT_LT(refreshed - notes.begin(), Positions({"StepUITurnEntitiesShow"})[0]);
+    EXPECT_LT(LaneIndex(lanes, "StepHUDTacticalPointBarShow"), barShown);
     // (The objective's title frames its targets later on.)
     const int framing = LaneIndex(lanes, "StepCameraCenterViewPointsStart");
     EXPECT_TRUE(framing == -1 || framing > LaneIndex(lanes, "StepUITurnEntitiesShow")) << "an instant refill frames nothing";

@@ -245,8 +245,7 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
 {
     UseSave(10);
     Points(side) = 10;
-    const Texts prefixes{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow", "StepUITurnVexilHide",
-                         "StepHUDTacticalPointBar"};
+    const Texts prefixes{"StepUITurnVexilShow", "StepUITurnVexilHide", "StepHUDTacticalPointBar"};
     struct Row {
         int executed;
         Texts notes;
@@ -255,12 +254,11 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
     };
     const Row rows[] = {
         {0,
-         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide"},
+         {"StepUITurnVexilShow ", "StepUITurnVexilHide"},
          {"StepWait 0.5", "StepWait 0.5"},
          false},
         {1,
-         {"StepUITurnEntitiesRefresh", "StepUITurnVexilShow ", "StepUITurnVexilHide",
-          "StepHUDTacticalPointBarShow Pylon 10"},
+         {"StepUITurnVexilShow ", "StepUITurnVexilHide", "StepHUDTacticalPointBarShow Pylon 10"},
          {"StepWait 0.5", "StepWait 0.5", "StepWait 0.3", "StepWait 1"},
          true},
     };
@@ -277,6 +275,9 @@ TEST_F(TurnPhaseTest, TheOpeningPhaseBeginsTheFullTurnAndRefillsFromTheSecond)
         RunAndPlay(task);
         EXPECT_EQ(turns->GetTurnNumber(), turnBefore + 1) << "the full turn begins";
         EXPECT_EQ(Notes(prefixes), row.notes);
+        EXPECT_EQ(lanes.TextsOf(Texts{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow"}),
+                  (Texts{"StepUITurnEntitiesRefresh", "StepUITurnVexilShow"}))
+            << "the bar is redrawn before the enemy banner shows";
         EXPECT_TRUE(MainTask::Is<Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the entry ends last";
         EXPECT_EQ(lanes.TextsOf({"StepWait"}), row.waits);
         EXPECT_EQ(pylon->GetTacticalPoint(), row.refilled ? pylon->GetTacticalPointMax() : 0);

@@ -18,6 +18,7 @@
 #include "tasks/buffs/TaskNodeDespawn.h"
 #include "tasks/buffs/TaskNodeInit.h"
 #include "tasks/exploration/DungeonAwakeGauge.h"
+#include "timelines/StepUITurnEntitiesRefresh.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,6 +74,14 @@ protected:
         Strings effects = Notes(kEffects);
         for (const std::string& bar : lanes.TextsOf(kLifeBarSteps)) effects.push_back(bar);
         return effects;
+    }
+
+    // The turn-bar refreshes queued by the last task run, each one played by now.
+    std::size_t BarRefreshes() const
+    {
+        const auto refreshes = lanes.Of<Timelines::StepUITurnEntitiesRefresh>();
+        for (const auto& entry : refreshes) EXPECT_TRUE(entry.step->IsCompleted()) << "the refresh has played";
+        return refreshes.size();
     }
 
     LaneReader lanes;
@@ -204,7 +213,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
     Frames(60);
     EXPECT_EQ(Notes({"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Warrior"}));
-    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u) << "the turn bar shows the order without it";
+    EXPECT_EQ(BarRefreshes(), 1u) << "the turn bar shows the order without it";
     EXPECT_TRUE(turns->GetTurnEntities(warrior).empty()) << "out of the turn order";
     EXPECT_EQ(turns->GetTurnEntities(ally).size(), 1u);
     EXPECT_TRUE(Held(*warrior).empty());
@@ -214,7 +223,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnTakesEveryBuffAndDisintegratesOnlyEnemies
     Effects(std::make_shared<TaskNodeDespawn>(ally));
     Frames(60);
     EXPECT_EQ(Notes({"StepNodeHudDisable"}), (Strings{"StepNodeHudDisable Ally"}));
-    EXPECT_EQ(Notes({"StepUITurnEntitiesRefresh"}).size(), 1u) << "the turn bar shows the order without it";
+    EXPECT_EQ(BarRefreshes(), 1u) << "the turn bar shows the order without it";
     EXPECT_TRUE(turns->GetTurnEntities(ally).empty()) << "out of the turn order";
     EXPECT_TRUE(Held(*ally).empty());
     EXPECT_FALSE(allyCell->Walkable());
@@ -227,7 +236,7 @@ TEST_F(NodeLifecycleEventsTest, DespawnWithoutATurnOrderWarnsOnce)
     BattleManager::turnManager = nullptr;
     LogCapture log;
     Effects(std::make_shared<TaskNodeDespawn>(warrior));
-    EXPECT_TRUE(Notes({"StepUITurnEntitiesRefresh"}).empty()) << "no turn order to refresh";
+    EXPECT_EQ(BarRefreshes(), 0u) << "no turn order to refresh";
     EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodeDespawn", "Warrior"}), 1);
     EXPECT_FALSE(Cindral::Config::Search::Nodes.Contains(warrior->Get())) << "the despawn goes on";
 }

@@ -1,5 +1,6 @@
 #include "tasks/unitturn/SkillTaskBaseFixture.h"
 #include "helpers/QueryStandIns.h"
+#include "support/LaneReader.h"
 
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
@@ -14,7 +15,9 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillActive.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillDeactive.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
+#include "timelines/StepUICognitionPointsSpend.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
+#include "platform/scene/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,16 @@ std::vector<std::string> HeldNames(Entities::INodeBuffable& unit)
 }
 
 using SkillTaskBaseTest = SkillTaskBaseFixture;
+
+// Reads the cognition spends with their side and amount: "StepUICognitionPointsSpend
+// Player_Cindral side 2".
+void DescribeSpends(LaneReader& lanes)
+{
+    lanes.Describe<Timelines::StepUICognitionPointsSpend>([](const Timelines::StepUICognitionPointsSpend& step) {
+        const Entities::NodePlayer* side = step.GetSide();
+        return (side ? side->GetGameObject()->Name() : std::string("(none)")) + " " + std::to_string(step.GetAmount());
+    });
+}
 
 // What is tested: the instant tasks put a skill's owner buffs on in list order and take off
 // every held buff of each listed kind, newest first, all instances.
@@ -90,7 +103,7 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
         bool infiniteTurnRoom;
         std::vector<std::string> gained;  // the buffs the owner holds afterwards, beside those it had
         bool acts;                        // the owner spends its action
-        std::vector<std::string> steps;   // the spend and refresh steps, as they play
+        std::vector<std::string> steps;   // the spend and refresh steps, as they are queued
         int nbUseInTurn;
         int points;
         int itemUses;
@@ -147,15 +160,16 @@ TEST_F(SkillTaskBaseTest, PaymentFollowsTheSkillAndTheAttackKind)
             row.attack ? std::make_shared<SampleAttackExecution>(unit, skill, *row.attack)
                        : std::make_shared<SampleExecution>(unit, skill);
         execution->SetStepLayer(LAYER::CHARACTER_3);
-        StandInCalls::Clear();
-        ASSERT_TRUE(Run(execution));
+        LaneReader lanes;
+        DescribeSpends(lanes);
+        ASSERT_TRUE(lanes.Run(*app, execution, 30));
 
         std::vector<std::string> gained;
         for (const std::string& name : HeldNames(*unit)) {
             if (std::find(heldBefore.begin(), heldBefore.end(), name) == heldBefore.end()) gained.push_back(name);
         }
         EXPECT_EQ(gained, row.gained);
-        EXPECT_EQ(Notes({"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), row.steps);
+        EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}), row.steps);
         const bool refreshed = !row.steps.empty() && row.steps.back() == "StepUITurnEntitiesRefresh";
         EXPECT_EQ(dynamic_cast<Timelines::StepUITurnEntitiesRefresh*>(execution->lastOnLane.get()) != nullptr, refreshed)
             << "the refresh is the last step on the task's own lane";
@@ -209,13 +223,16 @@ TEST_F(SkillTaskBaseTest, AnOwnerThatIsNoUnitWithoutBuffsOrSideSkipsWhatNeedsThe
     ASSERT_NE(rally, nullptr);
     StandInCalls::Clear();
 
-    ASSERT_TRUE(Run(std::make_shared<SwitchOn>(turret, rally)));
-    ASSERT_TRUE(Run(std::make_shared<SwitchOff>(turret, rally)));
-    ASSERT_TRUE(Run(std::make_shared<SampleExecution>(turret, rally)));
-    ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(turret, rally)));
+    LaneReader lanes;
+    DescribeSpends(lanes);
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<SwitchOn>(turret, rally), 30));
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<SwitchOff>(turret, rally), 30));
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<SampleExecution>(turret, rally), 30));
+    ASSERT_TRUE(lanes.Run(*app, std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(turret, rally), 30));
 
-    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh", "TaskBattle",
-                     "TutorialPopup"}),
+    EXPECT_EQ(Notes({"TaskINodeBuffable", "Action", "StepUICognitionPointsSpend", "TaskBattle", "TutorialPopup"}),
+              std::vector<std::string>{});
+    EXPECT_EQ(lanes.TextsOf(std::vector<std::string>{"StepUICognitionPointsSpend", "StepUITurnEntitiesRefresh"}),
               (std::vector<std::string>{"StepUITurnEntitiesRefresh"}));
     EXPECT_EQ(rally->GetData()->nbUseInTurn, 1);
     EXPECT_EQ(rally->GetData()->nbUseInFight, 1);
