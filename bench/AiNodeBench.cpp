@@ -52,6 +52,7 @@
 #include "entities/EntityLife.h"
 #include "entities/NodeControllableCollectableData.h"
 #include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxMoveNodePosition.h"
 #include "entities/NodeVexilWarrior.h"
 #include "entities/VexilOrrivax.h"
 #include "entities/VexilOrrivaxDataBase.h"
@@ -497,7 +498,11 @@ struct AiRoomBattle : BenchBattle {
         boss->Record().isActive = true;
         boss->RefreshSearch();
         for (const auto& [x, z] : std::vector<std::pair<int, int>>{{4, 5}, {8, 4}, {12, 6}, {14, 4}, {6, 0}, {10, 0}, {3, 4}, {13, 5}}) {
-            if (Grids::GridNode* cell = grid->GetNode(x, z)) boss->movePositionTiles.push_back(cell->Position());
+            Grids::GridNode* cell = grid->GetNode(x, z);
+            if (!cell) continue;
+            Brasswick::Engine::GameObject* marker = scene->CreateGameObject("MoveMarker");
+            marker->GetTransform().SetPosition(cell->Position());
+            boss->movePositionTiles.emplace_back(marker->AddComponent<Entities::NodeVexilOrrivaxMoveNodePosition>());
         }
         app.Tick();
     }

@@ -2,6 +2,8 @@
 
 #include "entities/INodeSkillable.h"
 #include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxMoveNodePosition.h"
+#include "platform/scene/Transform.h"
 #include "grid/BFSGridNode.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
@@ -21,8 +23,9 @@ Brasswick::Engine::Routine GetTargetsOrrivaxWithMoveNone::GetSearchInfos()
     const Grids::GridManager* grids = Battle::BattleManager::gridManager;
     const Grids::GridRoom* grid = grids ? grids->GetGrid(Grids::GridManager::GRID::Grid_1x1) : nullptr;
     if (grid) {
-        for (const glm::vec3& position : boss->movePositionTiles) {
-            if (Grids::GridNode* cell = grid->GetNode(position)) availableGridNodes.insert(cell);
+        for (const auto& marker : boss->movePositionTiles) {
+            if (!marker) continue;
+            if (Grids::GridNode* cell = grid->GetNode(marker->GetTransform()->Position())) availableGridNodes.insert(cell);
         }
     }
     // The flood reaches as far as there are marker cells.

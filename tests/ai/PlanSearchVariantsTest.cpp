@@ -7,6 +7,7 @@
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxMoveNodePosition.h"
 #include "entities/VexilLordQuthran.h"
 #include "entities/VexilLordQuthranDataBase.h"
 #include "entities/VexilOrrivax.h"
@@ -372,7 +373,15 @@ TEST_F(PlanSearchVariantsTest, BossPositionsAreTheMarkerCellsWithinTheMarkerCoun
         *app, content.Named<E::VexilOrrivaxDataBase>("VexilOrrivax_Default"), "Orrivax", At({15, 15}), vexil));
     ASSERT_NE(boss, nullptr);
     boss->RefreshSearch();
-    boss->movePositionTiles = {At({6, 5})->Position(), At({5, 6})->Position(), glm::vec3(-100.0f, 0.0f, -100.0f)};
+    // A move marker standing at a world position.
+    const auto marker = [this](const glm::vec3& position) {
+        Brasswick::Engine::GameObject* object = scene->CreateGameObject("MoveMarker");
+        object->GetTransform().SetPosition(position);
+        return Brasswick::Engine::ObjectRef<E::NodeVexilOrrivaxMoveNodePosition>(
+            object->AddComponent<E::NodeVexilOrrivaxMoveNodePosition>());
+    };
+    boss->movePositionTiles = {marker(At({6, 5})->Position()), marker(At({5, 6})->Position()),
+                               marker(glm::vec3(-100.0f, 0.0f, -100.0f))};
     const auto plans = Search(*unit, "SearchBossPositions", &status);
     ASSERT_EQ(status, TaskStatus::Success);
     std::set<Cell> cells;
@@ -380,7 +389,7 @@ TEST_F(PlanSearchVariantsTest, BossPositionsAreTheMarkerCellsWithinTheMarkerCoun
     EXPECT_EQ(cells, (std::set<Cell>{{6, 5}, {5, 6}}));
     EXPECT_EQ(plans.size(), 2u);
 
-    boss->movePositionTiles = {At({12, 5})->Position()};
+    boss->movePositionTiles = {marker(At({12, 5})->Position())};
     Search(*unit, "SearchBossPositions", &status);
     EXPECT_EQ(status, TaskStatus::Failure);
 }

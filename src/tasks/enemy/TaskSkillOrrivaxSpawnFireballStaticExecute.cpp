@@ -1,0 +1,39 @@
+#include "tasks/enemy/TaskSkillOrrivaxSpawnFireballStaticExecute.h"
+
+#include "entities/NodeVexilOrrivax.h"
+#include "entities/NodeVexilOrrivaxData.h"
+#include "entities/VexilOrrivaxFireballStatic.h"
+#include "helpers/SearchINodeDestroyableFactory.h"
+
+namespace Cindral::Dungeon::Enemy::Tasks {
+
+std::vector<Entities::NodeVexilOrrivaxFireballSpawn*> TaskSkillOrrivaxSpawnFireballStaticExecute::Spawns(
+    const Entities::NodeVexilOrrivax& boss) const
+{
+    std::vector<Entities::NodeVexilOrrivaxFireballSpawn*> markers;
+    for (const auto& marker : boss.fireballStaticSpawns) markers.push_back(marker.Get());
+    return markers;
+}
+
+int TaskSkillOrrivaxSpawnFireballStaticExecute::LiveCount() const
+{
+    return Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic();
+}
+
+int TaskSkillOrrivaxSpawnFireballStaticExecute::ToSpawn(const Entities::NodeVexilOrrivax& boss) const
+{
+    return boss.OrrivaxRecord().nbFireballStaticToSpawn;
+}
+
+int TaskSkillOrrivaxSpawnFireballStaticExecute::Max(const Entities::NodeVexilOrrivax& boss) const
+{
+    return boss.OrrivaxRecord().nbFireballStaticMax;
+}
+
+std::shared_ptr<Entities::IEntity> TaskSkillOrrivaxSpawnFireballStaticExecute::CopyEntity(const Entities::NodeVexilOrrivax& boss) const
+{
+    const auto& source = boss.OrrivaxRecord().fireballStaticEntity;
+    return source ? std::make_shared<Entities::VexilOrrivaxFireballStatic>(*source) : nullptr;
+}
+
+} // namespace Cindral::Dungeon::Enemy::Tasks
