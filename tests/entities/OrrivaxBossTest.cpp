@@ -81,9 +81,10 @@ protected:
         Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(5));
         const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "units");
         ASSERT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        logs = std::make_unique<LogCapture>();
         std::string error;
         Brasswick::Engine::Scene* bossScene =
-            app->Scenes().LoadScene("TestOrrivaxBoss", Brasswick::Engine::LoadSceneMode::Additive, &error);
+            app->Scenes().LoadScene(BossScene(), Brasswick::Engine::LoadSceneMode::Additive, &error);
         ASSERT_NE(bossScene, nullptr) << error;
         for (GameObject* root : bossScene->GetRootGameObjects()) {
             if (root->Name() == "Orrivax") orrivaxRoom = root;
@@ -96,8 +97,9 @@ protected:
         ASSERT_NE(boss, nullptr);
         ASSERT_EQ(Cindral::Config::SearchINodeDestroyableFactory::GetNodeOrrivax(), boss);
         for (int frame = 0; frame < 2; ++frame) app->Tick();
-        logs = std::make_unique<LogCapture>();
     }
+    // The star-god's room the fixture loads beside the battle room.
+    virtual std::string BossScene() const { return "TestOrrivaxBoss"; }
 
     NodeVexilOrrivaxData& Record() const { return boss->OrrivaxRecord(); }
 
@@ -190,7 +192,7 @@ protected:
     }
 
     LaneReader lanes;
-    // Made once the fixture is up: its set-up resets the log.
+    // Made once the battle fixture is up (its set-up resets the log), before the room's set-up.
     std::unique_ptr<LogCapture> logs;
     GameObject* orrivaxRoom = nullptr;
     Entities::VexilOrrivaxDataMb* placement = nullptr;
@@ -608,6 +610,42 @@ TEST_F(OrrivaxBossTest, AMissingLiftChangesNoStep)
     Update(true);
     EXPECT_EQ(logs->Count(Brasswick::Engine::LogType::Warning, {"TestOrrivaxBoss", "lift step 5"}), 1);
     EXPECT_EQ(LiftStates(), (std::vector<std::optional<bool>>{false, std::nullopt, std::nullopt, std::nullopt}));
+}
+
+// The star-god placed in a room authored with faults: negative counts, no fireball entities, a
+// lift path naming nothing, a move marker path naming an object without the marker.
+class OrrivaxBossUnwiredTest : public OrrivaxBossTest {
+protected:
+    std::string BossScene() const override { return "TestOrrivaxBossUnwired"; }
+};
+
+// What is tested: the room's faults at the boss's set-up, and a summon without its entity.
+// Actions: set the room up; summon static fireballs.
+// Expected: each negative count read as 0 with a warning naming it; each path that names no
+// part a warning naming the scene and the field, the part left unset; the summon warns that the
+// boss has no static fireball entity and summons nothing.
+TEST_F(OrrivaxBossUnwiredTest, FaultsOfTheRoomAreWarnedAndSkipped)
+{
+    const NodeVexilOrrivaxData& record = Record();
+    EXPECT_EQ(record.nbFireballStaticMax, 0);
+    EXPECT_EQ(record.nbFireballMoveableToSpawn, 0);
+    for (const char* field : {"nbFireballStaticMax", "nbFireballMoveableToSpawn"}) {
+        EXPECT_EQ(logs->Count(Brasswick::Engine::LogType::Warning, {field, "below 0"}), 1) << field;
+    }
+    EXPECT_EQ(boss->GetLift(1), nullptr);
+    EXPECT_NE(boss->GetLift(0), nullptr);
+    EXPECT_TRUE(boss->movePositionTiles.empty());
+    for (const char* field : {"lift1", "movePositionTiles"}) {
+        EXPECT_EQ(logs->Count(Brasswick::Engine::LogType::Warning, {"TestOrrivaxBossUnwired", field}), 1) << field;
+    }
+
+    // Given room for what it summons, the summon reaches for its entity.
+    Record().nbFireballStaticMax = Record().nbFireballStaticToSpawn;
+    ASSERT_GT(Record().nbFireballStaticMax, 0);
+    logs->entries.clear();
+    ASSERT_GE(FramesToEnd(Summon()), 0);
+    EXPECT_EQ(Cindral::Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic(), 0);
+    EXPECT_EQ(logs->Count(Brasswick::Engine::LogType::Warning, {"TestOrrivaxBossUnwired", "fireballStaticEntity"}), 1);
 }
 
 } // namespace OrrivaxBossTests
