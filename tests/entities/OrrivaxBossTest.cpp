@@ -23,6 +23,8 @@
 #include "entities/VexilOrrivaxFireballStatic.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
+#include "framework/camera/CameraContainer.h"
+#include "framework/rendering/Engine3D.h"
 #include "gameeffects/GameEffectNodeVexilOrrivaxActivation.h"
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
@@ -38,6 +40,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveTypes.h"
+#include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskOrrivaxUpdateBattlefield.h"
 #include "tasks/battle/TurnEntityControllableOrrivax.h"
 #include "tasks/battle/TurnEntityEndTurn.h"
@@ -97,6 +100,12 @@ protected:
         ASSERT_NE(boss, nullptr);
         ASSERT_EQ(Cindral::Config::SearchINodeDestroyableFactory::GetNodeOrrivax(), boss);
         for (int frame = 0; frame < 2; ++frame) app->Tick();
+    }
+    void TearDown() override
+    {
+        Battle::BattleManager::engine3D = nullptr;
+        logs.reset();
+        SkillTaskBaseFixture::TearDown();
     }
     // The star-god's room the fixture loads beside the battle room.
     virtual std::string BossScene() const { return "TestOrrivaxBoss"; }
@@ -434,14 +443,20 @@ TEST_F(OrrivaxBossTest, StaticSummonFillsFreeMarkersUpToTheMaximum)
 
 // What is tested: a static summon with no cell to take.
 // Actions: per row, make every marker's cell unwalkable, or empty the marker list; summon.
-// Expected: nothing summoned; with unwalkable cells the cast still shows (2.5 s); with no marker
-// the summon ends at once, with a warning naming the scene and the field.
+// Expected: nothing summoned; with unwalkable cells the cast still shows: the camera centres on
+// the boss (tolerance 2), its special-ability trigger fires, 2.5 s pass; with no marker the
+// summon ends at once, with a warning naming the scene and the field.
 TEST_F(OrrivaxBossTest, StaticSummonWithoutAFreeCellSummonsNothing)
 {
     struct Row {
         const char* what;
         bool emptyList;
     };
+    // A camera rig for the battle, so the cast centres on the boss.
+    GameObject* view = scene->CreateGameObject("View");
+    auto* engine = view->AddComponent<Brasswick::Rendering::Engine3D>();
+    engine->containerCamera = view->CreateChild("Rig")->AddComponent<Brasswick::Camera::CameraContainer>();
+    Battle::BattleManager::engine3D = engine;
     for (const Row& row : {Row{"every marker's cell unwalkable", false}, Row{"no marker", true}}) {
         SCOPED_TRACE(row.what);
         logs->entries.clear();
@@ -456,13 +471,18 @@ TEST_F(OrrivaxBossTest, StaticSummonWithoutAFreeCellSummonsNothing)
         const int frames = FramesToEnd(Summon());
         ASSERT_GE(frames, 0);
         EXPECT_EQ(Cindral::Config::SearchINodeDestroyableFactory::GetNbOrrivaxFireballStatic(), 0);
+        const std::vector<std::string> cast = QueuedTexts({"StepCameraCenter", "StepINodeAnimateState", "StepWait"});
         if (row.emptyList) {
             EXPECT_LT(frames, 3) << "ends at once";
-            EXPECT_TRUE(QueuedTexts({"StepWait"}).empty());
+            EXPECT_TRUE(cast.empty());
             EXPECT_EQ(logs->Count(Brasswick::Engine::LogType::Warning, {"fireballStaticSpawns", "TestOrrivaxBoss"}), 1);
         } else {
             EXPECT_GE(frames, 75);
-            EXPECT_EQ(QueuedTexts({"StepWait"}), (std::vector<std::string>{"StepWait 2.5"}));
+            ASSERT_EQ(cast.size(), 3u);
+            EXPECT_EQ(cast[0].rfind("StepCameraCenter", 0), 0u);
+            EXPECT_NE(cast[0].find("tolerance 2"), std::string::npos) << cast[0];
+            EXPECT_NE(cast[1].find("Special_Ability"), std::string::npos) << cast[1];
+            EXPECT_EQ(cast[2], "StepWait 2.5");
         }
     }
 }

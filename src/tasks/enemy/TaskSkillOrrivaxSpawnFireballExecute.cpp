@@ -2,7 +2,6 @@
 
 #include "actions/ActionINodeTeleport.h"
 #include "actions/ActionINodeWalkable.h"
-#include "actions/AnimatorTriggerStep.h"
 #include "blackbox/StepCameraCenter.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
@@ -17,7 +16,6 @@
 #include "entities/NodeVexilOrrivaxFireballSpawn.h"
 #include "framework/Libraries/VFXLibrary.h"
 #include "framework/Utils/ListExtensions.h"
-#include "framework/rendering/NodeRenderer3DModel.h"
 #include "grid/Grid.h"
 #include "grid/GridManager.h"
 #include "grid/GridNode.h"
@@ -29,6 +27,7 @@
 #include "tasks/battle/BattleManager.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
 #include "tasks/buffs/TaskNodeRefreshState.h"
+#include "timelines/StepINodeAnimateState.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
 #include "timelines/StepVFXPlay.h"
 #include "vfx/VFX.h"
@@ -86,8 +85,7 @@ Brasswick::Engine::Routine TaskSkillOrrivaxSpawnFireballExecute::Execute()
 
     // The cast shows even when no cell is free.
     AppendCameraOn(boss->GetCenterPosition());
-    Brasswick::Rendering::NodeRenderer3DModel* model = boss->GetModel();
-    AppendStep(Actions::AnimatorTriggerStep(model ? model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Special_Ability));
+    AppendStep(std::make_shared<Timelines::StepINodeAnimateState>(boss, Entities::NodeConfig::TRIGGER::Special_Ability, true));
     AppendStep(std::make_shared<Blackbox::Steps::StepWait>(CAST_WAIT));
     co_yield Blackbox::WaitUntilTimelineEmpty::Default;
 
