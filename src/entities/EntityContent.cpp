@@ -91,6 +91,7 @@
 #include "entities/NodeKyrathiBoss.h"
 #include "entities/NodeKyrathiDrudge.h"
 #include "entities/NodeKyrathiForgewright.h"
+#include "entities/NodeKyrathiForgewrightSfx.h"
 #include "entities/NodeMites.h"
 #include "entities/NodeMitesTrap.h"
 #include "entities/NodeMorvaneInfiltrator.h"
@@ -267,6 +268,7 @@
 #include "framework/rendering/NodeRenderer3DCollider.h"
 #include "hub/CustomizationForgewright.h"
 #include "hub/CustomizationForgewrightModel.h"
+#include "hub/ForgewrightInfo.h"
 #include "framework/rendering/NodeRenderer3DModel.h"
 #include "platform/content/ContentRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -301,6 +303,7 @@ bool EntityContent::Register(Brasswick::Engine::ContentRegistry& content)
     ok = content.RegisterType<ForgewrightDataBase>("ForgewrightDataBase") && ok;
     ok = content.RegisterType<OrbdroneDataBase>("OrbdroneDataBase") && ok;
     ok = content.RegisterType<Hub::CustomizationForgewright>("CustomizationForgewright") && ok;
+    ok = content.RegisterType<Hub::ForgewrightInfo>("ForgewrightInfo") && ok;
     ok = content.RegisterType<Faction>("Faction") && ok;
     ok = content.RegisterType<Player>("Player") && ok;
     ok = content.RegisterType<VexilUnitOrderConfig>("VexilUnitOrderConfig") && ok;
@@ -449,6 +452,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilOrrivaxLiftStep>("NodeVexilOrrivaxLiftStep") && ok;
     ok = components.Register<NodeVexilOrrivaxMoveNodePosition>("NodeVexilOrrivaxMoveNodePosition") && ok;
     ok = components.Register<NodeKyrathiForgewright>("NodeKyrathiForgewright") && ok;
+    ok = components.Register<NodeKyrathiForgewrightSfx>("NodeKyrathiForgewrightSfx") && ok;
     ok = components.Register<NodeOrbdrone>("NodeOrbdrone") && ok;
     ok = components.Register<NodeBarrier>("NodeBarrier") && ok;
     ok = components.Register<NodeBarrierWall>("NodeBarrierWall") && ok;

@@ -4,7 +4,6 @@
 #include "hub/Canticle.h"
 #include "hub/CanticleConfig.h"
 #include "hub/CanticleUnlockObjectiveCompleteMission.h"
-#include "hub/ForgewrightInfo.h"
 #include "hub/Mission.h"
 #include "hub/MissionConfig.h"
 #include "hub/MissionLibrary.h"
@@ -161,7 +160,7 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     ok = registry.RegisterType<MissionConfig>("MissionConfig") && ok;
     ok = registry.RegisterType<Canticle>("Canticle") && ok;
     ok = registry.RegisterType<CanticleConfig>("CanticleConfig") && ok;
-    ok = registry.RegisterType<ForgewrightInfo>("ForgewrightInfo") && ok;
+    // ForgewrightInfo is registered with the entity types: the sect commander's definition names one.
     // Canticle unlock objectives, embedded in canticle definitions.
     ok = registry.RegisterRecordType<CanticleUnlockObjectiveCompleteMission>("CanticleUnlockObjectiveCompleteMission") && ok;
     // Mission objectives, embedded in mission definitions.

@@ -1,19 +1,16 @@
 #include "tasks/buffs/TaskLoadDataNodeKyrathiForgewright.h"
 
-#include "blackbox/StandInCalls.h"
 #include "entities/Node.h"
 #include "entities/NodeKyrathiForgewright.h"
 #include "framework/rendering/NodeRenderer3D.h"
-#include "helpers/NodeName.h"
 #include "tasks/buffs/TaskLoadDataNodeForgewright.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskLoadDataNodeKyrathiForgewright::Setup()
 {
-    // At once, not as steps: the steps below act on the rebuilt model. The sect commander's model
-    // rebuild is noted; no model is rebuilt.
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("NodeKyrathiForgewright::RefreshModel " + Config::NodeName::Of(item));
+    // At once, not as steps: the steps below act on the rebuilt model.
+    item->RefreshModel();
     if (auto* renderer = item->GetNodeRenderer()) renderer->RefreshPoints();
     TaskLoadDataNodeForgewright::AppendDowned(*this, item);
     co_return;

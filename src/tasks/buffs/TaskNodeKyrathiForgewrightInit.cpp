@@ -4,7 +4,6 @@
 #include "entities/NodeKyrathiForgewright.h"
 #include "framework/Utils/CustomWaitForNextFrame.h"
 #include "framework/rendering/NodeRenderer3D.h"
-#include "helpers/NodeName.h"
 
 #include <memory>
 
@@ -13,7 +12,9 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 Brasswick::Engine::Routine TaskNodeKyrathiForgewrightInit::Execute()
 {
     if (!item) co_return;
+    item->SpawnModel();
     co_yield std::make_shared<Brasswick::Utils::CustomWaitForNextFrame>();
+    item->RefreshModel();
     Entities::Node* node = item->Get();
     if (auto* renderer = node ? node->GetNodeRenderer() : nullptr) renderer->RefreshPoints();
 }

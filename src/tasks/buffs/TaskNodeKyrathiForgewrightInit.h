@@ -9,9 +9,7 @@ class NodeKyrathiForgewright;
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The sect commander's customised model at its initialisation: built, then, a frame later once its
-// objects exist, refreshed, and the model's attachment points collected anew. Here: building and
-// refreshing the model are noted ("TaskNodeKyrathiForgewrightInit <unit>"), and no model is
-// built; the frame and the points are real.
+// objects exist, refreshed, and the model's attachment points collected anew.
 class TaskNodeKyrathiForgewrightInit : public Blackbox::Tasks::TaskItem<Entities::NodeKyrathiForgewright*> {
 public:
     explicit TaskNodeKyrathiForgewrightInit(Entities::NodeKyrathiForgewright* unit) : TaskItem(unit) {}
