@@ -406,6 +406,25 @@ TEST_F(AshbaradPillarTest, AForeignRecordIsRefusedAndAMissingOneReadsEmpty)
     EXPECT_EQ(pillar->GetNodeAshbaradPillarData(), live);
 }
 
+// What: a model without its parts. Actions: initialise a bare model, then switch it on, off and
+// break it. End state: one warning per missing part naming the object and the field; every
+// switch leaves out what is missing.
+TEST_F(AshbaradPillarTest, AModelWithoutItsPartsWarnsAndLeavesThemOut)
+{
+    GameObject* object = scene->CreateGameObject("Bare");
+    auto* model = object->CreateChild("Model")->AddComponent<NodeAshbaradPillarModel>();
+    log.entries.clear();
+    model->Initialize();
+    for (const char* field : {"mesh", "light", "vfxExplosionContainer"}) {
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"'Bare/Model'", field}), 1) << field;
+    }
+    EXPECT_EQ(model->matGenerator, nullptr);
+    EXPECT_NO_THROW(model->Enable());
+    EXPECT_NO_THROW(model->Disable());
+    EXPECT_NO_THROW(model->Destroy());
+    EXPECT_NO_THROW(model->Darken());
+}
+
 // A room with the fourth lord and four pillars, the last one dead.
 class AshbaradLinksTest : public AshbaradPillarTest {
 protected:
@@ -458,6 +477,19 @@ TEST_F(AshbaradLinksTest, TheLivingPillarsAreLinkedAndLitTheDeadOneStaysDark)
         EXPECT_NEAR(glm::distance(link->GetGameObject()->GetTransform().Position(), lord->vfxAshbaradPillarBase->Position()),
                     0.0f, 1e-4f);
     }
+}
+
+// What: a lord without its lightning origin. Actions: InitVfxPillars. End state: a warning naming
+// the lord and the field; the living pillars light without links.
+TEST_F(AshbaradLinksTest, ALordWithoutItsLightningOriginLightsItsPillarsUnlinked)
+{
+    lord->vfxAshbaradPillarBase = nullptr;
+    log.entries.clear();
+    lord->InitVfxPillars();
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"Ashbarad", "vfxAshbaradPillarBase"}), 1);
+    EXPECT_EQ(lord->CountVfxPillars(), 0u);
+    Frames(kEnableFrames);
+    EXPECT_FLOAT_EQ(Light(*pillars[0]->GetModel()), pillars[0]->GetModel()->baseLightIntensity);
 }
 
 // What: removing links. Actions: remove one link; remove it again, a none, an unlinked pillar;

@@ -195,6 +195,30 @@ TEST_F(KyrathiTest, TheCommanderWearsItsLookAsAnEnemyBody)
     EXPECT_EQ(body->refreshCount, refreshed + 3) << "a restore refreshes the body";
 }
 
+// What: a sect commander without a look. Actions: set a record up from a definition without
+// info; build the body of a unit whose record has none. End state: a warning each, naming the
+// definition or the unit and the field; no body, nothing fails.
+TEST_F(KyrathiTest, ACommanderWithoutALookWarnsAndBuildsNoBody)
+{
+    auto bare = std::make_shared<Cindral::Dungeon::Entities::KyrathiForgewrightDataBase>(
+        *content->Named<Cindral::Dungeon::Entities::KyrathiForgewrightDataBase>("KyrathiForgewright_Default"));
+    bare->info = nullptr;
+    NodeKyrathiForgewrightData record;
+    log.entries.clear();
+    record.SetupKind(bare.get());
+    EXPECT_EQ(record.info, nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"KyrathiForgewright_Default", "no info"}), 1);
+
+    NodeKyrathiForgewright* unit = Commander();
+    ASSERT_NE(unit, nullptr);
+    Record(*unit).info = nullptr;
+    log.entries.clear();
+    EXPECT_EQ(unit->SpawnModel(), nullptr);
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"no info"}), 1);
+    EXPECT_NO_THROW(unit->RefreshModel());
+    EXPECT_FALSE(Cindral::Dungeon::Entities::NodeKyrathiForgewrightExtensions::HasMechalegs(unit));
+}
+
 // What: the machine legs by stance. End state: true only for "Stance" about 3; false without a
 // body.
 TEST_F(KyrathiTest, MachineLegsAreTheStanceThreeBodyOnly)
