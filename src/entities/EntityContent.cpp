@@ -121,6 +121,7 @@
 #include "entities/NodeVexilOrrivax.h"
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeVexilOrrivaxFireballStaticModel.h"
 #include "entities/NodeVexilOrrivaxFireWaveDirection.h"
 #include "entities/NodeVexilOrrivaxFireballSpawn.h"
 #include "entities/NodeVexilOrrivaxLift.h"
@@ -446,6 +447,7 @@ bool EntityContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& com
     ok = components.Register<NodeVexilOrrivax>("NodeVexilOrrivax") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballMoveable>("NodeVexilOrrivaxFireballMoveable") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballStatic>("NodeVexilOrrivaxFireballStatic") && ok;
+    ok = components.Register<NodeVexilOrrivaxFireballStaticModel>("NodeVexilOrrivaxFireballStaticModel") && ok;
     ok = components.Register<NodeVexilOrrivaxFireWaveDirection>("NodeVexilOrrivaxFireWaveDirection") && ok;
     ok = components.Register<NodeVexilOrrivaxFireballSpawn>("NodeVexilOrrivaxFireballSpawn") && ok;
     ok = components.Register<NodeVexilOrrivaxLift>("NodeVexilOrrivaxLift") && ok;

@@ -1,12 +1,12 @@
 #include "entities/NodeVexilOrrivaxFireWaveDirection.h"
 
+#include "entities/SceneObjectPath.h"
 #include "grid/Grid.h"
 #include "grid/GridNode.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ChildPath.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -20,10 +20,7 @@ constexpr ChildPath::Field FIELDS[] = {{"vfxStart"}, {"tile1"}, {"tile2"}};
 
 std::string Describe(const GameObject& object)
 {
-    std::string path = object.Name();
-    for (const auto* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
-    const auto* scene = object.GetScene();
-    return "Fire-wave lane " + (scene ? scene->Name() + ":" : std::string()) + path;
+    return "Fire-wave lane " + SceneObjectPath(object);
 }
 
 } // namespace

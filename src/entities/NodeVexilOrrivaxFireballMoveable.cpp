@@ -3,6 +3,7 @@
 #include "entities/VexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballMoveableData.h"
 #include "framework/sound/FmodEventInstance.h"
+#include "platform/core/Log.h"
 #include "tasks/buffs/TaskLoadDataNodeVexilOrrivaxFireballMoveable.h"
 
 namespace Cindral::Dungeon::Entities {
@@ -18,6 +19,28 @@ NodeVexilOrrivaxFireballMoveable::~NodeVexilOrrivaxFireballMoveable() = default;
 void NodeVexilOrrivaxFireballMoveable::Setup(VexilOrrivaxFireballMoveable* entity)
 {
     SetupFrom(entity, "NodeVexilOrrivaxFireballMoveable");
+}
+
+void NodeVexilOrrivaxFireballMoveable::PrepareKind()
+{
+    NodeControllableFmodAttachable::PrepareKind();
+    // Made in place: the steps already queued for the fireball hold this wrapper.
+    if (!sfxPresenceEvent->Create(PRESENCE_EVENT, &GetFmodAttachable())) {
+        Brasswick::Engine::Log::Warning("Unit '" + Describe() + "': its presence sound '" + PRESENCE_EVENT +
+                                        "' cannot be made; it stays silent");
+    }
+}
+
+void NodeVexilOrrivaxFireballMoveable::InitializeKind()
+{
+    NodeControllableFmodAttachable::InitializeKind();
+    sfxPresenceEvent->Start(PRESENCE_START_FADE);
+}
+
+void NodeVexilOrrivaxFireballMoveable::OnDestroy()
+{
+    NodeControllableFmodAttachable::OnDestroy();
+    sfxPresenceEvent->Stop(PRESENCE_STOP_FADE);
 }
 
 bool NodeVexilOrrivaxFireballMoveable::AcceptsData(const Saves::ISavedInjectable& record) const

@@ -1,43 +1,95 @@
 #include "entities/NodeVexilOrrivaxFireballStaticData.h"
 
-#include "entities/VexilOrrivaxFireballStatic.h"
+#include "data/IEquipment.h"
 #include "data/ISkill.h"
+#include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/VexilOrrivaxFireballStatic.h"
+#include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
+
+#include <string>
+#include <string_view>
 
 namespace Cindral::Dungeon::Entities {
 
-void NodeVexilOrrivaxFireballStaticData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+namespace {
+
+// A count read below 0 is reported and read as 0.
+void Count(Brasswick::Engine::Archive& archive, std::string_view name, int& value)
 {
-    auto* from = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(old);
-    auto* to = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(loaded);
-    if (!from || !to) return;
-    to->entity = from->entity;
-    to->skills = from->skills;
+    archive.Field(name, value);
+    if (!archive.IsReading() || value >= 0) return;
+    Brasswick::Engine::Log::Warning("NodeVexilOrrivaxFireballStaticData." + std::string(name) + ": " +
+                                    std::to_string(value) + " is below 0; read as 0");
+    value = 0;
 }
 
-void NodeVexilOrrivaxFireballStaticData::Serialize(Brasswick::Engine::Archive& archive)
-{
-    archive.Field("attributes", attributes);
-    archive.Field("life", life);
-    archive.Field("inMainLumivellRange", inMainLumivellRange);
-    archive.Field("inWeakLumivellRange", inWeakLumivellRange);
-    archive.Field("hasBeenInMainLumivell", hasBeenInMainLumivell);
-    archive.Field("hasBeenInWeakLumivell", hasBeenInWeakLumivell);
-    archive.Field("awakeLevel", awakeLevel);
-}
+} // namespace
 
 void NodeVexilOrrivaxFireballStaticData::Setup(VexilOrrivaxFireballStatic* value)
 {
     if (!value) return;
     value->Setup();
     entity = value;
+    attributes = Data::AttributeModifierContainer();
+    name = value->baseData ? value->baseData->unitName : std::string();
+    equipments = Data::EquipmentContainer();
+    skills = Data::SkillContainer();
+    if (value->baseData) {
+        skills.Add(value->baseData->GetSkills());
+        life = value->baseData->life;
+    }
     awakeLevel = value->awakeLevel;
-    life = value->baseData->life;
-    skills.Add(value->baseData->GetSkills());
-    // A prop has no initialisation of its own: its skills are usable from the start.
+    isSetuped = true;
+}
+
+void NodeVexilOrrivaxFireballStaticData::Init(NodeVexilOrrivaxFireballStatic* owner)
+{
+    node = owner;
+    buffs = Data::BuffContainer();
+    attributes.CacheData();
+    for (const auto& item : equipments.Gets()) {
+        if (item) item->Initialize(owner);
+    }
+    for (const auto& skill : skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), owner);
+    // Every skill of the set is usable; one a save already placed keeps its place.
     for (const auto& skill : skills.GetAllSkills()) {
         if (!skills.IsListed(skill)) skills.Enable(skill);
     }
+    life.Init(owner);
+}
+
+void NodeVexilOrrivaxFireballStaticData::Inject(Saves::ISavedInjectable* old, Saves::ISavedInjectable* loaded)
+{
+    auto* from = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(old);
+    auto* to = dynamic_cast<NodeVexilOrrivaxFireballStaticData*>(loaded);
+    if (!from || !to) return;
+    to->node = from->node;
+    to->entity = from->entity;
+    to->name = from->name;
+    for (const auto& item : to->equipments.Gets()) {
+        if (item) item->Load(to->node);
+    }
+    for (const auto& skill : to->skills.GetAllSkills()) skill->Load(skill->GetEquipment(), to->node);
+    to->life.Init(to->node);
+}
+
+void NodeVexilOrrivaxFireballStaticData::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("hasAutoExecuteWhenEnterRoom", hasAutoExecuteWhenEnterRoom);
+    archive.Field("hasAutoExecuteWhenAwakeGaugeIncreased", hasAutoExecuteWhenAwakeGaugeIncreased);
+    Count(archive, "currentNbFullTurnUntilAwake", currentNbFullTurnUntilAwake);
+    Count(archive, "currentExecution", currentExecution);
+    archive.Field("interactiveIsDisable", interactiveIsDisable);
+    archive.Field("attributes", attributes);
+    archive.Field("isAwake", isAwake);
+    archive.Field("awakeLevel", awakeLevel);
+    archive.Field("life", life);
+    archive.Field("equipments", equipments);
+    archive.Field("skills", skills);
+    archive.Field("buffs", buffs);
+    archive.Field("isSetuped", isSetuped);
 }
 
 } // namespace Cindral::Dungeon::Entities

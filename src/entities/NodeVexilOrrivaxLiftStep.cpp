@@ -1,30 +1,17 @@
 #include "entities/NodeVexilOrrivaxLiftStep.h"
 
 #include "entities/NodeVexilOrrivaxLift.h"
+#include "entities/SceneObjectPath.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 #include <cmath>
 #include <string>
 
 namespace Cindral::Dungeon::Entities {
-
-namespace {
-
-// "Scene/Parent/Object", as the room's author finds it.
-std::string ScenePath(const Brasswick::Engine::GameObject& object)
-{
-    std::string path = object.Name();
-    for (const auto* parent = object.Parent(); parent; parent = parent->Parent()) path = parent->Name() + "/" + path;
-    const auto* scene = object.GetScene();
-    return scene ? scene->Name() + ":" + path : path;
-}
-
-} // namespace
 
 void NodeVexilOrrivaxLiftStep::LoadFields(const Brasswick::Engine::FieldReader& fields)
 {
@@ -36,7 +23,7 @@ void NodeVexilOrrivaxLiftStep::LoadFields(const Brasswick::Engine::FieldReader& 
 void NodeVexilOrrivaxLiftStep::Awake()
 {
     if (HasRun()) return;
-    Brasswick::Engine::Log::Error("Lift step " + ScenePath(*GetGameObject()) + ": endLocalPosition (" +
+    Brasswick::Engine::Log::Error("Lift step " + SceneObjectPath(*GetGameObject()) + ": endLocalPosition (" +
                                   std::to_string(endLocalPosition.y) + ") is not above startLocalPosition (" +
                                   std::to_string(startLocalPosition.y) + "); the step stays parked");
     auto& transform = GetGameObject()->GetTransform();

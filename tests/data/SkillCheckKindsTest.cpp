@@ -244,6 +244,8 @@ public:
         object->AddComponent<Node>();
         auto* fireball = object->AddComponent<NodeVexilOrrivaxFireballStatic>();
         fireball->GetNodeVexilOrrivaxFireballStaticData()->life = EntityLife(5, 0, 0);
+        // As summoned: a fireball never set up leaves the battle at its initialisation.
+        fireball->GetNodeVexilOrrivaxFireballStaticData()->isSetuped = true;
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return fireball;
     }

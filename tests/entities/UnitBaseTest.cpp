@@ -34,6 +34,7 @@
 #include "entities/NodeVexilOrrivaxData.h"
 #include "entities/NodeVexilOrrivaxFireballMoveable.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
+#include "entities/NodeVexilOrrivaxFireballStaticData.h"
 #include "entities/NodeVexilRaggant.h"
 #include "platform/localization/LocalizationManager.h"
 #include "entities/Node.h"
@@ -75,6 +76,7 @@
 #include <map>
 #include <stdexcept>
 #include <typeindex>
+#include <type_traits>
 
 namespace EntityTests {
 namespace {
@@ -628,6 +630,8 @@ Entries Place(Brasswick::Engine::Scene& scene, const char* name)
     object->AddComponent<Node>();
     object->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
     Kind* kind = object->AddComponent<Kind>();
+    // The static fireball joins the battle only as summoned, set up.
+    if constexpr (std::is_same_v<Kind, NodeVexilOrrivaxFireballStatic>) kind->GetNodeVexilOrrivaxFireballStaticData()->isSetuped = true;
     Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
     Entries entries;
     entries.buffable = dynamic_cast<INodeBuffable*>(kind);

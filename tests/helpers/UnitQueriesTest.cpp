@@ -91,6 +91,9 @@ protected:
         auto* fireball = object->AddComponent<NodeVexilOrrivaxFireballStatic>();
         fireball->GetNodeVexilOrrivaxFireballStaticData()->life = EntityLife(5, 0, 0);
         fireball->GetNodeVexilOrrivaxFireballStaticData()->life.hp = hp;
+        // As summoned and woken: set up, and awake to count as active.
+        fireball->GetNodeVexilOrrivaxFireballStaticData()->isSetuped = true;
+        fireball->GetNodeVexilOrrivaxFireballStaticData()->isAwake = true;
         Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*object);
         return fireball;
     }
