@@ -21,6 +21,9 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/serialization/SerializedData.h"
+#include "platform/serialization/Serializer.h"
+#include "saves/SaveTypes.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/interactive/TaskINodeInteractiveVexilOrrivaxFireballStaticExecute.h"
 #include "tasks/interactive/TaskINodeInteractiveVexilOrrivaxFireballStaticInitialize.h"
@@ -28,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -208,6 +214,10 @@ TEST_F(NodeVexilOrrivaxFireballTest, AStaticFireballAnswersItsContracts)
     ASSERT_NE(fireball->GetDefaultSearchPoint(), nullptr);
     EXPECT_EQ(fireball->GetDefaultSearchPoint()->Name(), "POINT_SEARCH_Eyes");
     EXPECT_EQ(fireball->GetSearchPoints().size(), 2u);
+    GameObject* bare = scene->CreateGameObject("Bare fireball");
+    bare->AddComponent<Entities::Node>();
+    bare->AddComponent<Brasswick::Rendering::NodeRenderer3D>();
+    EXPECT_EQ(bare->AddComponent<NodeVexilOrrivaxFireballStatic>()->GetDefaultSearchPoint(), bare) << "no point: itself";
     ASSERT_NE(fireball->GetOrbdronePoints(), nullptr);
     EXPECT_EQ(fireball->GetContainer(), fireball->GetOrbdronePoints()->GetGameObject());
     EXPECT_EQ(fireball->GetOffset(1), fireball->GetOrbdronePoints()->GetOffset(1));
@@ -372,6 +382,64 @@ TEST_F(NodeVexilOrrivaxFireballTest, ARestoreTakesTheLiveLinksAndRebindsTheFireb
     EXPECT_EQ(saved->life.GetAttributable(), fireball) << "the life is bound again";
     ASSERT_EQ(saved->skills.GetAllSkills().size(), 1u);
     EXPECT_NE(fireball->GetLoadTask(), nullptr);
+}
+
+// What is tested: the static fireball's record through the save's serializer.
+// Actions: write a record, read it back as written and with its counters made negative.
+// Expected: every saved field comes back; a negative counter reads as 0 with a warning naming it.
+TEST_F(NodeVexilOrrivaxFireballTest, ASavedStaticFireballRecordReadsBackWithItsCountersAtLeast0)
+{
+    NodeVexilOrrivaxFireballStaticData record;
+    record.hasAutoExecuteWhenEnterRoom = true;
+    record.currentNbFullTurnUntilAwake = 3;
+    record.currentExecution = 2;
+    record.interactiveIsDisable = true;
+    record.isAwake = true;
+    record.awakeLevel = Cindral::Dungeon::Exploration::AWAKE_LEVEL::LEVEL_2;
+    record.life = Entities::EntityLife(6, 0, 2);
+    record.life.hp = 4;
+    record.isSetuped = true;
+    record.name = "not saved";
+    const auto& serializer = Cindral::Saves::SaveTypes::GetSerializer();
+    Brasswick::Engine::SerializedData out;
+    ASSERT_TRUE(serializer.Serialize(record, out).ok);
+
+    NodeVexilOrrivaxFireballStaticData read;
+    auto result = serializer.Deserialize(out.json, out.references, read);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(read.hasAutoExecuteWhenEnterRoom);
+    EXPECT_FALSE(read.hasAutoExecuteWhenAwakeGaugeIncreased);
+    EXPECT_EQ(read.currentNbFullTurnUntilAwake, 3);
+    EXPECT_EQ(read.currentExecution, 2);
+    EXPECT_TRUE(read.interactiveIsDisable);
+    EXPECT_TRUE(read.isAwake);
+    EXPECT_EQ(read.awakeLevel, record.awakeLevel);
+    EXPECT_EQ(read.life.hp, 4);
+    EXPECT_EQ(read.life.hpMax, 6);
+    EXPECT_TRUE(read.isSetuped);
+    EXPECT_TRUE(read.name.empty()) << "the name comes from the live record";
+
+    nlohmann::json document = nlohmann::json::parse(out.json);
+    std::function<void(nlohmann::json&)> negate = [&](nlohmann::json& node) {
+        if (!node.is_object() && !node.is_array()) return;
+        if (node.is_object()) {
+            for (const char* field : {"currentNbFullTurnUntilAwake", "currentExecution"}) {
+                if (node.contains(field)) node[field] = -5;
+            }
+        }
+        for (auto& value : node) negate(value);
+    };
+    negate(document);
+    LogCapture warnings;
+    NodeVexilOrrivaxFireballStaticData broken;
+    result = serializer.Deserialize(document.dump(), out.references, broken);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(broken.currentNbFullTurnUntilAwake, 0);
+    EXPECT_EQ(broken.currentExecution, 0);
+    EXPECT_TRUE(broken.isAwake) << "nothing else is lost";
+    EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {"currentNbFullTurnUntilAwake", "read as 0"}), 1)
+        << warnings.Text();
+    EXPECT_EQ(warnings.Count(Brasswick::Engine::LogType::Warning, {"currentExecution", "read as 0"}), 1) << warnings.Text();
 }
 
 // What is tested: the moving fireball's set-up and its presence sound, from the shipped content.
