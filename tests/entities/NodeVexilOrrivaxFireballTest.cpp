@@ -81,6 +81,24 @@ protected:
         return found;
     }
 
+    // A presence loop started once at the initialisation just past, attached to its owner and
+    // faded in over 1 s; destroying the owner fades it out, never cuts it.
+    void ExpectPresenceFromStartToDestruction(Brasswick::Sound::FmodEventInstance& sound, const std::string& path,
+                                              GameObject* owner)
+    {
+        EXPECT_EQ(Calls(AudioCall::Kind::Start, path).size(), 1u);
+        EXPECT_EQ(sound.GetEventPath(), path);
+        EXPECT_TRUE(sound.IsFollowing()) << "attached to its owner";
+        int frames = 1;  // the spawn ticked once after the initialisation
+        for (; frames < 60 && sound.Volume() < 1.0f; ++frames) app->Tick();
+        EXPECT_NEAR(frames, 30, 1) << "a 1 s fade-in";
+        Recorder().Clear();
+        GameObject::Destroy(owner);
+        for (int frame = 0; frame < 2; ++frame) app->Tick();
+        EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, path).size(), 1u);
+        EXPECT_TRUE(Calls(AudioCall::Kind::Stop, path).empty()) << "faded, not cut";
+    }
+
     // A static fireball summoned on the cell: its entity spawned from the shipped definition, then
     // initialised and shown.
     NodeVexilOrrivaxFireballStatic* Summon(int x, int z)
@@ -278,19 +296,9 @@ TEST_F(NodeVexilOrrivaxFireballTest, ASummonedStaticFireballIsSetUpFromItsOwnCop
     EXPECT_EQ(hits, (std::vector<std::string>{"POINT_HIT_200", "POINT_HIT_201", "POINT_HIT_202", "POINT_HIT_203"}));
     EXPECT_EQ(fireball->GetDefaultHitPoint()->Name(), "POINT_HIT_200");
 
-    const std::string presence = NodeVexilOrrivaxFireballStatic::PRESENCE_EVENT;
-    EXPECT_EQ(Calls(AudioCall::Kind::Create, presence).size(), 1u);
-    EXPECT_EQ(Calls(AudioCall::Kind::Start, presence).size(), 1u);
-    EXPECT_TRUE(fireball->sfxPresenceEvent->IsFollowing()) << "attached to the fireball";
-    int frames = 1;  // the summon ticked once after the initialisation
-    for (; frames < 60 && fireball->sfxPresenceEvent->Volume() < 1.0f; ++frames) app->Tick();
-    EXPECT_NEAR(frames, 30, 1) << "a 1 s fade-in";
-
-    Recorder().Clear();
-    GameObject::Destroy(fireball->GetGameObject());
-    for (int frame = 0; frame < 2; ++frame) app->Tick();
-    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, presence).size(), 1u);
-    EXPECT_TRUE(Calls(AudioCall::Kind::Stop, presence).empty()) << "faded, not cut";
+    EXPECT_EQ(Calls(AudioCall::Kind::Create, NodeVexilOrrivaxFireballStatic::PRESENCE_EVENT).size(), 1u);
+    ExpectPresenceFromStartToDestruction(*fireball->sfxPresenceEvent, NodeVexilOrrivaxFireballStatic::PRESENCE_EVENT,
+                                         fireball->GetGameObject());
 }
 
 // What is tested: a static fireball placed by hand, never summoned.
@@ -465,18 +473,8 @@ TEST_F(NodeVexilOrrivaxFireballTest, AMovingFireballStartsInsideTheDataNetWithIt
     loaded->Inject(record, loaded.get());
     EXPECT_EQ(loaded->unitName, record->unitName);
 
-    const std::string presence = Entities::NodeVexilOrrivaxFireballMoveable::PRESENCE_EVENT;
-    EXPECT_EQ(Calls(AudioCall::Kind::Start, presence).size(), 1u);
-    EXPECT_TRUE(fireball->sfxPresenceEvent->IsFollowing());
-    int frames = 1;
-    for (; frames < 60 && fireball->sfxPresenceEvent->Volume() < 1.0f; ++frames) app->Tick();
-    EXPECT_NEAR(frames, 30, 1) << "a 1 s fade-in";
-
-    Recorder().Clear();
-    GameObject::Destroy(fireball->GetGameObject());
-    for (int frame = 0; frame < 2; ++frame) app->Tick();
-    EXPECT_EQ(Calls(AudioCall::Kind::StopFadeOut, presence).size(), 1u);
-    EXPECT_TRUE(Calls(AudioCall::Kind::Stop, presence).empty()) << "faded, not cut";
+    ExpectPresenceFromStartToDestruction(*fireball->sfxPresenceEvent,
+                                         Entities::NodeVexilOrrivaxFireballMoveable::PRESENCE_EVENT, fireball->GetGameObject());
 }
 
 } // namespace
