@@ -30,6 +30,8 @@
 #include "tasks/battle/TurnEntityEndTurn.h"
 #include "tasks/battle/TurnManager.h"
 
+#include "TwoTurnEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -194,32 +196,8 @@ TEST_F(VexilLordTest, TheOverlordActsTwiceInEveryFullTurn)
         SCOPED_TRACE(definition);
         Entities::NodeControllable* unit = Lord<Entities::VexilLordVelkhor, Entities::VexilLordVelkhorDataBase>(definition);
         ASSERT_NE(unit, nullptr);
-        std::vector<std::shared_ptr<Battle::TurnEntityControllable>> held;
-        std::set<const Battle::TurnEntityControllable*> distinct;
-        for (int walk = 0; walk < 2; ++walk) {
-            const auto entries = unit->GetTurnEntityControllables();
-            ASSERT_EQ(entries.size(), 2u);
-            EXPECT_EQ(entries[0]->GetInitiative(INT_MAX), -1000);
-            EXPECT_EQ(entries[1]->GetInitiative(INT_MAX), 1000);
-            for (const auto& entry : entries) {
-                EXPECT_EQ(entry->NodeControllable(), unit);
-                distinct.insert(entry.get());
-                held.push_back(entry);
-            }
-        }
-        EXPECT_EQ(distinct.size(), 4u) << "new entries on every walk";
-
-        turns->SetupTurnEntities({unit, warrior});
-        std::vector<int> played;
-        for (int guard = 0; guard < 16; ++guard) {
-            const auto next = turns->GetNextTurnEntity();
-            ASSERT_NE(next, nullptr);
-            if (next == turns->GetTurnEntityEndTurn()) break;
-            next->IsExecuted(true);
-            const auto* entry = dynamic_cast<const Battle::TurnEntityControllable*>(next.get());
-            if (entry && entry->NodeControllable() == unit) played.push_back(entry->GetInitiative(INT_MAX));
-        }
-        EXPECT_EQ(played, (std::vector<int>{1000, -1000}));
+        EntityTests::ExpectTwoNewEntriesPerWalk(unit);
+        EXPECT_EQ(EntityTests::PlayedInOneFullTurn(*turns, unit, warrior), (std::vector<int>{1000, -1000}));
     }
 }
 
