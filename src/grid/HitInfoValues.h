@@ -1,9 +1,11 @@
 #pragma once
 
+#include "config/IntExtensions.h"
 #include "entities/EntityLife.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,7 +34,8 @@ public:
     {
         if (const auto slot = Slot(type)) values[*slot] = value;
     }
-    void Add(TYPE type, int delta) { Set(type, Get(type) + delta); }
+    // Held to the int range: a forced kill's damage plus a received increase does not wrap.
+    void Add(TYPE type, int delta) { Set(type, Boot::IntExtensions::SaturatedAdd(Get(type), delta)); }
     void Remove(TYPE type)
     {
         if (const auto slot = Slot(type)) values[*slot].reset();
@@ -45,12 +48,12 @@ public:
         for (const auto& value : values) count += value ? 1 : 0;
         return count;
     }
-    // The sum of the points present.
+    // The sum of the points present, held to the int range.
     int Total() const
     {
-        int total = 0;
+        std::int64_t total = 0;
         for (const auto& value : values) total += value.value_or(0);
-        return total;
+        return Boot::IntExtensions::Saturate(total);
     }
     // The present entries, in enumeration order.
     std::vector<Entry> Entries() const

@@ -2,8 +2,10 @@
 
 #include "saves/SaveChecks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Cindral::Hub {
 
@@ -56,7 +58,11 @@ std::string CanticleI2LocDynamicValue::NumberText(int value)
 
 std::string CanticleI2LocDynamicValue::NumberText(float value)
 {
-    return std::to_string(std::lround(value));
+    // A value that is no number shows 0; a huge one shows the int range's end it passed.
+    if (std::isnan(value)) return "0";
+    const double held = std::clamp(static_cast<double>(value), static_cast<double>(std::numeric_limits<int>::min()),
+                                   static_cast<double>(std::numeric_limits<int>::max()));
+    return std::to_string(std::lround(held));
 }
 
 } // namespace Cindral::Hub

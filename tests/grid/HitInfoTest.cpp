@@ -700,3 +700,26 @@ TEST(DamageConstantTest, OnlyHealthBehindAnArmourIsPhysicalOrEnergeticAndColoure
 }
 
 } // namespace
+
+// The points of one hit are summed wide: a forced kill's health damage plus an increase, or two
+// pools near the int maximum, stay at the int range's end instead of wrapping negative.
+TEST(HitInfoValuesTest, AddingAndSummingHoldToTheIntRange)
+{
+    using Cindral::Dungeon::Grids::HitInfoValues;
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    HitInfoValues values;
+    values.Set(HitInfoValues::TYPE::HEALTH, top);
+    values.Add(HitInfoValues::TYPE::HEALTH, 2);
+    EXPECT_EQ(values.Get(HitInfoValues::TYPE::HEALTH), top);
+    values.Set(HitInfoValues::TYPE::ARMOR_PHYSICAL, top - 1);
+    EXPECT_EQ(values.Total(), top);
+    values.Set(HitInfoValues::TYPE::HEALTH, bottom);
+    values.Set(HitInfoValues::TYPE::ARMOR_PHYSICAL, bottom);
+    values.Add(HitInfoValues::TYPE::ARMOR_PHYSICAL, -1);
+    EXPECT_EQ(values.Get(HitInfoValues::TYPE::ARMOR_PHYSICAL), bottom);
+    EXPECT_EQ(values.Total(), bottom);
+    values.Set(HitInfoValues::TYPE::HEALTH, 7);
+    values.Set(HitInfoValues::TYPE::ARMOR_PHYSICAL, -3);
+    EXPECT_EQ(values.Total(), 4) << "ordinary sums are unchanged";
+}

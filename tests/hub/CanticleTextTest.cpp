@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -264,3 +265,34 @@ TEST_F(CanticleTextTest, CanticleDescriptionListsEveryOfferedCanticlesLines)
 
 } // namespace
 } // namespace Cindral::Hub
+
+namespace {
+// Reaches the number text every text value uses.
+struct NumberTextProbe : Cindral::Hub::CanticleI2LocDynamicValue {
+    using CanticleI2LocDynamicValue::NumberText;
+    Brasswick::Localization::I2LocParamValue GetDynamicParam(const Cindral::Hub::Canticle*,
+                                                             std::optional<std::string>&) const override
+    {
+        return NewParam();
+    }
+};
+} // namespace
+
+// A float read from content rounds to the nearest whole; one that is no number, or beyond the
+// int range, still prints a defined figure.
+TEST(CanticleNumberTextTest, BrokenFloatsPrintADefinedFigure)
+{
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {2.0f, "2"},
+        {2.5f, "3"},
+        {-2.5f, "-3"},
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {std::numeric_limits<float>::infinity(), "2147483647"},
+        {-std::numeric_limits<float>::infinity(), "-2147483648"},
+        {1e30f, "2147483647"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberTextProbe::NumberText(c.value), c.text) << c.value;
+}
