@@ -407,6 +407,10 @@ TEST_F(RoutineRunnerTest, StopAllFromInsideStopsTheOwnersRoutinesBeforeAndAfterI
     EXPECT_EQ(journal.notes, (Notes{"A before@2t", "stopper@2t", "B@2t", "B@3t"}));
     EXPECT_EQ(runner.Count(), 1u);
     EXPECT_EQ(live, 1) << "only B's frame is left";
+    // B's frame counts on `live`: it is freed here, while the counter still exists, not by the
+    // fixture's clean-up after this body has returned.
+    runner.Clear();
+    EXPECT_EQ(live, 0);
 }
 
 Routine ChainLink(int& live, int depth)
