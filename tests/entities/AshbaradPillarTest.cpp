@@ -6,6 +6,8 @@
 #include "data/BuffReanimationProtocolBeginTurn.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/AshbaradPillarDataBase.h"
+#include "entities/AshbaradPillarDataMb.h"
+#include "entities/INodeInteractive.h"
 #include "entities/Node.h"
 #include "entities/NodeAshbaradPillar.h"
 #include "entities/NodeAshbaradPillarData.h"
@@ -23,7 +25,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "saves/SaveTypes.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "support/RunRoutine.h"
+#include "support/TestInteractive.h"
 #include "tasks/enemy/TaskSkillLordAshbaradPillarDestroy.h"
 #include "timelines/StepNodeAshbaradPillarDestroy.h"
 #include "timelines/StepNodeAshbaradPillarDisable.h"
@@ -423,6 +428,30 @@ TEST_F(AshbaradPillarTest, AModelWithoutItsPartsWarnsAndLeavesThemOut)
     EXPECT_NO_THROW(model->Disable());
     EXPECT_NO_THROW(model->Destroy());
     EXPECT_NO_THROW(model->Darken());
+}
+
+// What: the interactive objects a placed pillar names. Actions: load a room whose pillar names an
+// interactive object and a plain one; initialise the placement. End state: the pillar's record
+// holds the interactive part only; the plain object is left out with a warning naming the
+// placement.
+TEST_F(AshbaradPillarTest, APlacedPillarTakesTheInteractiveObjectsItNames)
+{
+    std::string error;
+    Brasswick::Engine::Scene* room =
+        app->Scenes().LoadScene("TestAshbaradPillarRoom", Brasswick::Engine::LoadSceneMode::Additive, &error);
+    ASSERT_NE(room, nullptr) << error;
+    GameObject* top = room->GetRootGameObjects().front();
+    auto* altar = top->FindChild("Altar")->AddComponent<TestInteractive>();
+    GameObject* placement = top->FindChild("PillarPlacement");
+    ASSERT_TRUE(altar && placement);
+    log.entries.clear();
+    Exploration::Tasks::TaskObjectInitialize::Initialize(*placement);
+    auto* pillar = placement->GetComponent<Entities::AshbaradPillarDataMb>()->GetNode();
+    ASSERT_NE(pillar, nullptr);
+    const auto& named = pillar->GetNodeAshbaradPillarData()->nodeInterractives;
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named.front(), static_cast<Entities::INodeInteractive*>(altar));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"PillarPlacement", "/Plain", "no interactive part"}), 1);
 }
 
 // A room with the fourth lord and four pillars, the last one dead.

@@ -1,0 +1,52 @@
+#include "entities/AshbaradPillarDataMb.h"
+
+#include "entities/INodeInteractive.h"
+#include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+#include <string_view>
+
+namespace Cindral::Dungeon::Entities {
+
+Brasswick::Engine::GameObject* AshbaradPillarDataMb::FindObject(const std::string& path) const
+{
+    Brasswick::Engine::GameObject* self = GetGameObject();
+    if (path.empty() || !self) return nullptr;
+    if (path.front() != '/') return self->FindChild(path);
+    Brasswick::Engine::GameObject* top = self;
+    while (top->GetTransform().Parent()) top = top->GetTransform().Parent()->GetGameObject();
+    return top->FindChild(std::string_view(path).substr(1));
+}
+
+void AshbaradPillarDataMb::LoadEntity(const Brasswick::Engine::FieldReader& authored)
+{
+    EntityDataMb::LoadEntity(authored);
+    if (authored.Has("nodeInterractives")) interactivePaths = authored.GetStringList("nodeInterractives");
+}
+
+void AshbaradPillarDataMb::CheckFieldPaths(const Brasswick::Engine::FieldReader& fields) const
+{
+    EntityDataMb::CheckFieldPaths(fields);
+    for (const std::string& path : interactivePaths) {
+        if (!FindObject(path)) fields.Fail("entity", "nodeInterractives: no object '" + path + "'");
+    }
+}
+
+void AshbaradPillarDataMb::OnSetup()
+{
+    entity->nodeInterractives.clear();
+    for (const std::string& path : interactivePaths) {
+        Brasswick::Engine::GameObject* object = FindObject(path);
+        auto* interactive = object ? object->GetComponent<INodeInteractive>() : nullptr;
+        if (!interactive) {
+            Brasswick::Engine::Log::Warning("AshbaradPillarDataMb on '" + GetGameObject()->Name() + "': nodeInterractives: '" +
+                                            path + "' has no interactive part; left out");
+            continue;
+        }
+        entity->nodeInterractives.push_back(interactive);
+    }
+}
+
+} // namespace Cindral::Dungeon::Entities
