@@ -28,7 +28,7 @@ Brasswick::Engine::Routine TaskEntityInitialize::Execute()
     item->RefreshData();
     Brasswick::Engine::GameObject* object = node ? node->GetGameObject() : nullptr;
     if (auto* buffable = object ? object->GetComponent<Entities::INodeBuffable>() : nullptr) {
-        co_yield Task::Execute(std::make_shared<TaskNodePlayerBuffApply>(buffable->GetNodePlayer(), buffable));
+        co_yield Task::Execute(std::make_shared<TaskNodePlayerBuffApply>(buffable->GetNodePlayer(), node));
     }
 }
 

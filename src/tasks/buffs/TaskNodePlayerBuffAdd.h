@@ -4,23 +4,34 @@
 #include "blackbox/Task.h"
 
 #include <memory>
+#include <vector>
 
 namespace Cindral::Dungeon::Data {
 class BuffPlayer;
 }
 namespace Cindral::Dungeon::Entities {
+class INodeBuffable;
 class NodePlayer;
+} // namespace Cindral::Dungeon::Entities
+namespace Cindral::Dungeon::Grids {
+class TargetSearchConstraint;
 }
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives a whole side one of its buffs. A buff that lasts a number of passes of the turn order
-// gets one turn entry for the side, in front of the entry that is acting. Here: it notes
-// "TaskNodePlayerBuffAdd <side> <buff>" and places that entry; neither the side's record nor its
-// units get a copy of the buff.
+// Gives a whole side one of its buffs: the side stores its copy, and, unless the buff is one the
+// side keeps for itself, every active unit of the side that passes all the given constraints
+// (every active unit when none are given) gets a working copy through the unit path of
+// TaskINodeBuffableAdd, in the order the side's active buffables are found. A buff that lasts a
+// number of passes of the turn order gets one turn entry for the side, in front of the entry
+// that is acting, and its units' copies none of their own. The call is noted
+// ("TaskNodePlayerBuffAdd <side> <buff>") for the tests that follow a sequence of side buffs.
 class TaskNodePlayerBuffAdd : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
-    TaskNodePlayerBuffAdd(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);
+    using Constraints = std::vector<std::shared_ptr<Grids::TargetSearchConstraint>>;
+
+    TaskNodePlayerBuffAdd(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff,
+                          Constraints constraints = {});
     ~TaskNodePlayerBuffAdd() override;
 
     using Task::Execute;
@@ -31,9 +42,11 @@ public:
 
 private:
     void TimelineBuff();
+    bool Passes(Entities::INodeBuffable* unit) const;
 
     Entities::NodePlayer* side;
     std::shared_ptr<Data::BuffPlayer> buff;
+    Constraints constraints;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

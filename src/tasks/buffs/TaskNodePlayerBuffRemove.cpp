@@ -1,8 +1,12 @@
 #include "tasks/buffs/TaskNodePlayerBuffRemove.h"
 
 #include "blackbox/StandInCalls.h"
+#include "data/BuffContainer.h"
 #include "data/BuffPlayer.h"
+#include "entities/INodeBuffable.h"
 #include "entities/NodePlayer.h"
+#include "helpers/SearchINodeBuffableFactory.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 
@@ -23,8 +27,18 @@ Brasswick::Engine::Routine TaskNodePlayerBuffRemove::Execute()
     const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffRemove " + (object ? object->Name() : std::string("(none)")) + " " +
                                  (buff ? buff->name : std::string("(none)")));
-    if (!side || !buff) co_return;
-    co_yield Execute(std::make_shared<TaskINodeBuffableRemove>(side, buff));
+    if (!side || !buff) {
+        Brasswick::Engine::Log::Warning(std::string("[TaskNodePlayerBuffRemove] ") + (side ? "no buff" : "no side") +
+                                        "; nothing taken off");
+        co_return;
+    }
+    const Data::BuffContainer* held = side->FindBuffs();
+    if (!held || !held->Has(buff)) co_return;
+    co_yield Task::Execute(std::make_shared<TaskINodeBuffableRemove>(side, buff));
+    for (Entities::INodeBuffable* unit : Config::SearchINodeBuffableFactory::GetAllActive(side)) {
+        if (!unit || unit == side) continue;
+        co_yield Task::Execute(std::make_shared<TaskINodeBuffableRemove>(unit, buff));
+    }
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

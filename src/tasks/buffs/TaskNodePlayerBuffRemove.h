@@ -14,9 +14,11 @@ class NodePlayer;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes one of its buffs away from a whole side. Here: it notes "TaskNodePlayerBuffRemove <side>
-// <buff>" and takes the buff off the side's own node (nothing when it does not hold it); the
-// side's units keep their working copies.
+// Takes one of its buffs away from a whole side: nothing when the side does not hold it; else the
+// side's copy goes (its remove effect runs once with the side), then every active unit of the
+// side loses its first copy equal to it, with its remove effect; units without one are left
+// alone. The call is noted ("TaskNodePlayerBuffRemove <side> <buff>") for the tests that follow
+// a sequence of side buffs.
 class TaskNodePlayerBuffRemove : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffRemove(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);

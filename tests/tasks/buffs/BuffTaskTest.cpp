@@ -4,6 +4,8 @@
 #include "data/BuffAcid.h"
 #include "data/BuffContainer.h"
 #include "data/BuffPlayer.h"
+#include "data/BuffPlayerOnly.h"
+#include "grid/TargetSearchConstraint.h"
 #include "entities/Node.h"
 #include "entities/NodePlayer.h"
 #include "platform/core/Log.h"
@@ -23,8 +25,11 @@
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 #include "tasks/buffs/TaskINodeBuffableUse.h"
 #include "tasks/buffs/TaskNodePlayerBuffAdd.h"
+#include "tasks/buffs/TaskNodePlayerBuffApply.h"
 #include "tasks/buffs/TaskNodePlayerBuffRemove.h"
 #include "timelines/StepUITurnEntitiesRefresh.h"
+#include "helpers/NodeName.h"
+#include "helpers/SearchINodeBuffableFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,7 @@ using Buffs::Tasks::TaskINodeBuffableAdd;
 using Buffs::Tasks::TaskINodeBuffableRemove;
 using Buffs::Tasks::TaskINodeBuffableUse;
 using Buffs::Tasks::TaskNodePlayerBuffAdd;
+using Buffs::Tasks::TaskNodePlayerBuffApply;
 using Buffs::Tasks::TaskNodePlayerBuffRemove;
 
 // A node that holds buffs but was never registered in the mission, or, told so, has no buff
@@ -80,6 +86,49 @@ public:
 
 private:
     std::vector<std::shared_ptr<Blackbox::Tasks::ITask>> children;
+};
+
+// A side buff whose add and remove effects write down their node and buff, as the traced burn's.
+class TracedSideBuff : public Data::BuffClass<TracedSideBuff, Data::BuffPlayer>,
+                       public virtual Data::IBuffTriggerAdd,
+                       public virtual Data::IBuffTriggerRemove {
+protected:
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskAdd() override;
+    std::shared_ptr<Buffs::Tasks::ITaskBuff> NewTaskRemove() override;
+};
+
+class TaskTracedSideBuff : public Buffs::Tasks::TaskBuff<TracedSideBuff> {
+public:
+    explicit TaskTracedSideBuff(std::string moment) : moment(std::move(moment)) {}
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override
+    {
+        TracedRuns().push_back({moment, GetNodeBuffable(), GetBuff(), {}});
+        co_return;
+    }
+
+private:
+    std::string moment;
+};
+
+std::shared_ptr<Buffs::Tasks::ITaskBuff> TracedSideBuff::NewTaskAdd() { return std::make_shared<TaskTracedSideBuff>("add"); }
+std::shared_ptr<Buffs::Tasks::ITaskBuff> TracedSideBuff::NewTaskRemove()
+{
+    return std::make_shared<TaskTracedSideBuff>("remove");
+}
+
+// A target rule that accepts only the nodes it lists.
+class OnlyThese : public Grids::TargetSearchConstraint {
+public:
+    explicit OnlyThese(std::vector<Entities::INode*> accepted) : accepted(std::move(accepted)) {}
+    bool IsValid(Entities::INode* node) const override
+    {
+        return std::find(accepted.begin(), accepted.end(), node) != accepted.end();
+    }
+
+private:
+    std::vector<Entities::INode*> accepted;
 };
 
 class BuffTaskTest : public BuffActionFixture {
@@ -466,6 +515,239 @@ TEST_F(BuffTaskTest, BuffTasksAndEffectTasksRunBesideTheMainTaskWithoutStoppingI
     ASSERT_TRUE(lanes.Run(*app, host));
     EXPECT_EQ(host->stayedMain, (std::vector<bool>{true, true, true, true, true}));
     EXPECT_EQ(Held(*drudge), (std::vector<std::string>{"Buff_Fervour"}));
+}
+
+
+// The side buff tests: the player's side, a traced side buff with its own GUID, and the side
+// tasks run to their end.
+class SideBuffTaskTest : public BuffTaskTest {
+protected:
+    void SetUp() override
+    {
+        BuffTaskTest::SetUp();
+        if (HasFatalFailure()) return;
+        side = Side(cindral);
+        ASSERT_NE(side, nullptr);
+        enemySide = Side(vexil);
+        ASSERT_NE(enemySide, nullptr);
+    }
+
+    std::shared_ptr<TracedSideBuff> Traced()
+    {
+        auto buff = Made<TracedSideBuff>(-1);
+        buff->decreaseBehaviour = Buff::DECREASE_BEHAVIOUR::ALL_TURN;
+        return buff;
+    }
+    void Spread(Entities::NodePlayer* to, std::shared_ptr<Data::BuffPlayer> buff, TaskNodePlayerBuffAdd::Constraints constraints = {})
+    {
+        EXPECT_TRUE(lanes.Run(*app, std::make_shared<TaskNodePlayerBuffAdd>(to, std::move(buff), std::move(constraints))));
+    }
+    void Withdraw(Entities::NodePlayer* from, std::shared_ptr<Data::BuffPlayer> buff)
+    {
+        EXPECT_TRUE(lanes.Run(*app, std::make_shared<TaskNodePlayerBuffRemove>(from, std::move(buff))));
+    }
+    // How many copies equal to `buff` the entity holds.
+    static int Copies(Entities::INodeBuffable& holder, const std::shared_ptr<Buff>& buff)
+    {
+        int count = 0;
+        for (const auto& held : holder.GetBuffs().GetList()) count += held && held->Equals(*buff) ? 1 : 0;
+        return count;
+    }
+    // The nodes the traced effects of that moment ran for, in order.
+    static std::vector<Entities::INodeBuffable*> RanFor(const std::string& moment)
+    {
+        std::vector<Entities::INodeBuffable*> nodes;
+        for (const auto& run : TracedRuns()) {
+            if (run.moment == moment) nodes.push_back(run.node);
+        }
+        return nodes;
+    }
+    // The player's active units as the side's query yields them, the side left out.
+    std::vector<Entities::INodeBuffable*> ActiveUnits() const
+    {
+        std::vector<Entities::INodeBuffable*> units;
+        for (auto* unit : Cindral::Config::SearchINodeBuffableFactory::GetAllActive(side)) {
+            if (unit != side) units.push_back(unit);
+        }
+        return units;
+    }
+
+    Entities::NodePlayer* side = nullptr;
+    Entities::NodePlayer* enemySide = nullptr;
+};
+
+// What is tested: who gets a copy when a side is given a buff.
+// Actions: give the player's side a traced side buff without constraints, with one that accepts
+// the drudge only, with two of which only the drudge passes both, with the drudge inactive, and
+// with a chance of 0; then give it the side-only watchfire.
+// Expected: the side always keeps one copy and runs no effect of its own; the units that pass
+// every constraint get one copy each, with their add effect, in the order of the side's active
+// buffables; the inactive drudge and the enemy warrior get none; the chance leaves every unit
+// without one; the watchfire stays on the side alone.
+TEST_F(SideBuffTaskTest, ASideBuffReachesTheActiveUnitsThatPassEveryConstraint)
+{
+    const std::vector<Entities::INodeBuffable*> both = ActiveUnits();
+    ASSERT_EQ(both.size(), 2u);
+    const struct {
+        const char* what;
+        std::vector<std::vector<Entities::INode*>> constraints;
+        bool drudgeInactive;
+        bool noChance;
+        std::vector<Entities::INodeBuffable*> expected;
+    } rows[] = {
+        {"no constraints", {}, false, false, both},
+        {"the drudge only", {{drudge}}, false, false, {drudge}},
+        {"every constraint must pass", {{drudge, commander}, {drudge, warrior}}, false, false, {drudge}},
+        {"an inactive unit", {}, true, false, {commander}},
+        {"a chance of 0", {}, false, true, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TracedRuns().clear();
+        drudge->SetActive(!row.drudgeInactive);
+        auto buff = Traced();
+        if (row.noChance) {
+            buff->hasAddPercent = true;
+            buff->percentAdd = 0;
+        }
+        TaskNodePlayerBuffAdd::Constraints constraints;
+        for (const auto& accepted : row.constraints) constraints.push_back(std::make_shared<OnlyThese>(accepted));
+        {
+            QueuedRandom draws;
+            if (row.noChance) {
+                for (std::size_t unit = 0; unit < both.size(); ++unit) draws.Push(100, 0);
+            }
+            Spread(side, buff, constraints);
+        }
+        EXPECT_EQ(Copies(*side, buff), 1);
+        EXPECT_EQ(Copies(*warrior, buff), 0);
+        EXPECT_EQ(Copies(*enemySide, buff), 0);
+        for (auto* unit : both) {
+            const bool expected = std::find(row.expected.begin(), row.expected.end(), unit) != row.expected.end();
+            EXPECT_EQ(Copies(*unit, buff), expected ? 1 : 0) << Cindral::Config::NodeName::Of(unit);
+        }
+        EXPECT_EQ(RanFor("add"), row.expected);
+    }
+    drudge->SetActive(true);
+
+    const auto watchfire = Asset<Data::BuffPlayerOnly>("BuffPlayerOnly", "BuffPlayerOnly_Watchfire");
+    ASSERT_NE(watchfire, nullptr);
+    Spread(side, watchfire);
+    EXPECT_EQ(Copies(*side, watchfire), 1);
+    for (auto* unit : both) EXPECT_EQ(Copies(*unit, watchfire), 0);
+}
+
+// What is tested: the turn entries of a timed side buff that reaches units.
+// Actions: with the warrior's entry acting, give the player's side a traced side buff counting
+// two passes of the turn order.
+// Expected: one entry for the side; the drudge, which has an entry of its own, holds its copy
+// and gets no entry for it.
+TEST_F(SideBuffTaskTest, ATimedSideBuffsUnitCopiesGetNoEntryOfTheirOwn)
+{
+    Battle::TurnManager* turns = Turns();
+    turns->SetTurnEntity(warriorEntry);
+    auto timed = Traced();
+    timed->nbTurn = 2;
+    timed->decreaseBehaviour = Buff::DECREASE_BEHAVIOUR::TIMELINE_TURN;
+    Spread(side, timed);
+    EXPECT_EQ(Copies(*drudge, timed), 1);
+    EXPECT_TRUE(Timed(*turns).empty());
+    int sideEntries = 0;
+    for (const auto& entry : turns->GetTurnEntities()) {
+        sideEntries += std::dynamic_pointer_cast<Battle::TurnEntityTimelineBuffPlayer>(entry) ? 1 : 0;
+    }
+    EXPECT_EQ(sideEntries, 1);
+}
+
+// What is tested: giving one unit the side's buffs.
+// Actions: the player's side holds a traced side buff and then the watchfire; apply both to a
+// missing node and to the enemy warrior, apply all of them to the drudge, and one of them to
+// the commander. The enemy side holds the fervour, which only the player's troops may take,
+// and a traced buff; apply all of them to the warrior.
+// Expected: the missing node and the enemy warrior get nothing; the drudge gets both, newest
+// first, the side-only one too; the commander only the one given; the warrior only the traced
+// buff, the fervour's own target rule still holding.
+TEST_F(SideBuffTaskTest, ApplyingGivesOneOrAllOfTheSidesBuffsNewestFirst)
+{
+    auto traced = Traced();
+    const auto watchfire = Asset<Data::BuffPlayerOnly>("BuffPlayerOnly", "BuffPlayerOnly_Watchfire");
+    ASSERT_NE(watchfire, nullptr);
+    side->GetBuffs().Add(traced);
+    side->GetBuffs().Add(watchfire);
+    const auto apply = [&](Entities::NodePlayer* from, std::shared_ptr<Buff> buff, Entities::Node* node) {
+        auto task = buff ? std::make_shared<TaskNodePlayerBuffApply>(from, std::move(buff), node)
+                         : std::make_shared<TaskNodePlayerBuffApply>(from, node);
+        EXPECT_TRUE(lanes.Run(*app, task));
+    };
+
+    apply(side, nullptr, nullptr);
+    apply(side, nullptr, warrior->Get());
+    EXPECT_TRUE(Held(*warrior).empty());
+    EXPECT_TRUE(TracedRuns().empty());
+
+    apply(side, nullptr, drudge->Get());
+    EXPECT_EQ(Held(*drudge), (std::vector<std::string>{"BuffPlayerOnly_Watchfire", "TracedSideBuff"}));
+    apply(side, traced, commander->Get());
+    EXPECT_EQ(Held(*commander), (std::vector<std::string>{"TracedSideBuff"}));
+
+    const auto fervour = Template("Buff_Fervour");
+    auto enemyTraced = Traced();
+    enemySide->GetBuffs().Add(fervour);
+    enemySide->GetBuffs().Add(enemyTraced);
+    apply(enemySide, nullptr, warrior->Get());
+    EXPECT_EQ(Held(*warrior), (std::vector<std::string>{"TracedSideBuff"}));
+}
+
+// What is tested: taking a buff off a side.
+// Actions: the drudge holds a copy of a traced buff the side does not hold; remove it from the
+// side. Then spread a second traced buff, give the drudge a second copy of it and remove it
+// from the side.
+// Expected: the first removal changes nothing and runs no effect; the second takes the side's
+// copy with one remove effect for the side, then one copy from each unit with its remove
+// effect, the drudge keeping its second copy.
+TEST_F(SideBuffTaskTest, RemovingASideBuffTakesTheSidesCopyAndOneCopyFromEachActiveUnit)
+{
+    auto notHeld = Traced();
+    drudge->GetBuffs().Add(notHeld);
+    Withdraw(side, notHeld);
+    EXPECT_EQ(Copies(*drudge, notHeld), 1);
+    EXPECT_TRUE(TracedRuns().empty());
+
+    auto buff = Traced();
+    Spread(side, buff);
+    drudge->GetBuffs().Add(buff);
+    ASSERT_EQ(Copies(*drudge, buff), 2);
+    TracedRuns().clear();
+    Withdraw(side, buff);
+    EXPECT_EQ(Copies(*side, buff), 0);
+    EXPECT_EQ(Copies(*commander, buff), 0);
+    EXPECT_EQ(Copies(*drudge, buff), 1);
+    std::vector<Entities::INodeBuffable*> expected{side};
+    for (auto* unit : ActiveUnits()) expected.push_back(unit);
+    EXPECT_EQ(RanFor("remove"), expected);
+}
+
+// What is tested: the side tasks given no side or no buff.
+// Actions: add and remove with a null side, then with a null buff.
+// Expected: nothing changes; one warning per task run; nothing is thrown.
+TEST_F(SideBuffTaskTest, ANullSideOrBuffIsSkippedWithOneWarning)
+{
+    const struct {
+        const char* what;
+        Entities::NodePlayer* side;
+        std::shared_ptr<Data::BuffPlayer> buff;
+    } rows[] = {{"no side", nullptr, Traced()}, {"no buff", side, nullptr}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        LogCapture log;
+        Spread(row.side, row.buff);
+        Withdraw(row.side, row.buff);
+        EXPECT_EQ(log.Count(LogType::Warning, {"TaskINodeBuffableAdd"}), 1);
+        EXPECT_EQ(log.Count(LogType::Warning, {"TaskNodePlayerBuffRemove"}), 1);
+        EXPECT_EQ(log.Count(LogType::Warning), 2);
+    }
+    EXPECT_TRUE(Held(*side).empty());
+    EXPECT_TRUE(TracedRuns().empty());
 }
 
 } // namespace

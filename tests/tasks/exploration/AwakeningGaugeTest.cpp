@@ -290,9 +290,9 @@ TEST_F(AwakeningGaugeTest, ARaiseWithinALevelWakesTheObjectsAndRaisesTheEventWit
 
 // What is tested: falls of the gauge.
 // Actions: raise from 0 to 12 (two modifiers), lower by 5, then reset by the whole value.
-// Expected: at 7 the level-2 buffs are taken from the enemy side and its entry dropped, level 1
-// kept; after the reset 0 and no modifier, level-1 buffs taken; never a panel, an event or a
-// level sound.
+// Expected: at 7 the level-2 buffs are taken from the enemy side and its unit and its entry
+// dropped, level 1 kept; after the reset 0 and no modifier, level-1 buffs taken; never a panel,
+// an event or a level sound.
 TEST_F(AwakeningGaugeTest, AFallTakesTheModifiersOfTheLevelsLeftAndNothingElse)
 {
     Script({D::Int(0, 2, 0), D::Int(0, 1, 0)});
@@ -317,7 +317,8 @@ TEST_F(AwakeningGaugeTest, AFallTakesTheModifiersOfTheLevelsLeftAndNothingElse)
         EXPECT_TRUE(popups.empty());
         EXPECT_TRUE(levelMusic.empty());
         EXPECT_TRUE(events.empty());
-        EXPECT_EQ(steps, (Names{"StepUIDungeonAwakeSlotsRefresh", "StepFmodEventPlayOneShot"}));
+        // The enemy unit that held the level's buff shows it going.
+        EXPECT_EQ(steps, (Names{"StepUIDungeonAwakeSlotsRefresh", "StepFmodEventPlayOneShot", "StepINodeBuffableRemove"}));
     }
 }
 
