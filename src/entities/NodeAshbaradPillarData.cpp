@@ -2,6 +2,7 @@
 
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
+#include "entities/MapObjectGear.h"
 #include "entities/AshbaradPillar.h"
 #include "entities/INodeInteractive.h"
 #include "entities/NodeAshbaradPillar.h"
@@ -30,14 +31,7 @@ void NodeAshbaradPillarData::Init(NodeAshbaradPillar* pillar)
     node = pillar;
     buffs = Data::BuffContainer();
     attributes.CacheData();
-    for (const auto& item : equipments.Gets()) {
-        if (item) item->Initialize(pillar);
-    }
-    for (const auto& skill : skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), pillar);
-    // Every skill of the set is usable; one a save already placed keeps its place.
-    for (const auto& skill : skills.GetAllSkills()) {
-        if (!skills.IsListed(skill)) skills.Enable(skill);
-    }
+    MapObjectGear::Initialize(pillar, equipments, skills);
     life.Init(pillar);
 }
 
@@ -50,10 +44,7 @@ void NodeAshbaradPillarData::Inject(Saves::ISavedInjectable* old, Saves::ISavedI
     to->name = from->name;
     to->entity = from->entity;
     to->nodeInterractives = from->nodeInterractives;
-    for (const auto& item : to->equipments.Gets()) {
-        if (item) item->Load(to->node);
-    }
-    for (const auto& skill : to->skills.GetAllSkills()) skill->Load(skill->GetEquipment(), to->node);
+    MapObjectGear::Load(to->node, to->equipments, to->skills);
     to->life.Init(to->node);
 }
 

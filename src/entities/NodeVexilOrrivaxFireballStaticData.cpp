@@ -2,6 +2,7 @@
 
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
+#include "entities/MapObjectGear.h"
 #include "entities/NodeVexilOrrivaxFireballStatic.h"
 #include "entities/VexilOrrivaxFireballStatic.h"
 #include "platform/core/Log.h"
@@ -49,14 +50,7 @@ void NodeVexilOrrivaxFireballStaticData::Init(NodeVexilOrrivaxFireballStatic* ow
     node = owner;
     buffs = Data::BuffContainer();
     attributes.CacheData();
-    for (const auto& item : equipments.Gets()) {
-        if (item) item->Initialize(owner);
-    }
-    for (const auto& skill : skills.GetAllSkills()) skill->Initialize(skill->GetEquipment(), owner);
-    // Every skill of the set is usable; one a save already placed keeps its place.
-    for (const auto& skill : skills.GetAllSkills()) {
-        if (!skills.IsListed(skill)) skills.Enable(skill);
-    }
+    MapObjectGear::Initialize(owner, equipments, skills);
     life.Init(owner);
 }
 
@@ -68,10 +62,7 @@ void NodeVexilOrrivaxFireballStaticData::Inject(Saves::ISavedInjectable* old, Sa
     to->node = from->node;
     to->entity = from->entity;
     to->name = from->name;
-    for (const auto& item : to->equipments.Gets()) {
-        if (item) item->Load(to->node);
-    }
-    for (const auto& skill : to->skills.GetAllSkills()) skill->Load(skill->GetEquipment(), to->node);
+    MapObjectGear::Load(to->node, to->equipments, to->skills);
     to->life.Init(to->node);
 }
 

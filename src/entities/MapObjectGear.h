@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Cindral::Dungeon::Data {
+class EquipmentContainer;
+class ISkillable;
+class SkillContainer;
+} // namespace Cindral::Dungeon::Data
+
+namespace Cindral::Dungeon::Entities {
+
+// The items and skills of a map object that fights with gear of its own (the fourth lord's
+// pillar, the star-god's static fireball), bound to the object its record belongs to.
+class MapObjectGear {
+public:
+    // At initialisation: every item and skill initialised for `owner`, and every skill of the
+    // set usable; one a save already placed keeps its place.
+    static void Initialize(Data::ISkillable* owner, Data::EquipmentContainer& equipments, Data::SkillContainer& skills);
+    // After a restore: the loaded record's items and skills loaded for the live `owner`.
+    static void Load(Data::ISkillable* owner, Data::EquipmentContainer& equipments, Data::SkillContainer& skills);
+};
+
+} // namespace Cindral::Dungeon::Entities
