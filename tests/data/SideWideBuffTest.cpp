@@ -334,7 +334,7 @@ TEST(SideWideBuffTest, EachContractHandsOutANewTaskOfItsClassPerCall)
     flow.cognitionPerTurn = 3;
     const auto task = std::dynamic_pointer_cast<Tasks::TaskBuffPlayerIncreaseCognition>(Ask<IBuffPlayerTriggerBeginTurnOwner>(flow));
     ASSERT_NE(task, nullptr);
-    EXPECT_EQ(task->GetCognitionPerTurn(), 3) << "made with the value of that moment";
+    EXPECT_EQ(task->GetPointToAdd(), 3) << "made with the value of that moment";
 }
 
 // What is tested: a canticle template from content, and the side's copy through a save.

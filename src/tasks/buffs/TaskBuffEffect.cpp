@@ -3,6 +3,9 @@
 #include "blackbox/BlackboxText.h"
 #include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
+#include "platform/core/Log.h"
+
+#include <string>
 
 #include <typeinfo>
 
@@ -18,6 +21,14 @@ TaskBuffEffect& TaskBuffEffect::SetBuff(std::shared_ptr<Data::Buff> read)
 {
     buff = Keep(std::move(read));
     return *this;
+}
+
+bool TaskBuffEffect::Usable() const
+{
+    if (nodeBuffable && buff) return true;
+    Brasswick::Engine::Log::Warning("[" + Blackbox::BlackboxText::TypeName(typeid(*this)) + "] " +
+                                    (nodeBuffable ? "no buff of its kind" : "no entity") + "; nothing done");
+    return false;
 }
 
 Brasswick::Engine::Routine TaskBuffEffect::Execute()

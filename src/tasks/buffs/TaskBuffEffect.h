@@ -23,6 +23,10 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
 protected:
+    // True when the task has its entity and a buff of its kind; otherwise false after one warning
+    // naming the task's class and what was missing.
+    bool Usable() const;
+
     // Which buff is kept of the one given: all of them here, only those of its kind in TaskBuff<T>.
     virtual std::shared_ptr<Data::Buff> Keep(std::shared_ptr<Data::Buff> given) const { return given; }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionIAttributableAddModifier.h"
+#include "tasks/buffs/TaskBuffPlayerAttributeModifierChange.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the side buff's attribute modifier. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerAttributeModifierAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's attribute modifier.
+class TaskBuffPlayerAttributeModifierAdd : public TaskBuffPlayerAttributeModifierChange<Actions::ActionIAttributableAddModifier> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

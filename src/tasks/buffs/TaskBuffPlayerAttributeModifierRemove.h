@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionIAttributableRemoveModifier.h"
+#include "tasks/buffs/TaskBuffPlayerAttributeModifierChange.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the side buff's attribute modifier from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerAttributeModifierRemove : public TaskBuffEffect {
-};
+// Takes the side buff's attribute modifier from the unit it runs on (or from the side itself).
+class TaskBuffPlayerAttributeModifierRemove
+    : public TaskBuffPlayerAttributeModifierChange<Actions::ActionIAttributableRemoveModifier> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

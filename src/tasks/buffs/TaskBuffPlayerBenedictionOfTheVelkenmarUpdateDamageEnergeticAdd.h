@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
+#include "data/BuffEnergyDamage.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffAdd.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergeticAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's inner buff: its extra energy damage (a BuffEnergyDamage of the side buff's `damageAdded`).
+class TaskBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergeticAdd : public TaskBuffPlayerInnerBuffAdd<Data::BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

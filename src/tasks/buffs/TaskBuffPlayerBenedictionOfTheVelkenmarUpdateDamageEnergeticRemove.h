@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
+#include "data/BuffEnergyDamage.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffRemove.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergeticRemove : public TaskBuffEffect {
-};
+// Takes from the unit it runs on the side buff's inner buff: its extra energy damage (a BuffEnergyDamage of the side buff's `damageAdded`).
+class TaskBuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergeticRemove : public TaskBuffPlayerInnerBuffRemove<Data::BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

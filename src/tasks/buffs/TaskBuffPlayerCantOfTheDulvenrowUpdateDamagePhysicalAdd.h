@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical.h"
+#include "data/BuffPhysicalDamage.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffAdd.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerCantOfTheDulvenrowUpdateDamagePhysicalAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's inner buff: its extra physical damage (a BuffPhysicalDamage of the side buff's `damageAdded`).
+class TaskBuffPlayerCantOfTheDulvenrowUpdateDamagePhysicalAdd : public TaskBuffPlayerInnerBuffAdd<Data::BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical.h"
+#include "data/BuffPhysicalDamage.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffRemove.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerCantOfTheDulvenrowUpdateDamagePhysicalRemove : public TaskBuffEffect {
-};
+// Takes from the unit it runs on the side buff's inner buff: its extra physical damage (a BuffPhysicalDamage of the side buff's `damageAdded`).
+class TaskBuffPlayerCantOfTheDulvenrowUpdateDamagePhysicalRemove : public TaskBuffPlayerInnerBuffRemove<Data::BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor.h"
+#include "data/BuffArmorBreaker.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffAdd.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmorAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's inner buff: its physical armour break (a BuffArmorBreaker of the side buff's `armorBreak`).
+class TaskBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmorAdd : public TaskBuffPlayerInnerBuffAdd<Data::BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

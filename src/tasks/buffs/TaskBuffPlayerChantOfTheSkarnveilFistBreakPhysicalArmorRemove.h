@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor.h"
+#include "data/BuffArmorBreaker.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffRemove.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmorRemove : public TaskBuffEffect {
-};
+// Takes from the unit it runs on the side buff's inner buff: its physical armour break (a BuffArmorBreaker of the side buff's `armorBreak`).
+class TaskBuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmorRemove : public TaskBuffPlayerInnerBuffRemove<Data::BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

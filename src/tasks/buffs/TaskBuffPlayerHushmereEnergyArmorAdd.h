@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerHushmereBreakEnergyArmor.h"
+#include "data/BuffArmorBreaker.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffAdd.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerHushmereEnergyArmorAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's inner buff: its energy armour break (a BuffArmorBreaker of the side buff's `armorBreak`).
+class TaskBuffPlayerHushmereEnergyArmorAdd : public TaskBuffPlayerInnerBuffAdd<Data::BuffPlayerHushmereBreakEnergyArmor> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

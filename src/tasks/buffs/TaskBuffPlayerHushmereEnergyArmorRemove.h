@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerHushmereBreakEnergyArmor.h"
+#include "data/BuffArmorBreaker.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffRemove.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerHushmereEnergyArmorRemove : public TaskBuffEffect {
-};
+// Takes from the unit it runs on the side buff's inner buff: its energy armour break (a BuffArmorBreaker of the side buff's `armorBreak`).
+class TaskBuffPlayerHushmereEnergyArmorRemove : public TaskBuffPlayerInnerBuffRemove<Data::BuffPlayerHushmereBreakEnergyArmor> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerIncantationOfTheBrathmoorUpdateDamage.h"
+#include "data/BuffDamageIncrease.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffAdd.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerIncantationOfTheBrathmoorUpdateDamageAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's inner buff: its damage increase (a BuffDamageIncrease adding the side buff's `damageAdded`).
+class TaskBuffPlayerIncantationOfTheBrathmoorUpdateDamageAdd : public TaskBuffPlayerInnerBuffAdd<Data::BuffPlayerIncantationOfTheBrathmoorUpdateDamage> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

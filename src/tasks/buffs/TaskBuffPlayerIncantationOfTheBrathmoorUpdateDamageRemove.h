@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerIncantationOfTheBrathmoorUpdateDamage.h"
+#include "data/BuffDamageIncrease.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffRemove.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerIncantationOfTheBrathmoorUpdateDamageRemove : public TaskBuffEffect {
-};
+// Takes from the unit it runs on the side buff's inner buff: its damage increase (a BuffDamageIncrease adding the side buff's `damageAdded`).
+class TaskBuffPlayerIncantationOfTheBrathmoorUpdateDamageRemove : public TaskBuffPlayerInnerBuffRemove<Data::BuffPlayerIncantationOfTheBrathmoorUpdateDamage> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,18 +1,28 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerCognitionPerTurn.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Cognition points for a side at its owner's turn, then a one-second wait. Here: it keeps the
-// number it was made with, and running it notes its class.
-class TaskBuffPlayerIncreaseCognition : public TaskBuffEffect {
+// Gives the player's side `pointToAdd` cognition points (whatever entity it is run for, through
+// TaskNodePlayerTacticalPointAdd, which keeps them within the gauge), then holds its routine for
+// one second of game time so the gain is seen.
+class TaskBuffPlayerIncreaseCognition : public TaskBuff<Data::BuffPlayerCognitionPerTurn> {
 public:
-    explicit TaskBuffPlayerIncreaseCognition(int cognitionPerTurn) : cognitionPerTurn(cognitionPerTurn) {}
-    int GetCognitionPerTurn() const { return cognitionPerTurn; }
+    explicit TaskBuffPlayerIncreaseCognition(int pointToAdd = 1) : pointToAdd(pointToAdd) {}
+    TaskBuffPlayerIncreaseCognition(Entities::INodeBuffable* node, int pointToAdd) : pointToAdd(pointToAdd)
+    {
+        SetNodeBuffable(node);
+    }
+
+    int GetPointToAdd() const { return pointToAdd; }
+
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
 
 private:
-    int cognitionPerTurn;
+    int pointToAdd;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

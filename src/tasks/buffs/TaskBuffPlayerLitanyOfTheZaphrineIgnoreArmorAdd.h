@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerLitanyOfTheZaphrineIgnoreArmor.h"
+#include "data/BuffIgnoreArmor.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffAdd.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the unit it runs on the canticle's per-unit buff. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerLitanyOfTheZaphrineIgnoreArmorAdd : public TaskBuffEffect {
-};
+// Gives the unit it runs on the side buff's inner buff: its armour piercing (a BuffIgnoreArmor).
+class TaskBuffPlayerLitanyOfTheZaphrineIgnoreArmorAdd : public TaskBuffPlayerInnerBuffAdd<Data::BuffPlayerLitanyOfTheZaphrineIgnoreArmor> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffPlayerLitanyOfTheZaphrineIgnoreArmor.h"
+#include "data/BuffIgnoreArmor.h"
+#include "tasks/buffs/TaskBuffPlayerInnerBuffRemove.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Takes the canticle's per-unit buff (same GUID, oldest copy) from the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerLitanyOfTheZaphrineIgnoreArmorRemove : public TaskBuffEffect {
-};
+// Takes from the unit it runs on the side buff's inner buff: its armour piercing (a BuffIgnoreArmor).
+class TaskBuffPlayerLitanyOfTheZaphrineIgnoreArmorRemove : public TaskBuffPlayerInnerBuffRemove<Data::BuffPlayerLitanyOfTheZaphrineIgnoreArmor> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

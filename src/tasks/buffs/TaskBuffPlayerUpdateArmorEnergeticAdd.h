@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableArmorEnergeticMaxAdd.h"
+#include "data/BuffPlayerUpdateArmorEnergeticMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Raises the energetic armour maximum of the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerUpdateArmorEnergeticAdd : public TaskBuffEffect {
-};
+// Raises the energy armour maximum of the unit it runs on by the buff's `armorEnergical`, healing it by as much.
+class TaskBuffPlayerUpdateArmorEnergeticAdd
+    : public TaskBuffLifeMax<Data::BuffPlayerUpdateArmorEnergeticMax, Actions::ActionINodeDestroyableArmorEnergeticMaxAdd, &Data::BuffPlayerUpdateArmorEnergeticMax::armorEnergical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

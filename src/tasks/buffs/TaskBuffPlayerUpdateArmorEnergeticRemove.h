@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableArmorEnergeticMaxRemove.h"
+#include "data/BuffPlayerUpdateArmorEnergeticMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Lowers the energetic armour maximum of the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerUpdateArmorEnergeticRemove : public TaskBuffEffect {
-};
+// Lowers the energy armour maximum of the unit it runs on by the buff's `armorEnergical`.
+class TaskBuffPlayerUpdateArmorEnergeticRemove
+    : public TaskBuffLifeMax<Data::BuffPlayerUpdateArmorEnergeticMax, Actions::ActionINodeDestroyableArmorEnergeticMaxRemove, &Data::BuffPlayerUpdateArmorEnergeticMax::armorEnergical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableArmorPhysicalMaxAdd.h"
+#include "data/BuffPlayerUpdateArmorPhysicalMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Raises the physical armour maximum of the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerUpdateArmorPhysicalAdd : public TaskBuffEffect {
-};
+// Raises the physical armour maximum of the unit it runs on by the buff's `armorPhysical`, healing it by as much.
+class TaskBuffPlayerUpdateArmorPhysicalAdd
+    : public TaskBuffLifeMax<Data::BuffPlayerUpdateArmorPhysicalMax, Actions::ActionINodeDestroyableArmorPhysicalMaxAdd, &Data::BuffPlayerUpdateArmorPhysicalMax::armorPhysical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

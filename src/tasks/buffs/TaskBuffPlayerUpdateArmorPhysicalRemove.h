@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableArmorPhysicalMaxRemove.h"
+#include "data/BuffPlayerUpdateArmorPhysicalMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Lowers the physical armour maximum of the unit it runs on. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerUpdateArmorPhysicalRemove : public TaskBuffEffect {
-};
+// Lowers the physical armour maximum of the unit it runs on by the buff's `armorPhysical`.
+class TaskBuffPlayerUpdateArmorPhysicalRemove
+    : public TaskBuffLifeMax<Data::BuffPlayerUpdateArmorPhysicalMax, Actions::ActionINodeDestroyableArmorPhysicalMaxRemove, &Data::BuffPlayerUpdateArmorPhysicalMax::armorPhysical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

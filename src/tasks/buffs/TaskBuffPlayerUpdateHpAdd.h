@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableHpMaxAdd.h"
+#include "data/BuffPlayerUpdateHpMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Raises the health maximum of the unit it runs on by the buff's `hp`. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerUpdateHpAdd : public TaskBuffEffect {
-};
+// Raises the health maximum of the unit it runs on by the buff's `hp`, healing it by as much.
+class TaskBuffPlayerUpdateHpAdd
+    : public TaskBuffLifeMax<Data::BuffPlayerUpdateHpMax, Actions::ActionINodeDestroyableHpMaxAdd, &Data::BuffPlayerUpdateHpMax::hp> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableHpMaxRemove.h"
+#include "data/BuffPlayerUpdateHpMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Lowers the health maximum of the unit it runs on by the buff's `hp`. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffPlayerUpdateHpRemove : public TaskBuffEffect {
-};
+// Lowers the health maximum of the unit it runs on by the buff's `hp`.
+class TaskBuffPlayerUpdateHpRemove
+    : public TaskBuffLifeMax<Data::BuffPlayerUpdateHpMax, Actions::ActionINodeDestroyableHpMaxRemove, &Data::BuffPlayerUpdateHpMax::hp> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableArmorEnergeticMaxRemove.h"
+#include "data/BuffUpdateArmorEnergicalMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffUpdateArmorEnergeticRemove : public TaskBuffEffect {};
+// Lowers the energy armour maximum of the unit it runs on by the buff's `armorEnergical`.
+class TaskBuffUpdateArmorEnergeticRemove
+    : public TaskBuffLifeMax<Data::BuffUpdateArmorEnergicalMax, Actions::ActionINodeDestroyableArmorEnergeticMaxRemove, &Data::BuffUpdateArmorEnergicalMax::armorEnergical> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

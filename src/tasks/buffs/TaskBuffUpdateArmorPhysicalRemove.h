@@ -1,10 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableArmorPhysicalMaxRemove.h"
+#include "data/BuffUpdateArmorPhysicalMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffUpdateArmorPhysicalRemove : public TaskBuffEffect {};
+// Lowers the physical armour maximum of the unit it runs on by the buff's `armorMelee`.
+class TaskBuffUpdateArmorPhysicalRemove
+    : public TaskBuffLifeMax<Data::BuffUpdateArmorPhysicalMax, Actions::ActionINodeDestroyableArmorPhysicalMaxRemove, &Data::BuffUpdateArmorPhysicalMax::armorMelee> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

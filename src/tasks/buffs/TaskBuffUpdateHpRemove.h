@@ -1,10 +1,13 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "actions/ActionINodeDestroyableHpMaxRemove.h"
+#include "data/BuffUpdateHpMax.h"
+#include "tasks/buffs/TaskBuffLifeMax.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffUpdateHpRemove : public TaskBuffEffect {};
+// Lowers the health maximum of the unit it runs on by the buff's `hp`.
+class TaskBuffUpdateHpRemove
+    : public TaskBuffLifeMax<Data::BuffUpdateHpMax, Actions::ActionINodeDestroyableHpMaxRemove, &Data::BuffUpdateHpMax::hp> {};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks
