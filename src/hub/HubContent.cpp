@@ -71,8 +71,19 @@
 #include "hub/CanticleUnlockObjectiveScanVexil.h"
 #include "hub/CanticleUnlockObjectiveUseCanticle.h"
 #include "hub/CanticleUnlockObjectiveVessantFire.h"
+#include "tasks/buffs/TaskCanticleExecuteBastimerCommandArmorEner.h"
+#include "tasks/buffs/TaskCanticleExecuteBastimerCommandArmorPhys.h"
+#include "tasks/buffs/TaskCanticleExecuteBastimerCommandDamage.h"
 #include "tasks/buffs/TaskCanticleExecuteCognitionGain.h"
 #include "tasks/buffs/TaskCanticleExecuteHeal.h"
+#include "tasks/buffs/TaskCanticleExecuteHealFull.h"
+#include "tasks/buffs/TaskCanticleExecuteHealFullCognitionFull.h"
+#include "tasks/buffs/TaskCanticleExecuteMaxVessant.h"
+#include "tasks/buffs/TaskCanticleExecuteMove.h"
+#include "tasks/buffs/TaskCanticleExecuteOrvandelBlessArmorEner.h"
+#include "tasks/buffs/TaskCanticleExecuteOrvandelBlessArmorEnerPhys.h"
+#include "tasks/buffs/TaskCanticleExecuteOrvandelBlessArmorPhys.h"
+#include "tasks/buffs/TaskCanticleExecuteOrvandelBlessDamage.h"
 #include "tasks/buffs/TaskCanticleExecuteReduiceVessant.h"
 // (root includes)
 #include "hub/TutoLauncher.h"
@@ -185,7 +196,18 @@ bool HubContent::Register(Brasswick::Engine::ContentRegistry& registry)
     // The effect tasks canticles run when played, embedded in canticle definitions.
     ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteCognitionGain>("TaskCanticleExecuteCognitionGain") && ok;
     ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteHeal>("TaskCanticleExecuteHeal") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteHealFull>("TaskCanticleExecuteHealFull") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteHealFullCognitionFull>("TaskCanticleExecuteHealFullCognitionFull") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteMaxVessant>("TaskCanticleExecuteMaxVessant") && ok;
     ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteReduiceVessant>("TaskCanticleExecuteReduiceVessant") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteMove>("TaskCanticleExecuteMove") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteOrvandelBlessArmorEner>("TaskCanticleExecuteOrvandelBlessArmorEner") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteOrvandelBlessArmorEnerPhys>("TaskCanticleExecuteOrvandelBlessArmorEnerPhys") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteOrvandelBlessArmorPhys>("TaskCanticleExecuteOrvandelBlessArmorPhys") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteOrvandelBlessDamage>("TaskCanticleExecuteOrvandelBlessDamage") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteBastimerCommandArmorEner>("TaskCanticleExecuteBastimerCommandArmorEner") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteBastimerCommandArmorPhys>("TaskCanticleExecuteBastimerCommandArmorPhys") && ok;
+    ok = registry.RegisterRecordType<Dungeon::Buffs::Tasks::TaskCanticleExecuteBastimerCommandDamage>("TaskCanticleExecuteBastimerCommandDamage") && ok;
     // (objectives records)
     ok = registry.RegisterRecordType<ObjectiveCompleteSpecificsEvents>("ObjectiveCompleteSpecificsEvents") && ok;
     // (rewards records)

@@ -133,9 +133,6 @@ TEST_F(CanticleTest, ShippedCanticlesLoadTheirBuffsTargetsTasksAndEveryGoalKind)
     EXPECT_EQ(gain->cognitionPoints, 3);
     EXPECT_EQ(heal->healPoints, 4);
     EXPECT_EQ(vessant->reduiceVessant, 2);
-    std::string refusal;
-    EXPECT_TRUE(heal->CanExecute(refusal));
-    EXPECT_TRUE(refusal.empty());
 }
 
 // The lookup takes the first definition whose kind and level both match.

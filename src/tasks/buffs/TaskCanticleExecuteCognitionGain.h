@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// A canticle that fills the side's cognition gauge by that many points.
+// A canticle that gives the player's side `cognitionPoints`, no more than its gauge has room
+// for. Refused while the gauge is full.
 class TaskCanticleExecuteCognitionGain : public TaskCanticleExecute {
 public:
     int cognitionPoints = 0;
 
+    ERROR CanExecute() const override;
+    Brasswick::Engine::Routine Execute() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 

@@ -4,11 +4,14 @@
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// A canticle that repairs the affected units by that many health points.
+// A canticle that repairs every valid unit by `healPoints` health, no further than its maximum.
+// Refused when no valid unit can be repaired; health is not looked at for that.
 class TaskCanticleExecuteHeal : public TaskCanticleExecute {
 public:
     int healPoints = 0;
 
+    ERROR CanExecute() const override;
+    Brasswick::Engine::Routine Execute() override;
     void Serialize(Brasswick::Engine::Archive& archive) override;
 };
 
