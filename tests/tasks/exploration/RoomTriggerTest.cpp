@@ -11,7 +11,7 @@
 #include "tasks/exploration/RoomTrigger.h"
 
 namespace Cindral::Dungeon::Exploration::Testing {
-namespace {
+namespace RoomTriggerTestFile {
 
 namespace Engine = Brasswick::Engine;
 
@@ -169,5 +169,5 @@ TEST_F(RoomTriggerTest, EnterAndExitReachTheRoomTileOnTheParents)
     EXPECT_TRUE(triggered.empty()) << "a trigger with no room tile above it does nothing";
 }
 
-} // namespace
+} // namespace RoomTriggerTestFile
 } // namespace Cindral::Dungeon::Exploration::Testing
