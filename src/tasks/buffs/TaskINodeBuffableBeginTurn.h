@@ -1,14 +1,17 @@
 #pragma once
 
-#include "tasks/buffs/TaskINodeBuffable.h"
+#include "tasks/buffs/TaskINodeBuffableTick.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Ticks the unit's buffs that act at the start of its turn. Here: it notes the call
-// ("TaskINodeBuffableBeginTurn <unit>") and ticks nothing. Runs at once.
-class TaskINodeBuffableBeginTurn : public TaskINodeBuffable {
+// At the start of a unit's turn: while the unit is dead, its begin-turn effects for dead
+// holders run, newest first, the walk ending as soon as it lives (a revival); then, while it is
+// not dead, its begin-turn effects for living holders (so a unit revived here gets them in the
+// same tick); then its BEGIN_TURN buffs count down. Nothing without a unit. The call is noted
+// ("TaskINodeBuffableBeginTurn <unit>") for the tests that follow a turn's sequence.
+class TaskINodeBuffableBeginTurn : public TaskINodeBuffableTick {
 public:
-    explicit TaskINodeBuffableBeginTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffable(nodeBuffable) {}
+    explicit TaskINodeBuffableBeginTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffableTick(nodeBuffable) {}
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "blackbox/ITaskInstant.h"
-#include "blackbox/TaskItem.h"
+#include "tasks/buffs/TaskINodeBuffableTick.h"
 
 namespace Cindral::Dungeon::Data {
 class ISkill;
 }
-namespace Cindral::Dungeon::Entities {
-class INodeBuffable;
-}
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Ticks the unit's buffs that decrease per base attack once its base attack is over. Here: it
-// notes the call ("TaskINodeBuffableEndBaseAttack <unit> <skill>") and ticks nothing. Runs at
-// once.
-class TaskINodeBuffableEndBaseAttack : public Blackbox::Tasks::TaskItem<Entities::INodeBuffable*>,
-                                       public Blackbox::Tasks::ITaskInstant {
+// After a unit's base attack, walks its buffs newest first: the physical-damage side buff is
+// spent by a physical attack and the energy-damage one by an energetic attack (otherwise they
+// are counted as any other buff); the damage, physical and energy armour-break side buffs are
+// spent by every base attack; the armour-piercing one spends one of the attacks its side's copy
+// counts, going when none is left; any other buff counted per base attack counts down. Spending
+// takes the buff off the player's side and every active unit of it. Nothing without a unit. The
+// call is noted ("TaskINodeBuffableEndBaseAttack <unit> <skill>") for the tests that follow an
+// attack's sequence.
+class TaskINodeBuffableEndBaseAttack : public TaskINodeBuffableTick {
 public:
     TaskINodeBuffableEndBaseAttack(Entities::INodeBuffable* unit, Data::ISkill* skill);
 
@@ -24,7 +24,12 @@ public:
     Brasswick::Engine::Routine Execute() override;
 
 private:
+    // Takes the buff off the player's side and its units; nothing, with one warning per tick,
+    // when there is no player side.
+    Brasswick::Engine::Routine Spend(std::shared_ptr<Data::Buff> buff);
+
     Data::ISkill* skill;
+    bool warnedNoSide = false;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskINodeBuffable.h"
+#include "tasks/buffs/TaskINodeBuffableTick.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Ticks the buffs counted in full turns, at the end of every full turn. Here: it notes the call
-// ("TaskINodeBuffableEndFullTurn <unit>") and ticks nothing. Runs at once.
-class TaskINodeBuffableEndFullTurn : public TaskINodeBuffable {
+// At the end of a full turn, for one active buffable entity: while it is not dead, its
+// full-turn-end effects run, newest first; then its FULL_TURN buffs count down. Nothing without
+// an entity. The call is noted ("TaskINodeBuffableEndFullTurn <unit>") for the tests that follow
+// a full turn's sequence.
+class TaskINodeBuffableEndFullTurn : public TaskINodeBuffableTick {
 public:
-    explicit TaskINodeBuffableEndFullTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffable(nodeBuffable) {}
+    explicit TaskINodeBuffableEndFullTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffableTick(nodeBuffable) {}
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;

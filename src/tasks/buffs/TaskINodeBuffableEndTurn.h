@@ -1,14 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskINodeBuffable.h"
+#include "tasks/buffs/TaskINodeBuffableTick.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Ticks the unit's buffs that act at the end of its turn. Here: it notes the call
-// ("TaskINodeBuffableEndTurn <unit>") and ticks nothing. Runs at once.
-class TaskINodeBuffableEndTurn : public TaskINodeBuffable {
+// At the end of a unit's turn: while the unit is not dead, its end-turn effects run, newest
+// first (one that kills it, as damage over time, ends the walk); then its END_TURN buffs count
+// down, dead or alive. Nothing without a unit. The call is noted ("TaskINodeBuffableEndTurn
+// <unit>") for the tests that follow a turn's sequence.
+class TaskINodeBuffableEndTurn : public TaskINodeBuffableTick {
 public:
-    explicit TaskINodeBuffableEndTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffable(nodeBuffable) {}
+    explicit TaskINodeBuffableEndTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffableTick(nodeBuffable) {}
 
     using Task::Execute;
     Brasswick::Engine::Routine Execute() override;
