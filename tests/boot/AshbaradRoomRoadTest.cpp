@@ -79,7 +79,9 @@ TEST_F(AshbaradRoomRoadTest, AtTheDeploymentTheLordLinksItsThreePillarsAndTheBro
 
     NodeVexilLordAshbarad* lord = Config::SearchINodeDestroyableFactory::GetNodeLordAshbarad();
     ASSERT_NE(lord, nullptr) << "the lord is still in the room at its deployment";
-    EXPECT_NE(lord->GetGridNode(), nullptr) << "the lord stands on the room's grid";
+    const auto footprint = lord->GetGridNodes();
+    EXPECT_EQ(footprint.size(), 4u) << "the lord's 2 x 2 cells";
+    for (const auto* cell : footprint) EXPECT_NE(cell, nullptr) << "the lord stands on the room's grid";
 
     Dungeon::Grids::GridManager* grids = BattleManager::gridManager;
     ASSERT_NE(grids, nullptr);
