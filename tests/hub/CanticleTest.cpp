@@ -7,6 +7,7 @@
 #include "framework/Localization/ILocalizable.h"
 #include "grid/TargetSearchConstraint.h"
 #include "grid/TargetSearchConstraintCindral.h"
+#include "grid/TargetSearchConstraintForgewright.h"
 #include "hub/Canticle.h"
 #include "hub/CanticleConfig.h"
 #include "hub/CanticleUnlockObjective.h"
@@ -16,6 +17,7 @@
 #include "tasks/buffs/TaskCanticleExecute.h"
 #include "tasks/buffs/TaskCanticleExecuteCognitionGain.h"
 #include "tasks/buffs/TaskCanticleExecuteHeal.h"
+#include "tasks/buffs/TaskCanticleExecuteMove.h"
 #include "tasks/buffs/TaskCanticleExecuteReduiceVessant.h"
 
 #include <gtest/gtest.h>
@@ -113,11 +115,11 @@ TEST_F(CanticleTest, ShippedCanticlesLoadTheirBuffsTargetsTasksAndEveryGoalKind)
     EXPECT_FALSE(yssalune->canticleSecret);
     ASSERT_TRUE(yssalune->targetConstraints);
     ASSERT_EQ(yssalune->targetConstraints->size(), 1u);
-    EXPECT_TRUE(dynamic_cast<Dungeon::Grids::TargetSearchConstraintCindral*>(yssalune->targetConstraints->front().get()));
+    EXPECT_TRUE(dynamic_cast<Dungeon::Grids::TargetSearchConstraintForgewright*>(yssalune->targetConstraints->front().get()));
     ASSERT_EQ(yssalune->cindralBuffs.size(), 1u);
-    EXPECT_EQ(yssalune->cindralBuffs.front()->name, "BuffPlayer_Rally");
+    EXPECT_EQ(yssalune->cindralBuffs.front()->name, "BuffPlayer_Yssalune");
     EXPECT_TRUE(yssalune->vexilBuffs.empty());
-    EXPECT_FALSE(yssalune->OnExecute);
+    EXPECT_TRUE(dynamic_cast<Dungeon::Buffs::Tasks::TaskCanticleExecuteMove*>(yssalune->OnExecute.get()));
 
     const auto haloveths = Named("Canticle_OverwhelmingHaloveths");
     ASSERT_TRUE(haloveths);

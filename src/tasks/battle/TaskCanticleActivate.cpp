@@ -1,0 +1,43 @@
+#include "tasks/battle/TaskCanticleActivate.h"
+
+#include "data/BuffPlayer.h"
+#include "entities/Faction.h"
+#include "grid/TargetSearchConstraint.h"
+#include "hub/Canticle.h"
+#include "platform/core/Log.h"
+#include "tasks/buffs/TaskCanticleExecute.h"
+#include "tasks/buffs/TaskNodePlayerBuffAdd.h"
+#include "tasks/exploration/DungeonManager.h"
+
+#include <utility>
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+TaskCanticleActivate::TaskCanticleActivate(std::shared_ptr<Hub::Canticle> canticle) : TaskItem(std::move(canticle)) {}
+
+TaskCanticleActivate::~TaskCanticleActivate() = default;
+
+Brasswick::Engine::Routine TaskCanticleActivate::Execute()
+{
+    if (!item) {
+        Brasswick::Engine::Log::Warning("[TaskCanticleActivate] no canticle; nothing is played");
+        co_return;
+    }
+    using TYPE = Entities::Faction::TYPE;
+    using Exploration::DungeonManager;
+    // The side-buff task warns about a missing side or buff.
+    const Buffs::Tasks::TaskNodePlayerBuffAdd::Constraints constraints = item->targetConstraints.value_or(Hub::Canticle::Constraints{});
+    for (const auto& buff : item->GetBuffs(TYPE::CINDRAL)) {
+        co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskNodePlayerBuffAdd>(DungeonManager::GetCindral(), buff, constraints));
+    }
+    for (const auto& buff : item->GetBuffs(TYPE::VEXIL)) {
+        co_yield Task::Execute(std::make_shared<Buffs::Tasks::TaskNodePlayerBuffAdd>(DungeonManager::GetVexil(), buff));
+    }
+    if (const auto& effect = item->OnExecute) {
+        effect->Reset();
+        effect->SetCanticle(item.get());
+        co_yield Task::Execute(effect);
+    }
+}
+
+} // namespace Cindral::Dungeon::Battle::Tasks

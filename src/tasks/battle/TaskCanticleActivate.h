@@ -1,0 +1,25 @@
+#pragma once
+
+#include "blackbox/TaskItem.h"
+
+#include <memory>
+
+namespace Cindral::Hub {
+class Canticle;
+}
+
+namespace Cindral::Dungeon::Battle::Tasks {
+
+// Plays a canticle: each of its buffs for the player's side goes onto that side and the units
+// the canticle accepts, each of its buffs for the enemy goes onto the enemy's side and all its
+// units, then its effect task, when it has one, is reset, given the canticle and run to its end.
+class TaskCanticleActivate : public Blackbox::Tasks::TaskItem<std::shared_ptr<Hub::Canticle>> {
+public:
+    explicit TaskCanticleActivate(std::shared_ptr<Hub::Canticle> canticle);
+    ~TaskCanticleActivate() override;
+
+    using Task::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
+
+} // namespace Cindral::Dungeon::Battle::Tasks
