@@ -255,9 +255,10 @@ TEST_F(CanticleTest, GetDescriptionInitialisesEachItemWithTheCanticle)
     for (const auto& item : other.GetDescription()) EXPECT_EQ(static_cast<NotingItem*>(item.get())->linked, &other);
 }
 
-// A canticle file naming a kind that is not there, a damage type outside the enum or an asset
-// that is not loaded is a load error naming the file and the field; a missing buff (or a
-// missing canticle of the list) is left out and the rest is kept.
+// A canticle file naming a kind that is not there, a damage type outside the enum, an effect
+// value of another type or an asset that is not loaded is a load error naming the file and the
+// field; a missing buff (or a missing canticle of the list) is left out and the rest is kept, and
+// a missing effect value reads 0.
 TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
 {
     DefinitionFolder folder;
@@ -279,6 +280,8 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
          {"UnknownTask.json", "OnExecute", "TaskCanticleExecuteNowhere"}},
         {"TaskOfAnotherFamily", R"("OnExecute": {"$type": "TargetSearchConstraintCindral"})",
          {"TaskOfAnotherFamily.json", "OnExecute", "TargetSearchConstraintCindral"}},
+        {"TaskValueOfAnotherType", R"("OnExecute": {"$type": "TaskCanticleExecuteCognitionGain", "cognitionPoints": "three"})",
+         {"TaskValueOfAnotherType.json", "cognitionPoints"}},
         {"UnknownGoal", R"("unlockObjective": {"$type": "CanticleUnlockObjectiveNowhere"})",
          {"UnknownGoal.json", "unlockObjective", "CanticleUnlockObjectiveNowhere"}},
         {"GoalDamageType", R"("unlockObjective": {"$type": "CanticleUnlockObjectiveAttackDone", "type": 12, "attacksDone": 3})",
@@ -296,6 +299,8 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
                                           R"(], "vexilBuffs": [)" + buff + R"(],
         "targetConstraints": [], "OnExecute": {"$type": "TaskCanticleExecuteHeal", "healPoints": 5},
         "unlockObjective": {"$type": "CanticleUnlockObjectiveAttackDone", "type": 30, "attacksDone": 4})");
+    folder.Write("Canticle", "TaskWithoutValue",
+                 R"("canticleType": 12, "level": 1, "OnExecute": {"$type": "TaskCanticleExecuteReduiceVessant"})");
     folder.Write("CanticleConfig", "ConfigWithAHole", "\"canticles\": [" + notABuff + ", " + missing + "]");
     const auto& result = folder.Load();
     EXPECT_TRUE(AnyErrorNames(result, {"ConfigWithAHole.json", "canticles", "000000009999"}));
@@ -304,7 +309,15 @@ TEST_F(CanticleTest, BadCanticleFilesAreLoadErrorsNamingFileAndField)
         EXPECT_EQ(error.find("Whole.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("SideBuff.json"), std::string::npos) << error;
         EXPECT_EQ(error.find("Plain.json"), std::string::npos) << error;
+        EXPECT_EQ(error.find("TaskWithoutValue.json"), std::string::npos) << error;
     }
+
+    const auto withoutValue = folder.registry.FindByName<Canticle>("TaskWithoutValue");
+    ASSERT_TRUE(withoutValue);
+    const auto* lowering =
+        dynamic_cast<Dungeon::Buffs::Tasks::TaskCanticleExecuteReduiceVessant*>(withoutValue->OnExecute.get());
+    ASSERT_TRUE(lowering) << "a missing value field reads 0";
+    EXPECT_EQ(lowering->reduiceVessant, 0);
 
     const auto whole = folder.registry.FindByName<Canticle>("Whole");
     ASSERT_TRUE(whole);
