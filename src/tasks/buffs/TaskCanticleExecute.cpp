@@ -3,7 +3,12 @@
 #include "blackbox/StepWait.h"
 #include "blackbox/WaitUntilTimelineEmpty.h"
 #include "data/BuffPlayer.h"
+#include "data/BuffPlayerUpdateArmorEnergeticMax.h"
+#include "data/BuffPlayerUpdateArmorPhysicalMax.h"
+#include "data/BuffPlayerUpdateDamage.h"
+#include "data/BuffPlayerUpdateMovement.h"
 #include "data/SkillBehaviourTargetInfo.h"
+#include "entities/ColorConstant.h"
 #include "entities/EntityLife.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodeDestroyable.h"
@@ -26,6 +31,13 @@
 #include <glm/vec3.hpp>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
+
+namespace {
+constexpr const char* kTermMovement = "Effects/HUD_Gain_Movement";
+constexpr const char* kTermEnergetic = "Effects/HUD_Gain_Armor_Energ";
+constexpr const char* kTermPhysical = "Effects/HUD_Gain_Armor_Physic";
+constexpr const char* kTermDamage = "Effects/HUD_Gain_Damage";
+} // namespace
 
 std::vector<Entities::INodeControllable*> TaskCanticleExecute::GetCindralControllableTargets() const
 {
@@ -74,6 +86,29 @@ void TaskCanticleExecute::ShowText(Entities::INodeControllable* unit, const std:
     if (!lines.empty()) text->SetLine1(lines[0].text, lines[0].color);
     if (lines.size() > 1) text->SetLine2(lines[1].text, lines[1].color);
     AppendStep(text);
+}
+
+TaskCanticleExecute::Line TaskCanticleExecute::MovementLine() const
+{
+    return {Term(kTermMovement, LastPlayerBuffValue(&Data::BuffPlayerUpdateMovement::movement)),
+            Entities::ColorConstant::upData};
+}
+
+TaskCanticleExecute::Line TaskCanticleExecute::EnergeticArmourLine() const
+{
+    return {Term(kTermEnergetic, LastPlayerBuffValue(&Data::BuffPlayerUpdateArmorEnergeticMax::armorEnergical)),
+            Entities::ColorConstant::armorEnergetic};
+}
+
+TaskCanticleExecute::Line TaskCanticleExecute::PhysicalArmourLine() const
+{
+    return {Term(kTermPhysical, LastPlayerBuffValue(&Data::BuffPlayerUpdateArmorPhysicalMax::armorPhysical)),
+            Entities::ColorConstant::armorPhysical};
+}
+
+TaskCanticleExecute::Line TaskCanticleExecute::DamageLine() const
+{
+    return {Term(kTermDamage, LastPlayerBuffValue(&Data::BuffPlayerUpdateDamage::damage)), Entities::ColorConstant::upData};
 }
 
 TaskCanticleExecute::ERROR TaskCanticleExecute::AnyControllableTarget() const

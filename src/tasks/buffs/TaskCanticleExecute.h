@@ -76,6 +76,11 @@ protected:
         }
         return value;
     }
+    // The display kinds' lines, each read from the canticle's side buffs of its class.
+    Line MovementLine() const;
+    Line EnergeticArmourLine() const;
+    Line PhysicalArmourLine() const;
+    Line DamageLine() const;
     // NONE when the canticle has a valid unit, else NO_TARGET_AVAILABLE.
     ERROR AnyControllableTarget() const;
     // The display kinds' play: the same text over every valid unit, then the closing.

@@ -1,22 +1,13 @@
 #include "tasks/buffs/TaskCanticleExecuteBastimerCommandDamage.h"
 
-#include "data/BuffPlayerUpdateDamage.h"
-#include "entities/ColorConstant.h"
-
 #include <utility>
 #include <vector>
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-namespace {
-constexpr const char* kTermDamage = "Effects/HUD_Gain_Damage";
-} // namespace
-
 Brasswick::Engine::Routine TaskCanticleExecuteBastimerCommandDamage::Execute()
 {
-    std::vector<Line> lines{
-        {Term(kTermDamage, LastPlayerBuffValue(&Data::BuffPlayerUpdateDamage::damage)),
-         Entities::ColorConstant::upData}};
+    std::vector<Line> lines{DamageLine()};
     co_yield ShowOverTargets(std::move(lines));
 }
 
