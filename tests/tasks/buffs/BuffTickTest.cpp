@@ -11,7 +11,9 @@
 #include "entities/Node.h"
 #include "entities/NodePlayer.h"
 #include "support/LogCapture.h"
+#include "tasks/buffs/TaskBuffPlayerIncreaseCognition.h"
 #include "tasks/buffs/TaskINodeBuffableBeginTurn.h"
+#include "tasks/exploration/DungeonManager.h"
 #include "tasks/buffs/TaskINodeBuffableEndBaseAttack.h"
 #include "tasks/buffs/TaskINodeBuffableEndFullTurn.h"
 #include "tasks/buffs/TaskINodeBuffableEndTurn.h"
@@ -452,6 +454,32 @@ TEST_F(BuffTickTest, TheArmourPiercingBuffGoesWhenItsSidesAttacksAreUsedUp)
     drudge->GetBuffs().Add(litany);
     RunTick(std::make_shared<Buffs::Tasks::TaskINodeBuffableEndBaseAttack>(drudge, physical));
     EXPECT_EQ(Copies(*drudge, litany), 1);
+}
+
+// What is tested: the spending rules and the cognition task without a player's side.
+// Actions: the drudge holds copies of the damage and physical-break side buffs; with the
+// player's side out of the mission's sides, the drudge makes a base attack and the cognition
+// task runs.
+// Expected: both copies stay; one warning for the attack, one for the cognition task.
+TEST_F(BuffTickTest, WithoutAPlayersSideNothingIsSpentOrGainedAndEachTaskWarnsOnce)
+{
+    const auto brathmoor = Asset<Buff>("BuffPlayerIncantationOfTheBrathmoorUpdateDamage", "BuffPlayer_IncantationOfTheBrathmoor");
+    const auto skarnveil = Asset<Buff>("BuffPlayerChantOfTheSkarnveilFistBreakPhysicalArmor", "BuffPlayer_ChantOfTheSkarnveil");
+    ASSERT_TRUE(brathmoor && skarnveil);
+    drudge->GetBuffs().Add(brathmoor);
+    drudge->GetBuffs().Add(skarnveil);
+    auto& sides = Exploration::DungeonManager::players;
+    const auto kept = sides;
+    std::erase(sides, side);
+    ASSERT_EQ(Exploration::DungeonManager::GetCindral(), nullptr);
+    LogCapture log;
+    RunTick(std::make_shared<Buffs::Tasks::TaskINodeBuffableEndBaseAttack>(drudge, random));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"TaskINodeBuffableEndBaseAttack"}), 1);
+    EXPECT_EQ(Copies(*drudge, brathmoor), 1);
+    EXPECT_EQ(Copies(*drudge, skarnveil), 1);
+    RunTick(std::make_shared<Buffs::Tasks::TaskBuffPlayerIncreaseCognition>(drudge, 2));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"TaskBuffPlayerIncreaseCognition"}), 1);
+    sides = kept;
 }
 
 } // namespace
