@@ -1,11 +1,27 @@
 #include "entities/MapObjectGear.h"
 
+#include "data/AttributeModifierContainer.h"
 #include "data/EquipmentContainer.h"
 #include "data/IEquipment.h"
 #include "data/ISkill.h"
 #include "data/SkillContainer.h"
+#include "entities/EntityLife.h"
+#include "entities/EntitySkillBearingDataBase.h"
 
 namespace Cindral::Dungeon::Entities {
+
+void MapObjectGear::Setup(const EntitySkillBearingDataBase* definition, std::string& name,
+                          Data::AttributeModifierContainer& attributes, Data::EquipmentContainer& equipments,
+                          Data::SkillContainer& skills, EntityLife& life)
+{
+    attributes = Data::AttributeModifierContainer();
+    name = definition ? definition->unitName : std::string();
+    equipments = Data::EquipmentContainer();
+    skills = Data::SkillContainer();
+    if (!definition) return;
+    skills.Add(definition->GetSkills());
+    life = definition->life;
+}
 
 void MapObjectGear::Initialize(Data::ISkillable* owner, Data::EquipmentContainer& equipments, Data::SkillContainer& skills)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 namespace Cindral::Dungeon::Data {
+class AttributeModifierContainer;
 class EquipmentContainer;
 class ISkillable;
 class SkillContainer;
@@ -8,10 +11,18 @@ class SkillContainer;
 
 namespace Cindral::Dungeon::Entities {
 
+class EntityLife;
+class EntitySkillBearingDataBase;
+
 // The items and skills of a map object that fights with gear of its own (the fourth lord's
 // pillar, the star-god's static fireball), bound to the object its record belongs to.
 class MapObjectGear {
 public:
+    // At set-up: fresh attributes, equipment and skills, then the definition's name, skills and
+    // life (none of them without a definition).
+    static void Setup(const EntitySkillBearingDataBase* definition, std::string& name,
+                      Data::AttributeModifierContainer& attributes, Data::EquipmentContainer& equipments,
+                      Data::SkillContainer& skills, EntityLife& life);
     // At initialisation: every item and skill initialised for `owner`, and every skill of the
     // set usable; one a save already placed keeps its place.
     static void Initialize(Data::ISkillable* owner, Data::EquipmentContainer& equipments, Data::SkillContainer& skills);

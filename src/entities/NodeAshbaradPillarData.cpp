@@ -15,14 +15,7 @@ void NodeAshbaradPillarData::Setup(AshbaradPillar* value)
     if (!value) return;
     value->Setup();
     entity = value;
-    attributes = Data::AttributeModifierContainer();
-    name = value->baseData ? value->baseData->unitName : std::string();
-    equipments = Data::EquipmentContainer();
-    skills = Data::SkillContainer();
-    if (value->baseData) {
-        skills.Add(value->baseData->GetSkills());
-        life = value->baseData->life;
-    }
+    MapObjectGear::Setup(value->baseData.get(), name, attributes, equipments, skills, life);
     nodeInterractives = value->nodeInterractives;
 }
 

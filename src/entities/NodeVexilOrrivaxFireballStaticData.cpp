@@ -33,14 +33,7 @@ void NodeVexilOrrivaxFireballStaticData::Setup(VexilOrrivaxFireballStatic* value
     if (!value) return;
     value->Setup();
     entity = value;
-    attributes = Data::AttributeModifierContainer();
-    name = value->baseData ? value->baseData->unitName : std::string();
-    equipments = Data::EquipmentContainer();
-    skills = Data::SkillContainer();
-    if (value->baseData) {
-        skills.Add(value->baseData->GetSkills());
-        life = value->baseData->life;
-    }
+    MapObjectGear::Setup(value->baseData.get(), name, attributes, equipments, skills, life);
     awakeLevel = value->awakeLevel;
     isSetuped = true;
 }
