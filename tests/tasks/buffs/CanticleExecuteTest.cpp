@@ -278,6 +278,22 @@ TEST_F(CanticleExecuteTest, TheHealKindsRepairAndFill)
     }
 }
 
+// What is tested: a unit that stands on no cell cannot be aimed at by a repair.
+// Actions: both units wounded, Aldren taken off its cell; play the full heal.
+// Expected: the drudge repaired, Aldren not, one warning naming Aldren.
+TEST_F(CanticleExecuteTest, AUnitOnNoCellIsLeftOutOfTheRepairsWithAWarning)
+{
+    Wound(aldren, 3);
+    Wound(drudge, 2);
+    const int aldrenBefore = Health(aldren);
+    aldren->SetGridNode(nullptr);
+    log.entries.clear();
+    Play("Canticle_EffectHealFull");
+    EXPECT_EQ(Health(aldren), aldrenBefore);
+    EXPECT_EQ(Health(drudge), drudge->GetLife()->GetMax(TYPE::HEALTH));
+    EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"Aldren", "no cell"}), 1);
+}
+
 // What is tested: the raise sets each weapon spirit with a skill to its maximum and swaps its
 // skill to the spirit form; an item without skills keeps its level; every valid unit gets the text.
 // Actions: Aldren carries the spirit blade and a spirit without skills, both at 1; play the raise.
