@@ -5,13 +5,20 @@
 #include "data/BuffPlayerUpdateArmorEnergeticMax.h"
 #include "data/BuffPlayerUpdateArmorPhysicalMax.h"
 #include "entities/EntityLife.h"
+#include "entities/INode.h"
 #include "entities/INodeBuffable.h"
+#include "entities/NodeHUDBattle.h"
 #include "hub/Canticle.h"
 #include "tasks/battle/TaskCanticleActivate.h"
 #include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/unitturn/TaskUIEndTurn.h"
 #include "tasks/buffs/TaskCanticleExecuteHeal.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
+#include "ui/hud/HUDElement.h"
+#include "ui/hud/HUDEntityLife.h"
+#include "ui/mission/UIHud.h"
+#include "ui/mission/UIHudContainer.h"
+#include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +32,50 @@ namespace E = Cindral::Dungeon::Entities;
 using TYPE = E::EntityLife::TYPE;
 using Cindral::Dungeon::Battle::Tasks::TaskCanticleActivate;
 
-// The player's pair side by side in the middle of the room, in the camera's view.
+// The player's pair apart in the middle of the room, in the camera's view.
 class CanticleEffectsRoadTest : public BattleRoadFixture {
 protected:
-    Placement Cells() const override { return {{8, 8}, {10, 8}, {12, 14}, {14, 14}}; }
+    Placement Cells() const override { return {{5, 9}, {12, 7}, {12, 15}, {14, 15}}; }
+
+    void SetUp() override
+    {
+        BattleRoadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The stage's units carry no interface HUD: each of the player's pair gets the one the
+        // HUD tests use (life bar, buffs, floating texts) in a layer of its own.
+        Brasswick::Engine::GameObject* layers = app->Scenes().Instantiate(kHudLayers);
+        ASSERT_NE(layers, nullptr);
+        Cindral::Dungeon::UI::UIManager::containerHudBattle =
+            layers->FindChild("HudBattle")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>();
+        for (E::INode* held : {static_cast<E::INode*>(aldren), static_cast<E::INode*>(drudge)}) {
+            E::Node* unit = held->Get();
+            ASSERT_NE(unit, nullptr);
+            auto* hud = unit->GetGameObject()->AddComponent<E::NodeHUDBattle>();
+            hud->templateHudInUi = kUnitHud;
+            hud->Prepare();
+            hud->Initialize();
+            ASSERT_NE(hud->uiHud.Get(), nullptr);
+            Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*hud->uiHud->GetGameObject());
+            // Only the interface elements, made now by their container: the texts then go to the
+            // panel drawn on the layer.
+            hud->hudElements.clear();
+            hud->uiHudElements.clear();
+            for (auto* element : hud->uiHud->GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::UI::HUDElement>(true)) {
+                hud->uiHudElements.emplace_back(element);
+            }
+            hud->uiHud->Show();
+            if (auto* life = hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>()) life->Show();
+            unit->SetHud(hud);
+        }
+        app->Tick();
+    }
+    void TearDown() override
+    {
+        Cindral::Dungeon::UI::UIManager::containerHudBattle.Reset();
+        BattleRoadFixture::TearDown();
+    }
+    static constexpr const char* kUnitHud = "UI/NodeHudInterface";
+    static constexpr const char* kHudLayers = "Tests/NodeHud/HudLayers";
 
     // The loop has come to Aldren's control, the battle in view, the timeline empty.
     bool AldrensControl()
