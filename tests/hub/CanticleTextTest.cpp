@@ -195,6 +195,14 @@ TEST(CanticleShippedTextTest, ShippedEffectTextsShowTheirCanticlesNumbers)
         {"Canticle_CiphrantHarvest", "Gain 3 cognition points."},
         {"Canticle_LitanyOfTheZaphrine", "Hits ignore armour for 2 attacks."},
         {"Canticle_IncantationsOfTheBrathmoor", "+2 cognition at the start of each turn."},
+        {"Canticle_BenedictionOfTheVelkenmar", "Commanders deal +2 energy damage."},
+        {"Canticle_CantOfTheDulvenrow", "Allies deal +2 physical damage."},
+        {"Canticle_ChantOfTheSkarnveilFist", "Troops' hits break 2 physical armour."},
+        {"Canticle_Hushmere", "Allies' hits break 2 energy armour."},
+        {"Canticle_MentivarOfMomentum", "+1 movement for every ally."},
+        {"Canticle_OverwhelmingHaloveths", "+2 maximum energy armour and +2 maximum physical armour for every ally."},
+        {"Canticle_YssaluneChorus", "+2 movement and +2 cognition at the start of each turn."},
+        {"Canticle_TamingTheVessant", "Calms every ally's weapon spirit by 2."},
     };
     for (const auto& c : cases) {
         const auto canticle = shipped.Named<Canticle>(c.canticle);
