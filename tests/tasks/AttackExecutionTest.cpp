@@ -1,5 +1,6 @@
 #include "tasks/AttackExecutionFixture.h"
 #include "support/RoomObjects.h"
+#include "support/TickProbe.h"
 #include "support/ShippedScene.h"
 
 #include "data/SkillData.h"
@@ -32,7 +33,7 @@ using AttackExecutionTest = AttackExecutionFixture;
 // the recorded timeline); a target's counter-attack shows as the study it answers with.
 std::vector<std::string> AttackNotes()
 {
-    return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "TaskINodeBuffable", "StartAttack", "Striking", "TriggerAttack", "Action",
+    return StandInNotes::Notes({"On", "TaskSkillHelmrikSwap", "ticked", "StartAttack", "Striking", "TriggerAttack", "Action",
                                 "TutorialPopup", "TaskSkillStudyOfPainExecute", "AfterCounterAttack",
                                 "TaskNodeVexilPropsDisintegrate"});
 }
@@ -56,6 +57,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
     second->name = "Trigger_Second";
     drudge->GetBuffs().Add(first);
     drudge->GetBuffs().Add(second);
+    SupportTests::TickProbe::Hold(*drudge, Data::Buff::DECREASE_BEHAVIOUR::BASE_ATTACK);
     EventListener listener;
     Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(RoomObjects::Prop(*scene, "Wreck")).Apply();
     auto attack = MakeAttack(drudge, strike, {warrior});
@@ -74,7 +76,7 @@ TEST_F(AttackExecutionTest, OneAttackRunsItsStepsInOrder)
                             "TriggerAttack Drudge Trigger_Second", "TriggerAttack Drudge Trigger_First",
                             "TutorialPopup Story/TutoBattleDamageUnknown",
                             Answer("Helmrik"), "AfterCounterAttack",
-                            "TaskINodeBuffableEndBaseAttack Drudge Test Guarded Strike", "ActionINodeAttackEnded Drudge",
+                            "ticked Drudge", "ActionINodeAttackEnded Drudge",
                             "TaskNodeVexilPropsDisintegrate Wreck " + NameOf(Side(cindral))));
     EXPECT_THAT(Recorded({"StepINodeLookAt", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents"}),
                 ElementsAre("StepINodeLookAt Helmrik 360 InSine", "StepUITurnEntitiesRefresh", "StepNodeCleanTriggerEvents Helmrik",

@@ -3,6 +3,7 @@
 #include "gameeffects/GameEffectBattleDestroyedVexilPropsAdd.h"
 #include "helpers/NodeName.h"
 #include "platform/render/Ray.h"
+#include "support/TickProbe.h"
 #include "support/LogCapture.h"
 #include "support/ReactionHookBuff.h"
 #include "support/RoomObjects.h"
@@ -248,7 +249,7 @@ TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
     Entities::NodeVexilProps* wreck = RoomObjects::Prop(*scene, "Wreck");
     const std::vector<std::string> end{"ActionINodeAttackEnded Drudge",
                                        "TaskNodeVexilPropsDisintegrate Wreck " + Cindral::Config::NodeName::Of(Side(cindral))};
-    std::vector<std::string> baseAttack{"TaskINodeBuffableEndBaseAttack Drudge Sample Strike"};
+    std::vector<std::string> baseAttack{"ticked Drudge"};
     baseAttack.insert(baseAttack.end(), end.begin(), end.end());
     const std::vector<Row> rows{
         {"base attack", "Sample Strike", baseAttack},
@@ -259,12 +260,13 @@ TEST_F(HitTaskTest, AnAttackEndsWithItsMarkAndTheReactionPass)
         SCOPED_TRACE(row.name);
         Data::ISkill* skill = row.skill ? Give(*drudge, row.skill) : nullptr;
         Blackbox::GameEffects::GameEffectBattleDestroyedVexilPropsAdd(wreck).Apply();
+        const auto probe = SupportTests::TickProbe::Hold(*drudge, Data::Buff::DECREASE_BEHAVIOUR::BASE_ATTACK);
         StandInCalls::Clear();
 
         ASSERT_TRUE(Run(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableAttackEnded>(drudge, skill)));
+        drudge->GetBuffs().Remove(probe);
 
-        EXPECT_EQ(Notes({"TaskINodeBuffableEndBaseAttack", "ActionINodeAttackEnded", "TaskNodeVexilPropsDisintegrate"}),
-                  row.expected);
+        EXPECT_EQ(Notes({"ticked", "ActionINodeAttackEnded", "TaskNodeVexilPropsDisintegrate"}), row.expected);
     }
 }
 

@@ -1,11 +1,9 @@
 #include "tasks/buffs/TaskINodeBuffableBeginTurn.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/IBuffTriggerBeginTurnDead.h"
 #include "data/IBuffTriggerBeginTurnNotDead.h"
 #include "entities/INodeBuffable.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchAllConstraints.h"
 #include "tasks/buffs/ITaskBuff.h"
 
@@ -13,7 +11,6 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeBuffableBeginTurn::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableBeginTurn " + Config::NodeName::Of(item));
     if (!item) co_return;
     if (const Data::BuffContainer* buffs = item->FindBuffs()) {
         for (const auto& held : buffs->Gets<Data::IBuffTriggerBeginTurnDead>()) {

@@ -1,6 +1,5 @@
 #include "tasks/buffs/TaskINodeBuffableEndBaseAttack.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/BuffPlayerBenedictionOfTheVelkenmarUpdateDamageEnergetic.h"
 #include "data/BuffPlayerCantOfTheDulvenrowUpdateDamagePhysical.h"
@@ -10,11 +9,9 @@
 #include "data/BuffPlayerLitanyOfTheZaphrineIgnoreArmor.h"
 #include "data/ISkill.h"
 #include "data/ISkillExtensions.h"
-#include "data/Skill.h"
 #include "entities/INodeBuffable.h"
 #include "entities/NodePlayer.h"
 #include "grid/DamageConstant.h"
-#include "helpers/NodeName.h"
 #include "platform/core/Log.h"
 #include "tasks/buffs/TaskNodePlayerBuffRemove.h"
 #include "tasks/exploration/DungeonManager.h"
@@ -33,9 +30,6 @@ TaskINodeBuffableEndBaseAttack::TaskINodeBuffableEndBaseAttack(Entities::INodeBu
 
 Brasswick::Engine::Routine TaskINodeBuffableEndBaseAttack::Execute()
 {
-    const auto asset = skill ? skill->GetRefSkill() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableEndBaseAttack " + Config::NodeName::Of(item) + " " +
-                                 (asset ? asset->name : std::string("(none)")));
     if (!item) co_return;
     const Data::BuffContainer* buffs = item->FindBuffs();
     if (!buffs) co_return;

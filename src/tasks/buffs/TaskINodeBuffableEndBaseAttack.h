@@ -13,9 +13,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // are counted as any other buff); the damage, physical and energy armour-break side buffs are
 // spent by every base attack; the armour-piercing one spends one of the attacks its side's copy
 // counts, going when none is left; any other buff counted per base attack counts down. Spending
-// takes the buff off the player's side and every active unit of it. Nothing without a unit. The
-// call is noted ("TaskINodeBuffableEndBaseAttack <unit> <skill>") for the tests that follow an
-// attack's sequence.
+// takes the buff off the player's side and every active unit of it. Nothing without a unit.
 class TaskINodeBuffableEndBaseAttack : public TaskINodeBuffableTick {
 public:
     TaskINodeBuffableEndBaseAttack(Entities::INodeBuffable* unit, Data::ISkill* skill);

@@ -1,10 +1,8 @@
 #include "tasks/buffs/TaskINodeBuffableEndFullTurn.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/IBuffTriggerEndFullTurnNotDead.h"
 #include "entities/INodeBuffable.h"
-#include "helpers/NodeName.h"
 #include "helpers/SearchAllConstraints.h"
 #include "tasks/buffs/ITaskBuff.h"
 
@@ -12,7 +10,6 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 Brasswick::Engine::Routine TaskINodeBuffableEndFullTurn::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskINodeBuffableEndFullTurn " + Config::NodeName::Of(item));
     if (!item) co_return;
     if (const Data::BuffContainer* buffs = item->FindBuffs()) {
         for (const auto& held : buffs->Gets<Data::IBuffTriggerEndFullTurnNotDead>()) {

@@ -6,8 +6,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // At the end of a full turn, for one active buffable entity: while it is not dead, its
 // full-turn-end effects run, newest first; then its FULL_TURN buffs count down. Nothing without
-// an entity. The call is noted ("TaskINodeBuffableEndFullTurn <unit>") for the tests that follow
-// a full turn's sequence.
+// an entity.
 class TaskINodeBuffableEndFullTurn : public TaskINodeBuffableTick {
 public:
     explicit TaskINodeBuffableEndFullTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffableTick(nodeBuffable) {}

@@ -6,8 +6,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // At the end of a unit's turn: while the unit is not dead, its end-turn effects run, newest
 // first (one that kills it, as damage over time, ends the walk); then its END_TURN buffs count
-// down, dead or alive. Nothing without a unit. The call is noted ("TaskINodeBuffableEndTurn
-// <unit>") for the tests that follow a turn's sequence.
+// down, dead or alive. Nothing without a unit.
 class TaskINodeBuffableEndTurn : public TaskINodeBuffableTick {
 public:
     explicit TaskINodeBuffableEndTurn(Entities::INodeBuffable* nodeBuffable) : TaskINodeBuffableTick(nodeBuffable) {}

@@ -1,4 +1,5 @@
 #include "../SkillBarFixture.h"
+#include "support/TickProbe.h"
 
 #include "entities/Drudge.h"
 #include "entities/DrudgeDataBase.h"
@@ -182,20 +183,25 @@ TEST_F(FullTurnTest, FullTurnEndTicksEveryActiveBuffableThenRaisesItsEventOnce)
     delayed->IsDelayed(true);
     turnManager->SetTurnEntities({turnManager->vexilActivity, turnManager->reinforcement, delayed, turnManager->endTurn});
     warrior->SetActive(false);
+    for (Entities::INodeBuffable* unit : {dynamic_cast<Entities::INodeBuffable*>(commander), dynamic_cast<Entities::INodeBuffable*>(drudge),
+                                          dynamic_cast<Entities::INodeBuffable*>(warrior)}) {
+        ASSERT_NE(unit, nullptr);
+        SupportTests::TickProbe::Hold(*unit, Cindral::Dungeon::Data::Buff::DECREASE_BEHAVIOUR::FULL_TURN);
+    }
     int raised = 0;
     std::size_t notesAtRaise = 0;
     const Brasswick::Delegates::Delegate<> listener([&] {
         ++raised;
-        notesAtRaise = Notes({"TaskINodeBuffableEndFullTurn"}).size();
+        notesAtRaise = Notes({"ticked"}).size();
     });
     TaskBattleFullTurnEnd::OnExecute.Add(listener);
     const bool ended = Run(std::make_shared<TaskBattleFullTurnEnd>());
     TaskBattleFullTurnEnd::OnExecute.Remove(listener);
     ASSERT_TRUE(ended);
-    const Names ticks = Notes({"TaskINodeBuffableEndFullTurn"});
-    EXPECT_TRUE(Has(ticks, "TaskINodeBuffableEndFullTurn Aldren"));
-    EXPECT_TRUE(Has(ticks, "TaskINodeBuffableEndFullTurn Drudge")) << "the delayed unit ticks too";
-    EXPECT_FALSE(Has(ticks, "TaskINodeBuffableEndFullTurn Warrior")) << "an inactive unit does not";
+    const Names ticks = Notes({"ticked"});
+    EXPECT_TRUE(Has(ticks, "ticked Aldren"));
+    EXPECT_TRUE(Has(ticks, "ticked Drudge")) << "the delayed unit ticks too";
+    EXPECT_FALSE(Has(ticks, "ticked Warrior")) << "an inactive unit does not";
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(notesAtRaise, ticks.size()) << "raised after every tick";
 }

@@ -2,6 +2,7 @@
 
 #include "support/CinematicProbe.h"
 #include "support/MainTask.h"
+#include "support/TickProbe.h"
 #include "support/TimelineRecorder.h"
 
 #include "blackbox/BlackboxText.h"
@@ -167,10 +168,10 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
     };
     const Row rows[] = {
         {"no sound, battle goes on", false, "", false, {"StepUITurnVexilHide"},
-         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), "TaskINodeBuffableBeginTurn Warrior"}},
+         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), "ticked Warrior"}},
         {"a sound", false, "event:/Units/VexilWarrior/Select", false,
          {"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"},
-         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), "TaskINodeBuffableBeginTurn Warrior"}},
+         {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), "ticked Warrior"}},
         // The end check finds the battle won: the victory opens on its own cinematic check.
         {"battle over: no buff tick", false, "", true, {"StepUITurnVexilHide"},
          {CinematicProbe::Played(CINEMATIC::BATTLE_TURN_BEGIN), CinematicProbe::Played(CINEMATIC::BATTLE_WIN)}},
@@ -189,9 +190,11 @@ TEST_F(UnitTurnTest, BeginTaskHidesTheBannerThenBeginsTheTurnUnlessDelayed)
         BattleOver(row.battleOver);
         auto entry = Entry(warrior);
         entry->IsDelayed(row.delayed);
+        const auto probe = SupportTests::TickProbe::Hold(*warrior, Cindral::Dungeon::Data::Buff::DECREASE_BEHAVIOUR::BEGIN_TURN);
         ASSERT_TRUE(Run(entry->GetTaskBegin()));
+        warrior->GetBuffs().Remove(probe);
         EXPECT_EQ(Steps({"StepUITurnVexilHide", "StepFmodEventPlayOneShotAttached"}), row.steps);
-        EXPECT_EQ(Notes({"Cinematic", "TaskINodeBuffableBeginTurn"}), row.notes);
+        EXPECT_EQ(Notes({"Cinematic", "ticked"}), row.notes);
         for (const auto& step : attached) {
             const auto* sound = dynamic_cast<Cindral::Dungeon::Blackbox::Steps::StepFmodEventPlayOneShotAttached*>(step.get());
             EXPECT_EQ(sound->GetItem(), row.sound);
@@ -281,10 +284,14 @@ TEST_F(UnitTurnTest, EndTaskHidesTheSkillBarOnlyForThePlayersSide)
         recorder.Clear();
         StandInCalls::Clear();
         Entities::INodeControllable* unit = row.commanderTurn ? static_cast<Entities::INodeControllable*>(commander) : warrior;
+        // Both units hold a probe; only the one whose turn ends counts its buffs down.
+        const auto commanderProbe = SupportTests::TickProbe::Hold(*commander, Cindral::Dungeon::Data::Buff::DECREASE_BEHAVIOUR::END_TURN);
+        const auto warriorProbe = SupportTests::TickProbe::Hold(*warrior, Cindral::Dungeon::Data::Buff::DECREASE_BEHAVIOUR::END_TURN);
         ASSERT_TRUE(Run(Entry(unit)->GetTaskEnd()));
+        commander->GetBuffs().Remove(commanderProbe);
+        warrior->GetBuffs().Remove(warriorProbe);
         EXPECT_EQ(Steps({"StepUIControlHide", "StepCameraZoomTo", "StepUISkillsHide"}), row.steps);
-        EXPECT_EQ(Notes({"TaskINodeBuffableEndTurn"}),
-                  Names{std::string("TaskINodeBuffableEndTurn ") + (row.commanderTurn ? "Aldren" : "Warrior")});
+        EXPECT_EQ(Notes({"ticked"}), Names{std::string("ticked ") + (row.commanderTurn ? "Aldren" : "Warrior")});
     }
 }
 
