@@ -455,6 +455,8 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
     ASSERT_NE(current, nullptr);
     ASSERT_NE(current->NodeControllable(), nullptr);
     const std::string warrior = current->NodeControllable()->Get()->GetGameObject()->Name();
+    // The warrior fights for the tomb's side, whose buffs it takes.
+    EXPECT_EQ(current->NodeControllable()->GetNodePlayer(), Cindral::Dungeon::Exploration::DungeonManager::GetVexil());
     const std::vector<std::string> notes = BattleNotes();
     EXPECT_EQ(notes,
               (std::vector<std::string>{
@@ -472,8 +474,7 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   "inject Warden 100001",
                   "StepHUDTacticalPointBarHide Warden",
                   "ActionINodeSkillableInit " + warrior,
-                  // The warrior fights for the tomb's side, whose buffs it takes.
-                  "ActionNodeChangeRoom " + warrior + " Room", "TaskNodePlayerBuffApply Player_Vexil " + warrior,
+                  "ActionNodeChangeRoom " + warrior + " Room",
                   "StepINodeBuffableBuffListShow " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior,
                   "inject " + warrior + " 100002",

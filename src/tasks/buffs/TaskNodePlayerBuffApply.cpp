@@ -1,12 +1,10 @@
 #include "tasks/buffs/TaskNodePlayerBuffApply.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
 #include "data/BuffContainer.h"
 #include "entities/INodeBuffable.h"
 #include "entities/Node.h"
 #include "entities/NodePlayer.h"
-#include "helpers/NodeName.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
 
@@ -47,9 +45,6 @@ TaskNodePlayerBuffApply& TaskNodePlayerBuffApply::DisableTimelineBuff()
 
 Brasswick::Engine::Routine TaskNodePlayerBuffApply::Execute()
 {
-    const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffApply " + (object ? object->Name() : std::string("(none)")) + " " +
-                                 Config::NodeName::Of(nodeBuffable));
     if (!side || !nodeBuffable || nodeBuffable->GetNodePlayer() != side) co_return;
     if (buff) {
         co_yield ApplyBuff(buff);

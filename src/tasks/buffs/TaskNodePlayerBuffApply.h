@@ -20,8 +20,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // the side holds (newest first, the ones the side keeps for itself too, none of the constraints
 // a buff was spread with). Each copy goes through the unit path of TaskINodeBuffableAdd, so the
 // buff's own target rule, chance and condition still apply. A node without a buffable
-// component, or a unit of another side, gets nothing. The call is noted
-// ("TaskNodePlayerBuffApply <side> <unit>") for the tests that follow a unit's set-up.
+// component, or a unit of another side, gets nothing.
 class TaskNodePlayerBuffApply : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffApply(Entities::NodePlayer* side, Entities::Node* node);

@@ -1,6 +1,5 @@
 #include "tasks/buffs/TaskNodePlayerBuffRemove.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffContainer.h"
 #include "data/BuffPlayer.h"
 #include "entities/INodeBuffable.h"
@@ -24,9 +23,6 @@ TaskNodePlayerBuffRemove::~TaskNodePlayerBuffRemove() = default;
 
 Brasswick::Engine::Routine TaskNodePlayerBuffRemove::Execute()
 {
-    const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffRemove " + (object ? object->Name() : std::string("(none)")) + " " +
-                                 (buff ? buff->name : std::string("(none)")));
     if (!side || !buff) {
         Brasswick::Engine::Log::Warning(std::string("[TaskNodePlayerBuffRemove] ") + (side ? "no buff" : "no side") +
                                         "; nothing taken off");

@@ -17,8 +17,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // Takes one of its buffs away from a whole side: nothing when the side does not hold it; else the
 // side's copy goes (its remove effect runs once with the side), then every active unit of the
 // side loses its first copy equal to it, with its remove effect; units without one are left
-// alone. The call is noted ("TaskNodePlayerBuffRemove <side> <buff>") for the tests that follow
-// a sequence of side buffs.
+// alone.
 class TaskNodePlayerBuffRemove : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskNodePlayerBuffRemove(Entities::NodePlayer* side, std::shared_ptr<Data::BuffPlayer> buff);

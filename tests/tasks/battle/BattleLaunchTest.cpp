@@ -249,10 +249,13 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     ASSERT_TRUE(LaunchToDeployment());
     EXPECT_TRUE(BattleManager::go->ActiveSelf()) << "the battle's scene root is switched on";
     EXPECT_TRUE(bar->GetGameObject()->ActiveSelf()) << "the turn order bar shows";
-    // The first enemy the room spawns joins its side (spawned units are named by a running count).
+    // The first enemy the room spawns is set up after the squad has changed room (spawned units
+    // are named by a running count).
     const auto& launched = StandInCalls::Notes();
-    const auto joins = std::find_if(launched.begin(), launched.end(), [](const std::string& note) {
-        return note.rfind("TaskNodePlayerBuffApply Player_Vexil ", 0) == 0;
+    const auto squadIn = std::find(launched.begin(), launched.end(), std::string("ActionNodeChangeRoom Aldren Room"));
+    ASSERT_NE(squadIn, launched.end()) << "the squad never changed room";
+    const auto joins = std::find_if(squadIn, launched.end(), [](const std::string& note) {
+        return note.rfind("ActionINodeSkillableInit ", 0) == 0;
     });
     ASSERT_NE(joins, launched.end()) << "no enemy spawned";
     const std::string enemySpawned = *joins;

@@ -9,6 +9,7 @@
 #include "blackbox/StandInCalls.h"
 #include "blackbox/StepFmodEventInstanceSetParameterValue.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
+#include "data/BuffContainer.h"
 #include "data/BuffPlayer.h"
 #include "entities/INodeAwakable.h"
 #include "entities/NodeAttachment.h"
@@ -192,14 +193,31 @@ protected:
         return names;
     }
 
+    // The names of the modifiers' enemy buffs, in order.
+    static Names BuffNames(const std::vector<std::shared_ptr<DungeonModifier>>& modifiers)
+    {
+        Names names;
+        for (const auto& modifier : modifiers) {
+            for (const auto& buff : modifier->vexilsBuffs) names.push_back(buff->name);
+        }
+        return names;
+    }
     // "TaskNodePlayerBuffAdd Vexil side <buff>" for every buff of the modifiers, in order.
-    static Names BuffNotes(const char* task, const std::vector<std::shared_ptr<DungeonModifier>>& modifiers)
+    static Names AddNotes(const std::vector<std::shared_ptr<DungeonModifier>>& modifiers)
     {
         Names notes;
-        for (const auto& modifier : modifiers) {
-            for (const auto& buff : modifier->vexilsBuffs) notes.push_back(std::string(task) + " Vexil side " + buff->name);
-        }
+        for (const std::string& name : BuffNames(modifiers)) notes.push_back("TaskNodePlayerBuffAdd Vexil side " + name);
         return notes;
+    }
+    // The buffs the enemy side holds, oldest first.
+    static Names EnemySideBuffs()
+    {
+        Names names;
+        Cindral::Dungeon::Entities::NodePlayer* side = DungeonManager::GetVexil();
+        const Cindral::Dungeon::Data::BuffContainer* held = side ? side->FindBuffs() : nullptr;
+        if (!held) return names;
+        for (const auto& buff : held->GetList()) names.push_back(buff ? buff->name : "(none)");
+        return names;
     }
 
     void SetGauge(int value) { DungeonManager::dungeonAwakeGauge->SetAwakeValue(value); }
@@ -241,7 +259,7 @@ TEST_F(AwakeningGaugeTest, ARaiseAcrossLevelsDrawsEachLevelsModifierAndShowsOneP
     const std::vector<std::shared_ptr<DungeonModifier>> drawn = {config->modifierLevel1[1], config->modifierLevel2[0],
                                                                  config->modifierLevel3[0]};
     EXPECT_EQ(ModifiersInForce(), (Names{drawn[0]->name, drawn[1]->name, drawn[2]->name}));
-    EXPECT_EQ(Notes({"TaskNodePlayerBuffAdd"}), BuffNotes("TaskNodePlayerBuffAdd", drawn));
+    EXPECT_EQ(Notes({"TaskNodePlayerBuffAdd"}), AddNotes(drawn));
     EXPECT_EQ(levelMusic, Names{"Awakening 4"});
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0], drawn[2]);
@@ -312,7 +330,11 @@ TEST_F(AwakeningGaugeTest, AFallTakesTheModifiersOfTheLevelsLeftAndNothingElse)
         ASSERT_TRUE(Run(std::make_shared<TaskDungeonAwakeDecrease>(row.by))) << row.by;
         EXPECT_EQ(Gauge(), row.after);
         EXPECT_EQ(ModifiersInForce(), row.inForce);
-        EXPECT_EQ(Notes({"TaskNodePlayerBuff"}), BuffNotes("TaskNodePlayerBuffRemove", {row.removed}));
+        EXPECT_EQ(EnemySideBuffs(), BuffNames(DungeonManager::GetModifiers())) << "only the kept levels' buffs stay";
+        const Names held = EnemySideBuffs();
+        for (const std::string& gone : BuffNames({row.removed})) {
+            EXPECT_EQ(std::count(held.begin(), held.end(), gone), 0) << gone;
+        }
         EXPECT_TRUE(Notes({"Wake"}).empty());
         EXPECT_TRUE(popups.empty());
         EXPECT_TRUE(levelMusic.empty());
@@ -341,7 +363,8 @@ TEST_F(AwakeningGaugeTest, AGaugeSwitchedOffChangesNothing)
         EXPECT_TRUE(DungeonManager::GetModifiers().empty());
         EXPECT_TRUE(steps.empty()) << ::testing::PrintToString(steps);
         EXPECT_TRUE(events.empty());
-        EXPECT_TRUE(Notes({"Wake", "TaskNodePlayerBuff"}).empty());
+        EXPECT_TRUE(Notes({"Wake"}).empty());
+        EXPECT_TRUE(EnemySideBuffs().empty());
     }
 }
 

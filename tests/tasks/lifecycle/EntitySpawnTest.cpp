@@ -1,7 +1,10 @@
 #include "tasks/lifecycle/NodeLifecycleFixture.h"
 
+#include "data/BuffPlayerUpdateMovement.h"
+#include "entities/NodePlayer.h"
 #include "platform/scene/GameObject.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
 #include "saves/UniqueId.h"
 #include "tasks/buffs/TaskEntitySpawnFactory.h"
@@ -33,6 +36,11 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     auto entity = std::make_shared<Entities::VexilWarrior>();
     entity->RefData(content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"));
     auto setUp = [&](Entities::IEntity*) { entity->GetNodeComponent()->SetPlayer(vexil); };
+    // The enemy side holds a buff its new unit must take on joining it.
+    Entities::NodePlayer* side = Exploration::DungeonManager::GetVexil();
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(side->FindBuffs(), nullptr);
+    side->FindBuffs()->Add(content.Named<Data::BuffPlayerUpdateMovement>("BuffPlayer_Swiftness"));
     StandInCalls::Clear();
 
     ASSERT_TRUE(Run(std::make_shared<TaskEntitySpawnFactory>(entity, glm::vec3(2.0f, 0.0f, 2.0f), setUp, true, nullptr)));
@@ -47,7 +55,10 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     EXPECT_EQ(Notes({"Task", "Action", "StepUIObjectivesRefreshBattle"}),
               (Strings{"ActionINodeSkillableInit " + name,
                        "ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
-                       "TaskNodePlayerBuffApply Player_Vexil side " + name, "StepUIObjectivesRefreshBattle"}));
+                       "StepUIObjectivesRefreshBattle"}));
+    std::vector<std::string> held;
+    for (const auto& buff : unit->GetBuffs().GetList()) held.push_back(buff ? buff->name : "(none)");
+    EXPECT_EQ(held, (Strings{"BuffPlayer_Swiftness"})) << "it takes its side's buffs";
     EXPECT_EQ(Notes({"StepHUDTacticalPointBar"}), (Strings{"StepHUDTacticalPointBarHide " + name})) << "its cognition bar";
 }
 
