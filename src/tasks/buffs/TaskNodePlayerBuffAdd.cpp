@@ -1,6 +1,5 @@
 #include "tasks/buffs/TaskNodePlayerBuffAdd.h"
 
-#include "blackbox/StandInCalls.h"
 #include "data/BuffPlayer.h"
 #include "data/BuffPlayerOnly.h"
 #include "entities/INodeBuffable.h"
@@ -32,9 +31,6 @@ TaskNodePlayerBuffAdd::~TaskNodePlayerBuffAdd() = default;
 
 Brasswick::Engine::Routine TaskNodePlayerBuffAdd::Execute()
 {
-    const Brasswick::Engine::GameObject* object = side ? side->GetGameObject() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("TaskNodePlayerBuffAdd " + (object ? object->Name() : std::string("(none)")) + " " +
-                                 (buff ? buff->name : std::string("(none)")));
     // The side's add task warns about a missing side or buff.
     co_yield Task::Execute(std::make_shared<TaskINodeBuffableAdd>(side, buff));
     if (!side || !buff) co_return;

@@ -24,8 +24,7 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 // (every active unit when none are given) gets a working copy through the unit path of
 // TaskINodeBuffableAdd, in the order the side's active buffables are found. A buff that lasts a
 // number of passes of the turn order gets one turn entry for the side, in front of the entry
-// that is acting, and its units' copies none of their own. The call is noted
-// ("TaskNodePlayerBuffAdd <side> <buff>") for the tests that follow a sequence of side buffs.
+// that is acting, and its units' copies none of their own.
 class TaskNodePlayerBuffAdd : public Blackbox::Tasks::Task, public Blackbox::Tasks::ITaskInstant {
 public:
     using Constraints = std::vector<std::shared_ptr<Grids::TargetSearchConstraint>>;

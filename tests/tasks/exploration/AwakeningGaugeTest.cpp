@@ -202,13 +202,6 @@ protected:
         }
         return names;
     }
-    // "TaskNodePlayerBuffAdd Vexil side <buff>" for every buff of the modifiers, in order.
-    static Names AddNotes(const std::vector<std::shared_ptr<DungeonModifier>>& modifiers)
-    {
-        Names notes;
-        for (const std::string& name : BuffNames(modifiers)) notes.push_back("TaskNodePlayerBuffAdd Vexil side " + name);
-        return notes;
-    }
     // The buffs the enemy side holds, oldest first.
     static Names EnemySideBuffs()
     {
@@ -259,7 +252,11 @@ TEST_F(AwakeningGaugeTest, ARaiseAcrossLevelsDrawsEachLevelsModifierAndShowsOneP
     const std::vector<std::shared_ptr<DungeonModifier>> drawn = {config->modifierLevel1[1], config->modifierLevel2[0],
                                                                  config->modifierLevel3[0]};
     EXPECT_EQ(ModifiersInForce(), (Names{drawn[0]->name, drawn[1]->name, drawn[2]->name}));
-    EXPECT_EQ(Notes({"TaskNodePlayerBuffAdd"}), AddNotes(drawn));
+    // Each level's enemy buffs go to the enemy side in turn; the third level's cognition drain is
+    // a singleton and takes off the side buffs of its ancestor kinds, the first two levels' watch
+    // fire and rally, as it arrives.
+    ASSERT_EQ(BuffNames({drawn[2]}), Names{"BuffPlayer_CognitionDrain"});
+    EXPECT_EQ(EnemySideBuffs(), BuffNames({drawn[2]}));
     EXPECT_EQ(levelMusic, Names{"Awakening 4"});
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0], drawn[2]);
