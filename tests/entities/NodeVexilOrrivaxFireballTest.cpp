@@ -270,6 +270,29 @@ TEST_F(NodeVexilOrrivaxFireballTest, AStaticFireballAnswersItsContracts)
 // Expected: its record filled from its own copy of the definition (the asset untouched), four hit
 // points around it, the burn skill enabled, the presence sound started with a 1 s fade, and
 // stopped with a fade (never cut) when it is destroyed.
+// Its battle-start task enables an active fireball (awake, not disabled) and disables any other,
+// so a dormant one is never burning when it wakes without being enabled again.
+TEST_F(NodeVexilOrrivaxFireballTest, ItsInitialisationEnablesTheActiveAndDisablesTheRest)
+{
+    NodeVexilOrrivaxFireballStatic* fireball = Summon(10, 3);
+    ASSERT_NE(fireball, nullptr);
+    Entities::INodeInteractive& interactive = *fireball;
+    const struct {
+        bool awake, disabled, disabledAfter;
+    } rows[] = {{true, false, false}, {false, false, true}, {true, true, true}};
+    for (const auto& row : rows) {
+        fireball->SetAwake(row.awake);
+        interactive.SetDisable(row.disabled);
+        auto task = interactive.GetTaskInitialize();
+        ASSERT_NE(task, nullptr);
+        task->SetINodeInteractive(&interactive);
+        ASSERT_TRUE(Run(task)) << "awake " << row.awake << ", disabled " << row.disabled;
+        EXPECT_EQ(Record(fireball).interactiveIsDisable, row.disabledAfter)
+            << "awake " << row.awake << ", disabled " << row.disabled;
+        EXPECT_EQ(interactive.IsActive(), row.awake && !row.disabledAfter);
+    }
+}
+
 TEST_F(NodeVexilOrrivaxFireballTest, ASummonedStaticFireballIsSetUpFromItsOwnCopy)
 {
     NodeVexilOrrivaxFireballStatic* fireball = Summon(10, 3);

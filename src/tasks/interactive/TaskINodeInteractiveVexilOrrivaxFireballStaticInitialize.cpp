@@ -1,19 +1,21 @@
 #include "tasks/interactive/TaskINodeInteractiveVexilOrrivaxFireballStaticInitialize.h"
 
-#include "blackbox/StandInCalls.h"
-#include "helpers/NodeName.h"
+#include "tasks/interactive/TaskINodeInteractiveDisable.h"
+#include "tasks/interactive/TaskINodeInteractiveEnable.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
 Brasswick::Engine::Routine TaskINodeInteractiveVexilOrrivaxFireballStaticInitialize::Execute()
 {
-    if (Blackbox::StandInCalls::Recording()) {
-        Blackbox::StandInCalls::Note("TaskINodeInteractiveVexilOrrivaxFireballStaticInitialize " +
-                                     Config::NodeName::Of(nodeInteractive));
+    if (!nodeInteractive) co_return;
+    Entities::INodeInteractive* fireball = nodeInteractive;
+    if (fireball->IsActive()) {
+        co_yield Task::Execute(std::make_shared<TaskINodeInteractiveEnable>(fireball));
+    } else {
+        co_yield Task::Execute(std::make_shared<TaskINodeInteractiveDisable>(fireball));
     }
-    co_return;
 }
 
 } // namespace Cindral::Dungeon::Interactive::Tasks

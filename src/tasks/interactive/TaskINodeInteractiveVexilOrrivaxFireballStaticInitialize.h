@@ -5,8 +5,8 @@
 
 namespace Cindral::Dungeon::Interactive::Tasks {
 
-// Readies a static fireball when its battle starts. Here: it notes
-// "TaskINodeInteractiveVexilOrrivaxFireballStaticInitialize <fireball>" and readies nothing.
+// Readies a static fireball when its battle starts: an active one (awake and not disabled) is
+// enabled through the enable task, any other disabled through the disable task.
 class TaskINodeInteractiveVexilOrrivaxFireballStaticInitialize
     : public TaskINodeInteractive<Entities::NodeVexilOrrivaxFireballStatic> {
 public:
