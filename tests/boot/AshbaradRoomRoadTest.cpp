@@ -34,18 +34,6 @@ class AshbaradRoomRoadTest : public BattlePlayFixture {
 protected:
     AshbaradRoomRoadTest() { UseShippedScene("Ashbarad_Boss"); }
 
-    // The developer switches set and the room loaded alone, as the launcher does.
-    void OpenTheRoom()
-    {
-        Dungeon::UI::ControllerManager::SetOverrideControllerType(Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
-        ReadTheContentWithItsTrees();
-        app = std::make_unique<Application>(Content());
-        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
-        GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
-        GameConfig::DEVELOPER_RUN = true;
-        std::string error;
-        ASSERT_NE(app->Scenes().LoadScene("Ashbarad_Boss", LoadSceneMode::Single, &error), nullptr) << error;
-    }
 
     static std::vector<NodeAshbaradPillar*> Pillars()
     {
@@ -68,7 +56,7 @@ protected:
 //   warning or error.
 TEST_F(AshbaradRoomRoadTest, AtTheDeploymentTheLordLinksItsThreePillarsAndTheBrokenOneStaysDark)
 {
-    OpenTheRoom();
+    OpenTheRoom("Ashbarad_Boss");
     if (HasFatalFailure()) return;
     // The game's configuration turns the log off as it loads; the test reads what the room says.
     ASSERT_GE(TickUntil([&] {

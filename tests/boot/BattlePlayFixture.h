@@ -80,6 +80,19 @@ protected:
         registry->Load(Content());
         ContentRegistry::SetCurrent(registry.get());
     }
+    // The shipped room loaded alone, as `cindral --open-scene` loads it: the developer switches
+    // set, the content read with its trees, the mouse as the device.
+    void OpenTheRoom(const std::string& room)
+    {
+        Dungeon::UI::ControllerManager::SetOverrideControllerType(Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
+        ReadTheContentWithItsTrees();
+        app = std::make_unique<Application>(Content());
+        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
+        GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
+        GameConfig::DEVELOPER_RUN = true;
+        std::string error;
+        ASSERT_NE(app->Scenes().LoadScene(room, LoadSceneMode::Single, &error), nullptr) << error;
+    }
     // An asset of the content the game runs on.
     template <class T>
     std::shared_ptr<T> Named(std::string_view name) const

@@ -27,19 +27,6 @@ protected:
         photographs = true;
     }
 
-    // The developer switches set and the room loaded alone, as the launcher does.
-    void OpenTheRoom()
-    {
-        Dungeon::UI::ControllerManager::SetOverrideControllerType(Dungeon::UI::ControllerManager::CONTROLLER_TYPE::MOUSE);
-        ReadTheContentWithItsTrees();
-        app = std::make_unique<Application>(Content());
-        ASSERT_TRUE(GameContent::RegisterComponents(app->Components()));
-        GameConfig::OVERRIDE_FIRST_LOADED_SCENE = true;
-        GameConfig::DEVELOPER_RUN = true;
-        std::string error;
-        ASSERT_NE(app->Scenes().LoadScene("Sethnar_Fight_01", LoadSceneMode::Single, &error), nullptr) << error;
-    }
-
     // The reachable cells whose screen places are well inside the view, clear of the bars and
     // buttons along the edges, the furthest from the unit's own first.
     static std::vector<Dungeon::Grids::GridNode*> CellsOnTheField(const Dungeon::UnitTurn::Tasks::TaskINodeSkillableSkillMovePrepare& move,
@@ -59,7 +46,7 @@ protected:
     // tutorials read: the commander holds the control of its first turn.
     Dungeon::Entities::INodePlayable* PlayToTheCommandersTurn()
     {
-        OpenTheRoom();
+        OpenTheRoom("Sethnar_Fight_01");
         if (HasFatalFailure()) return nullptr;
         EXPECT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
         ReadPopupsFor(4.0f);
@@ -93,7 +80,7 @@ protected:
 // in its reach previews its way there.
 TEST_F(BattlePlayRoadTest, TheRoomOpenedOnItsOwnIsDeployedAndStartedByClicksAndGivesTheCommanderItsTurn)
 {
-    OpenTheRoom();
+    OpenTheRoom("Sethnar_Fight_01");
     if (HasFatalFailure()) return;
     ASSERT_GE(TickUntil([&] { return Deployment() != nullptr && !LoadingShown(); }, 1800), 0) << log.Text();
     ReadPopupsFor(4.0f);
