@@ -5,6 +5,7 @@
 #include "entities/VexilOrrivaxFireballStatic.h"
 #include "platform/core/Log.h"
 #include "platform/serialization/Archive.h"
+#include "saves/SaveChecks.h"
 
 #include <string>
 
@@ -22,11 +23,7 @@ int CountFrom(int value, const char* field, const std::string& where)
 
 void ReadCount(Brasswick::Engine::Archive& archive, const char* field, int& value)
 {
-    archive.Field(field, value);
-    if (archive.IsReading() && value < 0) {
-        archive.Warn("NodeVexilOrrivaxData " + std::string(field) + " " + std::to_string(value) + " is below 0; read as 0");
-        value = 0;
-    }
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeVexilOrrivaxData", field, value);
 }
 
 // A fireball entity is saved as its definition; reading makes a fresh entity of that definition.

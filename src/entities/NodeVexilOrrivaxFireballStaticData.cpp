@@ -14,20 +14,6 @@
 
 namespace Cindral::Dungeon::Entities {
 
-namespace {
-
-// A count read below 0 is reported and read as 0.
-void Count(Brasswick::Engine::Archive& archive, std::string_view name, int& value)
-{
-    archive.Field(name, value);
-    if (!archive.IsReading() || value >= 0) return;
-    Brasswick::Engine::Log::Warning("NodeVexilOrrivaxFireballStaticData." + std::string(name) + ": " +
-                                    std::to_string(value) + " is below 0; read as 0");
-    value = 0;
-}
-
-} // namespace
-
 void NodeVexilOrrivaxFireballStaticData::Setup(VexilOrrivaxFireballStatic* value)
 {
     if (!value) return;
@@ -63,8 +49,9 @@ void NodeVexilOrrivaxFireballStaticData::Serialize(Brasswick::Engine::Archive& a
 {
     archive.Field("hasAutoExecuteWhenEnterRoom", hasAutoExecuteWhenEnterRoom);
     archive.Field("hasAutoExecuteWhenAwakeGaugeIncreased", hasAutoExecuteWhenAwakeGaugeIncreased);
-    Count(archive, "currentNbFullTurnUntilAwake", currentNbFullTurnUntilAwake);
-    Count(archive, "currentExecution", currentExecution);
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeVexilOrrivaxFireballStaticData", "currentNbFullTurnUntilAwake",
+                                      currentNbFullTurnUntilAwake);
+    Saves::SaveChecks::ZeroIfNegative(archive, "NodeVexilOrrivaxFireballStaticData", "currentExecution", currentExecution);
     archive.Field("interactiveIsDisable", interactiveIsDisable);
     archive.Field("attributes", attributes);
     archive.Field("isAwake", isAwake);

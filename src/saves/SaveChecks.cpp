@@ -78,6 +78,15 @@ void SaveChecks::NotNegative(Brasswick::Engine::Archive& archive, std::string_vi
     archive.Fail(message);
 }
 
+void SaveChecks::ZeroIfNegative(Brasswick::Engine::Archive& archive, std::string_view record, std::string_view name,
+                                int& value)
+{
+    archive.Field(name, value);
+    if (!archive.IsReading() || value >= 0) return;
+    archive.Warn(std::string(record) + " " + std::string(name) + " " + std::to_string(value) + " is below 0; read as 0");
+    value = 0;
+}
+
 bool SaveChecks::IsContentPath(std::string_view path)
 {
     if (path.empty()) return true;

@@ -74,6 +74,9 @@ public:
 
     // A count or rank: 0 or more.
     static void NotNegative(Brasswick::Engine::Archive& archive, std::string_view name, int& value);
+    // A count that reads as 0 when a save holds less, with a warning naming `record` and the field.
+    static void ZeroIfNegative(Brasswick::Engine::Archive& archive, std::string_view record, std::string_view name,
+                               int& value);
 
     // Numbers that place things in the world: finite, or the read fails.
     static void Finite(Brasswick::Engine::Archive& archive, std::string_view name, glm::vec2& value);
