@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/serialization/Archive.h"
 #include "saves/SaveChecks.h"
-#include "tasks/attacks/SkillStat.h"
+#include "data/SkillStat.h"
 #include "ui/IUISkillInfo.h"
 
 #include <any>

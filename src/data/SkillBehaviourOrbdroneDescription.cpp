@@ -4,7 +4,7 @@
 #include "data/ISkillable.h"
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillContainer.h"
-#include "tasks/attacks/SkillI2LocItem.h"
+#include "data/SkillI2LocItem.h"
 
 #include <memory>
 

@@ -57,8 +57,8 @@
 #include "data/SkillReinforcementInfo.h"
 #include "data/SkillSwapInfo.h"
 #include "data/SkillKyrathiRestorationProtocolInfo.h"
-#include "tasks/attacks/SkillI2LocItem.h"
-#include "tasks/attacks/SkillStat.h"
+#include "data/SkillI2LocItem.h"
+#include "data/SkillStat.h"
 
 namespace Cindral::Dungeon::Data {
 

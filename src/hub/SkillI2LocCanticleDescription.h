@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/attacks/SkillI2LocDynamicValue.h"
+#include "data/SkillI2LocDynamicValue.h"
 
 namespace Cindral::Hub {
 

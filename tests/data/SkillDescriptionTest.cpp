@@ -12,8 +12,8 @@
 #include "platform/serialization/Archive.h"
 #include "platform/serialization/Serializer.h"
 #include "saves/SaveTypes.h"
-#include "tasks/attacks/SkillI2LocItem.h"
-#include "tasks/attacks/SkillStat.h"
+#include "data/SkillI2LocItem.h"
+#include "data/SkillStat.h"
 #include "ui/IUISkillInfo.h"
 
 #include <gtest/gtest.h>

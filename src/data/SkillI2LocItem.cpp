@@ -1,4 +1,4 @@
-#include "tasks/attacks/SkillI2LocItem.h"
+#include "data/SkillI2LocItem.h"
 
 #include "data/ISkill.h"
 #include "platform/serialization/Archive.h"

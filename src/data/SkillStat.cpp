@@ -1,4 +1,4 @@
-#include "tasks/attacks/SkillStat.h"
+#include "data/SkillStat.h"
 
 #include "data/ISkill.h"
 

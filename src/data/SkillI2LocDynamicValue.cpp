@@ -1,4 +1,4 @@
-#include "tasks/attacks/SkillI2LocDynamicValue.h"
+#include "data/SkillI2LocDynamicValue.h"
 
 #include "saves/SaveChecks.h"
 
