@@ -196,9 +196,9 @@ void ActionINodeAttack::AppendShake(float trauma)
     AppendStep(std::make_shared<Blackbox::Steps::StepCameraShake>(camera, trauma));
 }
 
-void ActionINodeAttack::AppendLookAt(glm::vec3 point)
+void ActionINodeAttack::AppendLookAt(glm::vec3 point, float degreesPerSecond)
 {
-    AppendStep(std::make_shared<Timelines::StepINodeLookAt>(item, point, LOOK_AT_SPEED, Brasswick::Engine::Ease::InSine));
+    AppendStep(std::make_shared<Timelines::StepINodeLookAt>(item, point, degreesPerSecond, Brasswick::Engine::Ease::InSine));
 }
 
 const Brasswick::Libraries::VFXLibrary* ActionINodeAttack::Effects() const

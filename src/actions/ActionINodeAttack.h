@@ -123,8 +123,8 @@ protected:
     void AppendImpact(const std::string& templatePath, glm::vec3 point);
     // The battle camera rig's shake.
     void AppendShake(float trauma);
-    // The attacker's pivot turning toward the point at the look-at speed, InSine.
-    void AppendLookAt(glm::vec3 point);
+    // The attacker's pivot turning toward the point, at the look-at speed unless given, InSine.
+    void AppendLookAt(glm::vec3 point, float degreesPerSecond = LOOK_AT_SPEED);
 
     // The plain mean, per axis, of the aim points of the action's targets; none without targets.
     std::optional<glm::vec3> GetAimMean() const;

@@ -31,6 +31,17 @@ ActionINodeAttackMelee::Strike ActionINodeAttackMelee::Arm(std::string hitSound,
     return strike;
 }
 
+ActionINodeAttackMelee::Strike ActionINodeAttackMelee::Claws(std::string hitSound, std::string missSound)
+{
+    Strike strike;
+    strike.hitSound = std::move(hitSound);
+    strike.missSound = std::move(missSound);
+    strike.landHitSound = "event:/SFX/Character/Déchiqueteurs/M_Sfx_Attack_VFX_Dechiqueteur";
+    strike.landMissSound = "event:/SFX/Character/Déchiqueteurs/M_Sfx_Attack_VFX_DODGE_Dechiqueteur";
+    strike.hitImpact = &Brasswick::Libraries::VFXLibrary::raggantsImpact;
+    return strike;
+}
+
 std::string ActionINodeAttackMelee::StrikeSound(bool hit) const
 {
     return hit ? strike.hitSound : strike.missSound;
@@ -40,10 +51,13 @@ void ActionINodeAttackMelee::Attack(const TargetInfo& targetInfo, std::optional<
                                     const HitInfoPtr& hitInfo)
 {
     const bool hit = hitInfo && hitInfo->HasHit();
+    if (const std::string& lead = hit ? strike.leadHitSound : strike.leadMissSound; !lead.empty()) AppendSound(lead);
+    if (strike.leadWait > 0.0f) AppendWait(strike.leadWait);
     BeforeTrigger();
     AppendTrigger(strike.trigger);
     if (const std::string sound = StrikeSound(hit); !sound.empty()) AppendSound(sound);
     AppendWaitForAttacker(EVENT::Attack_Hit);
+    if (const std::string& land = hit ? strike.landHitSound : strike.landMissSound; !land.empty()) AppendSound(land);
     if (hit) {
         if (strike.hitImpact) AppendEffect(strike.hitImpact, GetDestination(targetInfo, destination));
         if (strike.hitShake > 0.0f) AppendShake(strike.hitShake);

@@ -1,8 +1,8 @@
 #include "actions/AttackActionTypes.h"
 
-#include "actions/ActionNodeForgewrightAttack.h"
 #include "actions/ActionNodeBrulgothAttackTorsionCannon.h"
 #include "actions/ActionNodeDrudgeAttackArmVice.h"
+#include "actions/ActionNodeForgewrightAttack.h"
 #include "actions/ActionNodeForgewrightAttackAxeLvl1.h"
 #include "actions/ActionNodeForgewrightAttackAxeLvl2.h"
 #include "actions/ActionNodeForgewrightAttackAxeLvl3.h"
@@ -39,11 +39,54 @@
 #include "actions/ActionNodeHalvanniVanguardAttackParalize.h"
 #include "actions/ActionNodeHalvanniVanguardAttackRapidFire.h"
 #include "actions/ActionNodeHalvanniVanguardAttackShockGoad.h"
+#include "actions/ActionNodeKyrathiBossMelee.h"
+#include "actions/ActionNodeKyrathiDrudgeAttackArmVice.h"
+#include "actions/ActionNodeMitesAttackFeederMandibles.h"
+#include "actions/ActionNodeMitesHeal.h"
 #include "actions/ActionNodeMorvaneInfiltratorAttackFlechetteBlaster.h"
 #include "actions/ActionNodeMorvaneThrandelAttackKeeningBlades.h"
+#include "actions/ActionNodeOrrivaxAttackFire.h"
 #include "actions/ActionNodeUlmarothRobotAttackBrazimorCombustor.h"
 #include "actions/ActionNodeUlmarothRobotAttackBrazimorCombustor360.h"
 #include "actions/ActionNodeUlmarothRobotAttackCrushingBlow.h"
+#include "actions/ActionNodeVexilCommonMelee.h"
+#include "actions/ActionNodeVexilDeathlessNerrowAttackBayonet.h"
+#include "actions/ActionNodeVexilDeathlessNerrowAttackNerrowBlaster.h"
+#include "actions/ActionNodeVexilDeathlessNerrowAttackNerrowBlasterOverload.h"
+#include "actions/ActionNodeVexilDeathlessZorrikAttackZorrikCarbine.h"
+#include "actions/ActionNodeVexilHelmrikMelee.h"
+#include "actions/ActionNodeVexilLordAshbaradMelee.h"
+#include "actions/ActionNodeVexilLordAttackStaffOfEmbers.h"
+#include "actions/ActionNodeVexilLordMorkhalMelee.h"
+#include "actions/ActionNodeVexilLordQuthranMelee.h"
+#include "actions/ActionNodeVexilLordQuthranRange.h"
+#include "actions/ActionNodeVexilLordSethnarMelee.h"
+#include "actions/ActionNodeVexilLordTirzhelMelee.h"
+#include "actions/ActionNodeVexilLordVelkhorMelee.h"
+#include "actions/ActionNodeVexilRaggantAttackClaws.h"
+#include "actions/ActionNodeVexilRavagerAttackNerrowCannon.h"
+#include "actions/ActionNodeVexilRavagerHeavyAttackNerrowCannon.h"
+#include "actions/ActionNodeVexilSentinelMoteCasterMelee.h"
+#include "actions/ActionNodeVexilSentinelMoteCasterRange.h"
+#include "actions/ActionNodeVexilSentinelThalvernMelee.h"
+#include "actions/ActionNodeVexilSentinelThalvernRange.h"
+#include "actions/ActionNodeVexilSepulchanShield.h"
+#include "actions/ActionNodeVexilSepulchanSpear.h"
+#include "actions/ActionNodeVexilSorvethNeuralUnmaker.h"
+#include "actions/ActionNodeVexilSpindrelCrawlithMelee.h"
+#include "actions/ActionNodeVexilSpindrelRevenantMelee.h"
+#include "actions/ActionNodeVexilSpindrelScythidMelee.h"
+#include "actions/ActionNodeVexilSpindrelScythidRange.h"
+#include "actions/ActionNodeVexilTurretAttack.h"
+#include "actions/ActionNodeVexilTurretCrossAttackBottom.h"
+#include "actions/ActionNodeVexilTurretCrossAttackLeft.h"
+#include "actions/ActionNodeVexilTurretCrossAttackRight.h"
+#include "actions/ActionNodeVexilTurretCrossAttackTop.h"
+#include "actions/ActionNodeVexilUmbrathMelee.h"
+#include "actions/ActionNodeVexilUmbrathRange.h"
+#include "actions/ActionNodeVexilWarriorAttackBayonet.h"
+#include "actions/ActionNodeVexilWarriorAttackNerrowShredder.h"
+#include "actions/ActionNodeVexilWarriorAttackNerrowShredderOverload.h"
 
 namespace Cindral::Dungeon::Actions {
 
@@ -96,7 +139,53 @@ const Blackbox::ClassTable<IActionINodeAttack>& AttackActionTypes::Get()
         ActionNodeHalvanniRangerAttackQuelliteRifle,
         ActionNodeHalvanniRangerAttackDisableShot,
         ActionNodeHalvanniVanguardAttackIsotrelCarbine,
-        ActionNodeHalvanniVanguardAttackRapidFire>("AttackActionTypes");
+        ActionNodeHalvanniVanguardAttackRapidFire,
+        // The enemies' blows
+        ActionNodeVexilCommonMelee,
+        ActionNodeVexilSpindrelScythidMelee,
+        ActionNodeVexilSpindrelCrawlithMelee,
+        ActionNodeVexilSpindrelRevenantMelee,
+        ActionNodeVexilUmbrathMelee,
+        ActionNodeVexilHelmrikMelee,
+        ActionNodeVexilSepulchanShield,
+        ActionNodeVexilSepulchanSpear,
+        ActionNodeVexilSentinelMoteCasterMelee,
+        ActionNodeVexilSentinelThalvernMelee,
+        ActionNodeVexilLordAttackStaffOfEmbers,
+        ActionNodeVexilLordSethnarMelee,
+        ActionNodeVexilLordQuthranMelee,
+        ActionNodeVexilLordAshbaradMelee,
+        ActionNodeVexilWarriorAttackBayonet,
+        ActionNodeVexilDeathlessNerrowAttackBayonet,
+        ActionNodeVexilRaggantAttackClaws,
+        ActionNodeVexilLordTirzhelMelee,
+        ActionNodeMitesAttackFeederMandibles,
+        ActionNodeMitesHeal,
+        // The enemies' shots
+        ActionNodeVexilWarriorAttackNerrowShredder,
+        ActionNodeVexilWarriorAttackNerrowShredderOverload,
+        ActionNodeVexilDeathlessNerrowAttackNerrowBlaster,
+        ActionNodeVexilDeathlessNerrowAttackNerrowBlasterOverload,
+        ActionNodeVexilDeathlessZorrikAttackZorrikCarbine,
+        ActionNodeVexilSpindrelScythidRange,
+        ActionNodeVexilUmbrathRange,
+        ActionNodeVexilSentinelMoteCasterRange,
+        ActionNodeVexilSentinelThalvernRange,
+        ActionNodeVexilLordQuthranRange,
+        ActionNodeVexilSorvethNeuralUnmaker,
+        ActionNodeVexilRavagerAttackNerrowCannon,
+        ActionNodeVexilRavagerHeavyAttackNerrowCannon,
+        // The bosses', the sect's and the turrets' attacks
+        ActionNodeVexilLordVelkhorMelee,
+        ActionNodeKyrathiBossMelee,
+        ActionNodeVexilLordMorkhalMelee,
+        ActionNodeKyrathiDrudgeAttackArmVice,
+        ActionNodeOrrivaxAttackFire,
+        ActionNodeVexilTurretAttack,
+        ActionNodeVexilTurretCrossAttackTop,
+        ActionNodeVexilTurretCrossAttackRight,
+        ActionNodeVexilTurretCrossAttackBottom,
+        ActionNodeVexilTurretCrossAttackLeft>("AttackActionTypes");
     return table;
 }
 

@@ -59,6 +59,7 @@ public:
     }
     glm::vec3 GetOrigin() const { return origin; }
     glm::vec3 GetDirection() const { return direction; }
+    float GetDelay() const { return delay; }
     // The effect, or null once it is gone.
     T* GetVfx() const { return this->item.Get(); }
 

@@ -82,6 +82,8 @@ public:
     glm::vec3 GetDestination() const { return destination; }
     const std::optional<std::string>& GetEventNameDestinationReach() const { return eventNameDestinationReach; }
     const std::optional<std::string>& GetEventNameComplete() const { return eventNameComplete; }
+    // The local scale it gives the container at start, when one was set.
+    const std::optional<glm::vec3>& GetScale() const { return scale; }
 
     // Dropped from a destroyed timeline: stop listening to the container.
     void Destroy() override { Unsubscribe(); }
@@ -115,6 +117,9 @@ protected:
     bool Update(float) override { return isDestinationReached || !this->item; }
     void End() override
     {
+        // Ended once: by the container's completion, which the timeline's own end then follows.
+        if (ended) return;
+        ended = true;
         T* container = this->item.Get();
         if (events) events->onCompleted.Remove(onCompleted);
         if (eventNameComplete) Raise(*eventNameComplete);
@@ -154,6 +159,7 @@ private:
     std::optional<std::string> eventNameDestinationReach;
     std::optional<std::string> eventNameComplete;
     bool isDestinationReached = false;
+    bool ended = false;
     std::function<void(T*)> updateCallback;
     bool stopAtEnd = false;
     std::optional<glm::vec3> scale;

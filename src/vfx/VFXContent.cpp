@@ -35,6 +35,16 @@
 #include "vfx/VFXZephelPistolContainer.h"
 #include "vfx/VFXZephelRifleContainer.h"
 #include "vfx/VFXZephelScourgeContainer.h"
+#include "vfx/VFXNerrowShredderContainer.h"
+#include "vfx/VFXDeathlessNerrowShredderContainer.h"
+#include "vfx/VFXZorrikCarbineContainer.h"
+#include "vfx/VFXCuttingBeamContainer.h"
+#include "vfx/VFXMoteCasterContainer.h"
+#include "vfx/VFXThalvernContainer.h"
+#include "vfx/VFXNeuralUnmakerContainer.h"
+#include "vfx/VFXRavagerNerrowCannonContainer.h"
+#include "vfx/VFXRavagerHeavyNerrowCannonContainer.h"
+#include "vfx/VFXFireballContainer.h"
 
 namespace Cindral::Dungeon::Effects {
 
@@ -74,6 +84,17 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXZephelPistolContainer>("VFXZephelPistolContainer") && ok;
     ok = components.Register<VFXZephelRifleContainer>("VFXZephelRifleContainer") && ok;
     ok = components.Register<VFXZephelScourgeContainer>("VFXZephelScourgeContainer") && ok;
+    // The enemies' and the star-god's shots
+    ok = components.Register<VFXNerrowShredderContainer>("VFXNerrowShredderContainer") && ok;
+    ok = components.Register<VFXDeathlessNerrowShredderContainer>("VFXDeathlessNerrowShredderContainer") && ok;
+    ok = components.Register<VFXZorrikCarbineContainer>("VFXZorrikCarbineContainer") && ok;
+    ok = components.Register<VFXCuttingBeamContainer>("VFXCuttingBeamContainer") && ok;
+    ok = components.Register<VFXMoteCasterContainer>("VFXMoteCasterContainer") && ok;
+    ok = components.Register<VFXThalvernContainer>("VFXThalvernContainer") && ok;
+    ok = components.Register<VFXNeuralUnmakerContainer>("VFXNeuralUnmakerContainer") && ok;
+    ok = components.Register<VFXRavagerNerrowCannonContainer>("VFXRavagerNerrowCannonContainer") && ok;
+    ok = components.Register<VFXRavagerHeavyNerrowCannonContainer>("VFXRavagerHeavyNerrowCannonContainer") && ok;
+    ok = components.Register<VFXFireballContainer>("VFXFireballContainer") && ok;
     return ok;
 }
 

@@ -1,0 +1,7 @@
+#include "actions/ActionNodeVexilDeathlessNerrowAttackBayonet.h"
+
+namespace Cindral::Dungeon::Actions {
+
+ActionNodeVexilDeathlessNerrowAttackBayonet::ActionNodeVexilDeathlessNerrowAttackBayonet() : ActionINodeAttackMelee(Strike{}) {}
+
+} // namespace Cindral::Dungeon::Actions

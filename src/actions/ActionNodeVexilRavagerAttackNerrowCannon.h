@@ -1,0 +1,19 @@
+#pragma once
+
+#include "actions/ActionINodeAttack.h"
+
+namespace Cindral::Dungeon::Actions {
+
+// The gun platform's cannon: once its weapon event came, the shot and its echo, then a pause
+// before the shell leaves.
+class ActionNodeVexilRavagerAttackNerrowCannon : public ActionINodeAttack {
+public:
+    static constexpr const char* POINT = "POINT_VFX_NERROWCANNON";
+
+    void BeginAttack() override {}
+    using ActionINodeAttack::Attack;
+    void Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo) override;
+    void EndAttack() override {}
+};
+
+} // namespace Cindral::Dungeon::Actions

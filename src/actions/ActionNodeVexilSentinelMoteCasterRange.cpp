@@ -1,0 +1,18 @@
+#include "actions/ActionNodeVexilSentinelMoteCasterRange.h"
+
+#include "actions/ActionINodeAttackShots.h"
+#include "framework/Libraries/VFXLibrary.h"
+#include "vfx/VFXMoteCasterContainer.h"
+
+namespace Cindral::Dungeon::Actions {
+
+void ActionNodeVexilSentinelMoteCasterRange::Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr&)
+{
+    // Without the library the shot plays as one of no length, so the target is still told.
+    const auto* effects = Effects();
+    SingleShot<Effects::VFXMoteCasterContainer>(targetInfo, destination, TRIGGER::Attack_Range, EVENT::VFX_Attack_Range,
+                                effects ? effects->moteCasterRangeAttack : std::string(), EVENT::Attack_Hit, 0.0f,
+                                EVENT::Attack_Hit_End, POINT, TRIGGER::Attack_Range_End);
+}
+
+} // namespace Cindral::Dungeon::Actions

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "actions/ActionINodeAttack.h"
+
+namespace Cindral::Dungeon::Actions {
+
+// The rod sentinel's bolt.
+class ActionNodeVexilSentinelThalvernRange : public ActionINodeAttack {
+public:
+    static constexpr const char* POINT = "POINT_VFX_SENTINEL_THALVERN";
+
+    void BeginAttack() override {}
+    using ActionINodeAttack::Attack;
+    void Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo) override;
+    void EndAttack() override {}
+};
+
+} // namespace Cindral::Dungeon::Actions

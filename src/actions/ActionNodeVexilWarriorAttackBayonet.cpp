@@ -1,0 +1,7 @@
+#include "actions/ActionNodeVexilWarriorAttackBayonet.h"
+
+namespace Cindral::Dungeon::Actions {
+
+ActionNodeVexilWarriorAttackBayonet::ActionNodeVexilWarriorAttackBayonet() : ActionINodeAttackMelee(Strike{}) {}
+
+} // namespace Cindral::Dungeon::Actions
