@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffAcid.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffAcidEndTurn : public TaskBuffEffect {};
+// Acid eats its living holder at the end of its turn: the acid's text, effect and sound, then
+// `damagePerTurn` health whatever the armour, the holder counting as its own killer.
+class TaskBuffAcidEndTurn : public TaskBuff<Data::BuffAcid> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

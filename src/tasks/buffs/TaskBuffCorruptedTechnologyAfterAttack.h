@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffCorruptedTechnologyAfterAttack.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffCorruptedTechnologyAfterAttack : public TaskBuffEffect {};
+// Corrupted gear hurts the attacker after its attack: the text, the acid's effect and sound, then
+// `damagePerAttack` health, without the attacker's own armour-breaking buffs joining in.
+class TaskBuffCorruptedTechnologyAfterAttack : public TaskBuff<Data::BuffCorruptedTechnologyAfterAttack> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks
