@@ -20,7 +20,7 @@ void BuffCognitionPerTurn::Serialize(Brasswick::Engine::Archive& archive)
 
 std::shared_ptr<Buffs::Tasks::ITaskBuff> BuffCognitionPerTurn::NewTaskBeginTurnNotDead()
 {
-    return std::make_shared<Buffs::Tasks::TaskBuffIncreaseCognition>(pointPerTurn);
+    return std::make_shared<Buffs::Tasks::TaskBuffIncreaseCognition<BuffCognitionPerTurn>>(pointPerTurn);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -30,8 +30,9 @@ void BuffRepairPerTurn::Serialize(Brasswick::Engine::Archive& archive)
 
 std::shared_ptr<Buffs::Tasks::ITaskBuff> BuffRepairPerTurn::NewTaskEndTurnNotDead()
 {
-    return std::make_shared<Buffs::Tasks::TaskBuffRepair>(pointPerTurn, Buffs::Tasks::TaskBuffRepair::TYPE::CINDRAL,
-                                                          Translation("Skill/AutoRepairName"), "Praying");
+    using Task = Buffs::Tasks::TaskBuffRepair<BuffRepairPerTurn>;
+    return std::make_shared<Task>(pointPerTurn, Task::TYPE::CINDRAL,
+                                  Translation("Skill/AutoRepairName"), Entities::NodeConfig::TRIGGER::Praying);
 }
 
 } // namespace Cindral::Dungeon::Data

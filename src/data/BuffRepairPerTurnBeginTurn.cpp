@@ -30,8 +30,9 @@ void BuffRepairPerTurnBeginTurn::Serialize(Brasswick::Engine::Archive& archive)
 
 std::shared_ptr<Buffs::Tasks::ITaskBuff> BuffRepairPerTurnBeginTurn::NewTaskBeginTurnNotDead()
 {
-    return std::make_shared<Buffs::Tasks::TaskBuffRepair>(pointPerTurn, Buffs::Tasks::TaskBuffRepair::TYPE::VEXIL,
-                                                          Translation("DlcSchismar/Skill_QuickMetalName"), "Praying");
+    using Task = Buffs::Tasks::TaskBuffRepair<BuffRepairPerTurnBeginTurn>;
+    return std::make_shared<Task>(pointPerTurn, Task::TYPE::VEXIL,
+                                  Translation("DlcSchismar/Skill_QuickMetalName"), Entities::NodeConfig::TRIGGER::Praying);
 }
 
 } // namespace Cindral::Dungeon::Data

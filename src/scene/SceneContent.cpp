@@ -6,6 +6,7 @@
 #include "scene/FmodEventLoop.h"
 #include "scene/FmodEventPlay.h"
 #include "scene/FmodForgewrightSoundObject.h"
+#include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "scene/StateMachineEvent.h"
 #include "scene/StateMachineVexilMiteDeathFall.h"
 #include "scene/StateMachineVexilMiteHurtBeginFly.h"
@@ -24,6 +25,7 @@ bool SceneContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& regi
 {
     bool ok = registry.Register<FmodEventPlay>("FmodEventPlay");
     ok = registry.Register<FmodEventLoop>("FmodEventLoop") && ok;
+    ok = registry.Register<NodeHalvanniVanguardVanthornSwitch>("NodeHalvanniVanguardVanthornSwitch") && ok;
     return ok;
 }
 

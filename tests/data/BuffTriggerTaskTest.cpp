@@ -43,8 +43,10 @@ namespace BuffTests {
 namespace {
 
 using Cindral::Dungeon::Blackbox::Tasks::ITask;
-using Cindral::Dungeon::Buffs::Tasks::TaskBuffIncreaseCognition;
+using TaskBuffIncreaseCognition = Cindral::Dungeon::Buffs::Tasks::TaskBuffIncreaseCognition<BuffCognitionPerTurn>;
 using Cindral::Dungeon::Buffs::Tasks::TaskBuffRepair;
+using REPAIR_TYPE = Cindral::Dungeon::Buffs::Tasks::TaskBuffRepairType;
+using TRIGGER = Cindral::Dungeon::Entities::NodeConfig::TRIGGER;
 
 std::string ClassOf(const std::shared_ptr<ITask>& task)
 {
@@ -145,31 +147,27 @@ TEST(BuffTriggerTaskTest, TasksTakeTheNumbersOfTheMomentTheyAreMade)
         dynamic_cast<IBuffTriggerBeginTurnNotDead&>(cognition).GetTask());
     ASSERT_NE(before, nullptr);
     ASSERT_NE(after, nullptr);
-    EXPECT_EQ(before->GetPointPerTurn(), 2);
-    EXPECT_EQ(after->GetPointPerTurn(), 5);
+    EXPECT_EQ(before->GetPointToAdd(), 2);
+    EXPECT_EQ(after->GetPointToAdd(), 5);
 
     BuffRepairPerTurn own;
     own.pointPerTurn = 3;
     BuffRepairPerTurnBeginTurn enemy;
     enemy.pointPerTurn = 4;
-    const struct {
-        std::shared_ptr<ITask> task;
-        int points;
-        TaskBuffRepair::TYPE type;
-        const char* text;
-    } repairs[] = {
-        {dynamic_cast<IBuffTriggerEndTurnNotDead&>(own).GetTask(), 3, TaskBuffRepair::TYPE::CINDRAL, "Auto-repair"},
-        {dynamic_cast<IBuffTriggerBeginTurnNotDead&>(enemy).GetTask(), 4, TaskBuffRepair::TYPE::VEXIL, "Quick metal"},
-    };
-    for (const auto& repair : repairs) {
-        SCOPED_TRACE(repair.text);
-        const auto task = std::dynamic_pointer_cast<TaskBuffRepair>(repair.task);
+    // Each kind's task reads as a repair of its own kind.
+    const auto check = [](const auto& task, int points, REPAIR_TYPE type, const char* text) {
+        SCOPED_TRACE(text);
         ASSERT_NE(task, nullptr);
-        EXPECT_EQ(task->GetPointPerTurn(), repair.points);
-        EXPECT_EQ(task->GetType(), repair.type);
-        EXPECT_EQ(task->GetText(), repair.text);
-        EXPECT_EQ(task->GetAnimationTrigger(), "Praying");
-    }
+        EXPECT_EQ(task->GetHpRestored(), points);
+        EXPECT_EQ(task->GetType(), type);
+        EXPECT_EQ(task->GetLocalizedString(), text);
+        EXPECT_EQ(task->GetAnimationTrigger(), TRIGGER::Praying);
+    };
+    check(std::dynamic_pointer_cast<TaskBuffRepair<BuffRepairPerTurn>>(dynamic_cast<IBuffTriggerEndTurnNotDead&>(own).GetTask()),
+          own.pointPerTurn, REPAIR_TYPE::CINDRAL, "Auto-repair");
+    check(std::dynamic_pointer_cast<TaskBuffRepair<BuffRepairPerTurnBeginTurn>>(
+              dynamic_cast<IBuffTriggerBeginTurnNotDead&>(enemy).GetTask()),
+          enemy.pointPerTurn, REPAIR_TYPE::VEXIL, "Quick metal");
     Engine::LocalizationManager::Reset();
 }
 

@@ -231,7 +231,7 @@ TEST_F(KillTaskTest, TheKillRuleDecidesBetweenKnockOutAndDeath)
         target->SetReviveCountdown(0);
         const int revivedBefore = target->GetRevivedTimes();
         const std::string name = target->GetGameObject()->Name();
-        ASSERT_TRUE(RunRead(kill, 120));
+        ASSERT_TRUE(RunRead(kill, 300));
         EXPECT_EQ(Notes(kPrefixes), row.notes);
         std::vector<std::string> refreshed;
         for (std::size_t at = atEvent; at < stepsRead.All().size(); ++at) {

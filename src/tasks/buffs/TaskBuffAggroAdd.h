@@ -1,10 +1,15 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffAggro.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffAggroAdd : public TaskBuffEffect {};
+// A taunting holder that can be hurt gains the buff's energetic, then physical armour maxima.
+class TaskBuffAggroAdd : public TaskBuff<Data::BuffAggro> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffCogVesperinStealth.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffCogVesperinStealthAdd : public TaskBuffEffect {};
+// At each battle start: the holder's critical modifier under `criticalGuid` (given once), then
+// the stealth the buff lends, which lasts until the holder's next base attack.
+class TaskBuffCogVesperinStealthAdd : public TaskBuff<Data::BuffCogVesperinStealth> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

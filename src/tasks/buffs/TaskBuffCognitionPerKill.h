@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/BuffCognitionPerKill.h"
 #include "tasks/buffs/ITaskBuffKill.h"
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
@@ -9,18 +10,14 @@ class INodeDestroyable;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffCognitionPerKill : public TaskBuffEffect, public virtual ITaskBuffKill {
+// At each kill of its holder, `cpPerKill` cognition for the holder's side, shown over the holder;
+// nothing while the player's gauge is full. Which unit was killed does not matter.
+class TaskBuffCognitionPerKill : public TaskBuff<Data::BuffCognitionPerKill>, public virtual ITaskBuffKill {
 public:
-    TaskBuffCognitionPerKill& SetTarget(Entities::INodeDestroyable* killed) override
-    {
-        target = killed;
-        return *this;
-    }
-    Entities::INodeDestroyable* GetTarget() const { return target; }
+    TaskBuffCognitionPerKill& SetTarget(Entities::INodeDestroyable*) override { return *this; }
 
-private:
-    Entities::INodeDestroyable* target = nullptr;
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/BuffDeadScan.h"
 #include "tasks/buffs/ITaskBuffHit.h"
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Entities {
 class INodePlayer;
@@ -9,8 +10,9 @@ class INodePlayer;
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffDeadScanHit : public TaskBuffEffect, public virtual ITaskBuffHit {
+// When a unit of a side other than the player's hits the holder, one cognition point for the
+// holder's side, shown over the holder; a hit by the player's units or by nothing gives none.
+class TaskBuffDeadScanHit : public TaskBuff<Data::BuffDeadScan>, public virtual ITaskBuffHit {
 public:
     TaskBuffDeadScanHit& SetSource(Entities::INodePlayer* hitBy) override
     {
@@ -18,6 +20,9 @@ public:
         return *this;
     }
     Entities::INodePlayer* GetSource() const { return source; }
+
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
 
 private:
     Entities::INodePlayer* source = nullptr;

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffGeneratorExplode.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffGeneratorExplodeAdd : public TaskBuffEffect {};
+// A shield generator (exactly that kind) runs the explosion of its skill tagged for it; a
+// generator without that skill warns and does nothing, any other holder nothing.
+class TaskBuffGeneratorExplodeAdd : public TaskBuff<Data::BuffGeneratorExplode> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffGlimmartMark.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffGlimmartMarkAdd : public TaskBuffEffect {};
+// A marked holder that can be hurt has its life bar revealed at once.
+class TaskBuffGlimmartMarkAdd : public TaskBuff<Data::BuffGlimmartMark> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

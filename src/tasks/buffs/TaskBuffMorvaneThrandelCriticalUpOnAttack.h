@@ -1,10 +1,17 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffMorvaneThrandelCriticalUpOnAttack : public TaskBuffEffect {};
+// At each attack of its holder, one more critical-chance modifier of `criticalUpAfterAttack` under
+// the buff's GUID, straight into the holder's attributes, with the buff's effect; the buff counts
+// the attack and the bonus.
+class TaskBuffMorvaneThrandelCriticalUpOnAttack : public TaskBuff<Data::BuffMorvaneThrandelCriticalUpAfterAttack> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

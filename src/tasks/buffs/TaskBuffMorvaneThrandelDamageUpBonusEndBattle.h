@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffMorvaneThrandelDamageUpBonusEndBattle : public TaskBuffEffect {};
+// At the end of the battle the holder gives back every damage modifier under the buff's GUID
+// and the bonus goes back to 0.
+class TaskBuffMorvaneThrandelDamageUpBonusEndBattle : public TaskBuff<Data::BuffMorvaneThrandelDamageUpAfterAttack> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffMorvaneThrandelDamageUpOnAttack : public TaskBuffEffect {};
+// At each attack of its holder, one more damage modifier of `damageUpAfterAttack` under the
+// buff's GUID, straight into the holder's attributes; the buff counts the bonus.
+class TaskBuffMorvaneThrandelDamageUpOnAttack : public TaskBuff<Data::BuffMorvaneThrandelDamageUpAfterAttack> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

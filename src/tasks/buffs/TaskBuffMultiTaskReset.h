@@ -1,10 +1,15 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffMultiTask.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffMultiTaskReset : public TaskBuffEffect {};
+// At each living turn start the buff's one extra action per turn is available again.
+class TaskBuffMultiTaskReset : public TaskBuff<Data::BuffMultiTask> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The reanimation protocol stands its dead holder up again while the buff has revivals left:
-// with the buff's heal as health (the sect's boss also takes it as its health maximum), and
-// the revival counted. Noted as "TaskBuffReanimationProtocol <unit> <count>/<max>" when it
-// acts; it shows no text or animation and turns no unit.
-class TaskBuffReanimationProtocol : public TaskBuffEffect {
+// the protocol's text over it, the revival with the buff's heal as health (the sect's boss also
+// takes it as its health maximum), its life bar for 2 s, the revival counted, its pose back to
+// standing and a turn towards the closest enemies. Noted as "TaskBuffReanimationProtocol <unit>
+// <count>/<max>" when it acts.
+class TaskBuffReanimationProtocol : public TaskBuff<Data::BuffReanimationProtocolBeginTurn> {
 public:
-    using Task::Execute;
+    using TaskBuffEffect::Execute;
     Brasswick::Engine::Routine Execute() override;
 };
 

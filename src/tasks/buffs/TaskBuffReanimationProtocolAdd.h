@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffReanimationProtocolBeginTurn.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffReanimationProtocolAdd : public TaskBuffEffect {};
+// When the protocol is added and at each battle start: every revival is available again and
+// the holder's models take their reanimation pose.
+class TaskBuffReanimationProtocolAdd : public TaskBuff<Data::BuffReanimationProtocolBeginTurn> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -1,10 +1,16 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffStealth.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffStealthAdd : public TaskBuffEffect {};
+// A unit going into stealth: the skin-wearers lose their marked prey, and every unit turns to
+// its closest enemies.
+class TaskBuffStealthAdd : public TaskBuff<Data::BuffStealth> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

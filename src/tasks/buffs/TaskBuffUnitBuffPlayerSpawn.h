@@ -1,11 +1,15 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffUnitBuffPlayer.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// Gives the holder's side each side buff the unit buff lends. Here: the task under its own class; running it notes its class and changes nothing.
-class TaskBuffUnitBuffPlayerSpawn : public TaskBuffEffect {
+// Gives the holder's side each side buff the unit lends, in list order, as the unit spawns.
+class TaskBuffUnitBuffPlayerSpawn : public TaskBuff<Data::BuffUnitBuffPlayer> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
 };
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

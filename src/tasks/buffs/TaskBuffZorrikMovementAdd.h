@@ -1,10 +1,15 @@
 #pragma once
 
-#include "tasks/buffs/TaskBuffEffect.h"
+#include "data/BuffZorrikMovement.h"
+#include "tasks/buffs/TaskBuff.h"
 
 namespace Cindral::Dungeon::Buffs::Tasks {
 
-// The buff effect task under its own class; running it notes its class and changes nothing.
-class TaskBuffZorrikMovementAdd : public TaskBuffEffect {};
+// A slowed holder shows it: the slow's text on line 2 for 1.3 s and its sound.
+class TaskBuffZorrikMovementAdd : public TaskBuff<Data::BuffZorrikMovement> {
+public:
+    using TaskBuffEffect::Execute;
+    Brasswick::Engine::Routine Execute() override;
+};
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -3,6 +3,8 @@
 #include "support/LaneReader.h"
 #include "support/LogCapture.h"
 
+#include "data/BuffMorvaneThrandelCriticalUpAfterAttack.h"
+#include "data/BuffMorvaneThrandelDamageUpAfterAttack.h"
 #include "entities/INodeAwakable.h"
 #include "grid/GridNode.h"
 #include "helpers/Search.h"
@@ -172,8 +174,14 @@ TEST_F(NodeLifecycleEventsTest, TheBattlesEndKeepsOnlyLastingBuffsAndOnlyTheyGiv
     // What: a warrior holding two lasting buffs (turn count -1, one with an end-of-battle bonus),
     // a counted one with such a bonus (3) and one of count -2. Actions: the battle's end.
     // Expected: the counted and the -2 buffs are gone and never fire; the lasting bonus fires.
-    Hold(*warrior, "BuffMorvaneThrandelDamageUpAfterAttack", "BuffMorvaneThrandelDamageUp_Escalation");
-    Hold(*warrior, "BuffMorvaneThrandelCriticalUpAfterAttack", "BuffMorvaneThrandelCriticalUp_Fleeting");
+    // Both bonuses stand as after one attack, so a bonus that fires is back to 0.
+    const auto lasting = std::dynamic_pointer_cast<Data::BuffMorvaneThrandelDamageUpAfterAttack>(
+        Hold(*warrior, "BuffMorvaneThrandelDamageUpAfterAttack", "BuffMorvaneThrandelDamageUp_Escalation"));
+    const auto counted = std::dynamic_pointer_cast<Data::BuffMorvaneThrandelCriticalUpAfterAttack>(
+        Hold(*warrior, "BuffMorvaneThrandelCriticalUpAfterAttack", "BuffMorvaneThrandelCriticalUp_Fleeting"));
+    ASSERT_TRUE(lasting && counted);
+    lasting->damageBonus = lasting->damageUpAfterAttack;
+    counted->criticalBonus = counted->criticalUpAfterAttack;
     // Content never ships a count of -2 (it warns on load); a held copy may carry one.
     if (const auto undying = Hold(*warrior, "Buff", "Buff_Fervour")) undying->nbTurn = -2;
     Hold(*warrior, "BuffAutoCritical", "BuffAutoCritical_WeaponMastery");
@@ -181,7 +189,8 @@ TEST_F(NodeLifecycleEventsTest, TheBattlesEndKeepsOnlyLastingBuffsAndOnlyTheyGiv
     const Strings effects = Effects(std::make_shared<TaskNodeBattleEnd>(warrior));
 
     EXPECT_EQ(Held(*warrior), (Strings{"BuffMorvaneThrandelDamageUp_Escalation", "BuffAutoCritical_WeaponMastery"}));
-    EXPECT_EQ(StandInNotes::Notes({"TaskBuffMorvaneThrandel"}), (Strings{"TaskBuffMorvaneThrandelDamageUpBonusEndBattle"}));
+    EXPECT_EQ(lasting->damageBonus, 0);
+    EXPECT_EQ(counted->criticalBonus, counted->criticalUpAfterAttack);
     EXPECT_FALSE(effects.empty());
 }
 

@@ -1,0 +1,23 @@
+#include "tasks/buffs/TaskBuffUnitBuffPlayerDie.h"
+
+#include "data/BuffPlayer.h"
+#include "entities/INodeBuffable.h"
+#include "tasks/buffs/TaskNodePlayerBuffRemove.h"
+
+#include <memory>
+
+namespace Cindral::Dungeon::Buffs::Tasks {
+
+Brasswick::Engine::Routine TaskBuffUnitBuffPlayerDie::Execute()
+{
+    if (!Usable()) co_return;
+    Entities::NodePlayer* side = GetNodeBuffable()->GetNodePlayer();
+    if (!side) co_return;
+    // A copy of the list: a side buff's tasks may change the unit's buffs.
+    const auto lent = GetTypedBuff()->buffPlayers;
+    for (const auto& sideBuff : lent) {
+        if (sideBuff) co_yield Task::Execute(std::make_shared<TaskNodePlayerBuffRemove>(side, sideBuff));
+    }
+}
+
+} // namespace Cindral::Dungeon::Buffs::Tasks
