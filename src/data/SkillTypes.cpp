@@ -58,7 +58,32 @@
 #include "data/SkillSwapInfo.h"
 #include "data/SkillKyrathiRestorationProtocolInfo.h"
 #include "data/SkillI2LocItem.h"
-#include "data/SkillStat.h"
+// The values skill texts read from their skill.
+#include "data/SkillI2LocAttributeKinds.h"
+#include "data/SkillI2LocEquipmentOwnerAttributeKinds.h"
+#include "data/SkillI2LocOwnerAttributeModifierKinds.h"
+#include "data/SkillI2LocOwnerBuffableKinds.h"
+#include "data/SkillI2LocOwnerBuffableShield.h"
+#include "data/SkillI2LocOwnerBuffableBeforeAttackKinds.h"
+#include "data/SkillI2LocOwnerBuffableInitializeFieldKinds.h"
+#include "data/SkillI2LocOwnerBuffableInitializeOrbdroneExtractCognition.h"
+#include "data/SkillI2LocOwnerBuffableInitializeModifierKinds.h"
+#include "data/SkillI2LocOwnerBuffableInitializeCognitionFreedom.h"
+#include "data/SkillI2LocTargetBuffableKinds.h"
+#include "data/SkillI2LocTargetBuffableTurnKinds.h"
+#include "data/SkillI2LocTargetInfoRange.h"
+#include "data/SkillI2LocTargetInfoValue.h"
+#include "data/SkillStatCooldown.h"
+#include "data/SkillStatCritical.h"
+#include "data/SkillStatOwnerBuffAggroRange.h"
+#include "data/SkillStatTargetDamage.h"
+#include "data/SkillStatTargetDamageArea.h"
+#include "data/SkillStatTargetHeal.h"
+#include "data/SkillStatTargetRadius.h"
+#include "data/SkillStatTargetRange.h"
+#include "data/SkillStatCustom.h"
+#include "data/SkillStatColorTargetDamage.h"
+#include "data/SkillStatColorTargetHeal.h"
 
 namespace Cindral::Dungeon::Data {
 
@@ -82,7 +107,101 @@ using SkillSlots = DataTypes::Family<SkillBehaviourIcons, SkillBehaviourSound, S
 // the check kinds.
 using SkillTexts = DataTypes::Family<SkillBehaviourDescription, SkillBehaviourOrbdroneDescription,
                                      SkillBehaviourInfoDisplay, SkillBehaviourInfo,
-                                     SkillInfoDefault, Attacks::SkillI2LocItem, Attacks::SkillStat>;
+                                     SkillInfoDefault, Attacks::SkillI2LocItem>;
+// The stat rows of skill tooltips and the colours a row may take.
+using SkillStats = DataTypes::Family<Attacks::SkillStatCooldown, Attacks::SkillStatCritical, Attacks::SkillStatOwnerBuffAggroRange, Attacks::SkillStatTargetDamage, Attacks::SkillStatTargetDamageArea, Attacks::SkillStatTargetHeal, Attacks::SkillStatTargetRadius, Attacks::SkillStatTargetRange, Attacks::SkillStatCustom, Attacks::SkillStatColorTargetDamage, Attacks::SkillStatColorTargetHeal>;
+
+// The values skill texts read from their skill, by where they look.
+using SkillTextValues = DataTypes::Family<
+    Attacks::SkillI2LocAttributeConsumableUseItem,
+    Attacks::SkillI2LocAttributeVessantIncrease,
+    Attacks::SkillI2LocAttributePushback,
+    Attacks::SkillI2LocEquipmentOwnerAttributeRange,
+    Attacks::SkillI2LocOwnerAttributeModifierMovementRangeMax,
+    Attacks::SkillI2LocOwnerAttributeModifierRange,
+    Attacks::SkillI2LocOwnerAttributeModifierWeaponCognitionCost,
+    Attacks::SkillI2LocOwnerBuffableAggroArmorEnerg,
+    Attacks::SkillI2LocOwnerBuffableAggroArmorPhys,
+    Attacks::SkillI2LocOwnerBuffableArmorEnergical,
+    Attacks::SkillI2LocOwnerBuffableArmorPhysical,
+    Attacks::SkillI2LocOwnerBuffableDamageMinimumTurn,
+    Attacks::SkillI2LocOwnerBuffableEnergyDamage,
+    Attacks::SkillI2LocOwnerBuffablePhysicalDamage,
+    Attacks::SkillI2LocOwnerBuffableShield,
+    Attacks::SkillI2LocOwnerBuffableBeforeAttackBreakArmorEner,
+    Attacks::SkillI2LocOwnerBuffableBeforeAttackBreakArmorPhys,
+    Attacks::SkillI2LocOwnerBuffableInitializeArmorBreakerEnergy,
+    Attacks::SkillI2LocOwnerBuffableInitializeArmorBreakerPhysical,
+    Attacks::SkillI2LocOwnerBuffableInitializeCognitionPerKill,
+    Attacks::SkillI2LocOwnerBuffableInitializeCognitionPerTurn,
+    Attacks::SkillI2LocOwnerBuffableInitializeCogVesperinCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeCorruptedTechnologyDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedBrainCanisterCooldown,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedPrismShieldCooldown,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedPrismShieldStrength,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedRepairCooldown,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedRepairHeal,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedSanctusCanisterCooldown,
+    Attacks::SkillI2LocOwnerBuffableInitializeEnhancedScannerCooldown,
+    Attacks::SkillI2LocOwnerBuffableInitializeFastXP,
+    Attacks::SkillI2LocOwnerBuffableInitializeFleshProtocolDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeKnowledge,
+    Attacks::SkillI2LocOwnerBuffableInitializeIsotrelBullets,
+    Attacks::SkillI2LocOwnerBuffableInitializeReanimationProtocolHeal,
+    Attacks::SkillI2LocOwnerBuffableInitializeRepairPerTurn,
+    Attacks::SkillI2LocOwnerBuffableInitializeRepairPerTurnBeginTurn,
+    Attacks::SkillI2LocOwnerBuffableInitializeThrandelCriticalUp,
+    Attacks::SkillI2LocOwnerBuffableInitializeThrandelDamageUp,
+    Attacks::SkillI2LocOwnerBuffableInitializeUpdateEnergicalArmor,
+    Attacks::SkillI2LocOwnerBuffableInitializeUpdatePhysicalArmor,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneAttack,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneRepairArmEner,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneRepairArmPhys,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneForgewrightBuff,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneTroopBuff,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneTroopBuffCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneTroopBuffMove,
+    Attacks::SkillI2LocOwnerBuffableInitializeOrbdroneExtractCognition,
+    Attacks::SkillI2LocOwnerBuffableInitializeVanthornCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeVanthornDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeVanthornMovementRangeMax,
+    Attacks::SkillI2LocOwnerBuffableInitializeArdelionCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeArdelionDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeArdelionMovementRangeMax,
+    Attacks::SkillI2LocOwnerBuffableInitializeArdelionRange,
+    Attacks::SkillI2LocOwnerBuffableInitializeTravellerCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeTravellerDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeTravellerMovementRangeMax,
+    Attacks::SkillI2LocOwnerBuffableInitializeTravellerRange,
+    Attacks::SkillI2LocOwnerBuffableInitializeCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeGenericCritical,
+    Attacks::SkillI2LocOwnerBuffableInitializeGenericDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeGenericMovement,
+    Attacks::SkillI2LocOwnerBuffableInitializeGenericRange,
+    Attacks::SkillI2LocOwnerBuffableInitializeEscape,
+    Attacks::SkillI2LocOwnerBuffableInitializeTroopsBuffArmorEnergical,
+    Attacks::SkillI2LocOwnerBuffableInitializeTroopsBuffArmorPhysical,
+    Attacks::SkillI2LocOwnerBuffableInitializeTroopsBuffDamage,
+    Attacks::SkillI2LocOwnerBuffableInitializeCognitionFreedom,
+    Attacks::SkillI2LocTargetBuffableAcid,
+    Attacks::SkillI2LocTargetBuffableBurn,
+    Attacks::SkillI2LocTargetBuffableUpdateArmorEnergicalMax,
+    Attacks::SkillI2LocTargetBuffableUpdateArmorPhysicalMax,
+    Attacks::SkillI2LocTargetBuffableDefensiveMatrix,
+    Attacks::SkillI2LocTargetBuffableBattlefieldOptimizationCritical,
+    Attacks::SkillI2LocTargetBuffableBattlefieldOptimizationDamage,
+    Attacks::SkillI2LocTargetBuffableGenericCritical,
+    Attacks::SkillI2LocTargetBuffableGenericDamage,
+    Attacks::SkillI2LocTargetBuffableStimulateCritical,
+    Attacks::SkillI2LocTargetBuffableStimulateDamage,
+    Attacks::SkillI2LocTargetBuffableStimulateMovement,
+    Attacks::SkillI2LocTargetBuffableTurnAcid,
+    Attacks::SkillI2LocTargetBuffableTurnBurn,
+    Attacks::SkillI2LocTargetBuffableTurnDisarm,
+    Attacks::SkillI2LocTargetBuffableTurnImmobilize,
+    Attacks::SkillI2LocTargetBuffableTurnGlimmartMark,
+    Attacks::SkillI2LocTargetInfoRange,
+    Attacks::SkillI2LocTargetInfoValue>;
 
 // The check kinds of single skills: those that add a condition to executing, and those that
 // restrict targets or offering.
@@ -107,6 +226,8 @@ bool DataTypes::RegisterSkillContent(Brasswick::Engine::ContentRegistry& content
     ok = EnhancedSkills::RegisterContent(content) && ok;
     ok = SkillSlots::RegisterContent(content) && ok;
     ok = SkillTexts::RegisterContent(content) && ok;
+    ok = SkillTextValues::RegisterContent(content) && ok;
+    ok = SkillStats::RegisterContent(content) && ok;
     // The check kinds of single skills.
     ok = SkillExecuteChecks::RegisterContent(content) && ok;
     ok = SkillTargetChecks::RegisterContent(content) && ok;
@@ -119,6 +240,8 @@ void DataTypes::RegisterSkillSaved(Brasswick::Engine::TypeRegistry& types)
     EnhancedSkills::RegisterSaved(types);
     SkillSlots::RegisterSaved(types);
     SkillTexts::RegisterSaved(types);
+    SkillTextValues::RegisterSaved(types);
+    SkillStats::RegisterSaved(types);
     // The check kinds of single skills.
     SkillExecuteChecks::RegisterSaved(types);
     SkillTargetChecks::RegisterSaved(types);

@@ -9,6 +9,9 @@ namespace Cindral::Hub {
 // order. Unset without a skill, a task behaviour or a canticle listed.
 class SkillI2LocCanticleDescription : public Dungeon::Attacks::SkillI2LocDynamicValue {
 public:
+    // The placeholder it fills unless the asset names another.
+    SkillI2LocCanticleDescription() { paramName = PARAM_NAME::CANTICLES; }
+
     Brasswick::Localization::I2LocParamValue GetDynamicParam(const Dungeon::Data::ISkill* skill,
                                                              std::optional<std::string>& valueUsedForPlural) const override;
 };

@@ -57,6 +57,8 @@ public:
         SkillStat::Initialize(skill);
         bindings.emplace_back(label, skill);
     }
+    void Setup(Data::ISkill*) override {}
+    STATE GetState() const override { return STATE::NEUTRAL; }
     void Serialize(Engine::Archive& archive) override { archive.Field("label", label); }
 };
 
@@ -269,7 +271,7 @@ TEST_F(SkillDescriptionTest, FilesWithoutChecksOrWithBadLinesAreRefused)
     folder.Write("Skill", "empty-info", R"("info": {"$type": "SkillBehaviourInfo"})");
     folder.Write("Skill", "checks-as-slot", R"("info": {"$type": "SkillInfoDefault"})");
     folder.WriteSkill("row-as-line", R"("description": {"$type": "SkillBehaviourDescription",
-        "skillDescriptions": [{"$type": "SkillStat"}]})");
+        "skillDescriptions": [{"$type": "SkillStatCustom"}]})");
     folder.WriteSkill("panel-outside", R"("infoDisplay": {"$type": "SkillBehaviourInfoDisplay",
         "customSkillInfo": "../panel.json"})");
     folder.WriteSkill("fine", R"("infoDisplay": {"$type": "SkillBehaviourInfoDisplay",
@@ -282,7 +284,7 @@ TEST_F(SkillDescriptionTest, FilesWithoutChecksOrWithBadLinesAreRefused)
         {"no-info", {"no-info.json", "info"}},
         {"empty-info", {"empty-info.json", "info", "no use checks"}},
         {"checks-as-slot", {"checks-as-slot.json", "info", "SkillInfoDefault"}},
-        {"row-as-line", {"row-as-line.json", "skillDescriptions", "SkillStat"}},
+        {"row-as-line", {"row-as-line.json", "skillDescriptions", "SkillStatCustom"}},
         {"panel-outside", {"panel-outside.json", "customSkillInfo"}},
     };
     for (const auto& row : refused) {

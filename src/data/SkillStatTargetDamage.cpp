@@ -1,0 +1,33 @@
+#include "data/SkillStatTargetDamage.h"
+
+#include "data/SkillStatColorTargetDamage.h"
+#include "data/SkillStatI2LocTargetDamage.h"
+#include "framework/Localization/I2LocItem.h"
+#include "platform/serialization/Archive.h"
+
+namespace Cindral::Dungeon::Attacks {
+
+void SkillStatTargetDamage::Setup(Data::ISkill* /*skill*/)
+{
+    setupedName = std::make_shared<Brasswick::Localization::I2LocItem>("UI/SkillInfo_Damage", std::nullopt);
+    stat = std::make_shared<SkillStatI2LocTargetDamage>(index);
+    setupedDescription = stat;
+    setupedColor = std::make_shared<SkillStatColorTargetDamage>(index);
+}
+
+SkillStat::STATE SkillStatTargetDamage::GetState() const
+{
+    return stat ? stat->GetState() : STATE::NEUTRAL;
+}
+
+Grids::DamageConstant::DAMAGE_TYPE SkillStatTargetDamage::GetDamageType() const
+{
+    return stat ? stat->GetDamageType() : Grids::DamageConstant::DAMAGE_TYPE::NONE;
+}
+
+void SkillStatTargetDamage::Serialize(Brasswick::Engine::Archive& archive)
+{
+    archive.Field("index", index);
+}
+
+} // namespace Cindral::Dungeon::Attacks
