@@ -41,6 +41,7 @@
 #include "hub/ForgewrightData.h"
 #include "entities/ColorConstant.h"
 #include "entities/INodeDestroyableExtensions.h"
+#include "framework/Libraries/VFXLibrary.h"
 #include "framework/rendering/NodeRenderer3D.h"
 #include "scene/NodeHalvanniVanguardVanthornSwitch.h"
 #include "tasks/buffs/TaskBuffAggroAdd.h"
@@ -664,6 +665,58 @@ TEST_F(UnitBuffEffectTest, NoVessantStripsTheMissionsItemsAndSparesTheKeptRecord
     for (std::size_t i = 0; i < warriorItems.size(); ++i) {
         EXPECT_EQ(warriorItems[i]->Get<EquipmentBehaviourVessant>() != nullptr, spirited[i]);
     }
+}
+
+// What is tested: the unit buffs' tasks without the things around them they show or act with.
+// Actions: acid without a battle camera, then with no template for its effect; the per-turn
+// cognition with no player side.
+// Expected: the missing step is left out with one warning each while the rest still happens (the
+// acid still hurts); without a player side no cognition goes anywhere, with one warning.
+TEST_F(UnitBuffEffectTest, MissingCameraEffectOrPlayerSideLeaveTheirPartOutWithOneWarning)
+{
+    using Brasswick::Engine::LogType;
+    const auto acid = Buff<Data::BuffAcid>("BuffAcid_Corrosion");
+    ASSERT_NE(acid, nullptr);
+    E::EntityLife* life = warriorA->GetLife();
+
+    const auto saved = BattleManager::engine3D;
+    BattleManager::engine3D = nullptr;
+    int health = life->Get(LIFE::HEALTH);
+    ClearLanes();
+    log.entries.clear();
+    ASSERT_TRUE(RunEffect(std::make_shared<Tasks::TaskBuffAcidEndTurn>(), warriorA, acid->Clone()));
+    BattleManager::engine3D = saved;
+    EXPECT_TRUE(lanes.TextsOf(std::vector<std::string>{"StepCameraCenter"}).empty());
+    EXPECT_EQ(log.Count(LogType::Warning, {"TaskBuffAcidEndTurn", "no battle camera"}), 1) << log.Text();
+    EXPECT_EQ(life->Get(LIFE::HEALTH), health - acid->damagePerTurn);
+
+    auto* library = Brasswick::Libraries::VFXLibrary::Instance();
+    ASSERT_NE(library, nullptr);
+    const std::string template_ = library->acidDamage;
+    library->acidDamage.clear();
+    health = life->Get(LIFE::HEALTH);
+    ClearLanes();
+    log.entries.clear();
+    ASSERT_TRUE(RunEffect(std::make_shared<Tasks::TaskBuffAcidEndTurn>(), warriorA, acid->Clone()));
+    library->acidDamage = template_;
+    for (const auto& effect : lanes.TextsOf(std::vector<std::string>{"StepVFXPlay"})) {
+        EXPECT_EQ(effect.find("acidDamage"), std::string::npos) << effect;
+    }
+    EXPECT_EQ(log.Count(LogType::Warning, {"no template"}), 1) << log.Text();
+    EXPECT_EQ(life->Get(LIFE::HEALTH), health - acid->damagePerTurn);
+
+    const auto perTurn = Buff<Data::BuffCognitionPerTurn>("BuffCognitionPerTurn_Analytics");
+    ASSERT_NE(perTurn, nullptr);
+    const auto sides = DungeonManager::players;
+    DungeonManager::players.clear();
+    ClearLanes();
+    log.entries.clear();
+    ASSERT_TRUE(RunEffect(std::dynamic_pointer_cast<Tasks::TaskBuffEffect>(
+                              dynamic_cast<Data::IBuffTriggerBeginTurnNotDead&>(*perTurn).GetTask()),
+                          warriorA, perTurn->Clone()));
+    DungeonManager::players = sides;
+    EXPECT_TRUE(lanes.Texts().empty()) << ::testing::PrintToString(lanes.Texts());
+    EXPECT_EQ(log.Count(LogType::Warning, {"TaskBuffIncreaseCognition", "no player side"}), 1) << log.Text();
 }
 
 } // namespace
