@@ -33,6 +33,18 @@
 #include "vfx/VFXScorvaneBlasterContainer.h"
 #include "vfx/VFXTorsionCannonContainer.h"
 #include "vfx/VFXZephelPistolContainer.h"
+#include "vfx/VFXZephelPistolLightningContainer.h"
+#include "vfx/VFXZephelPistolLightningFloorContainer.h"
+#include "vfx/VFXZephelRifleLightningContainer.h"
+#include "vfx/VFXZephelRifleLightningFloorContainer.h"
+#include "vfx/VFXHeavyZephelRifleLightningContainer.h"
+#include "vfx/VFXHeavyZephelRifleLightningFloorContainer.h"
+#include "vfx/VFXZorrikCarbineLightningContainer.h"
+#include "vfx/VFXZorrikCarbineLightningFloorContainer.h"
+#include "vfx/VFXNerrowShredderOverloadContainer.h"
+#include "vfx/VFXTorsionCannonHitContainer.h"
+#include "vfx/VFXHeavyGravCannonHitContainer.h"
+#include "vfx/VFXFireballHitContainer.h"
 #include "vfx/VFXZephelRifleContainer.h"
 #include "vfx/VFXZephelScourgeContainer.h"
 #include "vfx/VFXNerrowShredderContainer.h"
@@ -95,6 +107,19 @@ bool VFXContent::RegisterComponents(Brasswick::Engine::ComponentRegistry& compon
     ok = components.Register<VFXRavagerNerrowCannonContainer>("VFXRavagerNerrowCannonContainer") && ok;
     ok = components.Register<VFXRavagerHeavyNerrowCannonContainer>("VFXRavagerHeavyNerrowCannonContainer") && ok;
     ok = components.Register<VFXFireballContainer>("VFXFireballContainer") && ok;
+    // The chain bolts, stray bolts and area blasts
+    ok = components.Register<VFXZephelPistolLightningContainer>("VFXZephelPistolLightningContainer") && ok;
+    ok = components.Register<VFXZephelPistolLightningFloorContainer>("VFXZephelPistolLightningFloorContainer") && ok;
+    ok = components.Register<VFXZephelRifleLightningContainer>("VFXZephelRifleLightningContainer") && ok;
+    ok = components.Register<VFXZephelRifleLightningFloorContainer>("VFXZephelRifleLightningFloorContainer") && ok;
+    ok = components.Register<VFXHeavyZephelRifleLightningContainer>("VFXHeavyZephelRifleLightningContainer") && ok;
+    ok = components.Register<VFXHeavyZephelRifleLightningFloorContainer>("VFXHeavyZephelRifleLightningFloorContainer") && ok;
+    ok = components.Register<VFXZorrikCarbineLightningContainer>("VFXZorrikCarbineLightningContainer") && ok;
+    ok = components.Register<VFXZorrikCarbineLightningFloorContainer>("VFXZorrikCarbineLightningFloorContainer") && ok;
+    ok = components.Register<VFXNerrowShredderOverloadContainer>("VFXNerrowShredderOverloadContainer") && ok;
+    ok = components.Register<VFXTorsionCannonHitContainer>("VFXTorsionCannonHitContainer") && ok;
+    ok = components.Register<VFXHeavyGravCannonHitContainer>("VFXHeavyGravCannonHitContainer") && ok;
+    ok = components.Register<VFXFireballHitContainer>("VFXFireballHitContainer") && ok;
     return ok;
 }
 

@@ -1,15 +1,27 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaPrepare.h"
 
-#include "data/ISkill.h"
-#include "data/Skill.h"
-
-#include <string>
+#include "grid/TargetDestroyableInfo.h"
+#include "grid/TargetDestroyableSearch.h"
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetCircleAreaPrepare::Execute()
+std::vector<TaskSkillAttackSingleTargetCircleAreaPrepare::TargetInfoPtr>
+TaskSkillAttackSingleTargetCircleAreaPrepare::GetAttackableTargets() const
 {
-    co_yield TaskINodeSkillableSkillPrepare::Execute();
+    std::vector<TargetInfoPtr> targets;
+    const SearchPtr chain = GetTargetSearchChain(targetDestroyableInfo);
+    if (!chain) return targets;
+    Entities::INodeDestroyable* main = targetDestroyableInfo->GetTarget();
+    for (const TargetInfoPtr& info : chain->GetTargets()) {
+        if (info && info->GetTarget() == main) {
+            targets.push_back(info);
+            break;
+        }
+    }
+    for (const TargetInfoPtr& info : chain->GetTargets()) {
+        if (info && info->GetTarget() != main) targets.push_back(info);
+    }
+    return targets;
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

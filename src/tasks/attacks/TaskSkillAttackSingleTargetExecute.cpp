@@ -42,9 +42,6 @@ using EVENT = Entities::NodeConfig::EVENT;
 using TRIGGER = Entities::NodeConfig::TRIGGER;
 using SUB_LAYER = Blackbox::Timelines::TimelineConfig::SUB_LAYER;
 
-// A dodged shot looks this far for a wall, whatever the weapon's reach.
-constexpr float kMissLookDistance = 100.0f;
-
 Entities::Node* NodeOf(Entities::INode* node)
 {
     return node ? node->Get() : nullptr;
@@ -151,40 +148,6 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetExecute::Disintegrate(LAYE
     co_yield Task::Execute(disintegrate);
     AppendStep(std::make_shared<Blackbox::Steps::StepWait>(HIT_WAIT), layer);
     AppendStep(std::make_shared<Blackbox::Steps::StepWaitLastStepLayer>(layer, SUB_LAYER::DEFAULT));
-}
-
-void TaskSkillAttackSingleTargetExecute::QueueAttackAction(std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo)
-{
-    auto targets = std::make_shared<std::vector<TargetInfoPtr>>(targetDestroyableInfos);
-    const auto attack = std::make_shared<Actions::ActionINodeAttackFactory>(item, targets, GetSkill())->GetAttack();
-    if (!attack) return;
-    AddAction(attack);
-    Actions::ActionINodeAttack::Destinations destinations;
-    if (destination) destinations = std::vector<std::optional<glm::vec3>>{*destination};
-    attack->DefaultAttack(targetDestroyableInfos, destinations, hitInfo);
-}
-
-glm::vec3 TaskSkillAttackSingleTargetExecute::MissPoint()
-{
-    const Grids::TargetDestroyableInfo& info = *defaultTargetDestroyableInfo;
-    Brasswick::Engine::Ray ray;
-    const auto points = item->GetSearchPoints();
-    const Brasswick::Engine::GameObject* first = points.empty() ? nullptr : points.front();
-    if (first) {
-        ray.origin = first->GetTransform().Position();
-    } else {
-        Brasswick::Engine::Log::Warning("[TaskSkillAttackSingleTargetExecute] " + Config::NodeName::Of(item) +
-                                        " has no search point: its missed shot starts from its centre");
-        ray.origin = item->GetCenterPosition();
-    }
-    const glm::vec3 toward = info.GetTargetPoint() - ray.origin;
-    if (glm::length(toward) > 0.0f) ray.direction = glm::normalize(toward);
-
-    const auto& researcher = info.GetResearcher();
-    const Grids::AreaRange* area = researcher ? researcher->GetAreaRange() : nullptr;
-    const float reach = (area ? area->GetRange().Max() : 0.0f) + MISS_BEYOND_RANGE;
-    const auto wall = CheckHit(info, ray, kMissLookDistance);
-    return wall ? wall->point : ray.GetPoint(reach);
 }
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -25,8 +25,6 @@ public:
     static constexpr float LOOK_AT_SPEED = 360.0f;
     static constexpr float HIT_WAIT = 1.0f;
     static constexpr float DODGE_WAIT = 0.3f;
-    // How far past the rule's reach a shot that misses still flies.
-    static constexpr float MISS_BEYOND_RANGE = 2.0f;
     static constexpr float CORPSE_AIM_HEIGHT = 0.3f;
 
     TaskSkillAttackSingleTargetExecute();
@@ -46,15 +44,6 @@ protected:
     Brasswick::Engine::Routine Attack();
     Brasswick::Engine::Routine Dodge(LAYER layer, HitInfoPtr hitInfo);
     Brasswick::Engine::Routine Disintegrate(LAYER layer);
-
-    // Where a shot that does not land ends: the first wall along the line within the look
-    // distance, else a little past the rule's reach.
-    glm::vec3 MissPoint();
-
-private:
-    // The attack action of the skill, added to this task, staging the target toward the
-    // destination (none: at the target) with the hit, on the task's own lane.
-    void QueueAttackAction(std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo);
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

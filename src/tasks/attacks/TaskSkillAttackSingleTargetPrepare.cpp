@@ -94,26 +94,9 @@ using NoLineOfSight = Grids::TargetUnavailableNoLineOfSight<Entities::INodeSkill
 
 constexpr const char* kSelectionSound = "event:/UI/M_UI_EnemySelection";
 constexpr const char* kTermOutOfRange = "HUD/OutOfRange";
-constexpr const char* kTermIgnoreArmor = "HUD/IgnoreArmor";
-constexpr const char* kTermBreakArmors = "Effects/HUD_Break_Armors";
-constexpr float kBlockedLineWidth = 4.0f;
 constexpr float kAimLineOffset = 1.0f;
 constexpr float kUntilHidden = -1.0f;
 const Brasswick::Engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Brasswick::Engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-const Brasswick::Engine::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
-
-template <class T>
-T* SkillInterpreter()
-{
-    if (!Brasswick::Input::InputManager::IsInitialized()) return nullptr;
-    try {
-        return Brasswick::Input::InputManager::Get<UI::InputContextControlSkill, T>();
-    } catch (const std::exception&) {
-        // A configuration without the skill-control context: nothing to listen to.
-        return nullptr;
-    }
-}
 
 const Data::SkillBehaviourTask* TaskBehaviour(const Data::ISkill* skill)
 {
@@ -126,25 +109,6 @@ std::string SkillName(const Data::ISkill* skill)
     return asset ? asset->name : std::string("(no skill)");
 }
 
-// The identifiers of a blocked-line display: one per refusal record, as long as it lives.
-std::string BlockedId(const void* record, const char* suffix)
-{
-    return std::to_string(std::hash<const void*>{}(record)) + suffix;
-}
-
-// A term's translation with no argument; the term itself when it has none.
-std::string Term(const char* term, std::initializer_list<Brasswick::Engine::FormatArgument> args = {})
-{
-    return Boot::I2LocalizationManager::Format(Brasswick::Engine::LocalizationManager::Translate(term), args);
-}
-
-const Entities::Faction* FactionOf(const Entities::INode* node)
-{
-    const auto* member = dynamic_cast<const Entities::INodePlayer*>(node);
-    const auto side = member ? member->GetPlayer() : nullptr;
-    return side ? side->faction.get() : nullptr;
-}
-
 } // namespace
 
 TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare() = default;
@@ -154,11 +118,7 @@ TaskSkillAttackSingleTargetPrepare::TaskSkillAttackSingleTargetPrepare(Entities:
 {
 }
 
-// A task dropped without its last Deactivate must not leave its handlers on the interpreters.
-TaskSkillAttackSingleTargetPrepare::~TaskSkillAttackSingleTargetPrepare()
-{
-    Subscribe(false);
-}
+TaskSkillAttackSingleTargetPrepare::~TaskSkillAttackSingleTargetPrepare() = default;
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Execute()
 {
@@ -207,7 +167,9 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Initialize()
         if (info && info->GetTarget()) cachedTargetInfos.emplace_back(info->GetTarget(), info);
     }
     ShowMainTargets();
-    selectedTarget = NearestToCamera();
+    std::vector<Entities::INodeDestroyable*> candidates;
+    for (const auto& [node, info] : cachedTargetInfos) candidates.push_back(node);
+    selectedTarget = NearestToCamera(candidates);
 
     if (search->GetTargets().empty()) {
         std::vector<std::string> messages;
@@ -223,25 +185,6 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Initialize()
         co_yield Task::Execute(std::make_shared<Battle::Tasks::TaskTutorialPopup>(
             Battle::Tasks::TaskTutorialPopup::POSITION::MIDDLE, std::move(messages), std::move(state), 0.0f));
     }
-}
-
-Entities::INodeDestroyable* TaskSkillAttackSingleTargetPrepare::NearestToCamera() const
-{
-    const Brasswick::Camera::CameraContainer* camera = Battle::BattleManager::ContainerCamera();
-    const Brasswick::Engine::GameObject* object = camera ? camera->GetGameObject() : nullptr;
-    const glm::vec3 from = object ? object->GetTransform().Position() : glm::vec3(0.0f);
-    Entities::INodeDestroyable* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (const auto& [node, info] : cachedTargetInfos) {
-        const glm::vec3 offset = node->GetCenterPosition() - from;
-        const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
-        // Only a strictly nearer one replaces the choice: the first of equals stays.
-        if (!nearest || distance < best) {
-            nearest = node;
-            best = distance;
-        }
-    }
-    return nearest;
 }
 
 void TaskSkillAttackSingleTargetPrepare::ShowMainTargets()
@@ -302,30 +245,6 @@ void TaskSkillAttackSingleTargetPrepare::HideUI()
     }
 }
 
-void TaskSkillAttackSingleTargetPrepare::ShowBlocked(const Unavailable& unavailable)
-{
-    const auto* blocked = dynamic_cast<const NoLineOfSight*>(&unavailable);
-    if (!blocked) return;
-    const auto* library = Brasswick::Libraries::HUDLibrary::Instance();
-    const std::string material = library ? library->matAreaLine : std::string();
-    const std::string prefab = library ? library->prefabHUDBlocked : std::string();
-    const glm::vec3& hit = blocked->hit.point;
-    AppendStep(std::make_shared<Timelines::StepHUDLineDraw>(BlockedId(blocked, "StartBlocked"),
-                                                            std::vector<glm::vec3>{blocked->startPosition, hit}, kRed,
-                                                            kBlockedLineWidth, glm::vec3(0.0f), material, nullptr));
-    AppendStep(std::make_shared<Timelines::StepHUDObjectShow>(BlockedId(blocked, "Blocked"), prefab, hit, hit, glm::vec3(1.0f)));
-    AppendStep(std::make_shared<Timelines::StepHUDLineDraw>(BlockedId(blocked, "EndBlocked"),
-                                                            std::vector<glm::vec3>{hit, blocked->endPosition}, kBlue,
-                                                            kBlockedLineWidth, glm::vec3(0.0f), material, nullptr));
-}
-
-void TaskSkillAttackSingleTargetPrepare::HideBlocked(const Unavailable& unavailable)
-{
-    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(BlockedId(&unavailable, "StartBlocked")));
-    AppendStep(std::make_shared<Timelines::StepHUDObjectHide>(BlockedId(&unavailable, "Blocked")));
-    AppendStep(std::make_shared<Timelines::StepHUDLineHide>(BlockedId(&unavailable, "EndBlocked")));
-}
-
 void TaskSkillAttackSingleTargetPrepare::OnHovered(Entities::INodeDestroyable* node)
 {
     if (lastNodeDestroyable) {
@@ -374,30 +293,7 @@ void TaskSkillAttackSingleTargetPrepare::ShowTarget(Entities::INodeDestroyable* 
         return;
     }
     if (!targetDamageValue || damageType == DAMAGE_TYPE::NONE) return;
-    ShowDamagePreview(node);
-}
-
-void TaskSkillAttackSingleTargetPrepare::ShowDamagePreview(Entities::INodeDestroyable* node)
-{
-    using Extensions = Entities::INodeDestroyableExtensions;
-    const auto range = Extensions::GetPredictedDamages(node, damageType, targetDamageValue);
-    auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
-    text->SetLineDamage(Extensions::GetPredictedDamagesText(node, range), damageType);
-    text->SetDead(Extensions::GetPredictedDeath(node, range));
-    Entities::INodeSkillable* owner = GetNodeSkillable();
-    const Entities::Faction* mine = FactionOf(owner);
-    const Entities::Faction* theirs = FactionOf(node);
-    text->SetFriendlyFire(mine && theirs && mine->Compare(theirs) == Entities::Faction::RELATION_TYPE::SAME);
-    Data::ISkill* skill = GetSkill();
-    if (Entities::INodeSkillableExtension::IsIgnoringArmor(owner, skill, damageType)) {
-        text->SetLine(Term(kTermIgnoreArmor), kWhite);
-    }
-    int physical = 0;
-    int energetic = 0;
-    if (Entities::INodeSkillableExtension::GetBreakingArmor(owner, skill, physical, energetic)) {
-        text->SetLine(Term(kTermBreakArmors, {physical, energetic}), kWhite);
-    }
-    AppendStep(text);
+    ShowDamagePreview(node, damageType, targetDamageValue);
 }
 
 void TaskSkillAttackSingleTargetPrepare::Select(Entities::INodeDestroyable* node)
@@ -467,12 +363,6 @@ Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Use()
     return SkillEnd(GetNodeSkillable(), GetSkill());
 }
 
-// Static, its arguments taken when called: it runs after this task may be gone.
-Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::SkillEnd(Entities::INodeSkillable* owner, Data::ISkill* skill)
-{
-    co_yield BlackboxManager::Execute(std::make_shared<UnitTurn::Tasks::TaskINodeSkillableSkillEnd>(owner, skill));
-}
-
 TaskSkillAttackSingleTargetPrepare::TargetInfoPtr TaskSkillAttackSingleTargetPrepare::GetTargetInfo(
     Entities::INodeDestroyable* node) const
 {
@@ -483,29 +373,12 @@ TaskSkillAttackSingleTargetPrepare::TargetInfoPtr TaskSkillAttackSingleTargetPre
     return nullptr;
 }
 
-void TaskSkillAttackSingleTargetPrepare::Subscribe(bool add)
-{
-    if (add == subscribed) return;
-    auto* units = SkillInterpreter<UI::InputInterpreterINodeDestroyable>();
-    auto* buttons = SkillInterpreter<UI::InputInterpreterUIBtnTouch>();
-    const Brasswick::Delegates::Delegate<Entities::INodeDestroyable*> selected{this, &TaskSkillAttackSingleTargetPrepare::OnSelected};
-    const Brasswick::Delegates::Delegate<> validate{this, &TaskSkillAttackSingleTargetPrepare::Validate};
-    if (add) {
-        if (buttons) buttons->OnValidate.Add(validate);
-        if (units) units->OnSelected.Add(selected);
-    } else {
-        if (buttons) buttons->OnValidate.Remove(validate);
-        if (units) units->OnSelected.Remove(selected);
-    }
-    subscribed = add;
-}
-
 void TaskSkillAttackSingleTargetPrepare::Activate()
 {
     TaskSkillAttackPrepare::Activate();
     AppendStep(std::make_shared<Blackbox::Steps::StepGameContext>(UI::GameContextBattleSkillAttackSingleTarget::Instance(),
                                                                   GameContextIndex::SUB1));
-    Subscribe(true);
+    SubscribeInput(true);
     BlackboxManager::Deactivate(Blackbox::Tasks::TaskConfig::SUBTASK_TYPE::INTERACT);
 }
 
@@ -514,7 +387,7 @@ void TaskSkillAttackSingleTargetPrepare::Deactivate()
     TaskSkillAttackPrepare::Deactivate();
     AppendStep(std::make_shared<Blackbox::Steps::StepGameContext>(Brasswick::GameSystems::Contexts::GameContextNone::Instance(),
                                                                   GameContextIndex::SUB1));
-    Subscribe(false);
+    SubscribeInput(false);
     HideUI();
     AppendStep(std::make_shared<Timelines::StepUIErrorMessageHide>());
     AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());

@@ -35,7 +35,6 @@ namespace Cindral::Dungeon::Attacks::Tasks {
 class TaskSkillAttackSingleTargetPrepare : public TaskSkillAttackPrepare, public Blackbox::Tasks::ITaskInitializable {
 public:
     using TargetInfoPtr = std::shared_ptr<Grids::TargetDestroyableInfo>;
-    using Unavailable = Grids::ITargetUnavailable<Entities::INodeSkillable, Entities::INodeDestroyable>;
     using CachedTargetInfos = std::vector<std::pair<Entities::INodeDestroyable*, TargetInfoPtr>>;
 
     TaskSkillAttackSingleTargetPrepare();
@@ -70,8 +69,8 @@ public:
     virtual Brasswick::Engine::Routine Use();
 
     // The input handlers.
-    void OnSelected(Entities::INodeDestroyable* node);
-    void Validate();
+    void OnSelected(Entities::INodeDestroyable* node) override;
+    void Validate() override;
 
     void ShowMainTargets();
     void HideMainTargets();
@@ -102,16 +101,8 @@ protected:
     const Data::SkillBehaviourTargetInfoValue* targetDamageValue = nullptr;
 
 private:
-    void Subscribe(bool add);
-    void ShowBlocked(const Unavailable& unavailable);
-    void HideBlocked(const Unavailable& unavailable);
-    void ShowDamagePreview(Entities::INodeDestroyable* node);
-    Entities::INodeDestroyable* NearestToCamera() const;
-    static Brasswick::Engine::Routine SkillEnd(Entities::INodeSkillable* owner, Data::ISkill* skill);
-
     // The search's cells without the attacker's own: what the range highlight covers.
     std::unordered_set<Grids::GridNode*> radiusNodes;
-    bool subscribed = false;
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

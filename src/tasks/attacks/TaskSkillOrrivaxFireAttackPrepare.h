@@ -1,14 +1,16 @@
 #pragma once
 
-#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaPrepare.h"
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The aiming of this weapon, on the chaining single-target aim.
-class TaskSkillOrrivaxFireAttackPrepare : public TaskSkillAttackSingleTargetChainConeAreaPrepare {
+// The aiming of this weapon, on the circle aim: the main target is part of its own area.
+class TaskSkillOrrivaxFireAttackPrepare : public TaskSkillAttackSingleTargetCircleAreaPrepare {
 public:
     TaskSkillOrrivaxFireAttackPrepare() = default;
-    TaskSkillOrrivaxFireAttackPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackSingleTargetChainConeAreaPrepare(owner, skill) {}
+    TaskSkillOrrivaxFireAttackPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackSingleTargetCircleAreaPrepare(owner, skill) {}
+
+    bool ChainOnTheMainTarget() const override { return true; }
 };
 
 } // namespace Cindral::Dungeon::Attacks::Tasks

@@ -4,7 +4,7 @@
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
-// The aiming of this weapon, on the chaining single-target aim.
+// The aiming of this weapon, on the chain aim.
 class TaskSkillZorrikCarbinePrepare : public TaskSkillAttackSingleTargetChainConeAreaPrepare {
 public:
     TaskSkillZorrikCarbinePrepare() = default;

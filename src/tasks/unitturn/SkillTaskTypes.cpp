@@ -135,6 +135,28 @@
 #include "tasks/attacks/TaskSkillNerrowShredderOverloadPrepare.h"
 #include "tasks/attacks/TaskSkillZorrikCarbinePrepare.h"
 #include "tasks/attacks/TaskSkillScorvaneBlasterOthrinPrepare.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaExecute.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaExecute.h"
+#include "tasks/attacks/TaskSkillZephelPistolPrepare.h"
+#include "tasks/attacks/TaskSkillZephelPistolExecute.h"
+#include "tasks/attacks/TaskSkillZephelRifleExecute.h"
+#include "tasks/attacks/TaskSkillHeavyZephelRiflePrepare.h"
+#include "tasks/attacks/TaskSkillHeavyZephelRifleExecute.h"
+#include "tasks/attacks/TaskSkillZephelScourgePrepare.h"
+#include "tasks/attacks/TaskSkillZephelScourgeExecute.h"
+#include "tasks/attacks/TaskSkillShockGoadPrepare.h"
+#include "tasks/attacks/TaskSkillShockGoadExecute.h"
+#include "tasks/attacks/TaskSkillZorrikCarbineExecute.h"
+#include "tasks/attacks/TaskSkillScorvaneBlasterOthrinExecute.h"
+#include "tasks/attacks/TaskSkillNerrowBlasterOverloadExecute.h"
+#include "tasks/attacks/TaskSkillNerrowShredderOverloadExecute.h"
+#include "tasks/attacks/TaskSkillTorsionCannonPrepare.h"
+#include "tasks/attacks/TaskSkillTorsionCannonExecute.h"
+#include "tasks/attacks/TaskSkillBrulgothTorsionCannonPrepare.h"
+#include "tasks/attacks/TaskSkillBrulgothTorsionCannonExecute.h"
+#include "tasks/attacks/TaskSkillHeavyGravCannonPrepare.h"
+#include "tasks/attacks/TaskSkillHeavyGravCannonExecute.h"
+#include "tasks/attacks/TaskSkillOrrivaxFireAttackExecute.h"
 #include "tasks/attacks/TaskSkillTalvicFlamerPrepare.h"
 #include "tasks/attacks/TaskSkillPyrelancePrepare.h"
 #include "tasks/attacks/TaskSkillPyrelanceExecute.h"
@@ -160,6 +182,8 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare,
                                                      Attacks::Tasks::TaskSkillAttackLineThroughtTargetsPrepare,
                                                      Attacks::Tasks::TaskSkillAttackConeAreaTargetsPrepare,
+                                                     Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaExecute,
+                                                     Attacks::Tasks::TaskSkillAttackSingleTargetCircleAreaExecute,
                                                      // Move execution and payment
                                                      TaskINodeSkillableSkillMoveExecute,
                                                      // The single-target weapons
@@ -283,6 +307,27 @@ const Blackbox::ClassTable<ITaskNodeSkillable>& SkillTaskTypes::Get()
                                                      Attacks::Tasks::TaskSkillNerrowShredderOverloadPrepare,
                                                      Attacks::Tasks::TaskSkillZorrikCarbinePrepare,
                                                      Attacks::Tasks::TaskSkillScorvaneBlasterOthrinPrepare,
+                                                     // The chain and circle weapons
+                                                     Attacks::Tasks::TaskSkillZephelPistolPrepare,
+                                                     Attacks::Tasks::TaskSkillZephelPistolExecute,
+                                                     Attacks::Tasks::TaskSkillZephelRifleExecute,
+                                                     Attacks::Tasks::TaskSkillHeavyZephelRiflePrepare,
+                                                     Attacks::Tasks::TaskSkillHeavyZephelRifleExecute,
+                                                     Attacks::Tasks::TaskSkillZephelScourgePrepare,
+                                                     Attacks::Tasks::TaskSkillZephelScourgeExecute,
+                                                     Attacks::Tasks::TaskSkillShockGoadPrepare,
+                                                     Attacks::Tasks::TaskSkillShockGoadExecute,
+                                                     Attacks::Tasks::TaskSkillZorrikCarbineExecute,
+                                                     Attacks::Tasks::TaskSkillScorvaneBlasterOthrinExecute,
+                                                     Attacks::Tasks::TaskSkillNerrowBlasterOverloadExecute,
+                                                     Attacks::Tasks::TaskSkillNerrowShredderOverloadExecute,
+                                                     Attacks::Tasks::TaskSkillTorsionCannonPrepare,
+                                                     Attacks::Tasks::TaskSkillTorsionCannonExecute,
+                                                     Attacks::Tasks::TaskSkillBrulgothTorsionCannonPrepare,
+                                                     Attacks::Tasks::TaskSkillBrulgothTorsionCannonExecute,
+                                                     Attacks::Tasks::TaskSkillHeavyGravCannonPrepare,
+                                                     Attacks::Tasks::TaskSkillHeavyGravCannonExecute,
+                                                     Attacks::Tasks::TaskSkillOrrivaxFireAttackExecute,
                                                      Attacks::Tasks::TaskSkillTalvicFlamerPrepare,
                                                      Attacks::Tasks::TaskSkillPyrelancePrepare,
                                                      Attacks::Tasks::TaskSkillPyrelanceExecute,

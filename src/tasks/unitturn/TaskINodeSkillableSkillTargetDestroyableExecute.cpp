@@ -1,5 +1,12 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillTargetDestroyableExecute.h"
 
+#include "actions/ActionINodeAttack.h"
+#include "actions/ActionINodeAttackFactory.h"
+#include "framework/Utils/ValueRangeFloat.h"
+#include "grid/AreaRange.h"
+#include "helpers/NodeName.h"
+#include "platform/core/Log.h"
+#include "grid/IHitInfo.h"
 #include "blackbox/StepFmodEventPlayOneShot.h"
 #include "blackbox/StepFmodEventPlayOneShotAttached.h"
 #include "timelines/StepNodeCleanTriggerEvents.h"
@@ -67,6 +74,8 @@
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepINodeLookAt.h"
 #include "ui/StoryDialog.h"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <span>
@@ -470,6 +479,45 @@ std::optional<Brasswick::Engine::RaycastHit> TaskINodeSkillableSkillTargetDestro
     }
     if (!nearest) return std::nullopt;
     return *nearest;
+}
+
+namespace {
+// A dodged shot looks this far for a wall, whatever the weapon's reach.
+constexpr float kMissLookDistance = 100.0f;
+} // namespace
+
+void TaskINodeSkillableSkillTargetDestroyableExecute::QueueAttackAction(std::optional<glm::vec3> destination, const std::shared_ptr<const Grids::IHitInfo>& hitInfo)
+{
+    auto targets = std::make_shared<std::vector<TargetInfoPtr>>(targetDestroyableInfos);
+    const auto attack = std::make_shared<Actions::ActionINodeAttackFactory>(item, targets, GetSkill())->GetAttack();
+    if (!attack || !defaultTargetDestroyableInfo) return;
+    AddAction(attack);
+    Actions::ActionINodeAttack::Destinations destinations;
+    if (destination) destinations = std::vector<std::optional<glm::vec3>>{*destination};
+    attack->DefaultAttack({defaultTargetDestroyableInfo}, destinations, hitInfo);
+}
+
+glm::vec3 TaskINodeSkillableSkillTargetDestroyableExecute::MissPoint()
+{
+    const Grids::TargetDestroyableInfo& info = *defaultTargetDestroyableInfo;
+    Brasswick::Engine::Ray ray;
+    const auto points = item->GetSearchPoints();
+    const Brasswick::Engine::GameObject* first = points.empty() ? nullptr : points.front();
+    if (first) {
+        ray.origin = first->GetTransform().Position();
+    } else {
+        Brasswick::Engine::Log::Warning("[TaskINodeSkillableSkillTargetDestroyableExecute] " + Config::NodeName::Of(item) +
+                                        " has no search point: its missed shot starts from its centre");
+        ray.origin = item->GetCenterPosition();
+    }
+    const glm::vec3 toward = info.GetTargetPoint() - ray.origin;
+    if (glm::length(toward) > 0.0f) ray.direction = glm::normalize(toward);
+
+    const auto& researcher = info.GetResearcher();
+    const Grids::AreaRange* area = researcher ? researcher->GetAreaRange() : nullptr;
+    const float reach = (area ? area->GetRange().Max() : 0.0f) + MISS_BEYOND_RANGE;
+    const auto wall = CheckHit(info, ray, kMissLookDistance);
+    return wall ? wall->point : ray.GetPoint(reach);
 }
 
 } // namespace Cindral::Dungeon::UnitTurn::Tasks

@@ -9,6 +9,8 @@
 #include "tasks/unitturn/TaskINodeSkillableSkillExecute.h"
 #include "blackbox/TimelineConfig.h"
 
+#include <glm/vec3.hpp>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@ class Node;
 class NodeVexilHelmrik;
 }
 namespace Cindral::Dungeon::Grids {
+class IHitInfo;
 class TargetDestroyableInfo;
 }
 
@@ -104,6 +107,16 @@ protected:
     virtual Brasswick::Engine::Routine StartAttack() = 0;
     // Run after the counter-attacks while the owner lives; nothing here.
     virtual Brasswick::Engine::Routine AfterCounterAttack();
+
+    // The attack action of the skill, added to this task, staging the main target toward the
+    // destination (none: at the target) with the hit, on the task's own lane.
+    void QueueAttackAction(std::optional<glm::vec3> destination, const std::shared_ptr<const Grids::IHitInfo>& hitInfo);
+    // Where a shot at the main target that does not land ends: the first wall along the line
+    // within the look distance, else a little past the rule's reach.
+    glm::vec3 MissPoint();
+
+    // How far past the rule's reach a shot that misses still flies.
+    static constexpr float MISS_BEYOND_RANGE = 2.0f;
 
     // The outcome of this attack: none for special, opportunity and counter attacks, for an
     // owner whose spirit is silenced without blessed weapons, and without a record.

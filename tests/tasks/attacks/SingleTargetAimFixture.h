@@ -107,7 +107,8 @@ protected:
 
     // The skill given to the commander and aimed from a control pass; the aim once it waits
     // for the player, its queued steps kept (Kept) and played.
-    std::shared_ptr<TaskSkillAttackSingleTargetPrepare> Aim(const std::string& skillName)
+    template <class AimTask = TaskSkillAttackSingleTargetPrepare>
+    std::shared_ptr<AimTask> Aim(const std::string& skillName)
     {
         Data::ISkill* skill = Give(skillName);
         if (!skill || !Control()) return nullptr;
@@ -123,7 +124,7 @@ protected:
         Keep();
         PlayOut();
         Recorder().Clear();
-        return BlackboxManager::GetSubTask<TaskSkillAttackSingleTargetPrepare>(false);
+        return BlackboxManager::GetSubTask<AimTask>(false);
     }
 
     // An enemy warrior of the sample content on walking cell (x, z).

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillChainWeaponExecute.h"
+#include "vfx/VFXZorrikCarbineLightningContainer.h"
+#include "vfx/VFXZorrikCarbineLightningFloorContainer.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The chain attack of this weapon: its bolts and stray bolts, no effect of its own on the hits.
+class TaskSkillScorvaneBlasterOthrinExecute : public TaskSkillChainWeaponExecute<Effects::VFXZorrikCarbineLightningContainer, &Brasswick::Libraries::VFXLibrary::scorvaneBlasterOthrinLightningAttack, Effects::VFXZorrikCarbineLightningFloorContainer, &Brasswick::Libraries::VFXLibrary::scorvaneBlasterOthrinLigthningFloor> {
+public:
+    TaskSkillScorvaneBlasterOthrinExecute() = default;
+    TaskSkillScorvaneBlasterOthrinExecute(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillChainWeaponExecute<Effects::VFXZorrikCarbineLightningContainer, &Brasswick::Libraries::VFXLibrary::scorvaneBlasterOthrinLightningAttack, Effects::VFXZorrikCarbineLightningFloorContainer, &Brasswick::Libraries::VFXLibrary::scorvaneBlasterOthrinLigthningFloor>(owner, skill) {}
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

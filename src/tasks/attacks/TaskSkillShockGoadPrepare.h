@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
+
+namespace Cindral::Dungeon::Attacks::Tasks {
+
+// The aiming of this weapon, on the chain aim.
+class TaskSkillShockGoadPrepare : public TaskSkillAttackSingleTargetChainConeAreaPrepare {
+public:
+    TaskSkillShockGoadPrepare() = default;
+    TaskSkillShockGoadPrepare(Entities::INodeSkillable* owner, Data::ISkill* skill) : TaskSkillAttackSingleTargetChainConeAreaPrepare(owner, skill) {}
+};
+
+} // namespace Cindral::Dungeon::Attacks::Tasks

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "vfx/VFXFlightContainer.h"
+
+namespace Cindral::Dungeon::Effects {
+
+// The heavy Zephel rifle's chained bolt: flies and plays as its template says (speed, duration).
+class VFXHeavyZephelRifleLightningContainer : public VFXFlightContainer {
+};
+
+} // namespace Cindral::Dungeon::Effects

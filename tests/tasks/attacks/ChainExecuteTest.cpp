@@ -1,0 +1,307 @@
+#include "tasks/attacks/SingleTargetExecuteFixture.h"
+
+#include "entities/VexilWarrior.h"
+#include "entities/VexilWarriorDataBase.h"
+#include "framework/Libraries/VFXLibrary.h"
+#include "grid/GridNode.h"
+#include "grid/TargetDestroyableSearch.h"
+#include "helpers/SearchINodeDestroyableConstraints.h"
+#include "helpers/SearchINodeDestroyableFactory.h"
+#include "support/FixedRandom.h"
+#include "support/LogCapture.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaExecute.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaExecute.h"
+#include "tasks/attacks/TaskSkillTorsionCannonPrepare.h"
+#include "timelines/StepVFXProjectileContainerPlay.h"
+#include "ui/input/ControllerManager.h"
+#include "vfx/VFXTorsionCannonHitContainer.h"
+#include "vfx/VFXZorrikCarbineLightningContainer.h"
+#include "vfx/VFXZorrikCarbineLightningFloorContainer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace SingleTargetTests {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Chain = Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaExecute;
+using Controller = UI::ControllerManager;
+using Stray = Blackbox::Steps::StepVFXProjectileContainerPlay<Effects::VFXZorrikCarbineLightningFloorContainer>;
+using Bolt = Blackbox::Steps::StepVFXProjectileContainerPlay<Effects::VFXZorrikCarbineLightningContainer>;
+
+constexpr const char* kSunder = "BuffArmorBreaker_Sunder";
+// Every percentage 100 and every range its top: hits land unless the unit dodges 100, none is
+// critical.
+constexpr std::uint32_t kTop = 0xFFFFFFFFu;
+
+// The drudge on (2, 2) shoots the warrior on (6, 2); three enemies stand within 3 of the warrior,
+// away from the drudge, in the chain's full circle: (7, 2), (8, 2) and (8, 3).
+class ChainExecuteTest : public SingleTargetExecuteFixture {
+protected:
+    void SetUp() override
+    {
+        SingleTargetExecuteFixture::SetUp();
+        if (HasFatalFailure()) return;
+        auto* effects = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
+        effects->zorrikCarbineLightningAttack = "Effects/VFX/zorrikCarbineLightningAttack";
+        effects->zorrikCarbineLigthningFloor = "Effects/VFX/zorrikCarbineLigthningFloor";
+        effects->torsionCannonHit = "Effects/VFX/torsionCannonHit";
+        lanes.DescribeProjectiles<Effects::VFXZorrikCarbineLightningContainer, Effects::VFXZorrikCarbineLightningFloorContainer,
+                                  Effects::VFXTorsionCannonHitContainer>();
+        shot = Give(*drudge, "Test Chain Shot");
+        ASSERT_NE(shot, nullptr);
+        for (const auto& [name, x, z] : {std::tuple{"Near", 7, 2}, std::tuple{"Far", 8, 2}, std::tuple{"Side", 8, 3}}) {
+            chained.push_back(Target(name, x, z));
+            ASSERT_NE(chained.back(), nullptr);
+        }
+        StandInCalls::Clear();
+    }
+    void TearDown() override
+    {
+        Controller::SetOverrideControllerType(Controller::CONTROLLER_TYPE::MOUSE);
+        SingleTargetExecuteFixture::TearDown();
+    }
+
+    Entities::NodeVexilWarrior* Target(const std::string& name, int x, int z)
+    {
+        auto* unit = units.Spawn<Entities::VexilWarrior>(*app, content.Named<Entities::VexilWarriorDataBase>("Vexil Warrior"), name,
+                                                         grid->GetNode(x, z), vexil);
+        if (!unit) return nullptr;
+        unit->Record().isActive = true;
+        unit->RefreshSearch();
+        return unit;
+    }
+
+    // The execution as the aim builds it for the AI: search, the warrior selected, the task.
+    template <class Aim = Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare>
+    std::shared_ptr<Attack> Aimed(Data::ISkill* skill)
+    {
+        auto aim = std::make_shared<Aim>(drudge, skill);
+        aim->Search();
+        aim->SelectTarget(warrior);
+        return std::dynamic_pointer_cast<Attack>(aim->GetTask(skill));
+    }
+
+    // Runs the attack with every draw at the top of its range; false when it did not end.
+    bool Fire(const std::shared_ptr<Attack>& attack)
+    {
+        Brasswick::Engine::Random::SetSource(std::make_shared<FixedRandom>(kTop));
+        const bool ended = lanes.Run(*app, attack, 900);
+        Brasswick::Engine::Random::ResetSource();
+        return ended;
+    }
+
+    static LAYER Character(int index) { return Blackbox::Timelines::TimelineConfig::GetCharacterLayer(index); }
+    static LAYER Interactive(int index) { return Blackbox::Timelines::TimelineConfig::GetInteractiveLayer(index); }
+
+    // The cells the stray bolts of the run flew to, each on its own lane from 300000.
+    std::vector<glm::vec3> StrayCells() const
+    {
+        std::vector<glm::vec3> cells;
+        for (const auto& entry : lanes.Of<Stray>()) {
+            EXPECT_EQ(entry.lane, Interactive(static_cast<int>(cells.size())));
+            cells.push_back(static_cast<const Stray&>(*entry.step).GetDestination());
+        }
+        return cells;
+    }
+
+    Data::ISkill* shot = nullptr;
+    std::vector<Entities::NodeVexilWarrior*> chained;
+};
+
+// What: the lanes of a landed chain and its stray bolts, by how the attack was built.
+// Actions: per row, build the execution (the aim with the mouse, with the gamepad, or the
+// skill's template with the warrior alone as a counter-attack does) and fire it.
+// Expected: each chained unit on its list position's character lane waits for its Attack_Hit,
+// turns at once toward the warrior, gets its instant bolt and its hit, and the default lane waits
+// for it; the stray bolts, up to ten, each wait for the warrior's Attack_Hit on their own
+// interactive lane and go to distinct empty cells; none from a gamepad-made search, nor from a
+// counter-attack's own search while a unit beside the main target holds its melee rule.
+TEST_F(ChainExecuteTest, ChainedUnitsPlayOnTheirLanesAndStrayBoltsTakeEmptyCells)
+{
+    struct Row {
+        const char* what;
+        bool gamepad;
+        bool alone;
+        bool nearMovedAway;
+        std::size_t chainedUnits;
+        std::size_t strays;
+    };
+    const std::vector<Row> rows{
+        {"aimed with the mouse", false, false, false, 3, 10},
+        {"aimed with the gamepad", true, false, false, 3, 0},
+        {"alone, as a counter-attack: Near beside the warrior keeps the melee rule, no cell", false, true, false, 0, 0},
+        {"alone, as a counter-attack, nobody beside the warrior", false, true, true, 0, 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        lanes.Clear();
+        if (row.nearMovedAway) ContentUnits::Place(*chained[0], grid->GetNode(9, 4));
+        Controller::SetOverrideControllerType(row.gamepad ? Controller::CONTROLLER_TYPE::GAMEPAD : Controller::CONTROLLER_TYPE::MOUSE);
+        const auto attack = row.alone ? std::dynamic_pointer_cast<Attack>(Build(drudge, shot, warrior, TASK_ATTACK_TYPE::COUNTER_ATTACK))
+                                      : Aimed(shot);
+        ASSERT_NE(attack, nullptr);
+        const auto list = attack->GetTargetInfos();
+        ASSERT_EQ(list.size(), 1 + row.chainedUnits);
+        const int usesBefore = shot->GetData()->nbUseInFight;
+
+        ASSERT_TRUE(Fire(attack));
+
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            const std::string name = Cindral::Config::NodeName::Of(list[i]->GetTarget());
+            SCOPED_TRACE(name);
+            const auto lane = LaneOf(Character(static_cast<int>(i)), {"StepWaitForNodeEvent", "StepINodeLookAt",
+                                                                       "StepVFXProjectileContainerPlay"});
+            ASSERT_GE(lane.size(), 3u);
+            EXPECT_EQ(lane[0], "StepWaitForNodeEvent " + name + " Attack_Hit");
+            EXPECT_EQ(lane[1], "StepINodeLookAt " + name + " " + LaneReader::Vector(warrior->GetCenterPosition()) +
+                                   " 360 InSine (instant)");
+            EXPECT_THAT(lane[2], ::testing::HasSubstr("source " + name + " reach Attack_Hit complete Attack_Hit_End"));
+            EXPECT_THAT(lane[2], ::testing::EndsWith("(instant)"));
+            EXPECT_THAT(lanes.Texts(LAYER::DEFAULT), Contains("StepWaitLastStepLayer CHARACTER_" + std::to_string(i + 1) + " DEFAULT"));
+        }
+        // The main hit's callback releases every chained lane from the attack lane.
+        const auto released = LaneOf(LAYER::CHARACTER_1, {"StepNodeTriggerEvent"});
+        EXPECT_EQ(released.size(), row.chainedUnits);
+
+        const auto cells = StrayCells();
+        EXPECT_EQ(cells.size(), row.strays);
+        std::set<std::tuple<float, float, float>> distinct;
+        for (const glm::vec3& cell : cells) distinct.emplace(cell.x, cell.y, cell.z);
+        EXPECT_EQ(distinct.size(), cells.size()) << "each to another cell";
+        for (Entities::INodeDestroyable* unit : Cindral::Config::SearchINodeDestroyableFactory::GetAllActive()) {
+            for (Grids::GridNode* taken : unit->GetGridNodes()) {
+                EXPECT_EQ(distinct.count({taken->Position().x, taken->Position().y, taken->Position().z}), 0u) << "cells left empty";
+            }
+        }
+        for (int k = 0; k < static_cast<int>(row.strays); ++k) {
+            EXPECT_EQ(LaneOf(Interactive(k), {"StepWaitForNodeEvent"}), std::vector<std::string>{"StepWaitForNodeEvent Warrior Attack_Hit"});
+        }
+        EXPECT_EQ(shot->GetData()->nbUseInFight, usesBefore + (row.alone ? 0 : 1)) << "a counter-attack counts no use";
+    }
+}
+
+// What: each chained unit rolls for itself, and the buffs come whatever its roll.
+// Actions: the far one dodges 100; fire the aimed chain.
+// Expected: the warrior and the two others lose health, the far one none; all four hold the
+// skill's target buff.
+TEST_F(ChainExecuteTest, ChainedUnitsRollOnTheirOwnAndAllGetTheBuffs)
+{
+    Dodge(*chained[1], 100);
+    std::vector<int> before;
+    for (auto* unit : chained) before.push_back(Health(*unit));
+    const int warriorBefore = Health(*warrior);
+
+    ASSERT_TRUE(Fire(Aimed(shot)));
+
+    EXPECT_LT(Health(*warrior), warriorBefore);
+    EXPECT_LT(Health(*chained[0]), before[0]);
+    EXPECT_EQ(Health(*chained[1]), before[1]) << "its own dodge";
+    EXPECT_LT(Health(*chained[2]), before[2]);
+    EXPECT_TRUE(Holds(*warrior, kSunder));
+    for (auto* unit : chained) EXPECT_TRUE(Holds(*unit, kSunder)) << Cindral::Config::NodeName::Of(unit);
+}
+
+// What: a dodged main shot. Actions: the warrior dodges 100; fire the aimed chain.
+// Expected: on the attack lane the turn, the join, the instant dodge, 0.3 s, the wait for the
+// warrior's Attack_Hit, the dodge's end; no chained lane, no stray, nobody hurt or buffed.
+TEST_F(ChainExecuteTest, ADodgedMainShotStrikesNothingElse)
+{
+    Dodge(*warrior, 100);
+    std::vector<int> before;
+    for (auto* unit : chained) before.push_back(Health(*unit));
+
+    ASSERT_TRUE(Fire(Aimed(shot)));
+
+    EXPECT_THAT(LaneOf(LAYER::CHARACTER_1, {"StepINodeAnimateState", "StepWait", "StepWaitForNodeEvent"}),
+                ElementsAre("StepINodeAnimateState Warrior Dodge (instant)", "StepWait 0.3", "StepWaitForNodeEvent Warrior Attack_Hit",
+                            "StepINodeAnimateState Warrior Dodge_End"));
+    for (int i = 1; i <= 3; ++i) EXPECT_THAT(lanes.Texts(Character(i)), IsEmpty());
+    EXPECT_TRUE(lanes.Of<Stray>().empty());
+    EXPECT_TRUE(lanes.Of<Bolt>().empty());
+    for (std::size_t i = 0; i < chained.size(); ++i) {
+        EXPECT_EQ(Health(*chained[i]), before[i]);
+        EXPECT_FALSE(Holds(*chained[i], kSunder));
+    }
+    EXPECT_FALSE(Holds(*warrior, kSunder));
+}
+
+// What: a dead, revivable main target. Actions: kill the warrior; fire the aimed chain.
+// Expected: the attack lane waits for the shot to reach the corpse and raises each chained
+// unit's Attack_Hit once per chained result; the chained units are hurt; the warrior gets no
+// buff.
+TEST_F(ChainExecuteTest, ACorpseMainTargetStillChains)
+{
+    warrior->Record().isRevivable = true;
+    Kill(*warrior);
+    ASSERT_TRUE(Cindral::Config::SearchINodeDestroyableConstraints::Targetable(warrior));
+    std::vector<int> before;
+    for (auto* unit : chained) before.push_back(Health(*unit));
+    const auto attack = Aimed(shot);
+    ASSERT_NE(attack, nullptr);
+    ASSERT_EQ(attack->GetTargetInfos().size(), 4u);
+
+    ASSERT_TRUE(Fire(attack));
+
+    const auto lane = LaneOf(LAYER::CHARACTER_1, {"StepWaitForNodeEvent", "StepNodeTriggerEvent"});
+    ASSERT_FALSE(lane.empty());
+    EXPECT_EQ(lane.front(), "StepWaitForNodeEvent Warrior Attack_Hit");
+    EXPECT_EQ(lane.size(), 1u + 3u * 3u) << ::testing::PrintToString(lane);
+    for (std::size_t i = 0; i < chained.size(); ++i) EXPECT_LT(Health(*chained[i]), before[i]);
+    EXPECT_FALSE(Holds(*warrior, kSunder));
+}
+
+// What: the circle blast and its release. Actions: per row, aim the row's circle skill at the
+// warrior and fire. Expected: every listed unit, the warrior first on 100000, waits on its lane
+// for the trigger and is hit with its own roll; the torsion cannon's blast plays on 300000 scaled
+// 6 on every axis; a circle execution without an effect releases the hits with a call on 300000
+// and names itself in one warning.
+TEST_F(ChainExecuteTest, TheCircleBlastHitsEveryUnitOnItsLane)
+{
+    struct Row {
+        const char* skill;
+        bool effect;
+    };
+    for (const Row& row : {Row{"Test Circle Blast", true}, Row{"Test Circle Bare Blast", false}}) {
+        SCOPED_TRACE(row.skill);
+        lanes.Clear();
+        auto* skill = Give(*drudge, row.skill);
+        ASSERT_NE(skill, nullptr);
+        const auto attack = Aimed<Attacks::Tasks::TaskSkillTorsionCannonPrepare>(skill);
+        ASSERT_NE(attack, nullptr);
+        const auto list = attack->GetTargetInfos();
+        ASSERT_EQ(list.size(), 4u);
+        EXPECT_EQ(list[0]->GetTarget(), warrior);
+        std::vector<int> before;
+        for (const auto& info : list) before.push_back(Health(*info->GetTarget()));
+        LogCapture log;
+
+        ASSERT_TRUE(Fire(attack));
+
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto lane = LaneOf(Character(static_cast<int>(i)), {"StepWaitStep"});
+            EXPECT_EQ(lane.size(), 1u) << i;
+            EXPECT_LT(Health(*list[i]->GetTarget()), before[i]) << i;
+        }
+        EXPECT_THAT(LaneOf(LAYER::INTERACTIVE_1, {"StepWaitForNodeEvent"}), ElementsAre("StepWaitForNodeEvent Warrior Attack_Hit"));
+        using Blast = Blackbox::Steps::StepVFXProjectileContainerPlay<Effects::VFXTorsionCannonHitContainer>;
+        const auto blasts = lanes.Of<Blast>();
+        const auto calls = LaneOf(LAYER::INTERACTIVE_1, {"StepCallMethod"});
+        EXPECT_EQ(blasts.size(), row.effect ? 1u : 0u);
+        EXPECT_EQ(calls.size(), row.effect ? 0u : 1u);
+        EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"gives no area effect"}), row.effect ? 0 : 1);
+        if (!blasts.empty()) {
+            EXPECT_EQ(blasts.front().lane, LAYER::INTERACTIVE_1);
+            EXPECT_EQ(static_cast<const Blast&>(*blasts.front().step).GetScale(), std::optional<glm::vec3>(glm::vec3(6.0f)));
+        }
+    }
+}
+
+} // namespace
+} // namespace SingleTargetTests
