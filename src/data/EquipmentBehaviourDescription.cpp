@@ -1,5 +1,6 @@
 #include "data/EquipmentBehaviourDescription.h"
 
+#include "data/LocalizableItems.h"
 #include "framework/Localization/ILocalizable.h"
 #include "platform/serialization/Archive.h"
 
@@ -22,6 +23,7 @@ void EquipmentBehaviourDescription::Serialize(Brasswick::Engine::Archive& archiv
 {
     archive.Field("equipmentName", equipmentName);
     archive.Field("equipmentDescription", equipmentDescription);
+    LocalizableItems::Field(archive, "behaviourDescriptions", behaviourDescriptions);
 }
 
 } // namespace Cindral::Dungeon::Data

@@ -14,9 +14,9 @@ class ILocalizable;
 
 namespace Cindral::Dungeon::Data {
 
-// The item's name and description (localisation term keys) and its description lines, which
-// are bound to the item when it is initialised or loaded so their parameters can read it.
-// The lines are run-time only: localisable items are not records content can write.
+// The item's name and description (localisation term keys) and its description lines (text
+// item kinds written in content, such as EquipmentI2LocItem), which are bound to the item when
+// it is initialised or loaded so their parameters can read it.
 class EquipmentBehaviourDescription : public EquipmentBehaviour<EquipmentBehaviourDescriptionData> {
 public:
     std::string equipmentName;
@@ -32,6 +32,7 @@ public:
         return WalkOldestFirst(behaviourDescriptions, [](const auto& line) { return line; });
     }
 
+    // "equipmentName", "equipmentDescription" and "behaviourDescriptions".
     void Serialize(Brasswick::Engine::Archive& archive) override;
 
 protected:

@@ -19,6 +19,9 @@
 #include "data/EquipmentBehaviourTag.h"
 #include "data/EquipmentBehaviourVessant.h"
 #include "data/EquipmentInfoDefault.h"
+#include "data/EquipmentI2LocBhvConsumableMax.h"
+#include "data/EquipmentI2LocItem.h"
+#include "data/EquipmentI2LocOwnerBuffableKinds.h"
 #include "data/EquipmentInstance.h"
 
 namespace Cindral::Dungeon::Data {
@@ -51,16 +54,33 @@ using Equipments = DataTypes::Family<
     BuffConstraintNoMeleeWeapon,
     BuffConstraintNoRangeWeapon>;
 
+// An item's description lines and the values they read from the item.
+using EquipmentTexts = DataTypes::Family<
+    Attacks::EquipmentI2LocItem,
+    Attacks::EquipmentI2LocBhvConsumableMax,
+    Attacks::EquipmentI2LocOwnerBuffableCritical,
+    Attacks::EquipmentI2LocOwnerBuffableDodge,
+    Attacks::EquipmentI2LocOwnerBuffableGenericCritical,
+    Attacks::EquipmentI2LocOwnerBuffableInitiative,
+    Attacks::EquipmentI2LocOwnerBuffableMovement,
+    Attacks::EquipmentI2LocOwnerBuffablEnergyDamage,
+    Attacks::EquipmentI2LocOwnerBuffableUpdateArmorEnergicalMax,
+    Attacks::EquipmentI2LocOwnerBuffableUpdateArmorPhysicalMax,
+    Attacks::EquipmentI2LocOwnerBuffableUpdateHpMax,
+    Attacks::EquipmentI2LocOwnerBuffablPhysicalDamage>;
+
 } // namespace
 
 bool DataTypes::RegisterEquipmentContent(Brasswick::Engine::ContentRegistry& content)
 {
-    return Equipments::RegisterContent(content);
+    const bool ok = Equipments::RegisterContent(content);
+    return EquipmentTexts::RegisterContent(content) && ok;
 }
 
 void DataTypes::RegisterEquipmentSaved(Brasswick::Engine::TypeRegistry& types)
 {
     Equipments::RegisterSaved(types);
+    EquipmentTexts::RegisterSaved(types);
 }
 
 } // namespace Cindral::Dungeon::Data

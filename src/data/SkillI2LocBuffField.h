@@ -6,7 +6,7 @@
 
 namespace Cindral::Dungeon::Attacks {
 
-// The SetData of a buff text value that writes one field or accessor of the buff (`Member`),
+// The SetData of a buff text value (of a skill or an item) that writes one field or accessor of the buff (`Member`),
 // as an integer or, with `AsReal`, as a real.
 template <class Base, auto Member, bool AsReal = false>
 class SkillI2LocBuffField : public Base {

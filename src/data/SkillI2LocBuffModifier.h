@@ -9,7 +9,7 @@ namespace Cindral::Dungeon::Attacks {
 // What a buff text value that reads a modifier writes when the buff holds none of its kind.
 enum class SkillI2LocMissingModifier { NO_VALUE, EMPTY, ZERO };
 
-// The SetData of a buff text value that writes the buff's first modifier that is a `Kind`
+// The SetData of a buff text value (of a skill or an item) that writes the buff's first modifier that is a `Kind`
 // (kinds derived from it count): its value truncated to an integer.
 template <class Base, class Kind, SkillI2LocMissingModifier Missing>
 class SkillI2LocBuffModifier : public Base {
