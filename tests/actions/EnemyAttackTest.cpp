@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace EnemyAttackTests {
 
 using namespace AttackTests;
 
@@ -464,4 +464,4 @@ TEST_F(EnemyAttackTest, AnAreaMeleeWithoutTargetsOrDirectionStaysSafe)
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Warning, {"ActionNodeVexilLordVelkhorMelee", "centre"}), 1);
 }
 
-} // namespace
+} // namespace EnemyAttackTests
