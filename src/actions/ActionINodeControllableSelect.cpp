@@ -1,25 +1,17 @@
 #include "actions/ActionINodeControllableSelect.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionINodeControllableSelectAI.h"
+#include "actions/ActionINodeControllableSelectMe.h"
 #include "entities/INodeControllable.h"
-#include "entities/Node.h"
 #include "entities/Player.h"
-#include "gameeffects/GameEffectINodeWalkable.h"
-#include "platform/scene/GameObject.h"
-
-#include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Actions {
 
-void ActionINodeControllableSelect::ManageGameEffects()
+std::shared_ptr<Blackbox::Actions::Action> ActionINodeControllableSelect::GetAction()
 {
-    Entities::Node* node = item ? item->Get() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableSelect " +
-                                 (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
-    // Only the player's side: while the player's unit holds the control its own cells do not block its paths.
     const auto side = item ? item->GetPlayer() : nullptr;
-    if (side && side->isControllable) Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, true, true));
+    if (side && side->isControllable) return std::make_shared<ActionINodeControllableSelectMe>(item);
+    return std::make_shared<ActionINodeControllableSelectAI>(item);
 }
 
 } // namespace Cindral::Dungeon::Actions

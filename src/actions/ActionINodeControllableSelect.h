@@ -1,6 +1,9 @@
 #pragma once
 
 #include "blackbox/ActionItem.h"
+#include "blackbox/IActionFactory.h"
+
+#include <memory>
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
@@ -8,14 +11,16 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Selects the unit at the start of its control: for a unit of the player's side its own cells
-// stop blocking paths (so its move can start from them); nothing for another side. It notes
-// the call and queues no presentation step.
-class ActionINodeControllableSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
+// Selects the unit at the start of its control, chosen when it is added: the player's selection
+// (ActionINodeControllableSelectMe) for a unit of a side the player controls, else the AI's,
+// which does nothing. Its own operations never run.
+class ActionINodeControllableSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*>,
+                                      public Blackbox::Actions::IActionFactory {
 public:
     explicit ActionINodeControllableSelect(Entities::INodeControllable* unit) : ActionItem(unit) {}
 
-    void ManageGameEffects() override;
+    std::shared_ptr<Blackbox::Actions::Action> GetAction() override;
+    void ManageGameEffects() override {}
     void ManageSteps() override {}
 };
 

@@ -1,12 +1,15 @@
 #include "actions/ActionINodeControllableSetActive.h"
 
-#include "entities/INodeControllable.h"
+#include "gameeffects/GameEffectINodeControllableActiveSet.h"
+
+#include <memory>
 
 namespace Cindral::Dungeon::Actions {
 
 void ActionINodeControllableSetActive::ManageGameEffects()
 {
-    if (item) item->SetActive(value);
+    if (!item) return;
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableActiveSet>(item, active));
 }
 
 } // namespace Cindral::Dungeon::Actions

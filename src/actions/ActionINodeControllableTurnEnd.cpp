@@ -1,19 +1,15 @@
 #include "actions/ActionINodeControllableTurnEnd.h"
 
-#include "blackbox/StandInCalls.h"
-#include "entities/INodeControllable.h"
-#include "entities/Node.h"
-#include "platform/scene/GameObject.h"
+#include "gameeffects/GameEffectINodeControllableTurnEnd.h"
 
-#include <string>
+#include <memory>
 
 namespace Cindral::Dungeon::Actions {
 
 void ActionINodeControllableTurnEnd::ManageGameEffects()
 {
-    Entities::Node* node = item ? item->Get() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableTurnEnd " +
-                                 (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
+    if (!item) return;
+    Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeControllableTurnEnd>(item));
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -8,7 +8,7 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Applies the unit's turn-end game effect at once. Here: it notes the call and queues no step.
+// The unit's turn is ended. Queues no steps.
 class ActionINodeControllableTurnEnd : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
 public:
     explicit ActionINodeControllableTurnEnd(Entities::INodeControllable* unit) : ActionItem(unit) {}

@@ -1,25 +1,17 @@
 #include "actions/ActionINodeControllableUnSelect.h"
 
-#include "blackbox/StandInCalls.h"
+#include "actions/ActionINodeControllableUnSelectAI.h"
+#include "actions/ActionINodeControllableUnSelectMe.h"
 #include "entities/INodeControllable.h"
-#include "entities/Node.h"
 #include "entities/Player.h"
-#include "gameeffects/GameEffectINodeWalkable.h"
-#include "platform/scene/GameObject.h"
-
-#include <memory>
-#include <string>
 
 namespace Cindral::Dungeon::Actions {
 
-void ActionINodeControllableUnSelect::ManageGameEffects()
+std::shared_ptr<Blackbox::Actions::Action> ActionINodeControllableUnSelect::GetAction()
 {
-    Entities::Node* node = item ? item->Get() : nullptr;
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note("ActionINodeControllableUnSelect " +
-                                 (node && node->GetGameObject() ? node->GetGameObject()->Name() : std::string("none")));
-    // Only the player's side: the cells the unit stands on block paths again.
     const auto side = item ? item->GetPlayer() : nullptr;
-    if (side && side->isControllable) Apply(std::make_shared<Blackbox::GameEffects::GameEffectINodeWalkable>(item, false, true));
+    if (side && side->isControllable) return std::make_shared<ActionINodeControllableUnSelectMe>(item);
+    return std::make_shared<ActionINodeControllableUnSelectAI>(item);
 }
 
 } // namespace Cindral::Dungeon::Actions

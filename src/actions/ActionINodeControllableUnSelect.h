@@ -1,6 +1,9 @@
 #pragma once
 
 #include "blackbox/ActionItem.h"
+#include "blackbox/IActionFactory.h"
+
+#include <memory>
 
 namespace Cindral::Dungeon::Entities {
 class INodeControllable;
@@ -8,13 +11,16 @@ class INodeControllable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Takes the selection off the unit when its control ends: for a unit of the player's side the
-// cells it stands on block paths again. It notes the call and queues no presentation step.
-class ActionINodeControllableUnSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
+// Takes the selection off the unit when its control ends, chosen when it is added: the player's
+// (ActionINodeControllableUnSelectMe) for a unit of a side the player controls, else the AI's,
+// which does nothing. Its own operations never run.
+class ActionINodeControllableUnSelect : public Blackbox::Actions::ActionItem<Entities::INodeControllable*>,
+                                        public Blackbox::Actions::IActionFactory {
 public:
     explicit ActionINodeControllableUnSelect(Entities::INodeControllable* unit) : ActionItem(unit) {}
 
-    void ManageGameEffects() override;
+    std::shared_ptr<Blackbox::Actions::Action> GetAction() override;
+    void ManageGameEffects() override {}
     void ManageSteps() override {}
 };
 

@@ -12,7 +12,7 @@ namespace Cindral::Dungeon::Actions {
 
 ActionINodeSkillableUse::ActionINodeSkillableUse(Entities::INodeSkillable* unit, std::shared_ptr<Data::ISkill> skill,
                                                  float nbUse, int nbUseInTurn, int nbUseTotal)
-    : ActionItem(unit),
+    : ActionINodeSkillable(unit),
       skill(std::move(skill)),
       nbUse(nbUse),
       nbUseInTurn(nbUseInTurn),

@@ -41,22 +41,21 @@ protected:
 // What: the turn actions' statuses frame by frame and what each leaves on the unit.
 // Actions: run each row's tree on the warrior for four frames.
 // Expected: the row's statuses; the end turn applies its turn-end action once the timeline is
-//           empty, though its completion routine went with the stack; the forced end marks the
-//           turn ended in the update itself.
+//           empty, though its completion routine went with the stack, and so marks the turn
+//           ended; the forced end marks the turn ended in the update itself.
 TEST_F(TurnActionsTest, TurnActionsReportAsTheirTasksGo)
 {
     struct Row {
         const char* what;
         const char* tree;
         std::vector<TaskStatus> statuses;
-        std::vector<std::string> notes;
         bool ended;
         bool endTask;  // the turn is handed to the entry's end task
     };
     const std::vector<Row> rows = {
-        {"the plain end of a tree", "ActionEndTurnAlone", {R, S, S, S}, {}, false, false},
-        {"the forced end of turn", "ActionForceEndTurn", {S, S, S, S}, {}, true, false},
-        {"the unit's end of turn", "ActionControllableEndTurn", {R, S, S, S}, {"ActionINodeControllableTurnEnd Warrior 5,5"}, false, true},
+        {"the plain end of a tree", "ActionEndTurnAlone", {R, S, S, S}, false, false},
+        {"the forced end of turn", "ActionForceEndTurn", {S, S, S, S}, true, false},
+        {"the unit's end of turn", "ActionControllableEndTurn", {R, S, S, S}, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -65,7 +64,6 @@ TEST_F(TurnActionsTest, TurnActionsReportAsTheirTasksGo)
 
         EXPECT_EQ(Run(*unit, row.tree, nullptr, 4), row.statuses);
 
-        EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd"}), row.notes);
         EXPECT_EQ(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>(), row.endTask);
         EXPECT_EQ(unit->HasEndedTurn(), row.ended);
     }
@@ -112,7 +110,7 @@ TEST_F(TurnActionsTest, RandomIntCoversBothEndsAndNothingElse)
 }
 
 // A warrior on (2, 2) with its own tree and the commander on `commander`, the warrior's AI turn
-// started and played until the turn has ended; the warrior's cell.
+// started and played until the turn has ended; the warrior's cell. The turn is ended by then.
 AiRoomFixture::Cell TurnActionsTest::PlayWarriorTurn(AiRoomFixture::Cell commander)
 {
     NodeControllable* warrior = Place(Kind::Warrior, {2, 2});
@@ -129,6 +127,7 @@ AiRoomFixture::Cell TurnActionsTest::PlayWarriorTurn(AiRoomFixture::Cell command
         StandInNotes::RunToEnd(std::make_shared<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnPlayAi>(warrior), done));
     for (int frame = 0; frame < 2 * kStrikeFrames && !MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>(); ++frame) Tick();
 
+    EXPECT_TRUE(warrior->HasEndedTurn()) << "the turn ended through the unit's end-turn task";
     const GridNode* cell = warrior->GetGridNode();
     return cell ? Cell(cell->x, cell->z) : Cell(-1, -1);
 }
@@ -140,7 +139,6 @@ TEST_F(TurnActionsTest, WarriorNearACommanderWalksStrikesAndEndsItsTurn)
 {
     EXPECT_EQ(PlayWarriorTurn({5, 2}), Cell(4, 2));
     EXPECT_EQ(Notes({"Strike"}), std::vector<std::string>{"Strike Warrior 2,2 Warrior Slash 1 Aldren 5,2"});
-    EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd"}), (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2"}));
     EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
 }
 
@@ -151,7 +149,6 @@ TEST_F(TurnActionsTest, WarriorFarFromACommanderApproachesAndEndsItsTurn)
 {
     EXPECT_EQ(PlayWarriorTurn({11, 2}), Cell(6, 2));
     EXPECT_TRUE(Notes({"Strike"}).empty());
-    EXPECT_EQ(Notes({"ActionINodeControllableTurnEnd"}), (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior 2,2"}));
     EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
 }
 

@@ -107,6 +107,7 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
         SCOPED_TRACE(c.what);
         if (!ObjectOf(warrior)->GetComponent<BehaviourTree>()) ObjectOf(warrior)->AddComponent<BehaviourTree>();
         c.prepare();
+        warrior->SetEndedTurn(false);
         Cindral::Dungeon::Blackbox::StandInCalls::Clear();
         log.entries.clear();
 
@@ -118,8 +119,8 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error), 2);
         EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteEnd]", "the turn loop stops"}), 1)
             << "the turn's end task ran";
-        EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
-                  (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior"}));
+        EXPECT_TRUE(StandInNotes::Notes({"TaskBattle"}).empty());
+        EXPECT_TRUE(warrior->HasEndedTurn()) << "the turn ended through the end-turn task";
     }
 }
 
@@ -129,6 +130,7 @@ TEST_F(TurnTreesTest, TurnWithoutATreeEndsAtOnce)
 TEST_F(TurnTreesTest, TurnWhoseTreeFailsEndsWithAnErrorNamingUnitAndTree)
 {
     BehaviourTree* tree = GiveTree(ObjectOf(warrior), "UnitTargetNoList");
+    warrior->SetEndedTurn(false);
     Cindral::Dungeon::Blackbox::StandInCalls::Clear();
     log.entries.clear();
 
@@ -137,8 +139,8 @@ TEST_F(TurnTreesTest, TurnWhoseTreeFailsEndsWithAnErrorNamingUnitAndTree)
 
     EXPECT_EQ(tree->Status(), TaskStatus::Failure);
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Warrior", "UnitTargetNoList", "the turn ends"}), 1);
-    EXPECT_EQ(StandInNotes::Notes({"TaskBattle", "ActionINodeControllableTurnEnd"}),
-              (std::vector<std::string>{"ActionINodeControllableTurnEnd Warrior"}));
+    EXPECT_TRUE(StandInNotes::Notes({"TaskBattle"}).empty());
+    EXPECT_TRUE(warrior->HasEndedTurn()) << "the turn ended through the end-turn task";
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"[TaskBattleTurnEntityExecuteEnd]", "the turn loop stops"}), 1)
         << "the turn's end task ran";
 

@@ -473,7 +473,6 @@ TEST_F(BattleRestoreTest, ABattleSavedDuringATurnResumesThatTurnInTheSavedState)
                   // and side buffs), then injected.
                   "inject Warden 100001",
                   "StepHUDTacticalPointBarHide Warden",
-                  "ActionINodeSkillableInit " + warrior,
                   "ActionNodeChangeRoom " + warrior + " Room",
                   "StepINodeBuffableBuffListShow " + warrior,
                   "StepHUDTacticalPointBarHide " + warrior,

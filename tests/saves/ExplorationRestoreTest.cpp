@@ -146,9 +146,7 @@ TEST_F(MissionRestoreTest, TheExplorationRestoreRunsItsServicesInOrder)
         [](const Timelines::StepUILoadingHide& step) { return LaneReader::Number(step.GetFadeDuration()); });
     ASSERT_TRUE(Restore(120, [&] { lanes.Record(); }));
     const std::vector<std::string> expected{
-        "ActionINodeSkillableInit Forgewright #",
         "ActionNodeChangeRoom Forgewright # none",
-        "ActionINodeSkillableInit Forgewright #",
         "ActionNodeChangeRoom Forgewright # none",
     };
     EXPECT_EQ(Unnumbered(Notes({"Action", "TaskDungeon", "TaskExplo"})), expected);

@@ -251,19 +251,23 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     Crate();
     auto control = Control();
 
-    EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableSelect Aldren"}));
+    EXPECT_EQ(Notes(kLayerTasks), Names{});
+    EXPECT_EQ(lanes.TextsOf(Names{"StepHUDINodeSelect", "StepHUDINodeUnSelect"}), (Names{"StepHUDINodeSelect Aldren"}))
+        << "the commander selected";
     ASSERT_NE(ActiveMove(), nullptr);
     EXPECT_TRUE(ActiveMove()->IsPrepared()) << "the move aiming ran";
     EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide, kScanShow}))
         << "its base view once";
     EXPECT_EQ(lanes.TextsOf(kPanelScreens),
               (Names{"StepUISkillsShow", "StepUIControlShow", "StepUISkillsEnable", "StepUIBtnTurnEndTurnShow end"}));
-    EXPECT_EQ(Notes(kPanelSteps),
-              (Names{"StepUICharactersEnable", "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
+    // The selection shows the commander's buff panel and skill bar, and hides the melee mark of a
+    // commander no enemy holds.
+    EXPECT_EQ(Notes(kPanelSteps), (Names{"StepUICharactersEnable", "StepUISkillsBuffRefresh Aldren", "StepUISkillsRefresh Aldren",
+                                         "StepUICharactersSelect Aldren", "StepUICharactersSelect Aldren"}));
     EXPECT_EQ(lanes.TextsOf(Names{"StepUISkillsRefreshSkills", "StepUISkillsAggroMeleeHide",
                                   "StepUIBtnTurnEndTurnStartNoMoreAction", "StepUIBtnTurnEndHoldStop",
                                   "StepUIBtnTurnEndTurnStopNoMoreAction"}),
-              (Names{"StepUISkillsRefreshSkills", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
+              (Names{"StepUISkillsAggroMeleeHide", "StepUISkillsRefreshSkills", "StepUIBtnTurnEndTurnStartNoMoreAction"}));
     EXPECT_EQ(BlackboxManager::GetCurrentTask(), control);
     ASSERT_NE(Overlay(), nullptr);
     EXPECT_FALSE(Overlay()->IsShown()) << "the overlay waits suspended";
@@ -283,7 +287,9 @@ TEST_F(ControlLayerTest, TheLayerBuildsTheTurnsSubTasksAndAFreshMainTaskTearsItD
     lanes.Clear();
     ASSERT_TRUE(RunReading(std::make_shared<PlainTask>()));
 
-    EXPECT_EQ(Notes(kLayerTasks), (Names{"ActionINodeControllableUnSelect Aldren", "PlainTask"}));
+    EXPECT_EQ(Notes(kLayerTasks), (Names{"PlainTask"}));
+    EXPECT_EQ(lanes.TextsOf(Names{"StepHUDINodeSelect", "StepHUDINodeUnSelect"}), (Names{"StepHUDINodeUnSelect Aldren"}))
+        << "the commander unselected";
     EXPECT_EQ(Notes(kMoveScan), (Names{kScanHide})) << "the move aiming deactivated";
     EXPECT_EQ(lanes.TextsOf(kPanelScreens), (Names{"StepUISkillsHide 0.5", "StepUISkillsDisable", "StepUIBtnTurnEndDisable",
                                                    "StepUIBtnTurnEndDisable"}));

@@ -394,13 +394,12 @@ TEST_F(ControlPassTest, AfterTheCheckTheQuickMetalTheGaugeAndTheControllerOfTheS
     side->GetNodePlayerData()->tacticalPoint = 0;
     RunControl(warrior);
     EXPECT_EQ(beside->GetTacticalPoint(), 2) << "the enemy's pass tries no collection";
-    EXPECT_EQ(Kept({"TaskQuickMetalReset", "ActionINodeControllableSelect"}),
-              (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset", "ActionINodeControllableSelect Warrior"}));
+    EXPECT_EQ(Kept({"TaskQuickMetalReset"}), (Notes{"TaskQuickMetalReset", "TaskQuickMetalReset"}));
     EXPECT_NE(BlackboxManager::LogTasks().find("Current task: TaskINodeControllableControlAi"), std::string::npos)
         << BlackboxManager::LogTasks();
     StandInCalls::Clear();
     Run(std::make_shared<TaskINodeControllableBeginTurn>(warrior));
-    EXPECT_EQ(Kept(kept), Notes{"ActionINodeControllableUnSelect Warrior"}) << "stopping the AI control unselects";
+    EXPECT_EQ(Kept(kept), Notes{}) << "stopping the AI control unselects, which shows nothing";
 }
 
 // What is tested: an ended battle gives nobody control.
@@ -457,12 +456,12 @@ TEST_F(ControlPassTest, EndTurnWaitsForAnEmptyTimelineThenEndsTheTurnAndTheEntry
     int waitedFrames = 0;
     Run(std::make_shared<TaskINodeControllableEndTurn>(commander), [&] {
         ++waitedFrames;
-        EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd"}), Notes{});
+        EXPECT_FALSE(commander->HasEndedTurn());
         EXPECT_FALSE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>());
     });
     EXPECT_GT(waitedFrames, 0);
     EXPECT_TRUE(NothingQueued());
-    EXPECT_EQ(Kept({"ActionINodeControllableTurnEnd"}), (Notes{"ActionINodeControllableTurnEnd Aldren"}));
+    EXPECT_TRUE(commander->HasEndedTurn());
     EXPECT_TRUE(MainTask::Is<Cindral::Dungeon::Battle::Tasks::TaskBattleTurnEntityExecuteEnd>()) << "the turn handed to its end task";
 }
 

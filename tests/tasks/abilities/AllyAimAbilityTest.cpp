@@ -349,7 +349,13 @@ TEST_P(AbilityPaymentTest, PaysAtItsMoment)
     ASSERT_GE(paid, 0) << ::testing::PrintToString(played);
     EXPECT_EQ(Uses(), 1);
     if (payment.first) {
-        int firstTurn = IndexOf(played, "Trigger Aldren");
+        // The first of Aldren's own moves; his selection's triggers are not.
+        int firstTurn = -1;
+        for (std::size_t i = 0; i < played.size() && firstTurn < 0; ++i) {
+            if (played[i].rfind("Trigger Aldren", 0) == 0 && played[i].rfind("Trigger Aldren Selection", 0) != 0) {
+                firstTurn = static_cast<int>(i);
+            }
+        }
         const int look = IndexOf(played, "LookAt Aldren");
         if (look >= 0 && (firstTurn < 0 || look < firstTurn)) firstTurn = look;
         ASSERT_GE(firstTurn, 0) << ::testing::PrintToString(played);

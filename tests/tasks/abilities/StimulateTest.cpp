@@ -171,7 +171,12 @@ TEST_F(StimulateTest, ASkillWithoutTheStimulationBuffIsAContentErrorAndStillGive
     const auto played = Shown(ExecuteFromBar());
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Ability Stimulate Unbuffed", "BuffStimulate"}), 2)
         << "the execution reads the skill again";
-    EXPECT_EQ(IndexOf(played, "Text Aldren"), -1);
+    // Only the name the selection shows when the control comes back.
+    const std::string name = "Text Aldren -1.0 | " + commander->GetName() + " |";
+    EXPECT_EQ(std::count_if(played.begin(), played.end(),
+                            [&](const std::string& entry) { return entry.rfind("Text Aldren", 0) == 0 && entry.rfind(name, 0) != 0; }),
+              0)
+        << ::testing::PrintToString(played);
     EXPECT_THAT(Buffs(*commander), Contains("Buff_OptimizationSteady"));
     EXPECT_EQ(Uses(), 1);
 }

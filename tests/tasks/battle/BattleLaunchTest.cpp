@@ -254,14 +254,15 @@ TEST_F(BattleLaunchTest, TheLaunchRunsItsPhasesInOrderUpToTheDeployment)
     const auto& launched = StandInCalls::Notes();
     const auto squadIn = std::find(launched.begin(), launched.end(), std::string("ActionNodeChangeRoom Aldren Room"));
     ASSERT_NE(squadIn, launched.end()) << "the squad never changed room";
+    // A unit set up shows its buff list.
     const auto joins = std::find_if(squadIn, launched.end(), [](const std::string& note) {
-        return note.rfind("ActionINodeSkillableInit ", 0) == 0;
+        return note.rfind("StepINodeBuffableBuffListShow ", 0) == 0;
     });
     ASSERT_NE(joins, launched.end()) << "no enemy spawned";
     const std::string enemySpawned = *joins;
     // Milestones of the launch, each after the one before it.
     const Texts milestones{
-        "ActionINodeSkillableInit Warrior A",
+        "StepINodeBuffableBuffListShow Warrior A",
         "StepUIObjectivesShowBattle 1",
         "TaskNodeOrbdroneFollowSet follow Aldren",
         "ActionNodeChangeRoom Aldren Room",

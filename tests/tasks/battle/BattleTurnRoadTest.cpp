@@ -191,8 +191,7 @@ TEST_F(BattleTurnRoadTest, TheBattlePlaysItsTurnsToVictory)
     EXPECT_EQ(emptied.front()->GetTacticalPoint(), 0) << "no refill in full turn 1";
     EXPECT_THAT(LanesOf("StepUIBattleDeployShow"), ::testing::IsEmpty()) << "no reinforcement in full turn 1";
     EXPECT_EQ(StandInNotes::Notes({"tree played"}), (Texts{"tree played Warrior A", "tree played Warrior B"}));
-    EXPECT_EQ(StandInNotes::Notes({"ActionINodeControllableTurnEnd"}),
-              (Texts{"ActionINodeControllableTurnEnd Warrior A", "ActionINodeControllableTurnEnd Warrior B"}));
+    for (auto* warrior : {warriorA, warriorB}) EXPECT_TRUE(warrior->HasEndedTurn()) << warrior->GetGameObject()->Name();
     EXPECT_THAT(StandInNotes::Notes({"Damaged"}), Contains("Damaged Aldren"))
         << "a warrior struck";
     const Texts banner = Seen({"StepUITurnVexilShow", "StepWait"});

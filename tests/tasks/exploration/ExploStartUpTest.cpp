@@ -8,6 +8,7 @@
 #include "blackbox/Timeline.h"
 #include "blackbox/TimelineConfig.h"
 #include "blackbox/TimelineLayer.h"
+#include "data/SkillContainer.h"
 #include "entities/INodeControllable.h"
 #include "entities/INodePlayable.h"
 #include "entities/Node.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/GameObject.h"
 #include "entities/QuickMetal.h"
 #include "helpers/NodeName.h"
+#include "entities/NodeVexilWarrior.h"
 #include "entities/VexilWarrior.h"
 #include "entities/VexilWarriorDataBase.h"
 #include "framework/Triggers/IInitializable.h"
@@ -110,15 +112,17 @@ TEST_F(StartUpTest, ANewMissionStartsInTheSpecifiedOrderAndAutosaves)
     EXPECT_EQ(Engine::ShaderGlobals::GetGlobalFloat("CinematicMode"), 0.0f);
     ASSERT_NE(DungeonManager::mission, nullptr);
     EXPECT_EQ(DungeonManager::mission->name, "Mission_Sethnar_01") << "the deployed mission is played";
-    EXPECT_EQ(Unnumbered(Notes({"ActionINodeSkillableInit", "Generate", "Cinematic"})),
-              (Strings{"ActionINodeSkillableInit Forgewright #",
-                       "ActionINodeSkillableInit Forgewright #",
-                       "ActionINodeSkillableInit Drudge #",
-                       "Generate " + std::to_string(DungeonManager::missionSeed),
+    EXPECT_EQ(Unnumbered(Notes({"Generate", "Cinematic"})),
+              (Strings{"Generate " + std::to_string(DungeonManager::missionSeed),
                        SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_START),
                        SupportTests::CinematicProbe::Played(SupportTests::CinematicProbe::TRIGGERS::DUNGEON_IDLE)}));
     EXPECT_EQ(Roster(), (Strings{"Forgewright #", "Forgewright #", "Drudge #"}))
         << "every unit spawned joins the squad once, in spawn order";
+    for (INodePlayable* unit : DungeonManager::GetAllCindralPlayable()) {
+        const auto& skills = unit->GetSkills();
+        EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size())
+            << Cindral::Config::NodeName::Of(unit) << ": its skills set up and enabled";
+    }
     EXPECT_EQ(Notes({"StepUICharactersSet", "StepUIObjectivesShowMission",
                      "StepUIResourceDataInitialize", "StepUIEventIndicatorInitialize",
                      "StepExplorationShow", "StepDorsalinDrop", "StepUICharactersExploEnable"}),
@@ -476,12 +480,17 @@ TEST_F(StartUpTest, ARoomsInitialisationSkipsThePlayersOwnUnits)
     metal->AddComponent<Cindral::Dungeon::Entities::QuickMetal>();
     metal->AddComponent<InitializedProbe>();
     metal->SetActive(false);
+    // A skill of the warrior switched off shows that the room's initialisation set it up.
+    auto& skills = warrior->GetNodeComponent()->GetSkills();
+    ASSERT_FALSE(skills.GetAllSkills().empty());
+    const auto switchedOff = skills.GetAllSkills().front();
+    skills.Disable(switchedOff);
     StandInCalls::Clear();
     ASSERT_TRUE(Run(std::make_shared<Cindral::Dungeon::Exploration::Tasks::TaskRoomInitialize>(room)));
 
-    EXPECT_EQ(Unnumbered(Notes({"Initialized", "ActionINodeSkillableInit"})),
-              (Strings{"Initialized Template_1", "Initialized Entities", "Initialized Metal",
-                       "ActionINodeSkillableInit " + Cindral::Config::NodeName::Of(warrior->GetNode())}));
+    EXPECT_EQ(Unnumbered(Notes({"Initialized"})),
+              (Strings{"Initialized Template_1", "Initialized Entities", "Initialized Metal"}));
+    EXPECT_TRUE(skills.IsEnabled(switchedOff)) << "the warrior initialised";
 }
 
 } // namespace

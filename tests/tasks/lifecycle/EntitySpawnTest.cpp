@@ -53,9 +53,11 @@ TEST_F(EntitySpawnTest, ANewEnemyIsInitialisedInTheFixedOrder)
     ASSERT_NE(unit->Get()->UniqueId(), nullptr);
     EXPECT_FALSE(unit->Get()->UniqueId()->GetGuid().IsEmpty());
     EXPECT_EQ(Notes({"Task", "Action", "StepUIObjectivesRefreshBattle"}),
-              (Strings{"ActionINodeSkillableInit " + name,
-                       "ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
+              (Strings{"ActionNodeChangeRoom " + name + " " + BattleManager::room->GetGameObject()->Name(),
                        "StepUIObjectivesRefreshBattle"}));
+    const auto& skills = unit->GetSkills();
+    EXPECT_FALSE(skills.GetAllSkills().empty());
+    EXPECT_EQ(skills.GetEnabledSkills().size(), skills.GetAllSkills().size()) << "its skills set up and enabled";
     std::vector<std::string> held;
     for (const auto& buff : unit->GetBuffs().GetList()) held.push_back(buff ? buff->name : "(none)");
     EXPECT_EQ(held, (Strings{"BuffPlayer_Swiftness"})) << "it takes its side's buffs";

@@ -96,7 +96,8 @@ TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
     // event run once on that state. Expected: the battle's start and end block its cells, ready
     // its skills and clear every use count; a turn's beginning brings the skills a turn closer and
     // clears the turn's counts only; a turn's end changes nothing, and the revival countdown at a
-    // turn's beginning leaves the living warrior alone.
+    // turn's beginning leaves the living warrior alone; its initialisation enables a skill that
+    // was switched off.
     const auto counters = NodeSkillCounters::Of(warrior);
     ASSERT_FALSE(counters.empty());
     const auto used = [&] {
@@ -148,8 +149,14 @@ TEST_F(NodeLifecycleEventsTest, EachEventResetsWhatItsHandlersReset)
         EXPECT_EQ(warrior->GetNbAction(), row.after.turnEnded ? actions : 0);
     }
     // Tasks and actions note when they run, steps when the timeline plays them: read apart.
+    // A skill switched off before the set-up is enabled by it.
+    ASSERT_FALSE(warrior->GetSkills().GetAllSkills().empty());
+    const auto switchedOff = warrior->GetSkills().GetAllSkills().front();
+    warrior->GetSkills().Disable(switchedOff);
     Effects(std::make_shared<TaskNodeInit>(warrior));
-    EXPECT_EQ(Notes({"Action", "Task"}), (Strings{"ActionINodeSkillableInit Warrior"}));
+    EXPECT_TRUE(Notes({"Action", "Task"}).empty());
+    EXPECT_TRUE(warrior->GetSkills().IsEnabled(switchedOff));
+    EXPECT_TRUE(warrior->GetSkills().GetDisabledSkills().empty());
     EXPECT_EQ(lanes.TextsOf(Strings{"StepINodeBuffableBuffListShow", "StepHUDINodeDestroyableHealthUnreveal",
                                     "StepHUDINodeDestroyableHealthSetStateNormal",
                                     "StepHUDINodeDestroyableHealthSetStateRegenerate"}),

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "blackbox/ActionItem.h"
+
+namespace Cindral::Dungeon::Entities {
+class INodeControllable;
+}
+
+namespace Cindral::Dungeon::Actions {
+
+// The unselection of a unit the AI controls: nothing changes and nothing is shown.
+class ActionINodeControllableUnSelectAI : public Blackbox::Actions::ActionItem<Entities::INodeControllable*> {
+public:
+    explicit ActionINodeControllableUnSelectAI(Entities::INodeControllable* unit) : ActionItem(unit) {}
+
+    void ManageGameEffects() override {}
+    void ManageSteps() override {}
+};
+
+} // namespace Cindral::Dungeon::Actions
