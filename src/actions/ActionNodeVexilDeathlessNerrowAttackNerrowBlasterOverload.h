@@ -1,18 +1,11 @@
 #pragma once
 
-#include "actions/ActionINodeAttack.h"
+#include "actions/ActionNodeVexilDeathlessNerrowAttackNerrowBlaster.h"
 
 namespace Cindral::Dungeon::Actions {
 
 // The deathless warrior's overloaded blaster: the plain shot; the skill chains the rest.
-class ActionNodeVexilDeathlessNerrowAttackNerrowBlasterOverload : public ActionINodeAttack {
-public:
-    static constexpr const char* POINT = "POINT_VFX_NERROWSHREDDER";
-
-    void BeginAttack() override {}
-    using ActionINodeAttack::Attack;
-    void Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo) override;
-    void EndAttack() override {}
+class ActionNodeVexilDeathlessNerrowAttackNerrowBlasterOverload : public ActionNodeVexilDeathlessNerrowAttackNerrowBlaster {
 };
 
 } // namespace Cindral::Dungeon::Actions

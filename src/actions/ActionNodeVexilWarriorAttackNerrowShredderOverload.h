@@ -1,18 +1,11 @@
 #pragma once
 
-#include "actions/ActionINodeAttack.h"
+#include "actions/ActionNodeVexilWarriorAttackNerrowShredder.h"
 
 namespace Cindral::Dungeon::Actions {
 
 // The warrior's overloaded shredder: the plain shot; the skill chains the rest.
-class ActionNodeVexilWarriorAttackNerrowShredderOverload : public ActionINodeAttack {
-public:
-    static constexpr const char* POINT = "POINT_VFX_NERROWSHREDDER";
-
-    void BeginAttack() override {}
-    using ActionINodeAttack::Attack;
-    void Attack(const TargetInfo& targetInfo, std::optional<glm::vec3> destination, const HitInfoPtr& hitInfo) override;
-    void EndAttack() override {}
+class ActionNodeVexilWarriorAttackNerrowShredderOverload : public ActionNodeVexilWarriorAttackNerrowShredder {
 };
 
 } // namespace Cindral::Dungeon::Actions
