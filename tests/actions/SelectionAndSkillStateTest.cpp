@@ -28,6 +28,7 @@
 #include "entities/VexilDeathlessNerrow.h"
 #include "entities/VexilDeathlessNerrowDataBase.h"
 #include "support/ContentUnits.h"
+#include "support/LogCapture.h"
 #include "platform/scene/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,49 @@ TEST_F(SelectionAndSkillStateTest, SelectingAndUnselectingShowsThePlayersUnitOnl
             if (entry.kind == "StepINodeAnimateState") EXPECT_TRUE(entry.instant);
         }
     }
+}
+
+// What is tested: the actions given no unit, and a selection of a unit that has no side.
+// Actions: add each with no subject; select and unselect the commander taken off its side.
+// Expected: nothing changes, nothing is queued, nothing is logged as an error; the sideless
+// commander is selected as the AI's units are: its cells as they were.
+TEST_F(SelectionAndSkillStateTest, NoUnitOrNoSideChangesAndShowsNothing)
+{
+    using Action = std::shared_ptr<Blackbox::Actions::Action>;
+    const struct {
+        const char* name;
+        std::function<Action()> make;
+    } rows[] = {
+        {"select", [] { return std::make_shared<Actions::ActionINodeControllableSelect>(nullptr); }},
+        {"unselect", [] { return std::make_shared<Actions::ActionINodeControllableUnSelect>(nullptr); }},
+        {"turn end", [] { return std::make_shared<Actions::ActionINodeControllableTurnEnd>(nullptr); }},
+        {"set active", [] { return std::make_shared<Actions::ActionINodeControllableSetActive>(nullptr, true); }},
+        {"set-up", [] { return std::make_shared<Actions::ActionINodeSkillableInit>(nullptr); }},
+        {"weapon off", [] { return std::make_shared<Actions::ActionINodeSkillableWeaponDisableFactory>(nullptr); }},
+        {"experience", [] { return std::make_shared<Actions::ActionNodeForgewrightXpAdd>(nullptr, 5); }},
+    };
+    LogCapture errors;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        lanes.Clear();
+        Add(row.make());
+        EXPECT_EQ(Queued(), Strings{});
+    }
+    EXPECT_EQ(errors.Count(Brasswick::Engine::LogType::Error), 0);
+
+    ContentUnits::Place(*commander, grid->GetNode(12, 3));
+    const auto side = commander->GetPlayer();
+    commander->SetPlayer(nullptr);
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "unselected" : "selected");
+        for (auto* cell : commander->GetGridNodes()) cell->SetWalkable(open, false);
+        lanes.Clear();
+        if (open) Add(std::make_shared<Actions::ActionINodeControllableUnSelect>(commander));
+        else Add(std::make_shared<Actions::ActionINodeControllableSelect>(commander));
+        EXPECT_EQ(CellsWalkable(*commander), open);
+        EXPECT_EQ(Queued(), Strings{});
+    }
+    commander->SetPlayer(side);
 }
 
 // What is tested: a controllable unit's turn end, activity and a commander's experience.
