@@ -12,10 +12,23 @@
 #include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaExecute.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
 #include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaExecute.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetCircleAreaPrepare.h"
 #include "tasks/attacks/TaskSkillTorsionCannonPrepare.h"
 #include "timelines/StepVFXProjectileContainerPlay.h"
 #include "ui/input/ControllerManager.h"
+#include "tasks/unitturn/SkillTaskTypes.h"
+#include "timelines/StepVFXPlay.h"
+#include "vfx/VFX.h"
+#include "vfx/VFXFireballHitContainer.h"
+#include "vfx/VFXHeavyGravCannonHitContainer.h"
+#include "vfx/VFXHeavyZephelRifleLightningContainer.h"
+#include "vfx/VFXHeavyZephelRifleLightningFloorContainer.h"
+#include "vfx/VFXNerrowShredderOverloadContainer.h"
 #include "vfx/VFXTorsionCannonHitContainer.h"
+#include "vfx/VFXZephelPistolLightningContainer.h"
+#include "vfx/VFXZephelPistolLightningFloorContainer.h"
+#include "vfx/VFXZephelRifleLightningContainer.h"
+#include "vfx/VFXZephelRifleLightningFloorContainer.h"
 #include "vfx/VFXZorrikCarbineLightningContainer.h"
 #include "vfx/VFXZorrikCarbineLightningFloorContainer.h"
 
@@ -40,6 +53,9 @@ constexpr const char* kSunder = "BuffArmorBreaker_Sunder";
 // critical.
 constexpr std::uint32_t kTop = 0xFFFFFFFFu;
 
+// One chain weapon: its class, its bolt and stray effects and what it adds on the hits.
+enum class Extra { NONE, GUN, LASH };
+
 // The drudge on (2, 2) shoots the warrior on (6, 2); three enemies stand within 3 of the warrior,
 // away from the drudge, in the chain's full circle: (7, 2), (8, 2) and (8, 3).
 class ChainExecuteTest : public SingleTargetExecuteFixture {
@@ -48,12 +64,29 @@ protected:
     {
         SingleTargetExecuteFixture::SetUp();
         if (HasFatalFailure()) return;
+        // The shipped effects of the chain and circle weapons, each under its field's name.
         auto* effects = scene->CreateGameObject("VFXLibrary")->AddComponent<Brasswick::Libraries::VFXLibrary>();
-        effects->zorrikCarbineLightningAttack = "Effects/VFX/zorrikCarbineLightningAttack";
-        effects->zorrikCarbineLigthningFloor = "Effects/VFX/zorrikCarbineLigthningFloor";
-        effects->torsionCannonHit = "Effects/VFX/torsionCannonHit";
-        lanes.DescribeProjectiles<Effects::VFXZorrikCarbineLightningContainer, Effects::VFXZorrikCarbineLightningFloorContainer,
-                                  Effects::VFXTorsionCannonHitContainer>();
+        using L = Brasswick::Libraries::VFXLibrary;
+        for (const auto& [field, name] : std::vector<std::pair<std::string L::*, const char*>>{
+                 {&L::zephelPistolLigthning, "zephelPistolLigthning"}, {&L::zephelPistolLigthningFloor, "zephelPistolLigthningFloor"},
+                 {&L::zephelRifleLigthning, "zephelRifleLigthning"}, {&L::zephelRifleLigthningFloor, "zephelRifleLigthningFloor"},
+                 {&L::heavyZephelRifleLigthning, "heavyZephelRifleLigthning"},
+                 {&L::heavyZephelRifleLigthningFloor, "heavyZephelRifleLigthningFloor"},
+                 {&L::zorrikCarbineLightningAttack, "zorrikCarbineLightningAttack"},
+                 {&L::zorrikCarbineLigthningFloor, "zorrikCarbineLigthningFloor"},
+                 {&L::scorvaneBlasterOthrinLightningAttack, "scorvaneBlasterOthrinLightningAttack"},
+                 {&L::scorvaneBlasterOthrinLigthningFloor, "scorvaneBlasterOthrinLigthningFloor"},
+                 {&L::nerrowShredderOverloadAttack, "nerrowShredderOverloadAttack"}, {&L::torsionCannonHit, "torsionCannonHit"},
+                 {&L::heavyGravCannonHit, "heavyGravCannonHit"}, {&L::fireballHit, "fireballHit"},
+                 {&L::electricDamage, "electricDamage"}}) {
+            effects->*field = std::string("Effects/VFX/") + name;
+        }
+        lanes.DescribeProjectiles<Effects::VFXZephelPistolLightningContainer, Effects::VFXZephelPistolLightningFloorContainer,
+                                  Effects::VFXZephelRifleLightningContainer, Effects::VFXZephelRifleLightningFloorContainer,
+                                  Effects::VFXHeavyZephelRifleLightningContainer, Effects::VFXHeavyZephelRifleLightningFloorContainer,
+                                  Effects::VFXZorrikCarbineLightningContainer, Effects::VFXZorrikCarbineLightningFloorContainer,
+                                  Effects::VFXNerrowShredderOverloadContainer, Effects::VFXTorsionCannonHitContainer,
+                                  Effects::VFXHeavyGravCannonHitContainer, Effects::VFXFireballHitContainer>();
         shot = Give(*drudge, "Test Chain Shot");
         ASSERT_NE(shot, nullptr);
         for (const auto& [name, x, z] : {std::tuple{"Near", 7, 2}, std::tuple{"Far", 8, 2}, std::tuple{"Side", 8, 3}}) {
@@ -109,6 +142,126 @@ protected:
             cells.push_back(static_cast<const Stray&>(*entry.step).GetDestination());
         }
         return cells;
+    }
+
+    // The warrior and the three others far from death again: the weapons fire one after another.
+    void Heal()
+    {
+        Health(*warrior, 60);
+        for (auto* unit : chained) Health(*unit, 60);
+    }
+    static void Health(Entities::INodeDestroyable& unit, int value) { unit.GetLife()->Set(Entities::EntityLife::TYPE::HEALTH, value); }
+    using SingleTargetExecuteFixture::Health;
+
+    // The weapon's execution made by its class name, given the aimed chain's targets and search.
+    std::shared_ptr<Attack> Weapon(const std::string& name, Data::ISkill* skill,
+                                   const std::shared_ptr<Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare>& aim)
+    {
+        auto made = std::dynamic_pointer_cast<Attack>(UnitTurn::Tasks::SkillTaskTypes::Get().Create(name));
+        EXPECT_NE(made, nullptr) << name;
+        if (!made) return nullptr;
+        made->Setup(drudge, skill);
+        const auto built = std::dynamic_pointer_cast<Attack>(aim->GetTask(skill));
+        for (const auto& info : built->GetTargetInfos()) made->AddTargetInfo(info);
+        if (auto* chain = dynamic_cast<Chain*>(made.get())) chain->SetSearch(aim->GetTargetSearchChain(aim->GetTargetInfo(warrior)));
+        return made;
+    }
+    std::shared_ptr<Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare> AimFor(Data::ISkill* skill, bool circle = false)
+    {
+        std::shared_ptr<Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare> aim;
+        if (circle) {
+            aim = std::make_shared<Attacks::Tasks::TaskSkillTorsionCannonPrepare>(drudge, skill);
+        } else {
+            aim = std::make_shared<Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare>(drudge, skill);
+        }
+        aim->Search();
+        aim->SelectTarget(warrior);
+        return aim;
+    }
+    // The texts of the projectile steps of exactly this container class, with their lanes.
+    template <class Container>
+    std::vector<std::pair<LAYER, std::string>> Shots() const
+    {
+        std::vector<std::pair<LAYER, std::string>> shots;
+        for (const auto& entry : lanes.Of<Blackbox::Steps::StepVFXProjectileContainerPlay<Container>>()) {
+            shots.emplace_back(entry.lane, entry.Text());
+        }
+        return shots;
+    }
+    std::vector<LAYER> ElectricLanes() const
+    {
+        std::vector<LAYER> found;
+        for (const auto& entry : lanes.Of<Blackbox::Steps::StepVFXPlay<Effects::VFX>>()) {
+            if (entry.Text().find("electricDamage") != std::string::npos) found.push_back(entry.lane);
+        }
+        return found;
+    }
+
+    template <class BoltContainer, class StrayContainer>
+    void CheckChainWeapon(const std::string& name, const std::string& bolt, const std::string& stray, Extra extra)
+    {
+        SCOPED_TRACE(name);
+        lanes.Clear();
+        Heal();
+        const auto attack = Weapon(name, shot, AimFor(shot));
+        ASSERT_NE(attack, nullptr);
+        const auto list = attack->GetTargetInfos();
+        ASSERT_EQ(list.size(), 4u);
+        ASSERT_TRUE(Fire(attack));
+
+        const auto shots = Shots<BoltContainer>();
+        const auto strays = Shots<StrayContainer>();
+        std::size_t bolts = 0;
+        std::size_t floor = 0;
+        for (const auto& [lane, text] : shots) {
+            if (text.find(" reach Attack_Hit complete Attack_Hit_End") != std::string::npos) {
+                ++bolts;
+                EXPECT_EQ(text.rfind("StepVFXProjectileContainerPlay " + bolt + " from " + LaneReader::Vector(list[0]->GetTargetPoint()), 0), 0u) << text;
+                EXPECT_NE(lane, LAYER::DEFAULT);
+            }
+        }
+        for (const auto& [lane, text] : strays) {
+            if (text.find(" source none reach none complete none") != std::string::npos) {
+                ++floor;
+                EXPECT_EQ(text.rfind("StepVFXProjectileContainerPlay " + stray + " from ", 0), 0u) << text;
+                EXPECT_GE(static_cast<int>(lane), static_cast<int>(LAYER::INTERACTIVE_1));
+            }
+        }
+        EXPECT_EQ(bolts, 3u) << "one bolt per chained unit";
+        EXPECT_EQ(floor, 10u) << "ten stray bolts";
+        const auto electric = ElectricLanes();
+        std::size_t onStep = 0;
+        std::size_t onChained = 0;
+        for (LAYER lane : electric) (lane == LAYER::DEFAULT ? onStep : onChained) += 1;
+        EXPECT_EQ(onStep, extra == Extra::GUN ? 1u : 0u) << "at the main hit position";
+        EXPECT_EQ(onChained, extra == Extra::NONE ? 0u : 3u) << "at each chained impact";
+        if (extra == Extra::GUN) {
+            EXPECT_EQ(electric.front(), LAYER::DEFAULT) << "the main hit's effect comes first";
+        }
+        const auto waits = lanes.Texts(LAYER::DEFAULT);
+        EXPECT_EQ(std::count(waits.begin(), waits.end(), "StepWaitForNodeEvent Drudge Attack_Hit_End"), extra == Extra::LASH ? 1 : 0);
+    }
+
+    template <class BlastContainer>
+    void CheckCircleWeapon(const std::string& name, const std::string& blast, bool scaled)
+    {
+        SCOPED_TRACE(name);
+        lanes.Clear();
+        Heal();
+        auto* skill = Give(*drudge, "Test Circle Blast");
+        ASSERT_NE(skill, nullptr);
+        const auto attack = Weapon(name, skill, AimFor(skill, true));
+        ASSERT_NE(attack, nullptr);
+        ASSERT_TRUE(Fire(attack));
+        using Blast = Blackbox::Steps::StepVFXProjectileContainerPlay<BlastContainer>;
+        const auto blasts = lanes.template Of<Blast>();
+        ASSERT_EQ(blasts.size(), 1u);
+        EXPECT_EQ(blasts.front().lane, LAYER::INTERACTIVE_1);
+        EXPECT_EQ(blasts.front().Text().rfind("StepVFXProjectileContainerPlay " + blast + " from ", 0), 0u) << blasts.front().Text();
+        const auto& step = static_cast<const Blast&>(*blasts.front().step);
+        EXPECT_EQ(step.GetOrigin(), step.GetDestination());
+        EXPECT_EQ(step.GetScale(), scaled ? std::optional<glm::vec3>(glm::vec3(6.0f)) : std::nullopt);
+        EXPECT_FALSE(step.GetEventNameDestinationReach().has_value());
     }
 
     Data::ISkill* shot = nullptr;
@@ -300,6 +453,62 @@ TEST_F(ChainExecuteTest, TheCircleBlastHitsEveryUnitOnItsLane)
             EXPECT_EQ(blasts.front().lane, LAYER::INTERACTIVE_1);
             EXPECT_EQ(static_cast<const Blast&>(*blasts.front().step).GetScale(), std::optional<glm::vec3>(glm::vec3(6.0f)));
         }
+    }
+}
+
+// What: the thirteen weapon classes, each made by its name.
+// Actions: per weapon, fire its execution on the aimed warrior with its three chained units
+// (the circle weapons on the warrior's disc).
+// Expected: the bolts of the weapon's bolt effect, one per chained unit, from the main aim point,
+// the chained unit as source, raising Attack_Hit and Attack_Hit_End; ten stray bolts of its stray
+// effect raising nothing; the guns' electric effect at the main hit first and at each impact,
+// the lashes' at each impact and the step lane waiting for the wielder's Attack_Hit_End; the
+// circle weapons' blast on 300000 at its centre, scaled 6 but for the fire attack.
+TEST_F(ChainExecuteTest, EachWeaponPlaysItsOwnEffects)
+{
+    using namespace Effects;
+    CheckChainWeapon<VFXZephelPistolLightningContainer, VFXZephelPistolLightningFloorContainer>(
+        "TaskSkillZephelPistolExecute", "zephelPistolLigthning", "zephelPistolLigthningFloor", Extra::GUN);
+    CheckChainWeapon<VFXZephelRifleLightningContainer, VFXZephelRifleLightningFloorContainer>(
+        "TaskSkillZephelRifleExecute", "zephelRifleLigthning", "zephelRifleLigthningFloor", Extra::GUN);
+    CheckChainWeapon<VFXHeavyZephelRifleLightningContainer, VFXHeavyZephelRifleLightningFloorContainer>(
+        "TaskSkillHeavyZephelRifleExecute", "heavyZephelRifleLigthning", "heavyZephelRifleLigthningFloor", Extra::GUN);
+    CheckChainWeapon<VFXHeavyZephelRifleLightningContainer, VFXHeavyZephelRifleLightningFloorContainer>(
+        "TaskSkillZephelScourgeExecute", "heavyZephelRifleLigthning", "heavyZephelRifleLigthningFloor", Extra::LASH);
+    CheckChainWeapon<VFXHeavyZephelRifleLightningContainer, VFXHeavyZephelRifleLightningFloorContainer>(
+        "TaskSkillShockGoadExecute", "heavyZephelRifleLigthning", "heavyZephelRifleLigthningFloor", Extra::LASH);
+    CheckChainWeapon<VFXZorrikCarbineLightningContainer, VFXZorrikCarbineLightningFloorContainer>(
+        "TaskSkillZorrikCarbineExecute", "zorrikCarbineLightningAttack", "zorrikCarbineLigthningFloor", Extra::NONE);
+    CheckChainWeapon<VFXZorrikCarbineLightningContainer, VFXZorrikCarbineLightningFloorContainer>(
+        "TaskSkillScorvaneBlasterOthrinExecute", "scorvaneBlasterOthrinLightningAttack", "scorvaneBlasterOthrinLigthningFloor",
+        Extra::NONE);
+    CheckChainWeapon<VFXNerrowShredderOverloadContainer, VFXNerrowShredderOverloadContainer>(
+        "TaskSkillNerrowBlasterOverloadExecute", "nerrowShredderOverloadAttack", "nerrowShredderOverloadAttack", Extra::NONE);
+    CheckChainWeapon<VFXNerrowShredderOverloadContainer, VFXNerrowShredderOverloadContainer>(
+        "TaskSkillNerrowShredderOverloadExecute", "nerrowShredderOverloadAttack", "nerrowShredderOverloadAttack", Extra::NONE);
+    CheckCircleWeapon<VFXTorsionCannonHitContainer>("TaskSkillTorsionCannonExecute", "torsionCannonHit", true);
+    CheckCircleWeapon<VFXTorsionCannonHitContainer>("TaskSkillBrulgothTorsionCannonExecute", "torsionCannonHit", true);
+    CheckCircleWeapon<VFXHeavyGravCannonHitContainer>("TaskSkillHeavyGravCannonExecute", "heavyGravCannonHit", true);
+    CheckCircleWeapon<VFXFireballHitContainer>("TaskSkillOrrivaxFireAttackExecute", "fireballHit", false);
+}
+
+// What: the aiming classes by name. Actions: make each of the thirteen aims by its name.
+// Expected: a chain aim each; the circle ones put the main target in its own area.
+TEST_F(ChainExecuteTest, TheWeaponAimsLoadByName)
+{
+    for (const auto& [name, circle] : std::vector<std::pair<std::string, bool>>{
+             {"TaskSkillZephelPistolPrepare", false}, {"TaskSkillZephelRiflePrepare", false}, {"TaskSkillHeavyZephelRiflePrepare", false},
+             {"TaskSkillZephelScourgePrepare", false}, {"TaskSkillShockGoadPrepare", false}, {"TaskSkillZorrikCarbinePrepare", false},
+             {"TaskSkillScorvaneBlasterOthrinPrepare", false}, {"TaskSkillNerrowBlasterOverloadPrepare", false},
+             {"TaskSkillNerrowShredderOverloadPrepare", false}, {"TaskSkillTorsionCannonPrepare", true},
+             {"TaskSkillBrulgothTorsionCannonPrepare", true}, {"TaskSkillHeavyGravCannonPrepare", true},
+             {"TaskSkillOrrivaxFireAttackPrepare", true}}) {
+        SCOPED_TRACE(name);
+        const auto made = std::dynamic_pointer_cast<Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare>(
+            UnitTurn::Tasks::SkillTaskTypes::Get().Create(name));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->ChainOnTheMainTarget(), circle);
+        EXPECT_EQ(dynamic_cast<Attacks::Tasks::TaskSkillAttackSingleTargetCircleAreaPrepare*>(made.get()) != nullptr, circle);
     }
 }
 
