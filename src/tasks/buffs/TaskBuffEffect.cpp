@@ -1,7 +1,6 @@
 #include "tasks/buffs/TaskBuffEffect.h"
 
 #include "blackbox/BlackboxText.h"
-#include "blackbox/StandInCalls.h"
 #include "data/Buff.h"
 #include "platform/core/Log.h"
 
@@ -29,12 +28,6 @@ bool TaskBuffEffect::Usable() const
     Brasswick::Engine::Log::Warning("[" + Blackbox::BlackboxText::TypeName(typeid(*this)) + "] " +
                                     (nodeBuffable ? "no buff of its kind" : "no entity") + "; nothing done");
     return false;
-}
-
-Brasswick::Engine::Routine TaskBuffEffect::Execute()
-{
-    if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Blackbox::BlackboxText::TypeName(typeid(*this)));
-    co_return;
 }
 
 } // namespace Cindral::Dungeon::Buffs::Tasks

@@ -10,8 +10,8 @@ namespace Cindral::Dungeon::Buffs::Tasks {
 
 // The part of every buff effect task that does not depend on the buff kind: the node it acts on
 // and the buff it reads. Effect tasks run at once beside their starter, so a buff reacting in
-// the middle of a turn never stops the main task. Kinds bind the buff type through TaskBuff<T>.
-// Here: running one notes its class and changes nothing.
+// the middle of a turn never stops the main task. Kinds bind the buff type through TaskBuff<T>
+// and give the effect as their Execute.
 class TaskBuffEffect : public Blackbox::Tasks::Task, public virtual ITaskBuff, public Blackbox::Tasks::ITaskInstant {
 public:
     TaskBuffEffect& SetNodeBuffable(Entities::INodeBuffable* node) override;
@@ -20,7 +20,7 @@ public:
     const std::shared_ptr<Data::Buff>& GetBuff() const { return buff; }
 
     using Task::Execute;
-    Brasswick::Engine::Routine Execute() override;
+    Brasswick::Engine::Routine Execute() override = 0;
 
 protected:
     // True when the task has its entity and a buff of its kind; otherwise false after one warning

@@ -21,6 +21,7 @@
 #include "tasks/battle/TurnEntityVexilActivity.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/buffs/TaskBuffAggroAdd.h"
+#include "tasks/buffs/TaskBuffBurnEndTurn.h"
 #include "tasks/buffs/TaskINodeBuffableAdd.h"
 #include "tasks/buffs/TaskINodeBuffableRemove.h"
 #include "tasks/buffs/TaskINodeBuffableUse.h"
@@ -487,7 +488,8 @@ TEST_F(BuffTaskTest, AnEffectTaskKeepsOnlyBuffsOfItsKind)
                 {"none", nullptr, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        Buffs::Tasks::TaskBuff<Data::BuffBurn> task;
+        // The burn's own effect task is bound to the burn kind.
+        Buffs::Tasks::TaskBuffBurnEndTurn task;
         task.SetNodeBuffable(drudge).SetBuff(row.given);
         EXPECT_EQ(task.GetNodeBuffable(), drudge);
         EXPECT_EQ(task.GetBuff(), row.kept ? row.given : nullptr);
