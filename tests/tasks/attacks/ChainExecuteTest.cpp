@@ -38,7 +38,7 @@
 #include <set>
 
 namespace SingleTargetTests {
-namespace {
+namespace ChainExecuteTests {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -512,5 +512,5 @@ TEST_F(ChainExecuteTest, TheWeaponAimsLoadByName)
     }
 }
 
-} // namespace
+} // namespace ChainExecuteTests
 } // namespace SingleTargetTests

@@ -41,7 +41,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace BattleLeaveTests {
 
 namespace E = Cindral::Dungeon::Entities;
 using Texts = std::vector<std::string>;
@@ -385,4 +385,4 @@ TEST_F(BattleLeaveTest, TheKillAllObjectiveSucceedsOnceNoEnemyStands)
     }
 }
 
-} // namespace
+} // namespace BattleLeaveTests
