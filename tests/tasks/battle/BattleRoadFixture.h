@@ -37,6 +37,7 @@
 #include "entities/NodeControllable.h"
 #include "entities/NodeDrudge.h"
 #include "entities/NodeForgewright.h"
+#include "entities/NodeHUDBattle.h"
 #include "entities/NodePlayer.h"
 #include "entities/NodePlayerData.h"
 #include "entities/NodeVexilWarrior.h"
@@ -75,6 +76,7 @@
 #include "tasks/battle/ActionTurnEntitySetup.h"
 #include "tasks/battle/BattleManager.h"
 #include "tasks/battle/TaskBattleTurnEntityNext.h"
+#include "tasks/battle/TurnEntityControllable.h"
 #include "tasks/battle/TurnManager.h"
 #include "tasks/exploration/DungeonManager.h"
 #include "tasks/exploration/Room.h"
@@ -83,9 +85,15 @@
 #include "tasks/exploration/RoomTemplateData.h"
 #include "tasks/exploration/TaskObjectInitialize.h"
 #include "tasks/exploration/TaskPlayerInit.h"
+#include "tasks/unitturn/TaskUIEndTurn.h"
 #include "ui/input/ControllerManager.h"
 #include "ui/input/InputConfigCindral.h"
+#include "ui/hud/HUDElement.h"
+#include "ui/hud/HUDEntityLife.h"
 #include "ui/input/InputProviderComputer.h"
+#include "ui/mission/UIHud.h"
+#include "ui/mission/UIHudContainer.h"
+#include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +101,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -224,6 +233,7 @@ protected:
 
     void TearDown() override
     {
+        Cindral::Dungeon::UI::UIManager::containerHudBattle.Reset();
         BlackboxManager::ClearBlackboxRoutine();
         Brasswick::Input::InputManager::Destroy();
         ForgetContextSingletons();
@@ -273,6 +283,19 @@ protected:
         return done();
     }
 
+    // Recorded frames until the loop has come to the unit's control, its end-turn button up and
+    // the timeline empty; false when it has not within 4000 frames.
+    bool UntilControlOf(const Cindral::Dungeon::Entities::INodeControllable* unit)
+    {
+        return TickUntil([&] {
+            const auto button = BlackboxManager::GetSubTask<Cindral::Dungeon::UnitTurn::Tasks::TaskUIEndTurn>(false);
+            const auto* timeline = BlackboxManager::GetTimeline();
+            const auto* entry =
+                dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
+            return button && timeline && timeline->IsEmpty() && entry && entry->NodeControllable() == unit;
+        });
+    }
+
     // Writes the headless frame, after a few frames for the screens to settle, to the folder
     // CINDRAL_SCREENSHOT_DIR names (docs/screenshots to refresh the committed photos), else to a
     // temporary one, and reads it back.
@@ -290,6 +313,40 @@ protected:
         const auto picture = Brasswick::Engine::RenderContent::ReadPng(file, name);
         ASSERT_NE(picture, nullptr) << file;
         EXPECT_EQ(picture->Width(), 1280);
+    }
+
+    // The stage's units carry no interface HUD: each unit given gets the one the HUD tests use
+    // (life bar shown, buffs, floating texts), in a layer of its own made on the first call.
+    void GiveInterfaceHud(std::initializer_list<Cindral::Dungeon::Entities::INode*> held)
+    {
+        namespace E = Cindral::Dungeon::Entities;
+        using Cindral::Dungeon::UI::UIManager;
+        if (!UIManager::containerHudBattle.Get()) {
+            Brasswick::Engine::GameObject* layers = app->Scenes().Instantiate("Tests/NodeHud/HudLayers");
+            ASSERT_NE(layers, nullptr);
+            UIManager::containerHudBattle = layers->FindChild("HudBattle")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>();
+        }
+        for (E::INode* given : held) {
+            E::Node* unit = given ? given->Get() : nullptr;
+            ASSERT_NE(unit, nullptr);
+            auto* hud = unit->GetGameObject()->AddComponent<E::NodeHUDBattle>();
+            hud->templateHudInUi = "UI/NodeHudInterface";
+            hud->Prepare();
+            hud->Initialize();
+            ASSERT_NE(hud->uiHud.Get(), nullptr);
+            Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*hud->uiHud->GetGameObject());
+            // Only the interface elements, made now by their container: the texts then go to the
+            // panel drawn on the layer.
+            hud->hudElements.clear();
+            hud->uiHudElements.clear();
+            for (auto* element : hud->uiHud->GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::UI::HUDElement>(true)) {
+                hud->uiHudElements.emplace_back(element);
+            }
+            hud->uiHud->Show();
+            if (auto* life = hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>()) life->Show();
+            unit->SetHud(hud);
+        }
+        app->Tick();
     }
 
     // The walking cell, or null (failing the test) off the grid.

@@ -7,18 +7,10 @@
 #include "entities/EntityLife.h"
 #include "entities/INode.h"
 #include "entities/INodeBuffable.h"
-#include "entities/NodeHUDBattle.h"
 #include "hub/Canticle.h"
 #include "tasks/battle/TaskCanticleActivate.h"
-#include "tasks/battle/TurnEntityControllable.h"
-#include "tasks/unitturn/TaskUIEndTurn.h"
 #include "tasks/buffs/TaskCanticleExecuteHeal.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
-#include "ui/hud/HUDElement.h"
-#include "ui/hud/HUDEntityLife.h"
-#include "ui/mission/UIHud.h"
-#include "ui/mission/UIHudContainer.h"
-#include "ui/mission/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -41,52 +33,7 @@ protected:
     {
         BattleRoadFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The stage's units carry no interface HUD: each of the player's pair gets the one the
-        // HUD tests use (life bar, buffs, floating texts) in a layer of its own.
-        Brasswick::Engine::GameObject* layers = app->Scenes().Instantiate(kHudLayers);
-        ASSERT_NE(layers, nullptr);
-        Cindral::Dungeon::UI::UIManager::containerHudBattle =
-            layers->FindChild("HudBattle")->GetComponent<Cindral::Dungeon::UI::UIHudContainer>();
-        for (E::INode* held : {static_cast<E::INode*>(aldren), static_cast<E::INode*>(drudge)}) {
-            E::Node* unit = held->Get();
-            ASSERT_NE(unit, nullptr);
-            auto* hud = unit->GetGameObject()->AddComponent<E::NodeHUDBattle>();
-            hud->templateHudInUi = kUnitHud;
-            hud->Prepare();
-            hud->Initialize();
-            ASSERT_NE(hud->uiHud.Get(), nullptr);
-            Cindral::Dungeon::Exploration::Tasks::TaskObjectInitialize::Initialize(*hud->uiHud->GetGameObject());
-            // Only the interface elements, made now by their container: the texts then go to the
-            // panel drawn on the layer.
-            hud->hudElements.clear();
-            hud->uiHudElements.clear();
-            for (auto* element : hud->uiHud->GetGameObject()->GetComponentsInChildren<Cindral::Dungeon::UI::HUDElement>(true)) {
-                hud->uiHudElements.emplace_back(element);
-            }
-            hud->uiHud->Show();
-            if (auto* life = hud->GetHud<Cindral::Dungeon::UI::HUDEntityLife>()) life->Show();
-            unit->SetHud(hud);
-        }
-        app->Tick();
-    }
-    void TearDown() override
-    {
-        Cindral::Dungeon::UI::UIManager::containerHudBattle.Reset();
-        BattleRoadFixture::TearDown();
-    }
-    static constexpr const char* kUnitHud = "UI/NodeHudInterface";
-    static constexpr const char* kHudLayers = "Tests/NodeHud/HudLayers";
-
-    // The loop has come to Aldren's control, the battle in view, the timeline empty.
-    bool AldrensControl()
-    {
-        return TickUntil([&] {
-            const auto button = BlackboxManager::GetSubTask<Cindral::Dungeon::UnitTurn::Tasks::TaskUIEndTurn>(false);
-            const auto* timeline = BlackboxManager::GetTimeline();
-            const auto* entry =
-                dynamic_cast<Cindral::Dungeon::Battle::TurnEntityControllable*>(turnManager->GetCurrentTurnEntity().get());
-            return button && timeline && timeline->IsEmpty() && entry && entry->NodeControllable() == aldren;
-        });
+        GiveInterfaceHud({aldren, drudge});
     }
 
     std::shared_ptr<Cindral::Hub::Canticle> Canticle(const char* name)
@@ -127,7 +74,7 @@ TEST_F(CanticleEffectsRoadTest, ThePrayerRepairsAndTheArmourCanticleShowsItsGain
     const int aldrenHealth = Life(aldren, TYPE::HEALTH);
     const int drudgeHealth = Life(drudge, TYPE::HEALTH);
     StartLoop();
-    ASSERT_TRUE(AldrensControl());
+    ASSERT_TRUE(UntilControlOf(aldren));
 
     ASSERT_TRUE(lanes.Run(*app, std::make_shared<TaskCanticleActivate>(prayer), 600));
     const auto* repair = dynamic_cast<const Cindral::Dungeon::Buffs::Tasks::TaskCanticleExecuteHeal*>(prayer->OnExecute.get());
