@@ -76,7 +76,8 @@ TEST_F(SkillAssetTest, BehavioursEnumerateInSlotOrderThenExtras)
         {"Sample Stride", {"Description", "Icons", "Sound", "Tag", "Info", "Type"}},
         {"Sample Vigil", {"Description", "Info", "Type", "OwnerAttributeModifier", "OwnerBuffableInitialize"}},
         {"Sample Mend",
-         {"Description", "Sound", "MainBar", "Tag", "Info", "Type", "Target", "OwnerBuffable", "TargetBuffable"}},
+         {"Description", "Sound", "MainBar", "InfoDisplay", "Tag", "Info", "Type", "Target", "OwnerBuffable",
+          "TargetBuffable"}},
     };
     for (const Row& row : rows) {
         const auto asset = Asset<Data::Skill>(row.skill);

@@ -1,5 +1,6 @@
 #include "helpers/QueryStandIns.h"
 #include "support/BareSkill.h"
+#include "support/GameContent.h"
 
 #include "data/AttributeCritical.h"
 #include "data/AttributePushBack.h"
@@ -474,6 +475,53 @@ TEST_F(SkillTextTest, EachBindingBuildsNewProvidersAndCopiesReadTheirOwnSkill)
     second->Get<Data::SkillBehaviourTarget>()->GetInfo(0)->values.front()->valueModifier = value;
     EXPECT_EQ(Show(*Rows(second)[1]).value, "7-9");
     EXPECT_EQ(Show(*Rows(skill)[1]).value, "3-5");
+}
+
+// What is tested: every number in a shipped skill's texts comes from the skill.
+// Actions: make a run-time skill of every shipped skill asset and translate its description
+// lines and its stat rows in English. Expected: every line is translated with no placeholder
+// left, and every row has a name and a value.
+TEST(ShippedSkillTextTest, EveryShippedDescriptionAndRowIsFilled)
+{
+    GameContent shipped(CINDRAL_SOURCE_CONTENT_DIR);
+    ASSERT_TRUE(shipped.result.errors.empty()) << shipped.result.errors.front();
+    Engine::LocalizationManager::Reset();
+    ASSERT_TRUE(Engine::LocalizationManager::SetCurrentLanguage("English"));
+    int lines = 0;
+    int rows = 0;
+    for (const auto& asset : shipped.registry.AllOfType("Skill")) {
+        auto skill = std::make_shared<Data::SkillInstance>(std::dynamic_pointer_cast<Data::Skill>(asset), false);
+        skill->Initialize(nullptr, nullptr);
+        SCOPED_TRACE(asset->name);
+        if (const auto description = skill->Get<Data::SkillBehaviourDescription>()) {
+            for (const auto& line : description->GetDescription()) {
+                const std::string text = ILocalizableExtensions::Translate(*line);
+                EXPECT_NE(text, line->GetTerm()) << "no translation";
+                EXPECT_EQ(text.find("{["), std::string::npos) << text;
+                EXPECT_EQ(text.find("[i2p_"), std::string::npos) << text;
+                ++lines;
+            }
+        }
+        if (const auto display = skill->Get<Data::SkillBehaviourInfoDisplay>()) {
+            for (const auto& row : display->stats) {
+                const Shown shown = Show(*row);
+                EXPECT_NE(shown.name, row->GetName()->GetTerm()) << "no translation";
+                EXPECT_FALSE(shown.value.empty()) << shown.name;
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GT(lines, 0);
+    EXPECT_GT(rows, 0);
+
+    auto sword = std::make_shared<Data::SkillInstance>(shipped.Named<Data::Skill>("Surge Sword Cut"), false);
+    sword->Initialize(nullptr, nullptr);
+    EXPECT_EQ(ILocalizableExtensions::Translate(*sword->Get<Data::SkillBehaviourDescription>()->GetDescription().at(0)),
+              "Cuts an adjacent enemy with a charged blade for 3-5 damage points.");
+    std::vector<std::string> values;
+    for (const auto& row : Rows(sword)) values.push_back(Show(*row).value);
+    EXPECT_EQ(values, (std::vector<std::string>{"3-5", "up to 1.5"}));
+    Engine::LocalizationManager::Reset();
 }
 
 } // namespace
