@@ -151,11 +151,12 @@ protected:
 // What is tested: the four buffs that hurt their own holder (acid and burn at turn end, corrupted
 // technology and unstable rounds after an attack).
 // Actions: each one's task on warrior A, holding the sunder armour breaker; then on a dead
-// warrior and on the enemy side (no skills, no life).
+// warrior and on the enemy side (no skills, no life); then acid on a warrior it kills.
 // Expected: the warrior loses exactly the buff's damage from health, its armour untouched by
 // the hit; the three shown ones centre the camera, show their text on line 2, play their effect
 // and sound before the hit and end on 1.3 s; the rounds show nothing and wait for nothing; only
-// corrupted technology leaves the sunder out; the dead warrior and the side get nothing.
+// corrupted technology leaves the sunder out; the dead warrior and the side get nothing; the
+// warrior the acid kills is its own killer.
 TEST_F(UnitBuffEffectTest, DamageBuffsHurtTheirLivingHolderThroughAFlatHealthHit)
 {
     const struct {
@@ -225,8 +226,17 @@ TEST_F(UnitBuffEffectTest, DamageBuffsHurtTheirLivingHolderThroughAFlatHealthHit
         warriorA->GetBuffs().Remove(sunder);
     }
 
-    // A dead holder and a holder with neither skills nor life.
+    // Acid that kills its holder: the holder is its own killer.
     const auto acid = Buff<Data::BuffAcid>("BuffAcid_Corrosion");
+    warriorA->GetLife()->Set(LIFE::HEALTH, acid->damagePerTurn);
+    warriorA->Get()->TriggerEvent("Death_End");
+    notes.clear();
+    ASSERT_TRUE(RunEffect(std::make_shared<Tasks::TaskBuffAcidEndTurn>(), warriorA, acid->Clone()));
+    EXPECT_EQ(warriorA->GetLife()->Get(LIFE::HEALTH), 0);
+    EXPECT_EQ(StandInNotes::Notes({"hook kill"}), (std::vector<std::string>{"hook kill Warrior A Warrior A"}))
+        << ::testing::PrintToString(notes);
+
+    // A dead holder and a holder with neither skills nor life.
     warriorB->GetLife()->Set(LIFE::HEALTH, 0);
     E::NodePlayer* side = DungeonManager::GetVexil();
     ASSERT_NE(side, nullptr);
