@@ -521,6 +521,15 @@ TEST(ShippedSkillTextTest, EveryShippedDescriptionAndRowIsFilled)
     std::vector<std::string> values;
     for (const auto& row : Rows(sword)) values.push_back(Show(*row).value);
     EXPECT_EQ(values, (std::vector<std::string>{"3-5", "up to 1.5"}));
+
+    // The support skills read their target's buff and their repair range.
+    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
+             {"Defensive Matrix", "Wraps an ally in range in a matrix that dodges 20% of the attacks."},
+             {"Tallowain Heal", "Repairs an ally in range for 6 health points."}}) {
+        auto support = std::make_shared<Data::SkillInstance>(shipped.Named<Data::Skill>(name), false);
+        support->Initialize(nullptr, nullptr);
+        EXPECT_EQ(Translated(support), text);
+    }
     Engine::LocalizationManager::Reset();
 }
 
