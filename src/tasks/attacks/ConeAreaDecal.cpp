@@ -23,10 +23,12 @@ Brasswick::Rendering::UnlitConeObject* ConeAreaDecal::Create()
 {
     const auto* shapes = Brasswick::Libraries::ShapeLibrary::Instance();
     Brasswick::Engine::Application* app = Brasswick::Engine::Application::Current();
+    if (!shapes || shapes->prefabConeArea.empty() || !app) return nullptr;
+    // Under the world HUD's first HUD object; a battle shown without a world HUD keeps it at the
+    // scene's root.
     Entities::NodeHUD* world = UI::HUDManager::HUDWorld();
-    if (!shapes || shapes->prefabConeArea.empty() || !app || !world) return nullptr;
-    auto* hudObject = world->GetGameObject()->GetComponentInChildren<UI::HUDObject>(true);
-    Brasswick::Engine::GameObject* parent = hudObject ? hudObject->GetGameObject() : world->GetGameObject();
+    auto* hudObject = world ? world->GetGameObject()->GetComponentInChildren<UI::HUDObject>(true) : nullptr;
+    Brasswick::Engine::GameObject* parent = hudObject ? hudObject->GetGameObject() : (world ? world->GetGameObject() : nullptr);
     std::string error;
     Brasswick::Engine::GameObject* object = app->Scenes().Instantiate(shapes->prefabConeArea, parent, &error);
     if (!object) {

@@ -17,7 +17,8 @@ namespace Cindral::Dungeon::Attacks::Tasks {
 class ConeAreaDecal {
 public:
     // A hidden copy of the template at the world origin, child of the world HUD's first HUD
-    // object; null without a template, a world HUD or a running application.
+    // object (at the scene's root without a world HUD); null without a template or a running
+    // application.
     static Brasswick::Rendering::UnlitConeObject* Create();
     // Shown at the origin, turned toward the look-at point then a quarter turn back about the
     // vertical, opened by the area's full angle (0 for an area that is not a cone), as high as
