@@ -410,6 +410,44 @@ TEST_F(ChainExecuteTest, ACorpseMainTargetStillChains)
     EXPECT_FALSE(Holds(*warrior, kSunder));
 }
 
+// What: chained units that are no longer whole. Actions: Near is a revivable corpse, Far is out
+// of play (inactive); fire the aimed chain.
+// Expected: Near's lane waits for its Attack_Hit, gets its instant bolt to its centre raised by
+// 0.3 and waits again before its disintegration, with no roll (its health stays 0); Far's lane holds only
+// its wait; Side is struck as usual.
+TEST_F(ChainExecuteTest, ACorpseInTheChainIsDisintegratedAndAnUntargetableOneOnlyWaits)
+{
+    const auto attack = Aimed(shot);
+    ASSERT_NE(attack, nullptr);
+    const auto list = attack->GetTargetInfos();
+    ASSERT_EQ(list.size(), 4u);
+    chained[0]->Record().isRevivable = true;
+    Kill(*chained[0]);
+    ASSERT_TRUE(Cindral::Config::SearchINodeDestroyableConstraints::Targetable(chained[0]));
+    chained[1]->Record().isActive = false;
+    ASSERT_FALSE(Cindral::Config::SearchINodeDestroyableConstraints::Targetable(chained[1]));
+    const int sideBefore = Health(*chained[2]);
+
+    ASSERT_TRUE(Fire(attack));
+
+    const auto laneOf = [&](Entities::INodeDestroyable* unit) {
+        for (std::size_t i = 1; i < list.size(); ++i) {
+            if (list[i]->GetTarget() == unit) return Character(static_cast<int>(i));
+        }
+        return LAYER::DEFAULT;
+    };
+    const glm::vec3 corpse = chained[0]->GetCenterPosition() + glm::vec3(0.0f, 0.3f, 0.0f);
+    const auto near = LaneOf(laneOf(chained[0]), {"StepWaitForNodeEvent", "StepVFXProjectileContainerPlay", "StepINodeLookAt"});
+    ASSERT_EQ(near.size(), 3u) << ::testing::PrintToString(near);
+    EXPECT_EQ(near[0], "StepWaitForNodeEvent Near Attack_Hit");
+    EXPECT_THAT(near[1], ::testing::HasSubstr("to " + LaneReader::Vector(corpse) + " source Near"));
+    EXPECT_THAT(near[1], ::testing::EndsWith("(instant)"));
+    EXPECT_EQ(near[2], "StepWaitForNodeEvent Near Attack_Hit");
+    EXPECT_EQ(Health(*chained[0]), 0) << "no roll, no damage on the corpse";
+    EXPECT_EQ(lanes.Texts(laneOf(chained[1])), std::vector<std::string>{"StepWaitForNodeEvent Far Attack_Hit"});
+    EXPECT_LT(Health(*chained[2]), sideBefore);
+}
+
 // What: the circle blast and its release. Actions: per row, aim the row's circle skill at the
 // warrior and fire. Expected: every listed unit, the warrior first on 100000, waits on its lane
 // for the trigger and is hit with its own roll; the torsion cannon's blast plays on 300000 scaled
