@@ -20,10 +20,13 @@
 #include "data/SkillBehaviourTag.h"
 #include "data/SkillBehaviourTarget.h"
 #include "data/SkillBehaviourTargetBuffable.h"
+#include "data/SkillBehaviourTargetInfo.h"
 #include "data/SkillBehaviourTask.h"
 #include "data/SkillBehaviourType.h"
 #include "data/SkillBehaviourVessant.h"
+#include "grid/AreaRangeCone.h"
 #include "platform/serialization/Archive.h"
+#include "tasks/attacks/TaskSkillAttackSingleTargetChainConeAreaPrepare.h"
 
 #include <initializer_list>
 
@@ -83,6 +86,14 @@ void Skill::Serialize(Brasswick::Engine::Archive& archive)
     // Checked once every field is read, so a broken field is the error a file reports.
     if (archive.ReadsContentFile() && (!info || !info->info)) {
         archive.Fail(info ? "info: the slot holds no use checks" : "info: a skill needs its use checks");
+    }
+    // A chain or circle aim searches its area with the second rule, which must be a cone.
+    if (archive.ReadsContentFile() && task &&
+        dynamic_cast<const Attacks::Tasks::TaskSkillAttackSingleTargetChainConeAreaPrepare*>(task->prepare.get())) {
+        const auto* second = target && target->targetInfos.size() > 1 ? target->targetInfos[1].get() : nullptr;
+        if (!second || !dynamic_cast<const Grids::AreaRangeCone*>(second->GetAreaRange())) {
+            archive.Fail("target.targetInfos[1].areaRange: a chain or circle aim needs a cone as its second rule");
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "ui/hud/HUDRadiusNode.h"
 
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace SingleTargetAimTests {
@@ -297,22 +298,20 @@ TEST_F(ChainAimTest, AnExecutionThatIsNoChainIsNamedAndGetsNoSearch)
     EXPECT_EQ(log.Count(Brasswick::Engine::LogType::Error, {"Test Sight Chain Unchained", "not a chain execution"}), 1);
 }
 
-// What: a chain skill with one rule. Actions: aim, hover the warrior, build the task.
-// Expected: no chain search, the decal stays hidden, the execution holds the warrior alone and no
-// search.
-TEST_F(ChainAimTest, WithoutAChainRuleTheMainTargetIsAimedAlone)
+// What: chain and circle skills whose second rule is missing or no cone.
+// Actions: load the refused content: a chain aim with one rule, a circle aim whose second rule is
+// a circle. Expected: one load error for each, naming its file and targetInfos[1].areaRange.
+TEST_F(ChainAimTest, AChainSkillWithoutAConeAsItsSecondRuleIsALoadError)
 {
-    const auto aim = ChainAim("Test Sight Chain Lone");
-    ASSERT_NE(aim, nullptr);
-    EXPECT_EQ(aim->GetTargetSearchChain(aim->GetTargetInfo(warrior)), nullptr);
-    After([&] { aim->OnHovered(warrior); });
-    ASSERT_NE(aim->GetConeShape(), nullptr);
-    EXPECT_FALSE(aim->GetConeShape()->GetGameObject()->ActiveSelf());
-    aim->SelectTarget(warrior);
-    const auto built = std::dynamic_pointer_cast<Chain>(aim->GetTask(aim->GetSkill()));
-    ASSERT_NE(built, nullptr);
-    EXPECT_EQ(built->GetTargetInfos().size(), 1u);
-    EXPECT_EQ(built->GetSearch(), nullptr);
+    const auto loaded = content.registry.Load(SceneTests::ContentDir() / "testing" / "chain-refused");
+    ASSERT_EQ(loaded.errors.size(), 2u);
+    for (const char* file : {"test-chain-refused-lone.json", "test-chain-refused-circle.json"}) {
+        SCOPED_TRACE(file);
+        const auto named = std::count_if(loaded.errors.begin(), loaded.errors.end(), [&](const std::string& error) {
+            return error.find(file) != std::string::npos && error.find("targetInfos[1].areaRange") != std::string::npos;
+        });
+        EXPECT_EQ(named, 1);
+    }
 }
 
 // What: the AI path on aims that were never started.
