@@ -111,6 +111,16 @@ TEST_F(EquipmentTextTest, ALineReadsItsItemAndOnlyComputedValuesPickThePlural)
     EXPECT_EQ(Line(*Item("Text Equipment Bare")), "Holds 1 dose; each adds  health");
     EXPECT_EQ(Line(*Item("Field Mending Kit")), "Holds 3 doses") << "a shipped item's line";
 
+    // The two class names spelled without the "e" of Buffable load from the fixture's line.
+    const auto item = Item("Text Equipment Fixture");
+    const auto line = *item->Get<Data::EquipmentBehaviourDescription>()->GetDescription().begin();
+    const auto params = line->GetParams();
+    ASSERT_GE(params.size(), 2u);
+    EXPECT_EQ(params[0].Name, "ENERGY_DAMAGE");
+    EXPECT_EQ(params[0].Value, "4");
+    EXPECT_EQ(params[1].Name, "PHYSICAL_DAMAGE");
+    EXPECT_EQ(params[1].Value, "5");
+
     EquipmentI2LocItem fixed("Equipment/StimSatchel/Uses", {{"CONSUMABLE_QTMAX", "1"}}, {});
     fixed.ValueUseForPlural("5");
     EXPECT_EQ(ILocalizableExtensions::Translate(fixed), "Holds 1 doses; each adds {[HEAL]} health");
