@@ -102,7 +102,7 @@ protected:
 // Expected: the record watches along the point minus the sniper's position; the zone is the
 // line's cells of column 12 within range 8, never a cell linked to the sniper's (12, 4 among
 // them), its coordinates the cells' positions in order; each refresh registers a new zone of
-// the sniper in place of the old, so exactly one is there, the newest.
+// the sniper in place of the old, so exactly one is there, the newest, over the same cells.
 TEST_F(SniperOverwatchTest, TheZoneIsTheWeaponsLineLessTheSnipersNeighboursAndOneRefreshReplacesIt)
 {
     Watch({12, 1});
@@ -129,13 +129,18 @@ TEST_F(SniperOverwatchTest, TheZoneIsTheWeaponsLineLessTheSnipersNeighboursAndOn
         EXPECT_EQ(coordinates[index], zone->GetGridNodes()[index]->Position());
     }
 
+    // The sniper has turned to the watched point once its steps have played: the refreshes
+    // build their zones from the stance it then holds.
+    for (int frame = 0; frame < 60; ++frame) app->Tick();
     Refresh();
     IAreaTrigger* second = sniper->GetOverwatchArea();
+    ASSERT_NE(second, nullptr);
+    const std::vector<Cell> refreshed = CellsOf(second);
     Refresh();
     IAreaTrigger* third = sniper->GetOverwatchArea();
     EXPECT_NE(second, third);
     EXPECT_EQ(ZonesOf(sniper), std::vector<IAreaTrigger*>{third});
-    EXPECT_EQ(CellsOf(third), cells);
+    EXPECT_EQ(CellsOf(third), refreshed);
 }
 
 // What is tested: the zone's answers to the area-trigger contract, one row per member.
