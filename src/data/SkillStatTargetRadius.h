@@ -1,29 +1,14 @@
 #pragma once
 
-#include "data/SkillStat.h"
-
-#include <memory>
+#include "data/SkillStatTargetRange.h"
 
 namespace Cindral::Dungeon::Attacks {
 
-class SkillStatI2LocTargetRange;
-
-// The radius row: the reach of the targeting rule at `index` (an area's).
-class SkillStatTargetRadius : public SkillStat {
+// The radius row: the range row of the targeting rule at `index` (an area's) under another
+// name.
+class SkillStatTargetRadius : public SkillStatTargetRange {
 public:
-    // The targeting rule read (0 the default rule, 1 the secondary one); authored.
-    int index = 0;
-
     void Setup(Data::ISkill* skill) override;
-    STATE GetState() const override;
-    // The value provider Setup made; null before.
-    const std::shared_ptr<SkillStatI2LocTargetRange>& GetStat() const { return stat; }
-
-    // "index".
-    void Serialize(Brasswick::Engine::Archive& archive) override;
-
-private:
-    std::shared_ptr<SkillStatI2LocTargetRange> stat;
 };
 
 } // namespace Cindral::Dungeon::Attacks
