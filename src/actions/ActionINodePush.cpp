@@ -14,11 +14,15 @@
 #include "grid/GridNode.h"
 #include "helpers/NodeName.h"
 #include "helpers/SearchFlyingPlatformFactory.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "timelines/StepINodeMove.h"
+#include "timelines/StepINodeTeleport.h"
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Cindral::Dungeon::Actions {
 
@@ -54,7 +58,6 @@ void ActionINodePush::ManageGameEffects()
     for (Entities::NodeOrbdrone* drone : UnitRelocation::Followers(item)) {
         Apply(std::make_shared<GameEffectINodeChangePosition>(drone, destination));
     }
-    // No step shows the slide: the unit is at the point at once.
     if (Blackbox::StandInCalls::Recording()) Blackbox::StandInCalls::Note(Describe(item, speed));
     newPlatform = Config::SearchFlyingPlatformFactory::GetPlatform(item->GetGridNode());
     if (auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform)) Apply(std::make_shared<GameEffectINodeContainerAdd>(carrier, node));
@@ -65,6 +68,14 @@ void ActionINodePush::ManageSteps()
     Brasswick::Engine::Transform* transform = UnitRelocation::TransformOf(item);
     if (!transform) return;
     if (oldPlatform) AppendStep(std::make_shared<Blackbox::Steps::StepTransformReparent>(transform, nullptr, false));
+    // The slide keeps the unit's facing. A speed that would never arrive jumps instead.
+    if (speed > 0.0f) {
+        AppendStep(std::make_shared<Timelines::StepINodeMove>(item, std::vector<glm::vec3>{destination}, speed, false));
+    } else {
+        Brasswick::Engine::Log::Warning("[ActionINodePush] " + Config::NodeName::Of(item) + " is pushed at speed " +
+                                        std::to_string(speed) + ": it jumps to the point");
+        AppendStep(std::make_shared<Timelines::StepINodeTeleport>(item, destination));
+    }
     auto* carrier = dynamic_cast<Entities::INodeContainer*>(newPlatform);
     Brasswick::Engine::GameObject* anchor = carrier ? carrier->GetContainer() : nullptr;
     if (anchor) AppendStep(std::make_shared<Blackbox::Steps::StepTransformReparent>(transform, &anchor->GetTransform(), false));

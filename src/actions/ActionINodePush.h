@@ -13,7 +13,8 @@ namespace Cindral::Dungeon::Actions {
 
 // One straight slide of a pushed unit to a point, keeping its facing: the unit and the drones
 // that follow it take the point's cell at once; a flying platform it leaves or lands on drops
-// or takes it.
+// or takes it. On screen the unit leaves the platform, slides at `speed` without turning, and
+// lands on the new platform.
 class ActionINodePush : public Blackbox::Actions::ActionItem<Entities::INode*> {
 public:
     ActionINodePush(Entities::INode* unit, glm::vec3 destination, float speed);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "actions/ActionINodeSkillableMoveEnded.h"
 #include "blackbox/ActionItem.h"
+#include "blackbox/IActionFactoryOf.h"
+
+#include <memory>
 
 namespace Cindral::Dungeon::Entities {
 class INodeSkillable;
@@ -8,13 +12,16 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Actions {
 
-// Stands for the unit kind's end-of-walk presentation (its walking animation and sounds). Here: it
-// only notes the call ("ActionINodeSkillableMoveEndedFactory <unit>").
-class ActionINodeSkillableMoveEndedFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
+// Picks the end of a walk by the unit's exact class: the kind's own end (its walking
+// animation and sounds), else the default walk-end trigger; a class derived from a listed one gets
+// the default. Noted "ActionINodeSkillableMoveEndedFactory <unit>" as it picks.
+class ActionINodeSkillableMoveEndedFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*>,
+                                           public Blackbox::Actions::IActionFactoryOf<ActionINodeSkillableMoveEnded> {
 public:
     explicit ActionINodeSkillableMoveEndedFactory(Entities::INodeSkillable* unit) : ActionItem(unit) {}
 
-    void ManageGameEffects() override;
+    std::shared_ptr<ActionINodeSkillableMoveEnded> GetTypedAction() override;
+    void ManageGameEffects() override {}
     void ManageSteps() override {}
 };
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "actions/ActionINodeSkillableMove.h"
 #include "blackbox/ActionItem.h"
+#include "blackbox/IActionFactoryOf.h"
 
 #include <glm/vec3.hpp>
+
+#include <memory>
 
 namespace Cindral::Dungeon::Entities {
 class INodeSkillable;
@@ -10,19 +14,19 @@ class INodeSkillable;
 
 namespace Cindral::Dungeon::Actions {
 
-// One step of a walk: the unit stands at the point at once (its position, its object's and the
-// cell under the point on the grid it walks on; a point off that grid keeps its cell) and its
-// walking step at that speed is queued. Here: it notes the step ("ActionINodeSkillableMoveFactory
-// <unit> <x> <z> <speed>") and queues no step: no walking step, no moving platform and no
-// following drone.
-class ActionINodeSkillableMoveFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*> {
+// Picks one waypoint of a walk: the drone's own for exactly a drone, else the default, both
+// handed the point and the speed. Noted "ActionINodeSkillableMoveFactory <unit> <x> <z> <speed>"
+// as it picks.
+class ActionINodeSkillableMoveFactory : public Blackbox::Actions::ActionItem<Entities::INodeSkillable*>,
+                                        public Blackbox::Actions::IActionFactoryOf<ActionINodeSkillableMove> {
 public:
     ActionINodeSkillableMoveFactory(Entities::INodeSkillable* unit, const glm::vec3& destination, float speed)
         : ActionItem(unit), destination(destination), speed(speed)
     {
     }
 
-    void ManageGameEffects() override;
+    std::shared_ptr<ActionINodeSkillableMove> GetTypedAction() override;
+    void ManageGameEffects() override {}
     void ManageSteps() override {}
 
 private:

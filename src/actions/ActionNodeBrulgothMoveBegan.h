@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeSkillableMoveBeganLoop.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeBrulgoth;
@@ -9,12 +9,9 @@ class NodeBrulgoth;
 namespace Cindral::Dungeon::Actions {
 
 // The heavy servant starts a move: its walk trigger, then its move loop fading in over 0.5 s.
-class ActionNodeBrulgothMoveBegan : public Blackbox::Actions::ActionItem<Entities::NodeBrulgoth*> {
+class ActionNodeBrulgothMoveBegan : public ActionINodeSkillableMoveBeganLoop {
 public:
-    explicit ActionNodeBrulgothMoveBegan(Entities::NodeBrulgoth* unit) : ActionItem(unit) {}
-
-    void ManageGameEffects() override;
-    void ManageSteps() override;
+    explicit ActionNodeBrulgothMoveBegan(Entities::NodeBrulgoth* unit);
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeSkillableMoveEndedLoop.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeBrulgoth;
@@ -9,12 +9,9 @@ class NodeBrulgoth;
 namespace Cindral::Dungeon::Actions {
 
 // The heavy servant ends a move: its walk-end trigger, then its move loop fading out over 0.3 s.
-class ActionNodeBrulgothMoveEnded : public Blackbox::Actions::ActionItem<Entities::NodeBrulgoth*> {
+class ActionNodeBrulgothMoveEnded : public ActionINodeSkillableMoveEndedLoop {
 public:
-    explicit ActionNodeBrulgothMoveEnded(Entities::NodeBrulgoth* unit) : ActionItem(unit) {}
-
-    void ManageGameEffects() override;
-    void ManageSteps() override;
+    explicit ActionNodeBrulgothMoveEnded(Entities::NodeBrulgoth* unit);
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,28 +1,20 @@
 #include "actions/ActionNodeForgewrightMoveBegan.h"
 
-#include "actions/AnimatorTriggerStep.h"
-#include "blackbox/StepFmodEventInstanceStart.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeForgewrightExtensions.h"
-#include "helpers/NodeName.h"
-#include "hub/CustomizationForgewrightModel.h"
+#include "framework/sound/FmodEventInstance.h"
 
 namespace Cindral::Dungeon::Actions {
 
+ActionNodeForgewrightMoveBegan::ActionNodeForgewrightMoveBegan(Entities::NodeForgewright* unit) : ActionINodeSkillableMoveBegan(unit), unit(unit) {}
+
 void ActionNodeForgewrightMoveBegan::ManageSteps()
 {
-    if (!item) return;
-    AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk));
-    if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;
-    Brasswick::Sound::FmodEventInstance* loop = nullptr;
-    if (item->isFirstSfxMechalegsMoveEvent) {
-        loop = item->sfxMechalegsMoveEvent2.get();
-        item->isFirstSfxMechalegsMoveEvent = false;
-    } else {
-        loop = item->sfxMechalegsMoveEvent1.get();
-        item->isFirstSfxMechalegsMoveEvent = true;
-    }
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStart>(loop, 0.0f));
+    if (!unit) return;
+    AppendWalk(Entities::NodeConfig::TRIGGER::Walk);
+    if (!Entities::NodeForgewrightExtensions::HasMechalegs(unit)) return;
+    AppendAlternateLoop(unit->isFirstSfxMechalegsMoveEvent, unit->sfxMechalegsMoveEvent1.get(),
+                        unit->sfxMechalegsMoveEvent2.get());
 }
 
 } // namespace Cindral::Dungeon::Actions

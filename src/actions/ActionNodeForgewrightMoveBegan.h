@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeSkillableMoveBegan.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeForgewright;
@@ -8,15 +8,16 @@ class NodeForgewright;
 
 namespace Cindral::Dungeon::Actions {
 
-// The commander's start of a walk, steps only: the walk trigger on its model, then on machine
-// legs one footstep loop with no fade, the two loops taking turns move after move. The trigger
-// is laid as a callback step.
-class ActionNodeForgewrightMoveBegan : public Blackbox::Actions::ActionItem<Entities::NodeForgewright*> {
+// The commander's start of a walk: the walk trigger, then on mechanical legs one of its two leg
+// loops with no fade, the two taking turns walk after walk.
+class ActionNodeForgewrightMoveBegan : public ActionINodeSkillableMoveBegan {
 public:
-    explicit ActionNodeForgewrightMoveBegan(Entities::NodeForgewright* unit) : ActionItem(unit) {}
+    explicit ActionNodeForgewrightMoveBegan(Entities::NodeForgewright* unit);
 
-    void ManageGameEffects() override {}
     void ManageSteps() override;
+
+private:
+    Entities::NodeForgewright* unit;
 };
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,21 +1,20 @@
 #include "actions/ActionNodeForgewrightMoveEnded.h"
 
-#include "actions/AnimatorTriggerStep.h"
-#include "blackbox/StepFmodEventInstanceStop.h"
 #include "entities/NodeForgewright.h"
 #include "entities/NodeForgewrightExtensions.h"
-#include "helpers/NodeName.h"
-#include "hub/CustomizationForgewrightModel.h"
+#include "framework/sound/FmodEventInstance.h"
 
 namespace Cindral::Dungeon::Actions {
 
+ActionNodeForgewrightMoveEnded::ActionNodeForgewrightMoveEnded(Entities::NodeForgewright* unit) : ActionINodeSkillableMoveEnded(unit), unit(unit) {}
+
 void ActionNodeForgewrightMoveEnded::ManageSteps()
 {
-    if (!item) return;
-    AppendStep(AnimatorTriggerStep(item->model ? item->model->Animator() : nullptr, Entities::NodeConfig::TRIGGER::Walk_End));
-    if (!Entities::NodeForgewrightExtensions::HasMechalegs(item)) return;
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(item->sfxMechalegsMoveEvent1.get(), 0.2f));
-    AppendStep(std::make_shared<Blackbox::Steps::StepFmodEventInstanceStop>(item->sfxMechalegsMoveEvent2.get(), 0.2f));
+    if (!unit) return;
+    AppendWalk(Entities::NodeConfig::TRIGGER::Walk_End);
+    if (!Entities::NodeForgewrightExtensions::HasMechalegs(unit)) return;
+    AppendLoop(unit->sfxMechalegsMoveEvent1.get(), LEGS_FADE);
+    AppendLoop(unit->sfxMechalegsMoveEvent2.get(), LEGS_FADE);
 }
 
 } // namespace Cindral::Dungeon::Actions

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blackbox/ActionItem.h"
+#include "actions/ActionINodeSkillableMoveEnded.h"
 
 namespace Cindral::Dungeon::Entities {
 class NodeForgewright;
@@ -8,15 +8,18 @@ class NodeForgewright;
 
 namespace Cindral::Dungeon::Actions {
 
-// The commander's end of a walk, steps only: the walk-end trigger on its model, then on machine
-// legs both footstep loops stopped, the first then the second, each fading out in 0.2 s. The
-// trigger is laid as a callback step.
-class ActionNodeForgewrightMoveEnded : public Blackbox::Actions::ActionItem<Entities::NodeForgewright*> {
+// The commander's end of a walk: the walk-end trigger, then on mechanical legs both leg loops
+// stopped, the first then the second, each fading out over 0.2 s.
+class ActionNodeForgewrightMoveEnded : public ActionINodeSkillableMoveEnded {
 public:
-    explicit ActionNodeForgewrightMoveEnded(Entities::NodeForgewright* unit) : ActionItem(unit) {}
+    static constexpr float LEGS_FADE = 0.2f;
 
-    void ManageGameEffects() override {}
+    explicit ActionNodeForgewrightMoveEnded(Entities::NodeForgewright* unit);
+
     void ManageSteps() override;
+
+private:
+    Entities::NodeForgewright* unit;
 };
 
 } // namespace Cindral::Dungeon::Actions

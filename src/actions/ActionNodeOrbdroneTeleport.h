@@ -10,14 +10,15 @@ class NodeOrbdrone;
 
 namespace Cindral::Dungeon::Actions {
 
-// Puts the drone at the destination at once. Noted "ActionNodeOrbdroneTeleport <drone> <teleport>";
-// no step shows the jump.
+// Puts the drone at the destination at once. Noted "ActionNodeOrbdroneTeleport <drone> <teleport>".
+// With `teleport` its object jumps to its owner's cell when the step plays (none, with a warning,
+// for a drone without owner); without, its object stays where it is.
 class ActionNodeOrbdroneTeleport : public Blackbox::Actions::ActionItem<Entities::NodeOrbdrone*> {
 public:
     ActionNodeOrbdroneTeleport(Entities::NodeOrbdrone* drone, glm::vec3 destination, bool teleport);
 
     void ManageGameEffects() override;
-    void ManageSteps() override {}
+    void ManageSteps() override;
 
 private:
     glm::vec3 destination;

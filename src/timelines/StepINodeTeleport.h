@@ -21,6 +21,8 @@ public:
     StepINodeTeleport(Entities::INode* node, glm::vec3 destination);
 
     const glm::vec3& GetDestination() const { return destination; }
+    // The unit's name as it was when the step was made.
+    const std::string& GetUnitName() const { return unitName; }
 
 protected:
     void Start() override;

@@ -251,7 +251,7 @@ protected:
 
     // Runs the walk (or the task that walks) to its end, the steps recorded by class; "walk
     // ended" is noted when it has.
-    bool Walk(const std::shared_ptr<Blackbox::Tasks::ITask>& walk, int frames = 60)
+    bool Walk(const std::shared_ptr<Blackbox::Tasks::ITask>& walk, int frames = 600)
     {
         TimelineRecorder recorder([this](const TimelineRecorder::Step& step, TimelineRecorder::LAYER) {
             const Blackbox::Steps::IStep& played = *step;

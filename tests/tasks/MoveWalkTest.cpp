@@ -331,7 +331,8 @@ TEST_F(MoveWalkTest, EachPointStepsAndTheEndOptionsHoldTheirWord)
                                            OnEntering({13, 1}, [] { Queue(std::make_shared<Blocker>("Blocker", 8)); }));
         walk->SetDoNotWaitEnd(noWait);
         ASSERT_TRUE(Walk(walk));
-        for (int frame = 0; frame < 10; ++frame) app->Tick();
+        // The walk's last steps, then the blocker queued behind them, play out.
+        for (int frame = 0; frame < 300 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
         EXPECT_EQ(trap->triggered, !noWait);
         EXPECT_EQ(Triggers().empty(), noWait);
         EXPECT_EQ(Notes({"Blocker", "walk ended"}),

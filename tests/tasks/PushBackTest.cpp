@@ -419,6 +419,8 @@ TEST_F(PushBackTest, AHitWithAPushSkillThrowsASmallTarget)
         node->TriggerEvent("Attack_Hit");
         node->TriggerEvent("Attack_Hit_End");
         ASSERT_TRUE(RunRecorded(task));
+        // The slide plays on after the task: let it end before the next row.
+        for (int frame = 0; frame < 300 && !BlackboxManager::GetTimeline()->IsEmpty(); ++frame) app->Tick();
 
         const auto notes = Notes({"ActionINodePush", "Damaged", "hook hit"});
         const std::vector<std::string> pushed{"ActionINodePush Warrior to (12, 3) at 8", "Damaged Warrior",

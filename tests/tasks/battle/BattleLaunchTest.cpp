@@ -27,6 +27,7 @@
 #include "blackbox/StepShaderGlobalFloat.h"
 #include "timelines/StepFmodEventInstanceStartBattleMusic.h"
 #include "timelines/StepINodeLookAt.h"
+#include "helpers/NodeName.h"
 #include "timelines/StepINodeTeleport.h"
 #include "timelines/StepUILoadingHide.h"
 #include "timelines/StepUIPostFXMatrix.h"
@@ -213,7 +214,10 @@ int TeleportTo(const LaneReader& lanes, const E::INode* unit)
     const auto& all = lanes.All();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto* step = all[i].As<Cindral::Dungeon::Timelines::StepINodeTeleport>();
-        if (step && step->GetDestination() == cell->Position()) return static_cast<int>(i);
+        // The unit's own jump: its drone may jump to the same cell.
+        if (step && step->GetUnitName() == Cindral::Config::NodeName::Of(const_cast<E::INode*>(unit)) && step->GetDestination() == cell->Position()) {
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }

@@ -1,0 +1,9 @@
+#include "actions/ActionNodeVexilRaggantMoveEnded.h"
+
+#include "entities/NodeVexilRaggant.h"
+
+namespace Cindral::Dungeon::Actions {
+
+ActionNodeVexilRaggantMoveEnded::ActionNodeVexilRaggantMoveEnded(Entities::NodeVexilRaggant* unit) : ActionINodeSkillableMoveEndedDefault(unit) {}
+
+} // namespace Cindral::Dungeon::Actions
