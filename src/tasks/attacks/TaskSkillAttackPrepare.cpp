@@ -10,19 +10,28 @@
 #include "entities/Player.h"
 #include "framework/camera/CameraContainer.h"
 #include "framework/input/InputManager.h"
+#include "framework/sound/FmodExtensions.h"
+#include "grid/TargetDestroyableSearch.h"
 #include "grid/TargetUnavailableNoLineOfSight.h"
+#include "grid/TargetUnavailableOutOfRange.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/util/Color.h"
 #include "tasks/battle/BattleManager.h"
+#include "tasks/exploration/BattleGameplayConfig.h"
 #include "tasks/unitturn/TaskINodeSkillableSkillEnd.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceHide.h"
+#include "timelines/StepHUDINodeDestroyableFOVDistanceShow.h"
+#include "timelines/StepHUDINodeTextInfoForceHide.h"
 #include "timelines/StepHUDINodeTextInfoShow.h"
 #include "timelines/StepHUDLineDraw.h"
 #include "timelines/StepHUDLineHide.h"
 #include "timelines/StepHUDObjectHide.h"
 #include "timelines/StepHUDObjectShow.h"
+#include "timelines/StepUIBtnTouchValidateHide.h"
 #include "ui/HUDLibrary.h"
 #include "ui/input/InputContextControlSkill.h"
 #include "ui/input/InputInterpreterINodeDestroyable.h"
@@ -38,6 +47,10 @@ namespace Cindral::Dungeon::Attacks::Tasks {
 namespace {
 
 using NoLineOfSight = Grids::TargetUnavailableNoLineOfSight<Entities::INodeSkillable, Entities::INodeDestroyable>;
+using OutOfRange = Grids::TargetUnavailableOutOfRange<Entities::INodeSkillable, Entities::INodeDestroyable>;
+
+constexpr const char* kSelectionSound = "event:/UI/M_UI_EnemySelection";
+constexpr const char* kTermOutOfRange = "HUD/OutOfRange";
 
 constexpr const char* kTermIgnoreArmor = "HUD/IgnoreArmor";
 constexpr const char* kTermBreakArmors = "Effects/HUD_Break_Armors";
@@ -102,6 +115,78 @@ void TaskSkillAttackPrepare::SubscribeInput(bool add)
         if (units) units->OnSelected.Remove(selected);
     }
     inputSubscribed = add;
+}
+
+void TaskSkillAttackPrepare::OnSelected(Entities::INodeDestroyable* node)
+{
+    OnHovered(node);
+    Select(node);
+}
+
+void TaskSkillAttackPrepare::Validate()
+{
+    StartBlackboxRoutine(Attack());
+}
+
+void TaskSkillAttackPrepare::DoCancel()
+{
+    OnHovered(nullptr);
+    AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
+}
+
+void TaskSkillAttackPrepare::PlaySelectionSound()
+{
+    Brasswick::Engine::Camera* camera = Brasswick::Engine::Camera::Main();
+    Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(camera ? camera->GetGameObject() : nullptr, kSelectionSound);
+}
+
+void TaskSkillAttackPrepare::ShowOutOfRangeDistances(const Grids::TargetDestroyableSearch& search)
+{
+    Entities::INodeSkillable* owner = GetNodeSkillable();
+    for (const auto& unavailable : search.GetUnavailableTargets()) {
+        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
+        if (!target || !dynamic_cast<const OutOfRange*>(unavailable.get())) continue;
+        const float distance =
+            owner ? Exploration::BattleGameplayConfig::GetDistance(owner->GetCenterPosition(), target->GetCenterPosition()) : 0.0f;
+        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceShow>(
+            target, std::floor(distance * 10.0f) / 10.0f, false, std::vector<Data::ISkill*>()));
+    }
+}
+
+void TaskSkillAttackPrepare::HideUnavailable(const Grids::TargetDestroyableSearch& search)
+{
+    for (const auto& unavailable : search.GetUnavailableTargets()) {
+        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
+        if (!target) continue;
+        const bool outOfRange = dynamic_cast<const OutOfRange*>(unavailable.get()) != nullptr;
+        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(target));
+        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
+        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(target));
+    }
+}
+
+void TaskSkillAttackPrepare::ShowReasons(const Grids::TargetDestroyableSearch& search, Entities::INodeDestroyable* node)
+{
+    for (const auto& unavailable : search.GetUnavailableTargets()) {
+        if (!unavailable || unavailable->Target() != node) continue;
+        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) ShowBlocked(*unavailable);
+        if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
+            auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
+            text->SetLine1(Term(kTermOutOfRange), kWhite);
+            AppendStep(text);
+        }
+    }
+}
+
+void TaskSkillAttackPrepare::HideReasons(const Grids::TargetDestroyableSearch& search, Entities::INodeDestroyable* node)
+{
+    for (const auto& unavailable : search.GetUnavailableTargets()) {
+        if (!unavailable || unavailable->Target() != node) continue;
+        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
+        if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
+            AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(node));
+        }
+    }
 }
 
 void TaskSkillAttackPrepare::ShowBlocked(const Unavailable& unavailable)

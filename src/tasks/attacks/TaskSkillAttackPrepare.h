@@ -15,9 +15,10 @@ namespace Cindral::Dungeon::Entities {
 class INodeDestroyable;
 }
 namespace Cindral::Dungeon::Grids {
+class TargetDestroyableSearch;
 template <class S, class T>
 class ITargetUnavailable;
-}
+} // namespace Cindral::Dungeon::Grids
 
 namespace Cindral::Dungeon::Attacks::Tasks {
 
@@ -30,9 +31,16 @@ public:
 
     ~TaskSkillAttackPrepare() override;
 
-    // The input handlers: a unit picked, the validate button pressed.
-    virtual void OnSelected(Entities::INodeDestroyable* node) = 0;
-    virtual void Validate() = 0;
+    // The input handlers: a unit picked (hovered, then selected), the validate button pressed
+    // (the attack started on the routine stack), the touch cancel while validation is offered
+    // (the hover withdrawn and the button hidden).
+    void OnSelected(Entities::INodeDestroyable* node);
+    void Validate();
+    void DoCancel() override;
+
+    virtual void OnHovered(Entities::INodeDestroyable* node) = 0;
+    virtual void Select(Entities::INodeDestroyable* node) = 0;
+    virtual Brasswick::Engine::Routine Attack() = 0;
 
 protected:
     TaskSkillAttackPrepare();
@@ -45,6 +53,16 @@ protected:
     // refusal.
     void ShowBlocked(const Unavailable& unavailable);
     void HideBlocked(const Unavailable& unavailable);
+    // For every unit of the search out of range, its distance from the owner, floored to 0.1,
+    // not in view; and what withdraws every refusal's display.
+    void ShowOutOfRangeDistances(const Grids::TargetDestroyableSearch& search);
+    void HideUnavailable(const Grids::TargetDestroyableSearch& search);
+    // Why the search refused the unit: its blocked line, or the out-of-range text kept until
+    // force-hidden; and what withdraws them.
+    void ShowReasons(const Grids::TargetDestroyableSearch& search, Entities::INodeDestroyable* node);
+    void HideReasons(const Grids::TargetDestroyableSearch& search, Entities::INodeDestroyable* node);
+    // The selection sound, on the main camera's object.
+    static void PlaySelectionSound();
     // The predicted damage of the value over the unit, kept until force-hidden, with the
     // friendly-fire flag and the owner's armour lines.
     void ShowDamagePreview(Entities::INodeDestroyable* node, Grids::DamageConstant::DAMAGE_TYPE damageType,

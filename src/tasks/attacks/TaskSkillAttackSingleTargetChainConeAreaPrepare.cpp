@@ -21,8 +21,6 @@
 #include "grid/GridNode.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
-#include "grid/TargetUnavailableNoLineOfSight.h"
-#include "grid/TargetUnavailableOutOfRange.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "tasks/attacks/ConeAreaDecal.h"
@@ -60,16 +58,10 @@ namespace {
 using Blackbox::BlackboxManager;
 using Brasswick::GameSystems::Contexts::GameContextIndex;
 using DAMAGE_TYPE = Grids::DamageConstant::DAMAGE_TYPE;
-using OutOfRange = Grids::TargetUnavailableOutOfRange<Entities::INodeSkillable, Entities::INodeDestroyable>;
-using NoLineOfSight = Grids::TargetUnavailableNoLineOfSight<Entities::INodeSkillable, Entities::INodeDestroyable>;
 using Controller = UI::ControllerManager;
 
-constexpr const char* kSelectionSound = "event:/UI/M_UI_EnemySelection";
-constexpr const char* kTermOutOfRange = "HUD/OutOfRange";
 constexpr float kAimLineOffset = 1.0f;
-constexpr float kUntilHidden = -1.0f;
 constexpr int kChainRule = 1;
-const Brasswick::Engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 bool Gamepad()
 {
@@ -241,15 +233,7 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::ShowMainTargets()
     isShowingMainTarget = true;
     for (const auto& [node, info] : cachedTargetInfos) AppendStep(std::make_shared<Timelines::StepHUDINodeSelect>(node));
     ShowRadius(radiusNodes);
-    Entities::INodeSkillable* owner = GetNodeSkillable();
-    for (const auto& unavailable : search->GetUnavailableTargets()) {
-        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
-        if (!target || !dynamic_cast<const OutOfRange*>(unavailable.get())) continue;
-        const float distance =
-            owner ? Exploration::BattleGameplayConfig::GetDistance(owner->GetCenterPosition(), target->GetCenterPosition()) : 0.0f;
-        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceShow>(
-            target, std::floor(distance * 10.0f) / 10.0f, false, std::vector<Data::ISkill*>()));
-    }
+    ShowOutOfRangeDistances(*search);
 }
 
 void TaskSkillAttackSingleTargetChainConeAreaPrepare::HideMainTargets()
@@ -265,14 +249,7 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::HideMainTargets()
     for (const auto& [node, info] : cachedTargetInfos) {
         AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(node));
     }
-    for (const auto& unavailable : search->GetUnavailableTargets()) {
-        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
-        if (!target) continue;
-        const bool outOfRange = dynamic_cast<const OutOfRange*>(unavailable.get()) != nullptr;
-        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(target));
-        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
-        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(target));
-    }
+    HideUnavailable(*search);
 }
 
 void TaskSkillAttackSingleTargetChainConeAreaPrepare::OnHovered(Entities::INodeDestroyable* node)
@@ -287,30 +264,12 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::OnHovered(Entities::INodeD
         AppendStep(std::make_shared<Timelines::StepHUDINodeUnAimTarget>(last));
         AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(last));
         if (const TargetInfoPtr info = GetTargetInfo(last)) HideAreaChain(GetTargetSearchChain(info));
-        if (search) {
-            for (const auto& unavailable : search->GetUnavailableTargets()) {
-                if (!unavailable || unavailable->Target() != last) continue;
-                if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
-                if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
-                    AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(last));
-                }
-            }
-        }
+        if (search) HideReasons(*search, last);
     }
     ShowMainTargets();
     lastNodeDestroyable = node;
     if (!node) return;
-    if (search) {
-        for (const auto& unavailable : search->GetUnavailableTargets()) {
-            if (!unavailable || unavailable->Target() != node) continue;
-            if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) ShowBlocked(*unavailable);
-            if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
-                auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
-                text->SetLine1(Term(kTermOutOfRange), kWhite);
-                AppendStep(text);
-            }
-        }
-    }
+    if (search) ShowReasons(*search, node);
     ShowTarget(node);
 }
 
@@ -391,26 +350,8 @@ void TaskSkillAttackSingleTargetChainConeAreaPrepare::Select(Entities::INodeDest
         AddStepError();
         return;
     }
-    Brasswick::Engine::Camera* camera = Brasswick::Engine::Camera::Main();
-    Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(camera ? camera->GetGameObject() : nullptr, kSelectionSound);
+    PlaySelectionSound();
     AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateShow>());
-}
-
-void TaskSkillAttackSingleTargetChainConeAreaPrepare::OnSelected(Entities::INodeDestroyable* node)
-{
-    OnHovered(node);
-    Select(node);
-}
-
-void TaskSkillAttackSingleTargetChainConeAreaPrepare::Validate()
-{
-    StartBlackboxRoutine(Attack());
-}
-
-void TaskSkillAttackSingleTargetChainConeAreaPrepare::DoCancel()
-{
-    OnHovered(nullptr);
-    AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetChainConeAreaPrepare::Attack()

@@ -47,7 +47,6 @@ public:
     Brasswick::Engine::Routine Execute() override;
     void Activate() override;
     void Deactivate() override;
-    void DoCancel() override;
     // ITaskInitializable: the values, the searches, the cone decal and the main targets shown.
     Brasswick::Engine::Routine Initialize() override;
 
@@ -62,14 +61,12 @@ public:
     // handed what else it needs (AddTaskInfo); none without an attack template.
     std::shared_ptr<UnitTurn::Tasks::ITaskNodeSkillableSkillAttack> GetTask(Data::ISkill* skill);
 
-    void OnSelected(Entities::INodeDestroyable* node) override;
-    void Validate() override;
-    void OnHovered(Entities::INodeDestroyable* node);
-    void Select(Entities::INodeDestroyable* node);
+    void OnHovered(Entities::INodeDestroyable* node) override;
+    void Select(Entities::INodeDestroyable* node) override;
     void ShowMainTargets();
     void HideMainTargets();
     void HideUI();
-    Brasswick::Engine::Routine Attack();
+    Brasswick::Engine::Routine Attack() override;
 
     TargetInfoPtr GetTargetInfo(Entities::INodeDestroyable* node) const;
     SearchPtr GetTargetSearchChain(const TargetInfoPtr& info) const;

@@ -26,8 +26,6 @@
 #include "grid/GridNode.h"
 #include "grid/TargetDestroyableInfo.h"
 #include "grid/TargetDestroyableSearch.h"
-#include "grid/TargetUnavailableNoLineOfSight.h"
-#include "grid/TargetUnavailableOutOfRange.h"
 #include "localization/I2LocalizationManager.h"
 #include "platform/core/Log.h"
 #include "platform/localization/LocalizationManager.h"
@@ -89,14 +87,8 @@ namespace {
 using Blackbox::BlackboxManager;
 using Brasswick::GameSystems::Contexts::GameContextIndex;
 using DAMAGE_TYPE = Grids::DamageConstant::DAMAGE_TYPE;
-using OutOfRange = Grids::TargetUnavailableOutOfRange<Entities::INodeSkillable, Entities::INodeDestroyable>;
-using NoLineOfSight = Grids::TargetUnavailableNoLineOfSight<Entities::INodeSkillable, Entities::INodeDestroyable>;
 
-constexpr const char* kSelectionSound = "event:/UI/M_UI_EnemySelection";
-constexpr const char* kTermOutOfRange = "HUD/OutOfRange";
 constexpr float kAimLineOffset = 1.0f;
-constexpr float kUntilHidden = -1.0f;
-const Brasswick::Engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 const Data::SkillBehaviourTask* TaskBehaviour(const Data::ISkill* skill)
 {
@@ -198,15 +190,7 @@ void TaskSkillAttackSingleTargetPrepare::ShowMainTargets()
     AppendStep(std::make_shared<Timelines::StepHUDGridRadiusNodeShow>(
         radiusNodes, [color](UI::HUDRadiusNode& cell) { cell.SetColor(color); }));
     if (!NeedToShowErrors()) return;
-    Entities::INodeSkillable* owner = GetNodeSkillable();
-    for (const auto& unavailable : search->GetUnavailableTargets()) {
-        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
-        if (!target || !dynamic_cast<const OutOfRange*>(unavailable.get())) continue;
-        const float distance =
-            owner ? Exploration::BattleGameplayConfig::GetDistance(owner->GetCenterPosition(), target->GetCenterPosition()) : 0.0f;
-        AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceShow>(
-            target, std::floor(distance * 10.0f) / 10.0f, false, std::vector<Data::ISkill*>()));
-    }
+    ShowOutOfRangeDistances(*search);
 }
 
 void TaskSkillAttackSingleTargetPrepare::HideMainTargets()
@@ -222,14 +206,7 @@ void TaskSkillAttackSingleTargetPrepare::HideMainTargets()
         AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(node));
     }
     if (!NeedToShowErrors()) return;
-    for (const auto& unavailable : search->GetUnavailableTargets()) {
-        Entities::INodeDestroyable* target = unavailable ? unavailable->Target() : nullptr;
-        if (!target) continue;
-        const bool outOfRange = dynamic_cast<const OutOfRange*>(unavailable.get()) != nullptr;
-        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeDestroyableFOVDistanceHide>(target));
-        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
-        if (outOfRange) AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(target));
-    }
+    HideUnavailable(*search);
 }
 
 void TaskSkillAttackSingleTargetPrepare::HideUI()
@@ -252,29 +229,12 @@ void TaskSkillAttackSingleTargetPrepare::OnHovered(Entities::INodeDestroyable* n
         AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(lastNodeDestroyable));
         AppendStep(std::make_shared<Timelines::StepHUDINodeUnAimTarget>(lastNodeDestroyable));
         AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
-        if (search) {
-            for (const auto& unavailable : search->GetUnavailableTargets()) {
-                if (!unavailable || unavailable->Target() != lastNodeDestroyable) continue;
-                if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) HideBlocked(*unavailable);
-                if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
-                    AppendStep(std::make_shared<Timelines::StepHUDINodeTextInfoForceHide>(lastNodeDestroyable));
-                }
-            }
-        }
+        if (search) HideReasons(*search, lastNodeDestroyable);
     }
     if (!node) return;
     lastNodeDestroyable = node;
     ShowTarget(node);
-    if (!search) return;
-    for (const auto& unavailable : search->GetUnavailableTargets()) {
-        if (!unavailable || unavailable->Target() != node) continue;
-        if (dynamic_cast<const NoLineOfSight*>(unavailable.get())) ShowBlocked(*unavailable);
-        if (dynamic_cast<const OutOfRange*>(unavailable.get())) {
-            auto text = std::make_shared<Timelines::StepHUDINodeTextInfoShow>(node, kUntilHidden);
-            text->SetLine1(Term(kTermOutOfRange), kWhite);
-            AppendStep(text);
-        }
-    }
+    if (search) ShowReasons(*search, node);
 }
 
 void TaskSkillAttackSingleTargetPrepare::ShowTarget(Entities::INodeDestroyable* node)
@@ -303,30 +263,12 @@ void TaskSkillAttackSingleTargetPrepare::Select(Entities::INodeDestroyable* node
         AddStepError();
         return;
     }
-    Brasswick::Engine::Camera* camera = Brasswick::Engine::Camera::Main();
-    Cindral::Scene::FmodExtensions::SafePlayOneShotAttached(camera ? camera->GetGameObject() : nullptr, kSelectionSound);
+    PlaySelectionSound();
     if (CheckError()) {
         AddStepError();
     } else {
         AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateShow>());
     }
-}
-
-void TaskSkillAttackSingleTargetPrepare::OnSelected(Entities::INodeDestroyable* node)
-{
-    OnHovered(node);
-    Select(node);
-}
-
-void TaskSkillAttackSingleTargetPrepare::Validate()
-{
-    StartBlackboxRoutine(Attack());
-}
-
-void TaskSkillAttackSingleTargetPrepare::DoCancel()
-{
-    OnHovered(nullptr);
-    AppendStep(std::make_shared<Timelines::StepUIBtnTouchValidateHide>());
 }
 
 Brasswick::Engine::Routine TaskSkillAttackSingleTargetPrepare::Attack()

@@ -46,7 +46,6 @@ public:
     Brasswick::Engine::Routine Execute() override;
     void Activate() override;
     void Deactivate() override;
-    void DoCancel() override;
 
     // ITaskInitializable: the search, the marks and, without a candidate, the tutorial.
     Brasswick::Engine::Routine Initialize() override;
@@ -69,16 +68,14 @@ public:
     virtual Brasswick::Engine::Routine Use();
 
     // The input handlers.
-    void OnSelected(Entities::INodeDestroyable* node) override;
-    void Validate() override;
 
     void ShowMainTargets();
     void HideMainTargets();
     void HideUI();
-    void OnHovered(Entities::INodeDestroyable* node);
+    void OnHovered(Entities::INodeDestroyable* node) override;
     void ShowTarget(Entities::INodeDestroyable* node);
-    void Select(Entities::INodeDestroyable* node);
-    Brasswick::Engine::Routine Attack();
+    void Select(Entities::INodeDestroyable* node) override;
+    Brasswick::Engine::Routine Attack() override;
 
     // The found result of the unit, or null.
     TargetInfoPtr GetTargetInfo(Entities::INodeDestroyable* node) const;
